@@ -28,6 +28,7 @@ CUSTOM = {
     "CPathComboBox": ("QComboBox", "Public/CPathComboBox.h"),
     # The camera settings form's own.
     "CSlider": ("QSlider", "Public/CSlider.h"),
+    "CIntSpinBox": ("QSpinBox", "Public/CIntSpinBox.h"),
     "CRankButton": ("QFrame", "Public/CRankButton.h"),
     "CGroupComboBox": ("QComboBox", "Public/Model/CGroupComboBox.h"),
 }

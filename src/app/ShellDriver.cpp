@@ -8,7 +8,9 @@
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
 //   opened: TYPE", "shot: FILE", "wallux: loaded" or "wallux: missing REASON" (the TV-wall library), and 4 s
-//   after the show "live: WINDOW CAMERA" for each window of the first live view that shows a camera. --demo
+//   after the show "live: WINDOW CAMERA" for each window of the first live view that shows a camera; the
+//   TV-wall page adds "tvwall: backgrounds=N monitors=N" (under --demo its database gets the demo wall
+//   first when it holds no decoder). --demo
 //   adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
 // table below in a tab once the main window shows; the alarm panel under --demo arms the devices,
@@ -39,6 +41,9 @@
 
 #include "Alarm/Core/CAlarmMgr.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "DataProcess/CSQLite3Database.h"
+#include "DataProcess/CSQLite3Recordset.h"
+#include "DataProcess/CSecretStore.h"
 #include "Emap/CCameraNode.h"
 #include "Emap/CHotRegionNode.h"
 #include "Frame/CBaseFrame.h"
@@ -72,6 +77,7 @@
 #include "Public/ChaseDialog.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/EmapModel.h"
+#include "Public/ModuleText.h"
 #include "Public/TimeLine/CTimeSlider.h"
 #include "Public/Video/CVideoSurface.h"
 #include "WalluxBridge/CWalluxBridge.h"
@@ -245,6 +251,64 @@ QString ProgramFolder()
     const ssize_t iLength = ::readlink("/proc/self/exe", szPath, sizeof(szPath) - 1);
     return iLength > 0 ? QFileInfo(QString::fromLocal8Bit(szPath, iLength)).absolutePath()
                        : QDir::currentPath();
+}
+
+// The TV wall of the demo in the library's database, when it holds no decoder yet: the demo's wall
+// decoders, matrix and 3 x 3 wall. The passwords of the file are sealed before anything reads them.
+void SeedWallDemo()
+{
+    const std::string strDatabase = Vexmira::ApplicationDirectory + "ResourceSys.db";
+    QFile sql(QString::fromStdString(Vexmira::ApplicationDirectory) +
+              QStringLiteral("demo/ResourceSysDemo.sql"));
+    Vexmira::CSQLite3Database db;
+    Vexmira::CSQLite3Recordset count;
+    try
+    {
+        db.OpenExisting(strDatabase);
+        if (!db.Query("SELECT COUNT(*) FROM TInfo_Decoder;", count) || count.IsEOF() || count.GetInt(0) > 0)
+            return;
+        if (!sql.open(QIODevice::ReadOnly) || !db.Exec(sql.readAll().toStdString()))
+        {
+            DriverSay("demo: no wall seed");
+            return;
+        }
+        const std::pair<const char*, const char*> tables[] = {{"TInfo_Decoder", "LSH"}, {"TMatrix", "Lsh"}};
+        for (const auto& [pszTable, pszKey] : tables)
+        {
+            Vexmira::CSQLite3Recordset rows;
+            db.Query(std::string("SELECT ") + pszKey + ", UserPwd FROM " + pszTable + ";", rows);
+            std::vector<std::pair<int, std::string>> vecSealed;
+            for (; !rows.IsEOF(); rows.MoveNext())
+            {
+                std::string strSealed;
+                if (Vexmira::CSecretStore::Encrypt(rows.GetString(1), strSealed))
+                    vecSealed.emplace_back(rows.GetInt(0), strSealed);
+            }
+            for (const auto& [iKey, strSealed] : vecSealed)
+                db.Exec(std::string("UPDATE ") + pszTable + " SET UserPwd = ? WHERE " + pszKey + " = ?;",
+                        {strSealed, iKey});
+        }
+    }
+    catch (const std::exception& e)
+    {
+        DriverSay(QStringLiteral("demo: wall seed failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// What the TV-wall page shows: its backgrounds and the monitors placed on the wall.
+void SayWallPage()
+{
+    CBaseFrame* pPage = Vexmira::CSingleton<CPageMgr>::GetInstance()->FindPage(PageType::TVWall);
+    const auto* pList = pPage != nullptr ? pPage->findChild<QComboBox*>(QStringLiteral("comboBox")) : nullptr;
+    int iMonitors = 0;
+    if (pPage != nullptr)
+    {
+        for (const QWidget* pWidget : pPage->findChildren<QWidget*>())
+            iMonitors += pWidget->inherits("Wallux::Monitor") && pWidget->isVisibleTo(pPage) ? 1 : 0;
+    }
+    DriverSay(QStringLiteral("tvwall: backgrounds=%1 monitors=%2")
+                  .arg(pList != nullptr ? pList->count() : 0)
+                  .arg(iMonitors));
 }
 
 // The demo site: the world's encoders and cameras but those left for discovery, and one group of
@@ -1079,7 +1143,11 @@ int main(int argc, char* argv[])
     {
         DriverSay("logged in");
         if (options.bDemo)
+        {
             AddDemoSite();
+            // Before the main window makes the library's pages, which read the database once.
+            SeedWallDemo();
+        }
     };
     hooks.onMainWindowShown = [&options](QWidget* pWindow)
     {
@@ -1154,6 +1222,8 @@ int main(int argc, char* argv[])
                                        DemoEmap();
                                    if (bDemo && iPage == PageType::Playback)
                                        DemoPlayback(options);
+                                   if (iPage == PageType::TVWall)
+                                       QTimer::singleShot(500, pWindow, [] { SayWallPage(); });
                                    if (!options.strDialog.isEmpty())
                                        OpenAskedDialog(options.strDialog);
                                });

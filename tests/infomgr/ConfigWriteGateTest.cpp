@@ -281,6 +281,8 @@ TEST_F(ConfigWriteGate, AChangedScheduleNeedsTheScheduleRight)
     ASSERT_EQ(0, channels.GetRecordCfg(m_iUserID, 1, pSchedule.get()));
     pSchedule->bytes[496] ^= 1; // advanced parameters only
     EXPECT_EQ(0, channels.SetRecordCfg(m_iUserID, 1, pSchedule.get()));
+    pSchedule->bytes[4] ^= 1; // recording switched, the week as it is
+    EXPECT_EQ(0, channels.SetRecordCfg(m_iUserID, 1, pSchedule.get()));
     pSchedule->bytes[36] = 8; // the first segment of Sunday
     const int iBefore = Sets();
     EXPECT_EQ(-1, channels.SetRecordCfg(m_iUserID, 1, pSchedule.get()));

@@ -383,6 +383,9 @@ TEST_F(DeviceLoginTest, RefreshFollowsChannelsTheDeviceTurnsOff)
         QDR_GetDVRConfig(hDevice->GetUserID(), QDR_GET_IPPARA_CFG, 0, &struIP, sizeof(struIP), nullptr));
     struIP.analogEnable[1] = 0;
     struIP.streams[1].enable = 0;
+    // The device works its slots' online bytes out on every read: the slot's camera entry is what turns off.
+    ASSERT_GE(struIP.streams[1].ipDevice, 1);
+    struIP.ipDevices[struIP.streams[1].ipDevice - 1].enable = 0;
     // Turned off at the device itself: a change over the SDK would also restart it, at a moment of the
     // world's own, and break the session the refresh uses.
     const auto* pBytes = reinterpret_cast<const uint8_t*>(&struIP);

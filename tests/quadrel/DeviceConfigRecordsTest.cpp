@@ -147,9 +147,11 @@ TEST_F(DeviceConfigRecords, EachProfileAnswersPlausibleDefaultsAtTheReadOffsets)
         {AN_NVR, 128, -1, 68, 28, 4, 2, nullptr},
         {AN_NVR, 128, -1, 68, 48, 4, 9, nullptr},
         // Services off.
-        {AN_NVR, 1010, -1, 1900, 4, 1, 0, nullptr},
+        {AN_NVR, 1010, -1, 1900, 0, 1, 0, nullptr},
+        {AN_NVR, 1010, -1, 1900, 4 + 178, 1, 1, nullptr},
         {AN_NVR, 1012, -1, 564, 0, 4, 564, nullptr},
-        {AN_NVR, 134, -1, 108, 0, 4, 0, nullptr},
+        {AN_NVR, 134, -1, 108, 0, 4, 108, nullptr},
+        {AN_NVR, 134, -1, 108, 4, 4, 0, nullptr},
         {AN_NVR, 6111, -1, 360, 4, 1, 0, nullptr},
         {AN_NVR, 6114, -1, 272, 0, 16, 0, "198.51.100.1"},
         {A_HYBRID, 6114, -1, 272, 0, 16, 0, ""},

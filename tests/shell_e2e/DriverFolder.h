@@ -13,7 +13,7 @@ inline void CopyDriverFolder(const QString& strTo)
     QFile::copy(strBin + "/vx_shell_driver", strTo + "/vx_shell_driver");
     for (const char* pszFile : {"Setup.xml", "QuadrelSim.xml", "Module.xml"})
         QFile::copy(strBin + "/" + pszFile, strTo + "/" + pszFile);
-    for (const char* pszFolder : {"maintain", "media", "translations", "demo/maps"})
+    for (const char* pszFolder : {"maintain", "media", "translations", "demo", "demo/maps"})
     {
         const QDir from(strBin + "/" + pszFolder);
         if (!from.exists())

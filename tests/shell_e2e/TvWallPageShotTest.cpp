@@ -1,5 +1,6 @@
-// The TV-wall page as the driver opens it: with the library beside the program its page shows; from a
-// program folder without the library the driver says why and goes on without the page.
+// The TV-wall page as the driver opens it: with the library beside the program its page shows the demo's
+// wall; from a program folder without the library the driver says why and the page says the module is
+// not installed.
 #include "ShellE2EFixture.h"
 
 namespace
@@ -8,13 +9,15 @@ namespace
 class TvWallPageShot : public ShellE2E
 {
 protected:
-    void Run(const QString& strShot, const QString& strLoaded)
+    void Run(const QString& strShot, const QString& strLoaded, const QString& strWall)
     {
         QProcess driver;
         Start(driver, {"--demo", "--page", "tvwall", "--shot", Path(strShot), "--after", "4"});
         ASSERT_TRUE(WaitForLine(driver, "wallux: ")) << m_lines.join('\n').toStdString();
         EXPECT_TRUE(m_lines.last().startsWith(strLoaded)) << m_lines.last().toStdString();
         ASSERT_TRUE(WaitForLine(driver, "page opened: 6")) << m_lines.join('\n').toStdString();
+        ASSERT_TRUE(WaitForLine(driver, "tvwall: ")) << m_lines.join('\n').toStdString();
+        EXPECT_EQ(strWall, m_lines.last());
         ASSERT_TRUE(WaitForLine(driver, "shot: ", 30000)) << m_lines.join('\n').toStdString();
         ASSERT_TRUE(driver.waitForFinished(60000));
         EXPECT_TRUE(QFile::exists(Path(strShot)));
@@ -24,12 +27,12 @@ protected:
 TEST_F(TvWallPageShot, WithTheLibraryThePageOpens)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(VX_BINARY_DIR "/bin/libWallux.so"), Path("libWallux.so")));
-    Run("wall.png", "wallux: loaded");
+    Run("wall.png", "wallux: loaded", "tvwall: backgrounds=1 monitors=9");
 }
 
 TEST_F(TvWallPageShot, WithoutTheLibraryTheProgramGoesOn)
 {
-    Run("no wall.png", "wallux: missing " + Path("libWallux.so"));
+    Run("no wall.png", "wallux: missing " + Path("libWallux.so"), "tvwall: backgrounds=0 monitors=0");
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 #include "Pages/Config/CDeviceConfig.h"
 #include "Pages/Config/ui_DeviceWndConfig.h"
 #include "Pages/Devices/OpenDeviceConfig.h"
+#include "Public/CWarningDlg.h"
 #include "ui_devices/DevicesTestFixture.h"
 
 #include <quadrel/SimControl.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +26,34 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// Answers every message and question box with OK while it lives, keeping their texts in order.
+class CBoxRecorder
+{
+public:
+    CBoxRecorder()
+    {
+        Texts().clear();
+        m_pfnOld = SetMessageBoxHook(
+            [](const QString&, const QString& strText, bool)
+            {
+                Texts() << strText;
+                return 1;
+            });
+    }
+    ~CBoxRecorder() { SetMessageBoxHook(m_pfnOld); }
+    CBoxRecorder(const CBoxRecorder&) = delete;
+    CBoxRecorder& operator=(const CBoxRecorder&) = delete;
+
+    static QStringList& Texts()
+    {
+        static QStringList s_lstTexts;
+        return s_lstTexts;
+    }
+
+private:
+    MessageBoxHook m_pfnOld = nullptr;
+};
 
 class CDevcfgFixture : public CDevicesFixture
 {
@@ -125,6 +156,27 @@ protected:
     static void ShowPage(CDeviceConfig& dialog, int iRow) { Form(dialog).m_pListWidget->setCurrentRow(iRow); }
 
     static void Save(CDeviceConfig& dialog) { QTest::mouseClick(Form(dialog).m_pSaveBtn, Qt::LeftButton); }
+
+    // The sub-dialog a click on the launcher opens, fnSteps run on it (rejected afterwards unless the
+    // steps closed it); false when none opened.
+    static bool RunService(CDeviceConfig& dialog, QAbstractButton* pLauncher,
+                           const std::function<void(CBaseDialog&)>& fnSteps)
+    {
+        bool bOpened = false;
+        QTimer::singleShot(0, &dialog,
+                           [&]
+                           {
+                               auto* pSub = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                               if (pSub == nullptr || pSub == &dialog)
+                                   return;
+                               bOpened = true;
+                               fnSteps(*pSub);
+                               if (pSub->isVisible())
+                                   pSub->reject();
+                           });
+        pLauncher->click();
+        return bOpened;
+    }
 
     // The title bar's close button, with every question answered OK (or Cancel from iCancelFrom on);
     // the questions asked.

@@ -2,6 +2,7 @@
 // the page opened as the live window opens it, the row's page shown and edited with QTest, saved.
 // After it the journal holds exactly the row's writes, the cameras' blocks differ only at the row's
 // offsets, and leaving the page asks nothing.
+#include "CameraRoundTrip.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Pages/Config/CStreamConfig.h"
 #include "Pages/Config/CStreamPreviewWnd.h"
@@ -9,7 +10,6 @@
 #include "Pages/Config/ui_CStreamConfigClass.h"
 #include "Public/CRankButton.h"
 #include "Public/Model/CModelMgr.h"
-#include "support/DevcfgRoundTrip.h"
 #include "support/ModalTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
@@ -20,6 +20,8 @@
 
 namespace
 {
+
+using namespace CameraRoundTrip;
 
 constexpr uint32_t COMPRESS_GET = 1040;
 constexpr size_t MAIN_QUALITY = 4 + 3;
@@ -36,41 +38,12 @@ std::vector<std::string> QualitySets(int iChannel)
     return {"1041" + strChannel, "3202" + strChannel, "1059" + strChannel};
 }
 
-// The writes of the page: the dialog's writes, and each single picture value as
-// "6106/<value index>=<value>".
-std::vector<std::string> CameraSets()
-{
-    std::vector<std::string> vecSets = CRoundTripAccess::JournalSets();
-    for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
-    {
-        if (entry.function != "QDR_RemoteControl")
-            continue;
-        const QStringList bytes =
-            QString::fromStdString(CRoundTripAccess::Argument(entry.arguments, "bytes")).split(' ');
-        auto word = [&bytes](int iAt)
-        {
-            uint32_t n = 0;
-            for (int i = 3; i >= 0; --i)
-                n = (n << 8) | bytes.value(iAt + i).toUInt(nullptr, 16);
-            return n;
-        };
-        vecSets.push_back(CRoundTripAccess::Argument(entry.arguments, "command") + "/" +
-                          std::to_string(word(4)) + "=" + std::to_string(word(8)));
-    }
-    return vecSets;
-}
-
 void Poke(int id, int32_t iChannel, size_t nAt, uint8_t nValue)
 {
     std::vector<uint8_t> vecBytes;
     ASSERT_TRUE(QuadrelSim::PeekConfig(id, COMPRESS_GET, iChannel, &vecBytes));
     vecBytes[nAt] = nValue;
     ASSERT_TRUE(QuadrelSim::PokeConfig(id, COMPRESS_GET, iChannel, vecBytes));
-}
-
-Ui::CStreamConfigClass& PageForm(CStreamConfig& page)
-{
-    return *page.Form();
 }
 
 void SaveQuality(CStreamConfig& page)
@@ -90,15 +63,6 @@ void MoveSlider(CSlider* pSlider, int iValue)
 {
     pSlider->setValue(iValue);
     emit pSlider->SignalSliderChangedReleased(iValue);
-}
-
-RoundTripRow CameraRow(const std::string& strName, const std::string& strPage, int iProfile = -1)
-{
-    RoundTripRow row;
-    row.strName = strName;
-    row.strCameraPage = strPage;
-    row.iProfile = iProfile;
-    return row;
 }
 
 std::vector<RoundTripRow> QualityRows()
@@ -260,65 +224,6 @@ std::vector<RoundTripRow> PictureRows()
 
 const bool s_bCameraRows = AddRoundTripRows(QualityRows()) && AddRoundTripRows(PictureRows());
 
-std::vector<RoundTripRow> CameraRows()
-{
-    std::vector<RoundTripRow> vecRows;
-    for (const RoundTripRow& row : RoundTripRows())
-        if (row.IsCameraRow())
-            vecRows.push_back(row);
-    return vecRows;
-}
-
-class ConfigPageRoundTrip : public CLiveWorldFixture, public ::testing::WithParamInterface<RoundTripRow>
-{
-protected:
-    void TearDown() override
-    {
-        Vexmira::CSingleton<CModelMgr>::GetInstance()->Release();
-        CLiveWorldFixture::TearDown();
-    }
-};
-
-TEST_P(ConfigPageRoundTrip, SavesExactlyTheEditsAndThenNothing)
-{
-    const RoundTripRow& row = GetParam();
-    int id = -1;
-    const auto cameras = Cameras("192.0.2.120", row.iCameras, &id, row.iProfile);
-    if (row.seed)
-        row.seed(id);
-    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
-    const RoundTripBlocks before = RoundTripSnapshot(id, {1, 2, 3});
-    std::vector<std::string> vecSets{"not edited"};
-    {
-        CStreamConfig page;
-        page.resize(1003, 706);
-        page.show();
-        page.OnPageOpen();
-        ASSERT_EQ(page.SelectedStream(), cameras[0]);
-        auto* pButton = page.findChild<QToolButton*>(QString::fromStdString(row.strCameraPage));
-        ASSERT_NE(pButton, nullptr);
-        QTest::mouseClick(pButton, Qt::LeftButton);
-        QuadrelSim::ClearJournal();
-        if (row.editCamera)
-            row.editCamera(page);
-        vecSets = CameraSets();
-        CQuestionAnswerer answerer;
-        EXPECT_TRUE(page.CanClose());
-        EXPECT_TRUE(answerer.Asked().isEmpty()) << answerer.Asked().join("; ").toStdString();
-    }
-    EXPECT_EQ(vecSets, row.vecSets);
-    EXPECT_EQ(RoundTripChanges(before, RoundTripSnapshot(id, {1, 2, 3})), row.mapChanged);
-    if (row.after)
-        row.after(id);
-}
-
-INSTANTIATE_TEST_SUITE_P(CameraPages, ConfigPageRoundTrip, ::testing::ValuesIn(CameraRows()),
-                         [](const ::testing::TestParamInfo<RoundTripRow>& info)
-                         {
-                             std::string strName;
-                             for (const char c : info.param.strName)
-                                 strName += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return strName;
-                         });
-
 } // namespace
+
+#include "CameraRoundTripRun.h"

@@ -299,12 +299,19 @@ TEST_F(PicturePageTest, AdvancedOpensTheImageParametersAndAChangeNeedingARebootA
         QuadrelSim::InjectFault(fault);
     }
     bShown = false;
-    WhenModal<CBaseDialog>(
-        [&](CBaseDialog* pHost)
-        {
-            bShown = true;
-            pHost->reject();
-        });
+    // A watch that ends with the test: a waiting WhenModal would outlive it when no dialog comes.
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         if (auto* pHost = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget()))
+                         {
+                             bShown = true;
+                             pHost->reject();
+                         }
+                     });
+    watch.start();
     QTest::mouseClick(ui.m_pBtnCCDParam, Qt::LeftButton);
     EXPECT_FALSE(bShown);
     EXPECT_FALSE(ui.m_pBtnCCDParam->isEnabled());

@@ -444,7 +444,8 @@ struct AuxEdit
 };
 
 // PIR and emergency blocks (their fields sit apart) over two analog channels and own outputs 1 and 3:
-// unshown handling bits and the linkage of what is not listed stay; the second listed output is entry 1.
+// unshown handling bits and the linkage of what is not listed stay; the second listed output (own output
+// 3) is entry 2, whatever was skipped before it.
 TEST(AlarmActionTest, TheOtherAlarmsSettingsWriteTheirBytes)
 {
     std::array<uint8_t, 180> device{};
@@ -469,7 +470,7 @@ TEST(AlarmActionTest, TheOtherAlarmsSettingsWriteTheirBytes)
         {"PIR output 3",
          1,
          [](CAuxAlarmAction& a) { a.OutputList()->SetItemCheckState(1, 0, true); },
-         {{41, 1}}},
+         {{42, 1}}},
         {"PIR camera 02",
          1,
          [](CAuxAlarmAction& a) { a.ChannelList()->SetItemCheckState(1, 0, true); },

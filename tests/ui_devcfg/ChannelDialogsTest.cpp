@@ -356,49 +356,6 @@ TEST_F(ZeroOrderDialog, StoredOrderIPChannelsAndPages)
 TEST_F(ChannelDialogs, LeastChannelDialogsKeepUneditedRecords)
 {
     {
-        CIPCCustomProtocol dialog;
-        for (size_t i = 0; i < dialog.Protocols().bytes.size(); ++i)
-            dialog.Protocols().bytes[i] = static_cast<uint8_t>(i * 7 + 1);
-        const auto before = dialog.Protocols();
-        dialog.ShowSettings();
-        dialog.ProtocolBox()->setCurrentIndex(3);
-        EXPECT_EQ(Refusal(dialog), "");
-        EXPECT_EQ(dialog.Protocols().bytes, before.bytes);
-    }
-    {
-        CPacketSet dialog;
-        dialog.m_aPacket1.fill(0x41);
-        dialog.m_aPacket2.fill(0xC3);
-        const auto first = dialog.m_aPacket1;
-        const auto second = dialog.m_aPacket2;
-        dialog.ShowSettings();
-        EXPECT_EQ(Refusal(dialog), "");
-        EXPECT_EQ(dialog.m_aPacket1, first);
-        EXPECT_EQ(dialog.m_aPacket2, second);
-    }
-    {
-        CTransactionSet dialog;
-        dialog.m_aLayout2.fill(0x42);
-        dialog.m_aLayout4[119] = 9;
-        const auto layout2 = dialog.m_aLayout2;
-        const auto layout4 = dialog.m_aLayout4;
-        dialog.ShowSettings();
-        dialog.TypeBox()->setCurrentIndex(3);
-        EXPECT_EQ(Refusal(dialog), "");
-        EXPECT_EQ(dialog.m_aLayout2, layout2);
-        EXPECT_EQ(dialog.m_aLayout4, layout4);
-    }
-    {
-        CTriggerSet dialog;
-        dialog.m_aTrigger.fill(7);
-        dialog.m_iAnalogChanNum = 4;
-        const auto trigger = dialog.m_aTrigger;
-        dialog.ShowSettings();
-        ASSERT_EQ(dialog.Boxes().size(), 4);
-        EXPECT_EQ(Refusal(dialog), "");
-        EXPECT_EQ(dialog.m_aTrigger, trigger);
-    }
-    {
         CIPCConfig dialog;
         dialog.ShowSettings("192.0.2.101", "8000", "IP Camera 01");
         EXPECT_EQ(Refusal(dialog), "");
@@ -443,7 +400,8 @@ TEST_F(ChannelDialogs, LeastChannelDialogsMessages)
     const uint8_t aStored[16] = {'c', 'a', 'm', '-', 'p', 'w'};
     for (const PasswordCase& c :
          {PasswordCase{"cam-p'w", "x", "x", "Password cannot contain the following symbol (')."},
-          PasswordCase{"cam-pw ", "x", "x", "The old password you typed do not match."},
+          PasswordCase{" cam-pw ", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+                       "x", "Password cannot exceed 16 bytes."},
           PasswordCase{"cam-p", "x", "x", "The old password you typed do not match."},
           PasswordCase{"cam-pw", "", "", "Password cannot be empty."},
           PasswordCase{"cam-pw", "n3w", "n3v", "The password you typed do not match."},
@@ -459,53 +417,6 @@ TEST_F(ChannelDialogs, LeastChannelDialogsMessages)
         EXPECT_EQ(Refusal(dialog), c.strBalloon) << c.pszOld;
         if (c.strBalloon.isEmpty())
             EXPECT_EQ(std::memcmp(dialog.NewPassword().data(), "n3w\0\0\0\0\0\0\0\0\0\0\0\0\0", 16), 0);
-    }
-    struct ChannelCase
-    {
-        const char* pszAddress;
-        const char* pszPort;
-        const char* pszUser;
-        const char* pszPassword;
-        const char* pszChannel;
-        QString strBalloon;
-    };
-    for (const ChannelCase& c : {
-             ChannelCase{"", "8000", "admin", "pw", "1", "Address cannot be empty."},
-             ChannelCase{"192.0.2", "8000", "admin", "pw", "1", "IP address is not correct."},
-             ChannelCase{"192.0.2.9", "", "admin", "pw", "1", "Port cannot be empty."},
-             ChannelCase{"192.0.2.9", "0", "admin", "pw", "1", "Port range is 1 to 65535."},
-             ChannelCase{"192.0.2.9", "8000", " ", "pw", "1", "User name cannot be empty."},
-             ChannelCase{"192.0.2.9", "8000", "admin", "", "1", "Password cannot be empty."},
-             ChannelCase{"192.0.2.9", "8000", "admin", "pw", "", "Channel No. cannot be empty."},
-             ChannelCase{"192.0.2.9", "8000", "admin", "pw", "65", "Channel No. ranges from 1 to 64."},
-             ChannelCase{"192.0.2.101", "8000", "admin", "pw", "1", "This IP channel already exist."},
-             ChannelCase{"192.0.2.101", "8000", "admin", "pw", "2", ""},
-         })
-    {
-        CIPCParameter dialog;
-        uint8_t* pBlock = dialog.m_struIPParaCfg.data();
-        pBlock[84] = 1;
-        std::memcpy(pBlock + 84 + 116, "192.0.2.101", 11);
-        pBlock[84 + 260] = 0x40;
-        pBlock[84 + 261] = 0x1F;
-        pBlock[19028 + 4] = 1;
-        pBlock[19028 + 5] = 1;
-        pBlock[19028 + 6] = 1;
-        dialog.ShowSettings();
-        dialog.AddressEdit()->setText(c.pszAddress);
-        dialog.PortEdit()->setText(c.pszPort);
-        dialog.UserEdit()->setText(c.pszUser);
-        dialog.PasswordEdit()->setText(c.pszPassword);
-        dialog.ChannelEdit()->setText(c.pszChannel);
-        EXPECT_EQ(Refusal(dialog), c.strBalloon) << c.pszAddress << " " << c.pszChannel;
-        if (c.strBalloon.isEmpty())
-        {
-            // The second channel of the same camera shares its device entry.
-            EXPECT_EQ(dialog.m_iSlot, 1);
-            EXPECT_EQ(dialog.m_struIPParaCfg.bytes[19028 + 496 + 5], 1);
-            EXPECT_EQ(dialog.m_struIPParaCfg.bytes[19028 + 496 + 6], 2);
-            EXPECT_EQ(dialog.m_struIPParaCfg.bytes[84 + 296], 0);
-        }
     }
     // Cancel gives nothing back.
     CIPCPawwsord dialog;

@@ -115,12 +115,12 @@ void SelectUser(CDeviceConfig& dialog, const QString& strName)
 }
 
 // Device entry 3: in use, user "admin", password "n3w-cam", address "192.0.2.103", port 8000; slot 2's
-// stream entry: on line, device 3, channel 1.
+// stream entry: device 3, channel 1 (its online byte is the recorder's).
 std::vector<size_t> IPDevice3AndSlot2()
 {
     std::vector<size_t> vecOffsets{676};
     for (const auto& [nFrom, nCount] :
-         {std::pair<size_t, size_t>{680, 5}, {712, 7}, {792, 11}, {936, 2}, {20024, 3}})
+         {std::pair<size_t, size_t>{680, 5}, {712, 7}, {792, 11}, {936, 2}, {20025, 2}})
     {
         const std::vector<size_t> vecField = Bytes(nFrom, nCount);
         vecOffsets.insert(vecOffsets.end(), vecField.begin(), vecField.end());
@@ -161,7 +161,8 @@ const bool s_bChannelRows = AddRoundTripRows({
              });
          QTest::mouseClick(Form(dialog).m_pDigitalAddBtn, Qt::LeftButton);
      },
-     {"1063/0", "6125/35"},
+     // The adding method was left as the channel had it: its record is not sent.
+     {"1063/0"},
      {{{IPPARA_GET, -1}, IPDevice3AndSlot2()}}},
     // Removing the camera of slot 1 whose device entry slot 0 shares: the entry stays.
     {"channels remove a camera that shares its device",

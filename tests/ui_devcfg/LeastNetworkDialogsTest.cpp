@@ -77,7 +77,7 @@ TEST_F(LeastNetworkDialogs, TheNtpDialogWorksOnACopyAndChecksItsFields)
             RunNtp(dialog,
                    [](CNTPSettings& ntp)
                    {
-                       ntp.ServerEdit()->setText("pool.example.net");
+                       ntp.m_plineEdit_Server->setText("pool.example.net");
                        QTest::mouseClick(ntp.CancelButton(), Qt::LeftButton);
                    });
             QuadrelSim::ClearJournal();
@@ -104,12 +104,13 @@ TEST_F(LeastNetworkDialogs, TheNtpDialogWorksOnACopyAndChecksItsFields)
                 RunNtp(dialog,
                        [&](CNTPSettings& ntp)
                        {
-                           ntp.EnableBox()->setChecked(true);
-                           for (QLineEdit* pEdit : {ntp.ServerEdit(), ntp.PortEdit(), ntp.IntervalEdit()})
+                           ntp.m_pcheckBox_Enable->setChecked(true);
+                           for (QLineEdit* pEdit :
+                                {ntp.m_plineEdit_Server, ntp.m_plineEdit_Port, ntp.m_plineEdit_Time})
                                pEdit->setValidator(nullptr);
-                           ntp.ServerEdit()->setText(c.pszServer);
-                           ntp.PortEdit()->setText(c.pszPort);
-                           ntp.IntervalEdit()->setText(c.pszInterval);
+                           ntp.m_plineEdit_Server->setText(c.pszServer);
+                           ntp.m_plineEdit_Port->setText(c.pszPort);
+                           ntp.m_plineEdit_Time->setText(c.pszInterval);
                            CToolTip::HideText();
                            QTest::mouseClick(ntp.OkButton(), Qt::LeftButton);
                            EXPECT_EQ(Balloon(), c.strSaid);
@@ -119,9 +120,9 @@ TEST_F(LeastNetworkDialogs, TheNtpDialogWorksOnACopyAndChecksItsFields)
             RunNtp(dialog,
                    [](CNTPSettings& ntp)
                    {
-                       ntp.EnableBox()->setChecked(true);
-                       ntp.ServerEdit()->setText("time.example.org");
-                       ntp.IntervalEdit()->setText("30");
+                       ntp.m_pcheckBox_Enable->setChecked(true);
+                       ntp.m_plineEdit_Server->setText("time.example.org");
+                       ntp.m_plineEdit_Time->setText("30");
                        QTest::mouseClick(ntp.OkButton(), Qt::LeftButton);
                    });
             QuadrelSim::ClearJournal();
@@ -167,7 +168,7 @@ TEST_F(LeastNetworkDialogs, TheDaylightSavingDialogWorksOnACopy)
                               runDst(dialog,
                                      [](CDSTSettings& dst)
                                      {
-                                         dst.EnableBox()->setChecked(true);
+                                         dst.m_pChkBoxEnableDST->setChecked(true);
                                          QTest::mouseClick(dst.OkButton(), Qt::LeftButton);
                                      });
                               QuadrelSim::ClearJournal();
@@ -191,26 +192,6 @@ TEST_F(LeastNetworkDialogs, AnUnsupportedServiceSaysSo)
                               EXPECT_EQ(Notices()->LastNotice(), "Device not support Email config.");
                               EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
                           }));
-}
-
-// The sub-dialog a click opens, fnSteps run on it; false when none opened.
-bool RunService(CDeviceConfig& dialog, QAbstractButton* pLauncher,
-                const std::function<void(CBaseDialog&)>& fnSteps)
-{
-    bool bOpened = false;
-    QTimer::singleShot(0, &dialog,
-                       [&]
-                       {
-                           auto* pSub = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
-                           if (pSub == nullptr || pSub == &dialog)
-                               return;
-                           bOpened = true;
-                           fnSteps(*pSub);
-                           if (pSub->isVisible())
-                               pSub->reject();
-                       });
-    pLauncher->click();
-    return bOpened;
 }
 
 // Every launcher opens its dialog under its title on the page's copies: OK without edits and Cancel
@@ -287,8 +268,8 @@ TEST_F(LeastNetworkDialogs, TheDdnsRecordIsReadAgainOnlyWithoutPendingEdits)
     const auto pokeDomain = [&](const char* pszDomain)
     {
         std::vector<uint8_t> vecBytes = Peek(id, 1010);
-        std::fill(vecBytes.begin() + 72, vecBytes.begin() + 136, 0);
-        std::memcpy(vecBytes.data() + 72, pszDomain, std::strlen(pszDomain));
+        std::fill(vecBytes.begin() + 52, vecBytes.begin() + 116, 0);
+        std::memcpy(vecBytes.data() + 52, pszDomain, std::strlen(pszDomain));
         ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1010, -1, vecBytes));
     };
     const auto domainShown = [](CDeviceConfig& dialog, const std::function<void(CDDNSSettings&)>& fnThen)
@@ -298,7 +279,7 @@ TEST_F(LeastNetworkDialogs, TheDdnsRecordIsReadAgainOnlyWithoutPendingEdits)
                                [&](CBaseDialog& sub)
                                {
                                    auto& ddns = static_cast<CDDNSSettings&>(sub);
-                                   strShown = ddns.DomainEdit()->text();
+                                   strShown = ddns.m_plineEdit_Domain->text();
                                    fnThen(ddns);
                                }));
         return strShown;
@@ -316,7 +297,7 @@ TEST_F(LeastNetworkDialogs, TheDdnsRecordIsReadAgainOnlyWithoutPendingEdits)
                               domainShown(dialog,
                                           [](CDDNSSettings& ddns)
                                           {
-                                              ddns.DomainEdit()->setText("mine.example.org");
+                                              ddns.m_plineEdit_Domain->setText("mine.example.org");
                                               QTest::mouseClick(ddns.OkButton(), Qt::LeftButton);
                                           });
                               pokeDomain("other.example.org");
@@ -328,7 +309,7 @@ TEST_F(LeastNetworkDialogs, TheDdnsRecordIsReadAgainOnlyWithoutPendingEdits)
                               EXPECT_EQ(JournalSets(), std::vector<std::string>{"1011/-1"});
                           }));
     const std::vector<uint8_t> vecDdns = Peek(id, 1010);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecDdns.data() + 72)), "mine.example.org");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecDdns.data() + 52)), "mine.example.org");
 }
 
 // One service dialog built for a case: its record copies, how to show them, and its password fields.
@@ -376,7 +357,17 @@ const std::vector<ServiceCase>& ServiceCases()
                                 [p] { p->ShowSettings(); },
                                 {{0, 36, 32, p->PasswordEdit()}}};
          },
-         [](ServiceForm& form) { form.vecRecords[0][440] = 25; }},
+         // The port in range, and a sender and server that OK takes.
+         [](ServiceForm& form)
+         {
+             std::span<uint8_t> block = form.vecRecords[0];
+             block[488] = 25;
+             block[489] = 0;
+             std::fill_n(block.begin() + 4, 32, 0);
+             std::memcpy(block.data() + 4, "sender", 6);
+             std::fill_n(block.begin() + 148, 48, 0);
+             std::memcpy(block.data() + 148, "smtp.example.org", 16);
+         }},
         {"PPPoE",
          []
          {
@@ -384,7 +375,7 @@ const std::vector<ServiceCase>& ServiceCases()
              return ServiceForm{std::unique_ptr<CBaseDialog>(p),
                                 {p->m_struPPPoECfg},
                                 [p] { p->ShowSettings(0); },
-                                {{0, 36, 16, p->PasswordEdit(), p->ConfirmEdit()}}};
+                                {{0, 36, 16, p->m_plineEdit_Password, p->m_plineEdit_ConfirmPassword}}};
          },
          [](ServiceForm& form)
          {
@@ -397,10 +388,16 @@ const std::vector<ServiceCase>& ServiceCases()
          []
          {
              auto* p = new CDDNSSettings;
-             p->m_bCapability = true;
-             p->m_vecHostType = {1, 3};
+             p->m_bTypeList = true;
+             p->SetSupportedTypes({1, 3});
              return ServiceForm{
                  std::unique_ptr<CBaseDialog>(p), {p->m_struDDNSCfg}, [p] { p->ShowSettings(); }, {}};
+         },
+         // Off, on a service of the list.
+         [](ServiceForm& form)
+         {
+             form.vecRecords[0][0] = 0;
+             form.vecRecords[0][1] = 1;
          }},
         {"advanced IPv4",
          []
@@ -420,12 +417,18 @@ const std::vector<ServiceCase>& ServiceCases()
          []
          {
              auto* p = new CFTPSettings;
-             p->m_bSecondServer = true;
+             p->m_bSecondFtp = true;
              return ServiceForm{
                  std::unique_ptr<CBaseDialog>(p),
-                 {p->m_struFtpCfg, p->m_struFtpExtCfg},
+                 {p->m_struFtpCfg, p->m_struSecondFtpCfg},
                  [p] { p->ShowSettings(); },
-                 {{0, 56, 16, p->ServerWidgets(0).pPassword}, {1, 56, 16, p->ServerWidgets(1).pPassword}}};
+                 {{0, 60, 16, p->TabWidgets(0).pPassword}, {1, 60, 16, p->TabWidgets(1).pPassword}}};
+         },
+         // Both servers off.
+         [](ServiceForm& form)
+         {
+             for (std::span<uint8_t> record : form.vecRecords)
+                 std::fill_n(record.begin() + 4, 4, 0);
          }},
         {"UPnP",
          []
@@ -507,7 +510,11 @@ TEST_F(ServiceDialogs, OkWithoutEditsGivesEveryByteBackAndNoStoredPasswordIsShow
         }
         CToolTip::HideText();
         QTest::mouseClick(form.pDialog->OkButton(), Qt::LeftButton);
-        EXPECT_EQ(form.pDialog->result(), QDialog::Accepted) << Balloon().toStdString();
+        // HTTPS, Bonjour and QoS hold no record: OK closes them as Cancel does.
+        const bool bNoRecord = std::string("HTTPS Bonjour QoS").find(c.pszName) != std::string::npos;
+        EXPECT_EQ(form.pDialog->result(), bNoRecord ? QDialog::Rejected : QDialog::Accepted)
+            << Balloon().toStdString();
+        EXPECT_FALSE(form.pDialog->isVisible());
         EXPECT_EQ(Bytes(form), vecBefore);
     }
 }
@@ -535,7 +542,7 @@ TEST_F(ServiceDialogs, CancelKeepsTheCopies)
 // A typed password replaces the stored one whole and leaves its field; nothing else changes.
 TEST_F(ServiceDialogs, ATypedPasswordIsWrittenAndLeavesTheWidget)
 {
-    const std::string strNew = "N3w'pw";
+    const std::string strNew = "N3w-pw";
     for (const ServiceCase& c : ServiceCases())
     {
         ServiceForm form = c.fnMake();
@@ -551,11 +558,12 @@ TEST_F(ServiceDialogs, ATypedPasswordIsWrittenAndLeavesTheWidget)
             std::memcpy(vecExpected[secret.nRecord].data() + secret.nOffset, strNew.data(), strNew.size());
             form.fnShow();
             form.pDialog->show();
+            secret.pEdit->setEnabled(true); // an FTP server that is off has its fields disabled
             QTest::keyClicks(secret.pEdit, QString::fromStdString(strNew));
             if (secret.pConfirm != nullptr)
                 QTest::keyClicks(secret.pConfirm, QString::fromStdString(strNew));
             if (c.pszName == std::string("PPPoE"))
-                Dialog<CPPPOESettings>(form)->EnableBox()->setChecked(false);
+                Dialog<CPPPOESettings>(form)->m_pcheckBox_Enable->setChecked(false);
             CToolTip::HideText();
             QTest::mouseClick(form.pDialog->OkButton(), Qt::LeftButton);
             EXPECT_EQ(form.pDialog->result(), QDialog::Accepted) << Balloon().toStdString();
@@ -582,7 +590,7 @@ TEST_F(ServiceDialogs, TheDialUpChecksItsAccount)
         {"dial'er", "", "", true, "User name cannot contain the following symbol (')."},
         {"dialer", "", "", false, "Password cannot be empty."},
         {"dialer", "pw'", "pw'", true, "Password cannot contain the following symbol (')."},
-        {"dialer", "one", "two", true, "The passwords you typed do not match."},
+        {"dialer", "one", "two", true, "The password you typed do not match."},
         {"dialer", "", "", true, ""},
     };
     for (const auto& c : cases)
@@ -594,9 +602,9 @@ TEST_F(ServiceDialogs, TheDialUpChecksItsAccount)
             std::memcpy(dialog.m_struPPPoECfg.data() + 36, "kept", 4);
         dialog.ShowSettings(0);
         dialog.show();
-        dialog.UserEdit()->setText(c.pszUser);
-        dialog.PasswordEdit()->setText(c.pszPassword);
-        dialog.ConfirmEdit()->setText(c.pszConfirm);
+        dialog.m_plineEdit_User->setText(c.pszUser);
+        dialog.m_plineEdit_Password->setText(c.pszPassword);
+        dialog.m_plineEdit_ConfirmPassword->setText(c.pszConfirm);
         CToolTip::HideText();
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         EXPECT_EQ(Balloon(), c.strSaid);
@@ -616,9 +624,9 @@ TEST_F(ServiceDialogs, TheAdvancedDialogChecksItsAddressesAndPort)
         QString strSaid;
     } cases[] = {
         {0, "192.0.2", "DNS server1 address is not correct."},
-        {1, "dns.example", "DNS server2 address is not correct."},
+        {1, "dns.example", "DNS Server2 address is not correct."},
         {2, "192.0.2.300", "Alarm host IP address is not correct."},
-        {3, "65536", "Alarm Host port ranges from 0 to 65535."},
+        {3, "65536", "Alarm host port ranges from 0 to 65535."},
         {0, "", ""},
         {2, "192.0.2.9", ""},
     };
@@ -629,8 +637,8 @@ TEST_F(ServiceDialogs, TheAdvancedDialogChecksItsAddressesAndPort)
         std::memcpy(dialog.m_struNetAdvance.data(), "192.0.2.53", 10);
         dialog.ShowSettings();
         dialog.show();
-        QLineEdit* apEdits[] = {dialog.Dns1Edit(), dialog.Dns2Edit(), dialog.AlarmHostEdit(),
-                                dialog.AlarmPortEdit()};
+        QLineEdit* apEdits[] = {dialog.m_plineEdit_DNS1, dialog.m_plineEdit_DNS2, dialog.m_plineEdit_HostIP,
+                                dialog.m_plineEdit_HostPort};
         apEdits[c.iField]->setText(c.pszText);
         CToolTip::HideText();
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);

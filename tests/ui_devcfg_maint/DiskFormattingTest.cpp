@@ -5,6 +5,8 @@
 
 #include "Pages/Config/CDiskQuotaCfg.h"
 #include "Pages/Config/ESATASASUsage.h"
+#include "Pages/Config/ui_CDiskQuotaCfgClass.h"
+#include "Pages/Config/ui_ESATASASUsage.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -243,34 +245,34 @@ TEST_F(HddPageTest, ANewESATAUseRestartsTheDevice)
     int id = -1;
     const auto hDevice = AddDiskDevice(199, "192.0.2.127", {0, 0}, &id);
     int32_t iUserID = -1;
-    ASSERT_TRUE(RunDialog(
-        hDevice,
-        [&](CDeviceConfig& dialog)
-        {
-            iUserID = hDevice->GetUserID();
-            ShowPage(dialog, CDeviceConfig::ROW_HDD);
-            ASSERT_TRUE(Form(dialog).m_pSATASASConfigBtn->isVisibleTo(&dialog));
-            QTimer timer;
-            QObject::connect(&timer, &QTimer::timeout,
-                             []
-                             {
-                                 auto* pBox = qobject_cast<ESATASASUsage*>(QApplication::activeModalWidget());
-                                 if (pBox == nullptr)
-                                     return;
-                                 EXPECT_FALSE(pBox->MiniSASBox()->isEnabled());
-                                 pBox->ESATABox()->setCurrentIndex(pBox->ESATABox()->findData(1));
-                                 QTest::mouseClick(pBox->OkButton(), Qt::LeftButton);
-                             });
-            timer.start(10);
-            QTest::mouseClick(Form(dialog).m_pSATASASConfigBtn, Qt::LeftButton);
-            timer.stop();
-            QuadrelSim::ClearJournal();
-            CQuestionAnswerer answerer;
-            Save(dialog);
-            EXPECT_EQ(JournalSets(), std::vector<std::string>{"6121/-1"});
-            EXPECT_TRUE(WaitNotice("Save settings successful. Device is rebooting now..."));
-            EXPECT_TRUE(answerer.Asked().isEmpty());
-        }));
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              iUserID = hDevice->GetUserID();
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              ASSERT_TRUE(Form(dialog).m_pSATASASConfigBtn->isVisibleTo(&dialog));
+                              QTimer timer;
+                              QObject::connect(&timer, &QTimer::timeout,
+                                               []
+                                               {
+                                                   auto* pBox = qobject_cast<ESATASASUsage*>(
+                                                       QApplication::activeModalWidget());
+                                                   if (pBox == nullptr)
+                                                       return;
+                                                   EXPECT_FALSE(pBox->Form().m_pcomboBoxminiSAS->isEnabled());
+                                                   pBox->Form().m_pradioButtonRecord->setChecked(true);
+                                                   QTest::mouseClick(pBox->OkButton(), Qt::LeftButton);
+                                               });
+                              timer.start(10);
+                              QTest::mouseClick(Form(dialog).m_pSATASASConfigBtn, Qt::LeftButton);
+                              timer.stop();
+                              QuadrelSim::ClearJournal();
+                              CQuestionAnswerer answerer;
+                              Save(dialog);
+                              EXPECT_EQ(JournalSets(), std::vector<std::string>{"6121/-1"});
+                              EXPECT_TRUE(WaitNotice("Save settings successful. Device is rebooting now..."));
+                              EXPECT_TRUE(answerer.Asked().isEmpty());
+                          }));
     EXPECT_EQ(Peek(id, 6120)[4], 1);
     std::vector<uint8_t> vecBuffer(180);
     const auto reachable = [&]
@@ -316,8 +318,8 @@ TEST_F(HddPageTest, QuotaSlotsPastTheTableAreSkipped)
                                  auto* pBox = qobject_cast<CDiskQuotaCfg*>(QApplication::activeModalWidget());
                                  if (pBox == nullptr)
                                      return;
-                                 for (int i = 0; i < pBox->ChannelBox()->count(); ++i)
-                                     lstChannels << pBox->ChannelBox()->itemText(i);
+                                 for (int i = 0; i < pBox->Form().m_pChannelCmb->count(); ++i)
+                                     lstChannels << pBox->Form().m_pChannelCmb->itemText(i);
                                  pBox->reject();
                              });
             timer.start(10);

@@ -4,6 +4,8 @@
 
 #include "Pages/Config/CDiskQuotaCfg.h"
 #include "Pages/Config/CHDDAttribute.h"
+#include "Pages/Config/ui_CDiskQuotaCfgClass.h"
+#include "Pages/Config/ui_HDDAttribute.h"
 #include "Public/Table/CTableView.h"
 
 #include <QApplication>
@@ -56,8 +58,9 @@ void EditDisk(CDeviceConfig& dialog)
                          auto* pBox = qobject_cast<CHDDAttribute*>(QApplication::activeModalWidget());
                          if (pBox == nullptr)
                              return;
-                         pBox->GroupBox()->setCurrentIndex(pBox->GroupBox()->findData(3));
-                         pBox->AttributeBox()->setCurrentIndex(pBox->AttributeBox()->findData(2));
+                         pBox->Form().m_pcomboBoxGroup->setCurrentIndex(
+                             pBox->Form().m_pcomboBoxGroup->findData(3));
+                         pBox->Form().radioButton_ReadOnly->setChecked(true);
                          QTest::mouseClick(pBox->OkButton(), Qt::LeftButton);
                      });
     timer.start(10);
@@ -108,15 +111,15 @@ const bool s_bHDDRows = AddRoundTripRows({
                               auto* pBox = qobject_cast<CDiskQuotaCfg*>(QApplication::activeModalWidget());
                               if (pBox == nullptr)
                                   return;
-                              pBox->ChannelBox()->setCurrentIndex(0);
-                              pBox->RecordQuota()->setText("512000");
+                              pBox->Form().m_pChannelCmb->setCurrentIndex(0);
+                              pBox->Form().m_pRecordQuotaEdit->setText("1"); // GB
                               QTest::mouseClick(pBox->OkButton(), Qt::LeftButton);
                           });
          timer.start(10);
          dialog.OnQuotaBtnClick();
      },
      {"1279/1"},
-     // The low 32 bits of the record quota: 512000 = 0x0007D000.
+     // The low 32 bits of the record quota: 1 GB = 0x00000400, under the whole GB the device shared out.
      {{{QUOTA_GET, 1}, {RECORD_LOW + 1, RECORD_LOW + 2}}}},
     // The storage mode alone writes the device parameters once; the reboot the save offers is declined.
     {"hdd storage mode only",

@@ -3,6 +3,7 @@
 #include "MaintHarness.h"
 
 #include "Pages/Config/CRemoteBackup.h"
+#include "Pages/Config/ui_RemoteBackup.h"
 #include "PlayWnd/CPicturePlayWnd.h"
 #include "Public/CLogBackup.h"
 #include "Public/CPathComboBox.h"
@@ -225,8 +226,8 @@ TEST_F(RemoteFileAndLogPagesFilesTest, TheLockFilterChoosesTheFilesAndBackupTake
                                  if (auto* pBox =
                                          qobject_cast<CRemoteBackup*>(QApplication::activeModalWidget()))
                                  {
-                                     vecBlock = pBox->Block();
-                                     strSpace = pBox->SpaceText();
+                                     vecBlock.assign(pBox->FileRequest().begin(), pBox->FileRequest().end());
+                                     strSpace = pBox->Form().m_plabelRequireSpace->text();
                                      pBox->reject();
                                  }
                              });

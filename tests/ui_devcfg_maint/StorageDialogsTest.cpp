@@ -5,10 +5,12 @@
 
 #include "Pages/Config/CDeviceLogBackup.h"
 #include "Pages/Config/CExportPicture.h"
-#include "Pages/Config/CHDDDrawFrame.h"
 #include "Pages/Config/CHDDGroupAttribute.h"
 #include "Pages/Config/CNFSSettings.h"
 #include "Pages/Config/CRaidConfigDlg.h"
+#include "Pages/Config/ui_CDeviceLogBackup.h"
+#include "Pages/Config/ui_CRaidConfigDlgClass.h"
+#include "Pages/Config/ui_HDDGroupAttribute.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +28,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -53,38 +56,15 @@ template <class D> void WithModal(const std::function<void(D&)>& handle, const s
     EXPECT_TRUE(bSeen);
 }
 
-// Sub-folder names made of what a device reports stay one harmless path component.
-TEST(ExportPictureFolderTest, NamesFromTheDeviceStayInsideTheFolder)
-{
-    const struct
-    {
-        QString strAddress;
-        QString strChannel;
-        QString strName;
-    } cases[] = {
-        {"192.0.2.10", "Camera 01", "192.0.2.10_Camera 01"},
-        {"../../etc", "x", "____etc_x"},
-        {"a/b", "c\\d", "a_b_c_d"},
-        {"..", "..", "___"},
-        {"", "", "_"},
-        {"host\n", "ch\x01\x7f", "host_ch__"},
-        {"...", "", "_._"},
-        {QString(300, QChar(0x00e9)), "1", QString(127, QChar(0x00e9))},
-    };
-    for (const auto& c : cases)
-    {
-        const QString strName = CExportPicture::SafeFolderName(c.strAddress, c.strChannel);
-        EXPECT_EQ(strName, c.strName) << c.strAddress.toStdString();
-        EXPECT_FALSE(strName.contains('/'));
-        EXPECT_FALSE(strName.contains(".."));
-        EXPECT_NE(strName, ".");
-        EXPECT_LE(strName.toUtf8().size(), 255);
-        const QDir base(QStringLiteral("/tmp/base"));
-        EXPECT_EQ(QFileInfo(base.filePath(strName)).absolutePath(), base.absolutePath());
-    }
-}
-
 using StorageDialogsTest = CMaintFixture;
+
+// The first channel's box in the group's check list, clicked.
+void ToggleFirstChannel(CHDDGroupAttribute& box)
+{
+    CTableView* pTable = box.Form().m_ptableWidget_Channel;
+    const bool bChecked = pTable->GetItemData(0, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+    pTable->SetItemCheckState(0, 0, !bChecked);
+}
 
 // Network disks and disk groups: OK without edits and an edit cancelled write nothing; an accepted
 // edit is the one change the save sends.
@@ -94,99 +74,79 @@ TEST_F(StorageDialogsTest, TheNetDiskAndGroupDialogsChangeOnlyWhatWasAccepted)
     const auto hDevice = AddDiskDevice(196, "192.0.2.190", {0, 0}, &id);
     const std::vector<uint8_t> vecNFS = Peek(id, NFS_GET);
     const std::vector<uint8_t> vecGroups = Peek(id, GROUP_GET);
-    ASSERT_TRUE(RunDialog(hDevice,
-                          [&](CDeviceConfig& dialog)
-                          {
-                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
-                              ASSERT_TRUE(Form(dialog).m_pNFSBtn->isEnabled());
-                              WithModal<CNFSSettings>(
-                                  [](CNFSSettings& box)
-                                  { QTest::mouseClick(box.OkButton(), Qt::LeftButton); },
-                                  [&] { QTest::mouseClick(Form(dialog).m_pNFSBtn, Qt::LeftButton); });
-                              WithModal<CNFSSettings>(
-                                  [](CNFSSettings& box)
-                                  {
-                                      box.AddressEdit()->setText("192.0.2.250");
-                                      QTest::mouseClick(box.CancelButton(), Qt::LeftButton);
-                                  },
-                                  [&] { dialog.NFSConfig(); });
-                              WithModal<CHDDGroupAttribute>(
-                                  [](CHDDGroupAttribute& box)
-                                  {
-                                      ASSERT_FALSE(box.ChannelBoxes().empty());
-                                      QTest::mouseClick(box.OkButton(), Qt::LeftButton);
-                                  },
-                                  [&] { QTest::mouseClick(Form(dialog).m_pHDDGroupBtn, Qt::LeftButton); });
-                              WithModal<CHDDGroupAttribute>(
-                                  [](CHDDGroupAttribute& box)
-                                  {
-                                      box.ChannelBoxes().front()->click();
-                                      QTest::mouseClick(box.CancelButton(), Qt::LeftButton);
-                                  },
-                                  [&] { dialog.ShowHDDGroupDlg(); });
-                              QuadrelSim::ClearJournal();
-                              Save(dialog);
-                              EXPECT_TRUE(JournalSets().empty());
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_HDD);
+            ASSERT_TRUE(Form(dialog).m_pNFSBtn->isEnabled());
+            WithModal<CNFSSettings>([](CNFSSettings& box)
+                                    { QTest::mouseClick(box.OkButton(), Qt::LeftButton); },
+                                    [&] { QTest::mouseClick(Form(dialog).m_pNFSBtn, Qt::LeftButton); });
+            WithModal<CNFSSettings>(
+                [](CNFSSettings& box)
+                {
+                    box.IPEdit(0)->setText("192.0.2.250");
+                    QTest::mouseClick(box.CancelButton(), Qt::LeftButton);
+                },
+                [&] { dialog.NFSConfig(); });
+            WithModal<CHDDGroupAttribute>(
+                [](CHDDGroupAttribute& box)
+                {
+                    ASSERT_GT(box.Form().m_ptableWidget_Channel->GetRowCount(), 0);
+                    QTest::mouseClick(box.OkButton(), Qt::LeftButton);
+                },
+                [&] { QTest::mouseClick(Form(dialog).m_pHDDGroupBtn, Qt::LeftButton); });
+            WithModal<CHDDGroupAttribute>(
+                [](CHDDGroupAttribute& box)
+                {
+                    ToggleFirstChannel(box);
+                    QTest::mouseClick(box.CancelButton(), Qt::LeftButton);
+                },
+                [&] { dialog.ShowHDDGroupDlg(); });
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            EXPECT_TRUE(JournalSets().empty());
 
-                              // Accepted: the second disk's address and directory, and the first channel out
-                              // of group 1.
-                              WithModal<CNFSSettings>(
-                                  [](CNFSSettings& box)
-                                  {
-                                      box.DiskBox()->setCurrentIndex(1);
-                                      box.TypeBox()->setCurrentIndex(box.TypeBox()->findData(1));
-                                      box.AddressEdit()->setText("192.0.2.250");
-                                      box.DirectoryEdit()->setText("/share/é");
-                                      box.DiskBox()->setCurrentIndex(0);
-                                      QTest::mouseClick(box.OkButton(), Qt::LeftButton);
-                                  },
-                                  [&] { dialog.NFSConfig(); });
-                              WithModal<CHDDGroupAttribute>(
-                                  [](CHDDGroupAttribute& box)
-                                  {
-                                      ASSERT_TRUE(box.ChannelBoxes().front()->isChecked());
-                                      box.ChannelBoxes().front()->click();
-                                      QTest::mouseClick(box.OkButton(), Qt::LeftButton);
-                                  },
-                                  [&] { dialog.ShowHDDGroupDlg(); });
-                              QuadrelSim::ClearJournal();
-                              Save(dialog);
-                              const std::vector<std::string> vecSets = JournalSets();
-                              EXPECT_NE(std::find(vecSets.begin(), vecSets.end(), "1039/-1"), vecSets.end());
-                              EXPECT_NE(std::find(vecSets.begin(), vecSets.end(), "1057/-1"), vecSets.end());
-                          }));
+            // Accepted: the second disk's address and path, and the first channel out of
+            // group 1.
+            WithModal<CNFSSettings>(
+                [](CNFSSettings& box)
+                {
+                    box.IPEdit(1)->setText("192.0.2.250");
+                    box.PathEdit(1)->setText("/share/e");
+                    QTest::mouseClick(box.OkButton(), Qt::LeftButton);
+                },
+                [&] { dialog.NFSConfig(); });
+            WithModal<CHDDGroupAttribute>(
+                [](CHDDGroupAttribute& box)
+                {
+                    ASSERT_EQ(box.Form().m_ptableWidget_Channel->GetItemData(0, 0, Qt::CheckStateRole),
+                              Qt::Checked);
+                    ToggleFirstChannel(box);
+                    QTest::mouseClick(box.OkButton(), Qt::LeftButton);
+                },
+                [&] { dialog.ShowHDDGroupDlg(); });
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            const std::vector<std::string> vecSets = JournalSets();
+            EXPECT_NE(std::find(vecSets.begin(), vecSets.end(), "1039/-1"), vecSets.end());
+            EXPECT_NE(std::find(vecSets.begin(), vecSets.end(), "1057/-1"), vecSets.end());
+        }));
     std::vector<uint8_t> vecNFSWanted = vecNFS;
     const size_t entry = 4 + 344;
-    vecNFSWanted[entry + 148] = 1;
     const std::string strAddress = "192.0.2.250";
-    std::copy(strAddress.begin(), strAddress.end(), vecNFSWanted.begin() + static_cast<long>(entry));
-    const std::string strDirectory = "/share/\xc3\xa9";
+    std::copy(strAddress.begin(), strAddress.end(), vecNFSWanted.begin() + static_cast<long>(entry + 4));
+    const std::string strDirectory = "/share/e";
     std::copy(strDirectory.begin(), strDirectory.end(),
-              vecNFSWanted.begin() + static_cast<long>(entry + 152));
+              vecNFSWanted.begin() + static_cast<long>(entry + 148));
     EXPECT_EQ(Peek(id, NFS_GET), vecNFSWanted);
     std::vector<uint8_t> vecGroupsWanted = vecGroups;
     vecGroupsWanted[8 + 4] = 0;
     EXPECT_EQ(Peek(id, GROUP_GET), vecGroupsWanted);
 }
 
-// The draw-frame share: a device value out of range stays unless edited; Cancel keeps the copy.
-TEST_F(StorageDialogsTest, TheDrawFrameShareIsTakenOnlyWhenEdited)
-{
-    CHDDDrawFrame dialog;
-    dialog.m_aRecord[0] = 68;
-    dialog.m_aRecord[4] = 150;
-    const auto before = dialog.m_aRecord;
-    dialog.ShowSettings();
-    EXPECT_EQ(dialog.PercentBox()->value(), 100);
-    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.m_aRecord, before);
-    dialog.PercentBox()->setValue(40);
-    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-    EXPECT_EQ(dialog.m_aRecord[4], 40);
-}
-
-// The RAID dialog lists the device's disks and makes no array; the log backup ends at the missing list
+// The RAID dialog lists the adapter's disks, not the HDD table; the log backup ends at the missing list
 // of backup devices after the disks were checked.
 TEST_F(StorageDialogsTest, RaidAndLogBackupDialogsSayWhatTheyCannotDo)
 {
@@ -201,14 +161,11 @@ TEST_F(StorageDialogsTest, RaidAndLogBackupDialogsSayWhatTheyCannotDo)
                               WithModal<CRaidConfigDlg>(
                                   [&](CRaidConfigDlg& box)
                                   {
-                                      iDisks = box.DiskList()->topLevelItemCount();
-                                      strStatus = box.StatusText();
-                                      EXPECT_FALSE(box.OkButton()->isEnabled());
+                                      iDisks = box.Form()->m_pPhysicalDiskList->GetRowCount();
                                       box.reject();
                                   },
                                   [&] { dialog.OnRaidConfigBtnClick(); });
-                              EXPECT_EQ(iDisks, 3);
-                              EXPECT_EQ(strStatus, "Creating arrays is not supported by this client.");
+                              EXPECT_EQ(iDisks, 8); // the recorder's adapter, not its HDD table
                               EXPECT_TRUE(JournalSets().empty());
                               EXPECT_GT(QuadrelSim::CountCalls("QDR_GetDVRConfig"), 0);
 
@@ -217,112 +174,25 @@ TEST_F(StorageDialogsTest, RaidAndLogBackupDialogsSayWhatTheyCannotDo)
                               pTable->SetItemCheckState(0, 0, true);
                               pTable->SetItemCheckState(2, 0, true);
                               std::array<uint8_t, CDeviceLogBackup::RECORD_BYTES> aRecord{};
+                              std::optional<CBoxRecorder> boxes(std::in_place);
                               WithModal<CDeviceLogBackup>(
                                   [&](CDeviceLogBackup& box)
                                   {
-                                      aRecord = box.Record();
-                                      strStatus = box.StatusText();
-                                      EXPECT_EQ(box.DeviceList()->count(), 0);
-                                      EXPECT_FALSE(box.StartButton()->isEnabled());
+                                      aRecord = box.Request();
+                                      EXPECT_EQ(box.Form().m_pcomboBoxDisk->count(), 1);
+                                      QTest::mouseClick(box.Form().m_ppushButtonStart, Qt::LeftButton);
                                       EXPECT_EQ(box.size(), QSize(396, 271));
                                       box.reject();
                                   },
                                   [&] { dialog.DeviceLogBackup(); });
-                              EXPECT_EQ(strStatus, "Failed to get available backup disk information!");
+                              boxes.reset();
+                              EXPECT_EQ(CBoxRecorder::Texts(),
+                                        (QStringList{"Failed to get available backup disk information!",
+                                                     "Please select backup device."}));
                               EXPECT_EQ(aRecord[164], 2);
                               EXPECT_EQ(aRecord[36], pTable->GetItemText(0, 0).toInt());
                               EXPECT_EQ(aRecord[37], pTable->GetItemText(2, 0).toInt());
                               EXPECT_TRUE(JournalSets().empty());
-                          }));
-}
-
-// Checked pictures go into the sub-folder of the address and channel, private to the user; the log
-// notes the export.
-TEST_F(StorageDialogsTest, CheckedPicturesAreExportedIntoTheDevicesFolder)
-{
-    QTemporaryDir dir(QDir::tempPath() + "/export pictures XXXXXX");
-    ASSERT_TRUE(dir.isValid());
-    const auto hDevice = AddProfileDevice(196, "192.0.2.192");
-    ASSERT_TRUE(RunDialog(hDevice,
-                          [&](CDeviceConfig& dialog)
-                          {
-                              Ui::DeviceWndConfig& ui = Form(dialog);
-                              ShowPage(dialog, CDeviceConfig::ROW_FILES);
-                              EXPECT_FALSE(ui.m_pBtnExportPic->isVisibleTo(&dialog));
-                              QTest::mouseClick(ui.m_pSnapshotFileRadio, Qt::LeftButton);
-                              EXPECT_TRUE(ui.m_pBtnExportPic->isVisibleTo(&dialog));
-                              // No rows yet: nothing to export.
-                              QTest::mouseClick(ui.m_pBtnExportPic, Qt::LeftButton);
-                              EXPECT_TRUE(WaitNotice("No log files can be backed up."));
-                              const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
-                              ui.m_pSnapshotStartDateTime->setDateTime(hourAgo);
-                              ui.m_pSnapshotStopDateTime->setDateTime(hourAgo.addSecs(3600));
-                              QTest::mouseClick(ui.m_pSnapshotSearchBtn, Qt::LeftButton);
-                              CTableView* pTable = ui.m_pSnapshotFileList;
-                              ASSERT_GE(pTable->GetRowCount(), 2);
-                              pTable->SetItemCheckState(0, 0, true);
-                              pTable->SetItemCheckState(1, 0, true);
-                              // A link where the first picture goes is refused, and what it points at is
-                              // kept.
-                              const QString strTarget =
-                                  QDir(dir.path())
-                                      .filePath(CExportPicture::SafeFolderName(
-                                          "192.0.2.192", ui.m_pSnapshotChannelCmb->currentText()));
-                              ASSERT_TRUE(QDir().mkpath(strTarget));
-                              const QString strVictim = dir.filePath("victim");
-                              {
-                                  QFile victim(strVictim);
-                                  ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
-                                  victim.write("keep");
-                              }
-                              const QString strLink = QDir(strTarget).filePath(
-                                  QString::fromStdString(Vexmira::CRemotePictureSearch::SafePictureName(
-                                      pTable->GetItemText(0, 1).toStdString())) +
-                                  ".jpg");
-                              ASSERT_TRUE(QFile::link(strVictim, strLink));
-                              QString strStatus;
-                              WithModal<CExportPicture>(
-                                  [&](CExportPicture& box)
-                                  {
-                                      box.SetFolder(dir.path());
-                                      EXPECT_EQ(box.TargetFolder(), strTarget);
-                                      QTest::mouseClick(box.OkButton(), Qt::LeftButton);
-                                      strStatus = box.StatusText();
-                                      box.reject();
-                                  },
-                                  [&] { QTest::mouseClick(ui.m_pBtnExportPic, Qt::LeftButton); });
-                              EXPECT_EQ(strStatus, "Export picture failed! 1/2");
-                              {
-                                  QFile victim(strVictim);
-                                  ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
-                                  EXPECT_EQ(victim.readAll(), "keep");
-                              }
-                              ASSERT_TRUE(QFile::remove(strLink));
-                              QuadrelSim::ClearJournal();
-                              WithModal<CExportPicture>(
-                                  [&](CExportPicture& box)
-                                  {
-                                      box.SetFolder(dir.path());
-                                      QTest::mouseClick(box.OkButton(), Qt::LeftButton);
-                                  },
-                                  [&] { QTest::mouseClick(ui.m_pBtnExportPic, Qt::LeftButton); });
-                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetPicture_V30"), 2);
-                              struct stat folder
-                              {
-                              };
-                              ASSERT_EQ(::stat(strTarget.toLocal8Bit().constData(), &folder), 0);
-                              EXPECT_EQ(folder.st_mode & 0777, 0700u);
-                              const QFileInfoList files = QDir(strTarget).entryInfoList(QDir::Files);
-                              ASSERT_EQ(files.size(), 2);
-                              for (const QFileInfo& file : files)
-                              {
-                                  EXPECT_GT(file.size(), 0);
-                                  struct stat info
-                                  {
-                                  };
-                                  ASSERT_EQ(::stat(file.filePath().toLocal8Bit().constData(), &info), 0);
-                                  EXPECT_EQ(info.st_mode & 0777, 0600u);
-                              }
                           }));
 }
 

@@ -186,12 +186,12 @@ TEST_F(PageFrame, SelectEventsAndTypesWithoutPage)
         QCoreApplication::sendPostedEvents(Frame0(), CBaseDragFrame::EVENT_SELECT_PAGE);
         EXPECT_EQ(Frame0()->CurrentPageType(), row.iCurrent);
     }
-    // Types without a page open nothing; 6 is the missing TV-wall library.
+    // Types without a page open nothing; the missing TV-wall library's pages open as placeholders.
     for (int iType : {0, 6, 13, 17, 21})
     {
         Open(Frame0(), iType);
     }
-    EXPECT_EQ(Frame0()->TabTypes(), QList<int>({1, 8, 3}));
+    EXPECT_EQ(Frame0()->TabTypes(), QList<int>({1, 17, 13, 6, 8, 3}));
 }
 
 TEST_F(PageFrame, APageThatRefusesKeepsItsDetachedWindowOpen)

@@ -39,11 +39,24 @@ struct FactoryRow
 TEST_F(PageFrameManager, FactoryGivesOnePagePerTypeAndNoneForTypesWithoutPage)
 {
     const FactoryRow rows[] = {
-        {0, nullptr},           {-1, nullptr},        {15, nullptr},          {21, nullptr},
-        {6, nullptr}, // the TV-wall library is missing
-        {13, nullptr},          {17, nullptr},        {3, "CElectronicMap"},  {4, "CEventSearch"},
-        {5, "CPlayBackWidget"}, {7, "CImportStream"}, {8, "CLocalLogWidget"}, {9, "CUserManagement"},
-        {10, "CDeviceManage"},  {11, "CNVRManage"},   {12, "CSMSManage"},     {14, "CStreamConfig"},
+        {0, nullptr},
+        {-1, nullptr},
+        {15, nullptr},
+        {21, nullptr},
+        // The TV-wall library is missing: its pages say so.
+        {6, "CAbsentLibraryPage"},
+        {13, "CAbsentLibraryPage"},
+        {17, "CAbsentLibraryPage"},
+        {3, "CElectronicMap"},
+        {4, "CEventSearch"},
+        {5, "CPlayBackWidget"},
+        {7, "CImportStream"},
+        {8, "CLocalLogWidget"},
+        {9, "CUserManagement"},
+        {10, "CDeviceManage"},
+        {11, "CNVRManage"},
+        {12, "CSMSManage"},
+        {14, "CStreamConfig"},
         {16, "CAlarmEvent"},
     };
     for (const FactoryRow& row : rows)

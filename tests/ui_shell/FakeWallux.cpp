@@ -2,6 +2,12 @@
 // of the calls the program made.
 #include <wallux/WalluxApi.h>
 
+#include "Public/CObservable.h"
+#include "Public/CObserver.h"
+
+#include <WalluxBuildId.h>
+
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -43,6 +49,27 @@ extern "C"
         std::lock_guard lock(s_mtx);
         return s_strCalls.c_str();
     }
+
+#if !defined(FAKE_WALLUX_NO_STAMP)
+    // The program's own stamp, unless the stand-in plays a library of another build.
+    __attribute__((visibility("default"))) int32_t WALLUX_GetAbiStamp(char* pszStamp, int32_t iCapacity)
+    {
+#if defined(FAKE_WALLUX_STALE_STAMP)
+        const char* pszBuild = "0000000000000000";
+#else
+        const char* pszBuild = WALLUX_BUILD_ID;
+#endif
+        const std::string strStamp =
+            Wallux::MakeAbiStamp(pszBuild, sizeof(Vexmira::CObservable), sizeof(Vexmira::CObserver));
+        if (pszStamp != nullptr && iCapacity > 0)
+        {
+            const size_t uCopy = std::min(strStamp.size(), static_cast<size_t>(iCapacity) - 1);
+            std::memcpy(pszStamp, strStamp.data(), uCopy);
+            pszStamp[uCopy] = '\0';
+        }
+        return static_cast<int32_t>(strStamp.size());
+    }
+#endif
 
     __attribute__((visibility("default"))) int FAKE_Language()
     {

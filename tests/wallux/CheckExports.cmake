@@ -1,4 +1,4 @@
-# Fails unless the library's dynamic symbol table defines exactly the 35 exports of its interface.
+# Fails unless the library's dynamic symbol table defines exactly the 36 exports of its interface.
 # cmake -DLIB=path -P CheckExports.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND nm -D --defined-only ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
@@ -13,9 +13,9 @@ set(wanted CreateWallux CreateDevManage CreateScreenManage ReleaseWallux WALLUX_
     WALLUX_SetFindStreamCallBack WALLUX_SetFindGroupAndStreamCallBack WALLUX_SetGetAllGroupsCallBack
     WALLUX_SetGetChannelByStreamCallBack WALLUX_SetGetStreamHandleCallBack WALLUX_SetFindDeviceAndChannelCallBack
     WALLUX_SetFindStreamByDevCallBack WALLUX_SetAddAlarmLogCallBack WALLUX_SetAddOperationLogCallBack
-    WALLUX_SetAddSystemLogllBack WALLUX_SetGetSystemParamDataCallBack)
+    WALLUX_SetAddSystemLogllBack WALLUX_SetGetSystemParamDataCallBack WALLUX_GetAbiStamp)
 list(LENGTH wanted wanted_count)
-if(NOT wanted_count EQUAL 35)
+if(NOT wanted_count EQUAL 36)
   message(FATAL_ERROR "the list holds ${wanted_count} names")
 endif()
 string(REPLACE "\n" ";" lines "${out}")

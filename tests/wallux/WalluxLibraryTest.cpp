@@ -17,7 +17,7 @@
 #include <QFile>
 #include <QLibrary>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <sodium.h>
 
@@ -129,28 +129,31 @@ TEST_F(WalluxLibrary, AnyCreateBuildsAllThreePagesWithTheirRightsRefused)
     EXPECT_EQ(13, static_cast<CBaseFrame*>(pDecoders)->GetPageType());
     EXPECT_EQ(17, static_cast<CBaseFrame*>(pScreens)->GetPageType());
 
-    auto* pTree = pWall->findChild<QTreeWidget*>("m_pCameraTree");
+    auto* pTree = pWall->findChild<QTreeView*>("m_pGroupTree");
     auto* pAdd = pDecoders->findChild<QAbstractButton*>("m_pAddBtn");
     ASSERT_NE(nullptr, pTree);
     ASSERT_NE(nullptr, pAdd);
-    EXPECT_FALSE(pTree->isEnabled());
+    // The page itself waits for its decoders' first logins: the tree's own state is what the right set.
+    EXPECT_FALSE(pTree->isEnabledTo(pWall));
     EXPECT_FALSE(pAdd->isEnabled());
     // A right alone changes nothing on screen; the page's rights hook applies it.
     WALLUX(SetTVWallRight)(0x101);
     WALLUX(SetDecoderManageright)(1);
-    EXPECT_FALSE(pTree->isEnabled());
+    EXPECT_FALSE(pTree->isEnabledTo(pWall));
     static_cast<CBaseFrame*>(pWall)->UpdateRight();
     static_cast<CBaseFrame*>(pDecoders)->UpdateRight();
-    EXPECT_TRUE(pTree->isEnabled());
+    EXPECT_TRUE(pTree->isEnabledTo(pWall));
     EXPECT_TRUE(pAdd->isEnabled());
     EXPECT_FALSE(pDecoders->findChild<QAbstractButton*>("m_pModifyBtn")->isEnabled());
     // Only the low byte counts.
     WALLUX(SetTVWallRight)(0x100);
     static_cast<CBaseFrame*>(pWall)->UpdateRight();
-    EXPECT_FALSE(pTree->isEnabled());
-    // Without host callbacks the camera tree is empty, and a group notice finds no camera.
-    EXPECT_EQ(0, pTree->topLevelItemCount());
-    EXPECT_FALSE(WALLUX(UpdateGroup)(1, 4, 5));
+    EXPECT_FALSE(pTree->isEnabledTo(pWall));
+    // Without host callbacks the camera tree is empty; a camera the host does not answer for changes
+    // nothing, and a key of 0 is refused.
+    ASSERT_NE(nullptr, pTree->model());
+    EXPECT_EQ(0, pTree->model()->rowCount());
+    EXPECT_TRUE(WALLUX(UpdateGroup)(1, 4, 5));
     EXPECT_FALSE(WALLUX(UpdateGroup)(1, 3, 0));
     // From a worker of the host the change is queued to the page's thread.
     bool bAnswer = false;
@@ -158,7 +161,7 @@ TEST_F(WalluxLibrary, AnyCreateBuildsAllThreePagesWithTheirRightsRefused)
     worker.join();
     EXPECT_TRUE(bAnswer);
     QCoreApplication::processEvents();
-    EXPECT_EQ(0, pTree->topLevelItemCount());
+    EXPECT_EQ(0, pTree->model()->rowCount());
 }
 
 TEST_F(WalluxLibrary, WalluxBridgePagesComeWithTheUsersRights)
@@ -173,7 +176,7 @@ TEST_F(WalluxLibrary, WalluxBridgePagesComeWithTheUsersRights)
         EXPECT_EQ(pPage, pages.FindPage(iType));
     }
     // Nobody is logged in: the rights passed are refusals, and the rights hook applied them.
-    EXPECT_FALSE(pages.FindPage(6)->findChild<QTreeWidget*>("m_pCameraTree")->isEnabled());
+    EXPECT_FALSE(pages.FindPage(6)->findChild<QTreeView*>("m_pGroupTree")->isEnabledTo(pages.FindPage(6)));
     EXPECT_FALSE(pages.FindPage(13)->findChild<QAbstractButton*>("m_pAddBtn")->isEnabled());
     EXPECT_FALSE(pages.FindPage(17)->findChild<QAbstractButton*>("m_pAddBtn")->isEnabled());
     Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(std::string());

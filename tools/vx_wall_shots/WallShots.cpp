@@ -4,7 +4,12 @@
 //   wall-bigscreen              a 2 x 2 big screen with its member names and a rove window on it
 //   wall-menu                   the context menu of a decoding window
 //   wall-output-<decoder>-<n>   what each shown output of the simulated decoders shows
+//   wallpage-select             the TV-wall page's scene: a rubber band over a 2 x 2 wall, red and yellow
+//                               marks
+//   wallpage-trees              the camera and matrix tree, the decoder tree and the scene tree
+//   wallpage-question           the library's question box
 
+#include "WallPageShots.h"
 #include "WallShotsWorld.h"
 
 #include "Public/CSingleton.h"
@@ -238,6 +243,9 @@ int main(int argc, char* argv[])
         Registry().RemoveMonitorWidget(big);
         pScene->close();
         pBigScene->close();
+        app.processEvents();
+        iFailures += ShootWallPage(world, strOut);
+        Registry().ResetAll();
         app.processEvents();
     }
     return iFailures == 0 ? 0 : 1;

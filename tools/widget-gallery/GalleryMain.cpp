@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QString strDir;
     bool bCheck = false;
-    QString strOnly; // only the shots whose name starts so
+    QString strOnly; // a page name: only its shots
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i)
     {
@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
     }
     if (strDir.isEmpty())
     {
-        std::fprintf(stderr, "usage: vx_gallery --shots DIR [--check] [--only PREFIX]\n");
+        std::fprintf(stderr, "usage: vx_gallery --shots DIR [--check] [--only PAGE]\n");
         return 2;
     }
     VxInitUiResources();
@@ -114,9 +114,9 @@ int main(int argc, char* argv[])
     int iFailed = 0;
     for (const GalleryShot& shot : GalleryShots())
     {
-        const QString strName = shot.strPage + "-" + shot.strState;
-        if (!strName.startsWith(strOnly))
+        if (!strOnly.isEmpty() && shot.strPage != strOnly)
             continue;
+        const QString strName = shot.strPage + "-" + shot.strState;
         const QImage img = shot.shoot();
         if (!img.save(strDir + "/" + strName + ".png"))
         {

@@ -67,9 +67,9 @@ QImage ShootPirAction()
     return GrabWithPopups(&dialog);
 }
 
-const GalleryRegistrar s_input("devcfg", "alarm-action-input", [] { return ShootAlarmInAction(false); });
+const GalleryRegistrar s_input("devcfg", "alarm-action", [] { return ShootAlarmInAction(false); });
 const GalleryRegistrar s_inputFtp("devcfg", "alarm-action-input-ftp",
                                   [] { return ShootAlarmInAction(true); });
-const GalleryRegistrar s_pir("devcfg", "alarm-action-pir", [] { return ShootPirAction(); });
+const GalleryRegistrar s_pir("devcfg", "aux-alarm-action", [] { return ShootPirAction(); });
 
 } // namespace

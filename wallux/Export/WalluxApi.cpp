@@ -4,6 +4,8 @@
 
 #include "DataProcess/CSecretStore.h"
 #include "DataProcess/FixedText.h"
+#include "Public/CObservable.h"
+#include "Public/CObserver.h"
 #include "Public/CSingleton.h"
 #include "Public/Utilities/TrustedFile.h"
 #include "module/CWallRights.h"
@@ -20,6 +22,8 @@
 #include "ui/CWalluxLanguage.h"
 #include "ui/DisplayMainFrame.h"
 #include "ui/WalluxPaths.h"
+
+#include <WalluxBuildId.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,6 +107,19 @@ void AddPluginFolder()
 
 extern "C"
 {
+
+    int32_t WALLUX_GetAbiStamp(char* pszStamp, int32_t iCapacity)
+    {
+        static const std::string s_strStamp =
+            Wallux::MakeAbiStamp(WALLUX_BUILD_ID, sizeof(Vexmira::CObservable), sizeof(Vexmira::CObserver));
+        if (pszStamp != nullptr && iCapacity > 0)
+        {
+            const size_t uCopy = std::min(s_strStamp.size(), static_cast<size_t>(iCapacity) - 1);
+            std::memcpy(pszStamp, s_strStamp.data(), uCopy);
+            pszStamp[uCopy] = '\0';
+        }
+        return static_cast<int32_t>(s_strStamp.size());
+    }
 
     void* CreateWallux(void)
     {

@@ -2,6 +2,118 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CWarnDlgClass</name>
+    <message>
+        <source>CWarnDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayMainFrame</name>
+    <message>
+        <source>WalluxMainFrame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Control4*4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matrix Screen3*3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get DecoderInfo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgSceneRename</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgTVWallDecOut</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Monitor</name>
     <message>
         <source>Start Decode</source>
@@ -128,11 +240,97 @@
 <context>
     <name>Wallux::DisplayMainFrame</name>
     <message>
-        <source>Camera Group</source>
+        <source>1x1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No wall screen is configured yet.</source>
+        <source>2x2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4x4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Cycling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Screen Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::ScreenModel</name>
+    <message>
+        <source>Screen Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::TvwallSceneReal</name>
+    <message>
+        <source>Delete Matrix BigScreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Matrix RoveWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Decoder BigScreen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

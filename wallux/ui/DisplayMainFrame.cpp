@@ -1,226 +1,550 @@
 #include "DisplayMainFrame.h"
 
+#include "ui_DisplayMainFrame.h"
+
 #include "WalluxPaths.h"
 
 #include "Public/CSingleton.h"
 #include "module/CWallRights.h"
 #include "module/CallBack/CGroupStreamCallBack.h"
-#include "module/DecRc/DECRCCDecoderFactory.h"
+#include "module/DecRc/DECRCCDecoderMgr.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/MatrixMgr/CMatrixMgr.h"
-#include "module/ResourceData/CDecoderOutputDataProcess.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
+#include "module/MonitorInfo/RoveMointorInfo.h"
 #include "module/ResourceData/CMatrixDataProcess.h"
 #include "module/ResourceData/WalluxDatabase.h"
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
 #include "module/ScreenMgr/CWallFrameSignals.h"
+#include "module/TvwallCtrl/CTvwallCtrlCenter.h"
 #include "module/WalluxGuard.h"
+#include "ui/CTvwallStreamModelEx.h"
+#include "ui/CWallModels.h"
+#include "ui/Monitor/CMonitorWidgetMgr.h"
+#include "ui/TvWall/CInfoPopup.h"
+#include "ui/TvWall/TvwallScene.h"
+#include "ui/TvwallGroupModelEx.h"
+#include "ui/TvwallSceneModelEx.h"
 #include <quadrel/Quadrel.h>
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QAction>
+#include <QCursor>
+#include <QFile>
+#include <QMenu>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace
 {
 
-constexpr int kStreamRole = Qt::UserRole + 1;
-constexpr int kGroupRole = Qt::UserRole + 2;
-
 // Whether the library holds one start of the device SDK, so that its release ends only that one.
 std::atomic<bool> s_bSdkStarted{false};
 
-Wallux::CGroupStreamCallBack& Groups()
+template <typename T> T& Get()
 {
-    return *Vexmira::CSingleton<Wallux::CGroupStreamCallBack>::GetInstance();
+    return *Vexmira::CSingleton<T>::GetInstance();
 }
+
+const char* const kIconChecked = ":/images/public/CheckBox/checkbox.png";
+const char* const kIconUnchecked = ":/images/public/CheckBox/uncheckbox.png";
 
 } // namespace
 
 namespace Wallux
 {
 
-DisplayMainFrame::DisplayMainFrame(QWidget* pParent) : CBaseFrame(pParent)
+DisplayMainFrame::DisplayMainFrame(QWidget* pParent)
+    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::DisplayMainFrame>())
 {
-    setObjectName(QStringLiteral("DisplayMainFrame"));
+    m_pUi->setupUi(this);
+    for (QWidget* pHidden :
+         std::initializer_list<QWidget*>{m_pUi->label_3, m_pUi->comboBox_3, m_pUi->pushButton_2,
+                                         m_pUi->label_2, m_pUi->comboBox_2, m_pUi->m_pGroupTree2})
+        pHidden->hide();
+    ConnectForm();
+    m_pUi->m_pBtnSplit1->setToolTip(tr("1x1"));
+    m_pUi->m_pBtnSplit4->setToolTip(tr("2x2"));
+    m_pUi->m_pBtnSplit9->setToolTip(tr("3x3"));
+    m_pUi->m_pBtnSplit16->setToolTip(tr("4x4"));
+    m_pUi->m_pBtnStart->setToolTip(tr("Start Decoding"));
+    m_pUi->m_pBtnStop->setToolTip(tr("Stop Decoding"));
+    m_pUi->m_pBtnCycle->setToolTip(tr("Start Cycling"));
+    m_pUi->m_pBtnPauseCycle->setToolTip(tr("Pause Cycling"));
+    m_pUi->m_pBtnPreview->setToolTip(tr("Preview Usage"));
+    m_pUi->m_pBtnAlarm->setToolTip(tr("Alarm Usage"));
+    m_pUi->m_pBtnPtz->setToolTip(tr("PTZ"));
+
     // Before any table is touched: the connections open their files in this folder.
-    Wallux::SetAppPath(Wallux::ApplicationFolder().toStdString());
-    InitModel();
+    SetAppPath(ApplicationFolder().toStdString());
+    Init();
 
-    m_pCameraTree = new QTreeWidget(this);
-    m_pCameraTree->setObjectName(QStringLiteral("m_pCameraTree"));
-    m_pCameraTree->setHeaderLabel(tr("Camera Group"));
-    m_pCameraTree->setMinimumWidth(220);
-    m_pCameraTree->setMaximumWidth(300);
-    auto* pWall = new QFrame(this);
-    pWall->setObjectName(QStringLiteral("m_pWallView"));
-    pWall->setFrameShape(QFrame::StyledPanel);
-    m_pWallHint = new QLabel(tr("No wall screen is configured yet."), pWall);
-    m_pWallHint->setObjectName(QStringLiteral("m_pWallHint"));
-    m_pWallHint->setAlignment(Qt::AlignCenter);
-    m_pWallHint->setWordWrap(true);
-    auto* pWallLayout = new QVBoxLayout(pWall);
-    pWallLayout->addWidget(m_pWallHint);
-    auto* pLayout = new QHBoxLayout(this);
-    pLayout->addWidget(m_pCameraTree);
-    pLayout->addWidget(pWall, 1);
+    QFile sheet(QStringLiteral(":/qss/Doltrane.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromLatin1(sheet.readAll()));
 
-    connect(this, &DisplayMainFrame::RefreshFrameSiganl, this, &DisplayMainFrame::OnRefreshFrame,
-            Qt::QueuedConnection);
+    m_pScene = new TvwallScene(this);
+    m_pScene->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pUi->gridLayout_3->addWidget(m_pScene, 1, 1, 1, 1);
+    connect(m_pScene, &TvwallScene::UnSelect, this, &DisplayMainFrame::OnUnSelectMonitor);
+
+    FillBackGrounds();
+    m_pUi->m_pGroupTree->SetBranchFlag(1);
+    m_pUi->m_pGroupTree->setModel(StreamTreeModel());
+    m_pUi->m_pGroupTree2->setModel(SceneTreeModel());
+    if (TvwallSceneModelEx* pScenes = SceneTreeModel())
+        connect(pScenes, &TvwallSceneModelEx::SceneTreeVisibleChanged, this,
+                [this] { UpdateSceneTreeVisible(); });
+    UpdateSceneTreeVisible();
+
+    connect(m_pUi->m_pGroupTree2, &TreeView::ItemDoubleClicked, this, &DisplayMainFrame::OnSceneTreeDbClick);
+    connect(m_pUi->m_pGroupTree2, &TreeView::ItemRightClicked, this,
+            &DisplayMainFrame::OnSceneItemRightClick);
+    connect(m_pScene, &TvwallScene::SigSelectRubberBand, this, &DisplayMainFrame::OnSigSelectRubberBand);
+    connect(m_pUi->comboBox, &QComboBox::currentIndexChanged, this,
+            &DisplayMainFrame::OnScreenBackGroundChanged);
+    connect(m_pScene, &TvwallScene::OperatorSceneMonitorAreaClick, this,
+            &DisplayMainFrame::OperatorSceneMonitorAreaClick);
+    connect(m_pScene, &TvwallScene::MonitorRegionRightMenuClick, this,
+            &DisplayMainFrame::MonitorRegionRightMenuClick);
+    connect(m_pScene, &TvwallScene::MonitorDropSignal, this, &DisplayMainFrame::OnMonitorDropSlot);
+
+    // Channels the wall still shows are kept when a division takes channels.
+    DECRCCDecoderMgr& rc = DECRCCDecoderMgr::GetInstance();
+    rc.SetPreemptCallback(
+        [](int32_t iDecoderLsh, int32_t iChannel, int32_t iWindows)
+        {
+            MONITORINFO_ID id;
+            if (iDecoderLsh < 0 || !Get<CMonitorInfoMgr>().FindByDecoderOutput(iDecoderLsh, iChannel, id))
+                return true;
+            const auto pInfo = Get<CMonitorInfoMgr>().GetMonitorInfo(id);
+            int iShown = 0;
+            return !pInfo || !pInfo->GetWndNum(&iShown) || iShown < iWindows;
+        });
+    rc.SetUseCallback(
+        [](int32_t iDecoderLsh, int32_t iSignal)
+        {
+            MONITORINFO_ID id;
+            return iDecoderLsh < 0 || !Get<CMonitorInfoMgr>().FindRoveByWndNo(iDecoderLsh, iSignal, id);
+        });
+
+    m_pUi->m_pBtnReset->setToolTip(tr("Reset Screen Controller"));
+    m_pUi->m_pLocationViewWidget->setPlaceholderText(tr("Search"));
+    connect(m_pUi->m_pLocationViewWidget, &QLineEdit::returnPressed, this,
+            [this] { SelectFirstMatch(m_pUi->m_pLocationViewWidget->text()); });
+    connect(m_pUi->m_pGroupTree, &TreeView::ItemDoubleClicked, this, &DisplayMainFrame::OnGroupTreeDbClick);
+    UpdateOperateState(false);
+
+    m_pActExpand = new QAction(tr("All Expand"), this);
+    m_pActShrink = new QAction(tr("All Shrink"), this);
+    connect(m_pActExpand, &QAction::triggered, m_pUi->m_pGroupTree, &QTreeView::expandAll);
+    connect(m_pActShrink, &QAction::triggered, m_pUi->m_pGroupTree, &QTreeView::collapseAll);
+    OnExpandStateChanged();
+    connect(m_pUi->m_pGroupTree, &TreeView::ItemRightClicked, this, &DisplayMainFrame::OnItemRightClicked);
+    connect(m_pUi->m_pGroupTree, &QTreeView::expanded, this, &DisplayMainFrame::OnExpandStateChanged);
+    connect(m_pUi->m_pGroupTree, &QTreeView::collapsed, this, &DisplayMainFrame::OnExpandStateChanged);
+
+    connect(this, &DisplayMainFrame::RefreshFrameSiganl, this, &DisplayMainFrame::OnRefreshFrame);
     connect(&CWallFrameSignals::Instance(), &CWallFrameSignals::RefreshFrame, this,
             &DisplayMainFrame::RefreshFrameSiganl);
-    BuildTree();
+
+    m_pUi->m_phorizontalSliderLarge->setRange(1, 6);
+    m_pUi->m_phorizontalSliderLarge->setValue(3);
+    connect(m_pUi->m_phorizontalSliderLarge, &QSlider::valueChanged, this,
+            &DisplayMainFrame::OnSliderLargeChange);
+    m_pUi->m_phorizontalSliderLarge->hide();
+
+    setEnabled(false);
+    m_pBigScreenTimer = new QTimer(this);
+    connect(m_pBigScreenTimer, &QTimer::timeout, this, &DisplayMainFrame::OnGetBigScreenTimer);
+    m_waitStarted.start();
+    m_pBigScreenTimer->start(200);
+
+    m_pUi->pushButton->hide();
+    OnRefreshFrame();
+    // Refused until the host passes the user's right.
     UpdateRight();
 }
 
-DisplayMainFrame::~DisplayMainFrame() = default;
+DisplayMainFrame::~DisplayMainFrame()
+{
+    // The monitor widgets are the registry's: they leave the scene before it goes.
+    if (m_pScene != nullptr)
+        m_pScene->ClearScene();
+    delete m_pScene;
+    m_pScene = nullptr;
+}
 
-void DisplayMainFrame::InitModel()
+void DisplayMainFrame::ConnectForm()
+{
+    connect(m_pUi->m_pBtnSplit1, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnSplit1Click);
+    connect(m_pUi->m_pBtnSplit4, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnSplit4Click);
+    connect(m_pUi->m_pBtnSplit9, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnSplit9Click);
+    connect(m_pUi->m_pBtnSplit16, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnSplit16Click);
+    connect(m_pUi->pushButton, &QPushButton::clicked, this, &DisplayMainFrame::OnBtnSaveScene);
+    connect(m_pUi->m_pBtnStart, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnStartClick);
+    connect(m_pUi->m_pBtnStop, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnStopClick);
+    connect(m_pUi->m_pBtnCycle, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnCycleClick);
+    connect(m_pUi->m_pBtnPauseCycle, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnPauseCycleClick);
+    connect(m_pUi->m_pBtnPreview, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnPreviewClick);
+    connect(m_pUi->m_pBtnAlarm, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnAlarmClick);
+    connect(m_pUi->m_pBtnPtz, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnPtzClick);
+    connect(m_pUi->m_pBtnReset, &QToolButton::clicked, this, &DisplayMainFrame::OnBtnResetClick);
+}
+
+bool DisplayMainFrame::Init()
 {
     if (!s_bSdkStarted.exchange(true) && !QDR_Init())
         s_bSdkStarted = false;
-    WALLUX_GUARD_VOID("DisplayMainFrame::InitModel", {
+    WALLUX_GUARD("DisplayMainFrame::Init", true, {
         // Matrices first: their boards' resource objects register with them as the decoders load.
-        Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->Load();
-        Vexmira::CSingleton<Wallux::CDecoderMgr>::GetInstance()->Load();
-        Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->LoadAll();
-        Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->LoginAll();
+        Get<CMatrixMgr>().Load();
+        Get<CDecoderMgr>().Load();
+        Get<CScreenBackGroundMgr>().LoadAll();
+        CreateWallModels();
+        Get<CMatrixMgr>().LoginAll();
+        return true;
     });
 }
 
 bool DisplayMainFrame::Release()
 {
-    Vexmira::CSingleton<Wallux::CDecoderMgr>::GetInstance()->Clear();
-    Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->ReleaseAll();
-    Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->ReleaseAll();
+    Get<CDecoderMgr>().Clear();
+    Get<CScreenBackGroundMgr>().ReleaseAll();
+    Get<CMatrixMgr>().ReleaseAll();
     if (s_bSdkStarted.exchange(false))
         QDR_Cleanup();
     return true;
 }
 
+void DisplayMainFrame::SetTVWallRight(bool bRight)
+{
+    m_bTVWallRight = bRight;
+    Get<CWallRights>().SetTVWallRight(bRight);
+}
+
 void DisplayMainFrame::UpdateRight()
 {
-    const bool bRight = Vexmira::CSingleton<CWallRights>::GetInstance()->HasTVWallRight();
-    m_pCameraTree->setEnabled(bRight);
-    m_pWallHint->parentWidget()->setEnabled(bRight);
+    const bool bRight = Get<CWallRights>().HasTVWallRight();
+    m_bTVWallRight = bRight;
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             m_pUi->m_pBtnCycle, m_pUi->m_pBtnPauseCycle, m_pUi->m_pBtnReset, m_pUi->m_pBtnSplit1,
+             m_pUi->m_pBtnSplit4, m_pUi->m_pBtnSplit9, m_pUi->m_pBtnSplit16, m_pUi->m_pBtnStart,
+             m_pUi->m_pBtnStop, m_pUi->m_pGroupTree, m_pUi->comboBox, m_pScene, m_pUi->m_pBtnPreview,
+             m_pUi->m_pBtnAlarm, m_pUi->m_pBtnPtz})
+        pWidget->setEnabled(bRight);
+    if (bRight)
+        UpdateOperateState(false);
+    m_pUi->m_pBtnReset->hide();
 }
 
-void DisplayMainFrame::BuildTree()
+bool DisplayMainFrame::UpdateSceneTreeVisible()
 {
-    m_pCameraTree->clear();
-    for (const Wallux::tagGroupData& group : Groups().GetAllGroups())
+    std::vector<CHandle<CDecoder>> vecDecoders;
+    Get<CDecoderMgr>().GetAllDecoders(vecDecoders);
+    for (const CHandle<CDecoder>& hDecoder : vecDecoders)
     {
-        auto* pGroupItem = new QTreeWidgetItem(m_pCameraTree, {QString::fromUtf8(group.Name)});
-        pGroupItem->setData(0, kGroupRole, group.LSH);
-        FillGroup(pGroupItem, group.LSH);
-    }
-}
-
-void DisplayMainFrame::FillGroup(QTreeWidgetItem* pGroupItem, int32_t iGroupLSH)
-{
-    qDeleteAll(pGroupItem->takeChildren());
-    Wallux::tagGroupData group;
-    std::vector<Wallux::tagStreamData> vecStreams;
-    if (!Groups().FindGroup(iGroupLSH, group, vecStreams))
-        return;
-    pGroupItem->setText(0, QString::fromUtf8(group.Name));
-    for (const Wallux::tagStreamData& stream : vecStreams)
-    {
-        auto* pItem = new QTreeWidgetItem(pGroupItem, {QString::fromUtf8(stream.Name)});
-        pItem->setData(0, kStreamRole, stream.LSH);
-    }
-}
-
-QTreeWidgetItem* DisplayMainFrame::FindGroupItem(int32_t iGroupLSH) const
-{
-    for (int i = 0; i < m_pCameraTree->topLevelItemCount(); ++i)
-    {
-        if (m_pCameraTree->topLevelItem(i)->data(0, kGroupRole).toInt() == iGroupLSH)
-            return m_pCameraTree->topLevelItem(i);
-    }
-    return nullptr;
-}
-
-void DisplayMainFrame::RemoveStreamItems(int32_t iStreamLSH)
-{
-    for (int i = 0; i < m_pCameraTree->topLevelItemCount(); ++i)
-    {
-        QTreeWidgetItem* pGroupItem = m_pCameraTree->topLevelItem(i);
-        for (int j = pGroupItem->childCount() - 1; j >= 0; --j)
+        const auto pDecoder = hDecoder.TryPin();
+        if (pDecoder && pDecoder->CopyDecoderData().SubSysType == TvwallSceneModelEx::SCENE_DECODER_TYPE)
         {
-            if (pGroupItem->child(j)->data(0, kStreamRole).toInt() == iStreamLSH)
-                delete pGroupItem->takeChild(j);
+            m_pUi->m_pGroupTree2->show();
+            return true;
         }
     }
+    m_pUi->m_pGroupTree2->hide();
+    return false;
 }
 
-bool DisplayMainFrame::UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey)
+void DisplayMainFrame::UpdateOperateState(bool /*bDecoding*/)
 {
-    constexpr int kMatrixGroup = 1;
-    constexpr int kNothing = 2;
-    constexpr int kCameraGroup = 3;
-    if (iKey <= 0)
-        return false;
-    if (iKind == kMatrixGroup || iKind == kNothing)
-        return true;
-    if (iKind == kCameraGroup)
-    {
-        QTreeWidgetItem* pItem = FindGroupItem(iKey);
-        if (iOperation == 3)
-            delete pItem;
-        else if (pItem != nullptr)
-            FillGroup(pItem, iKey);
-        else
-            BuildTree();
-        return true;
-    }
-    if (iOperation == 3)
-    {
-        RemoveStreamItems(iKey);
-        return true;
-    }
-    Wallux::tagGroupData group;
-    Wallux::tagStreamData stream;
-    int32_t iIndex = -1;
-    if (!Groups().GetFindGroupAndStreamCallBack()(iKey, &group, &stream) ||
-        !Groups().FindStreamIndex(group.LSH, iKey, &iIndex))
-        return false;
-    if (QTreeWidgetItem* pItem = FindGroupItem(group.LSH))
-        FillGroup(pItem, group.LSH);
-    else
-        BuildTree();
-    return true;
+    // The window operations need a selected window and the right; they come with the page operations.
+    const bool bWindow = m_bTVWallRight && m_pScene != nullptr && m_pScene->GetCurrentMonitorID().id != -1;
+    for (QWidget* pButton : std::initializer_list<QWidget*>{
+             m_pUi->m_pBtnSplit1, m_pUi->m_pBtnSplit4, m_pUi->m_pBtnSplit9, m_pUi->m_pBtnSplit16,
+             m_pUi->m_pBtnStart, m_pUi->m_pBtnStop, m_pUi->m_pBtnCycle, m_pUi->m_pBtnPauseCycle,
+             m_pUi->m_pBtnPreview, m_pUi->m_pBtnAlarm, m_pUi->m_pBtnPtz})
+        pButton->setEnabled(bWindow);
 }
 
-bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const Wallux::tagDecoderData* pDecoder,
-                                     int32_t* pNewKey)
+void DisplayMainFrame::FillBackGrounds()
+{
+    m_pUi->comboBox->clear();
+    std::vector<tagScreenBackGroundData> vecBackGrounds;
+    Get<CScreenBackGroundMgr>().GetAllBackGrounds(vecBackGrounds);
+    for (const tagScreenBackGroundData& background : vecBackGrounds)
+        m_pUi->comboBox->addItem(WallTree::Text(background.BackgroundName), background.LSH);
+}
+
+void DisplayMainFrame::GuardSlot(const char* pszWhere, const std::function<void()>& fnWork)
+{
+    // A failed table read ends the slot; the operator learns it, nothing unwinds through Qt.
+    if (!Guarded<bool>(pszWhere, false,
+                       [&fnWork]
+                       {
+                           fnWork();
+                           return true;
+                       }))
+        ShowInfoPopup(tr("Database error."), this);
+}
+
+void DisplayMainFrame::OnRefreshFrame()
+{
+    GuardSlot("DisplayMainFrame::OnRefreshFrame",
+              [this]
+              {
+                  disconnect(m_pUi->comboBox, &QComboBox::currentIndexChanged, this,
+                             &DisplayMainFrame::OnScreenBackGroundChanged);
+                  FillBackGrounds();
+                  if (m_pUi->comboBox->count() > 0)
+                  {
+                      const int iFound =
+                          m_pUi->comboBox->findData(m_iCurBackGround, Qt::UserRole, Qt::MatchExactly);
+                      m_pUi->comboBox->setCurrentIndex(iFound >= 0 ? iFound : 0);
+                      if (iFound < 0)
+                          m_iCurBackGround = 0;
+                  }
+                  OnScreenBackGroundChanged();
+                  connect(m_pUi->comboBox, &QComboBox::currentIndexChanged, this,
+                          &DisplayMainFrame::OnScreenBackGroundChanged);
+                  UpdateOperateState(false);
+              });
+}
+
+void DisplayMainFrame::OnScreenBackGroundChanged()
+{
+    GuardSlot("DisplayMainFrame::OnScreenBackGroundChanged", [this] { BuildScene(); });
+}
+
+void DisplayMainFrame::BuildScene()
+{
+    if (m_pScene == nullptr)
+        return;
+    m_pScene->ClearScene();
+    const int iIndex = m_pUi->comboBox->currentIndex();
+    if (iIndex < 0)
+        return;
+    m_iCurBackGround = m_pUi->comboBox->itemData(iIndex, Qt::UserRole).toInt();
+    tagScreenBackGroundData background;
+    std::vector<MONITORINFO_ID> vecIds;
+    if (!Get<CScreenBackGroundMgr>().FindBackGround(m_iCurBackGround, background) ||
+        !Get<CScreenBackGroundMgr>().GetMonitors(m_iCurBackGround, vecIds))
+        return;
+    CMonitorWidgetMgr& widgets = Get<CMonitorWidgetMgr>();
+    CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
+    widgets.EnsurePoolSize(background.RowNum * background.ColumnNum);
+    int iPool = 0;
+    for (const MONITORINFO_ID& id : vecIds)
+    {
+        Monitor* pCell = nullptr;
+        if (id.type == 1 && widgets.GetPoolMonitor(iPool, pCell))
+        {
+            m_pScene->AddMonitor(id, pCell);
+            ++iPool;
+        }
+    }
+    m_pScene->SetOperateMode(1, false);
+    // Rove windows by their layer: those on a big screen of the list go inside its widget, the others
+    // stand free on layers 1 to 32; any other layer stays off the wall.
+    std::multimap<int, std::pair<MONITORINFO_ID, MONITORINFO_ID>> mapRoves;
+    for (const MONITORINFO_ID& id : vecIds)
+    {
+        const auto pRove = id.type == 4 ? infos.GetRoveMonitorInfo(id) : nullptr;
+        int iLayer = -1;
+        MONITORINFO_ID parent;
+        if (pRove && pRove->GetLayerNo(&iLayer))
+        {
+            pRove->GetParent(&parent);
+            mapRoves.emplace(iLayer, std::make_pair(id, parent));
+        }
+    }
+    for (const MONITORINFO_ID& id : vecIds)
+    {
+        Monitor* pScreen = nullptr;
+        if ((id.type != 2 && id.type != 5 && id.type != 7) || !widgets.FindMonitorWidget(id, pScreen))
+            continue;
+        m_pScene->AddMonitor(id, pScreen);
+        m_pScene->SetMonitorOperateMode(id, 1, true);
+        for (const auto& [iLayer, rove] : mapRoves)
+        {
+            Monitor* pRove = nullptr;
+            if ((id.type == 2 || id.type == 7) && rove.second == id &&
+                widgets.FindMonitorWidget(rove.first, pRove))
+            {
+                m_pScene->AddMonitor(rove.first, pRove, pScreen);
+                m_pScene->SetMonitorOperateMode(rove.first, 1, true);
+            }
+        }
+    }
+    for (const auto& [iLayer, rove] : mapRoves)
+    {
+        Monitor* pRove = nullptr;
+        const bool bOnScreen = std::find(vecIds.begin(), vecIds.end(), rove.second) != vecIds.end() &&
+                               (rove.second.type == 2 || rove.second.type == 7);
+        if (bOnScreen || iLayer < 1 || iLayer > 32 || !widgets.FindMonitorWidget(rove.first, pRove))
+            continue;
+        m_pScene->AddMonitor(rove.first, pRove);
+        m_pScene->SetMonitorOperateMode(rove.first, 1, true);
+    }
+}
+
+void DisplayMainFrame::OnDisplayScaleCombox()
+{
+    const int iIndex = m_pUi->comboBox_2->currentIndex();
+    m_pScene->SetDisplayScale(iIndex == 0 ? 0 : iIndex == 1 ? 1 : 2);
+}
+
+void DisplayMainFrame::OnChangeScreenCombox()
+{
+    (void)m_pUi->comboBox->currentIndex();
+}
+
+void DisplayMainFrame::OnItemRightClicked(QModelIndex& index)
+{
+    if (index.parent().isValid())
+        return;
+    QMenu menu(this);
+    connect(&menu, &QMenu::triggered, this, &DisplayMainFrame::OnExpandStateChanged);
+    menu.addAction(m_pActExpand);
+    menu.addAction(m_pActShrink);
+    menu.exec(QCursor::pos());
+}
+
+void DisplayMainFrame::OnExpandStateChanged()
+{
+    if (m_pActExpand == nullptr)
+        return;
+    const int iState = m_pUi->m_pGroupTree->GetExpandState();
+    m_pActExpand->setIcon(QIcon(iState == 2 ? kIconChecked : kIconUnchecked));
+    m_pActShrink->setIcon(QIcon(iState == 0 ? kIconChecked : kIconUnchecked));
+}
+
+void DisplayMainFrame::OnGetBigScreenTimer()
+{
+    setEnabled(false);
+    std::vector<CHandle<CDecoder>> vecDecoders;
+    Get<CDecoderMgr>().GetAllDecoders(vecDecoders);
+    unsigned uPending = 0;
+    for (const CHandle<CDecoder>& hDecoder : vecDecoders)
+    {
+        const auto pDecoder = hDecoder.TryPin();
+        if (pDecoder && pDecoder->IsLoginPending())
+            ++uPending;
+    }
+    const auto uCount = static_cast<unsigned>(vecDecoders.size());
+    const unsigned uProgress = uCount == 0 ? 100 : (uCount - uPending) * 100 / uCount;
+    if (uCount != 0)
+        m_pUi->m_pprogressBar_BigScreen->setValue(static_cast<int>(uProgress));
+    // A first login that never ends would keep the page disabled for good.
+    const bool bGaveUp = uProgress < 100 && m_waitStarted.elapsed() >= m_iLoginWaitMs;
+    if (bGaveUp)
+        qDebug("[Wallux][DisplayMainFrame]OnGetBigScreenTimer faild:%u decoders still logging in", uPending);
+    if (uProgress < 100 && !bGaveUp)
+        return;
+    setEnabled(true);
+    m_pBigScreenTimer->stop();
+    m_pUi->m_pprogressBar_BigScreen->hide();
+    m_pUi->m_plabel_GetBigScreenInfo->hide();
+}
+
+void DisplayMainFrame::SelectFirstMatch(const QString& strText)
+{
+    QAbstractItemModel* pModel = m_pUi->m_pGroupTree->model();
+    if (pModel == nullptr || strText.isEmpty())
+        return;
+    const QModelIndexList found = pModel->match(pModel->index(0, 0), Qt::DisplayRole, strText, 1,
+                                                Qt::MatchContains | Qt::MatchRecursive);
+    if (!found.isEmpty())
+        m_pUi->m_pGroupTree->setCurrentIndex(found.front());
+}
+
+void DisplayMainFrame::showEvent(QShowEvent* pEvent)
+{
+    CBaseFrame::showEvent(pEvent);
+    OnRefreshFrame();
+}
+
+void DisplayMainFrame::hideEvent(QHideEvent* pEvent)
+{
+    CBaseFrame::hideEvent(pEvent);
+}
+
+// The window operations, joins, scenes and rove windows come with the page operations.
+void DisplayMainFrame::OnUnSelectMonitor()
+{
+    UpdateOperateState(false);
+}
+
+void DisplayMainFrame::OnBtnSplit1Click() {}
+void DisplayMainFrame::OnBtnSplit4Click() {}
+void DisplayMainFrame::OnBtnSplit9Click() {}
+void DisplayMainFrame::OnBtnSplit16Click() {}
+void DisplayMainFrame::OnBtnStartClick() {}
+void DisplayMainFrame::OnBtnStopClick() {}
+void DisplayMainFrame::OnBtnCycleClick() {}
+void DisplayMainFrame::OnBtnPauseCycleClick() {}
+void DisplayMainFrame::OnBtnPreviewClick() {}
+void DisplayMainFrame::OnBtnAlarmClick() {}
+void DisplayMainFrame::OnBtnPtzClick() {}
+void DisplayMainFrame::OnBtnResetClick() {}
+void DisplayMainFrame::OnGroupTreeDbClick(QModelIndex&) {}
+void DisplayMainFrame::OnSigSelectRubberBand() {}
+void DisplayMainFrame::OnMonitorDropSlot(int, int, Wallux::MONITORINFO_ID, int) {}
+
+void DisplayMainFrame::OperatorSceneMonitorAreaClick(Wallux::MONITORINFO_ID, int)
+{
+    UpdateOperateState(false);
+}
+
+void DisplayMainFrame::MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID, Wallux::Monitor::RightMenuType) {}
+void DisplayMainFrame::OnSliderLargeChange(int) {}
+void DisplayMainFrame::OnBtnSaveScene() {}
+void DisplayMainFrame::OnSceneTreeDbClick(QModelIndex&) {}
+void DisplayMainFrame::OnSceneItemRightClick(QModelIndex&) {}
+
+bool DisplayMainFrame::MonitorAlarmShow(int32_t /*iStreamLSH*/)
+{
+    // No wall window is marked as the alarm window yet.
+    return false;
+}
+
+bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const tagDecoderData* pDecoder, int32_t* pNewKey)
 {
     if (iOperation < 1 || pDecoder == nullptr)
         return false;
-    Wallux::CDecoderMgr& decoders = *Vexmira::CSingleton<Wallux::CDecoderMgr>::GetInstance();
-    Wallux::tagDecoderData decoder = *pDecoder;
+    CDecoderMgr& decoders = Get<CDecoderMgr>();
+    tagDecoderData decoder = *pDecoder;
     decoder.GuardState = 1;
     switch (iOperation)
     {
     case 1:
     {
-        decoder.LSH = -1;
-        decoders.CreateDecoderRows(decoder);
-        if (decoder.LSH < 0)
+        // Refused before anything is written: a name or an address and port a listed decoder has.
+        decoder.Name[sizeof(decoder.Name) - 1] = '\0';
+        decoder.Address[sizeof(decoder.Address) - 1] = '\0';
+        if (!decoders.FindDecoderByName(decoder.Name).IsEmpty() ||
+            !decoders.FindDecoderByAddress(decoder.Address, decoder.Port).IsEmpty())
             return false;
-        if (decoders.AddDecoder(decoder, false).IsEmpty())
+        decoder.LSH = -1;
+        if (!decoders.CreateDecoderRows(decoder) || decoder.LSH < 0)
+            return false;
+        const CHandle<CDecoder> hAdded = decoders.AddDecoder(decoder, false);
+        if (hAdded.IsEmpty())
         {
             decoders.DeleteDecoderRows(decoder.LSH);
             return false;
         }
         if (pNewKey != nullptr)
             *pNewKey = decoder.LSH;
-        DECRCCDecoderFactory::CreateDecoderRc(decoder);
+        if (TvwallGroupModelEx* pTree = DecoderTreeModel())
+            pTree->AddDecoder(hAdded);
+        if (TvwallSceneModelEx* pScenes = SceneTreeModel())
+            pScenes->AddDecoder(hAdded);
+        qDebug("ozu================add a decoder group");
+        Get<CTvwallCtrlCenter>().AddDecoderRc(hAdded);
         return true;
     }
     case 2:
@@ -228,22 +552,25 @@ bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const Wallux::tagDecode
         const auto pFound = decoders.FindDecoderByLsh(decoder.LSH).TryPin();
         if (!pFound)
             return false;
-        const Wallux::tagDecoderData old = pFound->CopyDecoderData();
-        const auto same = [](const char* a, const char* b) { return std::strncmp(a, b, 64) == 0; };
+        const tagDecoderData old = pFound->CopyDecoderData();
+        const auto same = [](const char* a, const char* b, size_t n) { return std::strncmp(a, b, n) == 0; };
         // New login data take effect at the next login; the patrol logs it in again.
-        if (!same(old.Address, decoder.Address) || old.Port != decoder.Port ||
-            !same(old.UserName, decoder.UserName) || !same(old.UserPwd, decoder.UserPwd))
+        if (!same(old.UserName, decoder.UserName, sizeof(old.UserName)) ||
+            !same(old.UserPwd, decoder.UserPwd, sizeof(old.UserPwd)) || old.Port != decoder.Port ||
+            !same(old.Address, decoder.Address, sizeof(old.Address)))
             pFound->Logout();
-        return pFound->ModifyByAddress(decoder.Name, decoder.Address, decoder.Port, decoder.UserName,
-                                       decoder.UserPwd, true);
+        const bool bModified = pFound->ModifyByAddress(decoder.Name, decoder.Address, decoder.Port,
+                                                       decoder.UserName, decoder.UserPwd, true);
+        qDebug("\n ozu================modify a decoder group");
+        return bModified;
     }
     case 3:
     {
-        const Wallux::CHandle<Wallux::CDecoder> hFound = decoders.FindDecoderByLsh(decoder.LSH);
+        const CHandle<CDecoder> hFound = decoders.FindDecoderByLsh(decoder.LSH);
         if (hFound.IsEmpty())
             return false;
+        qDebug("ozu================delete a decoder group");
         decoders.RemoveDecoder(hFound, true);
-        Wallux::CDecoderOutputDataProcess::DeleteByDecoderLSH(decoder.LSH);
         return true;
     }
     default:
@@ -251,15 +578,128 @@ bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const Wallux::tagDecode
     }
 }
 
-bool DisplayMainFrame::MonitorAlarmShow(int32_t /*iStreamLSH*/)
+bool DisplayMainFrame::UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey)
 {
-    // No wall window is marked as the alarm window on an empty wall.
-    return false;
+    CTvwallStreamModelEx* pTree = StreamTreeModel();
+    if (iKey <= 0 || pTree == nullptr)
+        return false;
+    if (iKind == 1)
+        return UpdateMatrix(iOperation, iKey, *pTree);
+    if (iKind == 2)
+        return true;
+    return AddCameraOrGroup(iOperation, iKind, iKey, *pTree);
 }
 
-void DisplayMainFrame::OnRefreshFrame()
+bool DisplayMainFrame::UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStreamModelEx& tree)
 {
-    WALLUX_GUARD_VOID("DisplayMainFrame::OnRefreshFrame", { BuildTree(); });
+    CMatrixMgr& matrices = Get<CMatrixMgr>();
+    CHandle<CMatrixDev> hMatrix;
+    switch (iOperation)
+    {
+    case 1:
+    {
+        tagMatrixData rec;
+        if (!CMatrixDataProcess::SelectByLSH(rec, iKey))
+            return true;
+        matrices.AddMatrix(rec, hMatrix);
+        if (hMatrix.IsEmpty())
+            return true;
+        tagTreeRowData row;
+        row.Kind = CTvwallStreamModelEx::KIND_MATRIX;
+        row.Matrix = hMatrix;
+        tree.AddItem(row);
+        qDebug("ozu =======================add matrix group");
+        if (const auto pMatrix = hMatrix.TryPin())
+            pMatrix->Login();
+        Get<CTvwallCtrlCenter>().AddMatrixRc(hMatrix);
+        return true;
+    }
+    case 2:
+    {
+        tagMatrixData rec;
+        if (!matrices.FindMatrix(iKey, hMatrix))
+            return true;
+        const auto pMatrix = hMatrix.TryPin();
+        if (!pMatrix || !CMatrixDataProcess::SelectByLSH(rec, iKey))
+            return true;
+        const tagMatrixData old = pMatrix->GetMatrixData();
+        const bool bMoved =
+            std::strncmp(old.DeviceIP, rec.DeviceIP, sizeof(rec.DeviceIP)) != 0 || old.Port != rec.Port;
+        if (bMoved)
+            pMatrix->Logout();
+        pMatrix->SetMatrixData(rec);
+        if (bMoved)
+            pMatrix->Login();
+        return true;
+    }
+    case 3:
+        if (matrices.FindMatrix(iKey, hMatrix))
+        {
+            qDebug("ozu =======================delete matrix group");
+            matrices.RemoveMatrixByKey(iKey);
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool DisplayMainFrame::AddCameraOrGroup(int32_t iOperation, int32_t iKind, int32_t iKey,
+                                        CTvwallStreamModelEx& tree)
+{
+    CGroupStreamCallBack& host = Get<CGroupStreamCallBack>();
+    tagTreeRowData row;
+    row.Kind = CTvwallStreamModelEx::KIND_GROUP;
+    row.GroupLSH = iKey;
+    if (iKind == 3)
+    {
+        tagGroupData group;
+        std::vector<tagStreamData> vecStreams;
+        switch (iOperation)
+        {
+        case 1:
+            if (host.FindGroup(iKey, group, vecStreams))
+            {
+                tree.AddItem(row);
+                qDebug("ozu =======================add  group");
+            }
+            break;
+        case 2:
+            if (host.FindGroup(iKey, group, vecStreams))
+            {
+                tree.ModifyItem(row);
+                qDebug("ozu =======================modify group");
+            }
+            break;
+        case 3:
+            // The host has forgotten the group already.
+            tree.RemoveItem(row);
+            qDebug("ozu =======================delete group");
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+    tagGroupData group;
+    tagStreamData stream;
+    if (!host.GetFindGroupAndStreamCallBack()(iKey, &group, &stream))
+        return true;
+    if (iOperation == 3)
+    {
+        tree.RemoveStream(group.LSH, iKey);
+        qDebug("ozu =======================insert stream");
+        return true;
+    }
+    int32_t iIndex = -1;
+    if (!host.FindStreamIndex(group.LSH, iKey, &iIndex) || iIndex < 0)
+        return false;
+    if (iOperation == 1)
+        tree.AddStream(group.LSH, iIndex);
+    else if (iOperation == 2)
+        tree.UpdateStreamText(group.LSH, iIndex);
+    qDebug("ozu =======================insert stream");
+    return true;
 }
 
 } // namespace Wallux

@@ -2,22 +2,41 @@
 
 #include "Frame/CBaseFrame.h"
 
+#include "ui/Monitor/Monitor.h"
+
 #include <wallux/WalluxApi.h>
 
-class QLabel;
-class QTreeWidget;
-class QTreeWidgetItem;
+#include <QElapsedTimer>
+#include <QModelIndex>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QTimer;
+
+namespace Ui
+{
+class DisplayMainFrame;
+}
 
 namespace Wallux
 {
 
-// The TV-wall page: the host's camera groups beside the wall. Building it sets the library's
-// application folder and loads the matrices, decoders and wall backgrounds.
+class TvwallScene;
+class CTvwallStreamModelEx;
+
+// The TV-wall page (page 6): the camera and matrix tree and the scene tree beside the wall scene of the
+// chosen background, with the bar of window operations below. Building it starts the library: it loads
+// the matrices, decoders and wall backgrounds and makes the shared tree models.
 class DisplayMainFrame : public CBaseFrame
 {
     Q_OBJECT
 
 public:
+    // A first login of a waiting decoder that never ends frees the page after this long.
+    static constexpr int LOGIN_WAIT_MS = 90000;
+
     explicit DisplayMainFrame(QWidget* pParent = nullptr);
     ~DisplayMainFrame() override;
 
@@ -25,30 +44,90 @@ public:
     // Applies the TV-wall right the host set.
     void UpdateRight() override;
 
-    // The host's change of a camera group (kind 3) or camera (other kinds but 1 and 2); operation 1 add,
-    // 2 modify, 3 remove. False for a key of 0 or less, or an added or changed camera not found in its
-    // group.
+    bool Init();
+    // Frees the device model and the library's own start of the device SDK; the page stays. Before any
+    // start of the library it leaves the SDK, and so the host's logins, alone.
+    static bool Release();
+    void SetTVWallRight(bool bRight);
+    void SetSupportScreenCtrl(bool bSupport) { m_bSupportScreenCtrl = bSupport; }
+    // Shows the scene tree while a decoder of sub-system type 706 exists.
+    bool UpdateSceneTreeVisible();
+
+    // The host's change of a matrix (kind 1), camera group (3) or camera (other kinds but 2); operation 1
+    // add, 2 modify, 3 remove. False for a key of 0 or less, without the tree, or for a camera not found in
+    // its group.
     bool UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey);
     // 1 adds (the new key through pNewKey), 2 modifies, 3 removes a decoder.
     bool UpdateDecoder(int32_t iOperation, const tagDecoderData* pDecoder, int32_t* pNewKey);
     // Decodes the camera on the wall window marked for alarms; false while no window is so marked.
     bool MonitorAlarmShow(int32_t iStreamLSH);
-    // Frees the device model and what the library started of the device SDK; the page stays.
-    static bool Release();
+    // Enables the window operations for the selected window.
+    void UpdateOperateState(bool bDecoding);
+
+    TvwallScene* GetScene() const { return m_pScene; }
+    int GetCurrentBackGround() const { return m_iCurBackGround; }
+    QAction* GetExpandAction() const { return m_pActExpand; }
+    QAction* GetShrinkAction() const { return m_pActShrink; }
+    // Tests shorten the wait for first logins.
+    void SetLoginWaitLimit(int iMs) { m_iLoginWaitMs = iMs; }
 
 signals:
     void RefreshFrameSiganl();
 
-private:
-    void InitModel();
-    void BuildTree();
-    void FillGroup(QTreeWidgetItem* pGroupItem, int32_t iGroupLSH);
-    QTreeWidgetItem* FindGroupItem(int32_t iGroupLSH) const;
-    void RemoveStreamItems(int32_t iStreamLSH);
+public slots:
+    void OnUnSelectMonitor();
+    void OnBtnSplit1Click();
+    void OnBtnSplit4Click();
+    void OnBtnSplit9Click();
+    void OnBtnSplit16Click();
+    void OnBtnStartClick();
+    void OnBtnStopClick();
+    void OnBtnCycleClick();
+    void OnBtnPauseCycleClick();
+    void OnBtnPreviewClick();
+    void OnBtnAlarmClick();
+    void OnBtnPtzClick();
+    void OnBtnResetClick();
+    void OnGroupTreeDbClick(QModelIndex& index);
+    void OnItemRightClicked(QModelIndex& index);
+    void OnExpandStateChanged();
+    void OnSigSelectRubberBand();
+    void OnDisplayScaleCombox();
+    void OnScreenBackGroundChanged();
+    void OnChangeScreenCombox();
+    void OnMonitorDropSlot(int iGroup, int iStream, Wallux::MONITORINFO_ID id, int iReserved);
+    void OperatorSceneMonitorAreaClick(Wallux::MONITORINFO_ID id, int iWnd);
+    void MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID id, Wallux::Monitor::RightMenuType type);
     void OnRefreshFrame();
+    void OnGetBigScreenTimer();
+    void OnSliderLargeChange(int iValue);
+    void OnBtnSaveScene();
+    void OnSceneTreeDbClick(QModelIndex& index);
+    void OnSceneItemRightClick(QModelIndex& index);
 
-    QTreeWidget* m_pCameraTree = nullptr;
-    QLabel* m_pWallHint = nullptr;
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+
+private:
+    void ConnectForm();
+    void GuardSlot(const char* pszWhere, const std::function<void()>& fnWork);
+    void FillBackGrounds();
+    void BuildScene();
+    void SelectFirstMatch(const QString& strText);
+    bool AddCameraOrGroup(int32_t iOperation, int32_t iKind, int32_t iKey, CTvwallStreamModelEx& tree);
+    bool UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStreamModelEx& tree);
+
+    std::unique_ptr<Ui::DisplayMainFrame> m_pUi;
+    int m_iCurBackGround = -1;
+    TvwallScene* m_pScene = nullptr;
+    QTimer* m_pBigScreenTimer = nullptr;
+    QElapsedTimer m_waitStarted;
+    int m_iLoginWaitMs = LOGIN_WAIT_MS;
+    QAction* m_pActExpand = nullptr;
+    QAction* m_pActShrink = nullptr;
+    bool m_bTVWallRight = true;
+    bool m_bSupportScreenCtrl = true;
 };
 
 } // namespace Wallux

@@ -3,6 +3,7 @@
 #include "CChannelConfigDefaults.h"
 #include "CDeviceConfigDefaults.h"
 #include "CSimDevice.h"
+#include "CSimWorld.h"
 
 #include <quadrel/RaidModel.h>
 
@@ -150,6 +151,15 @@ void FillIpPara(const CSimDevice& device, int32_t, uint8_t* block)
         else
             CopyText(info.ipv4, sizeof(info.ipv4), address);
         info.port = ipDevices[d].second;
+        // The recorder logs in to a world camera with the camera's own account.
+        if (const CSimDevice* camera = CSimWorld::Instance().AnsweringDevice(address, info.port))
+        {
+            if (!camera->Setup().users.empty())
+            {
+                CopyText(info.userName, sizeof(info.userName), camera->Setup().users.front().name);
+                CopyText(info.password, sizeof(info.password), camera->Setup().users.front().password);
+            }
+        }
     }
     const std::vector<int> deviceOfSlot = device.IpDeviceOfSlots();
     for (size_t j = 0; j < deviceOfSlot.size() && j < 64; ++j)

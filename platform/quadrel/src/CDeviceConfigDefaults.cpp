@@ -218,8 +218,11 @@ void CDeviceConfigDefaults::NetCfg(const CSimDevice& device, int32_t, uint8_t* b
 void CDeviceConfigDefaults::Ddns(const CSimDevice&, int32_t, uint8_t* block)
 {
     auto* p = RecordOf<QDR_DDNSCFG>(block);
-    p->size = sizeof(QDR_DDNSCFG);
-    p->port = 80;
+    for (QDR_DDNS_ENTRY& entry : p->entries)
+    {
+        entry.port = 80;
+        entry.status = 1; // not registered
+    }
 }
 
 // Synchronisation off, hourly when turned on, the device's clock on UTC.
@@ -246,16 +249,19 @@ void CDeviceConfigDefaults::Email(const CSimDevice&, int32_t, uint8_t* block)
 {
     auto* p = RecordOf<QDR_EMAILCFG>(block);
     p->size = sizeof(QDR_EMAILCFG);
-    p->authenticate = 1;
-    p->interval = 2;
+    p->mode = 1;
+    p->interval = 5;
     p->smtpPort = 25;
 }
 
 void CDeviceConfigDefaults::Ftp(const CSimDevice&, int32_t, uint8_t* block)
 {
     auto* p = RecordOf<QDR_FTPCFG>(block);
+    p->size = sizeof(QDR_FTPCFG);
     PutText(p->server, "0.0.0.0");
     p->port = 21;
+    p->topDirectory = 1;
+    p->subDirectory = 1;
 }
 
 void CDeviceConfigDefaults::Snmp(const CSimDevice& device, int32_t, uint8_t* block)

@@ -313,6 +313,11 @@ uint32_t CDeviceOps::JobEnd(const Job& job)
             job.deviceId,
             [&](CSimDevice& device)
             {
+                if (device.m_nQuickConfigOutcome != 0)
+                {
+                    end = device.m_nQuickConfigOutcome;
+                    return;
+                }
                 CRaidModel& model = RaidModelOf(device);
                 std::vector<uint16_t> free;
                 for (const CRaidModel::Disk& disk : model.Disks())

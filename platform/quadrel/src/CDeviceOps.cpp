@@ -1,5 +1,7 @@
 #include "CDeviceOps.h"
 
+#include "CNetworkServices.h"
+
 #include "CConfigCatalog.h"
 #include "CRecordIndex.h"
 #include "CSimDevice.h"
@@ -156,7 +158,7 @@ CDeviceOps& CDeviceOps::Instance()
 void CDeviceOps::LogAct(CSimDevice& device, int minor, const std::string& account, int channel)
 {
     DeviceLogEntry e;
-    e.time = World().Clock().Now() / 1000;
+    e.time = CNetworkServices::Instance().LogSeconds(device.Id());
     e.major = 3;
     e.minor = minor;
     e.netUser = account;
@@ -758,6 +760,9 @@ int AlarmOutputState(int id, int output)
                          auto it = device.m_mapAlarmOutState.find(output);
                          state = it == device.m_mapAlarmOutState.end() ? 0 : it->second;
                      });
+    // A motion event or a lost signal that the channel's detection links to the output raises it.
+    if (state == 0 && CRecordIndex::Instance().DetectionRaises(id, output))
+        state = 1;
     return state;
 }
 

@@ -363,22 +363,41 @@ std::vector<RecordedFile> CRecordIndex::Files(const RecordKey& key, int64_t from
         }
         files.push_back(std::move(f));
     }
+    const size_t explicitCount = files.size();
     if (!plan.scheduled)
         return files;
     if (fileType == RecordAnyType || fileType == RecordContinuous)
         ScheduledFiles(plan, key.recorderId, key.channel, now, from, to, &files);
     else if (fileType == RecordMotion)
+    {
+        const std::vector<int> written = CCameraEffects::WrittenChannels(key.recorderId);
+        // An event records on a channel by default until the channel's detection is written; from then
+        // it records on the channels that a counting event's detection links.
+        const auto records = [&](int64_t t)
+        {
+            if (!CCameraEffects::MotionWritten(key.recorderId, key.channel, t))
+                return true;
+            const MotionShape shape = ShapeOf(t);
+            for (int source : written)
+                if (CCameraEffects::MotionWritten(key.recorderId, source, t) &&
+                    CCameraEffects::MotionRecords(key.recorderId, source, key.channel) &&
+                    CCameraEffects::MotionCounts(key.recorderId, source, t, shape.row, shape.column))
+                    return true;
+            return false;
+        };
         ForDays(now, from, to,
                 [&](const Day& day)
                 {
                     MotionTimes(day, now,
                                 [&](int64_t t)
                                 {
-                                    if (Overlaps(t, t + kMotionLength, from, to))
+                                    if (Overlaps(t, t + kMotionLength, from, to) &&
+                                        (key.sourceDeviceId != 0 || records(t)))
                                         files.push_back(MakeFile(plan, key.recorderId, key.channel, t,
                                                                  t + kMotionLength, RecordMotion));
                                 });
                 });
+    }
     else if (fileType == RecordAlarm && key.sourceDeviceId == 0)
     {
         std::set<int64_t> starts;
@@ -409,9 +428,60 @@ std::vector<RecordedFile> CRecordIndex::Files(const RecordKey& key, int64_t from
         for (int64_t t : starts)
             files.push_back(MakeFile(plan, key.recorderId, key.channel, t, t + kAlarmLength, RecordAlarm));
     }
+    // From a record schedule write on, the channel records only inside the written week.
+    if (key.sourceDeviceId == 0)
+    {
+        std::vector<RecordedFile> kept(files.begin(),
+                                       files.begin() + static_cast<std::ptrdiff_t>(explicitCount));
+        for (size_t i = explicitCount; i < files.size(); ++i)
+        {
+            RecordedFile f = files[i];
+            int64_t end = f.end;
+            if (!CCameraEffects::RecordKeeps(key.recorderId, key.channel, f.fileType, f.start, &end))
+                continue;
+            if (end != f.end)
+            {
+                f.end = end;
+                f.size = static_cast<uint32_t>(std::min<int64_t>(
+                    (end - f.start) * CCameraEffects::BytesPerSecond(key.recorderId, key.channel, f.start),
+                    UINT32_MAX));
+            }
+            kept.push_back(std::move(f));
+        }
+        files = std::move(kept);
+    }
     std::stable_sort(files.begin(), files.end(),
                      [](const RecordedFile& a, const RecordedFile& b) { return a.start < b.start; });
     return files;
+}
+
+bool CRecordIndex::DetectionRaises(int recorderId, int output) const
+{
+    const int64_t now = NowSeconds();
+    if (CCameraEffects::VideoLossRaises(recorderId, output, now))
+        return true;
+    for (int channel : CCameraEffects::WrittenChannels(recorderId))
+    {
+        if (!CCameraEffects::MotionRaises(recorderId, channel, output))
+            continue;
+        bool raised = false;
+        ForDays(now, now - kMotionLength, now,
+                [&](const Day& day)
+                {
+                    MotionTimes(day, now + kMotionLength,
+                                [&](int64_t t)
+                                {
+                                    const MotionShape shape = ShapeOf(t);
+                                    raised |= t <= now && now < t + kMotionLength &&
+                                              CCameraEffects::MotionWritten(recorderId, channel, t) &&
+                                              CCameraEffects::MotionCounts(recorderId, channel, t, shape.row,
+                                                                           shape.column);
+                                });
+                });
+        if (raised)
+            return true;
+    }
+    return false;
 }
 
 bool CRecordIndex::HasChannel(const RecordKey& key) const

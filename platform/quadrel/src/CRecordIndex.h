@@ -107,6 +107,9 @@ public:
     std::vector<std::pair<int64_t, int64_t>> SmartHits(const RecordKey& key, int64_t from, int64_t to,
                                                        const uint8_t* area, int level) const;
     std::vector<RecordedPicture> Pictures(const RecordKey& key, int64_t from, int64_t to) const;
+    // Whether a motion event now, or a lost signal, that a channel's written detection links to the
+    // device's alarm output raises it.
+    bool DetectionRaises(int recorderId, int output) const;
     // The JPEG of a listed picture, false when the recorder has no picture of that name.
     bool PictureBytes(int recorderId, const std::string& name, std::vector<uint8_t>* jpeg) const;
 

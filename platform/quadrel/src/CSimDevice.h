@@ -116,6 +116,8 @@ public:
     // The RAID adapter's disks and arrays once a test set or changed them (the lists then follow it).
     std::shared_ptr<CRaidModel> m_pRaid;
     int m_iRaidCallbackOutcome = 1;
+    // The value a quick configuration ends with whatever its disks; 0: as its disks decide.
+    uint32_t m_nQuickConfigOutcome = 0;
     // Job rates a test set, by kind (the engine's defaults otherwise).
     std::map<JobKind, double> m_mapJobRates;
     std::vector<UploadedCertificate> m_vecCertificates;

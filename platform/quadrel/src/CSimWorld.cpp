@@ -9,6 +9,7 @@
 #include "CAlarmFeed.h"
 #include "CDeviceOps.h"
 #include "CFlowTests.h"
+#include "CNetworkServices.h"
 
 #include "CCameraEffects.h"
 #include "CConfigCatalog.h"
@@ -20,6 +21,7 @@
 #include "CSimDevice.h"
 #include "CTestPicture.h"
 #include "CWorldFile.h"
+#include <QDateTime>
 #include <kolt/Kolt.h>
 
 #include <QtCore/QFile>
@@ -225,6 +227,7 @@ void CSimWorld::Reset(bool readFileAtInit)
     CAlarmFeed::Instance().Reset();
     CFlowTests::Instance().Reset();
     CDeviceOps::Instance().Reset();
+    CNetworkServices::Instance().Reset();
     ResetRecordSearches();
     CRecordIndex::Instance().Reset();
     CPlaybackHub::Instance().Reset();
@@ -505,26 +508,9 @@ uint32_t CSimWorld::Resolve(const std::string& server, uint16_t serverPort, cons
     if (const uint32_t error = RoundTrip(serverId))
         return error;
     Lock lock(m_mtxWorld);
-    const CSimDevice* ipServer = Device(serverId);
-    if (!ipServer)
-        return QDR_ERR_CONNECT;
-    auto registeredHere = [&](const CSimDevice& d, const std::string* byName)
-    {
-        for (const Registration& r : d.Setup().registrations)
-            if (ipServer->MatchesHost(r.server) && r.port == serverPort && (!byName || r.name == *byName))
-                return true;
-        return false;
-    };
-    const CSimDevice* found = nullptr;
-    for (const auto& entry : m_mapDevices)
-        if (!name.empty() && registeredHere(*entry.second, &name))
-            found = entry.second.get();
-    for (const auto& entry : m_mapDevices)
-        if (!found && !serial.empty() && entry.second->Setup().serial == serial &&
-            registeredHere(*entry.second, nullptr))
-            found = entry.second.get();
+    const CSimDevice* found = RegisteredDevice(server, serverPort, name, serial);
     if (!found)
-        return QDR_ERR_NOT_REGISTERED;
+        return Device(serverId) ? QDR_ERR_NOT_REGISTERED : QDR_ERR_CONNECT;
     *address = found->Setup().address;
     *port = found->Setup().port;
     return QDR_ERR_NONE;
@@ -542,6 +528,24 @@ uint32_t CSimWorld::LockedSessionDevice(int32_t userId, int* deviceId,
     lock = std::unique_lock<std::recursive_mutex>(m_mtxWorld);
     return SessionDevice(userId, deviceId);
 }
+
+namespace
+{
+
+// What a device with its effects refuses to store: draw-frame shares (picture 0 to 30, ordinary 20 to 40,
+// draw-frame 30 to 80 percent) that do not add up to 100.
+bool AcceptsBlock(uint32_t key, const uint8_t* in)
+{
+    if (key != 6109)
+        return true;
+    const int picture = in[4];
+    const int ordinary = in[5];
+    const int drawFrame = in[6];
+    return picture <= 30 && ordinary >= 20 && ordinary <= 40 && drawFrame >= 30 && drawFrame <= 80 &&
+           picture + ordinary + drawFrame == 100;
+}
+
+} // namespace
 
 uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel, bool set, const void* in,
                                void* out, uint32_t size, uint32_t* returned)
@@ -573,8 +577,19 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
                    : QDR_ERR_CHANNEL;
     if (set && !device->HasRight(m_mapSessions[userId].strAccount, 3))
         return QDR_ERR_NOPRIVILEGE;
+    if (set && device->m_bEffects && !AcceptsBlock(entry->Key(), static_cast<const uint8_t*>(in)))
+        return QDR_ERR_PARAMETER;
+    if (set && device->m_bEffects && (entry->Key() == 6008 || entry->Key() == 6012))
+    {
+        if (const uint32_t error = IpChannelEffect(*device, entry->Key(), index, in))
+            return error;
+    }
     if (set)
     {
+        // A device whose effects are off takes any block as it is.
+        if (const uint32_t refused =
+                device->m_bEffects ? CNetworkServices::CheckSet(entry->Key(), in, entry->size) : 0)
+            return refused;
         if (device->m_bEffects)
             if (const uint32_t refused =
                     CNetworkEffects::RefuseSet(*device, entry->Key(), static_cast<const uint8_t*>(in)))
@@ -589,9 +604,15 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
             ConfigEffects(*device, *entry, before, block);
             if (entry->Key() == QDR_GET_COMPRESS_CFG)
                 CCameraEffects::CompressWritten(id, channel, block.data(), m_clock.Now() / 1000);
+            if (entry->Key() == QDR_GET_RECORD_CFG)
+                CCameraEffects::RecordWritten(id, channel, block.data(), m_clock.Now() / 1000);
+            if (entry->Key() == QDR_GET_PICTURE_CFG)
+                CCameraEffects::PictureWritten(id, channel, block.data(), m_clock.Now() / 1000);
         }
         return QDR_ERR_NONE;
     }
+    if (entry->Key() == QDR_GET_IPPARA_CFG && device->m_bEffects)
+        WorkOutOnline(*device, device->Block(*entry, index));
     if (device->m_bEffects)
         CNetworkEffects::BeforeGet(*device, entry->Key(), device->Block(*entry, index));
     std::memcpy(out, device->ReadBlock(*entry, index).data(), entry->size);
@@ -647,6 +668,46 @@ uint32_t CSimWorld::Ability(int32_t userId, uint32_t type, const void* input, ui
     return QDR_ERR_NONE;
 }
 
+// The written name, date and time and texts at their positions, and the privacy zones.
+void CSimWorld::BurnIn(CSimDevice& device, int32_t channel, CTestPicture::Caption* caption)
+{
+    const std::vector<uint8_t> picture =
+        device.ReadBlock(*CConfigCatalog::Find(QDR_GET_PICTURE_CFG, nullptr), channel);
+    const auto u16 = [](const std::vector<uint8_t>& b, size_t at) { return b[at] | (b[at + 1] << 8); };
+    const auto u32 = [&](const std::vector<uint8_t>& b, size_t at)
+    { return u16(b, at) | (u16(b, at + 2) << 16); };
+    if (u32(picture, 104) == 1)
+        caption->overlays.push_back(
+            {u16(picture, 108), u16(picture, 110),
+             std::string(reinterpret_cast<const char*>(picture.data() + 4),
+                         strnlen(reinterpret_cast<const char*>(picture.data() + 4), 32))});
+    if (u32(picture, 7676) != 0)
+        caption->overlays.push_back(
+            {u16(picture, 7680), u16(picture, 7682),
+             QDateTime::fromMSecsSinceEpoch(caption->timeMs).toString("yyyy-MM-dd HH:mm:ss").toStdString()});
+    const ConfigCommand* texts = CConfigCatalog::Find(QDR_GET_SHOWSTRING_CFG, nullptr);
+    const std::vector<uint8_t> strings = device.ReadBlock(*texts, device.IndexOf(*texts, channel));
+    for (size_t i = 0; i < 8 && strings.size() >= 4 + 52 * (i + 1); ++i)
+    {
+        const size_t at = 4 + 52 * i;
+        if (u16(strings, at) == 0)
+            continue;
+        const char* text = reinterpret_cast<const char*>(strings.data() + at + 8);
+        caption->overlays.push_back(
+            {u16(strings, at + 4), u16(strings, at + 6), std::string(text, strnlen(text, 44))});
+    }
+    if (u32(picture, 7640) == 0)
+        return;
+    for (size_t z = 0; z < 4; ++z)
+    {
+        const size_t at = 7644 + 8 * z;
+        const int w = u16(picture, at + 4);
+        const int h = u16(picture, at + 6);
+        if (w > 0 && h > 0)
+            caption->masks.push_back({u16(picture, at), u16(picture, at + 2), w, h});
+    }
+}
+
 uint32_t CSimWorld::Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA& param,
                             const std::string& path)
 {
@@ -688,6 +749,7 @@ uint32_t CSimWorld::Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA&
         caption.address = device->Setup().address + ":" + std::to_string(device->Setup().port);
         caption.timeMs = m_clock.Now();
         caption.tint = id * 8 + channel;
+        BurnIn(*device, channel, &caption);
     }
     return CTestPicture::SaveJpeg(path, param.pictureSize, param.pictureQuality, caption)
                ? QDR_ERR_NONE
@@ -972,6 +1034,7 @@ void CSimWorld::ConfigEffects(CSimDevice& device, const ConfigCommand& entry,
                               const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
 {
     bool isSet = false;
+    CNetworkServices::Instance().AfterSet(device, entry.Key(), after);
     if (CStorageEffects::AfterSet(device, entry, after))
     {
         const int id = device.Id();

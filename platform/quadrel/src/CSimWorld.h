@@ -4,6 +4,7 @@
 
 #include "CCallJournal.h"
 #include "CFaultPlan.h"
+#include "CTestPicture.h"
 #include "CWorldClock.h"
 #include "CWorldEvents.h"
 #include <quadrel/Quadrel.h>
@@ -57,6 +58,8 @@ public:
     int FindDevice(const std::string& address, uint16_t port) const;
     // The address of the world device with this host name, empty when there is none.
     std::string AddressOfHost(const std::string& host) const;
+    // The reachable SDK device that answers at the host (address or host name) and port, or null.
+    CSimDevice* AnsweringDevice(const std::string& host, uint16_t port) const;
     std::vector<int> DeviceIds() const;
     bool GetDevice(int id, DeviceSetup* setup) const;
 
@@ -72,6 +75,8 @@ public:
     uint32_t WorkState(int32_t userId, QDR_WORKSTATE_V30* state);
     uint32_t Ability(int32_t userId, uint32_t type, const void* input, uint32_t inputLength, void* output,
                      uint32_t outputLength);
+    // What a captured picture of the channel burns in.
+    static void BurnIn(CSimDevice& device, int32_t channel, CTestPicture::Caption* caption);
     uint32_t Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA& param, const std::string& path);
     // A live source on a login: session, round trip (when asked) and channel checks; QDR_ERR_...
     uint32_t LiveSource(int32_t userId, int channel, bool zeroChannel, bool roundTrip, int* deviceId);
@@ -172,6 +177,13 @@ private:
     // there is no such device, command or channel.
     bool OnStoredBlock(int id, uint32_t command, int32_t channel,
                        const std::function<void(CSimDevice&, const ConfigCommand&, int32_t)>& action);
+    // The device an IP server (or the DDNS service) at server:port knows by name or serial, or null.
+    const CSimDevice* RegisteredDevice(const std::string& server, uint16_t serverPort,
+                                       const std::string& name, const std::string& serial) const;
+    // A recorder's IP channels are on line while their camera answers and takes the channel's account.
+    void WorkOutOnline(const CSimDevice& recorder, std::vector<uint8_t>& block) const;
+    // 6012 moves the channel's camera, 6008 changes its password; QDR_ERR_... when refused.
+    uint32_t IpChannelEffect(CSimDevice& recorder, uint32_t key, int32_t index, const void* in);
     // What a stored set changes beside its own block.
     void ConfigEffects(CSimDevice& device, const ConfigCommand& entry, const std::vector<uint8_t>& before,
                        const std::vector<uint8_t>& after);

@@ -99,6 +99,14 @@ QImage Render(int width, int height, const CTestPicture::Caption& caption)
     FillRect(image, scale * 2, scale * 2, width - scale * 4, line * 4 + scale * 2, qRgb(0, 0, 0));
     for (int i = 0; i < 4; ++i)
         DrawText(image, scale * 3, scale * 3 + i * line, scale, lines[i]);
+    const double sx = width / 704.0;
+    const double sy = height / 576.0;
+    for (const CTestPicture::Caption::Overlay& overlay : caption.overlays)
+        DrawText(image, static_cast<int>(overlay.x * sx), static_cast<int>(overlay.y * sy), scale,
+                 overlay.text);
+    for (const std::array<int, 4>& mask : caption.masks)
+        FillRect(image, static_cast<int>(mask[0] * sx), static_cast<int>(mask[1] * sy),
+                 static_cast<int>(mask[2] * sx + 0.5), static_cast<int>(mask[3] * sy + 0.5), qRgb(0, 0, 0));
     return image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The test picture a device "captures": colour bars with the device, channel and time written on it.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,16 @@ public:
         // The channel's picture levels (1-10, 6 leaves the picture as it is).
         int brightness = 6;
         int saturation = 6;
+        // What the channel burns in, at device positions of a 704 x 576 picture scaled to the picture's
+        // size: texts (the name, the date and time, the text overlays) and privacy zones filled black.
+        struct Overlay
+        {
+            int x = 0;
+            int y = 0;
+            std::string text;
+        };
+        std::vector<Overlay> overlays;
+        std::vector<std::array<int, 4>> masks; // x, y, width, height
     };
 
     // Width and height of a picture size code; false for an unknown code.

@@ -1,5 +1,6 @@
 // The SDK's live-stream, PTZ and voice-talk entry points: argument checks and journal, then the hub.
 
+#include "CCameraEffects.h"
 #include "CLiveHub.h"
 #include "CPtzModel.h"
 #include "CSimDecoder.h"
@@ -144,7 +145,12 @@ extern "C"
             return call.Begin(userId) ? FinishLive(call, QDR_ERR_PARAMETER) : QDR_FALSE;
         return PtzStep(call, userId, channel,
                        [&](int deviceId)
-                       { return Model().Control(deviceId, channel, command, stop, speed, WorldNow()); });
+                       {
+                           // A decoder line other than the unit's: the command goes out, nothing moves.
+                           if (!QuadrelSim::CCameraEffects::PtzLineMatches(deviceId, channel))
+                               return static_cast<uint32_t>(QDR_ERR_NONE);
+                           return Model().Control(deviceId, channel, command, stop, speed, WorldNow());
+                       });
     }
 
     QDR_BOOL QDR_PTZControl_Other(int32_t userId, int32_t channel, uint32_t command, uint32_t stop)
@@ -154,7 +160,11 @@ extern "C"
         // Without a speed the head moves at its middle speed.
         return PtzStep(call, userId, channel,
                        [&](int deviceId)
-                       { return Model().Control(deviceId, channel, command, stop, 4, WorldNow()); });
+                       {
+                           if (!QuadrelSim::CCameraEffects::PtzLineMatches(deviceId, channel))
+                               return static_cast<uint32_t>(QDR_ERR_NONE);
+                           return Model().Control(deviceId, channel, command, stop, 4, WorldNow());
+                       });
     }
 
     QDR_BOOL QDR_PTZCruise_Other(int32_t userId, int32_t channel, uint32_t command, uint8_t route,

@@ -1,5 +1,6 @@
 // SimControl and the companion view of the live streams: thin calls into the hub.
 
+#include "CCameraEffects.h"
 #include "CLiveHub.h"
 #include "CPtzModel.h"
 #include "CSimWorld.h"
@@ -51,7 +52,10 @@ PtzState GetPtzState(int deviceId, int channel)
 
 bool SetChannelWork(int deviceId, int channel, bool signalLost, int64_t bitRate)
 {
-    return CLiveHub::Instance().SetChannelWork(deviceId, channel, signalLost, bitRate);
+    if (!CLiveHub::Instance().SetChannelWork(deviceId, channel, signalLost, bitRate))
+        return false;
+    CCameraEffects::SignalChanged(deviceId, channel, signalLost);
+    return true;
 }
 
 int VoiceTalkCount()

@@ -39,6 +39,21 @@ std::string Counted(const char* text, uint16_t length)
     return std::string(text, strnlen(text, length));
 }
 
+// The blocks that carry camera passwords: the journal names them, never shows them.
+const char* SecretsOf(uint32_t command)
+{
+    switch (command)
+    {
+    case 1062:
+    case 1063:
+        return ", passwords=***";
+    case 6008:
+        return ", oldPassword=***, newPassword=***";
+    default:
+        return "";
+    }
+}
+
 } // namespace
 
 extern "C"
@@ -217,7 +232,8 @@ extern "C"
                               uint32_t bufferSize, uint32_t* bytesReturned)
     {
         CSimCall call("QDR_GetDVRConfig", QDR_FALSE, true);
-        call.Args("userId=%d, command=%u, channel=%d, size=%u", userId, command, channel, bufferSize);
+        call.Args("userId=%d, command=%u, channel=%d, size=%u%s", userId, command, channel, bufferSize,
+                  SecretsOf(command));
         if (!call.Begin(userId, command))
             return QDR_FALSE;
         if (!World().IsInitialised())
@@ -231,7 +247,8 @@ extern "C"
                               uint32_t bufferSize)
     {
         CSimCall call("QDR_SetDVRConfig", QDR_FALSE, true);
-        call.Args("userId=%d, command=%u, channel=%d, size=%u", userId, command, channel, bufferSize);
+        call.Args("userId=%d, command=%u, channel=%d, size=%u%s", userId, command, channel, bufferSize,
+                  SecretsOf(command));
         if (!call.Begin(userId, command))
             return QDR_FALSE;
         if (!World().IsInitialised())

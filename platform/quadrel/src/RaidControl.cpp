@@ -78,6 +78,19 @@ bool SetRaidCallbackOutcome(int id, int state)
                                           { device.m_iRaidCallbackOutcome = state; });
 }
 
+bool SetQuickConfigOutcome(int id, uint32_t value)
+{
+    return CSimWorld::Instance().OnDevice(id, [value](CSimDevice& device)
+                                          { device.m_nQuickConfigOutcome = value; });
+}
+
+bool PokeRaidList(int id, int list, const std::vector<uint8_t>& bytes)
+{
+    if (list < 0 || list > 2)
+        return false;
+    return CSimWorld::Instance().PokeConfig(id, KEY_PD_LIST + static_cast<uint32_t>(list), -1, bytes);
+}
+
 bool SetRaidDisks(int id, int count, uint32_t capacityMb)
 {
     if (count < 0 || count > CRaidModel::MAX_DISKS)

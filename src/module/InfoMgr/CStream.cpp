@@ -158,6 +158,74 @@ bool CStream::SetStreamType(int iStreamType)
     return true;
 }
 
+bool CStream::SetConnectionParams(int iProtocol, int iStreamType, const CHandle<CSMS>& hSMS)
+{
+    int32_t iLSH = -1;
+    {
+        std::shared_lock lock(m_lock);
+        iLSH = m_struInfo.LSH;
+    }
+    if (!MayManageTarget(RIGHT_CAMERA_CONFIGURATION, iLSH, "CStream::SetConnectionParams", *this))
+    {
+        return false;
+    }
+    int32_t iServerLSH = -1;
+    try
+    {
+        if (!hSMS.IsEmpty())
+        {
+            iServerLSH = hSMS->GetInfo()->LSH;
+        }
+    }
+    catch (const CHandleException&)
+    {
+    }
+    std::lock_guard smsGuard(m_smsMutex);
+    CHandle<CSMS> hOld;
+    bool bOldObserved = false;
+    bool bServerChanged = false;
+    int iEvent = 0;
+    {
+        std::unique_lock writeLock(m_lock);
+        bServerChanged = !(hSMS == m_hSMS);
+        const bool bStreamChanged = m_struInfo.StreamType != iStreamType;
+        const bool bProtocolChanged = m_struInfo.Protocol != iProtocol;
+        if (!bServerChanged && !bStreamChanged && !bProtocolChanged)
+        {
+            return true;
+        }
+        m_struInfo.Protocol = iProtocol;
+        m_struInfo.StreamType = iStreamType;
+        if (bServerChanged)
+        {
+            hOld = m_hSMS;
+            bOldObserved = m_bSMSObserved;
+            m_hSMS = hSMS;
+            m_bSMSObserved = false;
+            m_struInfo.SMSLSH = iServerLSH;
+        }
+        WriteRow();
+        iEvent = bServerChanged ? (hSMS.IsEmpty() ? EVENT_SMS_REMOVED : EVENT_SMS_ASSIGNED)
+                                : (bStreamChanged ? EVENT_STREAM_TYPE_CHANGED : EVENT_PROTOCOL_CHANGED);
+    }
+    // Links are attached and detached outside the record lock, as SetSMS does.
+    if (bServerChanged)
+    {
+        if (bOldObserved)
+        {
+            CObserver::Detach(hOld.GetLink());
+        }
+        if (!hSMS.IsEmpty())
+        {
+            CObserver::Attach(hSMS.GetLink());
+            std::unique_lock writeLock(m_lock);
+            m_bSMSObserved = true;
+        }
+    }
+    Notify(iEvent);
+    return true;
+}
+
 void CStream::SetProtocol(int iProtocol)
 {
     SetField(&StreamInfo::Protocol, iProtocol, EVENT_PROTOCOL_CHANGED);

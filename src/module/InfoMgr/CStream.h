@@ -62,6 +62,10 @@ public:
     void SetProtocol(int iProtocol);
     // An empty handle takes the camera off its server.
     void SetSMS(const CHandle<CSMS>& hSMS);
+    // The Connection page's save: transport protocol, stream type (0 main, 1 sub) and server at once.
+    // False, changing nothing, unless the signed-in user may configure this camera; otherwise one row
+    // write and one notification (server, else stream type, else protocol), none when nothing changed.
+    bool SetConnectionParams(int iProtocol, int iStreamType, const CHandle<CSMS>& hSMS);
     // The camera's stream-media server; empty when it takes its video from the device.
     CHandle<CSMS> GetSMS();
 

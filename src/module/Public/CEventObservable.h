@@ -20,6 +20,7 @@ public:
     // observer failed the CError propagates and the event keeps its code.
     virtual bool Notify(int32_t event) { return NotifyWithEvent(m_iEvent, event); }
     int32_t GetEventType() const { return m_iEvent.Get(); }
+    int32_t CurrentEvent() const override { return m_iEvent.Get(); }
 
 protected:
     CAtomicValue<int32_t> m_iEvent{0};

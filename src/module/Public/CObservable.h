@@ -45,6 +45,9 @@ public:
     // Calls every observer in list order; throws CError kind 1 afterwards when one of them threw.
     bool NotifyObservers();
     bool HasObserver(CObserver* observer) const;
+    // The code of the notification in progress, for a reader that knows the subject only by this base
+    // (the TV-wall library reads the program's cameras so); 0 for subjects without one.
+    virtual int32_t CurrentEvent() const { return 0; }
 
 protected:
     // For subjects that set more than the event before notifying: held across set, notify and clear,

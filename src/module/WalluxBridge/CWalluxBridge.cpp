@@ -1,8 +1,12 @@
 #include "CWalluxBridge.h"
 
 #include "Log/LogService.h"
+#include "Public/CObservable.h"
+#include "Public/CObserver.h"
 #include "Public/ModuleText.h"
 #include "Public/Utilities/TrustedFile.h"
+
+#include <WalluxBuildId.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -26,6 +30,25 @@ template <typename Record> std::vector<Record> ReadRecords(int32_t (*pGet)(Recor
     std::vector<Record> vecRead(static_cast<size_t>(iCount));
     vecRead.resize(static_cast<size_t>(std::clamp(pGet(vecRead.data(), iCount), 0, iCount)));
     return vecRead;
+}
+
+// Why the loaded library cannot be used: empty when its stamp is ours.
+std::string StampMismatch(QLibrary& library)
+{
+    using GetStamp = decltype(&::WALLUX_GetAbiStamp);
+    const auto pGetStamp = reinterpret_cast<GetStamp>(library.resolve("WALLUX_GetAbiStamp"));
+    if (pGetStamp == nullptr)
+        return "no interface stamp";
+    const std::string strOurs =
+        Wallux::MakeAbiStamp(WALLUX_BUILD_ID, sizeof(Vexmira::CObservable), sizeof(Vexmira::CObserver));
+    const int32_t iLength = pGetStamp(nullptr, 0);
+    if (iLength < 0 || iLength > 4096)
+        return "interface stamp unreadable";
+    std::string strTheirs(static_cast<size_t>(iLength) + 1, '\0');
+    strTheirs.resize(static_cast<size_t>(std::clamp(pGetStamp(strTheirs.data(), iLength + 1), 0, iLength)));
+    if (strTheirs != strOurs)
+        return "interface stamp " + strTheirs + " differs from " + strOurs;
+    return {};
 }
 
 template <size_t N> void TerminateField(char (&field)[N])
@@ -76,11 +99,17 @@ bool CWalluxBridge::LoadLocked()
         pLibrary->setLoadHints(QLibrary::PreventUnloadHint);
         if (pLibrary->load())
         {
-            m_pLibrary = std::move(pLibrary);
-            m_strMissing.clear();
-            return true;
+            // A library of another build is treated as absent: its records may not be ours.
+            strReason = StampMismatch(*pLibrary);
+            if (strReason.empty())
+            {
+                m_pLibrary = std::move(pLibrary);
+                m_strMissing.clear();
+                return true;
+            }
         }
-        strReason = pLibrary->errorString().toStdString();
+        else
+            strReason = pLibrary->errorString().toStdString();
     }
     // Tried again at the next call; said once per reason.
     if (strReason != m_strMissing)

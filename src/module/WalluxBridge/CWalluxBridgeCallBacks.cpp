@@ -335,7 +335,7 @@ bool CWalluxBridge::OnGetStreamHandle(int32_t iStreamLSH, void** ppStream) noexc
                       if (ppStream == nullptr || !Groups().FindStream(hGroup, hStream, iStreamLSH) ||
                           hStream.IsEmpty())
                           return false;
-                      *ppStream = hStream.Pin().operator->();
+                      *ppStream = static_cast<Vexmira::CObservable*>(hStream.Pin().operator->());
                       return true;
                   });
 }

@@ -1,5 +1,6 @@
 #include "CPageMgr.h"
 
+#include "CAbsentLibraryPage.h"
 #include "CBaseFrame.h"
 #include "PageTypes.h"
 #include "Shell/CViewMgr.h"
@@ -200,14 +201,17 @@ CBaseFrame* CPageMgr::CreateLibraryPage(int iPageType)
     }
     auto* pWidget = static_cast<QWidget*>(pCreated);
     // Only a page of the library's page base is taken; anything else would be read as one blindly.
-    if (pWidget == nullptr || !pWidget->inherits("CBaseFrame"))
+    if (pWidget != nullptr && !pWidget->inherits("CBaseFrame"))
     {
-        if (pWidget != nullptr)
-        {
-            WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CPageMgr]library page of type %d is no page",
-                     iPageType);
-        }
-        return nullptr;
+        WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CPageMgr]library page of type %d is no page", iPageType);
+        pWidget = nullptr;
+    }
+    // Without a usable library the page says so instead of staying away.
+    if (pWidget == nullptr)
+    {
+        auto* pAbsent = new CAbsentLibraryPage(iPageType);
+        RegisterPage(pAbsent);
+        return pAbsent;
     }
     auto* pPage = static_cast<CBaseFrame*>(pWidget);
     RegisterPage(pPage);

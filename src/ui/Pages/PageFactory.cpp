@@ -79,4 +79,11 @@ void InstallPageFactory()
     // The camera settings page opens its camera's device configuration the way the device page does.
     CStreamConfig::SetDeviceConfigOpener([](const Vexmira::CHandle<Vexmira::CDevice>& hDevice,
                                             QWidget* pParent) { OpenDeviceConfig(hDevice, pParent); });
+    CStreamConfig::SetManagePageFactory(
+        [](int iKind) -> QWidget*
+        {
+            if (iKind == 0)
+                return new CNVRManage(nullptr);
+            return new CSMSManage(nullptr);
+        });
 }

@@ -18,4 +18,10 @@ void CIntSpinBox::SetReadOnly(bool bReadOnly)
     lineEdit()->setReadOnly(bReadOnly);
 }
 
+void CIntSpinBox::SetTextReadOnly(bool bReadOnly)
+{
+    lineEdit()->setReadOnly(bReadOnly);
+    setFocusPolicy(Qt::WheelFocus);
+}
+
 #include "moc_CIntSpinBox.cpp"

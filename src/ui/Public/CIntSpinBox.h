@@ -12,4 +12,6 @@ public:
 
     QValidator::State validate(QString& strInput, int& iPos) const override;
     void SetReadOnly(bool bReadOnly);
+    // Nothing can be typed; the arrows, the arrow keys and the wheel still step the value.
+    void SetTextReadOnly(bool bReadOnly);
 };

@@ -84,6 +84,12 @@ int ClientConfigList::ReadInt(int iKey, int iDefault) const
     return pItem != nullptr ? pItem->GetValue().toInt(nullptr, 10) : iDefault;
 }
 
+QString ClientConfigList::ReadText(int iKey, const QString& strDefault) const
+{
+    const ClientConfig* pItem = FindItem(iKey);
+    return pItem != nullptr ? pItem->GetValue() : strDefault;
+}
+
 QString ClientConfigList::KeyName(int iKey)
 {
     switch (iKey)
@@ -98,6 +104,12 @@ QString ClientConfigList::KeyName(int iKey)
         return QStringLiteral("DBToolName");
     case DeviceAbilityType:
         return QStringLiteral("DeviceAbilityType");
+    case IPCDefaultPassword:
+        return QStringLiteral("IPCDefaultPassword");
+    case DDNSServer1:
+        return QStringLiteral("DDNSServer1");
+    case DDNSServer2:
+        return QStringLiteral("DDNSServer2");
     default:
         if (iKey >= KeyboardPort1 && iKey <= KeyboardPort4)
             return QStringLiteral("KeyboardPort%1").arg(iKey - KeyboardPort1 + 1);

@@ -44,6 +44,11 @@ public:
         // "KeyboardPort1" to "KeyboardPort4": the device path of the control keyboard's port n.
         KeyboardPort1 = 5,
         KeyboardPort4 = 8,
+        // The password an added IP camera's form starts with, and the two DDNS servers an IP channel
+        // offers by "VersionType".
+        IPCDefaultPassword = 9,
+        DDNSServer1 = 10,
+        DDNSServer2 = 11,
     };
 
     // Appends one item per element child of the root; false, adding nothing, for a file that cannot
@@ -53,6 +58,8 @@ public:
     const ClientConfig* FindItem(int iKey) const;
     // The item's value as a decimal number; the default when there is no item, 0 for other text.
     int ReadInt(int iKey, int iDefault = 0) const;
+    // The item's value; the default when there is no item.
+    QString ReadText(int iKey, const QString& strDefault = QString()) const;
     static QString KeyName(int iKey);
     // The value of "DBToolName" when that item exists, even empty; else "NetSysApp".
     QString GetDBToolName() const;

@@ -91,6 +91,20 @@ inline QString FixedName32ToQString(const char* pName, bool bLanguageCodec = tru
 {
     return FixedTextToQString(pName, 32, bLanguageCodec);
 }
+// The 64-byte texts of the network records (servers, domains).
+inline QString FixedText64ToQString(const char* pField, bool bLanguageCodec = true)
+{
+    return FixedTextToQString(pField, 64, bLanguageCodec);
+}
+inline QString FixedName64ToQString(const char* pField, bool bLanguageCodec = true)
+{
+    return FixedText64ToQString(pField, bLanguageCodec);
+}
+// The 16-byte texts (passwords, addresses).
+inline QString Char16ToQString(const char* pField, bool bLanguageCodec = true)
+{
+    return FixedTextToQString(pField, 16, bLanguageCodec);
+}
 
 // A text field of a device record: read within the field up to its first zero byte, UTF-8 when it is
 // (a character cut by the end of a full field left out), else through the codec (none: UTF-8 with

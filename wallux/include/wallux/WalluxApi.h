@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 // Calling convention of the exports and of the host's callbacks; the platform has one.
 #define WALLUX_CALL
@@ -229,6 +231,24 @@ static_assert(offsetof(tagDecoderData, Port) == 264 && offsetof(tagDecoderData, 
               offsetof(tagDecoderData, AbilityExt) == 924);
 static_assert(IsCrossingRecord<tagFactoryType> && sizeof(tagFactoryType) == 68);
 
+// The stamp a library and its host compare before the host uses the library: the interface's build id
+// and the sizes of everything that crosses the boundary by layout, the observer bases of the host's camera
+// objects among them. Any difference and the host leaves the library alone.
+inline std::string MakeAbiStamp(const char* pszBuildId, size_t uObservableSize, size_t uObserverSize)
+{
+    std::string strStamp = std::string("build=") + (pszBuildId != nullptr ? pszBuildId : "");
+    const std::pair<const char*, size_t> sizes[] = {
+        {"sms", sizeof(tagSMSData)},         {"group", sizeof(tagGroupData)},
+        {"stream", sizeof(tagStreamData)},   {"channel", sizeof(tagChannelData)},
+        {"device", sizeof(tagDeviceData)},   {"sysparam", sizeof(SYSTEM_PARAM_DATA)},
+        {"decoder", sizeof(tagDecoderData)}, {"factory", sizeof(tagFactoryType)},
+        {"observable", uObservableSize},     {"observer", uObserverSize},
+    };
+    for (const auto& [pszName, uSize] : sizes)
+        strStamp += std::string(";") + pszName + "=" + std::to_string(uSize);
+    return strStamp;
+}
+
 // The host's callbacks. Each answers true (or a count) when it answered; on false no out record was
 // written. The list callbacks fill at most `capacity` records and return how many there are (-1: no
 // such group); they are asked first with (null, 0).
@@ -247,7 +267,7 @@ using FindDeviceAndChannelCallBack = bool(WALLUX_CALLBACK*)(int32_t iChannelLSH,
                                                             tagChannelData* pChannel);
 using FindStreamByDevCallBack = bool(WALLUX_CALLBACK*)(const char* pszAddress, uint16_t usPort,
                                                        uint8_t byChannelNo, tagStreamData* pStream);
-// The host's camera object; the library's rows observe it while the host keeps it.
+// The host's camera object, as its `CObservable` base; the library's rows observe it while the host keeps it.
 using GetStreamHandleCallBack = bool(WALLUX_CALLBACK*)(int32_t iStreamLSH, void** ppStream);
 using AddAlarmLogCallBack = bool(WALLUX_CALLBACK*)(int32_t iDeviceLSH, int32_t iChannelLSH, int32_t iNVRLSH,
                                                    int32_t iDecoderLSH, uint32_t uTimeLow, uint32_t uTimeHigh,
@@ -267,6 +287,9 @@ using GetSystemParamDataCallBack = bool(WALLUX_CALLBACK*)(SYSTEM_PARAM_DATA* pPa
 
 extern "C"
 {
+    // Writes the library's stamp (Wallux::MakeAbiStamp) as a terminated text of at most iCapacity bytes
+    // and returns its length without the terminator; asked first with (null, 0).
+    WALLUX_EXPORT int32_t WALLUX_CALL WALLUX_GetAbiStamp(char* pszStamp, int32_t iCapacity);
     // The three pages; whichever comes first builds all three. Null when they cannot be built.
     WALLUX_EXPORT void* WALLUX_CALL CreateWallux(void);
     WALLUX_EXPORT void* WALLUX_CALL CreateDevManage(void);

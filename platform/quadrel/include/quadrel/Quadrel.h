@@ -1354,6 +1354,13 @@ extern "C"
     // handle that is not running.
     QDR_BOOL QDR_StopNetworkFlowTest(int32_t flowHandle);
 
+    // The device sends a test mail with the mail settings it holds (1012): a handle >= 0 or -1.
+    int32_t QDR_StartEmailTest(int32_t userId);
+    // The test's state: 0 running, 100 sent, 400 network exception, 500 failed. QDR_ERR_PARAMETER for
+    // an unknown handle or a null state.
+    QDR_BOOL QDR_GetEmailTestProgress(int32_t handle, uint32_t* state);
+    QDR_BOOL QDR_StopEmailTest(int32_t handle);
+
 #ifdef __cplusplus
 } // extern "C"
 

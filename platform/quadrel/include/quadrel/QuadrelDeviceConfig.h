@@ -80,17 +80,26 @@ extern "C"
         uint8_t reserved5[64];
     } QDR_NETCFG_V30;
 
+    // One DDNS service's account; entry n of the record belongs to service type n.
+    typedef struct
+    {
+        char userName[32];
+        char password[16];
+        char domain[64];
+        char serverName[64];
+        uint16_t port;
+        uint8_t status; // registration: 0 registered, else failed (the device sets it)
+        uint8_t reserved[9];
+    } QDR_DDNS_ENTRY;
+
     // 1010 / 1011: dynamic DNS.
     typedef struct
     {
-        uint32_t size;
         uint8_t enable;
-        uint8_t hostType; // index into the device's DDNS types
+        uint8_t hostType; // the service in use: 0 TavirnDDNS, 1 Dyndns, 2 PeanutHull, 3 No-IP
         uint8_t reserved1[2];
-        char serverName[64];
-        char domain[64];
-        uint16_t port;
-        uint8_t reserved2[1762];
+        QDR_DDNS_ENTRY entries[10];
+        uint8_t reserved2[16];
     } QDR_DDNSCFG;
 
     // 224 / 225: time synchronisation.
@@ -143,26 +152,29 @@ extern "C"
         char senderName[32];
         char senderAddress[48];
         char smtpServer[48];
+        char secondServer[48];
         QDR_EMAIL_RECEIVER receivers[3];
         uint8_t attachPicture;
+        uint8_t mode;     // 0 off, 1 the operator's server, 2 the default relay
+        uint8_t interval; // minutes
         uint8_t ssl;
-        uint8_t authenticate;
-        uint8_t interval;
         uint16_t smtpPort;
-        uint8_t reserved[122];
+        uint8_t reserved[74];
     } QDR_EMAILCFG;
 
     // 134 / 135 and 6103 / 6104 (the second server): picture upload.
     typedef struct
     {
+        uint32_t size;
         uint32_t enable;
-        char server[16];
-        uint16_t port;
-        uint8_t reserved1[2];
+        char server[16]; // IPv4
+        uint32_t port;
         char userName[32];
         char password[16];
-        uint8_t directoryMode; // 0 the root folder, 1 by device, 2 by device and channel
-        uint8_t reserved2[35];
+        uint32_t directoryLevel; // 0 the root folder, 1 one level, 2 two levels
+        uint16_t topDirectory;   // 1 device name, 2 device number, 3 device address
+        uint16_t subDirectory;   // 1 channel name, 2 channel number
+        uint8_t reserved[24];
     } QDR_FTPCFG;
 
     // One SNMPv3 user.
@@ -708,7 +720,10 @@ static_assert(offsetof(QDR_NETCFG_V30, httpPort) == 1406);
 static_assert(offsetof(QDR_NETCFG_V30, multicast) == 1408);
 static_assert(offsetof(QDR_NETCFG_V30, gateway) == 1552);
 static_assert(offsetof(QDR_NETCFG_V30, pppoe) == 1696);
+static_assert(sizeof(QDR_DDNS_ENTRY) == 188);
+static_assert(offsetof(QDR_DDNS_ENTRY, status) == 178);
 static_assert(sizeof(QDR_DDNSCFG) == 1900);
+static_assert(offsetof(QDR_DDNSCFG, entries) == 4);
 static_assert(sizeof(QDR_NTPCFG) == 80);
 static_assert(sizeof(QDR_DST_POINT) == 20);
 static_assert(sizeof(QDR_ZONE_DST_CFG) == 68);
@@ -722,7 +737,11 @@ static_assert(offsetof(QDR_ZONE_DST_CFG, begin) + offsetof(QDR_DST_POINT, minute
 static_assert(offsetof(QDR_ZONE_DST_CFG, end) == 48);
 static_assert(offsetof(QDR_ZONE_DST_CFG, end) + offsetof(QDR_DST_POINT, minute) == 64);
 static_assert(sizeof(QDR_EMAILCFG) == 564);
+static_assert(offsetof(QDR_EMAILCFG, receivers) == 244);
+static_assert(offsetof(QDR_EMAILCFG, attachPicture) == 484);
+static_assert(offsetof(QDR_EMAILCFG, smtpPort) == 488);
 static_assert(sizeof(QDR_FTPCFG) == 108);
+static_assert(offsetof(QDR_FTPCFG, directoryLevel) == 76);
 static_assert(sizeof(QDR_SNMPCFG) == 320);
 static_assert(sizeof(QDR_UPNPCFG) == 360);
 static_assert(sizeof(QDR_POECFG) == 272);

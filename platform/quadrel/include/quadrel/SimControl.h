@@ -403,6 +403,37 @@ int VoiceTalkCount();
 // Running flow tests (started and not stopped), of one device or of all (-1).
 int FlowTestCount(int deviceId = -1);
 
+// ---- network services: the test mail ------------------------------------------------------------
+// A test mail runs on the mail settings the device holds when it starts: state 0 for 3 s of world
+// time, then 100; an empty server gives 500, a server under ".invalid" 400. A forced state (>= 0)
+// is reported instead, for ever (0: the device never ends the test); -1 goes back to the rule.
+bool SetEmailTestOutcome(int id, int state);
+struct SentTestMail // what the device sent a test mail with; the password only as "matches"
+{
+    std::string sender;
+    std::vector<std::string> receivers; // the non-empty ones, in order
+    std::string server;
+    uint16_t port = 0;
+    bool ssl = false;
+    bool passwordMatches = false; // the account's password is the one SetEmailAccountPassword gave
+};
+bool SetEmailAccountPassword(int id, const std::string& password);
+std::vector<SentTestMail> SentTestMails(int id);
+int EmailTestCount(); // tests started and not stopped
+
+// ---- network services: DDNS, PPPoE and the device's clock ----------------------------------------
+// DDNS: entry 0's status byte (178) turns 0 five seconds after service 0 is saved on with a server,
+// else it reads 1. PPPoE (the network record from 1696): five seconds after dial-up is saved on with
+// an account the world knows, the obtained address reads 203.0.113.<id>; saved off, it is cleared.
+bool SetPppoeAccount(int id, const std::string& user, const std::string& password);
+// A time server the devices reach: an NTP client on it puts the device's clock right each interval.
+void AddTimeServer(const std::string& host);
+// How far the device's clock runs ahead of world UTC (ms), from now on.
+bool SetDeviceClockOffset(int id, int64_t offsetMs);
+// The device's wall clock (ms since 1970 as local fields): world UTC + clock offset + the zone of the
+// NTP record (224, bytes 67 and 68) + the daylight-saving bias of record 128 while its rule holds.
+int64_t DeviceLocalTime(int id);
+
 // ---- alarm channels, the SDK's log and local configuration -----------------------------------
 int AlarmChannelCount();                    // open alarm channels of live logins
 bool IsAlarmChannelOpen(int32_t userId);    // the login has an open alarm channel
@@ -661,5 +692,11 @@ bool FailRaidDisk(int id, int slot);
 // The state the device's rescan and safe-unplug callbacks end in (1 done, the default); with any
 // other, an unplugged array stays as it was.
 bool SetRaidCallbackOutcome(int id, int state);
+// The value the device's quick configurations end with from now on, whatever its disks (an adapter
+// that reports an end of its own); 0: as the disks decide.
+bool SetQuickConfigOutcome(int id, uint32_t value);
+// What the device answers for its physical-disk list (0), array list (1) or virtual-disk list (2), as a
+// faulty adapter might: the record's bytes, kept until the adapter's model changes.
+bool PokeRaidList(int id, int list, const std::vector<uint8_t>& bytes);
 
 } // namespace QuadrelSim

@@ -46,8 +46,9 @@ struct tagScheduleBytes
     uint32_t nEnd;
 };
 
-// Record schedule, holiday record and snapshot schedule: their switches, days and segments.
-const tagScheduleBytes kSchedules[] = {{1005, 1004, 4, 484}, {1253, 1252, 4, 88}, {1283, 1282, 4, 552}};
+// Record schedule, holiday record and snapshot schedule: their days and segments. The recording and
+// snapshot switches before them are the camera's settings, not its schedule.
+const tagScheduleBytes kSchedules[] = {{1005, 1004, 8, 484}, {1253, 1252, 4, 88}, {1283, 1282, 8, 552}};
 
 // Whether the block changes the schedule the device holds; a device that cannot be read counts as one.
 bool ChangesSchedule(int32_t iUserID, uint32_t nCommand, int32_t iChannel, const uint8_t* pBlock,

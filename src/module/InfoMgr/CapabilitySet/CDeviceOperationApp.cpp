@@ -259,6 +259,28 @@ bool CDeviceOperationApp::StopNetworkFlowTest(int32_t iHandle) const
     return Checked(bDone, !bDone);
 }
 
+int32_t CDeviceOperationApp::StartEmailTest(int32_t iUserID) const
+{
+    if (iUserID < 0)
+        return -1;
+    if (!CConfigWriteGate::MayChangeDevice(iUserID))
+        return Refused();
+    const int32_t iHandle = QDR_StartEmailTest(iUserID);
+    return Checked(iHandle, iHandle < 0);
+}
+
+bool CDeviceOperationApp::GetEmailTestProgress(int32_t iHandle, uint32_t* pState) const
+{
+    const bool bDone = QDR_GetEmailTestProgress(iHandle, pState) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+bool CDeviceOperationApp::StopEmailTest(int32_t iHandle) const
+{
+    const bool bDone = QDR_StopEmailTest(iHandle) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
 bool CDeviceOperationApp::MigrateArray(int32_t iUserID, const void* pRequest) const
 {
     if (pRequest == nullptr)

@@ -46,6 +46,12 @@ public:
                                  QDR_FLOWTEST_CALLBACK pfnCallback, void* pUser) const;
     bool StopNetworkFlowTest(int32_t iHandle) const;
 
+    // The device sends a test mail with the mail settings it holds (needs the device right); the
+    // state: 0 running, 100 sent, 400 network exception, 500 failed.
+    int32_t StartEmailTest(int32_t iUserID) const;
+    bool GetEmailTestProgress(int32_t iHandle, uint32_t* pState) const;
+    bool StopEmailTest(int32_t iHandle) const;
+
     // The RAID adapter's changes; each needs the device right. The spare request is the device's
     // 12-byte spare record.
     bool DelArray(int32_t iUserID, uint32_t nArrayId) const;

@@ -197,6 +197,11 @@ std::string FormatIPAlarmOutLabelDirect(const void*, const tagIPAlarmSource* pSo
     return FormatDirectLabel(LabelDirection::Out, pSource);
 }
 
+std::string MakeAlarmOutName(int n)
+{
+    return "A->" + std::to_string(n);
+}
+
 std::vector<std::string> ResolveHostAddresses(const std::string& strHost)
 {
     std::vector<std::string> vAddresses;

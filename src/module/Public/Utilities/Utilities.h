@@ -30,6 +30,8 @@ std::string FormatIPAlarmOutLabel(const tagIPChannelCfg* pCfg, const tagIPAlarmS
 // The same with the IP device id itself as the channel, for ids 1 to 63.
 std::string FormatIPAlarmInLabelDirect(const void* pIgnored, const tagIPAlarmSource* pSource);
 std::string FormatIPAlarmOutLabelDirect(const void* pIgnored, const tagIPAlarmSource* pSource);
+// The default name of the device's own alarm output n (from 1): "A->n".
+std::string MakeAlarmOutName(int n);
 
 // Display name of a device-type code of the device SDK; "Unknown" for codes not in the table.
 std::string GetDeviceTypeName(uint32_t uCode);

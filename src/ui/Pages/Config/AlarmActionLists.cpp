@@ -2,7 +2,6 @@
 
 #include "Public/Table/CTableView.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 
 #include <cstring>
@@ -10,19 +9,10 @@
 namespace AlarmActionLists
 {
 
-void PlaceLists(QGridLayout* pGrid, int iRow, CTableView** ppOutputs, CTableView** ppChannels)
+void PrepareList(CTableView* pList)
 {
-    QWidget* pForm = pGrid->parentWidget();
-    *ppOutputs = new CTableView(pForm);
-    *ppChannels = new CTableView(pForm);
-    pGrid->addWidget(*ppOutputs, iRow, 0);
-    pGrid->addWidget(*ppChannels, iRow, 1);
-    for (CTableView* pList : {*ppOutputs, *ppChannels})
-    {
-        pList->SetColumnCount(1);
-        pList->header()->hide();
-        pList->setMinimumHeight(160);
-    }
+    pList->SetColumnCount(1);
+    pList->header()->hide();
 }
 
 void AppendRow(CTableView* pList, const QString& strText, bool bChecked)

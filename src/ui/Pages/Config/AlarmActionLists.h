@@ -8,15 +8,14 @@
 
 class CTableView;
 class QCheckBox;
-class QGridLayout;
 class QString;
 class QWidget;
 
 namespace AlarmActionLists
 {
 
-// The output and channel lists in one row of the grid, one checkable column, no header.
-void PlaceLists(QGridLayout* pGrid, int iRow, CTableView** ppOutputs, CTableView** ppChannels);
+// One checkable column, no header.
+void PrepareList(CTableView* pList);
 void AppendRow(CTableView* pList, const QString& strText, bool bChecked);
 bool IsChecked(const CTableView* pList, int iRow);
 // A link byte follows its row only when the tick changed, so an untouched non-zero byte stays.

@@ -2,14 +2,14 @@
 
 #include "AlarmActionLists.h"
 
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "Public/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Utilities/Utilities.h"
 
+#include "ui_DlgAlarmAction.h"
+
 #include <QCheckBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -39,68 +39,44 @@ constexpr int CHANNELS = 64;
 constexpr int LEGACY_SLOTS = 32;
 constexpr int CAMERA_RECORDER = 2301;
 
-QLabel* SectionTitle(const QString& strText, QWidget* pParent)
-{
-    auto* pLabel = new QLabel(strText, pParent);
-    pLabel->setTextFormat(Qt::PlainText);
-    return pLabel;
-}
-
-QFrame* SectionLine(QWidget* pParent)
-{
-    auto* pLine = new QFrame(pParent);
-    pLine->setFrameShape(QFrame::HLine);
-    pLine->setFrameShadow(QFrame::Sunken);
-    return pLine;
-}
+#ifdef VX_WALLUX_BUILD
+// The library's reduced layout covers these types besides the program's first set.
+constexpr std::array<int, 5> WALLUX_REDUCED{4, 20, 703, 704, 706};
+#endif
 
 } // namespace AlarmActionRecord
 
-CAlarmAction::CAlarmAction(QWidget* pParent) : CBaseDialog(pParent)
+CAlarmAction::CAlarmAction(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::DlgAlarmAction>())
 {
     using namespace AlarmActionRecord;
-    auto* pForm = new QWidget(this);
-    pForm->setProperty("cfgRole", "actionForm");
-    auto* pGrid = new QGridLayout(pForm);
-    pGrid->setContentsMargins(30, 8, 30, 8);
-    pGrid->setVerticalSpacing(8);
-    pGrid->addWidget(SectionTitle(tr("PTZ Linkage"), pForm), 0, 0);
-    pGrid->addWidget(SectionLine(pForm), 0, 1);
-    pGrid->addWidget(SectionTitle(tr("Channel No.:"), pForm), 1, 0);
-    m_pChannelBox = new CComboBox(pForm);
-    pGrid->addWidget(m_pChannelBox, 1, 1);
-    const std::array<QString, 3> astrPtz{tr("Preset"), tr("Patrol"), tr("Pattern")};
+    m_pUi->setupUi(GetContentFrame());
+    SetCloseBtnVisible(true);
+    Ui::DlgAlarmAction& ui = *m_pUi;
+    m_pChannelBox = ui.m_pcomboBox_Channel;
+    m_apPtzCheck = {ui.m_pcheckBox_Preset, ui.m_pcheckBox_Patrol, ui.m_pcheckBox_Pattern};
+    m_apPtzNumber = {ui.m_pspinBox_Preset, ui.m_pspinBox_Patrol, ui.m_pspinBox_Pattern};
+    // In the order of HANDLING_BITS.
+    m_apHandling = {ui.m_pcheckBox_Monitor,  ui.m_pcheckBox_Audio, ui.m_pcheckBox_Upcenter,
+                    ui.m_pcheckBox_Alarmout, ui.m_pcheckBox_Email, ui.m_pPicToFtpAlarmCheck};
+    m_pOutputs = ui.m_ptableWidget_Alarmout;
+    m_pChannels = ui.m_ptableWidget_Record;
+    for (CTableView* pList : {m_pOutputs, m_pChannels})
+        AlarmActionLists::PrepareList(pList);
     for (int k = 0; k < 3; ++k)
     {
         const auto n = static_cast<size_t>(k);
-        m_apPtzCheck[n] = new QCheckBox(astrPtz[n], pForm);
-        m_apPtzNumber[n] = new QSpinBox(pForm);
-        m_apPtzNumber[n]->setRange(1, PTZ_MAX[n]);
+        m_apPtzCheck[n]->setChecked(false);
         m_apPtzNumber[n]->setEnabled(false);
-        pGrid->addWidget(m_apPtzCheck[n], 2 + k, 0);
-        pGrid->addWidget(m_apPtzNumber[n], 2 + k, 1);
         connect(m_apPtzCheck[n], &QCheckBox::stateChanged, this, [this, k] { ChangePtzState(k); });
     }
-    pGrid->addWidget(SectionTitle(tr("Actions"), pForm), 5, 0);
-    pGrid->addWidget(SectionLine(pForm), 5, 1);
-    const std::array<QString, 6> astrHandling{tr("Warning on Monitor"), tr("Audio Warning"),
-                                              tr("Upload to Center"),   tr("Trigger Alarm Output"),
-                                              tr("Email Linkage"),      tr("Upload Picture To FTP")};
-    for (size_t n = 0; n < m_apHandling.size(); ++n)
-        m_apHandling[n] = new QCheckBox(astrHandling[n], pForm);
-    pGrid->addWidget(m_apHandling[1], 6, 0);
-    pGrid->addWidget(m_apHandling[4], 6, 1);
-    pGrid->addWidget(m_apHandling[2], 7, 0);
-    pGrid->addWidget(m_apHandling[0], 7, 1);
-    pGrid->addWidget(m_apHandling[5], 8, 0, 1, 2);
-    pGrid->addWidget(m_apHandling[3], 9, 0);
-    pGrid->addWidget(SectionTitle(tr("Trigger Recording"), pForm), 9, 1);
-    AlarmActionLists::PlaceLists(pGrid, 10, &m_pOutputs, &m_pChannels);
-    SetContentWidget(pForm);
-    SetAutoAccept(false);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CAlarmAction::OnSlotSettings);
+    disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(OkButton(), &QAbstractButton::clicked, this, &CAlarmAction::OnSlotSettings);
     connect(m_apHandling[3], &QCheckBox::stateChanged, this, &CAlarmAction::SetAlarmOutState);
     connect(m_pChannelBox, &QComboBox::currentIndexChanged, this, &CAlarmAction::GetChannelNO);
+#ifndef VX_WALLUX_BUILD
+    connect(m_pChannels->model(), &QAbstractItemModel::dataChanged, this, &CAlarmAction::OnClickTree);
+#endif
     setFixedSize(480, 590);
 }
 
@@ -164,18 +140,35 @@ void CAlarmAction::ShowAlarmActionInfo(bool bExtended)
     {
         if (!AlarmActionLists::OwnOutputExists(m_vecOutputs, i))
             continue;
-        addRow(m_pOutputs, QString::asprintf("A->%d", i + 1),
+#ifdef VX_WALLUX_BUILD
+        addRow(m_pOutputs, tr("Analog AlarmOut ") + QString::number(i + 1),
+#else
+        addRow(m_pOutputs, QString::fromStdString(Vexmira::MakeAlarmOutName(i + 1)),
+#endif
                m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(i)] != 0);
         m_vecOutputFlags.push_back(i);
     }
     const uint16_t nType =
         static_cast<uint16_t>(m_abyDevice[DEVICE_TYPE] | m_abyDevice[DEVICE_TYPE + 1] << 8);
+#ifdef VX_WALLUX_BUILD
+    // The library lists every output the table has, its own and the IP ones, by record number.
+    for (int k = 0; k < IP_OUTPUTS; ++k)
+    {
+        if (!AlarmActionLists::OwnOutputExists(m_vecOutputs, OWN_OUTPUTS + k))
+            continue;
+        addRow(m_pOutputs, tr("IP AlarmOut ") + QString::number(k + 1),
+               m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(OWN_OUTPUTS + k)] != 0);
+        m_vecOutputFlags.push_back(OWN_OUTPUTS + k);
+    }
+    const Vexmira::tagIPChannelCfgV40* pIPPara = nullptr;
+#else
     const auto* pIPPara = m_bIPParaSupported && !m_vecIPPara.empty()
                               ? reinterpret_cast<const Vexmira::tagIPChannelCfgV40*>(m_vecIPPara.data())
                               : nullptr;
+#endif
     const auto* pLegacy =
         m_bLegacyPresent ? reinterpret_cast<const Vexmira::tagIPChannelCfg*>(m_vecLegacy.data()) : nullptr;
-    for (int k = 0; k < IP_OUTPUTS && !m_vecIPOutputs.empty(); ++k)
+    for (int k = 0; k < IP_OUTPUTS && !m_vecIPOutputs.empty() && !IsWalluxBuild(); ++k)
     {
         const auto* pSource = reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
             m_vecIPOutputs.data() + IP_LIST + IP_ENTRY * static_cast<size_t>(k));
@@ -187,10 +180,14 @@ void CAlarmAction::ShowAlarmActionInfo(bool bExtended)
                                                 : Vexmira::FormatIPAlarmOutLabelV40(pIPPara, pSource);
         else if (pLegacy != nullptr)
             strLabel = Vexmira::FormatIPAlarmOutLabel(pLegacy, pSource);
-        else
-            strLabel = Vexmira::FormatIPAlarmOutLabelDirect(nullptr, pSource);
-        addRow(m_pOutputs, QString::fromStdString(strLabel),
-               m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(OWN_OUTPUTS + k)] != 0);
+        // Without either block the output is named by its entry; with one, an output no slot owns has
+        // no camera to name and is not listed (its byte stays as it came).
+        QString strText = QString::fromStdString(strLabel);
+        if (pIPPara == nullptr && pLegacy == nullptr)
+            strText = tr("IP AlarmOut ") + QString::number(k + 1);
+        if (strText.isEmpty())
+            continue;
+        addRow(m_pOutputs, strText, m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(OWN_OUTPUTS + k)] != 0);
         m_vecOutputFlags.push_back(OWN_OUTPUTS + k);
     }
     SetAlarmOutState();
@@ -228,6 +225,63 @@ void CAlarmAction::ShowAlarmActionInfo(bool bExtended)
     m_pChannelBox->setCurrentIndex(0);
     m_iCurChannel = m_pChannelBox->count() > 0 ? m_pChannelBox->itemData(0).toInt() : 0;
     ShowPTZInfo();
+    ApplyReducedLayout(nType);
+#ifndef VX_WALLUX_BUILD
+    if (nType == CAMERA_RECORDER)
+    {
+        m_apHandling[0]->hide();
+        OnClickTree({}, {});
+    }
+#endif
+}
+
+bool CAlarmAction::IsWalluxBuild()
+{
+#ifdef VX_WALLUX_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+// Devices that link no PTZ, e-mail, monitor or recording to an alarm input see only the rest.
+void CAlarmAction::ApplyReducedLayout(int iType)
+{
+    bool bReduced = Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsInFirstTypeSet(iType);
+#ifdef VX_WALLUX_BUILD
+    for (const int iOwn : AlarmActionRecord::WALLUX_REDUCED)
+        bReduced = bReduced || iType == iOwn;
+#endif
+    if (!bReduced)
+        return;
+    Ui::DlgAlarmAction& ui = *m_pUi;
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.label_74), static_cast<QWidget*>(ui.frame_15),
+          static_cast<QWidget*>(ui.label_76), static_cast<QWidget*>(ui.m_pcomboBox_Channel),
+          static_cast<QWidget*>(ui.m_pcheckBox_Preset), static_cast<QWidget*>(ui.m_pcheckBox_Patrol),
+          static_cast<QWidget*>(ui.m_pcheckBox_Pattern), static_cast<QWidget*>(ui.m_pspinBox_Preset),
+          static_cast<QWidget*>(ui.m_pspinBox_Patrol), static_cast<QWidget*>(ui.m_pspinBox_Pattern),
+          static_cast<QWidget*>(ui.m_pcheckBox_Email), static_cast<QWidget*>(ui.m_pcheckBox_Monitor),
+          static_cast<QWidget*>(ui.label_75), static_cast<QWidget*>(ui.m_ptableWidget_Record)})
+        pWidget->hide();
+    setFixedSize(380, 440);
+}
+
+void CAlarmAction::OnClickTree(const QModelIndex&, const QModelIndex&)
+{
+    using namespace AlarmActionRecord;
+    const uint16_t nType =
+        static_cast<uint16_t>(m_abyDevice[DEVICE_TYPE] | m_abyDevice[DEVICE_TYPE + 1] << 8);
+    if (nType != CAMERA_RECORDER)
+        return;
+    int iChecked = 0;
+    for (int iRow = 0; iRow < m_pChannels->RowCount(); ++iRow)
+    {
+        if (!AlarmActionLists::IsChecked(m_pChannels, iRow))
+            continue;
+        if (++iChecked > 8)
+            m_pChannels->SetItemCheckState(iRow, 0, false);
+    }
 }
 
 // The current channel's stored PTZ action; at most one of the three stays ticked.

@@ -2,8 +2,11 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <QModelIndex>
+
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CComboBox;
@@ -11,10 +14,20 @@ class CTableView;
 class QCheckBox;
 class QSpinBox;
 
+namespace Ui
+{
+class DlgAlarmAction;
+}
+
 // The linkage of one alarm input: its handling, the outputs it sets, the channels it records and the
 // PTZ action of each channel. The caller hands in copies of the input's record and of the device's
 // records, runs the dialog, and takes the record back only when it was accepted; OK without edits gives
-// the record back as it came.
+// the record back as it came. Each row keeps the index of the entry it stands for, and handling bits the
+// dialog does not show stay as they came.
+//
+// The TV-wall library builds its own copy from these sources (VX_WALLUX_BUILD): it knows only the
+// 32-slot IP-channel block, lists the outputs from the output table alone, applies its own wider reduced
+// layout, and has no rules for the camera recorder.
 class CAlarmAction : public CBaseDialog
 {
     Q_OBJECT
@@ -52,11 +65,16 @@ public slots:
     void GetChannelNO(int iPosition);
     void ShowPTZInfo();
     void SetAlarmOutState();
+    // The camera recorder records at most eight channels: a ninth tick is undone at once.
+    void OnClickTree(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
 private:
     void ChangePtzState(int iKind);
+    void ApplyReducedLayout(int iType);
+    static bool IsWalluxBuild();
     void StorePtz();
 
+    std::unique_ptr<Ui::DlgAlarmAction> m_pUi;
     bool m_bIPParaSupported = false;
     bool m_bLegacyPresent = false;
     bool m_bExtended = false;

@@ -4,10 +4,9 @@
 
 #include "Public/Table/CTableView.h"
 
+#include "ui_CAuxAlarmAction.h"
+
 #include <QCheckBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QLabel>
 
 #include <cstring>
 
@@ -30,39 +29,22 @@ constexpr int MAX_CHANNELS = 64;
 
 } // namespace AuxAlarmActionRecord
 
-CAuxAlarmAction::CAuxAlarmAction(QWidget* pParent) : CBaseDialog(pParent)
+CAuxAlarmAction::CAuxAlarmAction(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CAuxAlarmAction>())
 {
-    auto* pForm = new QWidget(this);
-    auto* pGrid = new QGridLayout(pForm);
-    pGrid->setSpacing(6);
-    pGrid->setContentsMargins(11, 11, 11, 11);
-    auto* pTitle = new QLabel(tr("Actions"), pForm);
-    pTitle->setTextFormat(Qt::PlainText);
-    auto* pLine = new QFrame(pForm);
-    pLine->setFrameShape(QFrame::HLine);
-    pLine->setFrameShadow(QFrame::Sunken);
-    pGrid->addWidget(pTitle, 0, 0);
-    pGrid->addWidget(pLine, 0, 1);
-    const std::array<QString, 7> astrHandling{
-        tr("Warning on Monitor"),   tr("Audio Warning"), tr("Upload to Center"),
-        tr("Trigger Alarm Output"), tr("Email Linkage"), tr("Wireless Audible and Visual Alarm"),
-        tr("Upload Picture To FTP")};
-    for (size_t n = 0; n < m_apHandling.size(); ++n)
-        m_apHandling[n] = new QCheckBox(astrHandling[n], pForm);
-    pGrid->addWidget(m_apHandling[1], 1, 0);
-    pGrid->addWidget(m_apHandling[4], 1, 1);
-    pGrid->addWidget(m_apHandling[2], 2, 0);
-    pGrid->addWidget(m_apHandling[0], 2, 1);
-    pGrid->addWidget(m_apHandling[6], 3, 0, 1, 2);
-    pGrid->addWidget(m_apHandling[5], 4, 0, 1, 2);
-    pGrid->addWidget(m_apHandling[3], 6, 0);
-    auto* pRecording = new QLabel(tr("Trigger Recording"), pForm);
-    pRecording->setTextFormat(Qt::PlainText);
-    pGrid->addWidget(pRecording, 6, 1);
-    AlarmActionLists::PlaceLists(pGrid, 7, &m_pOutputs, &m_pChannels);
-    SetContentWidget(pForm);
-    SetAutoAccept(false);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CAuxAlarmAction::OnSaveActionInfo);
+    m_pUi->setupUi(GetContentFrame());
+    SetCloseBtnVisible(true);
+    Ui::CAuxAlarmAction& ui = *m_pUi;
+    // In the order of HANDLING_BITS.
+    m_apHandling = {ui.m_pcheckBox_Monitor,  ui.m_pcheckBox_Audio, ui.m_pcheckBox_Upcenter,
+                    ui.m_pcheckBox_Alarmout, ui.m_pcheckBox_Email, ui.m_pWerelessAlarmCheck,
+                    ui.m_pPicToFtpAlarmCheck};
+    m_pOutputs = ui.m_ptableWidget_Alarmout;
+    m_pChannels = ui.m_ptableWidget_Record;
+    for (CTableView* pList : {m_pOutputs, m_pChannels})
+        AlarmActionLists::PrepareList(pList);
+    disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(OkButton(), &QAbstractButton::clicked, this, &CAuxAlarmAction::OnSaveActionInfo);
     connect(m_apHandling[3], &QCheckBox::stateChanged, this, &CAuxAlarmAction::OnAlarmCheckChanged);
     setFixedSize(450, 480);
 }
@@ -121,11 +103,10 @@ void CAuxAlarmAction::ShowActionInfo(int iKind)
     {
         if (!AlarmActionLists::OwnOutputExists(m_vecOutputs, i))
             continue;
-        // The k-th listed output links entry k, whichever records were skipped before it.
-        const int k = static_cast<int>(m_vecOutputFlags.size());
+        // Each row links its own output's entry, whichever records were skipped before it.
         addRow(m_pOutputs, tr("Analog AlarmOut ") + QString::number(i + 1),
-               linked(nOutputs + static_cast<size_t>(k)));
-        m_vecOutputFlags.push_back(k);
+               linked(nOutputs + static_cast<size_t>(i)));
+        m_vecOutputFlags.push_back(i);
     }
     OnAlarmCheckChanged(0);
 }

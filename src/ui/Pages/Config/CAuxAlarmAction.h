@@ -4,10 +4,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CTableView;
 class QCheckBox;
+
+namespace Ui
+{
+class CAuxAlarmAction;
+}
 
 // The linkage of one of a device's other alarms (1 PIR, 2 wireless, 3 emergency): its handling, the
 // own outputs it sets and the analog channels it records. The caller hands in a copy of the alarm's
@@ -40,6 +46,7 @@ public slots:
     void OnAlarmCheckChanged(int iState);
 
 private:
+    std::unique_ptr<Ui::CAuxAlarmAction> m_pUi;
     int m_iKind = -1;
     std::array<uint8_t, 180> m_abyDevice{};
     std::vector<uint8_t> m_vecOutputs;

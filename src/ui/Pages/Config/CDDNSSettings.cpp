@@ -1,28 +1,44 @@
 #include "CDDNSSettings.h"
 
+#include "ui_DlgDDNSSettings.h"
+
+#include "NetDialogForm.h"
+#include "Public/CRegExpValidator.h"
 #include "ServiceDialogFields.h"
 
-#include "Public/CIntValidator.h"
+#include "Public/CComboBox.h"
 #include "Public/RecordFields.h"
+#include "Public/UiUtilities.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace DdnsRecord
 {
 
-constexpr size_t ENABLE = 4;
-constexpr size_t TYPE = 5;
-constexpr size_t SERVER = 8;
-constexpr size_t DOMAIN = 72;
-constexpr size_t TEXT_BYTES = 64;
-constexpr size_t PORT = 136;
+constexpr size_t ENABLE = 0;
+constexpr size_t TYPE = 1;
+// Within an entry.
+constexpr size_t USER = 0;
+constexpr size_t PASSWORD = 32;
+constexpr size_t DOMAIN = 48;
+constexpr size_t SERVER = 112;
+constexpr size_t PORT = 176;
+constexpr size_t STATUS = 178;
 
-// The service type codes the record holds, by name.
-constexpr const char* TYPE_NAMES[] = {"TavirnDDNS", "Dyndns", "PeanutHull", "No-IP"};
+constexpr int PEANUT_HULL = 2;
 constexpr int NO_IP = 3;
+
+const char* const TYPE_NAMES[] = {
+    QT_TRANSLATE_NOOP("CDDNSSettings", "TavirnDDNS"), QT_TRANSLATE_NOOP("CDDNSSettings", "Dyndns"),
+    QT_TRANSLATE_NOOP("CDDNSSettings", "PeanutHull"), QT_TRANSLATE_NOOP("CDDNSSettings", "No-IP")};
+
+size_t Entry(int iType)
+{
+    return CDDNSSettings::FIRST_ENTRY + CDDNSSettings::ENTRY_BYTES * static_cast<size_t>(iType);
+}
 
 } // namespace DdnsRecord
 
@@ -30,26 +46,30 @@ CDDNSSettings::CDDNSSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setContentsMargins(20, 15, 20, 15);
-    pLayout->setVerticalSpacing(8);
-    m_pEnable = new QCheckBox(tr("Enable DDNS"), pForm);
-    pLayout->addRow(m_pEnable);
-    m_pType = new QComboBox(pForm);
-    pLayout->addRow(tr("DDNS Type:"), m_pType);
-    m_pServer = new QLineEdit(pForm);
-    m_pServer->setMaxLength(static_cast<int>(DdnsRecord::TEXT_BYTES));
-    pLayout->addRow(tr("Server Address:"), m_pServer);
-    m_pDomain = new QLineEdit(pForm);
-    m_pDomain->setMaxLength(static_cast<int>(DdnsRecord::TEXT_BYTES));
-    pLayout->addRow(tr("Device Domain Name:"), m_pDomain);
-    m_pPort = new QLineEdit(pForm);
-    m_pPort->setValidator(new CIntValidator(0, 65535, m_pPort));
-    pLayout->addRow(tr("Port:"), m_pPort);
+    Ui::DlgDDNSSettings ui;
+    ui.setupUi(pForm);
+    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
+    m_pcheckBox_EnableDDNS = ui.m_pcheckBox_EnableDDNS;
+    m_pcomboBox_Protocol = ui.m_pcomboBox_Protocol;
+    m_plineEdit_ServerName = ui.m_plineEdit_ServerName;
+    m_plabelPort = ui.m_plabelPort;
+    m_plineEdit_Port = ui.m_plineEdit_Port;
+    m_plineEdit_UserName = ui.m_plineEdit_UserName;
+    m_plineEdit_Password = ui.m_plineEdit_Password;
+    m_plineEdit_Domain = ui.m_plineEdit_Domain;
+    m_pLable = ui.m_pLable;
+    m_plineEdit_ServerName->setValidator(new CRegExpValidator(64, m_plineEdit_ServerName));
+    m_plineEdit_UserName->setValidator(new CRegExpValidator(32, m_plineEdit_UserName));
+    m_plineEdit_Domain->setValidator(new CRegExpValidator(64, m_plineEdit_Domain));
+    ServiceFields::MakeSecret(m_plineEdit_Password);
     SetContentWidget(pForm);
+    setFixedSize(360, 340);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDDNSSettings::SlotSettings);
-    setFixedSize(450, 290);
+    connect(m_pcomboBox_Protocol, &QComboBox::currentIndexChanged, this, &CDDNSSettings::GetDDNSIndex);
+    connect(m_pcheckBox_EnableDDNS, &QCheckBox::stateChanged, this, &CDDNSSettings::SetAllState);
+    m_plabelPort->hide();
+    m_plineEdit_Port->hide();
 }
 
 CDDNSSettings::~CDDNSSettings()
@@ -57,44 +77,114 @@ CDDNSSettings::~CDDNSSettings()
     ServiceFields::Wipe(m_struDDNSCfg);
 }
 
+void CDDNSSettings::SetSupportedTypes(const QList<int>& lstTypes)
+{
+    m_lstTypes = lstTypes;
+}
+
 void CDDNSSettings::ShowSettings()
 {
     using namespace DdnsRecord;
-    using namespace ServiceFields;
-    m_pType->clear();
-    const auto addType = [this](int iCode)
-    { m_pType->addItem(QString::fromLatin1(TYPE_NAMES[iCode]), iCode); };
-    // Encoders and camera recorders offer the first three services whatever their list says.
+    const QSignalBlocker block(m_pcomboBox_Protocol);
+    m_pcomboBox_Protocol->clear();
+    const auto addType = [this](int iCode) { m_pcomboBox_Protocol->addItem(tr(TYPE_NAMES[iCode]), iCode); };
+    for (int i = 0; i < NO_IP; ++i)
+        addType(i);
+    // Encoders and camera recorders offer the first three services whatever their capabilities say.
     const bool bFixed =
-        m_iDeviceType == 200 || m_iDeviceType == 201 || m_iDeviceType == 202 || m_iDeviceType == 2301;
-    if (m_bCapability && !bFixed)
+        m_wDeviceType == 200 || m_wDeviceType == 201 || m_wDeviceType == 202 || m_wDeviceType == 2301;
+    if (!bFixed)
     {
-        for (const int32_t iCode : m_vecHostType)
-            if (iCode >= 0 && iCode <= NO_IP)
-                addType(iCode);
+        addType(NO_IP);
+        if (m_bTypeList)
+        {
+            m_pcomboBox_Protocol->clear();
+            for (const int iCode : m_lstTypes)
+                if (iCode >= 0 && iCode <= NO_IP)
+                    addType(iCode);
+        }
     }
-    else
-    {
-        for (int i = 0; i < NO_IP; ++i)
-            addType(i);
-        if (!bFixed)
-            addType(NO_IP);
-    }
-    ShowFlag(m_pEnable, m_struDDNSCfg[ENABLE] != 0);
-    ShowIndex(m_pType, m_pType->findData(static_cast<int>(m_struDDNSCfg[TYPE])));
-    ShowText(m_pServer, m_struDDNSCfg, SERVER, TEXT_BYTES);
-    ShowText(m_pDomain, m_struDDNSCfg, DOMAIN, TEXT_BYTES);
-    ShowNumber(m_pPort, ReadU16(m_struDDNSCfg, PORT));
+    ServiceFields::ShowFlag(m_pcheckBox_EnableDDNS, m_struDDNSCfg[ENABLE] != 0);
+    if (m_struDDNSCfg[TYPE] == 0)
+        m_pLable->setText(m_struDDNSCfg[Entry(0) + STATUS] == 0 ? tr("Succeed") : tr("Failed"));
+    const int iIndex = m_pcomboBox_Protocol->findData(static_cast<int>(m_struDDNSCfg[TYPE]));
+    ServiceFields::ShowIndex(m_pcomboBox_Protocol, iIndex);
+    m_iCurrentType = iIndex >= 0 ? m_struDDNSCfg[TYPE] : 0;
+    ShowEntry(m_iCurrentType);
+    SetAllState();
 }
 
+void CDDNSSettings::GetDDNSIndex(int iIndex)
+{
+    const QVariant data = m_pcomboBox_Protocol->itemData(iIndex);
+    m_iCurrentType = data.isValid() ? data.toInt() : 0;
+    ShowEntry(m_iCurrentType);
+}
+
+void CDDNSSettings::ShowEntry(int iType)
+{
+    using namespace DdnsRecord;
+    using namespace ServiceFields;
+    const size_t nEntry = Entry(iType);
+    ShowText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64, true);
+    ShowNumber(m_plineEdit_Port, ReadU16(m_struDDNSCfg, nEntry + PORT));
+    ShowText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32, true);
+    // The stored password never reaches the widget: empty keeps it.
+    m_plineEdit_Password->clear();
+    ShowText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64, true);
+    EnableForType(iType);
+    m_pLable->setVisible(iType == 0);
+}
+
+void CDDNSSettings::EnableForType(int iType)
+{
+    const bool bAddress = iType != DdnsRecord::PEANUT_HULL;
+    m_plineEdit_ServerName->setEnabled(bAddress);
+    m_plineEdit_Domain->setEnabled(bAddress);
+    m_plineEdit_UserName->setEnabled(true);
+    m_plineEdit_Password->setEnabled(true);
+    m_plineEdit_Port->setEnabled(false);
+}
+
+void CDDNSSettings::SetAllState()
+{
+    const bool bOn = m_pcheckBox_EnableDDNS->isChecked();
+    m_pcomboBox_Protocol->setEnabled(bOn);
+    if (bOn)
+        return EnableForType(m_iCurrentType);
+    for (QLineEdit* pEdit : {m_plineEdit_ServerName, m_plineEdit_Port, m_plineEdit_UserName,
+                             m_plineEdit_Password, m_plineEdit_Domain})
+        pEdit->setEnabled(false);
+}
+
+// Fields are written when edited, so that OK without edits gives the record back as it came.
 void CDDNSSettings::SlotSettings()
 {
     using namespace DdnsRecord;
     using namespace ServiceFields;
-    StoreFlag(m_pEnable, m_struDDNSCfg, ENABLE, 1);
-    StoreIndex(m_pType, m_struDDNSCfg, TYPE, 1);
-    StoreText(m_pServer, m_struDDNSCfg, SERVER, TEXT_BYTES);
-    StoreText(m_pDomain, m_struDDNSCfg, DOMAIN, TEXT_BYTES);
-    StoreNumber(m_pPort, m_struDDNSCfg, PORT, 2);
+    const bool bOn = m_pcheckBox_EnableDDNS->isChecked();
+    const int iType = NetDialogForm::CurrentCode(m_pcomboBox_Protocol);
+    const QString strServer = m_plineEdit_ServerName->text().trimmed();
+    if (bOn && iType != PEANUT_HULL)
+    {
+        if (strServer.isEmpty())
+            return Refuse(m_plineEdit_ServerName, tr("Server address cannot be empty."));
+        if (strServer.contains(QLatin1Char('\'')))
+            return Refuse(m_plineEdit_ServerName,
+                          tr("Server address cannot contain the following symbol (')."));
+    }
+    StoreFlag(m_pcheckBox_EnableDDNS, m_struDDNSCfg, ENABLE, 1);
+    if (m_pcomboBox_Protocol->currentIndex() < 0)
+        m_struDDNSCfg[TYPE] = 0;
+    else
+        StoreIndex(m_pcomboBox_Protocol, m_struDDNSCfg, TYPE, 1);
+    const size_t nEntry = Entry(m_iCurrentType);
+    StoreText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64, true);
+    StoreText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32, true);
+    m_plineEdit_Password->setText(m_plineEdit_Password->text().trimmed());
+    StoreSecret(m_plineEdit_Password, m_struDDNSCfg, nEntry + PASSWORD, 16, true);
+    StoreText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64, true);
+    StoreNumber(m_plineEdit_Port, m_struDDNSCfg, nEntry + PORT, 2);
+    qCDebug(lcNetDlg) << "DDNS type" << m_iCurrentType << "enable" << bOn;
     accept();
 }

@@ -2,48 +2,58 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <QList>
+
 #include <array>
 #include <cstdint>
-#include <vector>
 
+class CComboBox;
 class QCheckBox;
-class QComboBox;
+class QLabel;
 class QLineEdit;
 
-// The device's dynamic DNS: on or off, the service type, its server, the device's domain and port. The
-// opener sets the capability flag with the device's DDNS types, the device type and the record, calls
-// ShowSettings and runs the dialog; OK stores the edited fields (the record's other bytes as they came)
-// and accepts.
+// The device's dynamic DNS: on or off, the service it registers with and that service's server, account
+// and domain. The opener sets the device type, the record and (from the device's capabilities) the
+// service list, calls ShowSettings and runs the dialog; OK writes the service on screen into its entry
+// (the other entries and bytes as they came) and accepts.
 class CDDNSSettings : public CBaseDialog
 {
     Q_OBJECT
 
 public:
     static constexpr size_t RECORD_BYTES = 1900;
+    static constexpr size_t ENTRY_BYTES = 188;
+    static constexpr size_t FIRST_ENTRY = 4;
 
     explicit CDDNSSettings(QWidget* pParent = nullptr);
     ~CDDNSSettings() override;
 
-    // Fills the type list (the device's types when the capability flag is set) and shows the record.
+    void SetSupportedTypes(const QList<int>& lstTypes);
     void ShowSettings();
 
-    bool m_bCapability = false;
-    std::vector<int32_t> m_vecHostType;
-    int m_iDeviceType = 0;
+    uint16_t m_wDeviceType = 0;
     std::array<uint8_t, RECORD_BYTES> m_struDDNSCfg{};
+    int m_iCurrentType = 0;
+    bool m_bTypeList = false;
 
-    QCheckBox* EnableBox() const { return m_pEnable; }
-    QComboBox* TypeBox() const { return m_pType; }
-    QLineEdit* ServerEdit() const { return m_pServer; }
-    QLineEdit* DomainEdit() const { return m_pDomain; }
+    QCheckBox* m_pcheckBox_EnableDDNS = nullptr;
+    CComboBox* m_pcomboBox_Protocol = nullptr;
+    QLineEdit* m_plineEdit_ServerName = nullptr;
+    QLabel* m_plabelPort = nullptr;
+    QLineEdit* m_plineEdit_Port = nullptr;
+    QLineEdit* m_plineEdit_UserName = nullptr;
+    QLineEdit* m_plineEdit_Password = nullptr;
+    QLineEdit* m_plineEdit_Domain = nullptr;
+    QLabel* m_pLable = nullptr;
 
 public slots:
+    void GetDDNSIndex(int iIndex);
+    void SetAllState();
     void SlotSettings();
 
 private:
-    QCheckBox* m_pEnable = nullptr;
-    QComboBox* m_pType = nullptr;
-    QLineEdit* m_pServer = nullptr;
-    QLineEdit* m_pDomain = nullptr;
-    QLineEdit* m_pPort = nullptr;
+    void ShowEntry(int iType);
+    void EnableForType(int iType);
+
+    QList<int> m_lstTypes;
 };

@@ -1,72 +1,61 @@
 #include "CDSTSettings.h"
 
+#include "ui_DlgDSTSettings.h"
+
+#include "NetDialogForm.h"
+#include "ServiceDialogFields.h"
+
+#include "Public/CComboBox.h"
 #include "Public/RecordFields.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLocale>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QSpinBox>
+
+#include <span>
 
 namespace DstRecord
 {
 
 constexpr size_t ENABLE = 20;
 constexpr size_t BIAS = 24;
-constexpr size_t START = 28; // month, week, weekday, hour: u32 each
+constexpr size_t START = 28; // month, week, weekday, hour, minute: u32 each
 constexpr size_t END = 48;
-
-const char* const WEEKS[] = {
-    QT_TRANSLATE_NOOP("CDSTSettings", "The first"), QT_TRANSLATE_NOOP("CDSTSettings", "The second"),
-    QT_TRANSLATE_NOOP("CDSTSettings", "The third"), QT_TRANSLATE_NOOP("CDSTSettings", "The fourth"),
-    QT_TRANSLATE_NOOP("CDSTSettings", "The last"),
-};
 
 } // namespace DstRecord
 
-CDSTSettings::CDSTSettings(QWidget* pParent) : CBaseDialog(pParent, true, true, true, false)
+CDSTSettings::CDSTSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
-    using namespace DstRecord;
-    SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setContentsMargins(20, 15, 20, 15);
-    pLayout->setVerticalSpacing(8);
-    m_pEnable = new QCheckBox(tr("Enable DST"), pForm);
-    pLayout->addRow(m_pEnable);
-    const QLocale locale;
-    for (int iEnd = 0; iEnd < 2; ++iEnd)
-    {
-        auto* pRow = new QHBoxLayout;
-        auto* pMonth = new QComboBox(pForm);
-        for (int m = 1; m <= 12; ++m)
-            pMonth->addItem(locale.standaloneMonthName(m, QLocale::LongFormat));
-        auto* pWeek = new QComboBox(pForm);
-        for (const char* pszWeek : WEEKS)
-            pWeek->addItem(tr(pszWeek));
-        auto* pDay = new QComboBox(pForm);
-        pDay->addItem(locale.standaloneDayName(7, QLocale::LongFormat)); // 0 Sunday
-        for (int d = 1; d <= 6; ++d)
-            pDay->addItem(locale.standaloneDayName(d, QLocale::LongFormat));
-        auto* pHour = new QSpinBox(pForm);
-        pHour->setRange(0, 23);
-        for (QWidget* pWidget : std::initializer_list<QWidget*>{pMonth, pWeek, pDay, pHour})
-            pRow->addWidget(pWidget);
-        pLayout->addRow(iEnd == 0 ? tr("Start Time:") : tr("End Time:"), pRow);
-        m_apDate[static_cast<size_t>(iEnd * 3)] = pMonth;
-        m_apDate[static_cast<size_t>(iEnd * 3 + 1)] = pWeek;
-        m_apDate[static_cast<size_t>(iEnd * 3 + 2)] = pDay;
-        m_apHour[static_cast<size_t>(iEnd)] = pHour;
-    }
-    m_pBias = new QComboBox(pForm);
-    for (const int iMinutes : {30, 60, 90, 120})
-        m_pBias->addItem(tr("%1m").arg(iMinutes), iMinutes);
-    pLayout->addRow(tr("DST Bias:"), m_pBias);
+    Ui::DlgDSTSettings ui;
+    ui.setupUi(pForm);
+    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
+    m_pChkBoxEnableDST = ui.m_pChkBoxEnableDST;
+    m_pStartMonthComboBox = ui.m_pStartMonthComboBox;
+    m_pStartIndexComboBox = ui.m_pStartIndexComboBox;
+    m_pStartWeekComboBox = ui.m_pStartWeekComboBox;
+    m_pspinBoxStartHour = ui.m_pspinBoxStartHour;
+    m_pEndMonthComboBox = ui.m_pEndMonthComboBox;
+    m_pEndIndexComboBox = ui.m_pEndIndexComboBox;
+    m_pEndWeekComboBox = ui.m_pEndWeekComboBox;
+    m_pspinBoxEndHour = ui.m_pspinBoxEndHour;
+    m_pComboBoxDSTBias = ui.m_pComboBoxDSTBias;
+    m_apFields = {ui.m_pLabelDSTStartTime,    ui.m_pLabelDSTStopTime,    ui.m_pLabelDSTBias,
+                  ui.m_pLabelDSTStartTimeMin, ui.m_pLabelDSTStopTimeMin, m_pStartMonthComboBox,
+                  m_pStartIndexComboBox,      m_pStartWeekComboBox,      m_pEndMonthComboBox,
+                  m_pEndIndexComboBox,        m_pEndWeekComboBox,        m_pspinBoxStartHour,
+                  m_pspinBoxEndHour,          m_pComboBoxDSTBias};
     SetContentWidget(pForm);
+    setFixedSize(510, 290);
+    SetCloseBtnVisible(true);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDSTSettings::SlotSettings);
-    setFixedSize(510, 260);
+    connect(m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDSTSettings::OnEnableDSTChecked);
+    OnEnableDSTChecked(0);
+    for (const int iMinutes : {30, 60, 90, 120})
+        m_pComboBoxDSTBias->addItem(tr("%1m").arg(iMinutes), iMinutes);
 }
 
 CDSTSettings::~CDSTSettings() = default;
@@ -74,32 +63,53 @@ CDSTSettings::~CDSTSettings() = default;
 void CDSTSettings::ShowSettings()
 {
     using namespace DstRecord;
-    m_pEnable->setChecked(ReadU32(m_struDSTCfg, ENABLE) != 0);
+    using ServiceFields::ShowIndex;
+    m_pChkBoxEnableDST->setChecked(ReadU32(m_struDSTCfg, ENABLE) != 0);
+    const auto showIndex = [this](CComboBox* pBox, size_t nOffset)
+    {
+        const uint32_t nValue = ReadU32(m_struDSTCfg, nOffset);
+        ShowIndex(pBox, nValue < static_cast<uint32_t>(pBox->count()) ? static_cast<int>(nValue) : -1);
+    };
+    CComboBox* const apStart[] = {m_pStartMonthComboBox, m_pStartIndexComboBox, m_pStartWeekComboBox};
+    CComboBox* const apEnd[] = {m_pEndMonthComboBox, m_pEndIndexComboBox, m_pEndWeekComboBox};
     for (size_t i = 0; i < 3; ++i)
     {
-        m_apDate[i]->setCurrentIndex(static_cast<int>(ReadU32(m_struDSTCfg, START + 4 * i)));
-        m_apDate[3 + i]->setCurrentIndex(static_cast<int>(ReadU32(m_struDSTCfg, END + 4 * i)));
+        showIndex(apStart[i], START + 4 * i);
+        showIndex(apEnd[i], END + 4 * i);
     }
-    m_apHour[0]->setValue(static_cast<int>(ReadU32(m_struDSTCfg, START + 12)));
-    m_apHour[1]->setValue(static_cast<int>(ReadU32(m_struDSTCfg, END + 12)));
-    m_pBias->setCurrentIndex(m_pBias->findData(ReadU8(m_struDSTCfg, BIAS)));
+    m_pspinBoxStartHour->setValue(
+        static_cast<int>(std::min<uint32_t>(ReadU32(m_struDSTCfg, START + 12), 23)));
+    m_pspinBoxEndHour->setValue(static_cast<int>(std::min<uint32_t>(ReadU32(m_struDSTCfg, END + 12), 23)));
+    ShowIndex(m_pComboBoxDSTBias, m_pComboBoxDSTBias->findData(static_cast<int>(m_struDSTCfg[BIAS])));
 }
 
-// A field whose box shows nothing keeps the record's value, so that OK without edits changes nothing.
+void CDSTSettings::OnEnableDSTChecked(int iState)
+{
+    for (QWidget* pWidget : m_apFields)
+        pWidget->setEnabled(iState == Qt::Checked);
+}
+
+// A list without a current row, or a row the operator did not change, keeps the stored value.
 void CDSTSettings::SlotSettings()
 {
     using namespace DstRecord;
-    if (m_pEnable->isChecked() != (ReadU32(m_struDSTCfg, ENABLE) != 0))
-        WriteRecordField(m_struDSTCfg, ENABLE, 4, m_pEnable->isChecked() ? 1u : 0u);
-    for (size_t i = 0; i < 6; ++i)
+    using ServiceFields::Edited;
+    if (m_pChkBoxEnableDST->isChecked() != (ReadU32(m_struDSTCfg, ENABLE) != 0))
+        WriteRecordField(m_struDSTCfg, ENABLE, 4, m_pChkBoxEnableDST->isChecked() ? 1u : 0u);
+    CComboBox* const apStart[] = {m_pStartMonthComboBox, m_pStartIndexComboBox, m_pStartWeekComboBox};
+    CComboBox* const apEnd[] = {m_pEndMonthComboBox, m_pEndIndexComboBox, m_pEndWeekComboBox};
+    for (size_t i = 0; i < 3; ++i)
     {
-        if (m_apDate[i]->currentIndex() >= 0)
-            WriteRecordField(m_struDSTCfg, (i < 3 ? START : END) + 4 * (i % 3), 4,
-                             static_cast<uint32_t>(m_apDate[i]->currentIndex()));
+        if (Edited(apStart[i]) && apStart[i]->currentIndex() >= 0)
+            WriteRecordField(m_struDSTCfg, START + 4 * i, 4,
+                             static_cast<uint32_t>(apStart[i]->currentIndex()));
+        if (Edited(apEnd[i]) && apEnd[i]->currentIndex() >= 0)
+            WriteRecordField(m_struDSTCfg, END + 4 * i, 4, static_cast<uint32_t>(apEnd[i]->currentIndex()));
     }
-    WriteRecordField(m_struDSTCfg, START + 12, 4, static_cast<uint32_t>(m_apHour[0]->value()));
-    WriteRecordField(m_struDSTCfg, END + 12, 4, static_cast<uint32_t>(m_apHour[1]->value()));
-    if (m_pBias->currentIndex() >= 0)
-        m_struDSTCfg[BIAS] = static_cast<uint8_t>(m_pBias->currentData().toUInt());
+    WriteRecordField(m_struDSTCfg, START + 12, 4, static_cast<uint32_t>(m_pspinBoxStartHour->value()));
+    WriteRecordField(m_struDSTCfg, END + 12, 4, static_cast<uint32_t>(m_pspinBoxEndHour->value()));
+    if (Edited(m_pComboBoxDSTBias) && m_pComboBoxDSTBias->currentIndex() >= 0)
+        m_struDSTCfg[BIAS] = static_cast<uint8_t>(m_pComboBoxDSTBias->currentData().toUInt());
+    qCDebug(lcNetDlg) << "DST enable" << m_pChkBoxEnableDST->isChecked();
     accept();
 }

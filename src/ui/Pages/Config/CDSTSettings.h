@@ -5,13 +5,15 @@
 #include <array>
 #include <cstdint>
 
+class CComboBox;
 class QCheckBox;
-class QComboBox;
+class QLabel;
 class QSpinBox;
 
 // The device's daylight saving: on or off, when it starts and ends (month, week of the month, weekday,
-// hour) and by how much. The opener fills the record, calls ShowSettings and runs the dialog; OK stores
-// every widget into the record without checks (its other bytes as they came) and accepts.
+// hour) and by how much the clock moves. The opener fills the record, calls ShowSettings and runs the
+// dialog; OK writes the widgets without checks (the minutes and the other bytes as they came) and
+// accepts.
 class CDSTSettings : public CBaseDialog
 {
     Q_OBJECT
@@ -26,21 +28,21 @@ public:
 
     std::array<uint8_t, RECORD_BYTES> m_struDSTCfg{};
 
-    QCheckBox* EnableBox() const { return m_pEnable; }
-    // Month, week of the month and weekday of the start (0) and the end (1).
-    QComboBox* DateBox(int iEnd, int iField) const
-    {
-        return m_apDate[static_cast<size_t>(iEnd * 3 + iField)];
-    }
-    QSpinBox* HourBox(int iEnd) const { return m_apHour[static_cast<size_t>(iEnd)]; }
-    QComboBox* BiasBox() const { return m_pBias; }
+    QCheckBox* m_pChkBoxEnableDST = nullptr;
+    CComboBox* m_pStartMonthComboBox = nullptr;
+    CComboBox* m_pStartIndexComboBox = nullptr;
+    CComboBox* m_pStartWeekComboBox = nullptr;
+    QSpinBox* m_pspinBoxStartHour = nullptr;
+    CComboBox* m_pEndMonthComboBox = nullptr;
+    CComboBox* m_pEndIndexComboBox = nullptr;
+    CComboBox* m_pEndWeekComboBox = nullptr;
+    QSpinBox* m_pspinBoxEndHour = nullptr;
+    CComboBox* m_pComboBoxDSTBias = nullptr;
 
 public slots:
     void SlotSettings();
+    void OnEnableDSTChecked(int iState);
 
 private:
-    QCheckBox* m_pEnable = nullptr;
-    std::array<QComboBox*, 6> m_apDate{};
-    std::array<QSpinBox*, 2> m_apHour{};
-    QComboBox* m_pBias = nullptr;
+    std::array<QWidget*, 14> m_apFields{};
 };

@@ -8,6 +8,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "DataProcess/CIPParaBlock.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -111,7 +112,9 @@ QString SourceAddress(int iIndex, std::span<const uint8_t> ipList, const uint8_t
         return QCoreApplication::translate("CDeviceConfig", "Off Line");
     if (pIPPara == nullptr)
         return QString();
-    return FixedTextToQString(reinterpret_cast<const char*>(pIPPara + (nDevice - 1) * 296 + 200), 16, false);
+    const auto view =
+        Vexmira::CIPParaBlock::View(std::span<const uint8_t>(pIPPara, Vexmira::CIPParaBlock::BYTES));
+    return QString::fromStdString(view.DeviceIPv4(nDevice - 1));
 }
 
 QString InputCaption(int iTemplate)

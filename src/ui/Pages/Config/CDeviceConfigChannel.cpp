@@ -10,6 +10,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "DataProcess/CIPParaBlock.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "Public/CWarningDlg.h"
@@ -21,6 +22,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -30,18 +32,6 @@ namespace DevcfgChannelPage
 // The IP-channel block.
 constexpr size_t CH_ANALOG_ENABLE = 20;
 constexpr size_t CH_ANALOG_CHANNELS = 64;
-constexpr size_t CH_DEVICES = 84;
-constexpr size_t CH_DEVICE_SIZE = 296;
-constexpr size_t CH_DEVICE_PROTOCOL = 1;
-constexpr size_t CH_DEVICE_PASSWORD = 36;
-constexpr size_t CH_DEVICE_IPV4 = 116;
-constexpr size_t CH_DEVICE_PORT = 260;
-constexpr size_t CH_STREAMS = 19028;
-constexpr size_t CH_STREAM_SIZE = 496;
-constexpr size_t CH_STREAM_ONLINE = 4;
-constexpr size_t CH_STREAM_DEVICE = 5;
-constexpr size_t CH_STREAM_SERVER = 8;
-constexpr size_t CH_STREAM_CLEARED_END = 40; // bytes 4-39: online byte, device number, direct fields
 constexpr int CH_SLOTS = 64;
 // The device parameters.
 constexpr size_t CH_CFG_ANALOG = 124;
@@ -63,16 +53,6 @@ const char* const ANALOG_ON = ":/images/DeviceConfig/Analog_Channel.png";
 const char* const ANALOG_OFF = ":/images/DeviceConfig/Analog_Channel_disable.png";
 const char* const DIGITAL_ON = ":/images/DeviceConfig/Digital_Channel.png";
 const char* const DIGITAL_OFF = ":/images/DeviceConfig/Digital_Channel_disable.png";
-
-size_t Device(int iNumber)
-{
-    return CH_DEVICES + CH_DEVICE_SIZE * static_cast<size_t>(iNumber - 1);
-}
-
-size_t Stream(int iSlot)
-{
-    return CH_STREAMS + CH_STREAM_SIZE * static_cast<size_t>(iSlot);
-}
 
 std::string Text(std::span<const uint8_t> block, size_t nOffset, size_t nWidth)
 {
@@ -186,28 +166,22 @@ void CDeviceConfig::ShowDeviceInfo_Channel()
         pItem->setData(Qt::UserRole, i);
         ui.m_pAnalogView->addItem(pItem);
     }
+    const Vexmira::CIPParaBlock view = Vexmira::CIPParaBlock::View(block);
     for (int j = 0; j < CH_SLOTS; ++j)
     {
-        const size_t nAt = Stream(j);
-        const uint8_t byType = block[nAt];
+        const uint8_t byType = view.SourceType(j);
         if (byType == 0)
         {
-            if (block[nAt + CH_STREAM_DEVICE] == 0)
+            if (view.DeviceNumber(j) == 0)
                 continue;
         }
-        else if (byType == 2 || byType == 5)
-        {
-            const std::string strServer = Text(block, nAt + CH_STREAM_SERVER, 16);
-            if (strServer.empty() || (byType == 2 && strServer == "0.0.0.0"))
-                break;
-        }
-        else
+        // A free server entry ends the list, as does a source of the recorder's own.
+        else if ((byType != 2 && byType != 5) || view.IsFree(j))
         {
             break;
         }
-        auto* pItem = new QListWidgetItem(
-            QIcon(QLatin1String(block[nAt + CH_STREAM_ONLINE] != 0 ? DIGITAL_ON : DIGITAL_OFF)),
-            DigitalText(j));
+        auto* pItem = new QListWidgetItem(QIcon(QLatin1String(view.Online(j) ? DIGITAL_ON : DIGITAL_OFF)),
+                                          DigitalText(j));
         pItem->setData(Qt::UserRole, j);
         ui.m_pDigitalView->addItem(pItem);
     }
@@ -254,11 +228,10 @@ void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, 
     if (selected.isEmpty() || pItem == nullptr || !m_pIPParaCfg)
         return;
     const int iSlot = pItem->data(Qt::UserRole).toInt();
-    const std::span<const uint8_t> block = m_pIPParaCfg->Working();
-    const int iDevice = block[Stream(iSlot) + CH_STREAM_DEVICE];
-    const bool bMaker =
-        block[Stream(iSlot) + CH_STREAM_ONLINE] != 0 && iDevice >= 1 && iDevice <= CH_SLOTS &&
-        block[Device(iDevice) + CH_DEVICE_PROTOCOL] == MakerProtocol(m_struIPCProtoList.Working());
+    const Vexmira::CIPParaBlock view = Vexmira::CIPParaBlock::View(m_pIPParaCfg->Working());
+    const int iDevice = view.DeviceNumber(iSlot);
+    const bool bMaker = view.Online(iSlot) && iDevice >= 1 && iDevice <= CH_SLOTS &&
+                        view.DeviceProtocol(iDevice - 1) == MakerProtocol(m_struIPCProtoList.Working());
     if (Types().IsIPCNetCfgType(DeviceType()))
         ui.m_pIPCNetCfgBtn->setEnabled(bMaker);
     if (Types().IsIPCPasswordType(DeviceType()))
@@ -357,18 +330,18 @@ void CDeviceConfig::DeleteIPC()
     if (ShowQuestionBox(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) != 1)
         return;
     const int iSlot = pItem->data(Qt::UserRole).toInt();
-    const std::span<uint8_t> block = m_pIPParaCfg->working.bytes;
-    const int iDevice = block[Stream(iSlot) + CH_STREAM_DEVICE];
+    Vexmira::CIPParaBlock view(m_pIPParaCfg->working.bytes);
+    const int iDevice = view.SourceType(iSlot) == 0 ? view.DeviceNumber(iSlot) : 0;
     if (iDevice >= 1 && iDevice <= CH_SLOTS)
     {
         bool bShared = false;
         for (int s = 0; s < CH_SLOTS; ++s)
-            bShared = bShared || (s != iSlot && block[Stream(s) + CH_STREAM_DEVICE] == iDevice);
+            bShared = bShared || (s != iSlot && view.SourceType(s) == 0 && view.DeviceNumber(s) == iDevice);
         if (!bShared)
-            std::memset(block.data() + Device(iDevice), 0, CH_DEVICE_SIZE);
+            view.ClearDevice(iDevice - 1);
     }
     // The type byte goes too: a kept type 2 or 5 would end the list here and hide every later camera.
-    std::memset(block.data() + Stream(iSlot), 0, CH_STREAM_CLEARED_END);
+    view.EmptyEntry(iSlot);
     delete ui.m_pDigitalView->takeItem(iRow);
     if (!m_bFirstFiles)
     {
@@ -393,25 +366,27 @@ void CDeviceConfig::OnShowIPCConfig()
     if (pItem == nullptr || !m_pIPParaCfg)
         return;
     const int iSlot = pItem->data(Qt::UserRole).toInt();
-    std::span<uint8_t> block = m_pIPParaCfg->working.bytes;
-    if (block[Stream(iSlot) + CH_STREAM_ONLINE] == 0)
+    Vexmira::CIPParaBlock view(m_pIPParaCfg->working.bytes);
+    if (!view.Online(iSlot))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             GetDeviceName() + QLatin1Char(' ') + tr("The channel is offline."), this);
         return;
     }
-    const int iDevice = block[Stream(iSlot) + CH_STREAM_DEVICE];
-    if (iDevice < 1 || iDevice > CH_SLOTS)
+    const int iDevice = view.DeviceNumber(iSlot) - 1;
+    if (view.SourceType(iSlot) != 0 || iDevice < 0 || iDevice >= CH_SLOTS)
         return;
     CIPCConfig dialog(this);
     dialog.SetTitle(tr("IPC Net Parameter Config"));
-    dialog.ShowSettings(QString::fromStdString(Text(block, Device(iDevice) + CH_DEVICE_IPV4, 16)),
-                        QString::number(ReadU16(block, Device(iDevice) + CH_DEVICE_PORT)), pItem->text());
+    dialog.SetValues(QString::fromStdString(view.DeviceIPv4(iDevice)),
+                     QString::number(view.DevicePort(iDevice)), pItem->text());
+    dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
         return;
     m_channel.mapIPCNetCfg[iSlot] = dialog.Record();
-    std::memcpy(block.data() + Device(iDevice) + CH_DEVICE_IPV4, dialog.Record().data() + CH_NET_ADDRESS, 16);
-    WriteRecordField(block, Device(iDevice) + CH_DEVICE_PORT, 2, ReadU16(dialog.Record().bytes, CH_NET_PORT));
+    const auto* pAddress = reinterpret_cast<const char*>(dialog.Record().data() + CH_NET_ADDRESS);
+    view.SetDeviceIPv4(iDevice, std::string(pAddress, ::strnlen(pAddress, 16)));
+    view.SetDevicePort(iDevice, ReadU16(dialog.Record().bytes, CH_NET_PORT));
     OnRefreshCamera();
 }
 
@@ -422,28 +397,39 @@ void CDeviceConfig::OnShowIPCPasswordCfg()
     if (pItem == nullptr || !m_pIPParaCfg)
         return;
     const int iSlot = pItem->data(Qt::UserRole).toInt();
-    std::span<uint8_t> block = m_pIPParaCfg->working.bytes;
-    if (block[Stream(iSlot) + CH_STREAM_ONLINE] == 0)
+    Vexmira::CIPParaBlock view(m_pIPParaCfg->working.bytes);
+    if (!view.Online(iSlot))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             GetDeviceName() + QLatin1Char(' ') + tr("The channel is offline."), this);
         return;
     }
-    const int iDevice = block[Stream(iSlot) + CH_STREAM_DEVICE];
-    if (iDevice < 1 || iDevice > CH_SLOTS)
+    const int iDevice = view.DeviceNumber(iSlot) - 1;
+    if (view.SourceType(iSlot) != 0 || iDevice < 0 || iDevice >= CH_SLOTS)
         return;
-    uint8_t* pStored = block.data() + Device(iDevice) + CH_DEVICE_PASSWORD;
+    CIPCPawwsord::Password aStored{};
+    std::string strStored = view.DevicePassword(iDevice);
+    std::memcpy(aStored.data(), strStored.data(), std::min(aStored.size(), strStored.size()));
+    sodium_memzero(strStored.data(), strStored.size());
     CIPCPawwsord dialog(this);
     dialog.SetTitle(tr("IPC Password Config"));
-    dialog.ShowSettings(pItem->text(), pStored);
-    if (dialog.exec() != QDialog::Accepted)
+    dialog.ShowSettings(pItem->text(), aStored.data());
+    const bool bAccepted = dialog.exec() == QDialog::Accepted;
+    if (bAccepted)
+    {
+        Vexmira::tagCfgBlock<68>& record = m_channel.mapIPCPassword[iSlot];
+        sodium_memzero(record.data(), record.bytes.size());
+        WriteRecordField(record.bytes, 0, 4, static_cast<uint32_t>(record.bytes.size()));
+        std::memcpy(record.data() + CH_PASSWORD_OLD, aStored.data(), CH_PASSWORD_WIDTH);
+        std::memcpy(record.data() + CH_PASSWORD_NEW, dialog.NewPassword().data(), CH_PASSWORD_WIDTH);
+        const auto* pNew = reinterpret_cast<const char*>(dialog.NewPassword().data());
+        std::string strNew(pNew, ::strnlen(pNew, CH_PASSWORD_WIDTH));
+        view.SetDevicePassword(iDevice, strNew);
+        sodium_memzero(strNew.data(), strNew.size());
+    }
+    sodium_memzero(aStored.data(), aStored.size());
+    if (!bAccepted)
         return;
-    Vexmira::tagCfgBlock<68>& record = m_channel.mapIPCPassword[iSlot];
-    sodium_memzero(record.data(), record.bytes.size());
-    WriteRecordField(record.bytes, 0, 4, static_cast<uint32_t>(record.bytes.size()));
-    std::memcpy(record.data() + CH_PASSWORD_OLD, pStored, CH_PASSWORD_WIDTH);
-    std::memcpy(record.data() + CH_PASSWORD_NEW, dialog.NewPassword().data(), CH_PASSWORD_WIDTH);
-    std::memcpy(pStored, dialog.NewPassword().data(), CH_PASSWORD_WIDTH);
     OnRefreshCamera();
 }
 

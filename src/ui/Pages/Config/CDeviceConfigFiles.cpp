@@ -348,8 +348,9 @@ void CDeviceConfig::BackupFile()
     WriteRecordField(vecBlock, 0, 4, static_cast<uint32_t>(iChecked));
     CRemoteBackup dialog(this);
     dialog.SetTitle(tr("Backup"));
-    dialog.SetBackupFiles(m_lUserID, static_cast<uint32_t>(nTotalMb), vecBlock);
-    dialog.SetMode(1);
+    dialog.SetFileBackupParam(m_lUserID, static_cast<int>(std::min<uint64_t>(nTotalMb, INT32_MAX)),
+                              vecBlock.data());
+    dialog.ShowSettings(true);
     if (dialog.exec() == QDialog::Accepted &&
         !Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
         AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Backup"));
@@ -381,6 +382,15 @@ void CDeviceConfig::BackupSnapshotFiles()
             const uint32_t nSize =
                 static_cast<uint32_t>(std::max(0, pTable->GetItemData(iRow, 3, Qt::UserRole).toInt()));
             std::memcpy(pEntry + 88, &nSize, sizeof(nSize));
+            // The card number of the picture, at most 40 characters of its 72 bytes.
+            const QVariant picture =
+                pTable->GetItemData(iRow, RemoteSnapshotSearchThread::PICTURE_COLUMN, Qt::UserRole);
+            if (picture.canConvert<Vexmira::tagRemotePicture>())
+            {
+                const std::string strCard =
+                    picture.value<Vexmira::tagRemotePicture>().strCardNumber.substr(0, 40);
+                std::memcpy(pEntry + 92, strCard.data(), strCard.size());
+            }
             nTotalKb += nSize >> 10;
         }
         ++iChecked;
@@ -398,8 +408,9 @@ void CDeviceConfig::BackupSnapshotFiles()
     WriteRecordField(vecBlock, 4, 4, static_cast<uint32_t>(iChecked));
     CRemoteBackup dialog(this);
     dialog.SetTitle(tr("Backup"));
-    dialog.SetBackupPictures(m_lUserID, static_cast<uint32_t>(nTotalKb), vecBlock);
-    dialog.SetMode(0);
+    dialog.SetPictureBackupParam(m_lUserID, static_cast<int>(std::min<uint64_t>(nTotalKb, INT32_MAX)),
+                                 vecBlock.data());
+    dialog.ShowSettings(false);
     if (dialog.exec() == QDialog::Accepted)
         AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
 }
@@ -434,10 +445,10 @@ void CDeviceConfig::OnExportPicture()
         Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
     if (hDevice.IsEmpty())
         return;
-    CExportPicture dialog(vecPictures, static_cast<uint32_t>(nTotal), m_lUserID,
+    CExportPicture dialog(vecPictures, static_cast<qint64>(nTotal), m_lUserID,
+                          QString::fromStdString(hDevice->GetAddress()),
                           m_pUi->m_pSnapshotChannelCmb->currentText(),
-                          QString::fromStdString(hDevice->GetAddress()), this);
-    dialog.SetTitle(tr("Export Picture"));
+                          m_pUi->m_pSnapshotChannelCmb->currentData().toInt() + 1, this);
     if (dialog.exec() == QDialog::Accepted)
         AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
 }

@@ -299,23 +299,25 @@ void CDeviceConfig::NFSConfig()
 {
     CNFSSettings dialog(this);
     dialog.SetTitle(tr("Net Disk Settings"));
-    std::copy(m_struNFSCfg.working.bytes.begin(), m_struNFSCfg.working.bytes.end(), dialog.m_aRecord.begin());
+    std::copy(m_struNFSCfg.working.bytes.begin(), m_struNFSCfg.working.bytes.end(),
+              dialog.m_struNetDiskCfg.begin());
     dialog.ShowSettings(m_bVersionFeature);
     if (dialog.exec() == QDialog::Accepted)
-        std::copy(dialog.m_aRecord.begin(), dialog.m_aRecord.end(), m_struNFSCfg.working.bytes.begin());
+        std::copy(dialog.m_struNetDiskCfg.begin(), dialog.m_struNetDiskCfg.end(),
+                  m_struNFSCfg.working.bytes.begin());
 }
 
 void CDeviceConfig::ShowHDDGroupDlg()
 {
     CHDDGroupAttribute dialog(this);
     dialog.SetTitle(tr("HDD Group Settings"));
-    dialog.m_iAnalogChannels = ReadU8(m_struDeviceCfg.Working(), 124);
+    dialog.m_byAnalogChanNum = ReadU8(m_struDeviceCfg.Working(), 124);
     std::copy(m_struHDGroupCfg.working.bytes.begin(), m_struHDGroupCfg.working.bytes.end(),
-              dialog.m_aGroupCfg.begin());
+              dialog.m_struHDGroupCfg.begin());
     dialog.m_pIPParaCfg = m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr;
     dialog.ShowHDDGroupInfo();
     if (dialog.exec() == QDialog::Accepted)
-        std::copy(dialog.m_aGroupCfg.begin(), dialog.m_aGroupCfg.end(),
+        std::copy(dialog.m_struHDGroupCfg.begin(), dialog.m_struHDGroupCfg.end(),
                   m_struHDGroupCfg.working.bytes.begin());
 }
 
@@ -324,10 +326,11 @@ void CDeviceConfig::OnShowDrawFrameQuota()
     CHDDDrawFrame dialog(this);
     dialog.SetTitle(tr("Draw Frame Settings"));
     std::copy(m_struDrawFrameCfg.working.bytes.begin(), m_struDrawFrameCfg.working.bytes.end(),
-              dialog.m_aRecord.begin());
+              dialog.m_struDrawFrameQuotaCfg.begin());
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::copy(dialog.m_aRecord.begin(), dialog.m_aRecord.end(), m_struDrawFrameCfg.working.bytes.begin());
+        std::copy(dialog.m_struDrawFrameQuotaCfg.begin(), dialog.m_struDrawFrameQuotaCfg.end(),
+                  m_struDrawFrameCfg.working.bytes.begin());
 }
 
 void CDeviceConfig::OnRaidConfigBtnClick()
@@ -350,8 +353,8 @@ void CDeviceConfig::OnRaidConfigBtnClick()
         dialog.SetTitle(tr("Array Settings"));
         dialog.m_pRaidCap = &m_struRaidCap;
         dialog.m_iRaidCapResult = m_iRaidCapResult;
-        dialog.SetAdapterValue(ReadU16(m_struRaidAdapterInfo.bytes, ADAPTER_VALUE));
-        dialog.SetType199(m_bType199);
+        dialog.SetRaidLevelMask(ReadU16(m_struRaidAdapterInfo.bytes, ADAPTER_VALUE));
+        dialog.InitCapability(m_bType199);
         dialog.exec();
     }
     GetDeviceConfig_HDD();
@@ -377,7 +380,7 @@ void CDeviceConfig::OnESATAminiSASConfig()
     dialog.SetTitle(tr("eSATA And miniSAS Usage"));
     std::copy(m_struESataCfg.working.bytes.begin(), m_struESataCfg.working.bytes.end(),
               dialog.m_aRecord.begin());
-    dialog.SetPortsAvailable(hardware.eSATANum != 0, hardware.miniSASNum != 0);
+    dialog.SetPortsEnabled(hardware.eSATANum != 0, hardware.miniSASNum != 0);
     if (dialog.exec() == QDialog::Accepted)
         std::copy(dialog.m_aRecord.begin(), dialog.m_aRecord.end(), m_struESataCfg.working.bytes.begin());
 }
@@ -409,18 +412,16 @@ void CDeviceConfig::ModifyHDD()
         return;
     CHDDAttribute dialog(this);
     dialog.SetTitle(tr("HDD Attribute Settings"));
-    dialog.m_iDiskNumber = iNumber;
-    dialog.m_byAttribute = ReadU8(disks, Disk(iEntry) + DISK_ATTRIBUTE);
-    dialog.m_iGroup = static_cast<int>(ReadU32(disks, Disk(iEntry) + DISK_GROUP));
+    dialog.m_iDiskIndex = iNumber;
+    dialog.m_iAttribute = ReadU8(disks, Disk(iEntry) + DISK_ATTRIBUTE);
+    dialog.m_iArrayNo = static_cast<int>(ReadU32(disks, Disk(iEntry) + DISK_GROUP));
     const QComboBox* pModes = ui.m_pcomboBox_StorageMode;
-    dialog.m_iStorageMode = pModes->currentIndex() >= 0 ? pModes->currentData().toInt() : -1;
-    std::copy(m_struHDGroupCfg.working.bytes.begin(), m_struHDGroupCfg.working.bytes.end(),
-              dialog.m_aGroupCfg.begin());
+    dialog.m_iQuotaMode = pModes->currentIndex() >= 0 && pModes->currentData().toInt() == 1 ? 1 : 0;
     dialog.ShowHDDAttribute();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    WriteRecordField(disks, Disk(iEntry) + DISK_ATTRIBUTE, 1, dialog.m_byAttribute);
-    WriteRecordField(disks, Disk(iEntry) + DISK_GROUP, 4, static_cast<uint32_t>(dialog.m_iGroup));
+    WriteRecordField(disks, Disk(iEntry) + DISK_ATTRIBUTE, 1, static_cast<uint8_t>(dialog.m_iAttribute));
+    WriteRecordField(disks, Disk(iEntry) + DISK_GROUP, 4, static_cast<uint32_t>(dialog.m_iArrayNo));
     RebuildHDDGroups(disks, m_struHDGroupCfg.Working());
     ShowDeviceInfo_HDD();
     ui.m_pHDDModBtn->setEnabled(false);

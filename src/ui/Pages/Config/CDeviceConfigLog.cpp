@@ -242,6 +242,6 @@ void CDeviceConfig::DeviceLogBackup()
     CDeviceLogBackup dialog(this);
     dialog.SetTitle(tr("Backup Log"));
     dialog.SetBackupParam(m_lUserID, aRecord.data());
-    dialog.LoadBackupDevices();
+    dialog.ShowSettings();
     dialog.exec();
 }

@@ -270,16 +270,15 @@ void CDeviceConfig::OnShowFtpSettingsDlg()
     CFTPSettings dialog(this);
     dialog.SetTitle(tr("Ftp Settings"));
     std::memcpy(dialog.m_struFtpCfg.data(), m_struFtpCfg.working.data(), dialog.m_struFtpCfg.size());
-    std::memcpy(dialog.m_struFtpExtCfg.data(), m_struFtpSecondCfg.working.data(),
-                dialog.m_struFtpExtCfg.size());
-    dialog.m_iDeviceParam = ReadU8(m_struDeviceCfg.Working(), 123);
-    dialog.m_bSecondServer = Types().IsFtpExtType(DeviceType());
+    std::memcpy(dialog.m_struSecondFtpCfg.data(), m_struFtpSecondCfg.working.data(),
+                dialog.m_struSecondFtpCfg.size());
+    dialog.m_bSecondFtp = Types().IsFtpExtType(DeviceType());
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
     std::memcpy(m_struFtpCfg.working.data(), dialog.m_struFtpCfg.data(), dialog.m_struFtpCfg.size());
-    std::memcpy(m_struFtpSecondCfg.working.data(), dialog.m_struFtpExtCfg.data(),
-                dialog.m_struFtpExtCfg.size());
+    std::memcpy(m_struFtpSecondCfg.working.data(), dialog.m_struSecondFtpCfg.data(),
+                dialog.m_struSecondFtpCfg.size());
 }
 
 void CDeviceConfig::OnShowSnmpSettingsDlg()
@@ -351,10 +350,10 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
     CDDNSSettings dialog(this);
     dialog.SetTitle(tr("DDNS Settings"));
     const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
-    dialog.m_bCapability = software.valid;
+    dialog.m_bTypeList = software.valid;
     if (software.valid)
-        dialog.m_vecHostType = software.DDNSHostType;
-    dialog.m_iDeviceType = DeviceType();
+        dialog.SetSupportedTypes(QList<int>(software.DDNSHostType.begin(), software.DDNSHostType.end()));
+    dialog.m_wDeviceType = static_cast<uint16_t>(DeviceType());
     if (!m_struDDNSCfg.Differs())
     {
         m_pRemoteConfigApp->GetDDNSCfg(m_lUserID, &m_struDDNSCfg.working);

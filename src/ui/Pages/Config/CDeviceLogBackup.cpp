@@ -1,54 +1,107 @@
 #include "CDeviceLogBackup.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_CDeviceLogBackup.h"
+
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "Public/CWarningDlg.h"
 
 #include <cstring>
 
-CDeviceLogBackup::CDeviceLogBackup(QWidget* pParent) : CBaseDialog(pParent)
+namespace
 {
-    auto* pForm = new QWidget(this);
-    auto* pLayout = new QVBoxLayout(pForm);
-    m_pDevices = new QListWidget(pForm);
-    m_pStatus = new QLabel(pForm);
-    m_pStatus->setWordWrap(true);
-    auto* pButtons = new QHBoxLayout();
-    m_pStart = new QPushButton(tr("Start Backup"), pForm);
-    m_pStop = new QPushButton(tr("Stop Backup"), pForm);
-    pButtons->addStretch();
-    pButtons->addWidget(m_pStart);
-    pButtons->addWidget(m_pStop);
-    pLayout->addWidget(new QLabel(tr("Backup Device:"), pForm));
-    pLayout->addWidget(m_pDevices);
-    pLayout->addWidget(m_pStatus);
-    pLayout->addLayout(pButtons);
-    SetContentWidget(pForm);
-    SetOkBtnVisible(false);
+
+constexpr size_t LOG_DESCRIPTION = 4;
+constexpr uint32_t LOG_BACKUP_TYPE = 5;
+constexpr int ERR_LOG_NO_ROOM = 503;
+constexpr int ERR_LOG_NO_DEVICE = 506;
+constexpr int ERR_LOG_NONE = 510;
+
+} // namespace
+
+CDeviceLogBackup::CDeviceLogBackup(QWidget* pParent)
+    : CBackupDialogBase(pParent), m_pUi(new Ui::CDeviceLogBackup)
+{
+    Ui::CDeviceLogBackup& ui = *m_pUi;
+    ui.setupUi(GetContentFrame());
     setFixedSize(396, 271);
-    m_pStart->setEnabled(false);
-    m_pStop->setEnabled(false);
+    SetBackupWidgets(ui.m_pcomboBoxDisk, ui.m_plabelFreeSpace, ui.m_pprogressBarBackup);
+    connect(ui.m_ppushButtonStart, &QAbstractButton::clicked, this, &CDeviceLogBackup::OnStartBackup);
+    connect(ui.m_ppushButtonStop, &QAbstractButton::clicked, this, &CDeviceLogBackup::OnStopBackup);
 }
 
-void CDeviceLogBackup::SetBackupParam(int32_t lUserID, const uint8_t* pRecord)
+CDeviceLogBackup::~CDeviceLogBackup() = default;
+
+void CDeviceLogBackup::SetBackupParam(int32_t lUserID, const uint8_t* pParam)
 {
     m_lUserID = lUserID;
-    if (pRecord != nullptr)
-        std::memcpy(m_aRecord.data(), pRecord, m_aRecord.size());
+    if (pParam != nullptr)
+        std::memcpy(m_aParam.data(), pParam, m_aParam.size());
 }
 
-// The devices give this client no list of their backup devices, so no backup can be started.
-void CDeviceLogBackup::LoadBackupDevices()
+bool CDeviceLogBackup::ShowSettings()
 {
-    m_pDevices->clear();
-    m_pStart->setEnabled(false);
-    m_pStop->setEnabled(false);
-    m_pStatus->setText(tr("Failed to get available backup disk information!"));
+    return RefreshDiskList();
 }
 
-QString CDeviceLogBackup::StatusText() const
+void CDeviceLogBackup::ReportListFailure()
 {
-    return m_pStatus->text();
+    ShowInfoBox(tr("Error"), tr("Failed to get available backup disk information!"), this);
+}
+
+void CDeviceLogBackup::ReportComplete()
+{
+    ShowInfoBox(tr("Information"), QCoreApplication::translate("QObject", "Backup is complete."), this);
+}
+
+void CDeviceLogBackup::ReportAbnormal()
+{
+    ShowInfoBox(tr("Error"), tr("File backup abnormal!"), this);
+}
+
+void CDeviceLogBackup::SetControlsEnabled(bool bEnabled)
+{
+    m_pUi->m_ppushButtonStart->setEnabled(bEnabled);
+    m_pUi->m_pcomboBoxDisk->setEnabled(bEnabled);
+}
+
+void CDeviceLogBackup::OnStartBackup()
+{
+    if (IsRunning())
+        return;
+    if (ChosenEntry() < 0)
+    {
+        ShowInfoBox(tr("Information"), QCoreApplication::translate("QObject", "Please select backup device."),
+                    this);
+        return;
+    }
+    if (!UpdateFreeSpace())
+        return;
+    std::memcpy(m_aParam.data() + LOG_DESCRIPTION, ChosenDescription(), StorageBackup::DESCRIPTION_BYTES);
+    const int32_t lHandle =
+        Vexmira::CDeviceOperationApp().Backup(m_lUserID, LOG_BACKUP_TYPE, m_aParam.data(), RECORD_BYTES);
+    if (lHandle >= 0)
+    {
+        BeginBackup(lHandle);
+        return;
+    }
+    switch (Vexmira::CDeviceOperationApp::LastError())
+    {
+    case ERR_LOG_NO_ROOM:
+        ShowInfoBox(tr("Warning"), tr("No enough space, operation cannot continue."), this);
+        break;
+    case ERR_LOG_NO_DEVICE:
+        ShowInfoBox(tr("Warning"), tr("Backup device not exist"), this);
+        break;
+    case ERR_LOG_NONE:
+        ShowInfoBox(tr("Information"), tr("Device do not have log"), this);
+        break;
+    default:
+        ShowInfoBox(tr("Error"), tr("Failed to backup files!"), this);
+        break;
+    }
+}
+
+void CDeviceLogBackup::OnStopBackup()
+{
+    StopRunningBackup();
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "Public/CBaseDialog.h"
+#include "CBackupDialogBase.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
-class QLabel;
-class QListWidget;
-class QPushButton;
+namespace Ui
+{
+class CDeviceLogBackup;
+}
 
-// Has the device copy its logs onto one of its backup devices. The caller hands in the login and the
-// 196-byte log-backup record (the disks whose logs go), then lets it load the device's backup devices.
-class CDeviceLogBackup : public CBaseDialog
+// Has the device copy the logs of the disks ticked on the HDD page onto one of its backup devices:
+// the operator picks the device, starts the backup, watches it once a second and may stop it.
+class CDeviceLogBackup : public CBackupDialogBase
 {
     Q_OBJECT
 
@@ -19,22 +21,24 @@ public:
     static constexpr size_t RECORD_BYTES = 196;
 
     explicit CDeviceLogBackup(QWidget* pParent = nullptr);
+    ~CDeviceLogBackup() override;
 
-    void SetBackupParam(int32_t lUserID, const uint8_t* pRecord);
-    // Resets the backup state and lists the device's backup devices; says so when there is no list.
-    void LoadBackupDevices();
+    void SetBackupParam(int32_t lUserID, const uint8_t* pParam);
+    bool ShowSettings();
 
-    const std::array<uint8_t, RECORD_BYTES>& Record() const { return m_aRecord; }
-    QListWidget* DeviceList() const { return m_pDevices; }
-    QPushButton* StartButton() const { return m_pStart; }
-    QString StatusText() const;
-    int32_t UserID() const { return m_lUserID; }
+    const std::array<uint8_t, RECORD_BYTES>& Request() const { return m_aParam; }
+    Ui::CDeviceLogBackup& Form() const { return *m_pUi; }
+
+private slots:
+    void OnStartBackup();
+    void OnStopBackup();
 
 private:
-    int32_t m_lUserID = -1;
-    std::array<uint8_t, RECORD_BYTES> m_aRecord{};
-    QListWidget* m_pDevices = nullptr;
-    QLabel* m_pStatus = nullptr;
-    QPushButton* m_pStart = nullptr;
-    QPushButton* m_pStop = nullptr;
+    void ReportListFailure() override;
+    void ReportComplete() override;
+    void ReportAbnormal() override;
+    void SetControlsEnabled(bool bEnabled) override;
+
+    std::unique_ptr<Ui::CDeviceLogBackup> m_pUi;
+    std::array<uint8_t, RECORD_BYTES> m_aParam{};
 };

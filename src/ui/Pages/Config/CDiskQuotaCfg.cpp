@@ -1,87 +1,70 @@
 #include "CDiskQuotaCfg.h"
 
-#include "Public/CToolTip.h"
+#include "ui_CDiskQuotaCfgClass.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Public/CIntValidator.h"
+#include "StorageChannels.h"
 
 #include <cstring>
 
 namespace
 {
 
-// Offsets in a slot: the picture quota's and the record quota's high and low 32 bits.
 constexpr size_t PICTURE_HIGH = 12;
 constexpr size_t RECORD_HIGH = 60;
-constexpr size_t IP_STREAMS = 19033;
-constexpr size_t IP_STREAM_ENTRY = 496;
-constexpr size_t IP_FIRST_CHANNEL = 16;
+constexpr size_t QUOTA_DISK_COUNT = 4;
+constexpr size_t QUOTA_DISK_ENTRY = 8;
+constexpr size_t QUOTA_DISK_BYTES = 144;
+constexpr size_t QUOTA_DISK_CAPACITY = 4;
+constexpr uint32_t QUOTA_DISK_ENTRIES = 33;
 
-uint64_t Read64(const uint8_t* p)
+int64_t ReadQuotaMB(std::span<const uint8_t> record, size_t nAt)
 {
-    uint32_t nHigh = 0;
-    uint32_t nLow = 0;
-    std::memcpy(&nHigh, p, 4);
-    std::memcpy(&nLow, p + 4, 4);
-    return uint64_t{nHigh} << 32 | nLow;
+    return static_cast<int64_t>(uint64_t{ReadRecordField(record, nAt, 4)} << 32 |
+                                ReadRecordField(record, nAt + 4, 4));
 }
 
-void Write64(uint8_t* p, uint64_t nValue)
+// MB to whole GB, truncated toward zero; below zero counts as 0.
+int64_t QuotaGB(std::span<const uint8_t> record, size_t nAt)
 {
-    const uint32_t nHigh = static_cast<uint32_t>(nValue >> 32);
-    const uint32_t nLow = static_cast<uint32_t>(nValue);
-    std::memcpy(p, &nHigh, 4);
-    std::memcpy(p + 4, &nLow, 4);
+    return std::max<int64_t>(0, ReadQuotaMB(record, nAt) / 1024);
+}
+
+void WriteQuotaMB(std::span<uint8_t> record, size_t nAt, int64_t i64MB)
+{
+    const auto nValue = static_cast<uint64_t>(i64MB);
+    WriteRecordField(record, nAt, 4, static_cast<uint32_t>(nValue >> 32));
+    WriteRecordField(record, nAt + 4, 4, static_cast<uint32_t>(nValue));
 }
 
 } // namespace
 
-CDiskQuotaCfg::CDiskQuotaCfg(QWidget* pParent) : CBaseDialog(pParent)
+CDiskQuotaCfg::CDiskQuotaCfg(QWidget* pParent) : CBaseDialog(pParent), m_pUi(new Ui::CDiskQuotaCfgClass)
 {
-    auto* pForm = new QWidget(this);
-    auto* pLayout = new QFormLayout(pForm);
-    m_pChannel = new QComboBox(pForm);
-    m_pRecord = new QLineEdit(pForm);
-    m_pPicture = new QLineEdit(pForm);
-    const QRegularExpression digits(QStringLiteral("[0-9]{0,12}"));
-    m_pRecord->setValidator(new QRegularExpressionValidator(digits, m_pRecord));
-    m_pPicture->setValidator(new QRegularExpressionValidator(digits, m_pPicture));
-    pLayout->addRow(tr("Channel:"), m_pChannel);
-    pLayout->addRow(tr("Record Quota(MB):"), m_pRecord);
-    pLayout->addRow(tr("Picture Quota(MB):"), m_pPicture);
-    SetContentWidget(pForm);
-    setFixedSize(380, 220);
-    SetAutoAccept(false);
-    connect(m_pChannel, &QComboBox::currentIndexChanged, this, &CDiskQuotaCfg::OnChannelChanged);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDiskQuotaCfg::OnAccepted);
+    m_pUi->setupUi(GetContentFrame());
+    setFixedSize(350, 260);
+    SetCloseBtnVisible(true);
+    m_pUi->m_pRecordQuotaEdit->setValidator(new CIntValidator(0, 65535, m_pUi->m_pRecordQuotaEdit));
+    m_pUi->m_pSnapshotQuotaEdit->setValidator(new CIntValidator(0, 65535, m_pUi->m_pSnapshotQuotaEdit));
+    disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(OkButton(), &QAbstractButton::clicked, this, &CDiskQuotaCfg::OnSaveQuotaCfg);
 }
 
-void CDiskQuotaCfg::SetQuotaData(int32_t lUserID, const uint8_t* pQuota, int iAnalog, const uint8_t* pIPPara,
-                                 const uint8_t*)
+CDiskQuotaCfg::~CDiskQuotaCfg() = default;
+
+void CDiskQuotaCfg::SetQuotaData(int32_t, const uint8_t* pQuota, uint8_t byAnalog, const uint8_t* pIPPara,
+                                 const uint8_t* pDisks)
 {
-    m_lUserID = lUserID;
+    m_byAnalog = byAnalog;
+    m_pIPPara = pIPPara;
+    if (pDisks != nullptr)
+        std::memcpy(m_aDisks.data(), pDisks, m_aDisks.size());
     if (pQuota != nullptr)
         std::memcpy(m_aQuota.data(), pQuota, m_aQuota.size());
-    m_iShownSlot = -1;
-    m_pChannel->clear();
-    for (int i = 0; i < iAnalog && i < SLOTS; ++i)
-        m_pChannel->addItem(tr("Camera ") + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0')), i);
-    if (pIPPara != nullptr)
-    {
-        uint32_t nFirst = 0;
-        std::memcpy(&nFirst, pIPPara + IP_FIRST_CHANNEL, 4);
-        for (int j = 0; j < SLOTS; ++j)
-        {
-            const int iSlot = static_cast<int>(nFirst) + j - 1;
-            if (pIPPara[IP_STREAMS + IP_STREAM_ENTRY * static_cast<size_t>(j)] == 0 || iSlot < 0 ||
-                iSlot >= SLOTS)
-                continue;
-            m_pChannel->addItem(tr("IP Camera ") + QStringLiteral("%1").arg(j + 1, 2, 10, QChar('0')), iSlot);
-        }
-    }
-    OnChannelChanged(m_pChannel->currentIndex());
+    ShowSettings();
+    connect(m_pUi->m_pChannelCmb, &QComboBox::currentIndexChanged, this, &CDiskQuotaCfg::OnChannelCmbChanged,
+            Qt::UniqueConnection);
 }
 
 void CDiskQuotaCfg::GetQuotaData(uint8_t* pQuota) const
@@ -90,47 +73,113 @@ void CDiskQuotaCfg::GetQuotaData(uint8_t* pQuota) const
         std::memcpy(pQuota, m_aQuota.data(), m_aQuota.size());
 }
 
-bool CDiskQuotaCfg::TakeFields()
+void CDiskQuotaCfg::ShowSettings()
 {
-    if (m_iShownSlot < 0)
-        return true;
-    uint8_t* pSlot = m_aQuota.data() + SLOT_BYTES * static_cast<size_t>(m_iShownSlot);
-    for (const auto& [pEdit, nOffset] :
-         {std::pair{m_pRecord, RECORD_HIGH}, std::pair{m_pPicture, PICTURE_HIGH}})
+    QComboBox* pChannels = m_pUi->m_pChannelCmb;
+    pChannels->clear();
+    for (const StorageChannel& channel : ListStorageChannels(m_byAnalog, m_pIPPara))
+        pChannels->addItem((channel.bIP ? tr("IP Camera ") : tr("Camera ")) +
+                               QString::asprintf("%02d", channel.iNumber),
+                           channel.iChannel);
+    const uint32_t nDisks = std::min(ReadRecordField(m_aDisks, QUOTA_DISK_COUNT, 4), QUOTA_DISK_ENTRIES);
+    uint32_t nTotalMB = 0;
+    for (uint32_t i = 0; i < nDisks; ++i)
+        nTotalMB +=
+            ReadRecordField(m_aDisks, QUOTA_DISK_ENTRY + QUOTA_DISK_BYTES * i + QUOTA_DISK_CAPACITY, 4);
+    m_i64TotalGB = nTotalMB / 1024;
+    m_pUi->m_pTotalLabel->setText(QString::number(m_i64TotalGB));
+    const int iChannel = pChannels->count() > 0 ? pChannels->itemData(pChannels->currentIndex()).toInt() : 0;
+    ShowChannelQuota(iChannel);
+    m_iCurChannel = iChannel;
+}
+
+void CDiskQuotaCfg::ShowChannelQuota(int iChannel)
+{
+    if (iChannel < 0 || iChannel >= RECORDS)
+        return;
+    const std::span<const uint8_t> record = Record(iChannel);
+    m_pUi->m_pSnapshotQuotaEdit->setText(QString::number(QuotaGB(record, PICTURE_HIGH)));
+    m_pUi->m_pRecordQuotaEdit->setText(QString::number(QuotaGB(record, RECORD_HIGH)));
+}
+
+void CDiskQuotaCfg::SaveChannelQuota()
+{
+    if (m_iCurChannel < 0 || m_iCurChannel >= RECORDS)
+        return;
+    const std::span<uint8_t> record = Record(m_iCurChannel);
+    for (const auto& [pEdit, nAt] : {std::pair{m_pUi->m_pSnapshotQuotaEdit, PICTURE_HIGH},
+                                     std::pair{m_pUi->m_pRecordQuotaEdit, RECORD_HIGH}})
     {
+        // An edit still showing the stored GB keeps the stored MB (1.5 GB stays 1536 MB, not 1024).
+        const QString strText = pEdit->text();
+        if (strText == QString::number(QuotaGB(record, nAt)))
+            continue;
         bool bNumber = false;
-        const uint64_t nValue = pEdit->text().toULongLong(&bNumber);
+        int64_t i64GB = strText.toLongLong(&bNumber);
         if (!bNumber)
-        {
-            CToolTip::ShowText(pEdit->mapToGlobal(QPoint(0, 0)), tr("Please input a number."), pEdit);
-            return false;
-        }
-        Write64(pSlot + nOffset, nValue);
+            i64GB = 0;
+        WriteQuotaMB(record, nAt, i64GB * 1024);
     }
-    return true;
 }
 
-void CDiskQuotaCfg::OnChannelChanged(int iIndex)
+bool CDiskQuotaCfg::CheckCapacity() const
 {
-    if (!TakeFields())
+    int64_t i64Sum = 0;
+    const QComboBox* pChannels = m_pUi->m_pChannelCmb;
+    for (int i = 0; i < pChannels->count(); ++i)
     {
-        const QSignalBlocker blocker(m_pChannel);
-        m_pChannel->setCurrentIndex(m_pChannel->findData(m_iShownSlot));
-        return;
+        const int iChannel = pChannels->itemData(i).toInt();
+        if (iChannel < 0 || iChannel >= RECORDS)
+            continue;
+        const std::span<const uint8_t> record = Record(iChannel);
+        i64Sum += QuotaGB(record, PICTURE_HIGH) + QuotaGB(record, RECORD_HIGH);
     }
-    m_iShownSlot = iIndex >= 0 ? m_pChannel->itemData(iIndex).toInt() : -1;
-    const bool bShown = m_iShownSlot >= 0;
-    m_pRecord->setEnabled(bShown);
-    m_pPicture->setEnabled(bShown);
-    if (!bShown)
-        return;
-    const uint8_t* pSlot = m_aQuota.data() + SLOT_BYTES * static_cast<size_t>(m_iShownSlot);
-    m_pRecord->setText(QString::number(Read64(pSlot + RECORD_HIGH)));
-    m_pPicture->setText(QString::number(Read64(pSlot + PICTURE_HIGH)));
+    return i64Sum <= m_i64TotalGB;
 }
 
-void CDiskQuotaCfg::OnAccepted()
+std::span<uint8_t> CDiskQuotaCfg::Record(int iChannel)
 {
-    if (TakeFields())
+    return std::span(m_aQuota).subspan(RECORD_BYTES * static_cast<size_t>(iChannel), RECORD_BYTES);
+}
+
+std::span<const uint8_t> CDiskQuotaCfg::Record(int iChannel) const
+{
+    return std::span(m_aQuota).subspan(RECORD_BYTES * static_cast<size_t>(iChannel), RECORD_BYTES);
+}
+
+int CDiskQuotaCfg::FindItemOfChannel(int iChannel) const
+{
+    const int iItem = m_pUi->m_pChannelCmb->findData(iChannel);
+    return iItem >= 0 ? iItem : 0;
+}
+
+void CDiskQuotaCfg::ShowRefusal()
+{
+    CBusinessInterfaceMgr::Instance()->ShowInformation(
+        tr("Max record & image capacity of all channels exceeds the total HDD capacity."), this);
+}
+
+void CDiskQuotaCfg::OnChannelCmbChanged(int iIndex)
+{
+    const int iChannel = m_pUi->m_pChannelCmb->itemData(iIndex).toInt();
+    if (iChannel == m_iCurChannel)
+        return;
+    SaveChannelQuota();
+    if (CheckCapacity())
+    {
+        ShowChannelQuota(iChannel);
+        m_iCurChannel = iChannel;
+        return;
+    }
+    ShowRefusal();
+    m_pUi->m_pChannelCmb->setCurrentIndex(FindItemOfChannel(m_iCurChannel));
+}
+
+void CDiskQuotaCfg::OnSaveQuotaCfg()
+{
+    SaveChannelQuota();
+    if (CheckCapacity())
         accept();
+    else
+        ShowRefusal();
 }

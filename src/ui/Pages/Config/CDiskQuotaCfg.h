@@ -4,46 +4,58 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 
-class QComboBox;
-class QLineEdit;
+namespace Ui
+{
+class CDiskQuotaCfgClass;
+}
 
-// The disk space each channel may use for its records and its pictures, in MB, over a copy of the 64
-// channel slots of quota records (slot = channel number - 1). The caller runs it and takes the table
-// back when it is accepted.
+// How much of the device's disks each channel may fill with records and with pictures, in whole GB,
+// over a copy of the 64 quota records (record k: channel number k + 1). The sum over the listed
+// channels may not exceed the disks' total; the caller takes the records back when it is accepted.
 class CDiskQuotaCfg : public CBaseDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr size_t SLOT_BYTES = 160;
-    static constexpr int SLOTS = 64;
-    using QuotaTable = std::array<uint8_t, SLOT_BYTES * SLOTS>;
+    static constexpr size_t RECORD_BYTES = 160;
+    static constexpr int RECORDS = 64;
+    static constexpr size_t BLOCK_BYTES = RECORD_BYTES * RECORDS; // 10240
+    static constexpr size_t DISKS_BYTES = 4760;
 
     explicit CDiskQuotaCfg(QWidget* pParent = nullptr);
+    ~CDiskQuotaCfg() override;
 
-    // The login, the quota table, the analog channel count, the IP-channel block (null: none) and the
-    // disk table; fills the channel list.
-    void SetQuotaData(int32_t lUserID, const uint8_t* pQuota, int iAnalog, const uint8_t* pIPPara,
+    // The login (unused), the 64 records, the analog channel count, the IP-channel block (null: none)
+    // and the hard-disk table.
+    void SetQuotaData(int32_t lUserID, const uint8_t* pQuota, uint8_t byAnalog, const uint8_t* pIPPara,
                       const uint8_t* pDisks);
     void GetQuotaData(uint8_t* pQuota) const;
 
-    QComboBox* ChannelBox() const { return m_pChannel; }
-    QLineEdit* RecordQuota() const { return m_pRecord; }
-    QLineEdit* PictureQuota() const { return m_pPicture; }
+    Ui::CDiskQuotaCfgClass& Form() const { return *m_pUi; }
+    int64_t TotalGB() const { return m_i64TotalGB; }
 
 private slots:
-    void OnChannelChanged(int iIndex);
-    void OnAccepted();
+    void OnChannelCmbChanged(int iIndex);
+    void OnSaveQuotaCfg();
 
 private:
-    // The shown channel's fields into its slot; false (with a hint) when a value is not a number.
-    bool TakeFields();
+    void ShowSettings();
+    void ShowChannelQuota(int iChannel);
+    void SaveChannelQuota();
+    bool CheckCapacity() const;
+    int FindItemOfChannel(int iChannel) const;
+    void ShowRefusal();
+    std::span<uint8_t> Record(int iChannel);
+    std::span<const uint8_t> Record(int iChannel) const;
 
-    QComboBox* m_pChannel = nullptr;
-    QLineEdit* m_pRecord = nullptr;
-    QLineEdit* m_pPicture = nullptr;
-    int m_iShownSlot = -1;
-    int32_t m_lUserID = -1;
-    QuotaTable m_aQuota{};
+    std::unique_ptr<Ui::CDiskQuotaCfgClass> m_pUi;
+    uint8_t m_byAnalog = 0;
+    const uint8_t* m_pIPPara = nullptr;
+    std::array<uint8_t, BLOCK_BYTES> m_aQuota{};
+    std::array<uint8_t, DISKS_BYTES> m_aDisks{};
+    int m_iCurChannel = -1;
+    int64_t m_i64TotalGB = 0;
 };

@@ -5,51 +5,81 @@
 #include <array>
 #include <cstdint>
 
+class CComboBox;
+class CPushButton;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QStandardItemModel;
+class QTimer;
+class QTreeView;
 
-// The mail the device sends: its account and password, sender, server and port, the first receiver and
-// the sending options. The opener sets the device type, the record, the family flag and the login, calls
-// ShowSettings and runs the dialog; OK stores the edited fields (the record's other bytes as they came)
-// and accepts. Without the family flag the four sending options show only on encoders and camera
-// recorders, and the port is taken unchecked.
+// The mail the device sends: the mode, the sender account and password, three receivers, the interval,
+// the attachment and the SMTP server, port and SSL; Test has the device send a mail with the settings
+// on screen and then puts its settings back. The opener sets the record, the device type, the login and
+// the port-and-test flag, calls ShowSettings and runs the dialog; OK checks, writes the edited fields
+// and accepts.
 class CEmailSettings : public CBaseDialog
 {
     Q_OBJECT
 
 public:
     static constexpr size_t RECORD_BYTES = 564;
+    // Polls (one a second) after which a test the device never ends counts as failed.
+    static constexpr int TEST_LIMIT_POLLS = 120;
+    static const char* const PRESET_SERVER;
+    static const char* const PRESET_SENDER;
+    static const char* const PRESET_RECEIVER;
 
     explicit CEmailSettings(QWidget* pParent = nullptr);
     ~CEmailSettings() override;
 
     void ShowSettings();
+    bool IsTesting() const { return m_iTestHandle >= 0; }
 
-    uint16_t m_wDeviceType = 0;
     std::array<uint8_t, RECORD_BYTES> m_struEmailCfg{};
-    bool m_bNoReboot = false;
+    uint16_t m_wDeviceType = 0;
     int m_lUserID = -1;
+    bool m_bNoReboot = false; // the port-and-test flag
 
-    QLineEdit* AccountEdit() const { return m_pAccount; }
-    QLineEdit* PasswordEdit() const { return m_pPassword; }
-    QLineEdit* ServerEdit() const { return m_pServer; }
-    QLineEdit* PortEdit() const { return m_pPort; }
-    QCheckBox* SslBox() const { return m_pSsl; }
+    CComboBox* m_pcomboBox_Enable = nullptr;
+    QLineEdit* m_plineEdit_UserName = nullptr;
+    QLineEdit* m_plineEdit_Password = nullptr;
+    QTreeView* m_ptreeView_Address = nullptr;
+    CPushButton* m_pModifyBtn = nullptr;
+    QLabel* m_pLabelInterval = nullptr;
+    CComboBox* m_pcomboBox_Interval = nullptr;
+    QCheckBox* m_pcheckBox_Attachment = nullptr;
+    QLineEdit* m_plineEdit_SMTP = nullptr;
+    QLabel* m_pLabelPort = nullptr;
+    QLineEdit* m_plineEdit_Port = nullptr;
+    QCheckBox* m_pcheckBox_SSL = nullptr;
+    CPushButton* m_pTestBtn = nullptr;
+
+    QStandardItemModel* AddressModel() const { return m_pModel; }
+    QLineEdit* PasswordEdit() const { return m_plineEdit_Password; }
 
 public slots:
+    void ChangeEnableState(int iIndex);
+    void ChangeIntervalState();
+    void ModifyAccount();
+    void TestEmail();
+    void EmailTestOnTimer();
     void SlotSettings();
 
+protected:
+    void done(int iResult) override;
+
 private:
-    QLineEdit* m_pAccount = nullptr;
-    QLineEdit* m_pPassword = nullptr;
-    QLineEdit* m_pSenderName = nullptr;
-    QLineEdit* m_pSenderAddress = nullptr;
-    QLineEdit* m_pServer = nullptr;
-    QLineEdit* m_pPort = nullptr;
-    QLineEdit* m_pReceiverName = nullptr;
-    QLineEdit* m_pReceiverAddress = nullptr;
-    QCheckBox* m_pAuthenticate = nullptr;
-    QCheckBox* m_pSsl = nullptr;
-    QCheckBox* m_pAttach = nullptr;
-    QLineEdit* m_pInterval = nullptr;
+    bool Check(bool bForTest);
+    // bKeepSecret leaves a typed password in its field (a test, after which OK still needs it).
+    void WriteBlock(bool bKeepSecret);
+    void EndTest(const char* pszLine);
+    void SetRow(int iRow, size_t nEntry);
+
+    QStandardItemModel* m_pModel = nullptr;
+    int m_iTestHandle = -1;
+    int m_iPolls = 0;
+    QTimer* m_pTimer = nullptr;
+    std::array<uint8_t, RECORD_BYTES> m_struBackup{};
 };

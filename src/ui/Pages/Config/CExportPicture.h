@@ -1,44 +1,55 @@
 #pragma once
 
+#include "CExportPicThread.h"
 #include "Public/CBaseDialog.h"
 
 #include "Playback/CRemotePictureSearch.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-class CPathComboBox;
-class QLabel;
+namespace Ui
+{
+class CExportPicture;
+}
 
-// Downloads chosen pictures of a device into a local folder, in a sub-folder named after the device's
-// address and the channel. Both names come from outside: the sub-folder name never leaves the folder.
+// Copies the pictures ticked on the Files page into a folder of this computer, one dated folder per
+// day and one folder for the device's address and channel, while the progress and the file at hand
+// show. Stop returns at once; the dialog closes only when the picture at hand is done.
 class CExportPicture : public CBaseDialog
 {
     Q_OBJECT
 
 public:
-    CExportPicture(const std::vector<Vexmira::tagRemotePicture>& vecPictures, uint32_t nTotalBytes,
-                   int32_t lUserID, const QString& strChannel, const QString& strAddress,
-                   QWidget* pParent = nullptr);
+    CExportPicture(const std::vector<Vexmira::tagRemotePicture>& vecPictures, qint64 i64TotalBytes,
+                   int32_t lUserID, const QString& strAddress, const QString& strChannel,
+                   int32_t iChannel = -1, QWidget* pParent = nullptr);
+    ~CExportPicture() override;
 
-    // One path component made of the address and the channel: no "/", "\", control characters or
-    // dot runs, never empty, at most 255 bytes of UTF-8.
-    static QString SafeFolderName(const QString& strAddress, const QString& strChannel);
+    // 1536 bytes: "2 KB".
+    static QString TotalSizeText(qint64 i64Bytes);
 
-    void SetFolder(const QString& strFolder);
-    QString Folder() const;
-    // The folder the pictures go to.
-    QString TargetFolder() const;
-    QString StatusText() const;
+    Ui::CExportPicture& Form() const { return *m_pUi; }
+    CExportPicThread& Thread() { return m_thread; }
+    void SetExporting(bool bExporting);
 
 private slots:
-    void OnExport();
+    void OnStartExport();
+    void OnExportProcess(qint64 i64Bytes, const QString& strFile);
+    void OnSetFinishInfo(int iSucceeded, int iFailed);
+    void OnStopExport();
+    void OnClose();
+    void OnSlotSettings();
 
 private:
+    std::unique_ptr<Ui::CExportPicture> m_pUi;
     std::vector<Vexmira::tagRemotePicture> m_vecPictures;
+    qint64 m_i64TotalBytes = 0;
     int32_t m_lUserID = -1;
-    QString m_strChannel;
+    int32_t m_iChannel = -1;
     QString m_strAddress;
-    CPathComboBox* m_pFolder = nullptr;
-    QLabel* m_pStatus = nullptr;
+    QString m_strChannel;
+    int m_iAfterFinish = -1; // the result to end with once the export has stopped; -1: stay open
+    CExportPicThread m_thread;
 };

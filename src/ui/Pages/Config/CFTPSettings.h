@@ -7,13 +7,13 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
+class QTabWidget;
 
 // Picture upload to the main and, on devices that have one, the second FTP server: on or off, address,
-// port, account, password and folder layout. The opener fills both records, the device parameter and
-// the second-server flag, calls ShowSettings and runs the dialog; OK stores the edited fields of both
-// records (their other bytes as they came) and accepts.
+// port, account and the directories the device makes. The opener fills both records and the
+// second-server flag, calls ShowSettings and runs the dialog; OK checks the enabled servers, writes
+// their edited fields and accepts.
 class CFTPSettings : public CBaseDialog
 {
     Q_OBJECT
@@ -27,26 +27,36 @@ public:
     void ShowSettings();
 
     std::array<uint8_t, RECORD_BYTES> m_struFtpCfg{};
-    std::array<uint8_t, RECORD_BYTES> m_struFtpExtCfg{};
-    int m_iDeviceParam = 0; // byte 123 of the device parameters
-    bool m_bSecondServer = false;
+    std::array<uint8_t, RECORD_BYTES> m_struSecondFtpCfg{};
+    bool m_bSecondFtp = false;
 
-    // The widgets of the main (0) and the second (1) server.
-    struct Server
+    // The widgets of the main (0) and the second (1) tab.
+    struct Tab
     {
-        QGroupBox* pGroup = nullptr;
         QCheckBox* pEnable = nullptr;
-        QLineEdit* pAddress = nullptr;
+        QLineEdit* pServer = nullptr;
         QLineEdit* pPort = nullptr;
         QLineEdit* pUser = nullptr;
         QLineEdit* pPassword = nullptr;
-        QComboBox* pFolders = nullptr;
+        QComboBox* pRoot = nullptr;
+        QComboBox* pLevelOne = nullptr;
+        QComboBox* pLevelTwo = nullptr;
     };
-    const Server& ServerWidgets(int iServer) const { return m_aServers[static_cast<size_t>(iServer)]; }
+    const Tab& TabWidgets(int iTab) const { return m_aTabs[static_cast<size_t>(iTab)]; }
+    QTabWidget* m_pFTPtabWidget = nullptr;
 
 public slots:
+    void SetAllState();
+    void OnSetSecondState();
     void SlotSettings();
+    void OnSlotCurrentIndexChanged(int iIndex);
+    void OnSlotSecondIndexChanged(int iIndex);
 
 private:
-    std::array<Server, 2> m_aServers{};
+    void ApplyEnable(const Tab& tab);
+    void ShowTab(int iTab, std::array<uint8_t, RECORD_BYTES>& record);
+    bool CheckTab(int iTab);
+    void StoreTab(int iTab, std::array<uint8_t, RECORD_BYTES>& record);
+
+    std::array<Tab, 2> m_aTabs{};
 };

@@ -1,57 +1,56 @@
 #include "CHDDAttribute.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QWidget>
+#include "ui_HDDAttribute.h"
 
-namespace
+CHDDAttribute::CHDDAttribute(QWidget* pParent) : CBaseDialog(pParent), m_pUi(new Ui::HDDAttribute)
 {
-
-constexpr int GROUPS = 16;
-
-} // namespace
-
-CHDDAttribute::CHDDAttribute(QWidget* pParent) : CBaseDialog(pParent)
-{
-    auto* pForm = new QWidget(this);
-    auto* pLayout = new QFormLayout(pForm);
-    m_pDisk = new QLineEdit(pForm);
-    m_pDisk->setEnabled(false);
-    m_pGroup = new QComboBox(pForm);
-    for (int i = 1; i <= GROUPS; ++i)
-        m_pGroup->addItem(QString::number(i), i);
-    m_pAttribute = new QComboBox(pForm);
-    m_pAttribute->addItem(tr("Read-Write"), 0);
-    m_pAttribute->addItem(tr("Redundant Disk"), 1);
-    m_pAttribute->addItem(tr("Read-only Disk"), 2);
-    m_pAttributeLabel = new QLabel(tr("Attribute:"), pForm);
-    pLayout->addRow(tr("HDD No.:"), m_pDisk);
-    pLayout->addRow(tr("HDD Array No.:"), m_pGroup);
-    pLayout->addRow(m_pAttributeLabel, m_pAttribute);
-    SetContentWidget(pForm);
-    setFixedSize(380, 210);
-    SetAutoAccept(false);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CHDDAttribute::OnAccepted);
+    m_pUi->setupUi(GetContentFrame());
+    setFixedSize(440, 230);
+    SetCloseBtnVisible(true);
+    disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(OkButton(), &QAbstractButton::clicked, this, &CHDDAttribute::SaveHDDAttribute);
 }
+
+CHDDAttribute::~CHDDAttribute() = default;
 
 void CHDDAttribute::ShowHDDAttribute()
 {
-    m_pDisk->setText(QString::number(m_iDiskNumber + 1));
-    const int iGroup = m_pGroup->findData(m_iGroup);
-    m_pGroup->setCurrentIndex(iGroup >= 0 ? iGroup : 0);
-    const bool bAttribute = m_iStorageMode == 0;
-    m_pAttributeLabel->setVisible(bAttribute);
-    m_pAttribute->setVisible(bAttribute);
-    const int iAttribute = m_pAttribute->findData(static_cast<int>(m_byAttribute));
-    m_pAttribute->setCurrentIndex(iAttribute >= 0 ? iAttribute : 0);
+    Ui::HDDAttribute& ui = *m_pUi;
+    if (m_iDiskIndex < 0)
+        return;
+    ui.m_pcomboBoxHDD->addItem(QString::asprintf("%d", m_iDiskIndex + 1));
+    ui.m_pcomboBoxHDD->setEnabled(false);
+    for (int i = 1; i <= 16; ++i)
+        ui.m_pcomboBoxGroup->addItem(QString::number(i), i);
+    ui.m_pcomboBoxGroup->setCurrentIndex(ui.m_pcomboBoxGroup->findData(m_iArrayNo));
+    const bool bAttribute = m_iQuotaMode == 0;
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_plabelAttribute), static_cast<QWidget*>(ui.radioButton_Default),
+          static_cast<QWidget*>(ui.radioButton_Redundant), static_cast<QWidget*>(ui.radioButton_ReadOnly)})
+        pWidget->setVisible(bAttribute);
+    if (!bAttribute)
+        return;
+    if (m_iAttribute == 0)
+        ui.radioButton_Default->setChecked(true);
+    else if (m_iAttribute == 1)
+        ui.radioButton_Redundant->setChecked(true);
+    else if (m_iAttribute == 2)
+        ui.radioButton_ReadOnly->setChecked(true);
 }
 
-void CHDDAttribute::OnAccepted()
+void CHDDAttribute::SaveHDDAttribute()
 {
-    m_iGroup = m_pGroup->currentData().toInt();
-    if (m_pAttribute->isVisibleTo(this))
-        m_byAttribute = static_cast<uint8_t>(m_pAttribute->currentData().toInt());
+    Ui::HDDAttribute& ui = *m_pUi;
+    const int iItem = ui.m_pcomboBoxGroup->currentIndex();
+    m_iArrayNo = iItem >= 0 ? static_cast<int>(ui.m_pcomboBoxGroup->itemData(iItem).toUInt()) : 0;
+    if (m_iQuotaMode == 0)
+    {
+        if (ui.radioButton_Default->isChecked())
+            m_iAttribute = 0;
+        else if (ui.radioButton_Redundant->isChecked())
+            m_iAttribute = 1;
+        else if (ui.radioButton_ReadOnly->isChecked())
+            m_iAttribute = 2;
+    }
     accept();
 }

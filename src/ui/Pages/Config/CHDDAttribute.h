@@ -2,40 +2,35 @@
 
 #include "Public/CBaseDialog.h"
 
-#include <array>
-#include <cstdint>
+#include <memory>
 
-class QComboBox;
-class QLineEdit;
-class QLabel;
+namespace Ui
+{
+class HDDAttribute;
+}
 
-// The attribute and group of one disk: the disk number shown, a group of 1 to 16 and, in the disk-group
-// storage mode only, the attribute. The caller sets the public fields, calls ShowHDDAttribute and runs
-// it; after an accepted run the attribute and group hold the operator's choice.
+// The array (group) number of one disk, 1 to 16, and, unless the device stores by quota, the disk's
+// attribute. The caller sets the four values, calls ShowHDDAttribute and runs it; after an accepted run
+// the attribute and the array number hold the operator's choice.
 class CHDDAttribute : public CBaseDialog
 {
     Q_OBJECT
 
 public:
     explicit CHDDAttribute(QWidget* pParent = nullptr);
+    ~CHDDAttribute() override;
 
+    int m_iDiskIndex = -1; // 0-based; below 0: no disk
+    int m_iAttribute = 0;  // 0 Default, 1 Redundant, 2 Read-only
+    int m_iArrayNo = 0;
+    int m_iQuotaMode = 0; // non-zero: the attribute is not offered
+
+    Ui::HDDAttribute& Form() const { return *m_pUi; }
+
+public slots:
     void ShowHDDAttribute();
-
-    int m_iDiskNumber = 0; // 0-based
-    uint8_t m_byAttribute = 0;
-    int m_iGroup = 1;
-    int m_iStorageMode = 0; // the attribute is offered only in mode 0
-    std::array<uint8_t, 1224> m_aGroupCfg{};
-
-    QComboBox* GroupBox() const { return m_pGroup; }
-    QComboBox* AttributeBox() const { return m_pAttribute; }
-
-private slots:
-    void OnAccepted();
+    void SaveHDDAttribute();
 
 private:
-    QLineEdit* m_pDisk = nullptr;
-    QComboBox* m_pGroup = nullptr;
-    QLabel* m_pAttributeLabel = nullptr;
-    QComboBox* m_pAttribute = nullptr;
+    std::unique_ptr<Ui::HDDAttribute> m_pUi;
 };

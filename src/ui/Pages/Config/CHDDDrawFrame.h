@@ -4,11 +4,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
-class QSpinBox;
+namespace Ui
+{
+class CHDDDrawFrame;
+}
 
-// The share of the disks kept for draw-frame recording, over a copy of the device's 68-byte record;
-// the caller takes the record back when the dialog is accepted.
+// The shares of the disks for ordinary recording (20 to 40 %), draw-frame recording (30 to 80 %) and
+// pictures (0 to 30 %), each on a slider and a spin box, always adding up to 100, over a copy of the
+// device's 68-byte record; the caller takes the record back when the dialog is accepted.
 class CHDDDrawFrame : public CBaseDialog
 {
     Q_OBJECT
@@ -17,16 +22,24 @@ public:
     static constexpr size_t RECORD_BYTES = 68;
 
     explicit CHDDDrawFrame(QWidget* pParent = nullptr);
+    ~CHDDDrawFrame() override;
 
     void ShowSettings();
 
-    std::array<uint8_t, RECORD_BYTES> m_aRecord{};
+    std::array<uint8_t, RECORD_BYTES> m_struDrawFrameQuotaCfg{};
 
-    QSpinBox* PercentBox() const { return m_pPercent; }
+    Ui::CHDDDrawFrame& Form() const { return *m_pUi; }
 
 private slots:
-    void OnAccepted();
+    void OnShowOrdinarySlider(int iValue);
+    void OnShowDrawFrameSlider(int iValue);
+    void OnShowPictureSlider(int iValue);
+    void OnSlotSettings();
 
 private:
-    QSpinBox* m_pPercent = nullptr;
+    void SetOrdinary(int iValue);
+    void SetDrawFrame(int iValue);
+    void SetPicture(int iValue);
+
+    std::unique_ptr<Ui::CHDDDrawFrame> m_pUi;
 };

@@ -1,127 +1,111 @@
 #include "CHDDGroupAttribute.h"
 
-#include "Public/RecordFields.h"
+#include "ui_HDDGroupAttribute.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QScrollArea>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
+#include "StorageChannels.h"
+
+#include <cstring>
 
 namespace
 {
 
-// The table: a count, then 16 slots of a group number (0 free) and 64 channel bytes.
-constexpr size_t SLOTS_AT = 8;
-constexpr size_t SLOT_BYTES = 76;
-constexpr int SLOTS = 16;
-constexpr int CHANNEL_BYTES = 64;
-constexpr int IP_CHANNELS_AT = 32; // analog channels from byte 0, IP channels from byte 32
-constexpr size_t GROUP_IP_STREAMS = 19033;
-constexpr size_t GROUP_IP_STREAM_ENTRY = 496;
-constexpr int COLUMNS = 4;
-
-size_t Slot(int i)
-{
-    return SLOTS_AT + SLOT_BYTES * static_cast<size_t>(i);
-}
+constexpr size_t GROUPS_AT = 8;
+constexpr size_t GROUP_ENTRY_BYTES = 76;
+constexpr size_t GROUP_FLAGS = 4;
+constexpr int GROUP_ENTRIES = 16;
+constexpr int GROUP_CHANNELS_MAX = 64;
 
 } // namespace
 
-CHDDGroupAttribute::CHDDGroupAttribute(QWidget* pParent) : CBaseDialog(pParent)
+CHDDGroupAttribute::CHDDGroupAttribute(QWidget* pParent)
+    : CBaseDialog(pParent), m_pUi(new Ui::HDDGroupAttribute)
 {
-    auto* pForm = new QWidget(this);
-    auto* pLayout = new QVBoxLayout(pForm);
-    auto* pTop = new QGridLayout();
-    m_pGroup = new QComboBox(pForm);
-    pTop->addWidget(new QLabel(tr("HDD Array No.:"), pForm), 0, 0);
-    pTop->addWidget(m_pGroup, 0, 1);
-    pLayout->addLayout(pTop);
-    auto* pScroll = new QScrollArea(pForm);
-    pScroll->setWidgetResizable(true);
-    m_pChannelArea = new QWidget(pScroll);
-    new QGridLayout(m_pChannelArea);
-    pScroll->setWidget(m_pChannelArea);
-    pLayout->addWidget(pScroll);
-    SetContentWidget(pForm);
-    setFixedSize(460, 360);
-    SetAutoAccept(false);
-    connect(m_pGroup, &QComboBox::currentIndexChanged, this, &CHDDGroupAttribute::OnGroupChanged);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CHDDGroupAttribute::OnAccepted);
+    m_pUi->setupUi(GetContentFrame());
+    SetCloseBtnVisible(true);
+    setFixedSize(466, 465);
+    m_pUi->m_ptableWidget_Channel->SetHeaderLabels({tr("All")});
+    m_pUi->m_ptableWidget_Channel->SetHeaderCheckState(0, false);
+    connect(m_pUi->m_pcomboBoxGroup, &QComboBox::currentIndexChanged, this, &CHDDGroupAttribute::GetGroupNO);
+    disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(OkButton(), &QAbstractButton::clicked, this, &CHDDGroupAttribute::SaveHDDGroupInfo);
+}
+
+CHDDGroupAttribute::~CHDDGroupAttribute() = default;
+
+uint8_t* CHDDGroupAttribute::Flags(int iGroup)
+{
+    return m_struHDGroupCfg.data() + GROUPS_AT + GROUP_ENTRY_BYTES * static_cast<size_t>(iGroup) +
+           GROUP_FLAGS;
+}
+
+void CHDDGroupAttribute::StoreCheckList()
+{
+    CTableView* pTable = m_pUi->m_ptableWidget_Channel;
+    uint8_t* pFlags = Flags(m_iCurGroupIndex);
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        const int iChannel = pTable->GetItemData(iRow, 0, Qt::UserRole).toInt();
+        if (iChannel < 0 || iChannel >= GROUP_CHANNELS_MAX)
+            continue;
+        pFlags[iChannel] = pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Unchecked ? 1 : 0;
+    }
+}
+
+void CHDDGroupAttribute::ShowRelatedChannelInfo()
+{
+    if (m_iCurGroupIndex < 0)
+        return;
+    CTableView* pTable = m_pUi->m_ptableWidget_Channel;
+    const uint8_t* pFlags = Flags(m_iCurGroupIndex);
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        const int iChannel = pTable->GetItemData(iRow, 0, Qt::UserRole).toInt();
+        if (iChannel >= 0 && iChannel < GROUP_CHANNELS_MAX)
+            pTable->SetItemCheckState(iRow, 0, pFlags[iChannel] == 1);
+    }
 }
 
 void CHDDGroupAttribute::ShowHDDGroupInfo()
 {
-    auto* pGrid = static_cast<QGridLayout*>(m_pChannelArea->layout());
-    qDeleteAll(m_vecChannels);
-    m_vecChannels.clear();
-    const auto add = [&](const QString& strText, int iByte)
+    QComboBox* pGroups = m_pUi->m_pcomboBoxGroup;
+    CTableView* pTable = m_pUi->m_ptableWidget_Channel;
+    for (int g = 0; g < GROUP_ENTRIES; ++g)
     {
-        auto* pBox = new QCheckBox(strText, m_pChannelArea);
-        pBox->setProperty("channelByte", iByte);
-        const int i = static_cast<int>(m_vecChannels.size());
-        pGrid->addWidget(pBox, i / COLUMNS, i % COLUMNS);
-        m_vecChannels.push_back(pBox);
+        uint32_t nNumber = 0;
+        std::memcpy(&nNumber,
+                    m_struHDGroupCfg.data() + GROUPS_AT + GROUP_ENTRY_BYTES * static_cast<size_t>(g), 4);
+        if (nNumber != 0)
+            pGroups->addItem(tr("HDD Group ") + QString::asprintf("%02u", nNumber), g);
+    }
+    const auto addRow = [pTable](const QString& strText, int iChannel)
+    {
+        const int iRow = pTable->AppendRow();
+        pTable->SetItemText(iRow, 0, strText);
+        pTable->SetItemCheckState(iRow, 0, false);
+        pTable->SetItemData(iRow, 0, iChannel, Qt::UserRole);
     };
-    for (int i = 0; i < m_iAnalogChannels && i < IP_CHANNELS_AT; ++i)
-        add(tr("Camera ") + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0')), i);
-    if (m_pIPParaCfg != nullptr)
-    {
-        for (int j = 0; j < CHANNEL_BYTES - IP_CHANNELS_AT; ++j)
-        {
-            if (m_pIPParaCfg[GROUP_IP_STREAMS + GROUP_IP_STREAM_ENTRY * static_cast<size_t>(j)] != 0)
-                add(tr("IP Camera ") + QStringLiteral("%1").arg(j + 1, 2, 10, QChar('0')),
-                    IP_CHANNELS_AT + j);
-        }
-    }
-    // The boxes stay at the top however few they are.
-    const int iRows = (static_cast<int>(m_vecChannels.size()) + COLUMNS - 1) / COLUMNS;
-    for (int iRow = 0; iRow <= iRows; ++iRow)
-        pGrid->setRowStretch(iRow, iRow == iRows ? 1 : 0);
-    m_iShownSlot = -1;
-    const QSignalBlocker blocker(m_pGroup);
-    m_pGroup->clear();
-    for (int i = 0; i < SLOTS; ++i)
-    {
-        const uint32_t nGroup = ReadU32(m_aGroupCfg, Slot(i));
-        if (nGroup >= 1 && nGroup <= static_cast<uint32_t>(SLOTS))
-            m_pGroup->addItem(QString::number(nGroup), i);
-    }
-    m_pGroup->setEnabled(m_pGroup->count() > 0);
-    OnGroupChanged(m_pGroup->currentIndex());
+    for (const StorageChannel& channel : ListStorageChannels(m_byAnalogChanNum, m_pIPParaCfg))
+        addRow((channel.bIP ? tr("IP Camera ") : tr("Camera ")) + QString::asprintf("%02d", channel.iNumber),
+               channel.iChannel);
+    // The list starts on the group the combo box shows (the first numbered entry), entry 0 without one.
+    m_iCurGroupIndex = pGroups->count() > 0 ? pGroups->currentData().toInt() : 0;
+    ShowRelatedChannelInfo();
 }
 
-// Only the shown channels' bytes are written, and only when they change: other bytes stay as the
-// device gave them.
-void CHDDGroupAttribute::TakeGroup()
+void CHDDGroupAttribute::GetGroupNO(int iItem)
 {
-    if (m_iShownSlot < 0)
+    const int iGroup = m_pUi->m_pcomboBoxGroup->itemData(iItem, Qt::UserRole).toInt();
+    if (iGroup == m_iCurGroupIndex || iGroup < 0 || m_iCurGroupIndex < 0 || m_iCurGroupIndex >= GROUP_ENTRIES)
         return;
-    uint8_t* pChannels = m_aGroupCfg.data() + Slot(m_iShownSlot) + 4;
-    for (QCheckBox* pBox : m_vecChannels)
-    {
-        uint8_t& byChannel = pChannels[pBox->property("channelByte").toInt()];
-        if ((byChannel != 0) != pBox->isChecked())
-            byChannel = pBox->isChecked() ? 1 : 0;
-    }
+    StoreCheckList();
+    m_iCurGroupIndex = iGroup;
+    ShowRelatedChannelInfo();
 }
 
-void CHDDGroupAttribute::OnGroupChanged(int iIndex)
+void CHDDGroupAttribute::SaveHDDGroupInfo()
 {
-    TakeGroup();
-    m_iShownSlot = iIndex >= 0 ? m_pGroup->itemData(iIndex).toInt() : -1;
-    const uint8_t* pChannels = m_iShownSlot >= 0 ? m_aGroupCfg.data() + Slot(m_iShownSlot) + 4 : nullptr;
-    for (QCheckBox* pBox : m_vecChannels)
-    {
-        pBox->setEnabled(pChannels != nullptr);
-        pBox->setChecked(pChannels != nullptr && pChannels[pBox->property("channelByte").toInt()] != 0);
-    }
-}
-
-void CHDDGroupAttribute::OnAccepted()
-{
-    TakeGroup();
+    if (m_iCurGroupIndex < 0)
+        return;
+    StoreCheckList();
     accept();
 }

@@ -4,40 +4,42 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
-class QCheckBox;
-class QComboBox;
+namespace Ui
+{
+class HDDGroupAttribute;
+}
 
-// Which channels record to each disk group, over a copy of the disk-group table. The caller sets the
-// public fields, calls ShowHDDGroupInfo and runs it; after acceptance the copy holds the edited groups.
+// Which channels record to which HDD group: the numbered groups in a list, all channels (analog, then
+// the IP channels in use) as a check list of the chosen group. Over a copy of the 1224-byte group
+// record; the caller sets the public fields, calls ShowHDDGroupInfo and takes the copy back on OK.
 class CHDDGroupAttribute : public CBaseDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr size_t TABLE_BYTES = 1224;
+    static constexpr size_t RECORD_BYTES = 1224;
 
     explicit CHDDGroupAttribute(QWidget* pParent = nullptr);
+    ~CHDDGroupAttribute() override;
 
+    std::array<uint8_t, RECORD_BYTES> m_struHDGroupCfg{};
+    uint8_t m_byAnalogChanNum = 0;
+    const uint8_t* m_pIPParaCfg = nullptr; // the IP-channel block, or null: no IP channels
+    int m_iCurGroupIndex = -1;
+
+    Ui::HDDGroupAttribute& Form() const { return *m_pUi; }
+
+public slots:
     void ShowHDDGroupInfo();
-
-    int m_iAnalogChannels = 0;
-    std::array<uint8_t, TABLE_BYTES> m_aGroupCfg{};
-    const uint8_t* m_pIPParaCfg = nullptr; // the IP-channel block, or null
-
-    QComboBox* GroupBox() const { return m_pGroup; }
-    const std::vector<QCheckBox*>& ChannelBoxes() const { return m_vecChannels; }
-
-private slots:
-    void OnGroupChanged(int iIndex);
-    void OnAccepted();
+    void SaveHDDGroupInfo();
+    void GetGroupNO(int iItem);
+    void ShowRelatedChannelInfo();
 
 private:
-    void TakeGroup();
+    void StoreCheckList();
+    uint8_t* Flags(int iGroup);
 
-    QComboBox* m_pGroup = nullptr;
-    QWidget* m_pChannelArea = nullptr;
-    std::vector<QCheckBox*> m_vecChannels; // each holds its place in the group's channel bytes
-    int m_iShownSlot = -1;
+    std::unique_ptr<Ui::HDDGroupAttribute> m_pUi;
 };

@@ -5,8 +5,7 @@
 #include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
-#include <QFormLayout>
-#include <QLineEdit>
+#include "ui_CIPC_ConfigClass.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,57 +20,81 @@ constexpr size_t NET_PORT = 148;
 
 } // namespace
 
-CIPCConfig::CIPCConfig(QWidget* pParent) : CBaseDialog(pParent, true, true, true, false, true)
+CIPCConfig::CIPCConfig(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CIPC_ConfigClass>())
 {
-    auto* pLayout = new QFormLayout(GetContentFrame());
-    pLayout->setContentsMargins(20, 16, 20, 16);
-    m_pCamera = new QLineEdit(GetContentFrame());
-    m_pCamera->setEnabled(false);
-    m_pAddress = new QLineEdit(GetContentFrame());
-    m_pAddress->setMaxLength(15);
-    m_pPort = new QLineEdit(GetContentFrame());
-    m_pPort->setValidator(new CIntValidator(0, 65535, m_pPort));
-    pLayout->addRow(tr("Camera:"), m_pCamera);
-    pLayout->addRow(tr("IP Address:"), m_pAddress);
-    pLayout->addRow(tr("Port:"), m_pPort);
-    setFixedSize(360, 200);
+    m_pUi->setupUi(GetContentFrame());
+    setFixedSize(400, 250);
+    SetCloseBtnVisible(true);
+    m_pUi->m_plineEdit_IP->setMaxLength(15);
+    m_pUi->m_plineEdit_Port->setValidator(new CIntValidator(0, 65535, m_pUi->m_plineEdit_Port));
     disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
     connect(OkButton(), &QAbstractButton::clicked, this, &CIPCConfig::SlotSettings);
 }
 
-void CIPCConfig::ShowSettings(const QString& strAddress, const QString& strPort, const QString& strCamera)
+CIPCConfig::~CIPCConfig() = default;
+
+QLineEdit* CIPCConfig::AddressEdit() const
+{
+    return m_pUi->m_plineEdit_IP;
+}
+
+QLineEdit* CIPCConfig::PortEdit() const
+{
+    return m_pUi->m_plineEdit_Port;
+}
+
+void CIPCConfig::SetValues(const QString& strAddress, const QString& strPort, const QString& strCamera)
 {
     m_strAddress = strAddress;
     m_strPort = strPort;
-    m_pCamera->setText(strCamera);
-    m_pAddress->setText(strAddress);
-    m_pPort->setText(strPort);
+    m_strCamera = strCamera;
+}
+
+void CIPCConfig::ShowSettings()
+{
+    m_pUi->m_plineEdit_IPChannel_1->setText(m_strCamera);
+    m_pUi->m_plineEdit_IP->setText(m_strAddress);
+    m_pUi->m_plineEdit_Port->setText(m_strPort);
+}
+
+void CIPCConfig::ShowSettings(const QString& strAddress, const QString& strPort, const QString& strCamera)
+{
+    SetValues(strAddress, strPort, strCamera);
+    ShowSettings();
 }
 
 void CIPCConfig::SlotSettings()
 {
-    const auto refuse = [](QLineEdit* pEdit, const QString& strText)
+    const auto refuse = [](QLineEdit* pEdit, const QString& strText, bool bFocus)
     {
-        pEdit->setFocus();
+        if (bFocus)
+            pEdit->setFocus();
         CToolTip::ShowText(pEdit->mapToGlobal(QPoint(0, 0)), strText, pEdit);
     };
-    const QString strAddress = m_pAddress->text().trimmed();
-    const QString strPort = m_pPort->text().trimmed();
+    QLineEdit* pAddress = m_pUi->m_plineEdit_IP;
+    QLineEdit* pPort = m_pUi->m_plineEdit_Port;
+    const QString strAddress = pAddress->text().trimmed();
+    const QString strPort = pPort->text().trimmed();
+    if (strAddress == m_strAddress.trimmed() && strPort == m_strPort.trimmed())
+    {
+        accept();
+        return;
+    }
     if (strAddress.isEmpty())
-        return refuse(m_pAddress, tr("IP cannot be empty."));
-    if (!IsValidIPv4(strAddress))
-        return refuse(m_pAddress, tr("IP address is not correct."));
+        return refuse(pAddress, tr("IP cannot be empty."), true);
+    if (!IsValidHostIPv4(strAddress))
+        return refuse(pAddress, tr("IP address is not correct."), false);
     if (strPort.isEmpty())
-        return refuse(m_pPort, tr("Port cannot be empty."));
-    const int iPort = strPort.toInt();
+        return refuse(pPort, tr("Port cannot be empty."), true);
+    const int iPort = strPort.toUShort();
     if (iPort < 2000 || iPort > 65535)
-        return refuse(m_pPort, tr("Port numbers range from 2000 to 65535."));
+        return refuse(pPort, tr("Port numbers range from 2000 to 65535."), true);
     m_struNetCfg = {};
-    WriteRecordField(m_struNetCfg.bytes, 0, 4, static_cast<uint32_t>(m_struNetCfg.bytes.size()));
     const std::string strBytes = strAddress.toStdString();
     std::memcpy(m_struNetCfg.data() + NET_ADDRESS, strBytes.data(),
                 std::min(NET_ADDRESS_WIDTH, strBytes.size()));
     WriteRecordField(m_struNetCfg.bytes, NET_PORT, 2, static_cast<uint32_t>(iPort));
-    m_bChanged = strAddress != m_strAddress || strPort != m_strPort;
+    m_bChanged = true;
     accept();
 }

@@ -4,7 +4,14 @@
 
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 
+#include <memory>
+
 class QLineEdit;
+
+namespace Ui
+{
+class CIPC_ConfigClass;
+}
 
 // The network address of one IP camera. The caller hands the address, the port and the camera's name;
 // on Accepted Changed() tells whether the address or port changed and Record() holds the 276-byte
@@ -15,23 +22,26 @@ class CIPCConfig : public CBaseDialog
 
 public:
     explicit CIPCConfig(QWidget* pParent = nullptr);
+    ~CIPCConfig() override;
 
+    void SetValues(const QString& strAddress, const QString& strPort, const QString& strCamera);
+    void ShowSettings();
+    // SetValues and ShowSettings in one.
     void ShowSettings(const QString& strAddress, const QString& strPort, const QString& strCamera);
     bool Changed() const { return m_bChanged; }
     const Vexmira::tagCfgBlock<276>& Record() const { return m_struNetCfg; }
 
-    QLineEdit* AddressEdit() const { return m_pAddress; }
-    QLineEdit* PortEdit() const { return m_pPort; }
+    QLineEdit* AddressEdit() const;
+    QLineEdit* PortEdit() const;
 
 public slots:
     void SlotSettings();
 
 private:
-    QLineEdit* m_pCamera = nullptr;
-    QLineEdit* m_pAddress = nullptr;
-    QLineEdit* m_pPort = nullptr;
+    std::unique_ptr<Ui::CIPC_ConfigClass> m_pUi;
     QString m_strAddress;
     QString m_strPort;
+    QString m_strCamera;
     bool m_bChanged = false;
     Vexmira::tagCfgBlock<276> m_struNetCfg{};
 };

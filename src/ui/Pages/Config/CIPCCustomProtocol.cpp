@@ -1,13 +1,11 @@
 #include "CIPCCustomProtocol.h"
 
 #include "Public/CRegExpValidator.h"
-#include "Public/CToolTip.h"
+#include "Public/CWarningDlg.h"
+#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLineEdit>
+#include "ui_CIPCCustomProtocol.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,80 +14,207 @@
 namespace
 {
 
-constexpr size_t PROTOCOL_SIZE = 812;
-constexpr size_t PROTOCOL_ENABLE = 4;
-constexpr size_t PROTOCOL_NAME = 8;
-constexpr size_t PROTOCOL_NAME_WIDTH = 32;
-constexpr int PROTOCOLS = 16;
+constexpr size_t NAME = 8;
+constexpr size_t NAME_WIDTH = 16;
+constexpr size_t SUB_ENABLED = 88;
+constexpr size_t MAIN_TYPE = 92;
+constexpr size_t MAIN_TRANSFER = 93;
+constexpr size_t MAIN_PORT = 94;
+constexpr size_t MAIN_PATH = 96;
+constexpr size_t SUB_TYPE = 352;
+constexpr size_t SUB_TRANSFER = 353;
+constexpr size_t SUB_PORT = 354;
+constexpr size_t SUB_PATH = 356;
+constexpr size_t PATH_WIDTH = 256;
+constexpr uint8_t RTSP = 1;
+
+void PutText(uint8_t* pField, size_t nWidth, const std::string& strText)
+{
+    std::memset(pField, 0, nWidth);
+    std::memcpy(pField, strText.data(), std::min(nWidth, strText.size()));
+}
+
+QString PathText(const uint8_t* pField)
+{
+    const auto* pText = reinterpret_cast<const char*>(pField);
+    return QString::fromUtf8(pText, static_cast<qsizetype>(::strnlen(pText, PATH_WIDTH)));
+}
+
+void SelectData(QComboBox* pBox, int iData)
+{
+    pBox->setCurrentIndex(pBox->findData(iData));
+}
 
 } // namespace
 
-CIPCCustomProtocol::CIPCCustomProtocol(QWidget* pParent) : CBaseDialog(pParent, true, true, true, false, true)
+CIPCCustomProtocol::CIPCCustomProtocol(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CIPCCustomProtocol>())
 {
-    auto* pLayout = new QFormLayout(GetContentFrame());
-    pLayout->setContentsMargins(20, 16, 20, 16);
-    m_pProtocol = new QComboBox(GetContentFrame());
-    for (int i = 0; i < PROTOCOLS; ++i)
-        m_pProtocol->addItem(tr("Protocol %1").arg(i + 1), i);
-    m_pEnable = new QCheckBox(tr("Enable"), GetContentFrame());
-    m_pName = new QLineEdit(GetContentFrame());
-    m_pName->setValidator(new CRegExpValidator(static_cast<int>(PROTOCOL_NAME_WIDTH), m_pName));
-    pLayout->addRow(tr("Protocol:"), m_pProtocol);
-    pLayout->addRow(QString(), m_pEnable);
-    pLayout->addRow(tr("Protocol Name:"), m_pName);
-    setFixedSize(360, 200);
+    m_pUi->setupUi(GetContentFrame());
+    setFixedSize(315, 465);
+    SetCloseBtnVisible(true);
+    InitialControls();
     disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
-    connect(OkButton(), &QAbstractButton::clicked, this, &CIPCCustomProtocol::SlotSettings);
-    connect(m_pProtocol, &QComboBox::currentIndexChanged, this,
-            [this](int iIndex)
-            {
-                TakeProtocol(m_iShown);
-                ShowProtocol(iIndex);
-            });
+    connect(OkButton(), &QAbstractButton::clicked, this, &CIPCCustomProtocol::OnSlotSettings);
+    connect(m_pUi->m_pCustomProcomboBox, &QComboBox::currentIndexChanged, this,
+            &CIPCCustomProtocol::OnCustomProChanged);
+    connect(m_pUi->m_pEnableSScheckBox, &QCheckBox::stateChanged, this,
+            &CIPCCustomProtocol::OnEnableSubStream);
+}
+
+CIPCCustomProtocol::~CIPCCustomProtocol() = default;
+
+QComboBox* CIPCCustomProtocol::ProtocolBox() const
+{
+    return m_pUi->m_pCustomProcomboBox;
+}
+QLineEdit* CIPCCustomProtocol::NameEdit() const
+{
+    return m_pUi->m_pProNamelineEdit;
+}
+QCheckBox* CIPCCustomProtocol::SubStreamBox() const
+{
+    return m_pUi->m_pEnableSScheckBox;
+}
+QLineEdit* CIPCCustomProtocol::MainPortEdit() const
+{
+    return m_pUi->m_pMainPortlineEdit;
+}
+QLineEdit* CIPCCustomProtocol::MainPathEdit() const
+{
+    return m_pUi->m_pMainPathlineEdit;
+}
+QComboBox* CIPCCustomProtocol::MainTypeBox() const
+{
+    return m_pUi->m_pMainTypecomboBox;
+}
+QComboBox* CIPCCustomProtocol::MainTransferBox() const
+{
+    return m_pUi->m_pMainTransTypeCB;
+}
+QLineEdit* CIPCCustomProtocol::SubPortEdit() const
+{
+    return m_pUi->m_pSubPortlineEdit;
+}
+QLineEdit* CIPCCustomProtocol::SubPathEdit() const
+{
+    return m_pUi->m_pSubPathlineEdit;
+}
+
+void CIPCCustomProtocol::InitialControls()
+{
+    Ui::CIPCCustomProtocol& ui = *m_pUi;
+    for (int i = 0; i < PROTOCOLS; ++i)
+        ui.m_pCustomProcomboBox->addItem(tr("Custom ") + QString::number(i + 1), i);
+    for (QComboBox* pBox : {ui.m_pMainTypecomboBox, ui.m_pSubTypecomboBox})
+        pBox->addItem(QStringLiteral("RTSP"), RTSP);
+    for (QComboBox* pBox : {ui.m_pMainTransTypeCB, ui.m_pSubTransTypeCB})
+    {
+        pBox->addItem(tr("Auto"), 0);
+        pBox->addItem(tr("UDP"), 1);
+        pBox->addItem(tr("RTP over RTSP"), 2);
+    }
+    ui.m_pProNamelineEdit->setValidator(
+        new CRegExpValidator(static_cast<int>(NAME_WIDTH), ui.m_pProNamelineEdit));
+    m_iCurrent = 0;
 }
 
 void CIPCCustomProtocol::ShowSettings()
 {
-    m_pProtocol->setCurrentIndex(0);
     ShowProtocol(0);
 }
 
-void CIPCCustomProtocol::ShowProtocol(int iIndex)
-{
-    m_iShown = iIndex;
-    if (iIndex < 0 || iIndex >= PROTOCOLS)
-        return;
-    const uint8_t* pProtocol = m_struProtocols.data() + PROTOCOL_SIZE * static_cast<size_t>(iIndex);
-    m_pEnable->setChecked(pProtocol[PROTOCOL_ENABLE] != 0);
-    m_pName->setText(
-        DeviceTextToQString(reinterpret_cast<const char*>(pProtocol + PROTOCOL_NAME), PROTOCOL_NAME_WIDTH));
-    // The field may show the bytes otherwise than they decode: only a text the operator changed counts.
-    m_strShownName = m_pName->text();
-}
-
-// Only what the operator changed is written back: an untouched protocol keeps its bytes.
-void CIPCCustomProtocol::TakeProtocol(int iIndex)
+bool CIPCCustomProtocol::ShowProtocol(int iIndex)
 {
     if (iIndex < 0 || iIndex >= PROTOCOLS)
-        return;
-    uint8_t* pProtocol = m_struProtocols.data() + PROTOCOL_SIZE * static_cast<size_t>(iIndex);
-    if ((pProtocol[PROTOCOL_ENABLE] != 0) != m_pEnable->isChecked())
-        pProtocol[PROTOCOL_ENABLE] = m_pEnable->isChecked() ? 1 : 0;
-    if (m_pName->text() == m_strShownName)
-        return;
-    const std::string strBytes = QStringToStdString(m_pName->text());
-    std::memset(pProtocol + PROTOCOL_NAME, 0, PROTOCOL_NAME_WIDTH);
-    std::memcpy(pProtocol + PROTOCOL_NAME, strBytes.data(), std::min(PROTOCOL_NAME_WIDTH, strBytes.size()));
+        return false;
+    Ui::CIPCCustomProtocol& ui = *m_pUi;
+    const uint8_t* pEntry = m_struProtocols.data() + ENTRY * static_cast<size_t>(iIndex);
+    const std::span<const uint8_t> entry(pEntry, ENTRY);
+    ui.m_pProNamelineEdit->setText(
+        FixedTextToQString(reinterpret_cast<const char*>(pEntry + NAME), NAME_WIDTH, true));
+    SelectData(ui.m_pMainTypecomboBox, pEntry[MAIN_TYPE]);
+    SelectData(ui.m_pMainTransTypeCB, pEntry[MAIN_TRANSFER]);
+    SelectData(ui.m_pSubTypecomboBox, pEntry[SUB_TYPE]);
+    SelectData(ui.m_pSubTransTypeCB, pEntry[SUB_TRANSFER]);
+    ui.m_pMainPortlineEdit->setText(QString::number(ReadU16(entry, MAIN_PORT)));
+    ui.m_pSubPortlineEdit->setText(QString::number(ReadU16(entry, SUB_PORT)));
+    ui.m_pMainPathlineEdit->setText(PathText(pEntry + MAIN_PATH));
+    ui.m_pSubPathlineEdit->setText(PathText(pEntry + SUB_PATH));
+    const bool bSub = ReadU32(entry, SUB_ENABLED) != 0;
+    ui.m_pEnableSScheckBox->blockSignals(true);
+    ui.m_pEnableSScheckBox->setChecked(bSub);
+    ui.m_pEnableSScheckBox->blockSignals(false);
+    OnEnableSubStream(bSub ? Qt::Checked : Qt::Unchecked);
+    return true;
 }
 
-void CIPCCustomProtocol::SlotSettings()
+void CIPCCustomProtocol::OnEnableSubStream(int iState)
 {
-    if (m_pEnable->isChecked() && m_pName->text().trimmed().isEmpty())
+    Ui::CIPCCustomProtocol& ui = *m_pUi;
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_pSubTypecomboBox), static_cast<QWidget*>(ui.m_pSubTransTypeCB),
+          static_cast<QWidget*>(ui.m_pSubPortlineEdit), static_cast<QWidget*>(ui.m_pSubPathlineEdit)})
+        pWidget->setEnabled(iState != 0);
+}
+
+bool CIPCCustomProtocol::SaveProtocol(int iIndex)
+{
+    if (iIndex < 0 || iIndex >= PROTOCOLS)
+        return false;
+    Ui::CIPCCustomProtocol& ui = *m_pUi;
+    const QString strName = ui.m_pProNamelineEdit->text().trimmed();
+    const int iMainPort = ui.m_pMainPortlineEdit->text().trimmed().toUShort();
+    const int iSubPort = ui.m_pSubPortlineEdit->text().trimmed().toUShort();
+    const bool bSub = ui.m_pEnableSScheckBox->isChecked();
+    const auto warn = [this, iIndex](const QString& strText)
     {
-        m_pName->setFocus();
-        CToolTip::ShowText(m_pName->mapToGlobal(QPoint(0, 0)), tr("Protocol name cannot be empty."), m_pName);
-        return;
+        ShowInfoBox(tr("Warning"),
+                    tr("Custom Protocol ") + QString::number(iIndex + 1) + QLatin1Char(':') + strText, this);
+        return false;
+    };
+    if (strName.isEmpty())
+        return warn(tr("Protocol name cannot be empty."));
+    if (iMainPort < 1)
+        return warn(tr("Main stream port ranges from 1 to 65535."));
+    if (bSub && iSubPort < 1)
+        return warn(tr("Sub stream port ranges from 1 to 65535."));
+    // Checked at every save: two protocols of one name cannot be told apart by the recorder.
+    std::string strBytes = QStringToStdString(strName, true);
+    std::string strStored = strBytes.substr(0, std::min(NAME_WIDTH, strBytes.size()));
+    for (int i = 0; i < PROTOCOLS; ++i)
+    {
+        const auto* pOther =
+            reinterpret_cast<const char*>(m_struProtocols.data() + ENTRY * static_cast<size_t>(i) + NAME);
+        if (i != iIndex && std::string(pOther, ::strnlen(pOther, NAME_WIDTH)) == strStored)
+            return warn(tr("Protocol name already exist."));
     }
-    TakeProtocol(m_iShown);
-    accept();
+    uint8_t* pEntry = m_struProtocols.data() + ENTRY * static_cast<size_t>(iIndex);
+    const std::span<uint8_t> entry(pEntry, ENTRY);
+    PutText(pEntry + NAME, NAME_WIDTH, strBytes);
+    WriteRecordField(entry, MAIN_PORT, 2, static_cast<uint32_t>(iMainPort));
+    pEntry[MAIN_TYPE] = RTSP;
+    pEntry[MAIN_TRANSFER] = static_cast<uint8_t>(ui.m_pMainTransTypeCB->currentData().toUInt());
+    PutText(pEntry + MAIN_PATH, PATH_WIDTH,
+            QStringToStdString(ui.m_pMainPathlineEdit->text().trimmed(), true));
+    WriteRecordField(entry, SUB_ENABLED, 4, bSub ? 1 : 0);
+    WriteRecordField(entry, SUB_PORT, 2, static_cast<uint32_t>(iSubPort));
+    pEntry[SUB_TYPE] = RTSP;
+    pEntry[SUB_TRANSFER] = static_cast<uint8_t>(ui.m_pSubTransTypeCB->currentData().toUInt());
+    PutText(pEntry + SUB_PATH, PATH_WIDTH, QStringToStdString(ui.m_pSubPathlineEdit->text().trimmed(), true));
+    return true;
+}
+
+void CIPCCustomProtocol::OnCustomProChanged(int iIndex)
+{
+    // A protocol that fails its checks keeps its stored values; the list still moves.
+    SaveProtocol(m_iCurrent);
+    ShowProtocol(iIndex);
+    m_iCurrent = iIndex;
+}
+
+void CIPCCustomProtocol::OnSlotSettings()
+{
+    if (SaveProtocol(m_iCurrent))
+        accept();
 }

@@ -4,37 +4,56 @@
 
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-// The device's 16 custom streaming protocols: each one's switch and name. The caller fills Protocols()
-// and calls ShowSettings; on Accepted the buffer holds the edited protocols, other bytes as they were.
+namespace Ui
+{
+class CIPCCustomProtocol;
+}
+
+// The recorder's 16 custom stream protocols, one shown at a time: name, and for the main and the sub
+// stream the RTSP port, resource path and transfer type. Edits move into the dialog's copy when another
+// protocol is chosen and on OK; the caller fills Protocols(), calls ShowSettings and takes the copy back
+// on Accepted. Every save checks that no other protocol has the same name.
 class CIPCCustomProtocol : public CBaseDialog
 {
     Q_OBJECT
 
 public:
+    static constexpr int PROTOCOLS = 16;
+    static constexpr size_t ENTRY = 812;
+
     explicit CIPCCustomProtocol(QWidget* pParent = nullptr);
+    ~CIPCCustomProtocol() override;
 
     void ShowSettings();
     Vexmira::CRemoteConfigApp::CustomProtocols& Protocols() { return m_struProtocols; }
 
-    QComboBox* ProtocolBox() const { return m_pProtocol; }
-    QLineEdit* NameEdit() const { return m_pName; }
-    QCheckBox* EnableBox() const { return m_pEnable; }
+    bool ShowProtocol(int iIndex);
+    bool SaveProtocol(int iIndex);
+
+    QComboBox* ProtocolBox() const;
+    QLineEdit* NameEdit() const;
+    QCheckBox* SubStreamBox() const;
+    QLineEdit* MainPortEdit() const;
+    QLineEdit* MainPathEdit() const;
+    QComboBox* MainTypeBox() const;
+    QComboBox* MainTransferBox() const;
+    QLineEdit* SubPortEdit() const;
+    QLineEdit* SubPathEdit() const;
 
 public slots:
-    void SlotSettings();
+    void InitialControls();
+    void OnSlotSettings();
+    void OnCustomProChanged(int iIndex);
+    void OnEnableSubStream(int iState);
 
 private:
-    void ShowProtocol(int iIndex);
-    void TakeProtocol(int iIndex);
-
-    QComboBox* m_pProtocol = nullptr;
-    QCheckBox* m_pEnable = nullptr;
-    QLineEdit* m_pName = nullptr;
-    int m_iShown = -1;
-    QString m_strShownName;
+    std::unique_ptr<Ui::CIPCCustomProtocol> m_pUi;
     Vexmira::CRemoteConfigApp::CustomProtocols m_struProtocols{};
+    int m_iCurrent = 0;
 };

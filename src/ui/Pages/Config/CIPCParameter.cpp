@@ -1,40 +1,27 @@
 #include "CIPCParameter.h"
 
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "DataProcess/CIPParaBlock.h"
+#include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "Public/CIntValidator.h"
-#include "Public/CPasswordLineEdit.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
+#include "Public/ClientConfigList.h"
 #include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLineEdit>
+#include "ui_IPCParameter.h"
 
 #include <sodium.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
+
+using Vexmira::CIPParaBlock;
 
 namespace
 {
 
-// The IP-channel block: IP devices and one stream entry per slot.
-constexpr size_t DEVICES = 84;
-constexpr size_t DEVICE_SIZE = 296;
-constexpr size_t DEVICE_ENABLE = 0;
-constexpr size_t DEVICE_PROTOCOL = 1;
-constexpr size_t DEVICE_USER = 4;
-constexpr size_t DEVICE_PASSWORD = 36;
-constexpr size_t DEVICE_IPV4 = 116;
-constexpr size_t DEVICE_PORT = 260;
-constexpr size_t STREAMS = 19028;
-constexpr size_t STREAM_SIZE = 496;
-constexpr size_t STREAM_ENABLE = 4;
-constexpr size_t STREAM_DEVICE = 5;
-constexpr size_t STREAM_CHANNEL = 6;
-constexpr int SLOTS = 64;
 // The protocol list: count, then entries of code and description.
 constexpr size_t PROTO_COUNT = 4;
 constexpr size_t PROTO_ENTRIES = 8;
@@ -43,231 +30,561 @@ constexpr size_t PROTO_TEXT = 4;
 constexpr size_t PROTO_TEXT_WIDTH = 16;
 constexpr uint32_t PROTO_MAX = 50;
 constexpr size_t NIC_CHOICE = 4;
+constexpr int CAMERA_RECORDER = 2301;
 
-size_t Device(int iNumber)
+enum LoginMode
 {
-    return DEVICES + DEVICE_SIZE * static_cast<size_t>(iNumber - 1);
+    MODE_IP = 0,
+    MODE_DOMAIN = 1,
+    MODE_IPSERVER = 2,
+    MODE_DDNS = 3,
+};
+
+std::string Utf8(const QString& strText)
+{
+    return strText.toUtf8().toStdString();
 }
 
-size_t Stream(int iSlot)
+QString FromUtf8(const std::string& strText)
 {
-    return STREAMS + STREAM_SIZE * static_cast<size_t>(iSlot);
+    return QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()));
 }
 
-std::string Text(std::span<const uint8_t> block, size_t nOffset, size_t nWidth)
+QString ChannelText(int iIndex)
 {
-    const auto* pText = reinterpret_cast<const char*>(block.data() + nOffset);
-    return std::string(pText, ::strnlen(pText, nWidth));
-}
-
-void PutText(std::span<uint8_t> block, size_t nOffset, size_t nWidth, const std::string& strText)
-{
-    std::memset(block.data() + nOffset, 0, nWidth);
-    std::memcpy(block.data() + nOffset, strText.data(), std::min(nWidth, strText.size()));
+    return CIPCParameter::tr("IP Camera ") + QString::asprintf("%02d", iIndex + 1);
 }
 
 } // namespace
 
-CIPCParameter::CIPCParameter(QWidget* pParent) : CBaseDialog(pParent, true, true, true, false, true)
+CIPCParameter::CIPCParameter(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::IPCParameter>())
 {
-    auto* pLayout = new QFormLayout(GetContentFrame());
-    pLayout->setContentsMargins(20, 16, 20, 16);
-    pLayout->setVerticalSpacing(8);
-    QWidget* pFrame = GetContentFrame();
-    m_pSlot = new QComboBox(pFrame);
-    m_pProtocol = new QComboBox(pFrame);
-    m_pAddress = new QLineEdit(pFrame);
-    m_pAddress->setMaxLength(15);
-    m_pPort = new QLineEdit(pFrame);
-    m_pPort->setValidator(new CIntValidator(0, 65535, m_pPort));
-    m_pUser = new QLineEdit(pFrame);
-    m_pUser->setValidator(new CRegExpValidator(32, m_pUser));
-    m_pPassword = new CPasswordLineEdit(pFrame);
-    m_pPassword->setEchoMode(QLineEdit::Password);
-    m_pPassword->setValidator(new CRegExpValidator(16, m_pPassword));
-    m_pChannel = new QLineEdit(pFrame);
-    m_pChannel->setValidator(new CIntValidator(0, 999, m_pChannel));
-    m_pNIC = new QComboBox(pFrame);
-    m_pNIC->addItem(tr("NIC 1"), 0);
-    m_pNIC->addItem(tr("NIC 2"), 1);
-    pLayout->addRow(tr("IP Channel:"), m_pSlot);
-    pLayout->addRow(tr("Protocol:"), m_pProtocol);
-    pLayout->addRow(tr("IP Address:"), m_pAddress);
-    pLayout->addRow(tr("Port:"), m_pPort);
-    pLayout->addRow(tr("User Name:"), m_pUser);
-    pLayout->addRow(tr("Password:"), m_pPassword);
-    pLayout->addRow(tr("Channel No.:"), m_pChannel);
-    pLayout->addRow(tr("Network Interface:"), m_pNIC);
-    setFixedSize(380, 360);
+    m_pUi->setupUi(GetContentFrame());
+    setFixedSize(340, 360);
+    SetCloseBtnVisible(true);
+    m_pCurNIC = &m_struNICFresh;
     disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
     connect(OkButton(), &QAbstractButton::clicked, this, &CIPCParameter::SlotSettings);
-    connect(m_pSlot, &QComboBox::currentIndexChanged, this,
-            [this](int)
-            {
-                const bool bNIC = OffersNIC(m_pSlot->currentData().toInt());
-                m_pNIC->setVisible(bNIC);
-                if (auto* pForm = qobject_cast<QFormLayout*>(GetContentFrame()->layout()))
-                    pForm->setRowVisible(m_pNIC, bNIC);
-            });
+    Ui::IPCParameter& ui = *m_pUi;
+    ui.m_plineEditAddr->setValidator(new CRegExpValidator(64, ui.m_plineEditAddr));
+    ui.m_plineEditName->setValidator(new CRegExpValidator(32, ui.m_plineEditName));
+    ui.m_plineEditPort->setValidator(new CIntValidator(1, 65535, ui.m_plineEditPort));
+    ui.m_plineEditChannelNO->setValidator(new CIntValidator(1, 64, ui.m_plineEditChannelNO));
+    ui.m_plineEditPass->setMaxLength(16);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.labelDeviceName), static_cast<QWidget*>(ui.lineEditDeviceName),
+          static_cast<QWidget*>(ui.labelServerAddr), static_cast<QWidget*>(ui.lineEditServer),
+          static_cast<QWidget*>(ui.labelSerial), static_cast<QWidget*>(ui.lineEditSerial),
+          static_cast<QWidget*>(ui.labelDevDomain), static_cast<QWidget*>(ui.lineEditDevDomain)})
+        pWidget->hide();
+    connect(ui.m_pcomboBoxMode, &QComboBox::currentIndexChanged, this, &CIPCParameter::ModeChange);
+    connect(ui.m_pcomboBoxChannel, &QComboBox::currentIndexChanged, this, &CIPCParameter::OnChannelChanged);
+    connect(ui.m_pcomboBoxNICType, &QComboBox::currentIndexChanged, this, &CIPCParameter::OnNICTypeChanged);
 }
 
 CIPCParameter::~CIPCParameter()
 {
     sodium_memzero(m_struIPParaCfg.data(), m_struIPParaCfg.bytes.size());
+    for (QLineEdit* pEdit : {static_cast<QLineEdit*>(m_pUi->m_plineEditPass)})
+        pEdit->clear();
 }
 
-bool CIPCParameter::OffersNIC(int iSlot) const
+QComboBox* CIPCParameter::SlotBox() const
+{
+    return m_pUi->m_pcomboBoxChannel;
+}
+QComboBox* CIPCParameter::ModeBox() const
+{
+    return m_pUi->m_pcomboBoxMode;
+}
+QComboBox* CIPCParameter::ProtocolBox() const
+{
+    return m_pUi->m_pcomboBoxManufacturer;
+}
+QComboBox* CIPCParameter::NICBox() const
+{
+    return m_pUi->m_pcomboBoxNICType;
+}
+QLineEdit* CIPCParameter::AddressEdit() const
+{
+    return m_pUi->m_plineEditAddr;
+}
+QLineEdit* CIPCParameter::ServerEdit() const
+{
+    return m_pUi->lineEditServer;
+}
+QLineEdit* CIPCParameter::PortEdit() const
+{
+    return m_pUi->m_plineEditPort;
+}
+QLineEdit* CIPCParameter::DeviceNameEdit() const
+{
+    return m_pUi->lineEditDeviceName;
+}
+QLineEdit* CIPCParameter::SerialEdit() const
+{
+    return m_pUi->lineEditSerial;
+}
+QLineEdit* CIPCParameter::DeviceDomainEdit() const
+{
+    return m_pUi->lineEditDevDomain;
+}
+QLineEdit* CIPCParameter::UserEdit() const
+{
+    return m_pUi->m_plineEditName;
+}
+QLineEdit* CIPCParameter::PasswordEdit() const
+{
+    return m_pUi->m_plineEditPass;
+}
+QLineEdit* CIPCParameter::ChannelEdit() const
+{
+    return m_pUi->m_plineEditChannelNO;
+}
+
+int CIPCParameter::Mode() const
+{
+    return m_pUi->m_pcomboBoxMode->currentData().toInt();
+}
+
+int CIPCParameter::OwnDevice() const
+{
+    const CIPParaBlock block = CIPParaBlock::View(m_struIPParaCfg.bytes);
+    if (block.SourceType(m_iSlot) != 0)
+        return -1;
+    const int iNumber = block.DeviceNumber(m_iSlot);
+    return iNumber >= 1 && iNumber <= CIPParaBlock::SLOTS ? iNumber - 1 : -1;
+}
+
+bool CIPCParameter::OffersNIC(int iKey) const
 {
     if (!m_bNICSelect || m_pDynChanAbility == nullptr)
         return false;
-    const auto it = m_pDynChanAbility->find(m_iStartDChan + iSlot);
+    const auto it = m_pDynChanAbility->find(iKey);
     return it != m_pDynChanAbility->end() && it->second.chanNICConfig.NICSelect;
+}
+
+QString CIPCParameter::DefaultDdnsServer() const
+{
+    const ClientConfigList* pConfig = Vexmira::CSingleton<ClientConfigList>::GetInstance();
+    return pConfig->ReadInt(ClientConfigList::VersionType, 1) != 0
+               ? pConfig->ReadText(ClientConfigList::DDNSServer1, QStringLiteral("ddns1.vexmira.example"))
+               : pConfig->ReadText(ClientConfigList::DDNSServer2, QStringLiteral("ddns2.vexmira.example"));
+}
+
+void CIPCParameter::ShowModeRows(int iMode)
+{
+    Ui::IPCParameter& ui = *m_pUi;
+    const bool bAddress = iMode == MODE_IP || iMode == MODE_DOMAIN;
+    ui.m_plabel_Addr->setVisible(bAddress);
+    ui.m_plineEditAddr->setVisible(bAddress);
+    ui.labelServerAddr->setVisible(!bAddress);
+    ui.lineEditServer->setVisible(!bAddress);
+    ui.labelDeviceName->setVisible(iMode == MODE_IPSERVER);
+    ui.lineEditDeviceName->setVisible(iMode == MODE_IPSERVER);
+    ui.labelSerial->setVisible(iMode == MODE_IPSERVER);
+    ui.lineEditSerial->setVisible(iMode == MODE_IPSERVER);
+    ui.labelDevDomain->setVisible(iMode == MODE_DDNS);
+    ui.lineEditDevDomain->setVisible(iMode == MODE_DDNS);
 }
 
 void CIPCParameter::ShowSettings()
 {
-    const std::span<const uint8_t> block = m_struIPParaCfg.bytes;
+    Ui::IPCParameter& ui = *m_pUi;
+    const CIPParaBlock block = CIPParaBlock::View(m_struIPParaCfg.bytes);
+    ui.m_pcomboBoxMode->addItem(tr("IP Address"), MODE_IP);
+    ui.m_pcomboBoxMode->addItem(tr("Domain Name"), MODE_DOMAIN);
+    if (m_iDevType == CAMERA_RECORDER)
+    {
+        ui.m_pcomboBoxMode->addItem(tr("IP Server"), MODE_IPSERVER);
+        ui.m_pcomboBoxMode->addItem(tr("ZANDDNS"), MODE_DDNS);
+        ui.label_2->hide();
+        ui.m_pcomboBoxManufacturer->hide();
+    }
     const uint32_t nProtocols = std::min(ReadU32(m_struProtoList.bytes, PROTO_COUNT), PROTO_MAX);
     for (uint32_t i = 0; i < nProtocols; ++i)
     {
         const size_t nAt = PROTO_ENTRIES + PROTO_SIZE * i;
-        m_pProtocol->addItem(
-            QString::fromStdString(Text(m_struProtoList.bytes, nAt + PROTO_TEXT, PROTO_TEXT_WIDTH)),
-            ReadU32(m_struProtoList.bytes, nAt));
+        const auto* pText = reinterpret_cast<const char*>(m_struProtoList.data() + nAt + PROTO_TEXT);
+        ui.m_pcomboBoxManufacturer->addItem(QString::fromUtf8(pText, ::strnlen(pText, PROTO_TEXT_WIDTH)),
+                                            ReadU32(m_struProtoList.bytes, nAt));
     }
-    m_pSlot->blockSignals(true);
-    if (m_iMode == 0)
+    if (m_iMode == 1)
     {
-        for (int iSlot = 0; iSlot < SLOTS; ++iSlot)
+        m_iDevice = OwnDevice();
+        ui.m_pcomboBoxChannel->addItem(ChannelText(m_iSlot), m_iSlot);
+        ui.m_pcomboBoxChannel->setEnabled(false);
+        const uint8_t byType = block.SourceType(m_iSlot);
+        // A modified password starts empty: the stored one never reaches a widget.
+        ui.m_plineEditPass->clear();
+        ui.m_plineEditPass->setPlaceholderText(tr("unchanged"));
+        if (byType == 0 && m_iDevice >= 0)
         {
-            if (block[Stream(iSlot)] == 0 && block[Stream(iSlot) + STREAM_DEVICE] == 0)
-                m_pSlot->addItem(tr("IP Camera ") + QString::asprintf("%02d", iSlot + 1), iSlot);
+            const bool bDomain = !block.DeviceDomain(m_iDevice).empty();
+            const std::string strIPv4 = block.DeviceIPv4(m_iDevice);
+            if (bDomain || (!strIPv4.empty() && strIPv4 != "0.0.0.0"))
+            {
+                ui.m_pcomboBoxMode->setCurrentIndex(
+                    ui.m_pcomboBoxMode->findData(bDomain ? MODE_DOMAIN : MODE_IP));
+                ui.m_plineEditAddr->setText(FromUtf8(bDomain ? block.DeviceDomain(m_iDevice) : strIPv4));
+            }
+            ui.m_plineEditPort->setText(QString::number(block.DevicePort(m_iDevice)));
+            ui.m_plineEditName->setText(FromUtf8(block.DeviceUser(m_iDevice)));
+            ui.m_plineEditChannelNO->setText(QString::number(block.Channel(m_iSlot)));
         }
-        m_pPort->setText(QStringLiteral("8000"));
-        m_pUser->setText(QStringLiteral("admin"));
-        m_pChannel->setText(QStringLiteral("1"));
+        else if (byType == 0)
+        {
+            // No IP device behind the channel: nothing to show.
+            ui.m_plineEditAddr->clear();
+            ui.m_plineEditName->clear();
+        }
+        else if (byType == 2 || byType == 5)
+        {
+            ui.m_pcomboBoxMode->setCurrentIndex(
+                std::max(0, ui.m_pcomboBoxMode->findData(byType == 2 ? MODE_IPSERVER : MODE_DDNS)));
+            ModeChange();
+        }
+        if (m_iDevType != CAMERA_RECORDER && m_iDevice >= 0)
+        {
+            const int iIndex = ui.m_pcomboBoxManufacturer->findData(block.DeviceProtocol(m_iDevice));
+            if (iIndex >= 0)
+                ui.m_pcomboBoxManufacturer->setCurrentIndex(iIndex);
+        }
     }
     else
     {
-        m_pSlot->addItem(tr("IP Camera ") + QString::asprintf("%02d", m_iSlot + 1), m_iSlot);
-        m_pSlot->setEnabled(false);
-        const int iDevice = block[Stream(m_iSlot) + STREAM_DEVICE];
-        if (iDevice >= 1 && iDevice <= SLOTS)
+        ui.m_plineEditPass->setText(Vexmira::CSingleton<ClientConfigList>::GetInstance()->ReadText(
+            ClientConfigList::IPCDefaultPassword));
+        const int iCount = std::min<int>(static_cast<int>(block.IPChannelCount()), CIPParaBlock::SLOTS);
+        for (int j = 0; j < iCount; ++j)
         {
-            const size_t nAt = Device(iDevice);
-            m_pProtocol->setCurrentIndex(std::max(0, m_pProtocol->findData(block[nAt + DEVICE_PROTOCOL])));
-            m_pAddress->setText(QString::fromStdString(Text(block, nAt + DEVICE_IPV4, 16)));
-            m_pPort->setText(QString::number(ReadU16(block, nAt + DEVICE_PORT)));
-            m_pUser->setText(
-                DeviceTextToQString(reinterpret_cast<const char*>(block.data() + nAt + DEVICE_USER), 32));
-            m_pChannel->setText(QString::number(block[Stream(m_iSlot) + STREAM_CHANNEL]));
+            const uint8_t byType = block.SourceType(j);
+            if (byType == 0)
+            {
+                if (block.DeviceNumber(j) == 0)
+                    ui.m_pcomboBoxChannel->addItem(ChannelText(j), j);
+                continue;
+            }
+            if (byType == 2 || byType == 5)
+            {
+                if (block.IsFree(j))
+                {
+                    ui.m_pcomboBoxChannel->addItem(ChannelText(j), j);
+                    break;
+                }
+                continue;
+            }
+            break;
         }
-        // The stored password is kept unless a new one is typed.
-        m_pPassword->setPlaceholderText(tr("unchanged"));
+        ui.m_pcomboBoxChannel->setEnabled(true);
+        if (ui.m_pcomboBoxManufacturer->count() > 0)
+            ui.m_pcomboBoxManufacturer->setCurrentIndex(0);
     }
-    m_pSlot->blockSignals(false);
-    const bool bNIC = OffersNIC(m_pSlot->currentData().toInt());
-    if (auto* pForm = qobject_cast<QFormLayout*>(GetContentFrame()->layout()))
-        pForm->setRowVisible(m_pNIC, bNIC);
+    OnChannelChanged(ui.m_pcomboBoxChannel->currentIndex());
+}
+
+void CIPCParameter::ModeChange()
+{
+    Ui::IPCParameter& ui = *m_pUi;
+    const int iMode = Mode();
+    ShowModeRows(iMode);
+    const CIPParaBlock block = CIPParaBlock::View(m_struIPParaCfg.bytes);
+    const bool bModify = m_iMode == 1;
+    switch (iMode)
+    {
+    case MODE_IP:
+    case MODE_DOMAIN:
+        ui.m_plineEditAddr->setMaxLength(iMode == MODE_IP ? 15 : 64);
+        if (bModify)
+        {
+            const int iDevice = OwnDevice();
+            ui.m_plineEditAddr->setText(
+                iDevice < 0
+                    ? QString()
+                    : FromUtf8(iMode == MODE_IP ? block.DeviceIPv4(iDevice) : block.DeviceDomain(iDevice)));
+        }
+        else
+        {
+            ui.m_plineEditPort->setText(QStringLiteral("8000"));
+            ui.m_plineEditAddr->clear();
+        }
+        break;
+    case MODE_IPSERVER:
+        ui.lineEditServer->setMaxLength(16);
+        if (bModify && block.SourceType(m_iSlot) == 2)
+        {
+            ui.lineEditServer->setText(FromUtf8(block.ServerIPv4(m_iSlot)));
+            ui.m_plineEditPort->setText(QString::number(block.ServerPort(m_iSlot)));
+            ui.lineEditDeviceName->setText(FromUtf8(block.ServerDeviceName(m_iSlot)));
+            ui.lineEditSerial->setText(FromUtf8(block.ServerSerial(m_iSlot)));
+            ui.m_plineEditName->setText(FromUtf8(block.ServerUser(m_iSlot)));
+            ui.m_plineEditChannelNO->setText(QString::number(block.ServerChannel(m_iSlot)));
+        }
+        else
+        {
+            ui.lineEditServer->clear();
+            ui.m_plineEditPort->setText(QStringLiteral("7071"));
+            ui.lineEditDeviceName->clear();
+            ui.lineEditSerial->clear();
+        }
+        break;
+    case MODE_DDNS:
+        ui.lineEditServer->setMaxLength(64);
+        if (bModify && block.SourceType(m_iSlot) == 5)
+        {
+            ui.lineEditServer->setText(FromUtf8(block.DdnsServer(m_iSlot)));
+            ui.m_plineEditPort->setText(QString::number(block.DdnsPort(m_iSlot)));
+            ui.lineEditDevDomain->setText(FromUtf8(block.DdnsDomain(m_iSlot)));
+            ui.m_plineEditName->setText(FromUtf8(block.DdnsUser(m_iSlot)));
+            ui.m_plineEditChannelNO->setText(QString::number(block.DdnsChannel(m_iSlot)));
+        }
+        else
+        {
+            ui.lineEditServer->setText(DefaultDdnsServer());
+            ui.m_plineEditPort->setText(QStringLiteral("80"));
+            ui.lineEditDevDomain->clear();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CIPCParameter::OnChannelChanged(int iIndex)
+{
+    Ui::IPCParameter& ui = *m_pUi;
+    const auto hide = [&ui]
+    {
+        ui.m_plabelNICType->hide();
+        ui.m_pcomboBoxNICType->hide();
+    };
+    if (!m_bNICSelect || iIndex < 0)
+        return hide();
+    const int iKey = ui.m_pcomboBoxChannel->itemData(iIndex).toInt() + m_iStartDChan;
+    if (!OffersNIC(iKey))
+        return hide();
+    const Vexmira::CDynChannelCapability& ability = m_pDynChanAbility->at(iKey);
+    ui.m_pcomboBoxNICType->blockSignals(true);
+    ui.m_pcomboBoxNICType->clear();
+    for (const std::string& strName : ability.chanNICConfig.NICType.options)
+    {
+        if (strName == "poe0")
+            ui.m_pcomboBoxNICType->addItem(tr("Plug-and-Play"), 0);
+        else if (strName == "eth0")
+            ui.m_pcomboBoxNICType->addItem(tr("Manual"), 1);
+    }
+    ui.m_pcomboBoxNICType->blockSignals(false);
+    ui.m_plabelNICType->show();
+    ui.m_pcomboBoxNICType->show();
+    auto it = m_mapNICCache.find(iKey);
+    if (it == m_mapNICCache.end())
+    {
+        it = m_mapNICCache.emplace(iKey, Vexmira::tagCfgBlock<132>{}).first;
+        ++m_iNICReads;
+        // A failed read leaves the record zero-filled.
+        Vexmira::tagCfgBlock<132> read{};
+        if (Vexmira::CChannelConfigApp().GetIPCNetInterfaceCfg(m_lUserID, iKey, &read) == 0)
+            it->second = read;
+    }
+    m_pCurNIC = &it->second;
+    const int iChoice = ui.m_pcomboBoxNICType->findData(m_pCurNIC->bytes[NIC_CHOICE]);
+    if (iChoice >= 0)
+        ui.m_pcomboBoxNICType->setCurrentIndex(iChoice);
+    OnNICTypeChanged(ui.m_pcomboBoxNICType->currentIndex());
+}
+
+void CIPCParameter::OnNICTypeChanged(int iIndex)
+{
+    if (!m_bNICSelect || iIndex < 0)
+        return;
+    Ui::IPCParameter& ui = *m_pUi;
+    const bool bEnabled = ui.m_pcomboBoxNICType->itemData(iIndex).toInt() != 0;
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_pcomboBoxMode), static_cast<QWidget*>(ui.m_plineEditAddr),
+          static_cast<QWidget*>(ui.m_plineEditPort), static_cast<QWidget*>(ui.m_plineEditName),
+          static_cast<QWidget*>(ui.m_plineEditPass), static_cast<QWidget*>(ui.m_plineEditChannelNO),
+          static_cast<QWidget*>(ui.m_pcomboBoxManufacturer)})
+        pWidget->setEnabled(bEnabled);
+}
+
+bool CIPCParameter::FindDuplicate(int iMode, int iChannel, int iDevice) const
+{
+    Ui::IPCParameter& ui = *m_pUi;
+    const CIPParaBlock block = CIPParaBlock::View(m_struIPParaCfg.bytes);
+    const bool bModify = m_iMode == 1;
+    const int iSlot = ui.m_pcomboBoxChannel->currentData().toInt();
+    const uint16_t nPort = ui.m_plineEditPort->text().trimmed().toUShort();
+    const int iCount = std::min<int>(static_cast<int>(block.IPChannelCount()), CIPParaBlock::SLOTS);
+    if (iMode == MODE_IP || iMode == MODE_DOMAIN)
+    {
+        const std::string strAddress = CIPParaBlock::FitText(Utf8(ui.m_plineEditAddr->text().trimmed()), 64);
+        const uint8_t byProtocol = static_cast<uint8_t>(ui.m_pcomboBoxManufacturer->currentData().toUInt());
+        for (int p = 0; p < CIPParaBlock::SLOTS; ++p)
+        {
+            if (bModify && p == iDevice)
+                continue;
+            if (block.DevicePort(p) != nPort)
+                continue;
+            if (iMode == MODE_DOMAIN)
+            {
+                if (block.DeviceDomain(p) == strAddress)
+                    return true;
+                continue;
+            }
+            if (block.DeviceIPv4(p) != strAddress)
+                continue;
+            int iUser = -1;
+            for (int s = 0; s < iCount && iUser < 0; ++s)
+            {
+                if (block.SourceType(s) == 0 && block.DeviceNumber(s) == p + 1)
+                    iUser = s;
+            }
+            if (iUser >= 0 && block.Channel(iUser) == iChannel &&
+                (bModify || block.DeviceProtocol(p) == byProtocol))
+                return true;
+        }
+        return false;
+    }
+    const std::string strServer = Utf8(ui.lineEditServer->text().trimmed());
+    for (int s = 0; s < CIPParaBlock::SLOTS; ++s)
+    {
+        if (bModify && s == iSlot)
+            continue;
+        if (iMode == MODE_IPSERVER && block.SourceType(s) == 2)
+        {
+            const bool bName = block.ServerDeviceName(s) == Utf8(ui.lineEditDeviceName->text().trimmed());
+            const bool bSerial = block.ServerSerial(s) == Utf8(ui.lineEditSerial->text().trimmed());
+            if (block.ServerIPv4(s) == CIPParaBlock::FitText(strServer, 16) && block.ServerPort(s) == nPort &&
+                block.ServerChannel(s) == iChannel && (bModify ? bName && bSerial : bName || bSerial))
+                return true;
+        }
+        if (iMode == MODE_DDNS && block.SourceType(s) == 5 &&
+            block.DdnsServer(s) == CIPParaBlock::FitText(strServer, 64) && block.DdnsPort(s) == nPort &&
+            block.DdnsChannel(s) == iChannel &&
+            block.DdnsDomain(s) == CIPParaBlock::FitText(Utf8(ui.lineEditDevDomain->text().trimmed()), 32))
+            return true;
+    }
+    return false;
 }
 
 void CIPCParameter::SlotSettings()
 {
-    const auto refuse = [](QWidget* pField, const QString& strText)
+    Ui::IPCParameter& ui = *m_pUi;
+    const auto refuse = [](QWidget* pField, const QString& strText, bool bFocus = true)
     {
-        pField->setFocus();
+        if (bFocus)
+            pField->setFocus();
         CToolTip::ShowText(pField->mapToGlobal(QPoint(0, 0)), strText, pField);
     };
-    const QString strAddress = m_pAddress->text().trimmed();
-    const QString strPort = m_pPort->text().trimmed();
-    const QString strUser = m_pUser->text().trimmed();
-    const QString strPassword = m_pPassword->text();
-    const QString strChannel = m_pChannel->text().trimmed();
-    if (m_pSlot->currentIndex() < 0)
-        return refuse(m_pSlot, tr("Channel number already achieved maximum."));
-    if (strAddress.isEmpty())
-        return refuse(m_pAddress, tr("Address cannot be empty."));
-    if (!IsValidIPv4(strAddress))
-        return refuse(m_pAddress, tr("IP address is not correct."));
-    if (strPort.isEmpty())
-        return refuse(m_pPort, tr("Port cannot be empty."));
-    const int iPort = strPort.toInt();
-    if (iPort < 1 || iPort > 65535)
-        return refuse(m_pPort, tr("Port range is 1 to 65535."));
-    if (strUser.isEmpty())
-        return refuse(m_pUser, tr("User name cannot be empty."));
-    if (m_iMode == 0 && strPassword.isEmpty())
-        return refuse(m_pPassword, tr("Password cannot be empty."));
-    if (strChannel.isEmpty())
-        return refuse(m_pChannel, tr("Channel No. cannot be empty."));
-    const int iChannel = strChannel.toInt();
-    if (iChannel < 1 || iChannel > 64)
-        return refuse(m_pChannel, tr("Channel No. ranges from 1 to 64."));
-    const int iSlot = m_pSlot->currentData().toInt();
-    const std::span<uint8_t> block = m_struIPParaCfg.bytes;
-    const std::string strAddressBytes = strAddress.toStdString();
-    // The device entry of this address and port, if another slot already uses it.
-    int iDevice = 0;
-    for (int n = 1; n <= SLOTS && iDevice == 0; ++n)
+    const int iMode = Mode();
+    const QString strAddress = ui.m_plineEditAddr->text().trimmed();
+    const QString strPort = ui.m_plineEditPort->text().trimmed();
+    const QString strUser = ui.m_plineEditName->text().trimmed();
+    const QString strPassword = ui.m_plineEditPass->text().trimmed();
+    const QString strChannel = ui.m_plineEditChannelNO->text().trimmed();
+    const QString strServer = ui.lineEditServer->text().trimmed();
+    const QString strName = ui.lineEditDeviceName->text().trimmed();
+    const QString strSerial = ui.lineEditSerial->text().trimmed();
+    const QString strDomain = ui.lineEditDevDomain->text().trimmed();
+    const int iPort = strPort.toUShort();
+    const int iChannel = strChannel.toUShort();
+
+    const int iSlotIndex = ui.m_pcomboBoxChannel->currentIndex();
+    const int iKey = ui.m_pcomboBoxChannel->currentData().toInt() + m_iStartDChan;
+    if (iSlotIndex >= 0 && m_bNICSelect && OffersNIC(iKey) && ui.m_pcomboBoxNICType->currentIndex() >= 0)
     {
-        const size_t nAt = Device(n);
-        if (block[nAt + DEVICE_ENABLE] != 0 && Text(block, nAt + DEVICE_IPV4, 16) == strAddressBytes &&
-            ReadU16(block, nAt + DEVICE_PORT) == iPort)
-            iDevice = n;
-    }
-    for (int s = 0; s < SLOTS && iDevice != 0; ++s)
-    {
-        if (s != iSlot && block[Stream(s)] == 0 && block[Stream(s) + STREAM_DEVICE] == iDevice &&
-            block[Stream(s) + STREAM_CHANNEL] == iChannel)
-            return refuse(m_pAddress, tr("This IP channel already exist."));
-    }
-    const int iOwn = block[Stream(iSlot) + STREAM_DEVICE];
-    if (iDevice == 0)
-    {
-        // A modified slot keeps its own entry when no other slot shares it; else the first free one.
-        bool bShared = false;
-        for (int s = 0; s < SLOTS; ++s)
-            bShared =
-                bShared || (s != iSlot && block[Stream(s)] == 0 && block[Stream(s) + STREAM_DEVICE] == iOwn);
-        if (m_iMode == 1 && iOwn >= 1 && iOwn <= SLOTS && !bShared)
-            iDevice = iOwn;
-        for (int n = 1; n <= SLOTS && iDevice == 0; ++n)
+        const auto byChoice = static_cast<uint8_t>(ui.m_pcomboBoxNICType->currentData().toUInt());
+        if (byChoice != m_pCurNIC->bytes[NIC_CHOICE])
         {
-            if (block[Device(n) + DEVICE_ENABLE] == 0)
-                iDevice = n;
+            m_pCurNIC->bytes[NIC_CHOICE] = byChoice;
+            m_bNICChanged = true;
         }
-        if (iDevice == 0)
-            return refuse(m_pAddress, tr("Channel number already achieved maximum."));
-        if (iDevice != iOwn && strPassword.isEmpty() && (iOwn < 1 || iOwn > SLOTS))
-            return refuse(m_pPassword, tr("Password cannot be empty."));
     }
-    const size_t nAt = Device(iDevice);
-    block[nAt + DEVICE_ENABLE] = 1;
-    block[nAt + DEVICE_PROTOCOL] = static_cast<uint8_t>(m_pProtocol->currentData().toUInt());
-    PutText(block, nAt + DEVICE_USER, 32, QStringToStdString(strUser));
-    if (!strPassword.isEmpty())
+    // Adding needs a channel to add: an empty list must not fall back on the first channel.
+    if (m_iMode == 0 && iSlotIndex < 0)
+        return refuse(ui.m_pcomboBoxChannel, tr("No free IP channel."));
+    const bool bAddressRow = iMode == MODE_IP || iMode == MODE_DOMAIN;
+    if (bAddressRow)
     {
-        std::string strBytes = strPassword.toStdString();
-        PutText(block, nAt + DEVICE_PASSWORD, 16, strBytes);
-        sodium_memzero(strBytes.data(), strBytes.size());
+        if (strAddress.isEmpty())
+            return refuse(ui.m_plineEditAddr, tr("Address cannot be empty."));
+        if (iMode != MODE_IP && strAddress.contains(QLatin1Char('\'')))
+            return refuse(ui.m_plineEditAddr, tr("Domain name cannot contain the following symbol (')."));
+        if (iMode == MODE_IP && !IsValidHostIPv4(strAddress))
+            return refuse(ui.m_plineEditAddr, tr("IP address is not correct."));
     }
-    else if (iDevice != iOwn && iOwn >= 1 && iOwn <= SLOTS)
+    if (strPort.isEmpty())
+        return refuse(ui.m_plineEditPort, tr("Port cannot be empty."));
+    if (iPort < 1 || iPort > 65535)
+        return refuse(ui.m_plineEditPort, tr("Port range is 1 to 65535."));
+    if (strUser.isEmpty())
+        return refuse(ui.m_plineEditName, tr("User name cannot be empty."));
+    if (strUser.contains(QLatin1Char('\'')))
+        return refuse(ui.m_plineEditName, tr("User name cannot contain the following symbol (')."));
+    // A modified channel keeps its stored password while the field stays empty.
+    if (strPassword.isEmpty() && m_iMode == 0)
+        return refuse(ui.m_plineEditPass, tr("Password cannot be empty."));
+    if (strPassword.contains(QLatin1Char('\'')))
+        return refuse(ui.m_plineEditPass, tr("Password cannot contain the following symbol (')."));
+    if (strChannel.isEmpty())
+        return refuse(ui.m_plineEditChannelNO, tr("Channel No. cannot be empty."));
+    if (iChannel < 1 || iChannel > 64)
+        return refuse(ui.m_plineEditChannelNO, tr("Channel No. ranges from 1 to 64."));
+    if (iMode == MODE_IPSERVER && strName.isEmpty() && strSerial.isEmpty())
+        return refuse(ui.lineEditSerial, tr("Device name and serial cannot be both empty."));
+    if (iMode == MODE_DDNS && strDomain.isEmpty())
+        return refuse(ui.lineEditDevDomain, tr("Device name cannot be empty."), false);
+
+    CIPParaBlock block(m_struIPParaCfg.bytes);
+    const int iSlot = ui.m_pcomboBoxChannel->currentData().toInt();
+    int iDevice = m_iMode == 1 ? OwnDevice() : -1;
+    if (FindDuplicate(iMode, iChannel, iDevice))
     {
-        std::memcpy(block.data() + nAt + DEVICE_PASSWORD, block.data() + Device(iOwn) + DEVICE_PASSWORD, 16);
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QObject::tr("This IP channel already exist."), this, false);
+        return;
     }
-    PutText(block, nAt + DEVICE_IPV4, 16, strAddressBytes);
-    WriteRecordField(block, nAt + DEVICE_PORT, 2, static_cast<uint32_t>(iPort));
-    block[Stream(iSlot)] = 0;
-    block[Stream(iSlot) + STREAM_ENABLE] = 1;
-    block[Stream(iSlot) + STREAM_DEVICE] = static_cast<uint8_t>(iDevice);
-    block[Stream(iSlot) + STREAM_CHANNEL] = static_cast<uint8_t>(iChannel);
+    if (bAddressRow && iDevice < 0)
+    {
+        iDevice = block.FreeDevice();
+        if (iDevice < 0)
+            return refuse(ui.m_plineEditAddr, tr("No free IP device entry."));
+    }
+
+    std::string strSecret = Utf8(strPassword);
+    const std::string* pPassword = strPassword.isEmpty() ? nullptr : &strSecret;
+    if (bAddressRow)
+    {
+        // A channel that came through a server takes the direct form whole.
+        if (block.SourceType(iSlot) != 0)
+            block.EmptyEntry(iSlot);
+        block.SetDeviceIPv4(iDevice, iMode == MODE_IP ? Utf8(strAddress) : std::string("0.0.0.0"));
+        block.SetDeviceDomain(iDevice, iMode == MODE_IP ? std::string() : Utf8(strAddress));
+        block.SetDevicePort(iDevice, static_cast<uint16_t>(iPort));
+        block.SetDeviceUser(iDevice, Utf8(strUser));
+        if (pPassword != nullptr)
+            block.SetDevicePassword(iDevice, *pPassword);
+        block.SetDeviceInUse(iDevice, true);
+        block.SetDeviceProtocol(iDevice,
+                                static_cast<uint8_t>(ui.m_pcomboBoxManufacturer->currentData().toUInt()));
+        block.SetDeviceNumber(iSlot, static_cast<uint8_t>(iDevice + 1));
+        block.SetChannel(iSlot, static_cast<uint8_t>(iChannel));
+    }
+    else if (iMode == MODE_IPSERVER)
+    {
+        block.SetServerSource(iSlot, Utf8(strServer), static_cast<uint16_t>(iPort), Utf8(strName),
+                              Utf8(strSerial), Utf8(strUser), pPassword, static_cast<uint8_t>(iChannel));
+    }
+    else
+    {
+        block.SetDdnsSource(iSlot, Utf8(strServer), static_cast<uint16_t>(iPort), Utf8(strDomain),
+                            Utf8(strUser), pPassword, static_cast<uint8_t>(iChannel));
+    }
+    sodium_memzero(strSecret.data(), strSecret.size());
+    m_iDevice = iDevice;
     m_iSlot = iSlot;
-    m_bNICChanged = OffersNIC(iSlot);
     if (m_bNICChanged)
-    {
-        m_struNICCfg = {};
-        WriteRecordField(m_struNICCfg.bytes, 0, 4, static_cast<uint32_t>(m_struNICCfg.bytes.size()));
-        m_struNICCfg.bytes[NIC_CHOICE] = static_cast<uint8_t>(m_pNIC->currentData().toUInt());
-    }
+        m_struNICCfg = *m_pCurNIC;
     accept();
 }

@@ -7,15 +7,22 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
 
-// Adds or modifies one IP channel in a copy of the device's IP-channel block: the camera's protocol,
-// address, port, user, password and channel on the camera, and (add) the slot. The caller fills the
-// members and calls ShowSettings; on Accepted the block, the slot and, when the channel offers a
-// network-interface choice, the 132-byte interface record are the results. The stored password never
-// reaches a field: an empty field keeps it when a channel is modified. The copies are wiped on close.
+namespace Ui
+{
+class IPCParameter;
+}
+
+// Adds or modifies one IP channel in a copy of the device's IP-channel block: directly from a camera by
+// address or domain name, or (on the recorders that offer them) through an IP server or the DDNS
+// service, with the channel's adding method where the channel may choose its interface. The caller fills
+// the members and calls ShowSettings; on Accepted the block, the channel index and, when the adding
+// method changed, the 132-byte interface record are the results. A modified channel's password starts
+// empty and an empty field keeps the stored one. The copies are wiped when the dialog goes.
 class CIPCParameter : public CBaseDialog
 {
     Q_OBJECT
@@ -27,11 +34,11 @@ public:
     void ShowSettings();
 
     int m_iMode = 0; // 0 add, 1 modify
-    int m_iSlot = 0;
+    int m_iSlot = 0; // the channel index
     int m_iStartDChan = 0;
     bool m_bNICSelect = false;
     int m_lUserID = -1;
-    int m_iDevType = 0;
+    int m_iDevType = -1;
     const std::map<int, Vexmira::CDynChannelCapability>* m_pDynChanAbility = nullptr;
     Vexmira::tagCfgBlock<50792> m_struIPParaCfg{};
     int m_iMaxIPChannels = 0;
@@ -39,27 +46,41 @@ public:
     bool m_bNICChanged = false;
     Vexmira::tagCfgBlock<132> m_struNICCfg{};
 
-    QComboBox* SlotBox() const { return m_pSlot; }
-    QComboBox* ProtocolBox() const { return m_pProtocol; }
-    QComboBox* NICBox() const { return m_pNIC; }
-    QLineEdit* AddressEdit() const { return m_pAddress; }
-    QLineEdit* PortEdit() const { return m_pPort; }
-    QLineEdit* UserEdit() const { return m_pUser; }
-    QLineEdit* PasswordEdit() const { return m_pPassword; }
-    QLineEdit* ChannelEdit() const { return m_pChannel; }
+    QComboBox* SlotBox() const;
+    QComboBox* ModeBox() const;
+    QComboBox* ProtocolBox() const;
+    QComboBox* NICBox() const;
+    QLineEdit* AddressEdit() const;
+    QLineEdit* ServerEdit() const;
+    QLineEdit* PortEdit() const;
+    QLineEdit* DeviceNameEdit() const;
+    QLineEdit* SerialEdit() const;
+    QLineEdit* DeviceDomainEdit() const;
+    QLineEdit* UserEdit() const;
+    QLineEdit* PasswordEdit() const;
+    QLineEdit* ChannelEdit() const;
+    // The interface records read so far, by channel key.
+    int NICReads() const { return m_iNICReads; }
 
 public slots:
+    void ModeChange();
     void SlotSettings();
+    void OnChannelChanged(int iIndex);
+    void OnNICTypeChanged(int iIndex);
 
 private:
-    bool OffersNIC(int iSlot) const;
+    void ShowModeRows(int iMode);
+    int Mode() const;
+    // The IP device entry a modified type-0 channel uses, -1 when its byte 5 names none.
+    int OwnDevice() const;
+    bool OffersNIC(int iKey) const;
+    QString DefaultDdnsServer() const;
+    bool FindDuplicate(int iMode, int iChannel, int iDevice) const;
 
-    QComboBox* m_pSlot = nullptr;
-    QComboBox* m_pProtocol = nullptr;
-    QLineEdit* m_pAddress = nullptr;
-    QLineEdit* m_pPort = nullptr;
-    QLineEdit* m_pUser = nullptr;
-    QLineEdit* m_pPassword = nullptr;
-    QLineEdit* m_pChannel = nullptr;
-    QComboBox* m_pNIC = nullptr;
+    std::unique_ptr<Ui::IPCParameter> m_pUi;
+    std::map<int, Vexmira::tagCfgBlock<132>> m_mapNICCache;
+    Vexmira::tagCfgBlock<132> m_struNICFresh{};
+    Vexmira::tagCfgBlock<132>* m_pCurNIC = nullptr;
+    int m_iDevice = -1; // the IP device index
+    int m_iNICReads = 0;
 };

@@ -1,10 +1,9 @@
 #include "CIPCPawwsord.h"
 
-#include "Public/CPasswordLineEdit.h"
 #include "Public/CToolTip.h"
+#include "Public/UiUtilities.h"
 
-#include <QFormLayout>
-#include <QLineEdit>
+#include "ui_CIPC_PawwsordClass.h"
 
 #include <sodium.h>
 
@@ -12,25 +11,14 @@
 #include <cstring>
 #include <string>
 
-CIPCPawwsord::CIPCPawwsord(QWidget* pParent) : CBaseDialog(pParent, true, true, true, false, true)
+CIPCPawwsord::CIPCPawwsord(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CIPC_PawwsordClass>())
 {
-    auto* pLayout = new QFormLayout(GetContentFrame());
-    pLayout->setContentsMargins(20, 16, 20, 16);
-    m_pCamera = new QLineEdit(GetContentFrame());
-    m_pCamera->setEnabled(false);
-    m_pOld = new CPasswordLineEdit(GetContentFrame());
-    m_pNew = new CPasswordLineEdit(GetContentFrame());
-    m_pVerify = new CPasswordLineEdit(GetContentFrame());
-    for (QLineEdit* pEdit : {m_pOld, m_pNew, m_pVerify})
-    {
-        pEdit->setEchoMode(QLineEdit::Password);
+    m_pUi->setupUi(GetContentFrame());
+    setFixedSize(400, 280);
+    SetCloseBtnVisible(true);
+    for (QLineEdit* pEdit : {OldEdit(), NewEdit(), VerifyEdit()})
         pEdit->setMaxLength(static_cast<int>(WIDTH));
-    }
-    pLayout->addRow(tr("Camera:"), m_pCamera);
-    pLayout->addRow(tr("Old Password:"), m_pOld);
-    pLayout->addRow(tr("New Password:"), m_pNew);
-    pLayout->addRow(tr("Verify:"), m_pVerify);
-    setFixedSize(360, 230);
     disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
     connect(OkButton(), &QAbstractButton::clicked, this, &CIPCPawwsord::SlotSettings);
 }
@@ -39,11 +27,28 @@ CIPCPawwsord::~CIPCPawwsord()
 {
     sodium_memzero(m_aCurrent.data(), m_aCurrent.size());
     sodium_memzero(m_aNew.data(), m_aNew.size());
+    for (QLineEdit* pEdit : {OldEdit(), NewEdit(), VerifyEdit()})
+        pEdit->clear();
+}
+
+QLineEdit* CIPCPawwsord::OldEdit() const
+{
+    return m_pUi->m_plineEdit_OldPassword;
+}
+
+QLineEdit* CIPCPawwsord::NewEdit() const
+{
+    return m_pUi->m_plineEdit_NewPassword;
+}
+
+QLineEdit* CIPCPawwsord::VerifyEdit() const
+{
+    return m_pUi->m_plineEdit_ConfirmPassword;
 }
 
 void CIPCPawwsord::ShowSettings(const QString& strCamera, const uint8_t* pCurrent)
 {
-    m_pCamera->setText(strCamera);
+    m_pUi->m_plineEdit_IPChannel_2->setText(strCamera);
     if (pCurrent != nullptr)
         std::memcpy(m_aCurrent.data(), pCurrent, WIDTH);
 }
@@ -56,29 +61,49 @@ void CIPCPawwsord::SlotSettings()
         CToolTip::ShowText(pEdit->mapToGlobal(QPoint(0, 0)), strText, pEdit);
     };
     const QChar quote(QLatin1Char('\''));
-    for (QLineEdit* pEdit : {m_pOld, m_pNew, m_pVerify})
+    // The device's bytes of a typed password: false when they do not fit the 16-byte field.
+    const auto toBytes = [](const QString& strText, Password& aBytes)
     {
-        if (pEdit->text().contains(quote))
-            return refuse(pEdit, tr("Password cannot contain the following symbol (')."));
-    }
-    // Both sides zero-padded to the field's width, compared in constant time.
-    const auto padded = [](const QString& strText)
-    {
-        Password aBytes{};
-        std::string strBytes = strText.toStdString();
+        std::string strBytes = QStringToStdString(strText, true);
+        const bool bFits = strBytes.size() <= WIDTH;
+        aBytes.fill(0);
         std::memcpy(aBytes.data(), strBytes.data(), std::min(WIDTH, strBytes.size()));
         sodium_memzero(strBytes.data(), strBytes.size());
-        return aBytes;
+        return bFits;
     };
-    Password aOld = padded(m_pOld->text());
-    const bool bSame = sodium_memcmp(aOld.data(), m_aCurrent.data(), WIDTH) == 0;
+    const QString strOld = OldEdit()->text().trimmed();
+    const QString strNew = NewEdit()->text().trimmed();
+    const QString strVerify = VerifyEdit()->text().trimmed();
+    if (strOld.contains(quote))
+        return refuse(OldEdit(), tr("Password cannot contain the following symbol (')."));
+    // Both sides zero-padded to the field's width, compared in constant time.
+    Password aOld{};
+    const bool bOldFits = toBytes(strOld, aOld);
+    const bool bSame = sodium_memcmp(aOld.data(), m_aCurrent.data(), WIDTH) == 0 && bOldFits;
     sodium_memzero(aOld.data(), aOld.size());
     if (!bSame)
-        return refuse(m_pOld, tr("The old password you typed do not match."));
-    if (m_pNew->text().isEmpty())
-        return refuse(m_pNew, tr("Password cannot be empty."));
-    if (m_pNew->text() != m_pVerify->text())
-        return refuse(m_pVerify, tr("The password you typed do not match."));
-    m_aNew = padded(m_pNew->text());
+        return refuse(OldEdit(), tr("The old password you typed do not match."));
+    if (strNew.contains(quote))
+        return refuse(NewEdit(), tr("Password cannot contain the following symbol (')."));
+    if (strNew.isEmpty())
+        return refuse(NewEdit(), tr("Password cannot be empty."));
+    Password aNew{};
+    const bool bNewFits = toBytes(strNew, aNew);
+    if (!bNewFits)
+    {
+        sodium_memzero(aNew.data(), aNew.size());
+        return refuse(NewEdit(), tr("Password cannot exceed 16 bytes."));
+    }
+    if (strVerify.contains(quote))
+        return refuse(VerifyEdit(), tr("Password cannot contain the following symbol (')."));
+    if (strVerify.isEmpty())
+        return refuse(VerifyEdit(), tr("Password cannot be empty."));
+    if (strNew != strVerify)
+    {
+        sodium_memzero(aNew.data(), aNew.size());
+        return refuse(VerifyEdit(), tr("The password you typed do not match."));
+    }
+    m_aNew = aNew;
+    sodium_memzero(aNew.data(), aNew.size());
     accept();
 }

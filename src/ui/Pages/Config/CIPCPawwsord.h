@@ -4,8 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QLineEdit;
+
+namespace Ui
+{
+class CIPC_PawwsordClass;
+}
 
 // The password of one IP camera. The caller hands the camera's name and its stored password bytes,
 // which never reach a widget: the typed old password is compared with them in constant time. On
@@ -24,18 +30,15 @@ public:
     void ShowSettings(const QString& strCamera, const uint8_t* pCurrent);
     const Password& NewPassword() const { return m_aNew; }
 
-    QLineEdit* OldEdit() const { return m_pOld; }
-    QLineEdit* NewEdit() const { return m_pNew; }
-    QLineEdit* VerifyEdit() const { return m_pVerify; }
+    QLineEdit* OldEdit() const;
+    QLineEdit* NewEdit() const;
+    QLineEdit* VerifyEdit() const;
 
 public slots:
     void SlotSettings();
 
 private:
-    QLineEdit* m_pCamera = nullptr;
-    QLineEdit* m_pOld = nullptr;
-    QLineEdit* m_pNew = nullptr;
-    QLineEdit* m_pVerify = nullptr;
+    std::unique_ptr<Ui::CIPC_PawwsordClass> m_pUi;
     Password m_aCurrent{};
     Password m_aNew{};
 };

@@ -1,139 +1,140 @@
 #include "CNFSSettings.h"
 
-#include "Public/CToolTip.h"
-#include "Public/RecordFields.h"
+#include "ui_DlgNFSSettings.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QIntValidator>
-#include <QLineEdit>
-#include <QSignalBlocker>
+#include "Public/CRegExpValidator.h"
+#include "Public/CToolTip.h"
+#include "Public/UiUtilities.h"
 
 #include <cstring>
 
 namespace
 {
 
-// An entry: address text, port, disk type (0 unused), directory text.
 constexpr size_t ENTRIES_AT = 4;
 constexpr size_t ENTRY_BYTES = 344;
-constexpr size_t ADDRESS = 0;
-constexpr size_t PORT = 128;
-constexpr size_t TYPE = 148;
-constexpr size_t DIRECTORY = 152;
-constexpr size_t TEXT_BYTES = 128; // both texts, with their terminating zero
+constexpr size_t TYPE = 0;
+constexpr size_t ADDRESS = 4;
+constexpr size_t ADDRESS_BYTES = 16;
+constexpr size_t PATH = 148;
+constexpr size_t PATH_BYTES = 128;
+const QString NO_ADDRESS = QStringLiteral("0.0.0.0");
 
-size_t Entry(int i)
+uint8_t* Entry(std::array<uint8_t, CNFSSettings::RECORD_BYTES>& record, int iRow)
 {
-    return ENTRIES_AT + ENTRY_BYTES * static_cast<size_t>(i);
-}
-
-QString ReadText(const uint8_t* p)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(p),
-                             static_cast<qsizetype>(strnlen(reinterpret_cast<const char*>(p), TEXT_BYTES)));
+    return record.data() + ENTRIES_AT + ENTRY_BYTES * static_cast<size_t>(iRow);
 }
 
 } // namespace
 
-CNFSSettings::CNFSSettings(QWidget* pParent) : CBaseDialog(pParent)
+CNFSSettings::CNFSSettings(QWidget* pParent) : CBaseDialog(pParent), m_pUi(new Ui::DlgNFSSettings)
 {
-    auto* pForm = new QWidget(this);
-    auto* pLayout = new QFormLayout(pForm);
-    m_pDisk = new QComboBox(pForm);
-    for (int i = 0; i < ENTRIES; ++i)
-        m_pDisk->addItem(QString::number(i + 1), i);
-    m_pType = new QComboBox(pForm);
-    m_pType->addItem(tr("None"), 0);
-    m_pType->addItem(tr("NAS"), 1);
-    m_pType->addItem(tr("IP SAN"), 2);
-    m_pAddress = new QLineEdit(pForm);
-    m_pPort = new QLineEdit(pForm);
-    m_pPort->setValidator(new QIntValidator(0, 65535, m_pPort));
-    m_pDirectory = new QLineEdit(pForm);
-    pLayout->addRow(tr("HDD No.:"), m_pDisk);
-    pLayout->addRow(tr("Type:"), m_pType);
-    pLayout->addRow(tr("Server Address:"), m_pAddress);
-    pLayout->addRow(tr("Port:"), m_pPort);
-    pLayout->addRow(tr("File Path:"), m_pDirectory);
-    SetContentWidget(pForm);
-    setFixedSize(400, 280);
-    SetAutoAccept(false);
-    connect(m_pDisk, &QComboBox::currentIndexChanged, this, &CNFSSettings::OnDiskChanged);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CNFSSettings::OnAccepted);
-}
-
-void CNFSSettings::ShowSettings(bool bVersionFeature)
-{
-    m_bVersionFeature = bVersionFeature;
-    m_iShownEntry = -1;
-    const QSignalBlocker blocker(m_pDisk);
-    m_pDisk->setCurrentIndex(0);
-    ShowEntry(0);
-}
-
-void CNFSSettings::ShowEntry(int iEntry)
-{
-    const uint8_t* p = m_aRecord.data() + Entry(iEntry);
-    const int iType = p[TYPE];
-    if (m_pType->findData(iType) < 0)
-        m_pType->addItem(QString::number(iType), iType); // a type of the device's own stays as it is
-    m_pType->setCurrentIndex(m_pType->findData(iType));
-    m_pAddress->setText(ReadText(p + ADDRESS));
-    m_pPort->setText(QString::number(ReadU16(m_aRecord, Entry(iEntry) + PORT)));
-    m_pDirectory->setText(ReadText(p + DIRECTORY));
-    m_iShownEntry = iEntry;
-}
-
-// Writes only the fields the operator changed, so that a visit without edits leaves every byte.
-bool CNFSSettings::TakeEntry()
-{
-    if (m_iShownEntry < 0)
-        return true;
-    uint8_t* p = m_aRecord.data() + Entry(m_iShownEntry);
-    for (QLineEdit* pEdit : {m_pAddress, m_pDirectory})
+    Ui::DlgNFSSettings& ui = *m_pUi;
+    ui.setupUi(GetContentFrame());
+    setFixedSize(560, 380);
+    SetCloseBtnVisible(true);
+    disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(OkButton(), &QAbstractButton::clicked, this, &CNFSSettings::SlotSettings);
+    m_apIP = {ui.m_plineEdit_IP_1, ui.m_plineEdit_IP_2, ui.m_plineEdit_IP_3, ui.m_plineEdit_IP_4,
+              ui.m_plineEdit_IP_5, ui.m_plineEdit_IP_6, ui.m_plineEdit_IP_7, ui.m_plineEdit_IP_8};
+    m_apPath = {ui.m_plineEdit_Path_1, ui.m_plineEdit_Path_2, ui.m_plineEdit_Path_3, ui.m_plineEdit_Path_4,
+                ui.m_plineEdit_Path_5, ui.m_plineEdit_Path_6, ui.m_plineEdit_Path_7, ui.m_plineEdit_Path_8};
+    m_apType = {ui.m_pNetDiskTypeCmb1, ui.m_pNetDiskTypeCmb2, ui.m_pNetDiskTypeCmb3, ui.m_pNetDiskTypeCmb4,
+                ui.m_pNetDiskTypeCmb5, ui.m_pNetDiskTypeCmb6, ui.m_pNetDiskTypeCmb7, ui.m_pNetDiskTypeCmb8};
+    for (int r = 0; r < ROWS; ++r)
     {
-        if (pEdit->text().toUtf8().size() >= static_cast<qsizetype>(TEXT_BYTES))
+        m_apIP[static_cast<size_t>(r)]->setMaxLength(15);
+        // The path field holds 128 bytes in the client codec: a longer path is refused while typed,
+        // not cut on OK.
+        m_apPath[static_cast<size_t>(r)]->setValidator(
+            new CRegExpValidator(static_cast<int>(PATH_BYTES), m_apPath[static_cast<size_t>(r)]));
+        m_apType[static_cast<size_t>(r)]->addItem(tr("NAS"), 0);
+        m_apType[static_cast<size_t>(r)]->addItem(tr("IP SAN"), 1);
+    }
+}
+
+CNFSSettings::~CNFSSettings() = default;
+
+void CNFSSettings::ShowSettings(bool bSupportIPSAN)
+{
+    m_bSupportIPSAN = bSupportIPSAN;
+    for (int r = 0; r < ROWS; ++r)
+    {
+        const uint8_t* pEntry = Entry(m_struNetDiskCfg, r);
+        m_apIP[static_cast<size_t>(r)]->setText(
+            FixedTextToQString(reinterpret_cast<const char*>(pEntry + ADDRESS), ADDRESS_BYTES, false));
+        m_apPath[static_cast<size_t>(r)]->setText(
+            FixedTextToQString(reinterpret_cast<const char*>(pEntry + PATH), PATH_BYTES, true));
+        CComboBox* pType = m_apType[static_cast<size_t>(r)];
+        const int iType = bSupportIPSAN && pEntry[TYPE] == 1 ? 1 : 0;
+        pType->setCurrentIndex(pType->findData(iType));
+        pType->setVisible(bSupportIPSAN);
+    }
+    m_pUi->m_pNetDiskTypeLabel->setVisible(bSupportIPSAN);
+}
+
+void CNFSSettings::Refuse(QWidget* pField, const QString& strText)
+{
+    pField->setFocus();
+    CToolTip::ShowText(pField->mapTo(this, QPoint(0, 0)) + mapToGlobal(QPoint(0, 0)), strText);
+}
+
+void CNFSSettings::SlotSettings()
+{
+    std::array<QString, ROWS> aIP;
+    std::array<QString, ROWS> aPath;
+    std::array<int, ROWS> aType{};
+    for (size_t r = 0; r < ROWS; ++r)
+    {
+        aIP[r] = m_apIP[r]->text().trimmed();
+        aPath[r] = m_apPath[r]->text().trimmed();
+        aType[r] = m_bSupportIPSAN ? m_apType[r]->currentData().toInt() : 0;
+    }
+    int iIPSANRows = 0;
+    int iLastIPSAN = -1;
+    for (size_t r = 0; r < ROWS; ++r)
+    {
+        if (!aIP[r].isEmpty())
         {
-            CToolTip::ShowText(pEdit->mapToGlobal(QPoint(0, 0)), tr("The text is too long."), pEdit);
-            return false;
+            if (!IsValidHostIPv4(aIP[r]) && aIP[r] != NO_ADDRESS)
+                return Refuse(m_apIP[r], tr("IP Address is not correct."));
+            if (aIP[r] != NO_ADDRESS && aPath[r].isEmpty())
+                return Refuse(m_apPath[r], tr("Please input file path."));
+            for (size_t s = r + 1; s < ROWS; ++s)
+            {
+                if (aIP[r] == aIP[s] && aPath[r] == aPath[s] && !aPath[r].isEmpty())
+                    return Refuse(m_apPath[s], tr("NFS already exists."));
+            }
+        }
+        if (!aPath[r].isEmpty())
+        {
+            if (aIP[r].isEmpty() || aIP[r] == NO_ADDRESS)
+                return Refuse(m_apIP[r], tr("Please input the IP address"));
+            if (aPath[r].contains(QLatin1Char('\'')))
+                return Refuse(m_apPath[r], tr("File Path cannot contain the following symbol (')."));
+        }
+        if (aType[r] != 0)
+        {
+            ++iIPSANRows;
+            iLastIPSAN = static_cast<int>(r);
+            if (aType[r] != 1)
+                aType[r] = 0;
         }
     }
-    bool bPort = false;
-    const uint32_t nPort = m_pPort->text().toUInt(&bPort);
-    if (!bPort || nPort > 65535)
+    if (iIPSANRows > 1)
+        return Refuse(m_apType[static_cast<size_t>(iLastIPSAN)], tr("Only support 1 IP SAN."));
+    for (int r = 0; r < ROWS; ++r)
     {
-        CToolTip::ShowText(m_pPort->mapToGlobal(QPoint(0, 0)), tr("Please input a number."), m_pPort);
-        return false;
+        uint8_t* pEntry = Entry(m_struNetDiskCfg, r);
+        const QByteArray address = aIP[static_cast<size_t>(r)].toLatin1().left(ADDRESS_BYTES - 1);
+        std::memset(pEntry + ADDRESS, 0, ADDRESS_BYTES);
+        std::memcpy(pEntry + ADDRESS, address.constData(), static_cast<size_t>(address.size()));
+        const std::string strPath = QStringToStdString(aPath[static_cast<size_t>(r)], true);
+        std::memset(pEntry + PATH, 0, PATH_BYTES);
+        std::memcpy(pEntry + PATH, strPath.data(), std::min(strPath.size(), PATH_BYTES));
+        // Without IP SAN the type is not shown, so the device's type stays.
+        if (m_bSupportIPSAN)
+            pEntry[TYPE] = static_cast<uint8_t>(aType[static_cast<size_t>(r)]);
     }
-    for (const auto& [pEdit, nOffset] : {std::pair{m_pAddress, ADDRESS}, std::pair{m_pDirectory, DIRECTORY}})
-    {
-        if (pEdit->text() == ReadText(p + nOffset))
-            continue;
-        const QByteArray baText = pEdit->text().toUtf8();
-        std::memset(p + nOffset, 0, TEXT_BYTES);
-        std::memcpy(p + nOffset, baText.constData(), static_cast<size_t>(baText.size()));
-    }
-    if (nPort != ReadU16(m_aRecord, Entry(m_iShownEntry) + PORT))
-        WriteRecordField(m_aRecord, Entry(m_iShownEntry) + PORT, 2, nPort);
-    p[TYPE] = static_cast<uint8_t>(m_pType->currentData().toInt());
-    return true;
-}
-
-void CNFSSettings::OnDiskChanged(int iIndex)
-{
-    if (!TakeEntry())
-    {
-        const QSignalBlocker blocker(m_pDisk);
-        m_pDisk->setCurrentIndex(m_iShownEntry);
-        return;
-    }
-    if (iIndex >= 0)
-        ShowEntry(iIndex);
-}
-
-void CNFSSettings::OnAccepted()
-{
-    if (TakeEntry())
-        accept();
+    accept();
 }

@@ -4,45 +4,48 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
-class QComboBox;
+class CComboBox;
 class QLineEdit;
 
-// The device's network disks, over a copy of its record: 16 entries of an address, a port, a type and
-// a directory. The caller takes the record back when the dialog is accepted.
+namespace Ui
+{
+class DlgNFSSettings;
+}
+
+// The device's net disks: eight rows of a server address, a path on the server and, where the device
+// has IP SAN, the type. Over a copy of the 5508-byte record (entries 8 to 15 and the untouched bytes
+// stay as the device sent them); the caller takes the copy back when the dialog is accepted.
 class CNFSSettings : public CBaseDialog
 {
     Q_OBJECT
 
 public:
     static constexpr size_t RECORD_BYTES = 5508;
-    static constexpr int ENTRIES = 16;
+    static constexpr int ROWS = 8;
 
     explicit CNFSSettings(QWidget* pParent = nullptr);
+    ~CNFSSettings() override;
 
-    // Shows the copy; bVersionFeature is the device's version-feature flag, kept for the record's use.
-    void ShowSettings(bool bVersionFeature);
+    void ShowSettings(bool bSupportIPSAN);
 
-    std::array<uint8_t, RECORD_BYTES> m_aRecord{};
-    bool m_bVersionFeature = false;
+    std::array<uint8_t, RECORD_BYTES> m_struNetDiskCfg{};
 
-    QComboBox* DiskBox() const { return m_pDisk; }
-    QComboBox* TypeBox() const { return m_pType; }
-    QLineEdit* AddressEdit() const { return m_pAddress; }
-    QLineEdit* DirectoryEdit() const { return m_pDirectory; }
+    Ui::DlgNFSSettings& Form() const { return *m_pUi; }
+    QLineEdit* IPEdit(int iRow) const { return m_apIP[static_cast<size_t>(iRow)]; }
+    QLineEdit* PathEdit(int iRow) const { return m_apPath[static_cast<size_t>(iRow)]; }
+    CComboBox* TypeBox(int iRow) const { return m_apType[static_cast<size_t>(iRow)]; }
 
-private slots:
-    void OnDiskChanged(int iIndex);
-    void OnAccepted();
+public slots:
+    void SlotSettings();
 
 private:
-    bool TakeEntry();
-    void ShowEntry(int iEntry);
+    void Refuse(QWidget* pField, const QString& strText);
 
-    QComboBox* m_pDisk = nullptr;
-    QComboBox* m_pType = nullptr;
-    QLineEdit* m_pAddress = nullptr;
-    QLineEdit* m_pPort = nullptr;
-    QLineEdit* m_pDirectory = nullptr;
-    int m_iShownEntry = -1;
+    std::unique_ptr<Ui::DlgNFSSettings> m_pUi;
+    bool m_bSupportIPSAN = false;
+    std::array<QLineEdit*, ROWS> m_apIP{};
+    std::array<QLineEdit*, ROWS> m_apPath{};
+    std::array<CComboBox*, ROWS> m_apType{};
 };

@@ -1,16 +1,23 @@
 #include "CNTPSettings.h"
 
-#include "Public/CIntValidator.h"
+#include "ui_DlgNTPSettings.h"
+
+#include "NetDialogForm.h"
 #include "Public/CRegExpValidator.h"
-#include "Public/CToolTip.h"
+#include "ServiceDialogFields.h"
+
+#include "Public/CComboBox.h"
+#include "Public/CIntValidator.h"
 #include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include <cstring>
 
@@ -18,99 +25,225 @@ namespace NtpRecord
 {
 
 constexpr size_t SERVER = 0;
-constexpr size_t SERVER_BYTES = 64;
 constexpr size_t INTERVAL = 64;
 constexpr size_t ENABLE = 66;
+constexpr size_t HOUR = 67;
+constexpr size_t MINUTE = 68;
 constexpr size_t PORT = 70;
+
+constexpr const char* SERVERS[] = {"ntp.tavirnddns.example", "pool.ntp.org", "time.nist.gov"};
+
+struct Zone
+{
+    const char* pszText;
+    int iCode;
+};
+
+const Zone ZONES[] = {
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-12:00)Eniwetok, Kwajalein"), -12},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-11:00) Midway Island, Samoa"), -11},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-10:00) Hawaii"), -10},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-09:00) Alaska"), -9},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-08:00) Pacific Time (US & Canada), Tijuana"), -8},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-07:00) Mountain Time (US & Canada), Arizona"), -7},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-06:00) Central Time (US & Canada), Mexico City"), -6},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-05:00) Eastern Time (US & Canada), Bogota, Lima, Qto"), -5},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-04:30) Caracas"), 2001},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz"), -4},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-03:30) Newfoundland"), 2002},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is"), -3},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena"), -2},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT-01:00) Azores, Cape Verde Islands"), -1},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT) Dublin, Edinburgh, London"), 0},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT) Casablanca, Monrovia, Lisbon"), 0},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome"), 1},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa"), 2},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi"), 3},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+03:30) Teheran"), 2003},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi"), 4},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+04:30) Kabul"), 2004},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent"), 5},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+05:30) Madras, Bombay, New Delhi"), 2005},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+05:45) Kathmandu"), 2006},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk"), 6},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+06:30) Rangoon"), 2007},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+07:00) Bangkok, Hanoi, Jakarta"), 7},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei"), 8},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk"), 9},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+09:30) Darwin, Arteleku"), 2008},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok"), 10},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+11:00) Magadan, New Caledonia, Solomon Islands"), 11},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island"), 12},
+    {QT_TRANSLATE_NOOP("CNTPSettings", "(GMT+13:00) Nuku'alofa"), 13},
+};
+
+// The zones with minutes: code 2001 onwards.
+constexpr std::pair<int, int> MINUTE_ZONES[] = {{-4, 30}, {-3, 30}, {3, 30}, {4, 30},
+                                                {5, 30},  {5, 45},  {6, 30}, {9, 30}};
 
 } // namespace NtpRecord
 
-CNTPSettings::CNTPSettings(QWidget* pParent) : CBaseDialog(pParent, true, true, true, false)
+CNTPSettings::CNTPSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
-    SetCloseBtnVisible(true);
+    using namespace NtpRecord;
     auto* pForm = new QWidget(this);
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setContentsMargins(20, 15, 20, 15);
-    pLayout->setVerticalSpacing(8);
-    m_pEnable = new QCheckBox(tr("Enable NTP"), pForm);
-    pLayout->addRow(m_pEnable);
-    m_pServer = new QLineEdit(pForm);
-    m_pServer->setValidator(new CRegExpValidator(static_cast<int>(NtpRecord::SERVER_BYTES), m_pServer));
-    pLayout->addRow(tr("Server Adress:"), m_pServer);
-    m_pPort = new QLineEdit(pForm);
-    m_pPort->setValidator(new CIntValidator(1, 65535, m_pPort));
-    m_pPort->setToolTip(tr("NTP port ranges from 1 to 65535."));
-    pLayout->addRow(tr("NTP Port:"), m_pPort);
-    m_pInterval = new QLineEdit(pForm);
-    m_pInterval->setValidator(new CIntValidator(1, 10080, m_pInterval));
-    m_pInterval->setToolTip(tr("NTP synchronization interval ranges from 1 to 10080."));
-    auto* pEvery = new QHBoxLayout;
-    pEvery->addWidget(m_pInterval);
-    pEvery->addWidget(new QLabel(tr("Minute(s)"), pForm));
-    pLayout->addRow(tr("Synchronize Every:"), pEvery);
+    Ui::DlgNTPSettings ui;
+    ui.setupUi(pForm);
+    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
+    m_pcheckBox_Enable = ui.m_pcheckBox_Enable;
+    m_pcomboBox_Server = ui.m_pcomboBox_Server;
+    m_plineEdit_Server = ui.m_plineEdit_Server;
+    m_plineEdit_Port = ui.m_plineEdit_Port;
+    m_plineEdit_Time = ui.m_plineEdit_Time;
+    m_pcomboBox_Zone = ui.m_pcomboBox_Zone;
+    m_pspinBox_Hour = ui.m_pspinBox_Hour;
+    m_pspinBox_Minutes = ui.m_pspinBox_Minutes;
     SetContentWidget(pForm);
+    setFixedSize(510, 290);
+    SetCloseBtnVisible(true);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CNTPSettings::SlotSettings);
-    connect(m_pEnable, &QCheckBox::stateChanged, this, &CNTPSettings::SetAllState);
-    setFixedSize(510, 290);
+    for (const Zone& zone : ZONES)
+        m_pcomboBox_Zone->addItem(tr(zone.pszText), zone.iCode);
+    m_pcomboBox_Zone->view()->setMinimumWidth(400);
+    m_pcomboBox_Zone->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pspinBox_Hour->setRange(-12, 13);
+    m_pspinBox_Minutes->setRange(0, 59);
+    m_pspinBox_Hour->setEnabled(false);
+    m_pspinBox_Minutes->setEnabled(false);
+    m_plineEdit_Server->setValidator(new CRegExpValidator(64, m_plineEdit_Server));
+    m_plineEdit_Port->setValidator(new CIntValidator(1, 65535, m_plineEdit_Port));
+    m_plineEdit_Port->setToolTip(tr("NTP port ranges from 1 to 65535."));
+    m_plineEdit_Time->setValidator(new CIntValidator(1, 10080, m_plineEdit_Time));
+    m_plineEdit_Time->setToolTip(tr("NTP synchronization interval ranges from 1 to 10080."));
+    connect(m_pcheckBox_Enable, &QCheckBox::stateChanged, this, &CNTPSettings::SetAllState);
+    connect(m_pcomboBox_Zone, &QComboBox::currentIndexChanged, this, &CNTPSettings::GetZoneTime);
+    for (int i = 0; i < 3; ++i)
+        m_pcomboBox_Server->addItem(QString::fromLatin1(SERVERS[i]), i);
+    m_pcomboBox_Server->addItem(tr("Customize"), -1);
+    m_pcomboBox_Server->setCurrentIndex(3);
+    connect(m_pcomboBox_Server, &QComboBox::currentIndexChanged, this, &CNTPSettings::ServerChange);
 }
 
 CNTPSettings::~CNTPSettings() = default;
 
+std::pair<int, int> CNTPSettings::ZoneOffsets(int iCode)
+{
+    if (iCode <= 2000)
+        return {iCode, 0};
+    if (iCode <= 2008)
+        return NtpRecord::MINUTE_ZONES[iCode - 2001];
+    return {0, 0};
+}
+
 void CNTPSettings::ShowSettings()
 {
     using namespace NtpRecord;
-    m_pEnable->setChecked(m_struNTPCfg[ENABLE] != 0);
-    m_pServer->setText(
-        DeviceTextToQString(reinterpret_cast<const char*>(m_struNTPCfg.data() + SERVER), SERVER_BYTES, true));
-    m_pPort->setText(QString::number(ReadU16(m_struNTPCfg, PORT)));
-    m_pInterval->setText(QString::number(ReadU16(m_struNTPCfg, INTERVAL)));
+    const QSignalBlocker zoneSignals(m_pcomboBox_Zone);
+    m_pcheckBox_Enable->setChecked(m_struNTPCfg[ENABLE] != 0);
+    const QString strServer =
+        FixedText64ToQString(reinterpret_cast<const char*>(m_struNTPCfg.data() + SERVER));
+    int iPosition = -1;
+    for (int i = 0; i < 3; ++i)
+        if (strServer == QLatin1String(SERVERS[i]))
+            iPosition = i;
+    m_pcomboBox_Server->setCurrentIndex(m_pcomboBox_Server->findData(iPosition));
+    if (iPosition < 0)
+        m_plineEdit_Server->setText(strServer);
+    m_plineEdit_Server->setProperty("vxShown", m_plineEdit_Server->text());
+    ServiceFields::ShowNumber(m_plineEdit_Port, ReadU16(m_struNTPCfg, PORT));
+    ServiceFields::ShowNumber(m_plineEdit_Time, ReadU16(m_struNTPCfg, INTERVAL));
+    const int iHour = static_cast<int8_t>(m_struNTPCfg[HOUR]);
+    const int iMinute = static_cast<int8_t>(m_struNTPCfg[MINUTE]);
+    int iCode = iHour;
+    if (iMinute != 0)
+    {
+        iCode = 0;
+        for (int i = 0; i < 8; ++i)
+            if (MINUTE_ZONES[i] == std::pair<int, int>(iHour, iMinute))
+                iCode = 2001 + i;
+    }
+    m_pcomboBox_Zone->setCurrentIndex(m_pcomboBox_Zone->findData(iCode));
+    m_pspinBox_Hour->setValue(iHour);
+    m_pspinBox_Minutes->setValue(iMinute);
+    m_bZonePicked = false;
     SetAllState();
 }
 
 void CNTPSettings::SetAllState()
 {
-    const bool bOn = m_pEnable->isChecked();
-    for (QLineEdit* pEdit : {m_pServer, m_pPort, m_pInterval})
-        pEdit->setEnabled(bOn);
+    const bool bOn = m_pcheckBox_Enable->isChecked();
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             m_pcomboBox_Server, m_plineEdit_Server, m_plineEdit_Port, m_plineEdit_Time, m_pcomboBox_Zone})
+        pWidget->setEnabled(bOn);
+    if (!bOn)
+        m_pspinBox_Minutes->setEnabled(false);
 }
 
-// The checks apply to a running client only; the record's time zone and other bytes stay as they came.
+void CNTPSettings::GetZoneTime()
+{
+    const auto [iHour, iMinute] = ZoneOffsets(m_pcomboBox_Zone->currentData().toInt());
+    m_pspinBox_Hour->setValue(iHour);
+    m_pspinBox_Minutes->setValue(iMinute);
+    m_bZonePicked = true;
+}
+
+void CNTPSettings::ServerChange(int)
+{
+    const int iPosition = m_pcomboBox_Server->currentData().toInt();
+    if (iPosition < 0)
+    {
+        m_plineEdit_Server->clear();
+        m_plineEdit_Server->show();
+    }
+    else
+    {
+        m_plineEdit_Server->setText(m_pcomboBox_Server->currentText());
+        m_plineEdit_Server->hide();
+    }
+}
+
 void CNTPSettings::SlotSettings()
 {
     using namespace NtpRecord;
-    const QString strServer = m_pServer->text().trimmed();
-    const auto number = [](const QLineEdit* pEdit, bool* pOk)
-    { return pEdit->text().trimmed().toUShort(pOk); };
-    bool bPort = false;
-    bool bInterval = false;
-    const uint16_t nPort = number(m_pPort, &bPort);
-    const uint16_t nInterval = number(m_pInterval, &bInterval);
-    const auto refuse = [](QLineEdit* pEdit, const QString& strText)
-    {
-        pEdit->setFocus();
-        CToolTip::ShowText(pEdit->mapToGlobal(QPoint(0, 0)), strText, pEdit);
-    };
-    if (m_pEnable->isChecked())
+    using ServiceFields::Refuse;
+    const bool bOn = m_pcheckBox_Enable->isChecked();
+    const QString strServer = m_plineEdit_Server->text().trimmed();
+    const QString strPort = m_plineEdit_Port->text().trimmed();
+    const QString strInterval = m_plineEdit_Time->text().trimmed();
+    const uint nPort = strPort.toUShort();
+    const uint nInterval = strInterval.toUShort();
+    if (bOn)
     {
         if (strServer.isEmpty())
-            return refuse(m_pServer, tr("Server name cannot be empty."));
+            return Refuse(m_plineEdit_Server, tr("Server name cannot be empty."));
         if (strServer.contains(QLatin1Char('\'')))
-            return refuse(m_pServer, tr("Server name cannot contain the following symbol (')."));
-        if (m_pPort->text().trimmed().isEmpty())
-            return refuse(m_pPort, tr("Port cannot be empty."));
-        if (!bPort || nPort < 1)
-            return refuse(m_pPort, tr("Port range is 1 to 65535."));
-        if (m_pInterval->text().trimmed().isEmpty())
-            return refuse(m_pInterval, tr("Interval cannot be empty."));
-        if (!bInterval || nInterval < 1 || nInterval > 10080)
-            return refuse(m_pInterval, tr("Synchronization interval ranges from 1 to 10080."));
+            return Refuse(m_plineEdit_Server, tr("Server name cannot contain the following symbol (')."));
+        if (strPort.isEmpty())
+            return Refuse(m_plineEdit_Port, tr("Port cannot be empty."));
+        if (nPort < 1)
+            return Refuse(m_plineEdit_Port, tr("Port range is 1 to 65535."));
+        if (strInterval.isEmpty())
+            return Refuse(m_plineEdit_Time, tr("Interval cannot be empty."));
+        if (nInterval < 1 || nInterval > 10080)
+            return Refuse(m_plineEdit_Time, tr("Synchronization interval ranges from 1 to 10080."));
     }
-    m_struNTPCfg[ENABLE] = m_pEnable->isChecked() ? 1 : 0;
-    const std::string strBytes = QStringToStdString(strServer, true);
-    std::memset(m_struNTPCfg.data() + SERVER, 0, SERVER_BYTES);
-    std::memcpy(m_struNTPCfg.data() + SERVER, strBytes.data(), std::min(strBytes.size(), SERVER_BYTES));
-    WriteRecordField(m_struNTPCfg, PORT, 2, bPort ? nPort : 0u);
-    WriteRecordField(m_struNTPCfg, INTERVAL, 2, bInterval ? nInterval : 0u);
+    m_struNTPCfg[ENABLE] = bOn ? 1 : 0;
+    if (ServiceFields::Edited(m_plineEdit_Server))
+    {
+        const std::string strBytes = QStringToStdString(strServer, true);
+        std::memset(m_struNTPCfg.data() + SERVER, 0, 64);
+        std::memcpy(m_struNTPCfg.data() + SERVER, strBytes.data(), std::min<size_t>(strBytes.size(), 64));
+    }
+    WriteRecordField(m_struNTPCfg, PORT, 2, nPort);
+    WriteRecordField(m_struNTPCfg, INTERVAL, 2, nInterval);
+    // Offsets outside the boxes' ranges stay as stored unless a zone was picked.
+    if (m_bZonePicked)
+    {
+        m_struNTPCfg[HOUR] = static_cast<uint8_t>(static_cast<int8_t>(m_pspinBox_Hour->value()));
+        m_struNTPCfg[MINUTE] = static_cast<uint8_t>(static_cast<int8_t>(m_pspinBox_Minutes->value()));
+    }
+    qCDebug(lcNetDlg) << "NTP enable" << bOn << "zone" << m_pspinBox_Hour->value()
+                      << m_pspinBox_Minutes->value();
     accept();
 }

@@ -5,12 +5,14 @@
 #include <array>
 #include <cstdint>
 
+class CComboBox;
 class QCheckBox;
 class QLineEdit;
+class QSpinBox;
 
-// The device's network time: whether its NTP client runs, the server, its port and how often it
-// synchronises. The opener fills the record, calls ShowSettings and runs the dialog; OK stores the
-// widgets into the record (its other bytes as they came) and accepts.
+// The device's network time: whether its NTP client runs, the server (a fixed one or the operator's),
+// its port, how often it synchronises and the device's time zone. The opener fills the record, calls
+// ShowSettings and runs the dialog; OK checks an enabled client, writes the fields and accepts.
 class CNTPSettings : public CBaseDialog
 {
     Q_OBJECT
@@ -22,21 +24,26 @@ public:
     ~CNTPSettings() override;
 
     void ShowSettings();
+    // The offsets of a zone code: whole hours up to 2000, the eight zones with minutes above.
+    static std::pair<int, int> ZoneOffsets(int iCode);
 
     std::array<uint8_t, RECORD_BYTES> m_struNTPCfg{};
 
-    QCheckBox* EnableBox() const { return m_pEnable; }
-    QLineEdit* ServerEdit() const { return m_pServer; }
-    QLineEdit* PortEdit() const { return m_pPort; }
-    QLineEdit* IntervalEdit() const { return m_pInterval; }
+    QCheckBox* m_pcheckBox_Enable = nullptr;
+    CComboBox* m_pcomboBox_Server = nullptr;
+    QLineEdit* m_plineEdit_Server = nullptr;
+    QLineEdit* m_plineEdit_Port = nullptr;
+    QLineEdit* m_plineEdit_Time = nullptr;
+    CComboBox* m_pcomboBox_Zone = nullptr;
+    QSpinBox* m_pspinBox_Hour = nullptr;
+    QSpinBox* m_pspinBox_Minutes = nullptr;
 
 public slots:
     void SetAllState();
+    void GetZoneTime();
     void SlotSettings();
+    void ServerChange(int iIndex);
 
 private:
-    QCheckBox* m_pEnable = nullptr;
-    QLineEdit* m_pServer = nullptr;
-    QLineEdit* m_pPort = nullptr;
-    QLineEdit* m_pInterval = nullptr;
+    bool m_bZonePicked = false;
 };

@@ -1,97 +1,130 @@
 #include "CNetAdvanceSettings.h"
 
+#include "ui_DlgAdvanceSettings.h"
+
+#include "NetDialogForm.h"
+#include "Public/CRegExpValidator.h"
 #include "ServiceDialogFields.h"
 
+#include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
+#include "Public/CIntValidator.h"
+#include "Public/CToolTip.h"
 #include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
+
+#include <cstring>
 
 namespace AdvanceRecord
 {
 
-constexpr size_t DNS1 = 0;
-constexpr size_t DNS2 = 144;
-constexpr size_t ALARM_HOST = 288;
+constexpr size_t ADDRESSES[] = {0, 144, 288}; // DNS 1, DNS 2, alarm host
 constexpr size_t ALARM_PORT = 432;
 constexpr size_t V4 = 16;
 constexpr size_t V6 = 128;
+
+QString Text(std::span<const uint8_t> record, size_t nOffset, size_t nWidth)
+{
+    return QString::fromLatin1(
+        reinterpret_cast<const char*>(record.data() + nOffset),
+        static_cast<qsizetype>(::strnlen(reinterpret_cast<const char*>(record.data() + nOffset), nWidth)));
+}
+
+void Put(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QString& strText)
+{
+    const QByteArray bytes = strText.toLatin1().left(static_cast<qsizetype>(nWidth));
+    std::memset(record.data() + nOffset, 0, nWidth);
+    std::memcpy(record.data() + nOffset, bytes.constData(), static_cast<size_t>(bytes.size()));
+}
 
 } // namespace AdvanceRecord
 
 CNetAdvanceSettings::CNetAdvanceSettings(bool bIPv4, QWidget* pParent) : CBaseDialog(pParent), m_bIPv4(bIPv4)
 {
+    const Vexmira::tagNetAdvanceParam reset;
+    static_assert(sizeof(reset) == RECORD_BYTES);
+    std::memcpy(m_struNetAdvance.data(), &reset, RECORD_BYTES);
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setContentsMargins(20, 15, 20, 15);
-    pLayout->setVerticalSpacing(8);
-    const auto edit = [&](const QString& strLabel)
-    {
-        auto* pEdit = new QLineEdit(pForm);
-        pEdit->setMaxLength(static_cast<int>(TextBytes()));
-        pLayout->addRow(strLabel, pEdit);
-        return pEdit;
-    };
-    m_pDns1 = edit(tr("Preferred DNS Server:"));
-    m_pDns2 = edit(tr("Alternate DNS Server:"));
-    m_pAlarmHost = edit(tr("Alarm Host IP:"));
-    m_pAlarmPort = edit(tr("Alarm Host Port:"));
-    m_pAlarmPort->setMaxLength(5);
-    m_pAlarmPort->setToolTip(tr("Alarm host port ranges from 0 to 65535."));
+    Ui::DlgAdvanceSettings ui;
+    ui.setupUi(pForm);
+    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
+    ui.formLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    m_plineEdit_DNS1 = ui.m_plineEdit_DNS1;
+    m_plineEdit_DNS2 = ui.m_plineEdit_DNS2;
+    m_plineEdit_HostIP = ui.m_plineEdit_HostIP;
+    m_plineEdit_HostPort = ui.m_plineEdit_HostPort;
+    for (QLineEdit* pEdit : {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP})
+        pEdit->setValidator(new CRegExpValidator(128, pEdit));
+    m_plineEdit_HostPort->setValidator(new CIntValidator(0, 65535, m_plineEdit_HostPort));
+    m_plineEdit_HostPort->setToolTip(tr("Alarm host port ranges from 0 to 65535."));
     SetContentWidget(pForm);
+    setFixedSize(340, 220);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CNetAdvanceSettings::SlotSettings);
-    setFixedSize(450, 260);
 }
 
 CNetAdvanceSettings::~CNetAdvanceSettings() = default;
 
-size_t CNetAdvanceSettings::TextOffset(size_t nBlock) const
-{
-    return m_bIPv4 ? nBlock : nBlock + AdvanceRecord::V4;
-}
-
-size_t CNetAdvanceSettings::TextBytes() const
-{
-    return m_bIPv4 ? AdvanceRecord::V4 : AdvanceRecord::V6;
-}
-
 void CNetAdvanceSettings::ShowSettings()
 {
     using namespace AdvanceRecord;
-    using namespace ServiceFields;
-    ShowText(m_pDns1, m_struNetAdvance, TextOffset(DNS1), TextBytes());
-    ShowText(m_pDns2, m_struNetAdvance, TextOffset(DNS2), TextBytes());
-    ShowText(m_pAlarmHost, m_struNetAdvance, TextOffset(ALARM_HOST), TextBytes());
-    ShowNumber(m_pAlarmPort, ReadU16(m_struNetAdvance, ALARM_PORT));
+    QLineEdit* const apEdits[] = {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const QString strV6 = Text(m_struNetAdvance, ADDRESSES[i] + V4, V6);
+        apEdits[i]->setText(strV6.isEmpty() || strV6 == QLatin1String("::")
+                                ? Text(m_struNetAdvance, ADDRESSES[i], V4)
+                                : strV6);
+        apEdits[i]->setProperty("vxShown", apEdits[i]->text());
+    }
+    ServiceFields::ShowNumber(m_plineEdit_HostPort, ReadU16(m_struNetAdvance, ALARM_PORT));
 }
 
-// An empty address is no server; an edited one must be an address of the view's family.
+// An address the operator did not touch goes back as it came.
 void CNetAdvanceSettings::SlotSettings()
 {
     using namespace AdvanceRecord;
-    using namespace ServiceFields;
-    const auto valid = [this](const QLineEdit* pEdit)
+    using ServiceFields::Edited;
+    QLineEdit* const apEdits[] = {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP};
+    const QString astrWrong[] = {tr("DNS server1 address is not correct."),
+                                 tr("DNS Server2 address is not correct."),
+                                 tr("Alarm host IP address is not correct.")};
+    const QString astrQuote[] = {tr("DDNS1 contain the following symbol (')!"),
+                                 tr("DDNS2 contain the following symbol (')!"),
+                                 tr("Alarm host IP address contain the following symbol (').")};
+    const auto isV4 = [](const QString& str)
+    { return IsValidHostIPv4(str) || str == QLatin1String("0.0.0.0"); };
+    for (size_t i = 0; i < 3; ++i)
     {
-        const QString strText = pEdit->text().trimmed();
-        return !Edited(pEdit) || strText.isEmpty() ||
-               (m_bIPv4 ? IsValidIPv4(strText) || strText == QLatin1String("0.0.0.0") : IsValidIPv6(strText));
-    };
-    if (!valid(m_pDns1))
-        return Refuse(m_pDns1, tr("DNS server1 address is not correct."));
-    if (!valid(m_pDns2))
-        return Refuse(m_pDns2, tr("DNS server2 address is not correct."));
-    if (!valid(m_pAlarmHost))
-        return Refuse(m_pAlarmHost, tr("Alarm host IP address is not correct."));
-    bool bPort = false;
-    const uint nPort = m_pAlarmPort->text().trimmed().toUInt(&bPort);
-    if (Edited(m_pAlarmPort) && (!bPort || nPort > 65535))
-        return Refuse(m_pAlarmPort, tr("Alarm Host port ranges from 0 to 65535."));
-    StoreText(m_pDns1, m_struNetAdvance, TextOffset(DNS1), TextBytes());
-    StoreText(m_pDns2, m_struNetAdvance, TextOffset(DNS2), TextBytes());
-    StoreText(m_pAlarmHost, m_struNetAdvance, TextOffset(ALARM_HOST), TextBytes());
-    StoreNumber(m_pAlarmPort, m_struNetAdvance, ALARM_PORT, 2);
+        const QString strText = apEdits[i]->text().trimmed();
+        if (strText.isEmpty() || !Edited(apEdits[i]))
+            continue;
+        if (!isV4(strText) && !IsValidIPv6(strText))
+        {
+            CToolTip::ShowText(apEdits[i]->mapToGlobal(QPoint(0, 0)), astrWrong[i], apEdits[i]);
+            return;
+        }
+        if (strText.contains(QLatin1Char('\'')))
+            return ServiceFields::Refuse(apEdits[i], astrQuote[i]);
+    }
+    // The validator admits 0 to 65535 only; a text set around it is refused, not stored as 0.
+    const QString strPort = m_plineEdit_HostPort->text().trimmed();
+    if (!strPort.isEmpty() && strPort.toUInt() > 65535)
+        return ServiceFields::Refuse(m_plineEdit_HostPort, tr("Alarm host port ranges from 0 to 65535."));
+    for (size_t i = 0; i < 3; ++i)
+    {
+        if (!Edited(apEdits[i]))
+            continue;
+        const QString strText = apEdits[i]->text().trimmed();
+        const bool bV4 = isV4(strText);
+        Put(m_struNetAdvance, ADDRESSES[i], V4, bV4 ? strText : QStringLiteral("0.0.0.0"));
+        Put(m_struNetAdvance, ADDRESSES[i] + V4, V6, bV4 ? QStringLiteral("::") : strText);
+    }
+    ServiceFields::StoreNumber(m_plineEdit_HostPort, m_struNetAdvance, ALARM_PORT, 2);
+    qCDebug(lcNetDlg) << "advanced network stored";
     accept();
 }

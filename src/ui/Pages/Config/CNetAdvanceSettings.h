@@ -7,10 +7,9 @@
 
 class QLineEdit;
 
-// The device's name servers and alarm host. The opener fills the first 434 bytes of the advanced
-// network record (two DNS address blocks, the alarm host's block and port), calls ShowSettings and runs
-// the dialog; OK checks the addresses and the port, stores the edited fields and accepts. Addresses are
-// the IPv4 texts of their blocks when the device is reached over IPv4, else the IPv6 ones.
+// The device's name servers and alarm host, each an IPv4 or an IPv6 address, and the alarm host's port.
+// The opener fills the advanced network block, calls ShowSettings and runs the dialog; OK checks the
+// addresses, writes the edited ones (IPv4 with IPv6 "::", else IPv6 with IPv4 "0.0.0.0") and accepts.
 class CNetAdvanceSettings : public CBaseDialog
 {
     Q_OBJECT
@@ -18,6 +17,7 @@ class CNetAdvanceSettings : public CBaseDialog
 public:
     static constexpr size_t RECORD_BYTES = 434;
 
+    // bIPv4: the device is reached over IPv4 (kept for the opener; the dialog shows both families).
     explicit CNetAdvanceSettings(bool bIPv4, QWidget* pParent = nullptr);
     ~CNetAdvanceSettings() override;
 
@@ -25,21 +25,14 @@ public:
 
     std::array<uint8_t, RECORD_BYTES> m_struNetAdvance{};
 
-    QLineEdit* Dns1Edit() const { return m_pDns1; }
-    QLineEdit* Dns2Edit() const { return m_pDns2; }
-    QLineEdit* AlarmHostEdit() const { return m_pAlarmHost; }
-    QLineEdit* AlarmPortEdit() const { return m_pAlarmPort; }
+    QLineEdit* m_plineEdit_DNS1 = nullptr;
+    QLineEdit* m_plineEdit_DNS2 = nullptr;
+    QLineEdit* m_plineEdit_HostIP = nullptr;
+    QLineEdit* m_plineEdit_HostPort = nullptr;
 
 public slots:
     void SlotSettings();
 
 private:
-    size_t TextOffset(size_t nBlock) const;
-    size_t TextBytes() const;
-
     bool m_bIPv4 = true;
-    QLineEdit* m_pDns1 = nullptr;
-    QLineEdit* m_pDns2 = nullptr;
-    QLineEdit* m_pAlarmHost = nullptr;
-    QLineEdit* m_pAlarmPort = nullptr;
 };

@@ -1,48 +1,50 @@
 #include "CPPPOESettings.h"
 
+#include "ui_DlgPPPOESettings.h"
+
+#include "NetDialogForm.h"
 #include "ServiceDialogFields.h"
 
 #include "Public/CRegExpValidator.h"
 #include "Public/RecordFields.h"
+#include "Public/UiUtilities.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
+
+#include <cstring>
 
 namespace PppoeRecord
 {
 
 constexpr size_t ENABLE = 0;
 constexpr size_t USER = 4;
-constexpr size_t USER_BYTES = 32;
 constexpr size_t PASSWORD = 36;
-constexpr size_t PASSWORD_BYTES = 16;
+constexpr size_t ADDRESS = 52;
 
 } // namespace PppoeRecord
 
 CPPPOESettings::CPPPOESettings(QWidget* pParent) : CBaseDialog(pParent)
 {
-    using namespace PppoeRecord;
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
-    auto* pLayout = new QFormLayout(pForm);
-    pLayout->setContentsMargins(20, 15, 20, 15);
-    pLayout->setVerticalSpacing(8);
-    m_pEnable = new QCheckBox(tr("Enable PPPoE"), pForm);
-    pLayout->addRow(m_pEnable);
-    m_pUser = new QLineEdit(pForm);
-    m_pUser->setValidator(new CRegExpValidator(static_cast<int>(USER_BYTES), m_pUser));
-    pLayout->addRow(tr("User Name:"), m_pUser);
-    m_pPassword = ServiceFields::NewSecretEdit(pForm);
-    m_pPassword->setMaxLength(static_cast<int>(PASSWORD_BYTES));
-    pLayout->addRow(tr("Password:"), m_pPassword);
-    m_pConfirm = ServiceFields::NewSecretEdit(pForm);
-    m_pConfirm->setMaxLength(static_cast<int>(PASSWORD_BYTES));
-    pLayout->addRow(tr("Confirm Password:"), m_pConfirm);
+    Ui::DlgPPPOESettings ui;
+    ui.setupUi(pForm);
+    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
+    m_pcheckBox_Enable = ui.m_pcheckBox_Enable;
+    m_plineEdit_IP = ui.m_plineEdit_IP;
+    m_plineEdit_User = ui.m_plineEdit_User;
+    m_plineEdit_Password = ui.m_plineEdit_Password;
+    m_plineEdit_ConfirmPassword = ui.m_plineEdit_ConfirmPassword;
+    m_plineEdit_User->setValidator(new CRegExpValidator(32, m_plineEdit_User));
+    for (QLineEdit* pEdit : {m_plineEdit_Password, m_plineEdit_ConfirmPassword})
+        ServiceFields::MakeSecret(pEdit);
     SetContentWidget(pForm);
+    setFixedSize(340, 260);
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CPPPOESettings::SlotSettings);
-    setFixedSize(450, 270);
+    connect(m_pcheckBox_Enable, &QCheckBox::stateChanged, this, &CPPPOESettings::SetAllState);
 }
 
 CPPPOESettings::~CPPPOESettings()
@@ -50,39 +52,69 @@ CPPPOESettings::~CPPPOESettings()
     ServiceFields::Wipe(m_struPPPoECfg);
 }
 
-void CPPPOESettings::ShowSettings(int iDhcp)
+void CPPPOESettings::ShowSettings(bool bAutoAddress)
 {
     using namespace PppoeRecord;
-    ServiceFields::ShowFlag(m_pEnable, ReadU32(m_struPPPoECfg, ENABLE) == 1);
-    m_pEnable->setEnabled(iDhcp == 0);
-    ServiceFields::ShowText(m_pUser, m_struPPPoECfg, USER, USER_BYTES);
+    const bool bOn = ReadU32(m_struPPPoECfg, ENABLE) != 0;
+    ServiceFields::ShowFlag(m_pcheckBox_Enable, bOn);
+    // The obtained IPv4 address: the first 16 bytes of the address block.
+    m_plineEdit_IP->setText(Char16ToQString(reinterpret_cast<const char*>(m_struPPPoECfg.data() + ADDRESS)));
+    ServiceFields::ShowText(m_plineEdit_User, m_struPPPoECfg, USER, 32, true);
+    // The stored password stays in the record: both fields start empty.
+    m_plineEdit_Password->clear();
+    m_plineEdit_ConfirmPassword->clear();
+    m_pcheckBox_Enable->setEnabled(!bAutoAddress);
+    EnableFields(bOn);
 }
 
-// An empty password pair keeps the stored password, so only a dial-up without one must get one.
+void CPPPOESettings::EnableFields(bool bOn)
+{
+    for (QLineEdit* pEdit : {m_plineEdit_User, m_plineEdit_Password, m_plineEdit_ConfirmPassword})
+        pEdit->setEnabled(bOn);
+}
+
+void CPPPOESettings::SetAllState()
+{
+    EnableFields(m_pcheckBox_Enable->isChecked());
+}
+
 void CPPPOESettings::SlotSettings()
 {
     using namespace PppoeRecord;
     using ServiceFields::Refuse;
-    if (m_pEnable->isChecked())
+    const QString strUser = m_plineEdit_User->text().trimmed();
+    const QString strPassword = m_plineEdit_Password->text().trimmed();
+    const QString strConfirm = m_plineEdit_ConfirmPassword->text().trimmed();
+    // Both fields empty stand for the stored password, which counts as given and matching.
+    const bool bStored =
+        strPassword.isEmpty() && strConfirm.isEmpty() && ServiceFields::HasSecret(m_struPPPoECfg, PASSWORD);
+    if (m_pcheckBox_Enable->isChecked())
     {
-        const QString strUser = m_pUser->text().trimmed();
+        const QString strQuote = QStringLiteral("'");
         if (strUser.isEmpty())
-            return Refuse(m_pUser, tr("User name cannot be empty."));
-        if (strUser.contains(QLatin1Char('\'')))
-            return Refuse(m_pUser, tr("User name cannot contain the following symbol (')."));
-        if (m_pPassword->text().isEmpty() && m_pConfirm->text().isEmpty() &&
-            !ServiceFields::HasSecret(m_struPPPoECfg, PASSWORD))
-            return Refuse(m_pPassword, tr("Password cannot be empty."));
-        if (m_pPassword->text().contains(QLatin1Char('\'')))
-            return Refuse(m_pPassword, tr("Password cannot contain the following symbol (')."));
-        if (m_pPassword->text() != m_pConfirm->text())
-            return Refuse(m_pConfirm, tr("The passwords you typed do not match."));
+            return Refuse(m_plineEdit_User, tr("User name cannot be empty."));
+        if (strUser.contains(strQuote))
+            return Refuse(m_plineEdit_User, tr("User name cannot contain the following symbol (')."));
+        if (!bStored)
+        {
+            if (strPassword.isEmpty())
+                return Refuse(m_plineEdit_Password, tr("Password cannot be empty."));
+            if (strPassword.contains(strQuote))
+                return Refuse(m_plineEdit_Password, tr("Password cannot contain the following symbol (')."));
+            if (strConfirm.isEmpty())
+                return Refuse(m_plineEdit_ConfirmPassword, tr("Password cannot be empty."));
+            if (strConfirm.contains(strQuote))
+                return Refuse(m_plineEdit_ConfirmPassword,
+                              tr("Password cannot contain the following symbol (')."));
+            if (strPassword != strConfirm)
+                return Refuse(m_plineEdit_ConfirmPassword, tr("The password you typed do not match."));
+        }
     }
-    else if (m_pPassword->text() != m_pConfirm->text())
-        return Refuse(m_pConfirm, tr("The passwords you typed do not match."));
-    ServiceFields::StoreFlag(m_pEnable, m_struPPPoECfg, ENABLE, 4);
-    ServiceFields::StoreText(m_pUser, m_struPPPoECfg, USER, USER_BYTES);
-    ServiceFields::StoreSecret(m_pPassword, m_struPPPoECfg, PASSWORD, PASSWORD_BYTES);
-    m_pConfirm->clear();
+    ServiceFields::StoreFlag(m_pcheckBox_Enable, m_struPPPoECfg, ENABLE, 4);
+    ServiceFields::StoreText(m_plineEdit_User, m_struPPPoECfg, USER, 32, true);
+    m_plineEdit_Password->setText(strPassword);
+    ServiceFields::StoreSecret(m_plineEdit_Password, m_struPPPoECfg, PASSWORD, 16, true);
+    m_plineEdit_ConfirmPassword->clear();
+    qCDebug(lcNetDlg) << "PPPoE enable" << m_pcheckBox_Enable->isChecked();
     accept();
 }

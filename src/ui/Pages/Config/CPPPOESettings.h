@@ -8,9 +8,9 @@
 class QCheckBox;
 class QLineEdit;
 
-// Dial-up over the device's cable: on or off, the account and its password. The opener fills the
-// block, calls ShowSettings with the DHCP flag and runs the dialog; OK checks an enabled dial-up's
-// account, stores the edited fields (the block's other bytes as they came) and accepts.
+// The device's PPPoE dial-up: on or off, the account and its password, and the address the dial-up
+// obtained. The opener fills the record, calls ShowSettings and runs the dialog; OK checks an enabled
+// dial-up's account, writes the edited fields (the address never) and accepts.
 class CPPPOESettings : public CBaseDialog
 {
     Q_OBJECT
@@ -21,22 +21,21 @@ public:
     explicit CPPPOESettings(QWidget* pParent = nullptr);
     ~CPPPOESettings() override;
 
-    // A set DHCP flag disables the enable box.
-    void ShowSettings(int iDhcp);
+    // bAutoAddress: the device obtains its address automatically, so dial-up cannot be switched here.
+    void ShowSettings(bool bAutoAddress);
 
     std::array<uint8_t, RECORD_BYTES> m_struPPPoECfg{};
 
-    QCheckBox* EnableBox() const { return m_pEnable; }
-    QLineEdit* UserEdit() const { return m_pUser; }
-    QLineEdit* PasswordEdit() const { return m_pPassword; }
-    QLineEdit* ConfirmEdit() const { return m_pConfirm; }
+    QCheckBox* m_pcheckBox_Enable = nullptr;
+    QLineEdit* m_plineEdit_IP = nullptr;
+    QLineEdit* m_plineEdit_User = nullptr;
+    QLineEdit* m_plineEdit_Password = nullptr;
+    QLineEdit* m_plineEdit_ConfirmPassword = nullptr;
 
 public slots:
+    void SetAllState();
     void SlotSettings();
 
 private:
-    QCheckBox* m_pEnable = nullptr;
-    QLineEdit* m_pUser = nullptr;
-    QLineEdit* m_pPassword = nullptr;
-    QLineEdit* m_pConfirm = nullptr;
+    void EnableFields(bool bOn);
 };

@@ -4,33 +4,34 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
-class QLineEdit;
+namespace Ui
+{
+class CPacketSetClass;
+}
 
-// How the device recognises an ATM's packets: the two identification parts of the ATM record (40 and
-// 32 bytes), each edited as the text it starts with. On Accepted the parts hold the edits; bytes past a
-// text that was not changed keep their values.
+// How the device recognises an ATM's data packets: the start and stop identifiers (the 40-byte packet
+// identification part of the ATM record) and an optional data-packet filter (the 32-byte filter part).
+// The caller fills both parts, calls ShowSettings and takes them back on Accepted.
 class CPacketSet : public CBaseDialog
 {
     Q_OBJECT
 
 public:
     explicit CPacketSet(QWidget* pParent = nullptr);
+    ~CPacketSet() override;
 
     void ShowSettings();
-
     std::array<uint8_t, 40> m_aPacket1{};
     std::array<uint8_t, 32> m_aPacket2{};
 
-    QLineEdit* FirstEdit() const { return m_pFirst; }
-    QLineEdit* SecondEdit() const { return m_pSecond; }
+    Ui::CPacketSetClass* Form() const { return m_pUi.get(); }
 
 public slots:
-    void SlotSettings();
+    void OnEnableFilter(int iState);
+    void OnSlotSettings();
 
 private:
-    QLineEdit* m_pFirst = nullptr;
-    QLineEdit* m_pSecond = nullptr;
-    QString m_strShownFirst;
-    QString m_strShownSecond;
+    std::unique_ptr<Ui::CPacketSetClass> m_pUi;
 };

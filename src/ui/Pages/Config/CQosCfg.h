@@ -2,7 +2,11 @@
 
 #include "Public/CBaseDialog.h"
 
-// The device's traffic priorities; the page's launcher runs it without a record.
+class QCheckBox;
+class QLineEdit;
+
+// The device's traffic marking: QoS on or off and the DSCP of management, alarm, video and audio
+// traffic. No record holds these here: OK closes the dialog as Cancel does and nothing is sent.
 class CQosCfg : public CBaseDialog
 {
     Q_OBJECT
@@ -11,6 +15,13 @@ public:
     explicit CQosCfg(QWidget* pParent = nullptr);
     ~CQosCfg() override;
 
+    QCheckBox* m_pcheckBox_Qos = nullptr;
+    QLineEdit* m_plineEdit_ManageDSCP = nullptr;
+    QLineEdit* m_plineEdit_AlarmDSCP = nullptr;
+    QLineEdit* m_plineEdit_VideoDSCP = nullptr;
+    QLineEdit* m_plineEdit_AudioDSCP = nullptr;
+
 public slots:
     void OnSlotSettings();
+    void OnQosStateChanged(int iState);
 };

@@ -1,12 +1,20 @@
 #include "CRaidConfig.h"
 
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "Public/CErrorCode.h"
 #include "Public/CErrorCodeTranslator.h"
+#include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 
 #include <quadrel/Quadrel.h>
 
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+
+#include <QComboBox>
+#include <QDialog>
 #include <QObject>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -56,11 +64,138 @@ QString CRaidConfig::NameText(const char (&szName)[16])
     return LocalToQString(szText, true);
 }
 
+namespace
+{
+
+template <class Record, size_t N>
+int CopyRecord(int iResult, const Vexmira::tagCfgBlock<N>& block, Record* pRecord)
+{
+    static_assert(sizeof(Record) == N);
+    if (iResult != 0)
+        return -1;
+    std::memcpy(static_cast<void*>(pRecord), block.data(), N);
+    return 0;
+}
+
+} // namespace
+
+int CRaidConfig::ReadPhysicalDisks(int32_t lUserID, tagPhyDiskList* pList)
+{
+    Vexmira::tagCfgBlock<sizeof(tagPhyDiskList)> block;
+    return CopyRecord(Vexmira::CRemoteConfigApp().GetPDList(lUserID, &block), block, pList);
+}
+
+int CRaidConfig::ReadArrays(int32_t lUserID, tagArrayList* pList)
+{
+    Vexmira::tagCfgBlock<sizeof(tagArrayList)> block;
+    return CopyRecord(Vexmira::CRemoteConfigApp().GetArrayList(lUserID, &block), block, pList);
+}
+
+int CRaidConfig::ReadVirtualDisks(int32_t lUserID, tagVirtualDiskList* pList)
+{
+    Vexmira::tagCfgBlock<sizeof(tagVirtualDiskList)> block;
+    return CopyRecord(Vexmira::CRemoteConfigApp().GetVDList(lUserID, &block), block, pList);
+}
+
+int CRaidConfig::ReadSpaceAlloc(int32_t lUserID, uint32_t nArrayId, tagArraySpaceAlloc* pAlloc)
+{
+    Vexmira::tagCfgBlock<sizeof(tagArraySpaceAlloc)> block;
+    return CopyRecord(Vexmira::CRemoteConfigApp().GetArraySpaceAlloc(lUserID, nArrayId, &block), block,
+                      pAlloc);
+}
+
+QString CRaidConfig::SlotListText(const uint16_t* pSlots, int iCount)
+{
+    QStringList lstSlots;
+    for (int i = 0; i < std::clamp(iCount, 0, MAX_MEMBERS); ++i)
+        lstSlots << QString::number(pSlots[i] + 1);
+    return lstSlots.join(QLatin1Char(','));
+}
+
+void CRaidConfig::FillFreeDisks(CTableView* pTable, const tagPhyDiskList& struList, const QString& strPattern)
+{
+    pTable->SetColumnCount(1);
+    pTable->setHeaderHidden(true);
+    pTable->Clear();
+    const int iCount = ClampCount(struList.dwCount, MAX_DISKS);
+    for (int i = 0; i < iCount; ++i)
+    {
+        const tagPhyDiskInfo& disk = struList.struDisks[i];
+        if (disk.byType != 0 || disk.wArrayId != 0xFFFF)
+            continue;
+        const int iRow = pTable->AppendRow();
+        pTable->SetItemText(iRow, 0, strPattern.arg(disk.wSlot + 1));
+        pTable->SetItemCheckState(iRow, 0, false);
+        pTable->SetItemData(iRow, 0, i, Qt::UserRole);
+    }
+}
+
+int CRaidConfig::CheckedSlots(const CTableView* pTable, const tagPhyDiskList& struList,
+                              uint16_t (&wSlots)[16])
+{
+    int iCount = 0;
+    for (int iRow = 0; iRow < pTable->GetRowCount() && iCount < MAX_DISKS; ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        bool bOk = false;
+        const int iIndex = pTable->GetItemData(iRow, 0, Qt::UserRole).toInt(&bOk);
+        if (bOk && iIndex >= 0 && iIndex < MAX_DISKS)
+            wSlots[iCount++] = struList.struDisks[iIndex].wSlot;
+    }
+    return iCount;
+}
+
+void CRaidConfig::AddLevelItems(QComboBox* pBox, const std::vector<int>& vecLevels)
+{
+    for (const LevelText& level : kLevels)
+        if (std::find(vecLevels.begin(), vecLevels.end(), level.iCode) != vecLevels.end())
+            pBox->addItem(QString::fromLatin1(level.pText), level.iCode);
+}
+
+tagArrayParam CRaidConfig::ExistingArrayRequest(const tagArrayInfo& struArray)
+{
+    tagArrayParam request{};
+    request.byLevel = struArray.byLevel;
+    // The request's two bytes after the disk count carry the array's id.
+    std::memcpy(request.byRes1, &struArray.wArrayId, sizeof(struArray.wArrayId));
+    std::memcpy(request.szName, struArray.szName, sizeof(request.szName));
+    return request;
+}
+
+void CRaidConfig::AcceptAfterPause(QDialog* pDialog, int iMs, const QString& strNotice)
+{
+    pDialog->setEnabled(false);
+    QTimer::singleShot(iMs, pDialog,
+                       [pDialog, strNotice]
+                       {
+                           CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+                               strNotice, pDialog, false);
+                           pDialog->setEnabled(true);
+                           pDialog->accept();
+                       });
+}
+
 QString CRaidConfig::GetSDKErrorText() const
 {
-    const int32_t iError = static_cast<int32_t>(QDR_GetLastError());
+    return GetErrorText(static_cast<int32_t>(QDR_GetLastError()));
+}
+
+QString CRaidConfig::GetErrorText(int iError) const
+{
     return Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
         static_cast<uint32_t>(Vexmira::MakeErrorCode(kSdkModule, kSdkSource)), iError);
+}
+
+void CRaidConfig::ResetOperationError()
+{
+    Vexmira::CConfigWriteGate::SetLastError(0);
+}
+
+QString CRaidConfig::GetOperationErrorText() const
+{
+    const int iError = Vexmira::CConfigWriteGate::LastError();
+    return iError != 0 ? GetErrorText(iError) : GetSDKErrorText();
 }
 
 QString CRaidConfig::GetDiskTypeText(uint8_t byType) const

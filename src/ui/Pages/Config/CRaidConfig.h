@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+class CTableView;
+class QComboBox;
+class QDialog;
+
 // Display texts of the device's RAID codes, shared by every RAID dialog as a second base. Stateless;
 // its texts are translated in the general context.
 class CRaidConfig
@@ -25,8 +29,36 @@ public:
     // A 16-byte name, terminated or full, in the device codec.
     static QString NameText(const char (&szName)[16]);
 
+    // The device's RAID records through the configuration services: 0, or -1 with the record unchanged.
+    static int ReadPhysicalDisks(int32_t lUserID, tagPhyDiskList* pList);
+    static int ReadArrays(int32_t lUserID, tagArrayList* pList);
+    static int ReadVirtualDisks(int32_t lUserID, tagVirtualDiskList* pList);
+    static int ReadSpaceAlloc(int32_t lUserID, uint32_t nArrayId, tagArraySpaceAlloc* pAlloc);
+
+    // Slots counted from 1, joined by commas: "1,2,5".
+    static QString SlotListText(const uint16_t* pSlots, int iCount);
+    // The free disks (general, in no array) as unchecked rows of one column, the list index as item data.
+    static void FillFreeDisks(CTableView* pTable, const tagPhyDiskList& struList, const QString& strPattern);
+    // The slots of the checked rows in row order; their count.
+    static int CheckedSlots(const CTableView* pTable, const tagPhyDiskList& struList, uint16_t (&wSlots)[16]);
+    // One item per level the list holds, in the display order whatever the device's order, the level
+    // as item data.
+    static void AddLevelItems(QComboBox* pBox, const std::vector<int>& vecLevels);
+
+    // The request of a migration or rebuild of this array: its level, its id at byte 2 and its 16 name
+    // bytes as they are; no disks yet.
+    static tagArrayParam ExistingArrayRequest(const tagArrayInfo& struArray);
+    // The device took a job that runs on: the dialog waits disabled for a while, then shows the notice
+    // and is accepted.
+    static void AcceptAfterPause(QDialog* pDialog, int iMs, const QString& strNotice);
+
     // "Error code is N." with the SDK's text of the last error on this thread.
     QString GetSDKErrorText() const;
+    QString GetErrorText(int iError) const;
+    // The error of this thread's last device change: the write gate's refusal or the SDK's answer.
+    // ResetOperationError before the change, so an older refusal is not taken for it.
+    static void ResetOperationError();
+    QString GetOperationErrorText() const;
     QString GetDiskTypeText(uint8_t byType) const;
     QString GetDiskStatusText(uint8_t byStatus) const;
     QString GetArrayStatusText(uint8_t byStatus) const;

@@ -1,105 +1,926 @@
 #include "CRaidConfigDlg.h"
 
+#include "CArrayQuickConfigDlg.h"
+#include "CCreateArrayDlg.h"
+#include "CCreateVirtualDiskDlg.h"
+#include "CMigrateArrayDlg.h"
+#include "CRebuildArrayDlg.h"
+#include "ui_CRaidConfigDlgClass.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "Public/CWarningDlg.h"
 #include "Public/RecordFields.h"
+#include "Public/UiUtilities.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QTimer>
 
-#include <algorithm>
+#include <cstring>
 
 namespace
 {
 
-// The disk table: a count, then 33 entries of 144 bytes.
-constexpr size_t DISK_COUNT = 4;
-constexpr size_t DISKS = 8;
-constexpr size_t DISK_ENTRY = 144;
-constexpr uint32_t DISK_ENTRIES = 33;
-constexpr size_t DISK_CAPACITY = 4;
-constexpr int LEVEL_BITS = 16;
+// The adapter record's fields.
+constexpr size_t kAdapterVersion = 4;
+constexpr size_t kAdapterInterfaces = 12;
+constexpr size_t kAdapterMigrate = 13;
+constexpr size_t kAdapterExpand = 14;
+constexpr size_t kAdapterInterfaceMask = 16;
+constexpr size_t kAdapterAutoRebuild = 20;
+
+constexpr int kUpgradePollMs = 1000;
+// The adapter takes its firmware from a file of at most this size.
+constexpr qint64 kMaxFirmwareBytes = 64LL * 1024 * 1024;
+constexpr size_t kMaxPathBytes = 511;
+
+enum RaidTab
+{
+    TAB_PHYSICAL_DISK = 0,
+    TAB_ARRAY = 1,
+    TAB_VIRTUAL_DISK = 2,
+    TAB_ADAPTER = 3,
+};
+
+CBusinessInterfaceMgr* Notices()
+{
+    return CBusinessInterfaceMgr::Instance();
+}
 
 } // namespace
 
-CRaidConfigDlg::CRaidConfigDlg(int32_t lUserID, QWidget* pParent) : CBaseDialog(pParent), m_lUserID(lUserID)
+CRaidConfigDlg::CRaidConfigDlg(int32_t lUserID, QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CRaidConfigDlgClass>()),
+      m_lUserID(lUserID)
 {
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
     auto* pForm = new QWidget(this);
-    auto* pLayout = new QVBoxLayout(pForm);
-    auto* pRows = new QFormLayout();
-    m_pLevelsLabel = new QLabel(tr("RAID Level:"), pForm);
-    m_pLevels = new QLabel(pForm);
-    m_pLimitsLabel = new QLabel(tr("Max Disks:"), pForm);
-    m_pLimits = new QLabel(pForm);
-    pRows->addRow(m_pLevelsLabel, m_pLevels);
-    pRows->addRow(m_pLimitsLabel, m_pLimits);
-    pLayout->addLayout(pRows);
-    m_pDisks = new QTreeWidget(pForm);
-    m_pDisks->setRootIsDecorated(false);
-    m_pDisks->setHeaderLabels({tr("HDD No."), tr("Capacity(MB)")});
-    pLayout->addWidget(m_pDisks);
-    m_pStatus = new QLabel(pForm);
-    m_pStatus->setWordWrap(true);
-    pLayout->addWidget(m_pStatus);
+    ui.setupUi(pForm);
     SetContentWidget(pForm);
-    setFixedSize(460, 340);
-    SetOkBtnText(tr("Create"));
-    SetOkBtnEnable(false);
+    setFixedSize(650, 535);
+    SetCloseBtnVisible(true);
+    SetAutoClose(false);
+    // OK and Cancel end the dialog only when nothing runs on the device, like the close button.
     SetAutoAccept(false);
+    SetAutoReject(false);
+    connect(this, &CBaseDialog::ClickedOKBtnSig, this, [this] { EndWith(QDialog::Accepted); });
+    connect(this, &CBaseDialog::ClickedCancleBtnSig, this, [this] { EndWith(QDialog::Rejected); });
+    m_vecRaidLevels.clear();
+
+    ui.m_pPhysicalDiskList->SetHeaderLabels(
+        {tr("HDD No."), tr("Capacity(GB)"), tr("Array"), tr("Type"), tr("Status"), tr("Serial No.")});
+    ui.m_pArrayList->SetHeaderLabels({tr("Index"), tr("Name"), tr("Free Space(GB)/Capacity(GB)"),
+                                      tr("Physical Disk"), tr("Spare Disk"), tr("Status"), tr("Type"),
+                                      tr("Task")});
+    ui.m_pVirtualDiskList->SetHeaderLabels(
+        {tr("Index"), tr("Name"), tr("Capacity(GB)"), tr("Array"), tr("Status"), tr("Type"), tr("Task")});
+    const std::pair<CTableView*, std::vector<int>> widths[] = {
+        {ui.m_pPhysicalDiskList, {80, 100, 100, 80, 80, 140}},
+        {ui.m_pArrayList, {40, 80, 100, 80, 60, 60, 60, 80}},
+        {ui.m_pVirtualDiskList, {40, 100, 100, 80, 80, 80, 80}}};
+    for (const auto& [pTable, vecWidths] : widths)
+        for (size_t i = 0; i < vecWidths.size(); ++i)
+            pTable->setColumnWidth(static_cast<int>(i), vecWidths[i]);
+
+    connect(CloseButton(), &QAbstractButton::clicked, this, &CRaidConfigDlg::OnClose);
+    connect(ui.m_pQuickCfgBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnQuickConfigClick);
+    connect(ui.m_pCreateArrayBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnCreateArrayClick);
+    connect(ui.m_pSetSpareBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnSetSpareClick);
+    connect(ui.m_pPhysicalDiskList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CRaidConfigDlg::OnPhysicalDiskSelectionChanged);
+    connect(ui.m_pBtnRescan, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnRescan);
+    connect(this, &CRaidConfigDlg::RescanInfo, this, &CRaidConfigDlg::OnRescanInfo);
+    connect(ui.m_pDeleteArrayBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnDeleteArray);
+    connect(ui.m_pRebuildArrayBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnRebuildArray);
+    connect(ui.m_pMigrateArrayBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnMigrateArray);
+    connect(ui.m_pCreateVDBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnCreateVirtualDisk);
+    connect(ui.m_pArrayList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CRaidConfigDlg::OnArraySelectionChanged);
+    connect(ui.m_pBtnUnplugSavely, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnUnplugSavely);
+    connect(this, &CRaidConfigDlg::UnplugSavelyInfo, this, &CRaidConfigDlg::OnUnplugSavelyInfo);
+    connect(ui.m_pFixBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnFixVirtualDisk);
+    connect(ui.m_pDeleteVDBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnDeleteVirtualDisk);
+    connect(ui.m_pVirtualDiskList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CRaidConfigDlg::OnVirtualDiskSelectionChanged);
+
+    ui.m_pUpgradeFileCmb->SetPathMode(CPathComboBox::OpenFile);
+    ui.m_pUpgradeFileCmb->SetCaption(tr("Open Upgrade File"));
+    ui.m_pUpgradeFileCmb->SetFilter(tr("Upgrade Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;") +
+                                    tr("Upgrade Files") + QStringLiteral(" (*.zan)"));
+    m_pUpgradeTimer = new QTimer(this);
+    connect(m_pUpgradeTimer, &QTimer::timeout, this, &CRaidConfigDlg::OnUpgradeTimer);
+    connect(ui.m_pAutoRebuildCheckBtn, &QCheckBox::stateChanged, this,
+            &CRaidConfigDlg::OnAutoRebuildStateChanged);
+    connect(ui.m_pUpgradeBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnUpgradeClick);
+
+    GetArrayList();
+    RefreshPhysicalDiskTab();
+    connect(ui.m_pRaidConfigTableWgt, &QTabWidget::currentChanged, this, &CRaidConfigDlg::OnTabWidgetChanged);
+    ui.m_pRaidConfigTableWgt->setCurrentIndex(TAB_PHYSICAL_DISK);
 }
 
-void CRaidConfigDlg::SetAdapterValue(uint16_t nValue)
+CRaidConfigDlg::~CRaidConfigDlg()
 {
-    m_nAdapterValue = nValue;
-    QStringList lstLevels;
-    for (int i = 0; i < LEVEL_BITS; ++i)
+    // A handle the dialog still holds goes with it; the device's job goes on without a listener.
+    if (m_lUpgradeHandle >= 0)
+        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(m_lUpgradeHandle);
+}
+
+bool CRaidConfigDlg::HasCapability() const
+{
+    return m_pRaidCap != nullptr && m_pRaidCap->valid;
+}
+
+bool CRaidConfigDlg::IsBusy() const
+{
+    return m_lUpgradeHandle >= 0 || m_bRescanRunning || m_bUnplugRunning;
+}
+
+void CRaidConfigDlg::EndWith(int iResult)
+{
+    if (IsBusy())
+        return;
+    done(iResult);
+}
+
+void CRaidConfigDlg::OnClose()
+{
+    if (!IsBusy())
+        reject();
+}
+
+void CRaidConfigDlg::InitCapability(bool bType199)
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    m_bType199 = bType199;
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_pBtnUnplugSavely), static_cast<QWidget*>(ui.m_pBtnRescan),
+          static_cast<QWidget*>(ui.m_plabelArray), static_cast<QWidget*>(ui.m_pLabelArrayNum),
+          static_cast<QWidget*>(ui.m_plabelVD), static_cast<QWidget*>(ui.m_pLabelVDNumber)})
+        pWidget->hide();
+    if (bType199)
     {
-        if ((nValue >> i) & 1u)
-            lstLevels << QStringLiteral("RAID%1").arg(i);
+        ui.m_plabelInterType->hide();
+        ui.m_pInterfaceTypeLabel->hide();
     }
-    m_pLevels->setText(lstLevels.join(QStringLiteral(", ")));
-}
-
-void CRaidConfigDlg::SetType199(bool bType199)
-{
-    for (QWidget* pWidget : {static_cast<QWidget*>(m_pLevelsLabel), static_cast<QWidget*>(m_pLevels),
-                             static_cast<QWidget*>(m_pLimitsLabel), static_cast<QWidget*>(m_pLimits)})
-        pWidget->setVisible(!bType199);
-}
-
-void CRaidConfigDlg::LoadDisks()
-{
-    m_bLoaded = true;
-    if (m_pRaidCap != nullptr && m_iRaidCapResult == 0)
-        m_pLimits->setText(QString::number(m_pRaidCap->MaxPdCount));
-    m_pDisks->clear();
-    Vexmira::tagCfgBlock<4760> disks;
-    if (Vexmira::CRemoteConfigApp().GetHDCfg(m_lUserID, &disks) != 0)
+    if (HasCapability())
     {
-        m_pStatus->setText(tr("Failed to get HDD information!"));
+        ApplyCapability();
         return;
     }
-    const uint32_t nCount = std::min(ReadU32(disks.bytes, DISK_COUNT), DISK_ENTRIES);
-    for (uint32_t i = 0; i < nCount; ++i)
+    Notices()->ShowInformationAtScreenRightBottom(tr("Failure to obtain raid capability set! Error code:") +
+                                                      QString::number(m_iRaidCapResult),
+                                                  this, false);
+}
+
+void CRaidConfigDlg::ApplyCapability()
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    const Vexmira::CRaidParamCapability& cap = *m_pRaidCap;
+    ui.m_pAutoRebuildCheckBtn->setEnabled(cap.RaidAutoRebuild.valid);
+    if (!cap.RaidAutoRebuild.valid)
+        disconnect(ui.m_pAutoRebuildCheckBtn, &QCheckBox::stateChanged, this,
+                   &CRaidConfigDlg::OnAutoRebuildStateChanged);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_plabelUpdate), static_cast<QWidget*>(ui.m_pline),
+          static_cast<QWidget*>(ui.m_plabelUpdateFile), static_cast<QWidget*>(ui.m_plabelProgress),
+          static_cast<QWidget*>(ui.m_pUpgradeProgressBar), static_cast<QWidget*>(ui.m_pUpgradeFileCmb),
+          static_cast<QWidget*>(ui.m_pUpgradeBtn)})
+        pWidget->setVisible(cap.AdapterUpgrade.valid);
+    ui.m_pRebuildArrayBtn->setVisible(cap.RebuildArray.valid);
+    ui.m_pMigrateArrayBtn->setVisible(cap.MigrateArray.valid);
+    if (cap.RaidMode.valid)
+        m_vecRaidLevels.assign(cap.RaidMode.values.begin(), cap.RaidMode.values.end());
+    ui.m_pBtnUnplugSavely->setVisible(cap.StopArray.valid);
+    ui.m_pBtnRescan->setVisible(cap.ScanArray.valid);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_plabelArray), static_cast<QWidget*>(ui.m_pLabelArrayNum),
+          static_cast<QWidget*>(ui.m_plabelVD), static_cast<QWidget*>(ui.m_pLabelVDNumber)})
+        pWidget->show();
+    ui.m_pLabelArrayNum->setText(QString::number(cap.MaxArrayCount));
+    ui.m_pLabelVDNumber->setText(QString::number(cap.MaxCreateVdCount));
+}
+
+std::vector<int> CRaidConfigDlg::GetMigrateTargets(int iLevel) const
+{
+    if (m_pRaidCap == nullptr || !m_pRaidCap->MigrateArrayType.valid)
+        return {};
+    const Vexmira::CMigrateArrayTypeCapability& types = m_pRaidCap->MigrateArrayType;
+    const Vexmira::CValueList* lists[] = {&types.RAID0,  &types.RAID1, &types.RAID10,
+                                          &types.RAID1E, &types.RAID5, &types.RAID6,
+                                          &types.RAID50, &types.JBOD,  &types.RAID60};
+    if (iLevel < 1 || iLevel > 9)
+        return {};
+    const std::vector<int32_t>& values = lists[iLevel - 1]->values;
+    return std::vector<int>(values.begin(), values.end());
+}
+
+void CRaidConfigDlg::OnTabWidgetChanged(int iIndex)
+{
+    switch (iIndex)
     {
-        const size_t at = DISKS + DISK_ENTRY * i;
-        m_pDisks->addTopLevelItem(
-            new QTreeWidgetItem({QString::number(ReadU32(disks.bytes, at) + 1),
-                                 QString::number(ReadU32(disks.bytes, at + DISK_CAPACITY))}));
+    case TAB_PHYSICAL_DISK:
+        RefreshPhysicalDiskTab();
+        break;
+    case TAB_ARRAY:
+        RefreshArrayTab();
+        break;
+    case TAB_VIRTUAL_DISK:
+        RefreshVirtualDiskTab();
+        break;
+    case TAB_ADAPTER:
+        RefreshAdapterTab();
+        break;
+    default:
+        break;
     }
-    m_pStatus->setText(tr("Creating arrays is not supported by this client."));
 }
 
-QString CRaidConfigDlg::StatusText() const
+// ---- lists ---------------------------------------------------------------------------------------
+
+bool CRaidConfigDlg::GetPhysicalDiskList()
 {
-    return m_pStatus->text();
+    if (ReadPhysicalDisks(m_lUserID, &m_struPDList) == 0)
+        return true;
+    Notices()->ShowInformation(
+        tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetSDKErrorText(), this);
+    return false;
 }
 
-void CRaidConfigDlg::showEvent(QShowEvent* pEvent)
+bool CRaidConfigDlg::GetArrayList()
 {
-    CBaseDialog::showEvent(pEvent);
-    if (!m_bLoaded)
-        LoadDisks();
+    if (ReadArrays(m_lUserID, &m_struArrayList) == 0)
+        return true;
+    Notices()->ShowInformation(
+        tr("Failed to get the information of array!") + QLatin1Char(' ') + GetSDKErrorText(), this);
+    return false;
+}
+
+bool CRaidConfigDlg::GetVirtualDiskList()
+{
+    if (ReadVirtualDisks(m_lUserID, &m_struVDList) == 0)
+        return true;
+    Notices()->ShowInformation(
+        tr("Failed to get the information of virtual disk!") + QLatin1Char(' ') + GetSDKErrorText(), this);
+    return false;
+}
+
+bool CRaidConfigDlg::GetArraySpaceAlloc(uint32_t nArrayId, tagArraySpaceAlloc* pAlloc)
+{
+    if (ReadSpaceAlloc(m_lUserID, nArrayId, pAlloc) == 0)
+        return true;
+    Notices()->ShowInformation(tr("Failed to get array capacity allocation information!") + QLatin1Char(' ') +
+                                   GetSDKErrorText(),
+                               this);
+    return false;
+}
+
+bool CRaidConfigDlg::GetAdapterInfo(Vexmira::tagCfgBlock<48>* pInfo)
+{
+    return Vexmira::CRemoteConfigApp().GetRaidAdapterCfg(m_lUserID, pInfo) == 0;
+}
+
+void CRaidConfigDlg::SetCurrentPageEnabled(bool bEnabled)
+{
+    if (QWidget* pPage = m_pUi->m_pRaidConfigTableWgt->currentWidget())
+        pPage->setEnabled(bEnabled);
+}
+
+int CRaidConfigDlg::CurrentEntry(const CTableView* pTable, int iCapacity)
+{
+    const QModelIndex current = pTable->currentIndex();
+    if (!current.isValid() || current.row() >= iCapacity)
+        return -1;
+    return current.row();
+}
+
+void CRaidConfigDlg::RefreshPhysicalDiskTab()
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    for (QWidget* pButton : {ui.m_pQuickCfgBtn, ui.m_pCreateArrayBtn, ui.m_pSetSpareBtn, ui.m_pBtnRescan})
+        pButton->setEnabled(false);
+    if (!GetPhysicalDiskList())
+    {
+        SetCurrentPageEnabled(false);
+        return;
+    }
+    SetCurrentPageEnabled(true);
+    FillPhysicalDiskTable();
+    if (ui.m_pPhysicalDiskList->GetRowCount() > 0)
+    {
+        ui.m_pPhysicalDiskList->setCurrentIndex(ui.m_pPhysicalDiskList->GetIndex(0, 0));
+        UpdatePhysicalDiskButtons();
+    }
+}
+
+void CRaidConfigDlg::RefreshArrayTab()
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    for (QWidget* pButton : {ui.m_pDeleteArrayBtn, ui.m_pRebuildArrayBtn, ui.m_pMigrateArrayBtn,
+                             ui.m_pCreateVDBtn, ui.m_pBtnUnplugSavely})
+        pButton->setEnabled(false);
+    if (!GetArrayList())
+    {
+        SetCurrentPageEnabled(false);
+        return;
+    }
+    SetCurrentPageEnabled(true);
+    FillArrayTable();
+    if (m_struArrayList.dwCount >= 1)
+    {
+        ui.m_pArrayList->setCurrentIndex(ui.m_pArrayList->GetIndex(0, 0));
+        UpdateArrayButtons();
+    }
+}
+
+void CRaidConfigDlg::RefreshVirtualDiskTab()
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    ui.m_pFixBtn->setEnabled(false);
+    ui.m_pDeleteVDBtn->setEnabled(false);
+    if (!GetVirtualDiskList())
+    {
+        SetCurrentPageEnabled(false);
+        return;
+    }
+    SetCurrentPageEnabled(true);
+    FillVirtualDiskTable();
+    if (m_struVDList.dwCount >= 1)
+    {
+        ui.m_pVirtualDiskList->setCurrentIndex(ui.m_pVirtualDiskList->GetIndex(0, 0));
+        UpdateVirtualDiskButtons();
+    }
+}
+
+void CRaidConfigDlg::FillPhysicalDiskTable()
+{
+    CTableView* pTable = m_pUi->m_pPhysicalDiskList;
+    pTable->Clear();
+    const int iCount = ClampCount(m_struPDList.dwCount, MAX_DISKS);
+    for (int i = 0; i < iCount; ++i)
+    {
+        const tagPhyDiskInfo& disk = m_struPDList.struDisks[i];
+        char szSerial[sizeof(disk.szSerial) + 1] = {};
+        std::memcpy(szSerial, disk.szSerial, sizeof(disk.szSerial));
+        const int iRow = pTable->AppendRow();
+        pTable->SetItemText(iRow, 0, QString::number(disk.wSlot + 1));
+        pTable->SetItemText(iRow, 1, QString::number(CapacityGB(disk.dwCapacityHigh, disk.dwCapacityLow)));
+        pTable->SetItemText(iRow, 2, NameText(disk.szArrayName));
+        pTable->SetItemText(iRow, 3, GetDiskTypeText(disk.byType));
+        pTable->SetItemText(iRow, 4, GetDiskStatusText(disk.byStatus));
+        pTable->SetItemText(iRow, 5, LocalToQString(szSerial, true));
+    }
+}
+
+void CRaidConfigDlg::FillArrayTable()
+{
+    CTableView* pTable = m_pUi->m_pArrayList;
+    pTable->Clear();
+    const int iCount = ClampCount(m_struArrayList.dwCount, MAX_ARRAYS);
+    for (int i = 0; i < iCount; ++i)
+    {
+        const tagArrayInfo& array = m_struArrayList.struArrays[i];
+        const int iRow = pTable->AppendRow();
+        pTable->SetItemText(iRow, 0, QString::number(array.wArrayId + 1));
+        pTable->SetItemText(iRow, 1, NameText(array.szName));
+        pTable->SetItemText(iRow, 2,
+                            QStringLiteral("%1 / %2")
+                                .arg(CapacityGB(array.dwFreeHigh, array.dwFreeLow))
+                                .arg(CapacityGB(array.dwCapacityHigh, array.dwCapacityLow)));
+        pTable->SetItemText(iRow, 3, SlotListText(array.wMembers, array.byMemberCount));
+        pTable->SetItemText(iRow, 4, SlotListText(array.wSpares, array.bySpareCount));
+        pTable->SetItemText(iRow, 5, GetArrayStatusText(array.byStatus));
+        pTable->SetItemText(iRow, 6, GetRaidLevelText(array.byLevel));
+        pTable->SetItemText(iRow, 7, GetBgTaskText(array.struBgTask));
+    }
+}
+
+void CRaidConfigDlg::FillVirtualDiskTable()
+{
+    CTableView* pTable = m_pUi->m_pVirtualDiskList;
+    pTable->Clear();
+    const int iCount = ClampCount(m_struVDList.dwCount, MAX_VIRTUAL_DISKS);
+    const int iArrays = ClampCount(m_struArrayList.dwCount, MAX_ARRAYS);
+    for (int i = 0; i < iCount; ++i)
+    {
+        const tagVirtualDiskInfo& disk = m_struVDList.struDisks[i];
+        QString strArray;
+        for (int k = 0; k < iArrays; ++k)
+        {
+            if (m_struArrayList.struArrays[k].wArrayId == disk.wArrayId)
+            {
+                strArray = NameText(m_struArrayList.struArrays[k].szName);
+                break;
+            }
+        }
+        const int iRow = pTable->AppendRow();
+        pTable->SetItemText(iRow, 0, QString::number(disk.wId + 1));
+        pTable->SetItemText(iRow, 1, NameText(disk.szName));
+        pTable->SetItemText(iRow, 2, QString::number(CapacityGB(disk.dwCapacityHigh, disk.dwCapacityLow)));
+        pTable->SetItemText(iRow, 3, strArray);
+        pTable->SetItemText(iRow, 4, GetVirtualDiskStatusText(disk.byStatus));
+        pTable->SetItemText(iRow, 5, GetRaidLevelText(disk.byLevel));
+        pTable->SetItemText(iRow, 6, GetBgTaskText(disk.struBgTask));
+    }
+}
+
+// ---- buttons -------------------------------------------------------------------------------------
+
+void CRaidConfigDlg::UpdatePhysicalDiskButtons()
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    const int iEntry = CurrentEntry(ui.m_pPhysicalDiskList, MAX_DISKS);
+    if (iEntry < 0)
+        return;
+    const int iSpare = GetSpareState(m_struPDList, iEntry);
+    ui.m_pSetSpareBtn->setEnabled(iSpare >= 0);
+    ui.m_pSetSpareBtn->setText(iSpare > 0 ? tr("Non-Spare") : tr("Set Spare"));
+    ui.m_pQuickCfgBtn->setEnabled(true);
+    ui.m_pCreateArrayBtn->setEnabled(true);
+    ui.m_pBtnRescan->setEnabled(true);
+}
+
+void CRaidConfigDlg::UpdateArrayButtons()
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    const bool bEntry = CurrentEntry(ui.m_pArrayList, MAX_ARRAYS) >= 0;
+    for (QWidget* pButton : {ui.m_pDeleteArrayBtn, ui.m_pRebuildArrayBtn, ui.m_pMigrateArrayBtn,
+                             ui.m_pCreateVDBtn, ui.m_pBtnUnplugSavely})
+        pButton->setEnabled(bEntry);
+}
+
+void CRaidConfigDlg::UpdateVirtualDiskButtons()
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    const int iEntry = CurrentEntry(ui.m_pVirtualDiskList, MAX_VIRTUAL_DISKS);
+    ui.m_pDeleteVDBtn->setEnabled(iEntry >= 0);
+    ui.m_pFixBtn->setEnabled(iEntry >= 0 && m_struVDList.struDisks[iEntry].byRepairable != 0);
+}
+
+void CRaidConfigDlg::OnPhysicalDiskSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    UpdatePhysicalDiskButtons();
+}
+
+void CRaidConfigDlg::OnArraySelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    UpdateArrayButtons();
+}
+
+void CRaidConfigDlg::OnVirtualDiskSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    UpdateVirtualDiskButtons();
+}
+
+// ---- physical disks ------------------------------------------------------------------------------
+
+void CRaidConfigDlg::OnQuickConfigClick()
+{
+    {
+        CArrayQuickConfigDlg dialog(m_lUserID, this);
+        dialog.SetTitle(tr("Quick Config"));
+        dialog.exec();
+    }
+    RefreshPhysicalDiskTab();
+}
+
+void CRaidConfigDlg::OnCreateArrayClick()
+{
+    {
+        CCreateArrayDlg dialog(m_lUserID, m_iRaidLevelMask, &m_struPDList, m_pRaidCap, this);
+        dialog.SetTitle(tr("Create Array"));
+        dialog.exec();
+    }
+    RefreshPhysicalDiskTab();
+}
+
+void CRaidConfigDlg::OnSetSpareClick()
+{
+    const int iEntry = CurrentEntry(m_pUi->m_pPhysicalDiskList, MAX_DISKS);
+    if (iEntry < 0)
+        return;
+    const int iSpare = GetSpareState(m_struPDList, iEntry);
+    const uint16_t wSlot = m_struPDList.struDisks[iEntry].wSlot;
+    if (iSpare > 0)
+    {
+        tagSpareDiskParam request{};
+        request.wSlot = wSlot;
+        request.wArrayId = 0xFFFF;
+        request.byType = 0;
+        ResetOperationError();
+        if (Vexmira::CDeviceOperationApp().SetSpareDisk(m_lUserID, &request))
+        {
+            RefreshPhysicalDiskTab();
+            return;
+        }
+        Notices()->ShowInformation(tr("Failed to set the disk as Non-spare disk!") + QLatin1Char(' ') +
+                                       GetOperationErrorText(),
+                                   this);
+        return;
+    }
+    if (iSpare < 0)
+        return;
+    if (!GetArrayList())
+    {
+        Notices()->ShowInformation(
+            tr("Failed to get the information of array!") + QLatin1Char(' ') + GetSDKErrorText(), this);
+        return;
+    }
+    int iResult = QDialog::Rejected;
+    {
+        CSetSpareDlg dialog(m_lUserID, wSlot, &m_struArrayList, m_pRaidCap, this);
+        dialog.SetTitle(tr("Set Spare"));
+        iResult = dialog.exec();
+    }
+    if (iResult == QDialog::Accepted)
+        RefreshPhysicalDiskTab();
+}
+
+void CRaidConfigDlg::OnRescan()
+{
+    ResetOperationError();
+    const bool bStarted = Vexmira::CDeviceOperationApp().ScanRaid(
+        m_lUserID, this,
+        [](QObject* pReceiver, int iState)
+        { emit static_cast<CRaidConfigDlg*>(pReceiver)->RescanInfo(iState); });
+    if (bStarted)
+        return;
+    m_pUi->m_plabelRescanInfo->setText(tr("Rescan raid failed."));
+    Notices()->ShowInformation(tr("Rescan raid failed.") + QLatin1Char(' ') + GetOperationErrorText(), this);
+}
+
+void CRaidConfigDlg::OnRescanInfo(long lState)
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    switch (lState)
+    {
+    case 1:
+        ui.m_plabelRescanInfo->setText(tr("Rescan raid succeed."));
+        ui.m_pPhysicalDiskList->Clear();
+        // The rescan has ended whether or not its list can be read.
+        m_bRescanRunning = false;
+        if (!GetPhysicalDiskList())
+        {
+            ui.m_pRaidConfigTableWgt->setTabEnabled(TAB_PHYSICAL_DISK, false);
+            return;
+        }
+        ui.m_pRaidConfigTableWgt->setTabEnabled(TAB_PHYSICAL_DISK, true);
+        FillPhysicalDiskTable();
+        return;
+    case 2:
+        ui.m_plabelRescanInfo->setText(tr("Rescan raid failed."));
+        break;
+    case 3:
+        ui.m_plabelRescanInfo->setText(tr("Rescan raid, please don't close the window..."));
+        m_bRescanRunning = true;
+        return;
+    case 4:
+        ui.m_plabelRescanInfo->setText(tr("The device is not support."));
+        break;
+    default:
+        break;
+    }
+    m_bRescanRunning = false;
+}
+
+// ---- arrays --------------------------------------------------------------------------------------
+
+void CRaidConfigDlg::OnDeleteArray()
+{
+    const int iEntry = CurrentEntry(m_pUi->m_pArrayList, MAX_ARRAYS);
+    if (iEntry < 0)
+        return;
+    if (ShowQuestionBox(
+            tr("Delete Array"),
+            tr("Delete array will make all the data of the array lost,are you sure you want to continue?"),
+            this) != 1)
+        return;
+    ResetOperationError();
+    if (Vexmira::CDeviceOperationApp().DelArray(m_lUserID, m_struArrayList.struArrays[iEntry].wArrayId))
+    {
+        Notices()->ShowInformationAtScreenRightBottom(tr("Delete array succeed."), this, false);
+        RefreshArrayTab();
+        return;
+    }
+    Notices()->ShowInformation(tr("Failed to delete array!") + QLatin1Char(' ') + GetOperationErrorText(),
+                               this);
+}
+
+void CRaidConfigDlg::OnRebuildArray()
+{
+    const int iEntry = CurrentEntry(m_pUi->m_pArrayList, MAX_ARRAYS);
+    if (iEntry < 0 || !GetPhysicalDiskList())
+        return;
+    int iResult = QDialog::Rejected;
+    {
+        CRebuildArrayDlg dialog(m_lUserID, &m_struArrayList.struArrays[iEntry], &m_struPDList, this);
+        dialog.SetTitle(tr("Rebuild Array"));
+        iResult = dialog.exec();
+    }
+    if (iResult == QDialog::Accepted)
+        RefreshArrayTab();
+}
+
+void CRaidConfigDlg::OnMigrateArray()
+{
+    const int iEntry = CurrentEntry(m_pUi->m_pArrayList, MAX_ARRAYS);
+    if (iEntry < 0 || !GetPhysicalDiskList())
+        return;
+    const tagArrayInfo& array = m_struArrayList.struArrays[iEntry];
+    int iResult = QDialog::Rejected;
+    {
+        CMigrateArrayDlg dialog(m_lUserID, &array, &m_struPDList, GetMigrateTargets(array.byLevel),
+                                m_pRaidCap, this);
+        dialog.SetTitle(tr("Migrate Array"));
+        iResult = dialog.exec();
+    }
+    if (iResult == QDialog::Accepted)
+        RefreshArrayTab();
+}
+
+void CRaidConfigDlg::OnCreateVirtualDisk()
+{
+    const int iEntry = CurrentEntry(m_pUi->m_pArrayList, MAX_ARRAYS);
+    if (iEntry < 0 || !GetVirtualDiskList())
+        return;
+    auto pSpace = std::make_unique<tagArraySpaceAlloc>();
+    if (!GetArraySpaceAlloc(m_struArrayList.struArrays[iEntry].wArrayId, pSpace.get()))
+        return;
+    int iResult = QDialog::Rejected;
+    {
+        CCreateVirtualDiskDlg dialog(m_lUserID, iEntry, &m_struArrayList, &m_struVDList, pSpace.get(),
+                                     m_pRaidCap, this);
+        dialog.SetTitle(tr("Create Virtual Disk"));
+        iResult = dialog.exec();
+    }
+    if (iResult == QDialog::Accepted)
+        RefreshArrayTab();
+    FillArrayTable();
+    if (m_struArrayList.dwCount >= 1)
+    {
+        m_pUi->m_pArrayList->setCurrentIndex(m_pUi->m_pArrayList->GetIndex(0, 0));
+        UpdateArrayButtons();
+    }
+}
+
+void CRaidConfigDlg::OnUnplugSavely()
+{
+    const int iEntry = CurrentEntry(m_pUi->m_pArrayList, MAX_ARRAYS);
+    if (iEntry < 0)
+        return;
+    ResetOperationError();
+    const bool bStarted = Vexmira::CDeviceOperationApp().PullRaidDisk(
+        m_lUserID, m_struArrayList.struArrays[iEntry].wArrayId, this,
+        [](QObject* pReceiver, int iState)
+        { emit static_cast<CRaidConfigDlg*>(pReceiver)->UnplugSavelyInfo(iState); });
+    if (bStarted)
+        return;
+    m_pUi->m_plabelUnplugInfo->setText(tr("Unplug disk failed."));
+    Notices()->ShowInformation(tr("Unplug disk failed.") + QLatin1Char(' ') + GetOperationErrorText(), this);
+}
+
+void CRaidConfigDlg::OnUnplugSavelyInfo(long lState)
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    switch (lState)
+    {
+    case 1:
+        ui.m_plabelUnplugInfo->setText(tr("Unplug disk succeed."));
+        ui.m_pArrayList->Clear();
+        m_bUnplugRunning = false;
+        if (!GetArrayList())
+        {
+            ui.m_pRaidConfigTableWgt->setTabEnabled(TAB_ARRAY, false);
+            return;
+        }
+        ui.m_pRaidConfigTableWgt->setTabEnabled(TAB_ARRAY, true);
+        FillArrayTable();
+        return;
+    case 2:
+        ui.m_plabelUnplugInfo->setText(tr("Unplug disk failed."));
+        break;
+    case 3:
+        ui.m_plabelUnplugInfo->setText(tr("Unplug disk, please don't close the window..."));
+        m_bUnplugRunning = true;
+        return;
+    case 4:
+        ui.m_plabelUnplugInfo->setText(tr("The array is not exist."));
+        break;
+    case 5:
+        ui.m_plabelUnplugInfo->setText(tr("The device is not support."));
+        break;
+    default:
+        break;
+    }
+    m_bUnplugRunning = false;
+}
+
+// ---- virtual disks -------------------------------------------------------------------------------
+
+void CRaidConfigDlg::OnFixVirtualDisk()
+{
+    const int iEntry = CurrentEntry(m_pUi->m_pVirtualDiskList, MAX_VIRTUAL_DISKS);
+    if (iEntry < 0)
+        return;
+    ResetOperationError();
+    if (Vexmira::CDeviceOperationApp().RepairVD(m_lUserID, m_struVDList.struDisks[iEntry].wId))
+    {
+        Notices()->ShowInformationAtScreenRightBottom(tr("Fix virtual disk succeed."), this, false);
+        RefreshVirtualDiskTab();
+        return;
+    }
+    Notices()->ShowInformation(tr("Failed to fix virtual disk!") + QLatin1Char(' ') + GetOperationErrorText(),
+                               this);
+}
+
+void CRaidConfigDlg::OnDeleteVirtualDisk()
+{
+    const int iEntry = CurrentEntry(m_pUi->m_pVirtualDiskList, MAX_VIRTUAL_DISKS);
+    if (iEntry < 0)
+        return;
+    if (ShowQuestionBox(tr("Delete Virtual Disk"),
+                        tr("Delete virtual disk will make all the data of the virtual disk lost,are you sure "
+                           "you want to continue?"),
+                        this) != 1)
+        return;
+    ResetOperationError();
+    if (Vexmira::CDeviceOperationApp().DelVD(m_lUserID, m_struVDList.struDisks[iEntry].wId))
+    {
+        Notices()->ShowInformationAtScreenRightBottom(tr("Delete virtual disk succeed."), this, false);
+        RefreshVirtualDiskTab();
+        return;
+    }
+    Notices()->ShowInformation(
+        tr("Failed to delete virtual disk!") + QLatin1Char(' ') + GetOperationErrorText(), this);
+}
+
+// ---- the adapter ---------------------------------------------------------------------------------
+
+void CRaidConfigDlg::RefreshAdapterTab()
+{
+    if (!GetAdapterInfo(&m_struAdapterInfo))
+    {
+        Notices()->ShowInformation(tr("Failed to get the information of RAID adapter!") + QLatin1Char(' ') +
+                                       GetSDKErrorText(),
+                                   this);
+        SetCurrentPageEnabled(false);
+        return;
+    }
+    SetCurrentPageEnabled(true);
+    ShowAdapterInfo();
+}
+
+void CRaidConfigDlg::ClearAdapterInfo()
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    for (QLabel* pLabel : {ui.m_pVersionLabel, ui.m_pInterfaceNumLabel, ui.m_pInterfaceTypeLabel,
+                           ui.m_pRaidTypeLabel, ui.m_pMigrateSupportLabel, ui.m_pExpandSupportLabel})
+        pLabel->clear();
+    ui.m_pUpgradeProgressBar->setValue(0);
+}
+
+void CRaidConfigDlg::ShowAdapterInfo()
+{
+    ClearAdapterInfo();
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    const std::span<const uint8_t> record(m_struAdapterInfo.bytes);
+    const bool bCap = HasCapability();
+    ui.m_pVersionLabel->setText(QStringLiteral("%1.%2.%3.%4")
+                                    .arg(ReadU16(record, kAdapterVersion))
+                                    .arg(ReadU16(record, kAdapterVersion + 2))
+                                    .arg(ReadU16(record, kAdapterVersion + 4))
+                                    .arg(ReadU16(record, kAdapterVersion + 6), 4, 10, QLatin1Char('0')));
+    ui.m_pInterfaceNumLabel->setText(QString::number(
+        bCap ? m_pRaidCap->MaxPdCount : static_cast<int>(ReadU8(record, kAdapterInterfaces))));
+    ui.m_pInterfaceTypeLabel->setText(GetInterfaceTypeText(ReadU16(record, kAdapterInterfaceMask)));
+    ui.m_pRaidTypeLabel->setText(bCap ? GetRaidLevelListText(m_vecRaidLevels)
+                                      : GetRaidLevelMaskText(ReadU16(record, 18)));
+    const bool bMigrate = bCap ? m_pRaidCap->MigrateArray.valid : ReadU8(record, kAdapterMigrate) == 1;
+    ui.m_pMigrateSupportLabel->setText(bMigrate ? tr("Yes") : tr("No"));
+    ui.m_pExpandSupportLabel->setText(ReadU8(record, kAdapterExpand) == 1 ? tr("Yes") : tr("No"));
+    if (bCap)
+        ui.m_pAutoRebuildCheckBtn->setVisible(m_pRaidCap->RebuildArray.valid);
+    if (ui.m_pAutoRebuildCheckBtn->isVisibleTo(this))
+        ui.m_pAutoRebuildCheckBtn->setChecked(ReadU8(record, kAdapterAutoRebuild) == 1);
+}
+
+void CRaidConfigDlg::OnAutoRebuildStateChanged()
+{
+    QCheckBox* pBox = m_pUi->m_pAutoRebuildCheckBtn;
+    const uint8_t byValue = pBox->isChecked() ? 1 : 0;
+    const uint8_t byOld = m_struAdapterInfo.bytes[kAdapterAutoRebuild];
+    if (byValue == byOld)
+        return;
+    m_struAdapterInfo.bytes[kAdapterAutoRebuild] = byValue;
+    ResetOperationError();
+    if (Vexmira::CRemoteConfigApp().SetRaidAdapterCfg(m_lUserID, &m_struAdapterInfo) == 0)
+    {
+        Notices()->ShowInformationAtScreenRightBottom(tr("Save RAID adapter information succeed."), this,
+                                                      false);
+        return;
+    }
+    const QString strError = GetOperationErrorText();
+    {
+        const QSignalBlocker blocker(pBox);
+        pBox->setChecked(byOld == 1);
+    }
+    m_struAdapterInfo.bytes[kAdapterAutoRebuild] = byOld;
+    Notices()->ShowInformation(tr("Failed to save RAID adapter information!") + QLatin1Char(' ') + strError,
+                               this);
+}
+
+void CRaidConfigDlg::OnUpgradeClick()
+{
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    const QString strPath = ui.m_pUpgradeFileCmb->currentText().trimmed();
+    if (strPath.isEmpty())
+    {
+        Notices()->ShowInformation(tr("File path cannot be empty."), this);
+        return;
+    }
+    // Only a regular file the adapter can take goes to the device.
+    const QFileInfo file(strPath);
+    if (!file.isFile() || file.size() > kMaxFirmwareBytes)
+    {
+        Notices()->ShowInformation(tr("Upgrade failed!"), this);
+        return;
+    }
+    std::string strBytes = strPath.toUtf8().toStdString();
+    if (strBytes.size() > kMaxPathBytes)
+        strBytes.resize(kMaxPathBytes);
+    ResetOperationError();
+    const int32_t lHandle = Vexmira::CDeviceOperationApp().AdapterUpgrade(m_lUserID, strBytes);
+    if (lHandle < 0)
+    {
+        Notices()->ShowInformation(tr("Upgrade failed!") + QLatin1Char(' ') + GetOperationErrorText(), this);
+        return;
+    }
+    m_lUpgradeHandle = lHandle;
+    ui.m_pUpgradeProgressBar->setValue(0);
+    ui.m_pUpgradeBtn->setEnabled(false);
+    m_pUpgradeTimer->start(kUpgradePollMs);
+    ui.m_pRaidConfigTableWgt->setEnabled(false);
+    OkButton()->setEnabled(false);
+    CancelButton()->setEnabled(false);
+}
+
+QString CRaidConfigDlg::GetUpgradeStateText(int iState)
+{
+    QProgressBar* pBar = m_pUi->m_pUpgradeProgressBar;
+    switch (iState)
+    {
+    case 2:
+        return tr("Upgrading now...");
+    case 1:
+        pBar->setValue(100);
+        return tr("Upgrade is successful, please reboot remote device.");
+    case 3:
+    case -1:
+        pBar->setValue(0);
+        return tr("Upgrade failed!");
+    case 4:
+        pBar->setValue(0);
+        return tr("Network is broken, unknown status.");
+    case 5:
+        pBar->setValue(0);
+        return tr("Document language upgrade version does not match.");
+    default:
+        return QString();
+    }
+}
+
+void CRaidConfigDlg::OnUpgradeTimer()
+{
+    if (m_lUpgradeHandle < 0)
+        return;
+    Ui::CRaidConfigDlgClass& ui = *m_pUi;
+    const Vexmira::CDeviceOperationApp operations;
+    const int iState = operations.GetUpgradeState(m_lUpgradeHandle);
+    const QString strText = GetUpgradeStateText(iState);
+    if (iState == 2)
+    {
+        ui.m_pUpgradeProgressBar->setValue(std::max(0, operations.GetUpgradeProgress(m_lUpgradeHandle)));
+        return;
+    }
+    if (iState == -1 || iState == 3 || iState == 4 || iState == 5)
+        Notices()->ShowInformation(strText, this);
+    ui.m_pUpgradeBtn->setEnabled(true);
+    OkButton()->setEnabled(true);
+    CancelButton()->setEnabled(true);
+    operations.CloseUpgradeHandle(m_lUpgradeHandle);
+    m_lUpgradeHandle = -1;
+    m_pUpgradeTimer->stop();
+    ui.m_pRaidConfigTableWgt->setEnabled(true);
+    if (iState != 1)
+        return;
+    if (ShowQuestionBox(tr("Information"), tr("Upgrade is successful, please reboot remote device."), this) !=
+        1)
+        return;
+    if (Vexmira::CRemoteConfigApp().RebootDevice(m_lUserID) < 1)
+        Notices()->ShowInformation(tr("Reboot failed!"), this);
+    else
+        Notices()->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
 }

@@ -1,51 +1,122 @@
 #pragma once
 
+#include "CRaidConfig.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CBaseDialog.h"
 
-#include <cstdint>
+#include <QItemSelection>
 
-class QLabel;
-class QTreeWidget;
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QTimer;
+
+namespace Ui
+{
+class CRaidConfigDlgClass;
+}
 
 namespace Vexmira
 {
 struct CRaidParamCapability;
 }
 
-// The device's RAID arrays: what its adapter can make and the disks it has, read from the device when
-// the dialog is first shown. This client makes no array: the dialog says so and sends nothing.
-class CRaidConfigDlg : public CBaseDialog
+// The RAID of one logged-in device: its physical disks, arrays and virtual disks in three tabs, read
+// from the device whenever a tab becomes current, and its adapter in the fourth. The operations that
+// need more input open their own dialogs; the others act at once. Rescans, safe unplugs and adapter
+// upgrades run on the device: while one runs the dialog cannot be left.
+class CRaidConfigDlg : public CBaseDialog, public CRaidConfig
 {
     Q_OBJECT
 
 public:
     explicit CRaidConfigDlg(int32_t lUserID, QWidget* pParent = nullptr);
+    ~CRaidConfigDlg() override;
 
-    // The RAID levels the adapter offers, one bit per level.
-    void SetAdapterValue(uint16_t nValue);
-    // The array recorder switches RAID on and off only: the adapter's levels and limits are hidden.
-    void SetType199(bool bType199);
-    // Reads the disk table from the device and lists its disks.
-    void LoadDisks();
+    // The adapter's RAID level mask, handed on to the create-array dialog.
+    void SetRaidLevelMask(int iMask) { m_iRaidLevelMask = iMask; }
+    // Applies the capability set before: called once, before exec().
+    void InitCapability(bool bType199);
+    // The levels an array of this level may migrate to, as the capability says.
+    std::vector<int> GetMigrateTargets(int iLevel) const;
+    // The text of an upgrade state; the end states also set the progress bar.
+    QString GetUpgradeStateText(int iState);
 
+    // The opener's capability record and the error of its request (0 when it was read).
     const Vexmira::CRaidParamCapability* m_pRaidCap = nullptr;
     int m_iRaidCapResult = 0;
 
-    QTreeWidget* DiskList() const { return m_pDisks; }
-    QString StatusText() const;
-    uint16_t AdapterValue() const { return m_nAdapterValue; }
+    Ui::CRaidConfigDlgClass* Form() const { return m_pUi.get(); }
+    // Whether a rescan, unplug or adapter upgrade keeps the dialog open.
+    bool IsBusy() const;
+    const tagPhyDiskList& PhysicalDisks() const { return m_struPDList; }
+    const tagArrayList& Arrays() const { return m_struArrayList; }
+    const tagVirtualDiskList& VirtualDisks() const { return m_struVDList; }
 
-protected:
-    void showEvent(QShowEvent* pEvent) override;
+signals:
+    void RescanInfo(long lState);
+    void UnplugSavelyInfo(long lState);
+
+public slots:
+    void OnClose();
+    void OnTabWidgetChanged(int iIndex);
+    void OnQuickConfigClick();
+    void OnCreateArrayClick();
+    void OnSetSpareClick();
+    void OnPhysicalDiskSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnRescan();
+    void OnDeleteArray();
+    void OnRebuildArray();
+    void OnMigrateArray();
+    void OnCreateVirtualDisk();
+    void OnArraySelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnUnplugSavely();
+    void OnFixVirtualDisk();
+    void OnDeleteVirtualDisk();
+    void OnVirtualDiskSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnAutoRebuildStateChanged();
+    void OnUpgradeClick();
+    void OnUpgradeTimer();
+    void OnUnplugSavelyInfo(long lState);
+    void OnRescanInfo(long lState);
 
 private:
+    void ApplyCapability();
+    bool GetPhysicalDiskList();
+    bool GetArrayList();
+    bool GetVirtualDiskList();
+    bool GetArraySpaceAlloc(uint32_t nArrayId, tagArraySpaceAlloc* pAlloc);
+    bool GetAdapterInfo(Vexmira::tagCfgBlock<48>* pInfo);
+    void RefreshPhysicalDiskTab();
+    void RefreshArrayTab();
+    void RefreshVirtualDiskTab();
+    void RefreshAdapterTab();
+    void FillPhysicalDiskTable();
+    void FillArrayTable();
+    void FillVirtualDiskTable();
+    void UpdatePhysicalDiskButtons();
+    void UpdateArrayButtons();
+    void UpdateVirtualDiskButtons();
+    void ShowAdapterInfo();
+    void ClearAdapterInfo();
+    // The current row of a table when it lies within the record's capacity, else -1.
+    static int CurrentEntry(const CTableView* pTable, int iCapacity);
+    void SetCurrentPageEnabled(bool bEnabled);
+    void EndWith(int iResult);
+    bool HasCapability() const;
+
+    std::unique_ptr<Ui::CRaidConfigDlgClass> m_pUi;
     int32_t m_lUserID = -1;
-    uint16_t m_nAdapterValue = 0;
-    bool m_bLoaded = false;
-    QLabel* m_pLevelsLabel = nullptr;
-    QLabel* m_pLevels = nullptr;
-    QLabel* m_pLimitsLabel = nullptr;
-    QLabel* m_pLimits = nullptr;
-    QTreeWidget* m_pDisks = nullptr;
-    QLabel* m_pStatus = nullptr;
+    int m_iRaidLevelMask = 0;
+    tagPhyDiskList m_struPDList{};
+    tagArrayList m_struArrayList{};
+    tagVirtualDiskList m_struVDList{};
+    bool m_bType199 = false;
+    int32_t m_lUpgradeHandle = -1;
+    QTimer* m_pUpgradeTimer = nullptr;
+    std::vector<int> m_vecRaidLevels;
+    bool m_bRescanRunning = false;
+    bool m_bUnplugRunning = false;
+    Vexmira::tagCfgBlock<48> m_struAdapterInfo;
 };

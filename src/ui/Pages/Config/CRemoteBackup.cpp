@@ -1,53 +1,156 @@
 #include "CRemoteBackup.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "ui_RemoteBackup.h"
 
-CRemoteBackup::CRemoteBackup(QWidget* pParent) : CBaseDialog(pParent)
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "Public/CWarningDlg.h"
+
+#include <cstring>
+
+namespace
 {
-    auto* pForm = new QWidget(this);
-    auto* pLayout = new QVBoxLayout(pForm);
-    m_pSpace = new QLabel(pForm);
-    // The device lists no backup media to this client.
-    m_pMedia = new QLabel(tr("Failed to get available backup disk information!"), pForm);
-    m_pMedia->setWordWrap(true);
-    pLayout->addWidget(m_pSpace);
-    pLayout->addWidget(m_pMedia);
-    SetContentWidget(pForm);
-    SetOkBtnText(tr("Backup"));
-    SetOkBtnEnable(false);
-    SetAutoAccept(false);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CRemoteBackup::OnBackup);
+
+constexpr size_t FILES_DESCRIPTION = 3764;
+constexpr size_t FILES_PLAYER = 3796;
+constexpr size_t PICTURES_DESCRIPTION = 8208;
+constexpr size_t PICTURES_PLAYER = 8240;
+constexpr int ERR_BACKUP_UNSUPPORTED = 23;
+constexpr int ERR_BACKUP_NO_ROOM = 59;
+constexpr int ERR_BACKUP_NO_DEVICE = 60;
+constexpr int ERR_BACKUP_RUNNING = 90;
+
+} // namespace
+
+CRemoteBackup::CRemoteBackup(QWidget* pParent) : CBackupDialogBase(pParent), m_pUi(new Ui::RemoteBackup)
+{
+    Ui::RemoteBackup& ui = *m_pUi;
+    ui.setupUi(GetContentFrame());
+    setFixedSize(434, 310);
+    SetBackupWidgets(ui.m_pcomboBoxDisk, ui.m_plabelFreeSpace, ui.m_pprogressBar_Backup);
+    connect(ui.m_pGetInfoBtn, &QAbstractButton::clicked, this, &CRemoteBackup::OnGetDiskInfo);
+    connect(ui.m_pStartBtn, &QAbstractButton::clicked, this, &CRemoteBackup::OnStartBackup);
+    connect(ui.m_pStopBtn, &QAbstractButton::clicked, this, &CRemoteBackup::OnStopBackup);
 }
 
-void CRemoteBackup::SetBackupFiles(int32_t lUserID, uint32_t nSizeMb, const std::vector<uint8_t>& vecBlock)
+CRemoteBackup::~CRemoteBackup() = default;
+
+void CRemoteBackup::SetFileBackupParam(int32_t lUserID, int iRequiredMb, const uint8_t* pParam)
 {
     m_lUserID = lUserID;
-    m_nSize = nSizeMb;
-    m_vecBlock = vecBlock;
-    m_vecBlock.resize(FILES_BLOCK, 0);
+    m_i64Required = iRequiredMb;
+    if (pParam != nullptr)
+        std::memcpy(m_aFiles.data(), pParam, m_aFiles.size());
 }
 
-void CRemoteBackup::SetBackupPictures(int32_t lUserID, uint32_t nSizeKb, const std::vector<uint8_t>& vecBlock)
+void CRemoteBackup::SetPictureBackupParam(int32_t lUserID, int iRequiredKb, const uint8_t* pParam)
 {
     m_lUserID = lUserID;
-    m_nSize = nSizeKb;
-    m_vecBlock = vecBlock;
-    m_vecBlock.resize(PICTURES_BLOCK, 0);
+    m_i64Required = iRequiredKb;
+    if (pParam != nullptr)
+        std::memcpy(m_aPictures.data(), pParam, m_aPictures.size());
 }
 
-void CRemoteBackup::SetMode(int iMode)
+void CRemoteBackup::ShowSettings(bool bRecordFiles)
 {
-    m_iMode = iMode;
-    m_pSpace->setText(SpaceText());
+    Ui::RemoteBackup& ui = *m_pUi;
+    m_bRecordFiles = bRecordFiles;
+    ui.m_pcheckBoxPlayer->setVisible(bRecordFiles);
+    QString strSize;
+    if (bRecordFiles)
+        strSize = QString::number(m_i64Required) + "MB";
+    else
+        strSize = QString::number(std::max(0.01, static_cast<double>(m_i64Required) / 1024.0), 'f', 2) + "MB";
+    ui.m_plabelRequireSpace->setText(tr("Space required for backup:") + strSize);
+    RefreshDiskList();
 }
 
-QString CRemoteBackup::SpaceText() const
+void CRemoteBackup::ReportListFailure()
 {
-    const QString strSize =
-        m_iMode == 1 ? QString::number(m_nSize) : QString::number(std::max(0.01, m_nSize / 1024.0), 'f', 2);
-    return tr("Space required for backup:") + strSize + QStringLiteral("MB");
+    CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Failed to get available backup disk information!"),
+                                                       this);
 }
 
-// Without media nothing can be sent: the button stays disabled.
-void CRemoteBackup::OnBackup() {}
+void CRemoteBackup::ReportComplete()
+{
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+        QCoreApplication::translate("QObject", "Backup is complete."), this, false);
+}
+
+void CRemoteBackup::ReportAbnormal()
+{
+    CBusinessInterfaceMgr::Instance()->ShowInformation(tr("File backup abnormal!"), this);
+}
+
+void CRemoteBackup::SetControlsEnabled(bool bEnabled)
+{
+    Ui::RemoteBackup& ui = *m_pUi;
+    ui.m_pStartBtn->setEnabled(bEnabled);
+    ui.m_pGetInfoBtn->setEnabled(bEnabled);
+    ui.m_pcomboBoxDisk->setEnabled(bEnabled);
+    ui.m_pcheckBoxPlayer->setEnabled(bEnabled);
+}
+
+void CRemoteBackup::OnGetDiskInfo()
+{
+    RefreshDiskList();
+}
+
+void CRemoteBackup::OnStartBackup()
+{
+    if (IsRunning())
+        return;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (ChosenEntry() < 0)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "Please select backup device."), this, false);
+        return;
+    }
+    if (!UpdateFreeSpace())
+        return;
+    const int64_t i64NeededMb = m_bRecordFiles ? m_i64Required : m_i64Required / 1024;
+    if (i64NeededMb >= m_list.FreeMb(static_cast<uint32_t>(ChosenEntry())) &&
+        ShowQuestionBox(tr("Backup"),
+                        tr("The files size is bigger then free space, are you sure you want to continue?"),
+                        this) != 1)
+        return;
+    std::memcpy(m_aFiles.data() + FILES_DESCRIPTION, ChosenDescription(), StorageBackup::DESCRIPTION_BYTES);
+    std::memcpy(m_aPictures.data() + PICTURES_DESCRIPTION, ChosenDescription(),
+                StorageBackup::DESCRIPTION_BYTES);
+    const uint8_t byPlayer = m_pUi->m_pcheckBoxPlayer->isChecked() ? 1 : 0;
+    m_aFiles[FILES_PLAYER] = byPlayer;
+    m_aPictures[PICTURES_PLAYER] = byPlayer;
+    const Vexmira::CDeviceOperationApp app;
+    const int32_t lHandle = m_bRecordFiles ? app.BackupByName(m_lUserID, m_aFiles.data())
+                                           : app.BackupPicture(m_lUserID, m_aPictures.data());
+    if (lHandle >= 0)
+    {
+        BeginBackup(lHandle);
+        return;
+    }
+    switch (Vexmira::CDeviceOperationApp::LastError())
+    {
+    case ERR_BACKUP_UNSUPPORTED:
+        pNotices->ShowInformationAtScreenRightBottom(tr("Device doesn't support this function."), this,
+                                                     false);
+        break;
+    case ERR_BACKUP_NO_ROOM:
+        pNotices->ShowInformation(tr("No enough space, operation cannot continue."), this);
+        break;
+    case ERR_BACKUP_NO_DEVICE:
+        pNotices->ShowInformation(tr("Cannot find the disk."), this);
+        break;
+    case ERR_BACKUP_RUNNING:
+        pNotices->ShowInformationAtScreenRightBottom(tr("File backup in progress."), this, false);
+        break;
+    default:
+        pNotices->ShowInformation(tr("Failed to backup files!"), this);
+        break;
+    }
+}
+
+void CRemoteBackup::OnStopBackup()
+{
+    StopRunningBackup();
+}

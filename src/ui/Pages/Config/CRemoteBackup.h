@@ -1,15 +1,19 @@
 #pragma once
 
-#include "Public/CBaseDialog.h"
+#include "CBackupDialogBase.h"
 
+#include <array>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
-class QLabel;
+namespace Ui
+{
+class RemoteBackup;
+}
 
-// Copies chosen record files or pictures to the device's backup media: shows the space the backup
-// needs and the media the device offers. The caller hands in the block of files and runs it.
-class CRemoteBackup : public CBaseDialog
+// Has the device copy the record files or pictures ticked on the Files page onto one of its backup
+// devices: the space they need, the chosen device's free space, the backup's progress once a second.
+class CRemoteBackup : public CBackupDialogBase
 {
     Q_OBJECT
 
@@ -18,25 +22,31 @@ public:
     static constexpr size_t PICTURES_BLOCK = 8276;
 
     explicit CRemoteBackup(QWidget* pParent = nullptr);
+    ~CRemoteBackup() override;
 
-    // Record files: the size in MB and the 3832-byte block.
-    void SetBackupFiles(int32_t lUserID, uint32_t nSizeMb, const std::vector<uint8_t>& vecBlock);
-    // Pictures: the size in KB and the 8276-byte block.
-    void SetBackupPictures(int32_t lUserID, uint32_t nSizeKb, const std::vector<uint8_t>& vecBlock);
-    // 1 record files, 0 pictures: shows the space the backup needs.
-    void SetMode(int iMode);
+    // Record files: the space in MB and the 3832-byte request; pictures: in KB and the 8276 bytes.
+    void SetFileBackupParam(int32_t lUserID, int iRequiredMb, const uint8_t* pParam);
+    void SetPictureBackupParam(int32_t lUserID, int iRequiredKb, const uint8_t* pParam);
+    void ShowSettings(bool bRecordFiles);
 
-    const std::vector<uint8_t>& Block() const { return m_vecBlock; }
-    QString SpaceText() const;
+    const std::array<uint8_t, FILES_BLOCK>& FileRequest() const { return m_aFiles; }
+    const std::array<uint8_t, PICTURES_BLOCK>& PictureRequest() const { return m_aPictures; }
+    Ui::RemoteBackup& Form() const { return *m_pUi; }
 
 private slots:
-    void OnBackup();
+    void OnGetDiskInfo();
+    void OnStartBackup();
+    void OnStopBackup();
 
 private:
-    QLabel* m_pSpace = nullptr;
-    QLabel* m_pMedia = nullptr;
-    int32_t m_lUserID = -1;
-    uint32_t m_nSize = 0;
-    int m_iMode = 1;
-    std::vector<uint8_t> m_vecBlock;
+    void ReportListFailure() override;
+    void ReportComplete() override;
+    void ReportAbnormal() override;
+    void SetControlsEnabled(bool bEnabled) override;
+
+    std::unique_ptr<Ui::RemoteBackup> m_pUi;
+    int64_t m_i64Required = -1; // MB for record files, KB for pictures
+    bool m_bRecordFiles = true;
+    std::array<uint8_t, FILES_BLOCK> m_aFiles{};
+    std::array<uint8_t, PICTURES_BLOCK> m_aPictures{};
 };

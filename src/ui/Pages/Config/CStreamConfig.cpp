@@ -15,6 +15,7 @@
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "InfoMgr/CapabilitySet/CCameraParamCapability.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CJpegCaptureCapability.h"
 #include "InfoMgr/CapabilitySet/CVideoPicCapability.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
@@ -111,6 +112,11 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     InitialControls();
     SetupPicturePage();
     SetupQualityPage();
+    SetupSchedulePage();
+    SetupDetectionPages();
+    SetupDisplayPage();
+    SetupPtzPage();
+    SetupConnectionPage();
     if (!m_pUi->m_pGroupStreamCmb->CurrentIndex().isValid())
     {
         ClearAllPages();
@@ -247,6 +253,7 @@ void CStreamConfig::ClickedLeftBtn()
     }
     GetStreamShowPageConfig(iPage);
     ShowConfigPage(iPage);
+    UpdateDrawTools(iPage);
 }
 
 void CStreamConfig::UpdatePageButtons()
@@ -300,24 +307,123 @@ void CStreamConfig::PromptSaveModified()
     {
         return;
     }
-    // The pages that keep records of their own compare them here as they come.
-    if (m_iCurrentPage != PAGE_QUALITY)
+    PromptPage(m_iCurrentPage);
+}
+
+void CStreamConfig::PromptPage(int iPage)
+{
+    QString strText;
+    std::function<void()> fnSave;
+    std::function<void()> fnRestore;
+    bool bModified = false;
+    switch (iPage)
+    {
+    case PAGE_QUALITY:
+        GetQualityParamFromUi();
+        bModified = IsQualityModified();
+        strText = tr("Quality settings modified, do you want to save now?");
+        fnSave = [this] { OnBtnSaveQuality(); };
+        fnRestore = [this] { RestoreQuality(); };
+        break;
+    case PAGE_SCHEDULE:
+        SavePageSchedule();
+        bModified = m_record.Differs() || m_cabac.Differs() || m_holidayRecord.Differs() ||
+                    m_snapshotSchedule.Differs() || m_pCapture->Differs();
+        strText = tr("Record settings modified, do you want to save now?");
+        fnSave = [this] { OnBtnSaveSchedule(); };
+        fnRestore = [this]
+        {
+            for (CRecordView view :
+                 {CRecordView::Of(m_record), CRecordView::Of(m_cabac), CRecordView::Of(m_holidayRecord),
+                  CRecordView::Of(m_snapshotSchedule), CRecordView::Of(*m_pCapture)})
+                std::memcpy(view.pWorking, view.pFetched, view.nSize);
+            ShowStreamInfo_Schedule();
+        };
+        break;
+    case PAGE_DISPLAY:
+        bModified = IsDisplayModified();
+        strText = tr("Display settings modified, do you want to save now?");
+        fnSave = [this] { OnBtnSaveDisplay(); };
+        fnRestore = [this]
+        {
+            m_osd = m_osdSaved;
+            m_showString.working = m_showString.fetched;
+            m_privacy = m_privacySaved;
+            ShowStreamInfo_Display();
+        };
+        break;
+    case PAGE_MOTION:
+    case PAGE_COVER:
+    case PAGE_VIDEOLOSS:
+    {
+        CRecordView block = CRecordView::Of(*m_pMotion);
+        CRecordView holiday = CRecordView::Of(m_motionHoliday);
+        if (iPage == PAGE_MOTION)
+        {
+            SavePageMotion();
+            strText = tr("Motion detection settings modified, do you want to save now?");
+        }
+        else if (iPage == PAGE_COVER)
+        {
+            SavePageCover();
+            block = CRecordView::Of(m_tamper);
+            holiday = CRecordView::Of(m_tamperHoliday);
+            strText = tr("Tampering detection settings modified, do you want to save now?");
+        }
+        else
+        {
+            SavePageVideoLoss();
+            block = CRecordView::Of(m_videoLoss);
+            holiday = CRecordView::Of(m_videoLossHoliday);
+            strText = tr("Video loss detection settings modified, do you want to save now?");
+        }
+        const bool bHoliday =
+            Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsHolidayScheduleType(DeviceType());
+        bModified = block.Differs() || (bHoliday && holiday.Differs());
+        fnSave = [this, iPage] { SaveDetection(iPage); };
+        fnRestore = [this, iPage, block, holiday]
+        {
+            std::memcpy(block.pWorking, block.pFetched, block.nSize);
+            std::memcpy(holiday.pWorking, holiday.pFetched, holiday.nSize);
+            ShowDetection(iPage);
+        };
+        break;
+    }
+    case PAGE_PTZ:
+        GetPtzParamFromUi();
+        bModified = m_ptz.Differs();
+        strText = tr("PTZ settings modified, do you want to save now?");
+        fnSave = [this] { OnBtnSavePTZ(); };
+        fnRestore = [this]
+        {
+            m_ptz.working = m_ptz.fetched;
+            ShowStreamInfo_PTZ();
+        };
+        break;
+    case PAGE_CONNECTION:
+        bModified = GetConnectionParamFromUi() && !(m_connection == m_connectionSaved);
+        strText = tr("Connection settings modified, do you want to save now?");
+        fnSave = [this] { OnBtnSaveConnection(); };
+        fnRestore = [this]
+        {
+            m_connection = m_connectionSaved;
+            ShowStreamInfo_Connection();
+        };
+        break;
+    default:
+        return;
+    }
+    if (!bModified)
     {
         return;
     }
-    GetQualityParamFromUi();
-    if (!IsQualityModified())
+    if (ShowQuestionBox(tr("Information"), strText, this) == 1)
     {
-        return;
-    }
-    if (ShowQuestionBox(tr("Information"), tr("Quality settings modified, do you want to save now?"), this) ==
-        1)
-    {
-        OnBtnSaveQuality();
+        fnSave();
     }
     else
     {
-        RestoreQuality();
+        fnRestore();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Frame/CBaseFrame.h"
 #include "InfoMgr/CHandle.h"
+#include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Pages/Config/CRecordPair.h"
@@ -9,19 +10,24 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMetaObject>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 
 class CGroupModel;
 class CPTZControlWnd;
 class CSlider;
 class CStreamPreviewWnd;
+class QComboBox;
 class QTimer;
 class QToolButton;
+class CTableView;
+class ScheduleWidget;
 namespace Ui
 {
 class CStreamConfigClass;
@@ -35,6 +41,7 @@ struct CBasicCapability;
 struct CCameraParamCapability;
 struct CAlarmCapability;
 struct CVideoPicCapability;
+struct CJpegCaptureCapability;
 } // namespace Vexmira
 
 // The camera settings page: the group's cameras in a chooser, the page buttons and the stack of the
@@ -78,9 +85,18 @@ public:
     // device pages.
     using DeviceConfigOpener = std::function<void(const Vexmira::CHandle<Vexmira::CDevice>&, QWidget*)>;
     static void SetDeviceConfigOpener(DeviceConfigOpener fnOpener);
+    // The NVR (0) and stream-media server (1) management pages, made without a parent; installed by
+    // the page factory, which knows those pages.
+    using ManagePageFactory = std::function<QWidget*(int iKind)>;
+    static void SetManagePageFactory(ManagePageFactory fnFactory);
 
     Ui::CStreamConfigClass* Form() const { return m_pUi.get(); }
     int CurrentPage() const { return m_iCurrentPage; }
+    // The pages' working records, for what a save is about to send.
+    const CRecordPair<508>& RecordSchedule() const { return m_record; }
+    const CRecordPair<6536>& MotionRecord() const { return *m_pMotion; }
+    const CRecordPair<336>& TamperRecord() const { return m_tamper; }
+    const CRecordPair<784>& PtzRecord() const { return m_ptz; }
     int32_t UserID() const { return m_iUserID; }
     int32_t ChannelNo() const { return m_iChannelNo; }
     bool IsPending(int iPage) const { return iPage >= 1 && iPage <= PAGE_COUNT && m_arrPending[iPage - 1]; }
@@ -108,6 +124,12 @@ public:
     static int LevelToEffectValue(int iLevel);
     // Level 1-10 to the device scale 0-255 (true) or back (false); out-of-range input comes back as is.
     static int ConvertEffectLevel(bool bToValue, int iValue);
+    // The draw-mode box's choice: 1 the overlay items, 0 the privacy zones.
+    int GetDrawMode() const;
+    // A device area (x, y, width, height at nAt) as the preview draws it, and back; an area the user
+    // left where the device's values put it keeps them, odd values too.
+    static QRect DeviceAreaToPreview(std::span<const uint8_t> block, size_t nAt);
+    static void PreviewAreaToDevice(std::span<uint8_t> block, size_t nAt, const QRect& rc);
     static void AddOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream,
                                 Vexmira::OperationLogCode iCode, const QString& strText);
 
@@ -150,6 +172,54 @@ public slots:
     void SaveCompression();
     void OnSetAccessCameraInfo(long lState);
 
+    // The Schedule page and the schedule templates of the detection pages.
+    void OnBtnSaveSchedule();
+    void SetRecordState();
+    void SetDVRState();
+    void OnSlotEnableSnapshotTemp();
+    void OnShowRecordTemp();
+    void OnShowSnapshotTemp();
+    void OnShowMotionTemp();
+    void OnShowCoverTemp();
+    void OnShowVideoLossTemp();
+    // The template editors on their own: no control of the page opens them and the page keeps its week.
+    void OnBtnEditTemp();
+    void OnBtnEditSnapshotTemp();
+    void OnBtnEditTempMotion();
+    void OnBtnEditTempTamper();
+    void OnBtnEditTempVideoloss();
+    void SaveTemplateLog();
+    void OnBtnAdvRecordCfgClick();
+    void OnBtnAdvSnapshotCfgClick();
+    // The detection pages and the drawing tools under the preview.
+    void OnBtnSaveMotion();
+    void OnBtnSaveCover();
+    void OnBtnSaveVideoLoss();
+    void OnMontionCheckStateChanged();
+    void OnCoverCheckStateChanged();
+    void OnVideoLossCheckStateChanged();
+    void SetMotionAlarmOutState();
+    void SetTamperingAlarmOutState();
+    void SetVideolossAlarmOutState();
+    void OnTamperingCheckStateChanged();
+    void OnSliderSensitivityValueChanged(int iValue);
+    void OnBtnWholeArea();
+    void OnBtnDelet();
+    void OnBtnDeletAll();
+    // The Display page.
+    void OnBtnSaveDisplay();
+    void DrawModeCombChanged(int iIndex);
+    void SetDateState();
+    // The PTZ page.
+    void OnBtnSavePTZ();
+    void OnBtnPTZTestClick();
+    // The Connection page.
+    void OnBtnSaveConnection();
+    void CurrentSMSChanged(int iIndex);
+    void OnBtnNVRMgtClick();
+    void OnBtnSMSMgtClick();
+    void OnSMSConfig();
+
 protected:
     void hideEvent(QHideEvent* pEvent) override;
 
@@ -169,6 +239,57 @@ private:
     void RestartPreview();
     void StopRunningPreview();
     void SetPtzPanelPreview(bool bStarted);
+
+    // The Schedule page.
+    void SetupSchedulePage();
+    bool SavePageSchedule();
+    void UpdateSnapshotControls();
+    bool HolidayRowGranted() const;
+    // The camera of a row of the current group (a copy target); empty when there is none.
+    Vexmira::CHandle<Vexmira::CStream> CopyTarget(int iRow) const;
+    // A schedule box's one item: the template name, also its tool tip.
+    static void ShowScheduleCaption(QComboBox* pBox, const QString& strCaption);
+    // The template name of a detection's arm schedule (and its holiday block where the device has one).
+    QString ArmTemplateName(int iKind, int iItemType, const uint8_t* pSchedule, const uint8_t* pHoliday);
+    // A show-mode editor of a kind, with the page's holiday row and item type.
+    std::unique_ptr<ScheduleWidget> ScheduleEditor(int iKind, bool bHoliday, bool bShowOther);
+    // Runs the editor in template-edit mode (bit 4 of the kind) modally; returns what exec gave.
+    int RunTemplateEditor(int iKind, bool bShowOther);
+    // Runs the editor over a detection's arm schedule (at nAt of its block) and holiday block.
+    void EditArmSchedule(int iKind, int iItemType, uint8_t* pSchedule, uint8_t* pHoliday,
+                         QComboBox* pCaption);
+    bool WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>& hStream, bool bCurrent,
+                             const Vexmira::tagCfgBlock<508>& record, int iDeviceType, QString& strFailed);
+    // The detection pages.
+    void SetupDetectionPages();
+    bool SavePageMotion();
+    bool SavePageCover();
+    bool SavePageVideoLoss();
+    void ShowDetection(int iPage);
+    void SaveDetection(int iPage);
+    void DetectionCheckChanged(int iPage);
+    void FillAlarmOutputs(CTableView* pList, const uint8_t* pFlags);
+    void TakeAlarmOutputs(const CTableView* pList, uint8_t* pFlags) const;
+    void UpdateDrawTools(int iPage);
+    void ShowDrawAreaMotion(bool bEnabled);
+    void ShowDrawAreaTamper(bool bEnabled);
+    void ShowDrawAreaDisplay(bool bEnabled);
+    void SetPreviewDrawType(int iPage);
+    // The Display page.
+    void SetupDisplayPage();
+    bool GetDisplayParamFromUi();
+    void ShowDisplayItemsInPreview();
+    bool IsTextOverlayModified() const;
+    bool IsDisplayModified();
+    // The PTZ page.
+    void SetupPtzPage();
+    bool GetPtzParamFromUi();
+    // The Connection page.
+    void SetupConnectionPage();
+    void FillProtocolCombo();
+    bool GetConnectionParamFromUi();
+    // Asks to save a page's changes when it has any; no restores what the device holds.
+    void PromptPage(int iPage);
 
     // The Picture page.
     void SetupPicturePage();
@@ -277,6 +398,42 @@ private:
     std::map<int, std::array<int, PICTURE_VALUES>> m_mapEffectDefaults;
     QMetaObject::Connection m_modeLink;
     bool m_bRebootNeeded = false;
+
+    // The Schedule page's blocks.
+    CRecordPair<508> m_record;
+    CRecordPair<36> m_cabac;
+    CRecordPair<92> m_holidayRecord;
+    CRecordPair<596> m_snapshotSchedule;
+    std::unique_ptr<CRecordPair<1840>> m_pCapture;
+    std::unique_ptr<Vexmira::CJpegCaptureCapability> m_pJpegAbility;
+    // The detection blocks and their holiday schedules.
+    std::unique_ptr<CRecordPair<6536>> m_pMotion;
+    CRecordPair<276> m_motionHoliday;
+    CRecordPair<336> m_tamper;
+    CRecordPair<276> m_tamperHoliday;
+    CRecordPair<328> m_videoLoss;
+    CRecordPair<276> m_videoLossHoliday;
+    // The Display page's records; text overlays are 0 when read, -1 when the device has none.
+    Vexmira::tagOsdCfg m_osd;
+    Vexmira::tagOsdCfg m_osdSaved;
+    CRecordPair<420> m_showString;
+    int m_iTextAvailable = -1;
+    Vexmira::tagPrivacyMaskCfg m_privacy;
+    Vexmira::tagPrivacyMaskCfg m_privacySaved;
+    // The PTZ page: the decoder block and the device's protocol list.
+    CRecordPair<784> m_ptz;
+    std::unique_ptr<Vexmira::tagCfgBlock<4016>> m_pPtzProtocols;
+    // The Connection page: protocol, stream type, server in use and its serial number.
+    struct tagConnectionParam
+    {
+        uint8_t byProtocol = 0;
+        uint8_t byStreamType = 0;
+        uint8_t byUseSMS = 0;
+        int32_t iSMSLSH = -1;
+        bool operator==(const tagConnectionParam&) const = default;
+    };
+    tagConnectionParam m_connection;
+    tagConnectionParam m_connectionSaved;
 
     // The cameras of the current group (rows) each kind of page copies to on its next Save: 0 Quality,
     // 1 Schedule, 2 Display, 3 PTZ, 4 Connection.

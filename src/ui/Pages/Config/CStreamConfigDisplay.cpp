@@ -1,7 +1,394 @@
-// The Display page: the on-screen display, overlay texts and privacy zones. Its records come with the page's
-// own work; until then the page reads and shows nothing.
+// The Display page: the camera name and date/time overlays, eight text overlays and four privacy zones.
+// Positions are dragged and zones drawn in the preview, which works at half the device's scale.
 #include "CStreamConfig.h"
 
-void CStreamConfig::GetStreamConfig_Display() {}
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "CStreamPreviewWnd.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CVideoPicCapability.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CSingleton.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/RecordFields.h"
+#include "Public/Table/CTableView.h"
+#include "Public/UiUtilities.h"
+#include "ui_CStreamConfigClass.h"
 
-void CStreamConfig::ShowStreamInfo_Display() {}
+#include <cstring>
+
+namespace
+{
+
+constexpr int TEXTS = 8;
+constexpr size_t TEXT_ENTRY = 52;
+constexpr size_t TEXT_SHOW = 4;
+constexpr size_t TEXT_LENGTH = 6;
+constexpr size_t TEXT_X = 8;
+constexpr size_t TEXT_Y = 10;
+constexpr size_t TEXT_BYTES_AT = 12;
+constexpr size_t TEXT_BYTES = 44;
+constexpr size_t NAME_BYTES = 32;
+constexpr size_t PRIVACY_ZONES = 4;
+
+Vexmira::CDeviceTypeSet& Types()
+{
+    return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
+}
+
+size_t TextAt(int i)
+{
+    return TEXT_ENTRY * static_cast<size_t>(i);
+}
+
+void SelectByData(QComboBox* pBox, int iValue)
+{
+    pBox->setCurrentIndex(pBox->findData(iValue));
+}
+
+int CurrentData(const QComboBox* pBox)
+{
+    return pBox->currentIndex() < 0 ? 0 : pBox->currentData().toInt();
+}
+
+std::span<uint8_t> PrivacyBytes(Vexmira::tagPrivacyMaskCfg& privacy)
+{
+    return {reinterpret_cast<uint8_t*>(&privacy), sizeof privacy};
+}
+
+bool SameBytes(const void* p1, const void* p2, size_t n)
+{
+    return std::memcmp(p1, p2, n) == 0;
+}
+
+// The preview's item position at device scale, or the device's own when the item was not moved off it.
+void TakePosition(const CStreamPreviewWnd& preview, int iItem, uint16_t& x, uint16_t& y)
+{
+    if (preview.DisplayText(iItem).isEmpty())
+        return;
+    const QPoint pt = preview.DisplayItem(iItem).topLeft();
+    if (pt == QPoint(x / 2, y / 2))
+        return;
+    x = static_cast<uint16_t>(pt.x() * 2);
+    y = static_cast<uint16_t>(pt.y() * 2);
+}
+
+} // namespace
+
+int CStreamConfig::GetDrawMode() const
+{
+    return m_pUi->m_pcomboBox_DrawMode->currentData().toInt() == 1 ? 1 : 0;
+}
+
+void CStreamConfig::SetupDisplayPage()
+{
+    Ui::CStreamConfigClass& ui = *m_pUi;
+    ui.m_lineEdit_CameraName->setMaxLength(static_cast<int>(NAME_BYTES));
+    ui.m_ptableWidgetString->SetColumnCount(1);
+    connect(ui.m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
+    connect(ui.m_pbtnDisplayCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    connect(ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
+    connect(ui.m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, this,
+            &CStreamConfig::DrawModeCombChanged);
+}
+
+void CStreamConfig::GetStreamConfig_Display()
+{
+    if (GetDeviceUserID(m_hStream) < 0)
+        return;
+    Vexmira::CChannelConfigApp channels;
+    channels.GetOsdCfg(m_iUserID, m_iChannelNo, &m_osd);
+    m_iTextAvailable =
+        channels.GetShowStringCfg(m_iUserID, m_iChannelNo, &m_showString.working) == 0 ? 0 : -1;
+    channels.GetPrivacyMaskCfg(m_iUserID, m_iChannelNo, &m_privacy);
+    m_osdSaved = m_osd;
+    m_showString.TakeFetched();
+    m_privacySaved = m_privacy;
+}
+
+void CStreamConfig::ShowStreamInfo_Display()
+{
+    Ui::CStreamConfigClass& ui = *m_pUi;
+    const int iType = DeviceType();
+    if (Types().SupportsPrivacyZone(iType))
+    {
+        ui.m_pcheckBox_Tampering->show();
+        ui.m_pcomboBox_DrawMode->setEnabled(true);
+    }
+    else
+    {
+        ui.m_pcheckBox_Tampering->hide();
+        const QSignalBlocker blocker(ui.m_pcomboBox_DrawMode);
+        SelectByData(ui.m_pcomboBox_DrawMode, 1);
+        ui.m_pcomboBox_DrawMode->setEnabled(false);
+    }
+    ui.m_pcheckBox_DisplayName->setChecked(m_osd.dwShowChanName == 1);
+    ui.m_lineEdit_CameraName->setEnabled(true);
+    ui.m_lineEdit_CameraName->setText(
+        LocalToQString(std::string(m_osd.sChanName, strnlen(m_osd.sChanName, NAME_BYTES)).c_str(), true));
+    ui.m_pcheckBox_DisplayDate->setChecked(m_osd.dwShowOsd != 0);
+    SetDateState();
+    ui.m_pcheckBox_DisplayWeek->setChecked(m_osd.byDispWeek != 0);
+    const auto& formats = m_pVideoPicAbility->OSD.OSDType;
+    if (formats.valid && !formats.options.empty())
+    {
+        static const char* const kFormats[] = {"YYYY-MM-DD", "MM-DD-YYYY", "YYYY MM DD",
+                                               "MM DD YYYY", "DD-MM-YYYY", "DD MM YYYY"};
+        ui.m_pcomboBox_DateFormat->clear();
+        for (const std::string& strCode : formats.options)
+        {
+            bool bOk = false;
+            const int iCode = QString::fromStdString(strCode).toInt(&bOk);
+            if (bOk && iCode >= 0 && iCode <= 5 && strCode.size() == 1)
+                ui.m_pcomboBox_DateFormat->addItem(tr(kFormats[iCode]), iCode);
+        }
+    }
+    SelectByData(ui.m_pcomboBox_DateFormat, m_osd.byOSDType);
+    if (ui.m_pcomboBox_DateFormat->currentIndex() < 0)
+    {
+        ui.m_pcomboBox_DateFormat->setCurrentIndex(0);
+        m_osdSaved.byOSDType = 0;
+    }
+    SelectByData(ui.m_pcomboBox_TimeFormat, m_osd.byHourOSDType);
+    const bool bFontSize = Types().SupportsOsdFontSize(iType);
+    ui.m_plabelOSDFontSize->setVisible(bFontSize);
+    ui.m_pComboOSDFontSize->setVisible(bFontSize);
+    if (bFontSize)
+        SelectByData(ui.m_pComboOSDFontSize, m_osd.byFontSize);
+    SelectByData(ui.m_pcomboBox_OSDAttrib, m_osd.byOSDAttrib);
+    CTableView* pTexts = ui.m_ptableWidgetString;
+    pTexts->setEnabled(m_iTextAvailable == 0);
+    pTexts->Clear();
+    const std::span<const uint8_t> texts = m_showString.Working();
+    for (int i = 0; i < TEXTS; ++i)
+    {
+        const int iRow = pTexts->AppendRow();
+        pTexts->SetItemMaxLength(iRow, 0, static_cast<int>(TEXT_BYTES));
+        const char* pText = reinterpret_cast<const char*>(texts.data() + TextAt(i) + TEXT_BYTES_AT);
+        pTexts->SetItemText(iRow, 0,
+                            LocalToQString(std::string(pText, strnlen(pText, TEXT_BYTES)).c_str(), true));
+        pTexts->SetItemCheckState(iRow, 0, ReadU16(texts, TextAt(i) + TEXT_SHOW) != 0);
+        pTexts->SetItemFlags(
+            iRow, 0, Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    }
+    if (m_pPreviewWnd != nullptr && GetDrawMode() == 1)
+        ShowDisplayItemsInPreview();
+    ui.m_pcheckBox_Tampering->setChecked(m_privacy.dwEnable != 0);
+}
+
+void CStreamConfig::SetDateState()
+{
+    Ui::CStreamConfigClass& ui = *m_pUi;
+    const bool bOn = ui.m_pcheckBox_DisplayDate->isChecked();
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.label_18), static_cast<QWidget*>(ui.label_32),
+          static_cast<QWidget*>(ui.m_pcheckBox_DisplayWeek), static_cast<QWidget*>(ui.m_pcomboBox_DateFormat),
+          static_cast<QWidget*>(ui.m_pcomboBox_TimeFormat)})
+        pWidget->setEnabled(bOn);
+}
+
+void CStreamConfig::ShowDisplayItemsInPreview()
+{
+    if (m_pPreviewWnd == nullptr)
+        return;
+    m_pPreviewWnd->ClearDisplayItems();
+    const std::span<const uint8_t> texts = m_showString.Working();
+    for (int i = 0; i < TEXTS; ++i)
+    {
+        if (ReadU16(texts, TextAt(i) + TEXT_SHOW) != 1)
+            continue;
+        const char* pText = reinterpret_cast<const char*>(texts.data() + TextAt(i) + TEXT_BYTES_AT);
+        m_pPreviewWnd->SetDisplayText(i,
+                                      QByteArray(pText, static_cast<qsizetype>(strnlen(pText, TEXT_BYTES))));
+        m_pPreviewWnd->SetDisplayItemPos(
+            i, QPoint(ReadU16(texts, TextAt(i) + TEXT_X) / 2, ReadU16(texts, TextAt(i) + TEXT_Y) / 2));
+    }
+    if (m_osd.dwShowChanName == 1)
+    {
+        m_pPreviewWnd->SetDisplayText(
+            CStreamPreviewWnd::ITEM_NAME,
+            QByteArray(m_osd.sChanName, static_cast<qsizetype>(strnlen(m_osd.sChanName, NAME_BYTES))));
+        m_pPreviewWnd->SetDisplayItemPos(CStreamPreviewWnd::ITEM_NAME,
+                                         QPoint(m_osd.wShowNameTopLeftX / 2, m_osd.wShowNameTopLeftY / 2));
+    }
+    if (m_osd.dwShowOsd == 1)
+    {
+        m_pPreviewWnd->SetDisplayText(CStreamPreviewWnd::ITEM_TIME, QByteArray(1, '\1'));
+        m_pPreviewWnd->SetDisplayItemPos(CStreamPreviewWnd::ITEM_TIME,
+                                         QPoint(m_osd.wOSDTopLeftX / 2, m_osd.wOSDTopLeftY / 2));
+    }
+    m_pPreviewWnd->SetSelectedItem(CStreamPreviewWnd::ITEM_TIME);
+}
+
+void CStreamConfig::ShowDrawAreaDisplay(bool bEnabled)
+{
+    if (!bEnabled)
+        std::memset(m_privacy.areas, 0, sizeof m_privacy.areas);
+    if (m_pPreviewWnd == nullptr)
+        return;
+    m_pPreviewWnd->ClearAreas();
+    const std::span<uint8_t> privacy = PrivacyBytes(m_privacy);
+    for (size_t z = 0; z < PRIVACY_ZONES; ++z)
+        m_pPreviewWnd->SetArea(static_cast<int>(z), DeviceAreaToPreview(privacy, 4 + 8 * z));
+    ShowDisplayItemsInPreview();
+}
+
+bool CStreamConfig::GetDisplayParamFromUi()
+{
+    Ui::CStreamConfigClass& ui = *m_pUi;
+    m_osd.dwShowChanName = ui.m_pcheckBox_DisplayName->isChecked() ? 1 : 0;
+    const std::string strName = QStringToStdString(ui.m_lineEdit_CameraName->text(), true);
+    std::memset(m_osd.sChanName, 0, NAME_BYTES);
+    std::memcpy(m_osd.sChanName, strName.data(), std::min(strName.size(), NAME_BYTES));
+    m_osd.dwShowOsd = ui.m_pcheckBox_DisplayDate->isChecked() ? 1 : 0;
+    m_osd.byDispWeek = ui.m_pcheckBox_DisplayWeek->isChecked() ? 1 : 0;
+    m_privacy.dwEnable = ui.m_pcheckBox_Tampering->isChecked() ? 1 : 0;
+    m_osd.byOSDAttrib = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_OSDAttrib));
+    m_osd.byOSDType = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_DateFormat));
+    m_osd.byHourOSDType = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_TimeFormat));
+    if (Types().SupportsOsdFontSize(DeviceType()))
+        m_osd.byFontSize = static_cast<uint8_t>(CurrentData(ui.m_pComboOSDFontSize));
+    const std::span<uint8_t> texts = m_showString.Working();
+    CTableView* pTable = ui.m_ptableWidgetString;
+    for (int i = 0; i < TEXTS && i < pTable->RowCount(); ++i)
+    {
+        const size_t nAt = TextAt(i);
+        const std::string strText = QStringToStdString(pTable->model()->index(i, 0).data().toString(), true);
+        std::memset(texts.data() + nAt + TEXT_BYTES_AT, 0, TEXT_BYTES);
+        std::memcpy(texts.data() + nAt + TEXT_BYTES_AT, strText.data(), std::min(strText.size(), TEXT_BYTES));
+        const bool bShown = pTable->model()->index(i, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        WriteRecordField(texts, nAt + TEXT_SHOW, 2, bShown ? 1 : 0);
+        const size_t nLength =
+            strnlen(reinterpret_cast<const char*>(texts.data() + nAt + TEXT_BYTES_AT), TEXT_BYTES);
+        WriteRecordField(texts, nAt + TEXT_LENGTH, 2, static_cast<uint32_t>(nLength));
+        if (nLength == 0 && ReadU16(m_showString.Fetched(), nAt + TEXT_LENGTH) != 0)
+        {
+            WriteRecordField(texts, nAt + TEXT_X, 2, 0);
+            WriteRecordField(texts, nAt + TEXT_Y, 2, 0);
+            if (m_pPreviewWnd != nullptr)
+            {
+                m_pPreviewWnd->SetDisplayItemPos(i, QPoint(0, 0));
+                m_pPreviewWnd->SetDisplayText(i, QByteArray());
+                m_pPreviewWnd->SetSelectedItem(-1);
+            }
+        }
+        else if (nLength != 0 && m_pPreviewWnd != nullptr)
+        {
+            uint16_t x = ReadU16(texts, nAt + TEXT_X);
+            uint16_t y = ReadU16(texts, nAt + TEXT_Y);
+            TakePosition(*m_pPreviewWnd, i, x, y);
+            WriteRecordField(texts, nAt + TEXT_X, 2, x);
+            WriteRecordField(texts, nAt + TEXT_Y, 2, y);
+        }
+    }
+    if (m_pPreviewWnd != nullptr)
+    {
+        if (m_osd.dwShowChanName == 1)
+            TakePosition(*m_pPreviewWnd, CStreamPreviewWnd::ITEM_NAME, m_osd.wShowNameTopLeftX,
+                         m_osd.wShowNameTopLeftY);
+        if (m_osd.dwShowOsd == 1)
+            TakePosition(*m_pPreviewWnd, CStreamPreviewWnd::ITEM_TIME, m_osd.wOSDTopLeftX,
+                         m_osd.wOSDTopLeftY);
+        // The zones are the preview's only while the Display page has them there.
+        if (m_iCurrentPage == PAGE_DISPLAY)
+        {
+            const std::span<uint8_t> privacy = PrivacyBytes(m_privacy);
+            for (size_t z = 0; z < PRIVACY_ZONES; ++z)
+                PreviewAreaToDevice(privacy, 4 + 8 * z, m_pPreviewWnd->Area(static_cast<int>(z)));
+        }
+        if (GetDrawMode() == 1)
+            ShowDisplayItemsInPreview();
+    }
+    return true;
+}
+
+bool CStreamConfig::IsTextOverlayModified() const
+{
+    const std::span<const uint8_t> now = m_showString.Working();
+    const std::span<const uint8_t> saved = m_showString.Fetched();
+    for (int i = 0; i < TEXTS; ++i)
+    {
+        const size_t nAt = TextAt(i);
+        const bool bNow = ReadU16(now, nAt + TEXT_SHOW) != 0;
+        const bool bSaved = ReadU16(saved, nAt + TEXT_SHOW) != 0;
+        if (bNow != bSaved)
+            return true;
+        if (bNow && !SameBytes(now.data() + nAt + 4, saved.data() + nAt + 4, TEXT_ENTRY))
+            return true;
+        if (!bNow &&
+            (!SameBytes(now.data() + nAt + TEXT_BYTES_AT, saved.data() + nAt + TEXT_BYTES_AT, TEXT_BYTES) ||
+             ReadU16(now, nAt + TEXT_LENGTH) != ReadU16(saved, nAt + TEXT_LENGTH)))
+            return true;
+    }
+    return false;
+}
+
+bool CStreamConfig::IsDisplayModified()
+{
+    GetDisplayParamFromUi();
+    return !SameBytes(&m_osd, &m_osdSaved, sizeof m_osd) || IsTextOverlayModified() ||
+           !SameBytes(&m_privacy, &m_privacySaved, sizeof m_privacy);
+}
+
+void CStreamConfig::DrawModeCombChanged(int)
+{
+    GetDisplayParamFromUi();
+    UpdateDrawTools(m_iCurrentPage);
+}
+
+void CStreamConfig::OnBtnSaveDisplay()
+{
+    if (m_hStream.IsEmpty() || !m_hStream->IsOnline() || GetDeviceUserID(m_hStream) < 0)
+        return;
+    GetDisplayParamFromUi();
+    Vexmira::CChannelConfigApp channels;
+    // The camera being edited writes its own name; the copy targets keep theirs.
+    const bool bOsd = channels.SetOsdCfg(m_iUserID, m_iChannelNo, &m_osd, false) == 0;
+    const bool bTexts = m_iTextAvailable != 0 ||
+                        channels.SetShowStringCfg(m_iUserID, m_iChannelNo, &m_showString.working) == 0;
+    const bool bPrivacy = channels.SetPrivacyMaskCfg(m_iUserID, m_iChannelNo, &m_privacy) == 0;
+    QString strFailed;
+    if (!bOsd || !bTexts || !bPrivacy)
+        AppendStreamName(strFailed, m_hStream);
+    if (bOsd)
+    {
+        m_osdSaved = m_osd;
+        AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_OSD, tr("OSD configuration"));
+    }
+    if (bTexts)
+    {
+        m_showString.TakeFetched();
+        AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_TEXT_DISPLAY, tr("Text Display configuration"));
+    }
+    if (bPrivacy)
+    {
+        m_privacySaved = m_privacy;
+        AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_PRIVACY_ZONE, tr("Privacy Zone configuration"));
+    }
+    if (m_arrCopy[2])
+    {
+        for (const int iRow : m_arrCopyRows[2])
+        {
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iRow);
+            const int32_t iChannel = GetChannelNo(hTarget);
+            if (hTarget.IsEmpty() || iChannel < 0)
+                continue;
+            const int32_t iUserID = GetDeviceUserID(hTarget);
+            if (iUserID < 0 || channels.SetOsdCfg(iUserID, iChannel, &m_osd, true) != 0)
+                AppendStreamName(strFailed, hTarget);
+            else
+                AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_OSD, tr("OSD configuration"));
+        }
+        GetDeviceUserID(m_hStream);
+        m_arrCopy[2] = false;
+        m_arrCopyRows[2].clear();
+    }
+    if (strFailed.isEmpty())
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Save successful."), this,
+                                                                              false);
+    else
+        CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Save failed! Failed Camera:") + strFailed,
+                                                           this);
+}

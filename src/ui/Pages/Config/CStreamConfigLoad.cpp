@@ -182,6 +182,12 @@ void CStreamConfig::InitialControls()
     ui.m_pConnectInfoLabel->setText(
         Info(tr("Configure connection parameters "),
              tr("(e.g., protocol, stream type, enable/disable stream media server, etc.).")));
+    // The longer descriptions take a second line rather than run past the page.
+    for (QLabel* pLabel : {ui.m_pMotionInfoLabel, ui.m_pTamperingInfoLabel, ui.m_pVideoLossInfoLabel,
+                           ui.m_pConnectInfoLabel, ui.m_pPictureSettingsInfoLabel})
+    {
+        pLabel->setWordWrap(true);
+    }
 }
 
 void CStreamConfig::InitialMembers()
@@ -200,6 +206,24 @@ void CStreamConfig::InitialMembers()
     *m_pIPAlarmOutCfg = {};
     *m_pAudioInCfg = {};
     *m_pVideoOutCfg = {};
+    for (CRecordView view :
+         {CRecordView::Of(m_record), CRecordView::Of(m_cabac), CRecordView::Of(m_holidayRecord),
+          CRecordView::Of(m_snapshotSchedule), CRecordView::Of(*m_pCapture), CRecordView::Of(*m_pMotion),
+          CRecordView::Of(m_motionHoliday), CRecordView::Of(m_tamper), CRecordView::Of(m_tamperHoliday),
+          CRecordView::Of(m_videoLoss), CRecordView::Of(m_videoLossHoliday), CRecordView::Of(m_showString),
+          CRecordView::Of(m_ptz)})
+    {
+        std::memset(view.pWorking, 0, view.nSize);
+        std::memset(view.pFetched, 0, view.nSize);
+    }
+    m_osd = {};
+    m_osdSaved = {};
+    m_privacy = {};
+    m_privacySaved = {};
+    m_iTextAvailable = -1;
+    m_pPtzProtocols->bytes.fill(0);
+    m_connection = {};
+    m_connectionSaved = {};
     m_arrPending.fill(true);
 }
 

@@ -1,7 +1,732 @@
-// The Schedule page: the record and snapshot schedules. Its records come with the page's own work; until then
-// the page reads and shows nothing.
+// The Schedule page: recording on or off, the record, holiday-record and snapshot schedules drawn in the
+// weekly editor and named by its templates, and the advanced record and capture dialogs. Also the
+// template slots of the three detection pages, which edit their arm schedules with the same editor.
 #include "CStreamConfig.h"
 
-void CStreamConfig::GetStreamConfig_Schedule() {}
+#include "AdvancedRecordCfg.h"
+#include "AdvancedSnapshotCfg.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CapabilitySet/CAlarmCapability.h"
+#include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
+#include "InfoMgr/CapabilitySet/CBasicCapability.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CJpegCaptureCapability.h"
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/NVRMgr/CNVR.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CSingleton.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/RecordFields.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "Public/UiUtilities.h"
+#include "ui_CStreamConfigClass.h"
 
-void CStreamConfig::ShowStreamInfo_Schedule() {}
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+
+constexpr int TYPE_2301 = 2301;
+constexpr int TYPE_200 = 200;
+constexpr int DAYS = 7;
+constexpr int SEGMENTS = 8;
+constexpr size_t SEGMENT_BYTES = 8;
+constexpr size_t DAY_BYTES = SEGMENTS * SEGMENT_BYTES;
+
+// The record schedule block.
+constexpr size_t RECORD_ON = 4;
+constexpr size_t RECORD_ALL_DAY = 8; // + 4 per day: 2-byte flag, then the type
+constexpr size_t RECORD_DAYS = 36;
+constexpr size_t RECORD_DURATION = 492;
+// The holiday record block.
+constexpr size_t HOLIDAY_ALL_DAY = 4;
+constexpr size_t HOLIDAY_ALL_DAY_TYPE = 6;
+constexpr size_t HOLIDAY_SEGMENTS = 8;
+// The snapshot schedule block.
+constexpr size_t SNAPSHOT_ON = 4;
+constexpr size_t SNAPSHOT_ALL_DAY = 8; // + 4 per day: 1-byte flag, then the type
+constexpr size_t SNAPSHOT_DAYS = 36;
+constexpr size_t SNAPSHOT_HOLIDAY_ALL_DAY = 484;
+constexpr size_t SNAPSHOT_HOLIDAY_SEGMENTS = 488;
+// The detection arm schedules: seven days of eight 4-byte segments; the holiday block's at offset 4.
+constexpr size_t ARM_DAY_BYTES = 32;
+constexpr size_t ARM_HOLIDAY = 4;
+constexpr size_t MOTION_ARM = 6248;
+constexpr size_t TAMPER_ARM = 112;
+constexpr size_t VIDEO_LOSS_ARM = 104;
+
+Vexmira::CDeviceTypeSet& Types()
+{
+    return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
+}
+
+bool HasScheduleRight()
+{
+    return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
+        Vexmira::RightKind::RIGHT_RECORD_SCHEDULE, -1);
+}
+
+int ItemOfRecordType(int iCode, bool b2301)
+{
+    if (iCode == 0 || (iCode >= 6 && iCode <= 9) || iCode >= 14)
+        return ScheduleTimeItem::Continuous;
+    if (iCode == 1)
+        return b2301 ? ScheduleTimeItem::Motion : ScheduleTimeItem::Event;
+    if (iCode == 2)
+        return b2301 ? ScheduleTimeItem::Alarm : ScheduleTimeItem::Event;
+    if (iCode == 3 || iCode == 4)
+        return ScheduleTimeItem::Event;
+    if (iCode == 5)
+        return ScheduleTimeItem::Command;
+    return ScheduleTimeItem::IPCOtherEvent;
+}
+
+// -1: the byte stays as cleared.
+int RecordTypeOfItem(int iItem, bool bSnapshot)
+{
+    switch (iItem)
+    {
+    case ScheduleTimeItem::Continuous:
+        return 0;
+    case ScheduleTimeItem::Event:
+        return 3;
+    case ScheduleTimeItem::EventOrCommand:
+        return -1;
+    case ScheduleTimeItem::Motion:
+        return bSnapshot ? 5 : 1;
+    case ScheduleTimeItem::Alarm:
+        return bSnapshot ? 5 : 2;
+    case ScheduleTimeItem::IPCOtherEvent:
+        return bSnapshot ? 5 : 13;
+    default:
+        return 5;
+    }
+}
+
+QTime EndOf(const uint8_t* p)
+{
+    return p[2] == 24 ? QTime(23, 59, 59) : QTime(p[2], p[3], 0);
+}
+
+// A day of a typed block; all day on makes its first segment the whole day of the all-day type.
+std::vector<ScheduleTimeSegment> TypedDay(const uint8_t* pSegments, bool bAllDay, int iAllDayType, bool b2301)
+{
+    std::array<uint8_t, DAY_BYTES> day{};
+    std::memcpy(day.data(), pSegments, DAY_BYTES);
+    if (bAllDay)
+    {
+        const uint8_t whole[SEGMENT_BYTES] = {0, 0, 24, 0, static_cast<uint8_t>(iAllDayType), 0, 0, 0};
+        std::memcpy(day.data(), whole, SEGMENT_BYTES);
+    }
+    std::vector<ScheduleTimeSegment> vecDay;
+    for (int s = 0; s < SEGMENTS; ++s)
+    {
+        const uint8_t* p = day.data() + SEGMENT_BYTES * static_cast<size_t>(s);
+        vecDay.emplace_back(QTime(p[0], p[1], 0), EndOf(p), ItemOfRecordType(p[4], b2301));
+    }
+    return vecDay;
+}
+
+std::vector<ScheduleTimeSegment> ArmDay(const uint8_t* pSegments, int iItemType)
+{
+    std::vector<ScheduleTimeSegment> vecDay;
+    for (int s = 0; s < SEGMENTS; ++s)
+    {
+        const uint8_t* p = pSegments + 4 * static_cast<size_t>(s);
+        vecDay.emplace_back(QTime(p[0], p[1], 0), EndOf(p), iItemType);
+    }
+    return vecDay;
+}
+
+// Writes a day's items into its segments (8 or 4 bytes each); the first eight are kept.
+void PutSegments(uint8_t* pSegments, size_t nStride, const std::vector<ScheduleTimeSegment>& vecDay,
+                 int iTyped)
+{
+    std::memset(pSegments, 0, nStride * SEGMENTS);
+    int s = 0;
+    for (const ScheduleTimeSegment& segment : vecDay)
+    {
+        const QTime begin = segment.GetBeginTime();
+        const QTime end = segment.GetEndTime();
+        if (!begin.isValid() || !end.isValid() || begin == end || s == SEGMENTS)
+            continue;
+        uint8_t* p = pSegments + nStride * static_cast<size_t>(s++);
+        p[0] = static_cast<uint8_t>(begin.hour());
+        p[1] = static_cast<uint8_t>(begin.minute());
+        const bool bDayEnd = end == QTime(23, 59, 59);
+        p[2] = static_cast<uint8_t>(bDayEnd ? 24 : end.hour());
+        p[3] = static_cast<uint8_t>(bDayEnd ? 0 : end.minute());
+        if (iTyped >= 0)
+        {
+            const int iCode = RecordTypeOfItem(segment.GetType(), iTyped == 1);
+            if (iCode >= 0)
+                p[4] = static_cast<uint8_t>(iCode);
+        }
+    }
+}
+
+QString TemplateName(const ScheduleWidget& editor, const ScheduleWeek& week)
+{
+    const int iId = editor.FindMatchingTemplate(week);
+    return editor.GetTemplateName(iId < 0 ? -1 : iId % 11);
+}
+
+ScheduleWeek RecordWeek(const uint8_t* pRecord, const uint8_t* pHoliday, bool bHoliday, bool b2301)
+{
+    ScheduleWeek week;
+    for (int d = 0; d < DAYS; ++d)
+    {
+        const size_t nDay = static_cast<size_t>(d);
+        week[d] = TypedDay(pRecord + RECORD_DAYS + DAY_BYTES * nDay,
+                           ReadU16({pRecord, 508}, RECORD_ALL_DAY + 4 * nDay) != 0,
+                           pRecord[RECORD_ALL_DAY + 4 * nDay + 2], b2301);
+    }
+    if (bHoliday)
+        week[7] = TypedDay(pHoliday + HOLIDAY_SEGMENTS, ReadU16({pHoliday, 92}, HOLIDAY_ALL_DAY) != 0,
+                           pHoliday[HOLIDAY_ALL_DAY_TYPE], b2301);
+    return week;
+}
+
+ScheduleWeek SnapshotWeek(const uint8_t* pSnapshot, bool bHoliday)
+{
+    ScheduleWeek week;
+    for (int d = 0; d < DAYS; ++d)
+    {
+        const size_t nDay = static_cast<size_t>(d);
+        week[d] = TypedDay(pSnapshot + SNAPSHOT_DAYS + DAY_BYTES * nDay,
+                           pSnapshot[SNAPSHOT_ALL_DAY + 4 * nDay] != 0,
+                           pSnapshot[SNAPSHOT_ALL_DAY + 4 * nDay + 1], false);
+    }
+    if (bHoliday)
+        week[7] = TypedDay(pSnapshot + SNAPSHOT_HOLIDAY_SEGMENTS, pSnapshot[SNAPSHOT_HOLIDAY_ALL_DAY] != 0,
+                           pSnapshot[SNAPSHOT_HOLIDAY_ALL_DAY + 1], false);
+    return week;
+}
+
+ScheduleWeek ArmWeek(const uint8_t* pSchedule, const uint8_t* pHoliday, bool bHoliday, int iItemType)
+{
+    ScheduleWeek week;
+    for (int d = 0; d < DAYS; ++d)
+        week[d] = ArmDay(pSchedule + ARM_DAY_BYTES * static_cast<size_t>(d), iItemType);
+    if (bHoliday)
+        week[7] = ArmDay(pHoliday + ARM_HOLIDAY, iItemType);
+    return week;
+}
+
+bool OnlyContinuousOrEvent(const ScheduleWeek& week, int iDays)
+{
+    for (int d = 0; d < iDays; ++d)
+        for (const ScheduleTimeSegment& segment : week.value(d))
+            if (segment.GetBeginTime() != segment.GetEndTime() &&
+                segment.GetType() != ScheduleTimeItem::Continuous &&
+                segment.GetType() != ScheduleTimeItem::Event)
+                return false;
+    return true;
+}
+
+} // namespace
+
+void CStreamConfig::ShowScheduleCaption(QComboBox* pBox, const QString& strCaption)
+{
+    const QSignalBlocker blocker(pBox);
+    pBox->clear();
+    pBox->addItem(strCaption, QVariant());
+    pBox->setToolTip(pBox->currentText());
+}
+
+Vexmira::CHandle<Vexmira::CStream> CStreamConfig::CopyTarget(int iRow) const
+{
+    CGroupModel* pModel = GroupModel();
+    if (pModel == nullptr)
+        return {};
+    return pModel->GetStreamByIndex(pModel->index(iRow, 0, pModel->index(m_iGroupRow, 0)));
+}
+
+QString CStreamConfig::ArmTemplateName(int iKind, int iItemType, const uint8_t* pSchedule,
+                                       const uint8_t* pHoliday)
+{
+    const bool bHoliday = HolidayRowGranted();
+    const auto pEditor = ScheduleEditor(iKind | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
+    return TemplateName(
+        *pEditor,
+        ArmWeek(pSchedule, pHoliday, bHoliday && Types().IsHolidayScheduleType(DeviceType()), iItemType));
+}
+
+void CStreamConfig::SetupSchedulePage()
+{
+    Ui::CStreamConfigClass& ui = *m_pUi;
+    m_pCapture = std::make_unique<CRecordPair<1840>>();
+    m_pJpegAbility = std::make_unique<Vexmira::CJpegCaptureCapability>();
+    connect(ui.m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
+    connect(ui.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    connect(ui.m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &CStreamConfig::SetRecordState);
+    connect(ui.m_pChkBoxSnapshot, &QCheckBox::stateChanged, this, &CStreamConfig::OnSlotEnableSnapshotTemp);
+    connect(ui.m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CStreamConfig::OnShowRecordTemp);
+    connect(ui.m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this, &CStreamConfig::OnShowSnapshotTemp);
+    connect(ui.m_pcomboBox_MotionSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CStreamConfig::OnShowMotionTemp);
+    connect(ui.m_pcomboBox_CoverSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CStreamConfig::OnShowCoverTemp);
+    connect(ui.m_pcomboBox_VideoLossSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CStreamConfig::OnShowVideoLossTemp);
+    connect(ui.m_pBtnAdvanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvRecordCfgClick);
+    connect(ui.m_pShapshotAdvBtn, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvSnapshotCfgClick);
+    connect(ui.m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
+    // The NVR's name is the device's text, never markup.
+    ui.label_NVRName->setTextFormat(Qt::PlainText);
+    UpdateSnapshotControls();
+    OnSlotEnableSnapshotTemp();
+}
+
+bool CStreamConfig::HolidayRowGranted() const
+{
+    return m_iUserID >= 0 && Vexmira::CChannelConfigApp().IsHolidayCfgSupported(m_iUserID);
+}
+
+std::unique_ptr<ScheduleWidget> CStreamConfig::ScheduleEditor(int iKind, bool bHoliday, bool bShowOther)
+{
+    auto pEditor = std::make_unique<ScheduleWidget>(iKind, bHoliday, this, bShowOther);
+    if (Types().UsesScheduleItemType4(DeviceType()))
+        pEditor->SetItemType(4);
+    return pEditor;
+}
+
+namespace
+{
+// The editor's template-edit bit: templates may be changed, the week of the page is not asked for.
+constexpr int TEMPLATE_EDIT = 4;
+} // namespace
+
+int CStreamConfig::RunTemplateEditor(int iKind, bool bShowOther)
+{
+    const auto pEditor = ScheduleEditor(iKind | TEMPLATE_EDIT, HolidayRowGranted(), bShowOther);
+    return pEditor->exec();
+}
+
+void CStreamConfig::OnBtnEditTemp()
+{
+    RunTemplateEditor(ScheduleWidget::SCHEDULE_RECORD,
+                      m_pAlarmAbility->valid && !m_pAlarmAbility->channelEntries.empty());
+}
+
+void CStreamConfig::OnBtnEditSnapshotTemp()
+{
+    RunTemplateEditor(ScheduleWidget::SCHEDULE_CAPTURE, false);
+}
+
+void CStreamConfig::OnBtnEditTempMotion()
+{
+    RunTemplateEditor(ScheduleWidget::SCHEDULE_MOTION, false);
+}
+
+void CStreamConfig::OnBtnEditTempTamper()
+{
+    RunTemplateEditor(ScheduleWidget::SCHEDULE_TAMPER, false);
+}
+
+void CStreamConfig::OnBtnEditTempVideoloss()
+{
+    RunTemplateEditor(ScheduleWidget::SCHEDULE_VIDEO_LOSS, false);
+}
+
+void CStreamConfig::SaveTemplateLog() {}
+
+void CStreamConfig::GetStreamConfig_Schedule()
+{
+    if (GetDeviceUserID(m_hStream) < 0)
+        return;
+    const int iType = DeviceType();
+    Vexmira::CChannelConfigApp channels;
+    channels.GetRecordCfg(m_iUserID, m_iChannelNo, &m_record.working);
+    m_record.TakeFetched();
+    channels.GetRecordAuxCfg(m_iUserID, m_iChannelNo, &m_cabac.working);
+    m_cabac.TakeFetched();
+    if (Types().IsHolidayScheduleType(iType))
+    {
+        channels.GetRecordHolidayCfg(m_iUserID, m_iChannelNo, &m_holidayRecord.working);
+        m_holidayRecord.TakeFetched();
+    }
+    if (Types().IsSnapshotScheduleType(iType))
+    {
+        channels.GetRecordExtraCfg(m_iUserID, m_iChannelNo, &m_snapshotSchedule.working);
+        m_snapshotSchedule.TakeFetched();
+    }
+    if (Types().IsCaptureCfgType(iType))
+    {
+        channels.GetRecordPlanCfg(m_iUserID, m_iChannelNo, &m_pCapture->working);
+        m_pCapture->TakeFetched();
+    }
+    int32_t iError = 0;
+    Vexmira::CCapabilityApp::GetJpegCaptureAbility(*m_pJpegAbility, iError, m_iUserID, m_iChannelNo,
+                                                   std::string());
+}
+
+void CStreamConfig::UpdateSnapshotControls()
+{
+    Ui::CStreamConfigClass& ui = *m_pUi;
+    const int iType = DeviceType();
+    ui.m_pChkBoxSnapshot->hide();
+    ui.m_pSnapshotLabel->hide();
+    const bool bSchedule = Types().IsSnapshotScheduleType(iType);
+    ui.m_pChkBoxSnapshot->setVisible(bSchedule);
+    ui.m_pSnapshotFrame->setVisible(bSchedule);
+    ui.m_pSnapshotScheLabel->setVisible(bSchedule);
+    ui.m_pSnapshotScheCmb->setVisible(bSchedule);
+    ui.m_pSnapshotLabel->setVisible(!bSchedule);
+    if (Types().IsCaptureCfgType(iType))
+    {
+        ui.m_pSnapshotFrame->show();
+        ui.m_pShapshotAdvBtn->show();
+    }
+    else
+    {
+        ui.m_pSnapshotLabel->hide();
+        ui.m_pSnapshotFrame->hide();
+        ui.m_pShapshotAdvBtn->hide();
+    }
+}
+
+void CStreamConfig::ShowStreamInfo_Schedule()
+{
+    Ui::CStreamConfigClass& ui = *m_pUi;
+    const int iType = DeviceType();
+    const bool b2301 = iType == TYPE_2301;
+    UpdateSnapshotControls();
+    ui.m_pBtnAdvanced->setVisible(iType != TYPE_200);
+    {
+        // Showing the device's switch is no operator's tick: the week stays as read.
+        const QSignalBlocker blocker(ui.m_pcheckBox_DVR);
+        ui.m_pcheckBox_DVR->setChecked(ReadU32(m_record.Working(), RECORD_ON) != 0);
+    }
+    const bool bHoliday = HolidayRowGranted();
+    SetDVRState();
+    // Without a camera the boxes keep their "Custom": no template store is asked.
+    if (!m_hStream.IsEmpty())
+    {
+        const auto pEditor = ScheduleEditor(
+            ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
+        if (b2301)
+            pEditor->SetReducedButtons();
+        const ScheduleWeek week = RecordWeek(m_record.working.data(), m_holidayRecord.working.data(),
+                                             bHoliday && Types().IsHolidayScheduleType(iType), b2301);
+        ShowScheduleCaption(ui.m_pcomboBox_RecordSchedule, TemplateName(*pEditor, week));
+    }
+    QString strNVR = tr("Camera is not added in NVR");
+    if (!m_hStream.IsEmpty())
+    {
+        try
+        {
+            const Vexmira::CHandle<Vexmira::CNVR> hNVR = m_hStream->GetChannel()->GetNVR();
+            if (!hNVR.IsEmpty())
+                strNVR = LocalToQString(hNVR->GetInfo()->Name);
+        }
+        catch (const Vexmira::CHandleException&)
+        {
+            // The channel or its NVR went: shown as not added.
+        }
+    }
+    ui.label_NVRName->setText(strNVR);
+    {
+        const QSignalBlocker blocker(ui.m_pChkBoxSnapshot);
+        if (Types().IsSnapshotSwitchType(iType))
+        {
+            ui.m_pChkBoxSnapshot->setEnabled(true);
+            ui.m_pChkBoxSnapshot->setChecked(false);
+        }
+        else if (Types().IsCaptureCfgType(iType))
+        {
+            ui.m_pChkBoxSnapshot->setEnabled(false);
+            ui.m_pChkBoxSnapshot->setChecked(true);
+        }
+        if (Types().IsSnapshotScheduleType(iType))
+            ui.m_pChkBoxSnapshot->setChecked(m_snapshotSchedule.working.data()[SNAPSHOT_ON] != 0);
+    }
+    OnSlotEnableSnapshotTemp();
+    if (!Types().IsSnapshotScheduleType(iType) || m_hStream.IsEmpty())
+        return;
+    const auto pEditor =
+        ScheduleEditor(ScheduleWidget::SCHEDULE_CAPTURE | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
+    ShowScheduleCaption(ui.m_pSnapshotScheCmb,
+                        TemplateName(*pEditor, SnapshotWeek(m_snapshotSchedule.working.data(), bHoliday)));
+}
+
+void CStreamConfig::SetDVRState()
+{
+    const bool bOn = m_pUi->m_pcheckBox_DVR->isChecked();
+    m_pUi->label_98->setEnabled(bOn);
+    m_pUi->m_pcomboBox_RecordSchedule->setEnabled(bOn && HasScheduleRight());
+}
+
+void CStreamConfig::OnSlotEnableSnapshotTemp()
+{
+    const bool bOn = m_pUi->m_pChkBoxSnapshot->isChecked();
+    m_pUi->m_pSnapshotScheLabel->setEnabled(bOn);
+    m_pUi->m_pSnapshotScheCmb->setEnabled(bOn && HasScheduleRight());
+}
+
+void CStreamConfig::SetRecordState()
+{
+    Ui::CStreamConfigClass& ui = *m_pUi;
+    SetDVRState();
+    // Recording switched on for a camera the device did not record: every day all day, but only for a
+    // user who may set schedules.
+    if (!ui.m_pcheckBox_DVR->isChecked() || !HasScheduleRight() ||
+        ReadU32(m_record.Working(), RECORD_ON) != 0)
+        return;
+    const auto pEditor = ScheduleEditor(ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE,
+                                        HolidayRowGranted(), false);
+    ShowScheduleCaption(ui.m_pcomboBox_RecordSchedule, pEditor->GetTemplateName(0));
+    uint8_t* pRecord = m_record.working.data();
+    std::memset(pRecord + RECORD_DAYS, 0, DAY_BYTES * DAYS);
+    for (size_t d = 0; d < DAYS; ++d)
+        WriteRecordField(m_record.Working(), RECORD_ALL_DAY + 4 * d, 2, 1);
+}
+
+void CStreamConfig::OnShowRecordTemp()
+{
+    const int iType = DeviceType();
+    const bool b2301 = iType == TYPE_2301;
+    const bool bHoliday = HolidayRowGranted() && Types().IsHolidayScheduleType(iType);
+    const bool bOther = m_pAlarmAbility->valid && !m_pAlarmAbility->channelEntries.empty();
+    const auto pEditor = ScheduleEditor(ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE,
+                                        HolidayRowGranted(), bOther);
+    if (b2301)
+        pEditor->SetReducedButtons();
+    pEditor->SetSchedule(
+        RecordWeek(m_record.working.data(), m_holidayRecord.working.data(), bHoliday, b2301));
+    if (pEditor->exec() != QDialog::Accepted)
+        return;
+    const ScheduleWeek week = pEditor->GetSchedule();
+    if (b2301 && !OnlyContinuousOrEvent(week, bHoliday ? 8 : 7))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Unsupported record type."), this);
+        return;
+    }
+    ShowScheduleCaption(m_pUi->m_pcomboBox_RecordSchedule, pEditor->GetSelectedTemplateName());
+    uint8_t* pRecord = m_record.working.data();
+    for (size_t d = 0; d < DAYS; ++d)
+    {
+        WriteRecordField(m_record.Working(), RECORD_ALL_DAY + 4 * d, 2, 0);
+        PutSegments(pRecord + RECORD_DAYS + DAY_BYTES * d, SEGMENT_BYTES, week.value(static_cast<int>(d)), 0);
+    }
+    // Without a holiday row in the editor the holiday schedule stays as it is.
+    if (bHoliday && week.contains(7))
+    {
+        WriteRecordField(m_holidayRecord.Working(), HOLIDAY_ALL_DAY, 2, 0);
+        PutSegments(m_holidayRecord.working.data() + HOLIDAY_SEGMENTS, SEGMENT_BYTES, week.value(7), 0);
+    }
+}
+
+void CStreamConfig::OnShowSnapshotTemp()
+{
+    const bool bHoliday = HolidayRowGranted();
+    const auto pEditor =
+        ScheduleEditor(ScheduleWidget::SCHEDULE_CAPTURE | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
+    pEditor->SetSchedule(SnapshotWeek(m_snapshotSchedule.working.data(), bHoliday));
+    if (pEditor->exec() != QDialog::Accepted)
+        return;
+    const ScheduleWeek week = pEditor->GetSchedule();
+    ShowScheduleCaption(m_pUi->m_pSnapshotScheCmb, pEditor->GetSelectedTemplateName());
+    uint8_t* pSnapshot = m_snapshotSchedule.working.data();
+    for (size_t d = 0; d < DAYS; ++d)
+    {
+        pSnapshot[SNAPSHOT_ALL_DAY + 4 * d] = 0;
+        PutSegments(pSnapshot + SNAPSHOT_DAYS + DAY_BYTES * d, SEGMENT_BYTES, week.value(static_cast<int>(d)),
+                    1);
+    }
+    if (week.contains(7))
+    {
+        pSnapshot[SNAPSHOT_HOLIDAY_ALL_DAY] = 0;
+        PutSegments(pSnapshot + SNAPSHOT_HOLIDAY_SEGMENTS, SEGMENT_BYTES, week.value(7), 1);
+    }
+}
+
+void CStreamConfig::EditArmSchedule(int iKind, int iItemType, uint8_t* pSchedule, uint8_t* pHoliday,
+                                    QComboBox* pCaption)
+{
+    const bool bHoliday = HolidayRowGranted() && Types().IsHolidayScheduleType(DeviceType());
+    const auto pEditor =
+        ScheduleEditor(iKind | ScheduleWidget::SCHEDULE_EDITABLE, HolidayRowGranted(), false);
+    pEditor->SetSchedule(ArmWeek(pSchedule, pHoliday, bHoliday, iItemType));
+    if (pEditor->exec() != QDialog::Accepted)
+        return;
+    const ScheduleWeek week = pEditor->GetSchedule();
+    ShowScheduleCaption(pCaption, pEditor->GetSelectedTemplateName());
+    for (size_t d = 0; d < DAYS; ++d)
+        PutSegments(pSchedule + ARM_DAY_BYTES * d, 4, week.value(static_cast<int>(d)), -1);
+    if (bHoliday && week.contains(7))
+        PutSegments(pHoliday + ARM_HOLIDAY, 4, week.value(7), -1);
+}
+
+void CStreamConfig::OnShowMotionTemp()
+{
+    EditArmSchedule(ScheduleWidget::SCHEDULE_MOTION, ScheduleTimeItem::Motion,
+                    m_pMotion->working.data() + MOTION_ARM, m_motionHoliday.working.data(),
+                    m_pUi->m_pcomboBox_MotionSchedule);
+}
+
+void CStreamConfig::OnShowCoverTemp()
+{
+    EditArmSchedule(ScheduleWidget::SCHEDULE_TAMPER, ScheduleTimeItem::TamperArming,
+                    m_tamper.working.data() + TAMPER_ARM, m_tamperHoliday.working.data(),
+                    m_pUi->m_pcomboBox_CoverSchedule);
+}
+
+void CStreamConfig::OnShowVideoLossTemp()
+{
+    EditArmSchedule(ScheduleWidget::SCHEDULE_VIDEO_LOSS, ScheduleTimeItem::VideoLossArming,
+                    m_videoLoss.working.data() + VIDEO_LOSS_ARM, m_videoLossHoliday.working.data(),
+                    m_pUi->m_pcomboBox_VideoLossSchedule);
+}
+
+void CStreamConfig::OnBtnAdvRecordCfgClick()
+{
+    bool bRedundancy = true;
+    if (m_pBasicAbility->valid && m_pBasicAbility->SoftwareCapability.valid)
+        bRedundancy = m_pBasicAbility->SoftwareCapability.RedundancyRecord;
+    AdvancedRecordCfg dialog(this);
+    if (DeviceType() == TYPE_2301)
+        dialog.FillPreRecordList(TYPE_2301);
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.SetRecordBlock(m_record.working);
+    dialog.SetCabacBlock(m_cabac.working);
+    dialog.SetDeviceType(DeviceType());
+    dialog.Setup(bRedundancy);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_record.working = dialog.RecordBlock();
+    m_cabac.working = dialog.CabacBlock();
+}
+
+void CStreamConfig::OnBtnAdvSnapshotCfgClick()
+{
+    if (GetDeviceUserID(m_hStream) < 0)
+        return;
+    AdvancedSnapshotCfg dialog(this);
+    dialog.Setup(m_iUserID, m_iChannelNo, m_pCapture->working, m_pJpegAbility.get(),
+                 Types().IsTimingCaptureType(DeviceType()), Types().IsCaptureResolutionType(DeviceType()));
+    dialog.SetTitle(tr("Advanced Settings"));
+    if (dialog.exec() == QDialog::Accepted)
+        m_pCapture->working = dialog.CaptureBlock();
+}
+
+bool CStreamConfig::SavePageSchedule()
+{
+    WriteRecordField(m_record.Working(), RECORD_ON, 4, m_pUi->m_pcheckBox_DVR->isChecked() ? 1 : 0);
+    if (Types().IsSnapshotScheduleType(DeviceType()))
+        m_snapshotSchedule.working.data()[SNAPSHOT_ON] = m_pUi->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
+    return true;
+}
+
+bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>& hStream, bool bCurrent,
+                                        const Vexmira::tagCfgBlock<508>& record, int iDeviceType,
+                                        QString& strFailed)
+{
+    const int32_t iChannel = GetChannelNo(hStream);
+    const int32_t iUserID = GetDeviceUserID(hStream);
+    Vexmira::CChannelConfigApp channels;
+    Vexmira::tagCfgBlock<508> block = record;
+    bool bDone = true;
+    auto fail = [&](bool bAlways)
+    {
+        if (bAlways || bDone)
+            AppendStreamName(strFailed, hStream);
+        bDone = false;
+    };
+    if (iChannel < 0 || iUserID < 0 || channels.SetRecordCfg(iUserID, iChannel, &block) != 0)
+        fail(true);
+    else if (bCurrent)
+        m_record.TakeFetched();
+    if (bCurrent)
+    {
+        const auto& video = m_pCompressAbility->VideoCompressInfo;
+        const bool bCabac = !video.entries.empty() && video.entries.front().MainChannel.VideoCabac;
+        if (bCabac && m_cabac.Differs())
+        {
+            if (channels.SetRecordAuxCfg(iUserID, iChannel, &m_cabac.working) != 0)
+                fail(true);
+            else
+                m_cabac.TakeFetched();
+        }
+    }
+    if (iDeviceType < 0)
+    {
+        // A copy target answers its own device type.
+        Vexmira::tagCfgBlock<180> device;
+        Vexmira::CRemoteConfigApp().GetDeviceCfgV40(iUserID, &device);
+        iDeviceType = ReadU16(device.bytes, 138);
+    }
+    auto write = [&](bool bFamily, auto&& fnSet, auto& pair)
+    {
+        if (!bFamily)
+            return;
+        if (iChannel < 0 || iUserID < 0 || fnSet() != 0)
+            fail(false);
+        else if (bCurrent)
+            pair.TakeFetched();
+    };
+    write(
+        Types().IsHolidayScheduleType(iDeviceType),
+        [&] { return channels.SetRecordHolidayCfg(iUserID, iChannel, &m_holidayRecord.working); },
+        m_holidayRecord);
+    write(
+        Types().IsCaptureCfgType(iDeviceType),
+        [&] { return channels.SetRecordPlanCfg(iUserID, iChannel, &m_pCapture->working); }, *m_pCapture);
+    write(
+        Types().IsSnapshotScheduleType(iDeviceType),
+        [&] { return channels.SetRecordExtraCfg(iUserID, iChannel, &m_snapshotSchedule.working); },
+        m_snapshotSchedule);
+    return bDone;
+}
+
+void CStreamConfig::OnBtnSaveSchedule()
+{
+    if (m_hStream.IsEmpty() || !m_hStream->IsOnline() || GetDeviceUserID(m_hStream) < 0)
+        return;
+    SavePageSchedule();
+    QString strFailed;
+    // Only what a device accepted becomes the saved copy: a refused write leaves the page modified.
+    const bool bDone = WriteScheduleBlocks(m_hStream, true, m_record.working, DeviceType(), strFailed);
+    if (bDone)
+        AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_RECORD, tr("Record configuration"));
+    bool bCopyDone = true;
+    if (m_arrCopy[1])
+    {
+        Vexmira::tagCfgBlock<508> limited = m_record.working;
+        WriteRecordField(limited.bytes, RECORD_DURATION, 4,
+                         std::min<uint32_t>(ReadU32(limited.bytes, RECORD_DURATION), 60));
+        for (const int iRow : m_arrCopyRows[1])
+        {
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iRow);
+            if (hTarget.IsEmpty())
+                continue;
+            QString strTarget;
+            if (!WriteScheduleBlocks(hTarget, false, limited, -1, strTarget))
+            {
+                if (bCopyDone || !strTarget.isEmpty())
+                    strFailed += strTarget;
+                bCopyDone = false;
+            }
+            else if (bCopyDone)
+            {
+                AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_RECORD, tr("Record configuration"));
+            }
+        }
+        GetDeviceUserID(m_hStream);
+        m_arrCopy[1] = false;
+        m_arrCopyRows[1].clear();
+    }
+    if (bDone && bCopyDone)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Save successful."), this,
+                                                                              false);
+        return;
+    }
+    CBusinessInterfaceMgr::Instance()->ShowInformation(
+        tr("Record configuration") + QLatin1Char(' ') + tr("Save failed! Failed Camera:") + strFailed, this);
+}

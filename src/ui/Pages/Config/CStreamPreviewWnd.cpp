@@ -297,6 +297,22 @@ void CStreamPreviewWnd::SetDisplayText(int iIndex, const QByteArray& text)
     }
 }
 
+void CStreamPreviewWnd::SetSelectedItem(int iIndex)
+{
+    m_iSelectedItem = iIndex >= 0 && iIndex < DISPLAY_ITEMS ? iIndex : -1;
+    m_pSurface->update();
+}
+
+void CStreamPreviewWnd::ClearDisplayItems()
+{
+    for (Item& item : m_items)
+    {
+        item.rc = Cleared();
+        item.text.fill(0);
+    }
+    m_pSurface->update();
+}
+
 QString CStreamPreviewWnd::TimeText(const QDateTime& when)
 {
     const QDate d = when.date();
@@ -479,6 +495,16 @@ void CStreamPreviewWnd::PaintDrawing(QPainter& painter)
 {
     if (m_iDrawType == DRAW_OVERLAY)
     {
+        // The privacy zones stay in sight, shaded, while the items are placed around them.
+        for (int i = 0; i < MAX_PRIVACY; ++i)
+        {
+            const QRect& rc = m_arrAreas[i];
+            if (!IsCleared(rc))
+            {
+                painter.fillRect(QRect(rc.left(), rc.top(), rc.right() - rc.left(), rc.bottom() - rc.top()),
+                                 QColor(0, 0, 0, 160));
+            }
+        }
         painter.setFont(m_pSurface->font());
         for (int i = 0; i < DISPLAY_ITEMS; ++i)
         {

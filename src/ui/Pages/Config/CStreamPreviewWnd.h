@@ -93,6 +93,9 @@ public:
     QByteArray DisplayText(int iIndex) const;
     void SetDisplayText(int iIndex, const QByteArray& text);
     int SelectedItem() const { return m_iSelectedItem; }
+    void SetSelectedItem(int iIndex);
+    // All ten items cleared: no position, no text.
+    void ClearDisplayItems();
     // What item 9 shows at a time.
     static QString TimeText(const QDateTime& when);
 

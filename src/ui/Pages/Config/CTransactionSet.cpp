@@ -1,97 +1,457 @@
 #include "CTransactionSet.h"
 
+#include "AtmText.h"
+#include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
-#include "Public/UiUtilities.h"
+#include "Public/RecordFields.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLineEdit>
+#include "ui_CTransactionSetClass.h"
 
-#include <algorithm>
-#include <cstring>
-#include <string>
+#include <QButtonGroup>
+
+#include <span>
 
 namespace
 {
 
-// The leading text of a part, as far as a line shows it.
-constexpr size_t SHOWN = 64;
+// Transaction field record (120 bytes).
+constexpr size_t F_LOCATION = 0;
+constexpr size_t F_FIXED_OFFSET = 4;
+constexpr size_t F_TOKEN = 8;
+constexpr size_t F_MULTIPLIER = 20;
+constexpr size_t F_EXTRA = 21;
+constexpr size_t F_TOKEN_MODE = 22;
+constexpr size_t F_LENGTH_MODE = 32;
+constexpr size_t F_FIXED_LENGTH = 36;
+constexpr size_t F_MAX = 40;
+constexpr size_t F_MIN = 44;
+constexpr size_t F_TERM_MODE = 48;
+constexpr size_t F_TERM = 52;
+constexpr size_t F_POSITION = 64;
+constexpr size_t F_LENGTH_VALUE = 68;
+constexpr size_t F_OVERLAY = 80;
+constexpr size_t F_X = 84;
+constexpr size_t F_Y = 88;
+constexpr size_t F_PREFIX = 100;
+constexpr size_t FIELD_SIZE = 120;
+// Trade action entry (84 bytes); its first 23 bytes are laid out as above.
+constexpr size_t A_OVERLAY = 32;
+constexpr size_t A_X = 36;
+constexpr size_t A_Y = 40;
+constexpr size_t A_CODE = 52;
+constexpr size_t A_PREFIX = 64;
+constexpr size_t A_CODE_MODE = 76;
+constexpr size_t ACTION_SIZE = 84;
+constexpr size_t TEXT = 12;
+constexpr int ACTIONS = 10;
+constexpr int TRADE_ACTION = 1;
+
+uint32_t U32(const uint8_t* pRecord, size_t nSize, size_t nAt)
+{
+    return ReadU32(std::span<const uint8_t>(pRecord, nSize), nAt);
+}
+
+void PutU32(uint8_t* pRecord, size_t nSize, size_t nAt, uint32_t nValue)
+{
+    WriteRecordField(std::span<uint8_t>(pRecord, nSize), nAt, 4, nValue);
+}
+
+QString Number(uint32_t nValue)
+{
+    return QString::number(nValue);
+}
 
 } // namespace
 
-CTransactionSet::CTransactionSet(QWidget* pParent) : CBaseDialog(pParent, true, true, true, false, true)
+CTransactionSet::CTransactionSet(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CTransactionSetClass>())
 {
-    auto* pLayout = new QFormLayout(GetContentFrame());
-    pLayout->setContentsMargins(20, 16, 20, 16);
-    m_pType = new QComboBox(GetContentFrame());
-    for (int i = 0; i < 4; ++i)
-        m_pType->addItem(tr("Main Type %1").arg(i + 1), i);
-    m_pLayout = new QLineEdit(GetContentFrame());
-    m_pLayout->setValidator(new CRegExpValidator(static_cast<int>(SHOWN), m_pLayout));
-    pLayout->addRow(tr("Main Type:"), m_pType);
-    pLayout->addRow(tr("Field Layout:"), m_pLayout);
-    setFixedSize(380, 170);
+    m_pUi->setupUi(GetContentFrame());
+    SetCloseBtnVisible(true);
+    setFixedSize(550, 700);
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    ui.m_pcomboBoxMainType->addItems(
+        {tr("Card NO."), tr("Trade Action"), tr("Trade amount"), tr("Serial NO.")});
+    ui.m_pcomboBoxSubType->addItems({tr("InCard"), tr("OutCard"), tr("Trigger Channel"), tr("SetTime"),
+                                     tr("GetStatus"), tr("Query"), tr("WithDraw"), tr("Deposit"),
+                                     tr("Change Password"), tr("Transfer")});
+    m_pLocation = new QButtonGroup(this);
+    m_pLocation->addButton(ui.m_pradioTokenOffset, 0);
+    m_pLocation->addButton(ui.m_pradioFixedOffset, 1);
+    m_pLength = new QButtonGroup(this);
+    m_pLength->addButton(ui.m_pradioVariable, 0);
+    m_pLength->addButton(ui.m_pradioFixed, 1);
+    m_pLength->addButton(ui.m_pradioAuto, 2);
+    m_pOverlay = new QButtonGroup(this);
+    m_pOverlay->addButton(ui.m_pradioNone, 0);
+    m_pOverlay->addButton(ui.m_pradioCustom, 1);
+    const auto range = [](QLineEdit* pEdit, int iTop, const QString& strTip)
+    {
+        pEdit->setValidator(new CIntValidator(0, iTop, pEdit));
+        if (!strTip.isEmpty())
+            pEdit->setToolTip(strTip);
+    };
+    range(ui.m_plineEditFixedOffset, 99999, QString());
+    range(ui.m_plineEditMultiplier, 255, tr("Multiplier range is 0 to 255."));
+    range(ui.m_plineEditExtraLen, 255, tr("Extra length range is 0 to 255."));
+    range(ui.m_plineEditFixed, 32, tr("Fixed length range is 0 to 32."));
+    range(ui.m_plineEditMin, 32, tr("Min value range is 0 to 32."));
+    range(ui.m_plineEditMax, 32, tr("Max value range is 0 to 32."));
+    range(ui.m_plineEditLengthValue, 99999, QString());
+    range(ui.m_plineEditPosition, 99999, QString());
+    range(ui.m_plineEditX, 704, tr("X-axis range is 0 to 704."));
+    range(ui.m_plineEditY, 544, tr("Y-axis range is 0 to 544."));
+    for (QLineEdit* pEdit : {ui.m_plineEditTokenValue, ui.m_plineEditTermination, ui.m_plineEditDisplay,
+                             ui.m_plineEditActionCode})
+        pEdit->setValidator(new CRegExpValidator(10, pEdit));
     disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
-    connect(OkButton(), &QAbstractButton::clicked, this, &CTransactionSet::SlotSettings);
-    connect(m_pType, &QComboBox::currentIndexChanged, this,
-            [this](int iType)
-            {
-                TakeType(m_iShown);
-                ShowType(iType);
-            });
+    connect(OkButton(), &QAbstractButton::clicked, this, &CTransactionSet::OnSlotSettings);
+    connect(ui.m_pcomboBoxMainType, &QComboBox::currentIndexChanged, this,
+            &CTransactionSet::OnMainTypeChanged);
+    connect(ui.m_pcomboBoxSubType, &QComboBox::currentIndexChanged, this, &CTransactionSet::OnSubTypeChanged);
+    connect(m_pLocation, &QButtonGroup::idClicked, this, &CTransactionSet::OnClickLocation);
+    connect(m_pLength, &QButtonGroup::idClicked, this, &CTransactionSet::OnClickLength);
+    connect(m_pOverlay, &QButtonGroup::idClicked, this, &CTransactionSet::OnClickOverlay);
 }
 
-std::pair<uint8_t*, size_t> CTransactionSet::Part(int iType)
+CTransactionSet::~CTransactionSet() = default;
+
+uint8_t* CTransactionSet::FieldRecord(int iMainType)
 {
-    switch (iType)
+    switch (iMainType)
     {
     case 0:
-        return {m_aLayout1.data(), m_aLayout1.size()};
-    case 1:
-        return {m_aLayout2.data(), m_aLayout2.size()};
+        return m_aLayout1.data();
     case 2:
-        return {m_aLayout3.data(), m_aLayout3.size()};
+        return m_aLayout3.data();
     case 3:
-        return {m_aLayout4.data(), m_aLayout4.size()};
+        return m_aLayout4.data();
     default:
-        return {nullptr, 0};
+        return nullptr;
     }
+}
+
+uint8_t* CTransactionSet::ActionEntry(int iSubType)
+{
+    return iSubType >= 0 && iSubType < ACTIONS
+               ? m_aLayout2.data() + ACTION_SIZE * static_cast<size_t>(iSubType)
+               : nullptr;
 }
 
 void CTransactionSet::ShowSettings()
 {
-    m_pType->blockSignals(true);
-    m_pType->setCurrentIndex(0);
-    m_pType->blockSignals(false);
-    ShowType(0);
+    m_pUi->m_pcomboBoxMainType->blockSignals(true);
+    m_pUi->m_pcomboBoxMainType->setCurrentIndex(0);
+    m_pUi->m_pcomboBoxMainType->blockSignals(false);
+    ShowMainType(0);
 }
 
-void CTransactionSet::ShowType(int iType)
+void CTransactionSet::ShowMainType(int iType)
 {
-    m_iShown = iType;
-    const auto [pPart, nSize] = Part(iType);
-    if (pPart != nullptr)
-        m_pLayout->setText(DeviceTextToQString(reinterpret_cast<const char*>(pPart), std::min(SHOWN, nSize)));
-    // The field may show the bytes otherwise than they decode: only a text the operator changed counts.
-    m_strShown = m_pLayout->text();
-}
-
-// A changed text replaces the part's leading bytes; the rest of the part keeps its values.
-void CTransactionSet::TakeType(int iType)
-{
-    const auto [pPart, nSize] = Part(iType);
-    if (pPart == nullptr)
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    if (iType == 0 || iType == 2 || iType == 3)
+    {
+        m_iMainType = iType;
+        ShowFieldRecord(FieldRecord(iType));
         return;
-    const size_t nShown = std::min(SHOWN, nSize);
-    if (m_pLayout->text() == m_strShown)
+    }
+    if (iType != TRADE_ACTION)
         return;
-    const std::string strBytes = QStringToStdString(m_pLayout->text());
-    std::memset(pPart, 0, nShown);
-    std::memcpy(pPart, strBytes.data(), std::min(nShown, strBytes.size()));
+    m_iMainType = TRADE_ACTION;
+    m_iSubType = 0;
+    ui.m_pcomboBoxSubType->setCurrentIndex(0);
+    ShowActionEntry(0);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_pradioFixed), static_cast<QWidget*>(ui.m_plineEditFixed),
+          static_cast<QWidget*>(ui.m_pradioVariable), static_cast<QWidget*>(ui.m_plabelMin),
+          static_cast<QWidget*>(ui.m_plineEditMin), static_cast<QWidget*>(ui.m_plabelMax),
+          static_cast<QWidget*>(ui.m_plineEditMax), static_cast<QWidget*>(ui.m_plabelTermination),
+          static_cast<QWidget*>(ui.m_plineEditTermination),
+          static_cast<QWidget*>(ui.m_pradioASCIITermination),
+          static_cast<QWidget*>(ui.m_pradioHEXTermination), static_cast<QWidget*>(ui.m_pradioAuto),
+          static_cast<QWidget*>(ui.m_plabelLength), static_cast<QWidget*>(ui.m_plineEditLengthValue),
+          static_cast<QWidget*>(ui.m_plabelPosition), static_cast<QWidget*>(ui.m_plineEditPosition)})
+        pWidget->setEnabled(false);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_pcomboBoxSubType), static_cast<QWidget*>(ui.m_plineEditDisplay),
+          static_cast<QWidget*>(ui.m_plabelActionCode), static_cast<QWidget*>(ui.m_plineEditActionCode),
+          static_cast<QWidget*>(ui.m_pradioASCIIAction), static_cast<QWidget*>(ui.m_pradioHEXAction)})
+        pWidget->setEnabled(true);
 }
 
-void CTransactionSet::SlotSettings()
+void CTransactionSet::ShowFieldRecord(const uint8_t* pRecord)
 {
-    TakeType(m_iShown);
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    const auto u32 = [pRecord](size_t nAt) { return Number(U32(pRecord, FIELD_SIZE, nAt)); };
+    ui.m_plineEditFixedOffset->setText(u32(F_FIXED_OFFSET));
+    AtmText::Show(ui.m_plineEditTokenValue, AtmText::Read(pRecord + F_TOKEN, TEXT));
+    ui.m_plineEditMultiplier->setText(Number(pRecord[F_MULTIPLIER]));
+    ui.m_plineEditExtraLen->setText(Number(pRecord[F_EXTRA]));
+    ui.m_plineEditFixed->setText(u32(F_FIXED_LENGTH));
+    ui.m_plineEditMin->setText(u32(F_MIN));
+    ui.m_plineEditMax->setText(u32(F_MAX));
+    AtmText::Show(ui.m_plineEditTermination, AtmText::Read(pRecord + F_TERM, TEXT));
+    ui.m_plineEditLengthValue->setText(u32(F_LENGTH_VALUE));
+    ui.m_plineEditPosition->setText(u32(F_POSITION));
+    ui.m_plineEditX->setText(u32(F_X));
+    ui.m_plineEditY->setText(u32(F_Y));
+    AtmText::Show(ui.m_plineEditDisplay, AtmText::Read(pRecord + F_PREFIX, TEXT));
+    (pRecord[F_TOKEN_MODE] != 0 ? ui.m_pradioHEXToken : ui.m_pradioASCIIToken)->setChecked(true);
+    (pRecord[F_TERM_MODE] != 0 ? ui.m_pradioHEXTermination : ui.m_pradioASCIITermination)->setChecked(true);
+    OnClickLocation(pRecord[F_LOCATION] != 0 ? 1 : 0);
+    const uint8_t byLength = pRecord[F_LENGTH_MODE];
+    OnClickLength(byLength == 0 || byLength == 1 ? byLength : 2);
+    OnClickOverlay(pRecord[F_OVERLAY] == 1 ? 1 : 0);
+    ui.m_pcomboBoxSubType->setEnabled(false);
+    ui.m_plineEditDisplay->setEnabled(true);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_plabelActionCode), static_cast<QWidget*>(ui.m_plineEditActionCode),
+          static_cast<QWidget*>(ui.m_pradioASCIIAction), static_cast<QWidget*>(ui.m_pradioHEXAction)})
+        pWidget->setEnabled(false);
+}
+
+void CTransactionSet::ShowActionEntry(int iSubType)
+{
+    const uint8_t* pEntry = ActionEntry(iSubType);
+    if (pEntry == nullptr)
+        return;
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    ui.m_plineEditFixedOffset->setText(Number(U32(pEntry, ACTION_SIZE, F_FIXED_OFFSET)));
+    AtmText::Show(ui.m_plineEditTokenValue, AtmText::Read(pEntry + F_TOKEN, TEXT));
+    ui.m_plineEditMultiplier->setText(Number(pEntry[F_MULTIPLIER]));
+    ui.m_plineEditExtraLen->setText(Number(pEntry[F_EXTRA]));
+    ui.m_plineEditX->setText(Number(U32(pEntry, ACTION_SIZE, A_X)));
+    ui.m_plineEditY->setText(Number(U32(pEntry, ACTION_SIZE, A_Y)));
+    AtmText::Show(ui.m_plineEditDisplay, AtmText::Read(pEntry + A_PREFIX, TEXT));
+    AtmText::Show(ui.m_plineEditActionCode, AtmText::Read(pEntry + A_CODE, TEXT));
+    (pEntry[F_TOKEN_MODE] != 0 ? ui.m_pradioHEXToken : ui.m_pradioASCIIToken)->setChecked(true);
+    (pEntry[A_CODE_MODE] != 0 ? ui.m_pradioHEXAction : ui.m_pradioASCIIAction)->setChecked(true);
+    OnClickLocation(pEntry[F_LOCATION] != 0 ? 1 : 0);
+    OnClickOverlay(pEntry[A_OVERLAY] != 0 ? 1 : 0);
+}
+
+void CTransactionSet::OnClickLocation(int iId)
+{
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    ui.m_pradioTokenOffset->setEnabled(true);
+    ui.m_pradioFixedOffset->setEnabled(true);
+    if (iId != 0 && iId != 1)
+        return;
+    const bool bToken = iId == 0;
+    (bToken ? ui.m_pradioTokenOffset : ui.m_pradioFixedOffset)->setChecked(true);
+    ui.m_plineEditFixedOffset->setEnabled(!bToken);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_plabelTokenValue), static_cast<QWidget*>(ui.m_plineEditTokenValue),
+          static_cast<QWidget*>(ui.m_pradioASCIIToken), static_cast<QWidget*>(ui.m_pradioHEXToken),
+          static_cast<QWidget*>(ui.m_plabelMultiplier), static_cast<QWidget*>(ui.m_plineEditMultiplier),
+          static_cast<QWidget*>(ui.m_plabelExtraLen), static_cast<QWidget*>(ui.m_plineEditExtraLen)})
+        pWidget->setEnabled(bToken);
+}
+
+void CTransactionSet::OnClickLength(int iId)
+{
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui.m_pradioVariable),
+                             static_cast<QWidget*>(ui.m_pradioFixed), static_cast<QWidget*>(ui.m_pradioAuto)})
+        pWidget->setEnabled(true);
+    if (iId < 0 || iId > 2)
+        return;
+    (iId == 0 ? ui.m_pradioVariable : iId == 1 ? ui.m_pradioFixed : ui.m_pradioAuto)->setChecked(true);
+    ui.m_plineEditFixed->setEnabled(iId == 1);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_plabelMin), static_cast<QWidget*>(ui.m_plineEditMin),
+          static_cast<QWidget*>(ui.m_plabelMax), static_cast<QWidget*>(ui.m_plineEditMax),
+          static_cast<QWidget*>(ui.m_plabelTermination), static_cast<QWidget*>(ui.m_plineEditTermination),
+          static_cast<QWidget*>(ui.m_pradioASCIITermination),
+          static_cast<QWidget*>(ui.m_pradioHEXTermination)})
+        pWidget->setEnabled(iId == 0);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_plabelLength), static_cast<QWidget*>(ui.m_plineEditLengthValue),
+          static_cast<QWidget*>(ui.m_plabelPosition), static_cast<QWidget*>(ui.m_plineEditPosition)})
+        pWidget->setEnabled(iId == 2);
+}
+
+void CTransactionSet::OnClickOverlay(int iId)
+{
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    ui.m_pradioCustom->setEnabled(true);
+    ui.m_pradioNone->setEnabled(true);
+    if (iId != 0 && iId != 1)
+        return;
+    (iId == 1 ? ui.m_pradioCustom : ui.m_pradioNone)->setChecked(true);
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui.m_plabelX), static_cast<QWidget*>(ui.m_plineEditX),
+                             static_cast<QWidget*>(ui.m_plabelY), static_cast<QWidget*>(ui.m_plineEditY)})
+        pWidget->setEnabled(iId == 1);
+}
+
+void CTransactionSet::DisableAll()
+{
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    const QList<QWidget*> keep = {
+        ui.label_138, ui.label_223, ui.label_224, ui.label_225,           ui.label_226, ui.line_34,
+        ui.line_35,   ui.line_36,   ui.line_37,   ui.m_pcomboBoxMainType, ui.label_241, ui.m_plabelSubType};
+    for (QWidget* pWidget : GetContentFrame()->findChildren<QWidget*>())
+    {
+        if (!keep.contains(pWidget) && pWidget->parentWidget() == GetContentFrame())
+            pWidget->setEnabled(false);
+    }
+}
+
+bool CTransactionSet::CheckInput()
+{
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    const struct
+    {
+        QLineEdit* pEdit;
+        QString strText;
+    } empties[] = {
+        {ui.m_plineEditFixedOffset, tr("Fixed offset cannot be empty.")},
+        {ui.m_plineEditMultiplier, tr("Multiplier cannot be empty.")},
+        {ui.m_plineEditExtraLen, tr("Extra character len cannot be empty.")},
+        {ui.m_plineEditFixed, tr("Fixed cannot be empty.")},
+        {ui.m_plineEditMin, tr("Min cannot be empty.")},
+        {ui.m_plineEditMax, tr("Max cannot be empty.")},
+        {ui.m_plineEditLengthValue, tr("Length value cannot be empty.")},
+        {ui.m_plineEditPosition, tr("Position cannot be empty.")},
+        {ui.m_plineEditX, tr("X-axis cannot be empty.")},
+        {ui.m_plineEditY, tr("Y-axis cannot be empty.")},
+    };
+    for (const auto& empty : empties)
+    {
+        if (empty.pEdit->isEnabled() && empty.pEdit->text().isEmpty())
+        {
+            AtmText::Refuse(empty.pEdit, empty.strText);
+            return false;
+        }
+    }
+    const QString strOdd = tr("Hex must be even number, please input again.");
+    const QString strDigit = tr("Please input valid hex digit.");
+    if (m_pLocation->checkedId() == 0 && ui.m_pradioHEXToken->isChecked() &&
+        !AtmText::PassesHex(ui.m_plineEditTokenValue, ui.m_plineEditTokenValue->text(), strOdd, strDigit))
+        return false;
+    if (m_pLength->checkedId() == 0 && ui.m_pradioHEXTermination->isChecked() &&
+        !AtmText::PassesHex(ui.m_plineEditTermination, ui.m_plineEditTermination->text(), strOdd, strDigit))
+        return false;
+    if (m_iMainType == TRADE_ACTION && ui.m_pradioHEXAction->isChecked() &&
+        !AtmText::PassesHex(ui.m_plineEditActionCode, ui.m_plineEditActionCode->text(), strOdd, strDigit))
+        return false;
+    // Whatever the length mode shows: kept as the device's own check.
+    if (ui.m_plineEditMax->text().trimmed().toInt() < ui.m_plineEditMin->text().trimmed().toInt())
+    {
+        AtmText::Refuse(ui.m_plineEditMax, tr("Variable max value should not be less than min value."));
+        return false;
+    }
+    return true;
+}
+
+// The location part, laid out alike in field records and trade action entries.
+void CTransactionSet::SaveLocation(uint8_t* pRecord, size_t nSize)
+{
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    if (m_pLocation->checkedId() == 1)
+    {
+        pRecord[F_LOCATION] = 1;
+        PutU32(pRecord, nSize, F_FIXED_OFFSET, ui.m_plineEditFixedOffset->text().toUInt());
+        return;
+    }
+    pRecord[F_LOCATION] = 0;
+    pRecord[F_TOKEN_MODE] = ui.m_pradioASCIIToken->isChecked() ? 0 : 1;
+    AtmText::Write(pRecord + F_TOKEN, TEXT, ui.m_plineEditTokenValue->text());
+    pRecord[F_MULTIPLIER] = static_cast<uint8_t>(ui.m_plineEditMultiplier->text().toInt());
+    pRecord[F_EXTRA] = static_cast<uint8_t>(ui.m_plineEditExtraLen->text().toInt());
+}
+
+void CTransactionSet::SaveOverlay(uint8_t* pRecord, size_t nSize, size_t nMode, size_t nX, size_t nY)
+{
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    const bool bCustom = m_pOverlay->checkedId() == 1;
+    pRecord[nMode] = bCustom ? 1 : 0;
+    if (!bCustom)
+        return;
+    PutU32(pRecord, nSize, nX, ui.m_plineEditX->text().toUInt());
+    PutU32(pRecord, nSize, nY, ui.m_plineEditY->text().toUInt());
+}
+
+void CTransactionSet::SaveFieldRecord(uint8_t* pRecord)
+{
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    const auto put = [pRecord](size_t nAt, const QLineEdit* pEdit)
+    { PutU32(pRecord, FIELD_SIZE, nAt, pEdit->text().toUInt()); };
+    SaveLocation(pRecord, FIELD_SIZE);
+    switch (m_pLength->checkedId())
+    {
+    case 1:
+        pRecord[F_LENGTH_MODE] = 1;
+        put(F_FIXED_LENGTH, ui.m_plineEditFixed);
+        break;
+    case 0:
+        pRecord[F_LENGTH_MODE] = 0;
+        put(F_MIN, ui.m_plineEditMin);
+        put(F_MAX, ui.m_plineEditMax);
+        pRecord[F_TERM_MODE] = ui.m_pradioASCIITermination->isChecked() ? 0 : 1;
+        AtmText::Write(pRecord + F_TERM, TEXT, ui.m_plineEditTermination->text());
+        break;
+    default:
+        pRecord[F_LENGTH_MODE] = 2;
+        put(F_LENGTH_VALUE, ui.m_plineEditLengthValue);
+        put(F_POSITION, ui.m_plineEditPosition);
+        break;
+    }
+    SaveOverlay(pRecord, FIELD_SIZE, F_OVERLAY, F_X, F_Y);
+    AtmText::Write(pRecord + F_PREFIX, TEXT, ui.m_plineEditDisplay->text());
+}
+
+void CTransactionSet::SaveCurrent()
+{
+    if (m_iMainType != TRADE_ACTION)
+    {
+        if (uint8_t* pRecord = FieldRecord(m_iMainType))
+            SaveFieldRecord(pRecord);
+        return;
+    }
+    uint8_t* pEntry = ActionEntry(m_iSubType);
+    if (pEntry == nullptr)
+        return;
+    Ui::CTransactionSetClass& ui = *m_pUi;
+    SaveLocation(pEntry, ACTION_SIZE);
+    SaveOverlay(pEntry, ACTION_SIZE, A_OVERLAY, A_X, A_Y);
+    AtmText::Write(pEntry + A_PREFIX, TEXT, ui.m_plineEditDisplay->text());
+    pEntry[A_CODE_MODE] = ui.m_pradioASCIIAction->isChecked() ? 0 : 1;
+    AtmText::Write(pEntry + A_CODE, TEXT, ui.m_plineEditActionCode->text());
+}
+
+void CTransactionSet::OnMainTypeChanged(int iIndex)
+{
+    if (iIndex == m_iMainType)
+        return;
+    if (!CheckInput())
+    {
+        m_pUi->m_pcomboBoxMainType->setCurrentIndex(m_iMainType);
+        return;
+    }
+    SaveCurrent();
+    DisableAll();
+    ShowMainType(iIndex);
+}
+
+void CTransactionSet::OnSubTypeChanged(int iIndex)
+{
+    if (iIndex == m_iSubType)
+        return;
+    if (!CheckInput())
+    {
+        m_pUi->m_pcomboBoxSubType->setCurrentIndex(m_iSubType);
+        return;
+    }
+    SaveCurrent();
+    ShowActionEntry(iIndex);
+    m_iSubType = iIndex;
+}
+
+void CTransactionSet::OnSlotSettings()
+{
+    if (!CheckInput())
+        return;
+    SaveCurrent();
     accept();
 }

@@ -4,40 +4,62 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
-class QComboBox;
-class QLineEdit;
+class QButtonGroup;
 
-// Where the transaction fields lie in an ATM's data: the four layout parts of the ATM record (120,
-// 1008, 120 and 120 bytes), one main type at a time, each edited as the text it starts with. Showing
-// selects the first main type. On Accepted the parts hold the edits.
+namespace Ui
+{
+class CTransactionSetClass;
+}
+
+// Where the transaction information sits in an ATM's data packets: the card number, the trade amount and
+// the serial number (a 120-byte field record each) and the ten trade actions (the 1008-byte table of
+// 84-byte entries, the last two carried as they came). One record is shown at a time and saved when the
+// operator leaves it; the caller fills the four parts, calls ShowSettings and takes them back on Accepted.
 class CTransactionSet : public CBaseDialog
 {
     Q_OBJECT
 
 public:
     explicit CTransactionSet(QWidget* pParent = nullptr);
+    ~CTransactionSet() override;
 
     void ShowSettings();
+    std::array<uint8_t, 120> m_aLayout1{};  // "Card NO."
+    std::array<uint8_t, 1008> m_aLayout2{}; // the trade actions
+    std::array<uint8_t, 120> m_aLayout3{};  // "Trade amount"
+    std::array<uint8_t, 120> m_aLayout4{};  // "Serial NO."
 
-    std::array<uint8_t, 120> m_aLayout1{};
-    std::array<uint8_t, 1008> m_aLayout2{};
-    std::array<uint8_t, 120> m_aLayout3{};
-    std::array<uint8_t, 120> m_aLayout4{};
-
-    QComboBox* TypeBox() const { return m_pType; }
-    QLineEdit* LayoutEdit() const { return m_pLayout; }
+    Ui::CTransactionSetClass* Form() const { return m_pUi.get(); }
+    int CurrentMainType() const { return m_iMainType; }
+    int CurrentSubType() const { return m_iSubType; }
 
 public slots:
-    void SlotSettings();
+    void OnSlotSettings();
+    void OnMainTypeChanged(int iIndex);
+    void OnSubTypeChanged(int iIndex);
+    void OnClickLocation(int iId);
+    void OnClickLength(int iId);
+    void OnClickOverlay(int iId);
 
 private:
-    std::pair<uint8_t*, size_t> Part(int iType);
-    void ShowType(int iType);
-    void TakeType(int iType);
+    uint8_t* FieldRecord(int iMainType);
+    uint8_t* ActionEntry(int iSubType);
+    void ShowMainType(int iType);
+    void ShowFieldRecord(const uint8_t* pRecord);
+    void ShowActionEntry(int iSubType);
+    bool CheckInput();
+    void SaveCurrent();
+    void SaveFieldRecord(uint8_t* pRecord);
+    void SaveLocation(uint8_t* pRecord, size_t nSize);
+    void SaveOverlay(uint8_t* pRecord, size_t nSize, size_t nMode, size_t nX, size_t nY);
+    void DisableAll();
 
-    QComboBox* m_pType = nullptr;
-    QLineEdit* m_pLayout = nullptr;
-    int m_iShown = -1;
-    QString m_strShown;
+    std::unique_ptr<Ui::CTransactionSetClass> m_pUi;
+    QButtonGroup* m_pLocation = nullptr;
+    QButtonGroup* m_pLength = nullptr;
+    QButtonGroup* m_pOverlay = nullptr;
+    int m_iMainType = 0;
+    int m_iSubType = 0;
 };

@@ -1,50 +1,93 @@
 #include "ESATASASUsage.h"
 
-#include <QComboBox>
-#include <QFormLayout>
+#include "ui_ESATASASUsage.h"
+
+#include <QButtonGroup>
 
 namespace
 {
 
-constexpr size_t ESATA_USAGE = 4; // the first eSATA port's use: 0 backup, 1 recording
-constexpr size_t MINISAS_USAGE = 8;
+constexpr size_t ESATA_AT = 4;
+constexpr size_t MINISAS_AT = 20;
 
 } // namespace
 
-ESATASASUsage::ESATASASUsage(QWidget* pParent) : CBaseDialog(pParent)
+ESATASASUsage::ESATASASUsage(QWidget* pParent) : CBaseDialog(pParent), m_pUi(new Ui::ESATASASUsage)
 {
-    auto* pForm = new QWidget(this);
-    auto* pLayout = new QFormLayout(pForm);
-    m_pESATA = new QComboBox(pForm);
-    m_pMiniSAS = new QComboBox(pForm);
-    for (QComboBox* pBox : {m_pESATA, m_pMiniSAS})
-    {
-        pBox->addItem(tr("Backup"), 0);
-        pBox->addItem(tr("Record"), 1);
-    }
-    pLayout->addRow(tr("eSATA:"), m_pESATA);
-    pLayout->addRow(tr("miniSAS:"), m_pMiniSAS);
-    SetContentWidget(pForm);
-    setFixedSize(360, 190);
-    SetAutoAccept(false);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this, &ESATASASUsage::OnAccepted);
+    m_pUi->setupUi(GetContentFrame());
+    auto* pESATAGroup = new QButtonGroup(this);
+    pESATAGroup->setObjectName(QStringLiteral("buttonGroup"));
+    pESATAGroup->addButton(m_pUi->m_pradioButtonRecord);
+    pESATAGroup->addButton(m_pUi->m_pradioButtonBackup);
+    auto* pMiniSASGroup = new QButtonGroup(this);
+    pMiniSASGroup->setObjectName(QStringLiteral("buttonGroup_2"));
+    pMiniSASGroup->addButton(m_pUi->m_pradioButtonMRecord);
+    pMiniSASGroup->addButton(m_pUi->m_pradioButtonMBackup);
+    setFixedSize(290, 250);
+    SetCloseBtnVisible(true);
+    FillPortLists();
+    disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(OkButton(), &QAbstractButton::clicked, this, &ESATASASUsage::OnSlotSettings);
+    connect(m_pUi->m_pcomboBoxESATA, &QComboBox::currentIndexChanged, this, &ESATASASUsage::OnShowESATA);
+    connect(m_pUi->m_pcomboBoxminiSAS, &QComboBox::currentIndexChanged, this, &ESATASASUsage::OnShowminiSAS);
 }
 
-void ESATASASUsage::SetPortsAvailable(bool bESATA, bool bMiniSAS)
+ESATASASUsage::~ESATASASUsage() = default;
+
+void ESATASASUsage::FillPortLists()
 {
-    m_pESATA->setEnabled(bESATA);
-    m_pMiniSAS->setEnabled(bMiniSAS);
-    const int iESATA = m_pESATA->findData(static_cast<int>(m_aRecord[ESATA_USAGE]));
-    m_pESATA->setCurrentIndex(iESATA >= 0 ? iESATA : 0);
-    const int iMiniSAS = m_pMiniSAS->findData(static_cast<int>(m_aRecord[MINISAS_USAGE]));
-    m_pMiniSAS->setCurrentIndex(iMiniSAS >= 0 ? iMiniSAS : 0);
+    for (int i = 0; i < ESATA_PORTS; ++i)
+        m_pUi->m_pcomboBoxESATA->addItem(tr("eSATA ") + QString::asprintf("%02d", i + 1));
+    for (int i = 0; i < MINISAS_PORTS; ++i)
+        m_pUi->m_pcomboBoxminiSAS->addItem(tr("miniSAS ") + QString::asprintf("%02d", i + 1));
 }
 
-void ESATASASUsage::OnAccepted()
+void ESATASASUsage::SetPortsEnabled(bool bESATA, bool bMiniSAS)
 {
-    if (m_pESATA->isEnabled())
-        m_aRecord[ESATA_USAGE] = static_cast<uint8_t>(m_pESATA->currentData().toInt());
-    if (m_pMiniSAS->isEnabled())
-        m_aRecord[MINISAS_USAGE] = static_cast<uint8_t>(m_pMiniSAS->currentData().toInt());
+    Ui::ESATASASUsage& ui = *m_pUi;
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_pcomboBoxESATA), static_cast<QWidget*>(ui.m_pradioButtonRecord),
+          static_cast<QWidget*>(ui.m_pradioButtonBackup)})
+        pWidget->setEnabled(bESATA);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_pcomboBoxminiSAS), static_cast<QWidget*>(ui.m_pradioButtonMRecord),
+          static_cast<QWidget*>(ui.m_pradioButtonMBackup)})
+        pWidget->setEnabled(bMiniSAS);
+    (m_aRecord[ESATA_AT] != 0 ? ui.m_pradioButtonRecord : ui.m_pradioButtonBackup)->setChecked(true);
+    (m_aRecord[MINISAS_AT] != 0 ? ui.m_pradioButtonMRecord : ui.m_pradioButtonMBackup)->setChecked(true);
+}
+
+// The use shown goes into the entry of the port left, then the new port's use is shown.
+void ESATASASUsage::ShowPort(size_t nEntries, int iPorts, int* pShown, int iPort, QRadioButton* pRecord,
+                             QRadioButton* pBackup)
+{
+    if (iPort < 0 || iPort >= iPorts)
+        return;
+    m_aRecord[nEntries + static_cast<size_t>(*pShown)] = pRecord->isChecked() ? 1 : 0;
+    (m_aRecord[nEntries + static_cast<size_t>(iPort)] != 0 ? pRecord : pBackup)->setChecked(true);
+    *pShown = iPort;
+}
+
+void ESATASASUsage::OnShowESATA(int iPort)
+{
+    ShowPort(ESATA_AT, ESATA_PORTS, &m_iESATAShown, iPort, m_pUi->m_pradioButtonRecord,
+             m_pUi->m_pradioButtonBackup);
+}
+
+void ESATASASUsage::OnShowminiSAS(int iPort)
+{
+    ShowPort(MINISAS_AT, MINISAS_PORTS, &m_iMiniSASShown, iPort, m_pUi->m_pradioButtonMRecord,
+             m_pUi->m_pradioButtonMBackup);
+}
+
+void ESATASASUsage::OnSlotSettings()
+{
+    const int iESATA = m_pUi->m_pcomboBoxESATA->currentIndex();
+    if (iESATA >= 0)
+        m_aRecord[ESATA_AT + static_cast<size_t>(iESATA)] = m_pUi->m_pradioButtonRecord->isChecked() ? 1 : 0;
+    const int iMiniSAS = m_pUi->m_pcomboBoxminiSAS->currentIndex();
+    if (iMiniSAS >= 0)
+        m_aRecord[MINISAS_AT + static_cast<size_t>(iMiniSAS)] =
+            m_pUi->m_pradioButtonMRecord->isChecked() ? 1 : 0;
     accept();
 }

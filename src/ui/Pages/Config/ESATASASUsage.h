@@ -4,32 +4,48 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
-class QComboBox;
+class QRadioButton;
 
-// What the device's eSATA and miniSAS ports are used for (backup or recording), over a copy of its
-// 148-byte record; the caller takes the record back when the dialog is accepted.
+namespace Ui
+{
+class ESATASASUsage;
+}
+
+// What each eSATA and miniSAS port of the device is used for (record and snapshot, or backup), port by
+// port over a copy of its 148-byte record; ports never shown keep the device's bytes. The caller takes
+// the record back when the dialog is accepted.
 class ESATASASUsage : public CBaseDialog
 {
     Q_OBJECT
 
 public:
     static constexpr size_t RECORD_BYTES = 148;
+    static constexpr int ESATA_PORTS = 16;
+    static constexpr int MINISAS_PORTS = 96;
 
     explicit ESATASASUsage(QWidget* pParent = nullptr);
+    ~ESATASASUsage() override;
 
-    // Enables the controls of the ports the device has and shows the usage the record holds.
-    void SetPortsAvailable(bool bESATA, bool bMiniSAS);
+    // Enables the ports the device has and shows port 1 of each kind.
+    void SetPortsEnabled(bool bESATA, bool bMiniSAS);
 
     std::array<uint8_t, RECORD_BYTES> m_aRecord{};
 
-    QComboBox* ESATABox() const { return m_pESATA; }
-    QComboBox* MiniSASBox() const { return m_pMiniSAS; }
+    Ui::ESATASASUsage& Form() const { return *m_pUi; }
 
 private slots:
-    void OnAccepted();
+    void OnShowESATA(int iPort);
+    void OnShowminiSAS(int iPort);
+    void OnSlotSettings();
 
 private:
-    QComboBox* m_pESATA = nullptr;
-    QComboBox* m_pMiniSAS = nullptr;
+    void FillPortLists();
+    void ShowPort(size_t nEntries, int iPorts, int* pShown, int iPort, QRadioButton* pRecord,
+                  QRadioButton* pBackup);
+
+    std::unique_ptr<Ui::ESATASASUsage> m_pUi;
+    int m_iESATAShown = 0;
+    int m_iMiniSASShown = 0;
 };

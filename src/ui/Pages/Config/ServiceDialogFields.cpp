@@ -25,11 +25,12 @@ bool Fits(std::span<const uint8_t> record, size_t nOffset, size_t nWidth)
     return nOffset <= record.size() && nWidth <= record.size() - nOffset;
 }
 
-void PutBytes(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QString& strText)
+void PutBytes(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QString& strText,
+              bool bLanguageCodec)
 {
     if (!Fits(record, nOffset, nWidth))
         return;
-    std::string strBytes = QStringToStdString(strText);
+    std::string strBytes = QStringToStdString(strText, bLanguageCodec);
     std::memset(record.data() + nOffset, 0, nWidth);
     std::memcpy(record.data() + nOffset, strBytes.data(), std::min(strBytes.size(), nWidth));
     Wipe({reinterpret_cast<uint8_t*>(strBytes.data()), strBytes.size()});
@@ -37,12 +38,13 @@ void PutBytes(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QS
 
 } // namespace
 
-void ShowText(QLineEdit* pEdit, std::span<const uint8_t> record, size_t nOffset, size_t nWidth)
+void ShowText(QLineEdit* pEdit, std::span<const uint8_t> record, size_t nOffset, size_t nWidth,
+              bool bLanguageCodec)
 {
-    const QString strText =
-        Fits(record, nOffset, nWidth)
-            ? DeviceTextToQString(reinterpret_cast<const char*>(record.data() + nOffset), nWidth, false)
-            : QString();
+    const QString strText = Fits(record, nOffset, nWidth)
+                                ? DeviceTextToQString(reinterpret_cast<const char*>(record.data() + nOffset),
+                                                      nWidth, bLanguageCodec)
+                                : QString();
     pEdit->setText(strText);
     pEdit->setProperty(SHOWN, pEdit->text());
 }
@@ -77,10 +79,11 @@ bool Edited(const QWidget* pWidget)
     return false;
 }
 
-void StoreText(const QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, size_t nWidth)
+void StoreText(const QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, size_t nWidth,
+               bool bLanguageCodec)
 {
     if (Edited(pEdit))
-        PutBytes(record, nOffset, nWidth, pEdit->text().trimmed());
+        PutBytes(record, nOffset, nWidth, pEdit->text().trimmed(), bLanguageCodec);
 }
 
 void StoreNumber(const QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, int iWidth)
@@ -118,11 +121,12 @@ void MakeSecret(QLineEdit* pEdit)
     pEdit->setPlaceholderText(QCoreApplication::translate("ServiceFields", "unchanged"));
 }
 
-void StoreSecret(QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, size_t nWidth)
+void StoreSecret(QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, size_t nWidth,
+                 bool bLanguageCodec)
 {
     if (pEdit->text().isEmpty())
         return;
-    PutBytes(record, nOffset, nWidth, pEdit->text());
+    PutBytes(record, nOffset, nWidth, pEdit->text(), bLanguageCodec);
     pEdit->clear();
 }
 

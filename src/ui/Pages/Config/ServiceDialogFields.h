@@ -18,24 +18,28 @@ class QWidget;
 namespace ServiceFields
 {
 
-void ShowText(QLineEdit* pEdit, std::span<const uint8_t> record, size_t nOffset, size_t nWidth);
+// bLanguageCodec: the field is in the device text encoding (the language codec), else the client's.
+void ShowText(QLineEdit* pEdit, std::span<const uint8_t> record, size_t nOffset, size_t nWidth,
+              bool bLanguageCodec = false);
 void ShowNumber(QLineEdit* pEdit, uint32_t nValue);
 void ShowFlag(QCheckBox* pBox, bool bOn);
 void ShowIndex(QComboBox* pBox, int iIndex);
 bool Edited(const QWidget* pWidget);
 
 // Each writes only an edited widget.
-void StoreText(const QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, size_t nWidth);
+void StoreText(const QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, size_t nWidth,
+               bool bLanguageCodec = false);
 void StoreNumber(const QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, int iWidth);
 void StoreFlag(const QCheckBox* pBox, std::span<uint8_t> record, size_t nOffset, int iWidth);
 void StoreIndex(const QComboBox* pBox, std::span<uint8_t> record, size_t nOffset, int iWidth);
 
 QLineEdit* NewSecretEdit(QWidget* pParent);
-// A form's edit made a secret field: password echo and the placeholder "unchanged".
+// A form's edit made a secret field: password echo, the placeholder "unchanged".
 void MakeSecret(QLineEdit* pEdit);
 // A typed secret is written (the field zeroed first) and the widget emptied; an empty one keeps the
 // record's bytes.
-void StoreSecret(QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, size_t nWidth);
+void StoreSecret(QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, size_t nWidth,
+                 bool bLanguageCodec = false);
 // Something is stored in the secret field.
 bool HasSecret(std::span<const uint8_t> record, size_t nOffset);
 void Wipe(std::span<uint8_t> bytes);

@@ -1,0 +1,200 @@
+#include "CBackupDialogBase.h"
+
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "Public/CPushButton.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+CBackupDialogBase::CBackupDialogBase(QWidget* pParent) : CBaseDialog(pParent)
+{
+    SetCloseBtnVisible(true);
+    SetAutoClose(false);
+    connect(CloseButton(), &QAbstractButton::clicked, this, &CBackupDialogBase::OnClose);
+    disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(OkButton(), &QAbstractButton::clicked, this, &CBackupDialogBase::OnSlotSettings);
+}
+
+CBackupDialogBase::~CBackupDialogBase()
+{
+    if (m_lHandle >= 0)
+        Vexmira::CDeviceOperationApp().StopBackup(m_lHandle);
+}
+
+void CBackupDialogBase::SetBackupWidgets(QComboBox* pDisks, QLabel* pFreeSpace, QProgressBar* pProgress)
+{
+    m_pDisks = pDisks;
+    m_pFreeSpace = pFreeSpace;
+    m_pProgress = pProgress;
+    m_pProgress->setRange(0, 100);
+    m_pProgress->setValue(0);
+    m_pFreeSpace->hide();
+    connect(m_pDisks, &QComboBox::currentIndexChanged, this, &CBackupDialogBase::OnDiskChange);
+}
+
+bool CBackupDialogBase::RefreshDiskList()
+{
+    m_list = {};
+    m_pDisks->clear();
+    m_pDisks->addItem(QCoreApplication::translate("QObject", "Select backup device"));
+    m_pDisks->setCurrentIndex(0);
+    if (m_lUserID < 0)
+    {
+        ReportListFailure();
+        return false;
+    }
+    int iError = 0;
+    if (!StorageBackup::ReadDiskList(m_lUserID, &m_list, &iError))
+    {
+        qDebug() << QString::asprintf("---------GetDiskInfo--------error = %d", iError);
+        ReportListFailure();
+        return false;
+    }
+    for (uint32_t i = 0; i < m_list.Count(); ++i)
+    {
+        m_pDisks->addItem(m_list.Description(i), i);
+        m_pDisks->setItemData(m_pDisks->count() - 1, m_list.Description(i), Qt::ToolTipRole);
+    }
+    return true;
+}
+
+int CBackupDialogBase::ChosenEntry() const
+{
+    const int iItem = m_pDisks->currentIndex();
+    return iItem <= 0 ? -1 : m_pDisks->itemData(iItem).toInt();
+}
+
+const uint8_t* CBackupDialogBase::ChosenDescription() const
+{
+    return m_list.DescriptionBytes(static_cast<uint32_t>(std::max(0, ChosenEntry())));
+}
+
+void CBackupDialogBase::ShowFreeSpace(uint32_t nFreeMb)
+{
+    m_pFreeSpace->setText(tr("Free Space(MB):") + QString::asprintf("%uMB", nFreeMb));
+    m_pFreeSpace->show();
+}
+
+void CBackupDialogBase::OnDiskChange()
+{
+    const int iEntry = ChosenEntry();
+    if (iEntry < 0)
+        m_pFreeSpace->hide();
+    else
+        ShowFreeSpace(m_list.FreeMb(static_cast<uint32_t>(iEntry)));
+}
+
+bool CBackupDialogBase::UpdateFreeSpace()
+{
+    const int iEntry = ChosenEntry();
+    if (iEntry < 0)
+    {
+        m_pFreeSpace->hide();
+        return false;
+    }
+    StorageBackup::DiskList fresh;
+    int iError = 0;
+    if (!StorageBackup::ReadDiskList(m_lUserID, &fresh, &iError))
+    {
+        qDebug() << QString::asprintf("---------GetDisSpace--------error = %d", iError);
+        RefreshDiskList();
+        return false;
+    }
+    if (static_cast<uint32_t>(iEntry) >= fresh.Count())
+    {
+        RefreshDiskList();
+        return false;
+    }
+    ShowFreeSpace(fresh.FreeMb(static_cast<uint32_t>(iEntry)));
+    return true;
+}
+
+void CBackupDialogBase::SetRunning(bool bRunning)
+{
+    m_bRunning = bRunning;
+    SetControlsEnabled(!bRunning);
+    OkButton()->setEnabled(!bRunning);
+    CancelButton()->setEnabled(!bRunning);
+    CloseButton()->setEnabled(!bRunning);
+}
+
+void CBackupDialogBase::BeginBackup(int32_t lHandle)
+{
+    if (lHandle < 0)
+        return;
+    m_lHandle = lHandle;
+    m_iPollFailures = 0;
+    SetRunning(true);
+    m_pProgress->setValue(0);
+    delete m_pTimer;
+    m_pTimer = new QTimer(this);
+    connect(m_pTimer, &QTimer::timeout, this, &CBackupDialogBase::OnBackupOnTimer);
+    m_pTimer->start(StorageBackup::PollMs());
+}
+
+void CBackupDialogBase::OnBackupOnTimer()
+{
+    uint32_t nValue = 0;
+    // A device that no longer answers would read 0 % for ever: enough failures in a row end it.
+    const bool bRead = Vexmira::CDeviceOperationApp().GetBackupProgress(m_lHandle, &nValue);
+    m_iPollFailures = bRead ? 0 : m_iPollFailures + 1;
+    if (!bRead)
+        nValue = m_iPollFailures >= StorageBackup::POLL_FAILURES ? 400 : 0;
+    qDebug() << QString::asprintf("==bexmor== BackupOnTimer ----------dwstate = %u", nValue);
+    switch (StorageBackup::ProgressOf(nValue))
+    {
+    case StorageBackup::Progress::Complete:
+        qDebug() << "---------success";
+        m_pTimer->stop();
+        UpdateFreeSpace();
+        EndBackup();
+        ReportComplete();
+        return;
+    case StorageBackup::Progress::Abnormal:
+        m_pTimer->stop();
+        UpdateFreeSpace();
+        EndBackup();
+        ReportAbnormal();
+        return;
+    case StorageBackup::Progress::Percent:
+        m_pProgress->setValue(static_cast<int>(nValue));
+        return;
+    case StorageBackup::Progress::Unchanged:
+        return;
+    }
+}
+
+void CBackupDialogBase::EndBackup()
+{
+    m_pProgress->setValue(0);
+    SetRunning(false);
+    if (!Vexmira::CDeviceOperationApp().StopBackup(m_lHandle))
+        qDebug() << QString::asprintf("---------close handle failed:%d",
+                                      Vexmira::CDeviceOperationApp::LastError());
+    else
+        qDebug() << "---------close handle";
+    m_lHandle = -1;
+    if (m_pTimer != nullptr && m_pTimer->isActive())
+        m_pTimer->stop();
+}
+
+void CBackupDialogBase::StopRunningBackup()
+{
+    if (m_bRunning)
+        EndBackup();
+}
+
+void CBackupDialogBase::OnClose()
+{
+    if (m_lHandle < 0)
+        close();
+}
+
+void CBackupDialogBase::OnSlotSettings()
+{
+    if (!m_bRunning)
+        accept();
+}

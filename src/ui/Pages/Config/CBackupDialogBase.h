@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Public/CBaseDialog.h"
+#include "StorageBackup.h"
+
+#include <cstdint>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+// What the log backup and the file backup dialogs share: the device's backup devices in a combo box
+// (item 0 "Select backup device", then one per entry), the chosen device's free space, and a running
+// backup polled on a timer until it completes, fails or is stopped. While a backup runs the dialog
+// cannot be left, so its handle is never lost; one still open when the dialog goes is ended.
+class CBackupDialogBase : public CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CBackupDialogBase(QWidget* pParent = nullptr);
+    ~CBackupDialogBase() override;
+
+    bool IsRunning() const { return m_bRunning; }
+
+protected:
+    // The subclass's widgets, set once its form is built.
+    void SetBackupWidgets(QComboBox* pDisks, QLabel* pFreeSpace, QProgressBar* pProgress);
+
+    bool RefreshDiskList();
+    bool UpdateFreeSpace();
+    // The chosen entry (-1: none) and its 32 description bytes.
+    int ChosenEntry() const;
+    const uint8_t* ChosenDescription() const;
+    // A started backup's handle: polled from now on; a negative handle starts nothing.
+    void BeginBackup(int32_t lHandle);
+    void StopRunningBackup();
+
+    // How the subclass says what happened, and which of its controls a running backup disables.
+    virtual void ReportListFailure() = 0;
+    virtual void ReportComplete() = 0;
+    virtual void ReportAbnormal() = 0;
+    virtual void SetControlsEnabled(bool bEnabled) = 0;
+
+    int32_t m_lUserID = -1;
+    StorageBackup::DiskList m_list;
+
+protected slots:
+    void OnClose();
+    void OnBackupOnTimer();
+    void OnDiskChange();
+    void OnSlotSettings();
+
+private:
+    void ShowFreeSpace(uint32_t nFreeMb);
+    void SetRunning(bool bRunning);
+    void EndBackup();
+
+    QComboBox* m_pDisks = nullptr;
+    QLabel* m_pFreeSpace = nullptr;
+    QProgressBar* m_pProgress = nullptr;
+    bool m_bRunning = false;
+    int32_t m_lHandle = -1;
+    int m_iPollFailures = 0;
+    QTimer* m_pTimer = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+
+class QTimer;
+
+namespace Wallux
+{
+
+// The library's self-closing information pop-up at the lower right of the screen: one for the process,
+// hidden 3 s after it was shown unless the pointer rests on it.
+class CInfoPopup : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit CInfoPopup(QWidget* pParent);
+
+    void ShowText(const QString& strText);
+
+private:
+    void OnTimeout();
+
+    QTimer* m_pTimer = nullptr;
+};
+
+// Shows the text in the process's pop-up, its top-level window the parent's; returns at once.
+void ShowPopupInformation(const QString& strText, QWidget* pParent, bool bLink = false);
+inline void ShowInfoPopup(const QString& strText, QWidget* pParent, bool bLink = false)
+{
+    ShowPopupInformation(strText, pParent, bLink);
+}
+
+} // namespace Wallux

@@ -1,0 +1,357 @@
+#include "ui/TvWall/TvwallSceneReal.h"
+
+#include "ui/TvWall/TvwallSceneSelector.h"
+
+#include "Public/CSingleton.h"
+#include "module/CallBack/CLogCallBack.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
+#include "module/MonitorInfo/MonitorInfo_Base.h"
+#include "module/TvwallCtrl/CTvwallCtrlCenter.h"
+#include "ui/Monitor/CMonitorWidgetMgr.h"
+
+#include <QMouseEvent>
+#include <QRubberBand>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+
+namespace Wallux
+{
+
+namespace
+{
+
+CMonitorWidgetMgr& CanvasWidgets()
+{
+    return *Vexmira::CSingleton<CMonitorWidgetMgr>::GetInstance();
+}
+
+// The operation-log entry of a closed monitor, through the host; no device, group or camera.
+void LogClose(int iCode, const QString& strText)
+{
+    const AddOperationLogCallBack pAdd =
+        Vexmira::CSingleton<CLogCallBack>::GetInstance()->GetAddOperationLogCallBack();
+    if (pAdd == nullptr)
+        return;
+    const auto u64Now = static_cast<uint64_t>(std::time(nullptr));
+    const QByteArray text = strText.toUtf8();
+    pAdd(-1, -1, -1, static_cast<uint32_t>(u64Now), static_cast<uint32_t>(u64Now >> 32), iCode,
+         text.constData(), -1, false, -1, false, -1);
+}
+
+bool IsLeftHandle(int iArea)
+{
+    return iArea == 4 || iArea == 8 || iArea == 3;
+}
+
+bool IsTopHandle(int iArea)
+{
+    return iArea == 4 || iArea == 6 || iArea == 2;
+}
+
+} // namespace
+
+TvwallSceneReal::TvwallSceneReal(QWidget* pParent) : QFrame(pParent)
+{
+    setObjectName(QStringLiteral("TvwallSceneReal"));
+    setMouseTracking(true);
+    m_pSelector = new TvwallSceneSelector(this);
+    m_pRubberBand = new QRubberBand(QRubberBand::Rectangle, this);
+    m_pRubberBand->hide();
+    SetCanvasSize(SIZE_SCALE_0);
+}
+
+void TvwallSceneReal::SetCanvasSize(int iSize)
+{
+    m_iCanvasSize = iSize;
+    setMinimumSize(iSize, iSize);
+    update();
+}
+
+void TvwallSceneReal::Adopt(Monitor* pMonitor)
+{
+    pMonitor->installEventFilter(this);
+    disconnect(pMonitor, &Monitor::MonitorAreaClick, nullptr, nullptr);
+    disconnect(pMonitor, &Monitor::MonitorBtnClose, nullptr, nullptr);
+    disconnect(pMonitor, &Monitor::MonitorDropSignal, nullptr, nullptr);
+    disconnect(pMonitor, &Monitor::MonitorRegionRightMenuClick, nullptr, nullptr);
+    connect(pMonitor, &Monitor::MonitorAreaClick, this, &TvwallSceneReal::OnMonitorAreaClick);
+    connect(pMonitor, &Monitor::MonitorBtnClose, this, &TvwallSceneReal::OnMonitorBtnClose);
+    connect(pMonitor, &Monitor::MonitorDropSignal, this, &TvwallSceneReal::MonitorDropSignal);
+    connect(pMonitor, &Monitor::MonitorRegionRightMenuClick, this,
+            &TvwallSceneReal::MonitorRegionRightMenuClick);
+}
+
+void TvwallSceneReal::OnMonitorAreaClick(Wallux::MONITORINFO_ID id, int iWnd, bool bByClick)
+{
+    if (iWnd < 0 || iWnd > 15)
+        return;
+    Monitor* pMonitor = nullptr;
+    if (CanvasWidgets().FindMonitorWidget(id, pMonitor) && pMonitor != nullptr)
+        m_pSelector->SetCurrent(pMonitor);
+    if (bByClick)
+        emit OperatorSceneMonitorAreaClick(id, iWnd);
+}
+
+void TvwallSceneReal::OnMonitorBtnClose(Wallux::MONITORINFO_ID id)
+{
+    Vexmira::CSingleton<CTvwallCtrlCenter>::GetInstance()->ReleaseMonitor(id);
+    // Logged whatever the device answered: the operator asked for it.
+    switch (id.type)
+    {
+    case 2:
+        LogClose(1712, tr("Delete Matrix BigScreen"));
+        break;
+    case 4:
+        LogClose(1714, tr("Delete Matrix RoveWindow"));
+        break;
+    case 7:
+        LogClose(1718, tr("Delete Decoder BigScreen"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TvwallSceneReal::mousePressEvent(QMouseEvent* pEvent)
+{
+    QFrame::mousePressEvent(pEvent);
+    if (m_iOperateMode == 0)
+        return;
+    setMouseTracking(false);
+    m_ptOrigin = pEvent->position().toPoint();
+    m_pRubberBand->setGeometry(QRect(m_ptOrigin, QSize()));
+    m_pRubberBand->show();
+    m_bBandActive = true;
+}
+
+void TvwallSceneReal::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    if (m_bBandActive)
+        m_pRubberBand->setGeometry(QRect(m_ptOrigin, pEvent->position().toPoint()).normalized());
+    QFrame::mouseMoveEvent(pEvent);
+}
+
+void TvwallSceneReal::EndBand()
+{
+    m_pRubberBand->hide();
+    m_bBandActive = false;
+    setMouseTracking(true);
+}
+
+void TvwallSceneReal::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    QFrame::mouseReleaseEvent(pEvent);
+    if (!m_bBandActive)
+        return;
+    const QRect band = m_pRubberBand->geometry();
+    std::map<MONITORINFO_ID, Monitor*> mapWidgets;
+    CanvasWidgets().GetAllMonitorWidgets(mapWidgets);
+    if (band.width() < BAND_MINIMUM || band.height() < BAND_MINIMUM)
+    {
+        m_pRubberBand->setGeometry(QRect(0, 0, 0, 0));
+        EndBand();
+        const QPoint pt = pEvent->position().toPoint();
+        const bool bOnMonitor =
+            std::any_of(mapWidgets.begin(), mapWidgets.end(),
+                        [&pt](const auto& entry)
+                        { return entry.second != nullptr && entry.second->geometry().contains(pt); });
+        if (!bOnMonitor)
+        {
+            m_pSelector->Clear();
+            emit UnSelectMonitor();
+        }
+        return;
+    }
+    if (band.isEmpty())
+    {
+        m_pSelector->Clear();
+        emit UnSelectMonitor();
+    }
+    else if (!mapWidgets.empty())
+    {
+        m_pSelector->Clear();
+        for (const auto& [id, pMonitor] : mapWidgets)
+        {
+            if (pMonitor != nullptr && pMonitor->geometry().intersects(band))
+                m_pSelector->Add(pMonitor);
+        }
+        emit SigSelectRubberBand();
+    }
+    EndBand();
+}
+
+bool TvwallSceneReal::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    auto* pMonitor = qobject_cast<Monitor*>(pWatched);
+    if (pMonitor == nullptr || !CanvasWidgets().ContainsWidget(pMonitor))
+        return QFrame::eventFilter(pWatched, pEvent);
+    return FilterMonitorEvent(pMonitor, pEvent);
+}
+
+bool TvwallSceneReal::FilterMonitorEvent(Monitor* pMonitor, QEvent* pEvent)
+{
+    switch (pEvent->type())
+    {
+    case QEvent::MouseButtonPress:
+    {
+        if (!pMonitor->IsRove())
+            return false;
+        auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        if (pMouse->modifiers() == Qt::ControlModifier)
+        {
+            if (m_pSelector->Contains(pMonitor))
+                m_pSelector->Remove(pMonitor);
+            else
+            {
+                m_pSelector->Add(pMonitor);
+                m_pSelector->SetCurrent(pMonitor);
+            }
+        }
+        else
+            m_pSelector->SetCurrent(pMonitor);
+        m_bDragging = true;
+        m_ptPress = pMouse->globalPosition().toPoint();
+        m_iArea = pMonitor->HitTestEdge(m_ptPress);
+        if (m_iArea == EDGE_MOVE)
+            pMonitor->setCursor(Qt::ClosedHandCursor);
+        m_ptMoved = QPoint();
+        m_ptResized = QPoint();
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_bDragging && m_iArea == EDGE_MOVE)
+            pMonitor->setCursor(Qt::OpenHandCursor);
+        m_bDragging = false;
+        return false;
+    case QEvent::MouseMove:
+    {
+        if (!pMonitor->IsRove() || !m_bDragging)
+            return false;
+        const QPoint ptGlobal = static_cast<QMouseEvent*>(pEvent)->globalPosition().toPoint();
+        if (m_iArea == EDGE_MOVE)
+        {
+            const QPoint offset = ClampMove(pMonitor, ptGlobal - m_ptPress - m_ptMoved);
+            m_pSelector->MoveBy(offset);
+            m_ptMoved += offset;
+        }
+        else if (m_iArea >= 2 && m_iArea <= 9)
+        {
+            const QPoint offset = ClampResize(pMonitor, ptGlobal - m_ptPress - m_ptResized, m_iArea);
+            pMonitor->ResizeByEdge(offset.x(), offset.y(), m_iArea);
+            m_pSelector->UpdateBounds();
+            m_ptResized += offset;
+        }
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TvwallSceneReal::DragLimit(QWidget* pWidget, QRect& limit) const
+{
+    if (pWidget == nullptr)
+        return false;
+    const MONITORINFO_ID id = TvwallSceneSelector::IdOf(pWidget);
+    CMonitorInfoMgr* pInfos = Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance();
+    const auto pInfo = pInfos->GetMonitorInfo(id);
+    if (!pInfo)
+        return false;
+    int iType = 0;
+    pInfo->GetMonitorType(&iType);
+    if (iType == 4)
+    {
+        std::map<MONITORINFO_ID, Monitor*> mapWidgets;
+        CanvasWidgets().GetAllMonitorWidgets(mapWidgets);
+        int iRight = 0;
+        int iBottom = 0;
+        for (const auto& [key, pMonitor] : mapWidgets)
+        {
+            if (pMonitor == nullptr || pMonitor->parentWidget() != this)
+                continue;
+            iRight = std::max(iRight, pMonitor->geometry().right());
+            iBottom = std::max(iBottom, pMonitor->geometry().bottom());
+        }
+        limit = mapWidgets.empty() ? QRect(0, 0, 0, 0) : QRect(QPoint(0, 0), QPoint(iRight, iBottom));
+        return true;
+    }
+    MONITORINFO_ID parent;
+    Monitor* pParent = nullptr;
+    if (!pInfo->GetParent(&parent) || parent.id == -1 ||
+        !CanvasWidgets().FindMonitorWidget(parent, pParent) || pParent == nullptr)
+        return false;
+    limit = pParent->GetFrameRect();
+    return true;
+}
+
+QPoint TvwallSceneReal::ClampMove(QWidget* pWidget, const QPoint& raw) const
+{
+    QRect b;
+    if (!DragLimit(pWidget, b))
+        return {};
+    const QRect g = pWidget->geometry();
+    QPoint p = raw;
+    if (g.left() + raw.x() < b.left())
+        p.setX(b.left() - g.left());
+    if (g.top() + raw.y() < b.top())
+        p.setY(b.top() - g.top());
+    if (g.right() + raw.x() > b.right())
+        p.setX(b.right() - g.right());
+    if (g.bottom() + raw.y() > b.bottom())
+        p.setY(b.bottom() - g.bottom());
+    return p;
+}
+
+QPoint TvwallSceneReal::ClampResize(QWidget* pWidget, const QPoint& raw, int iArea) const
+{
+    QRect b;
+    if (!DragLimit(pWidget, b))
+        return {};
+    const QRect g = pWidget->geometry();
+    QPoint p = raw;
+    if (iArea == 6 || iArea == 7)
+        p.setX(0);
+    if (iArea == 8 || iArea == 9)
+        p.setY(0);
+    if (raw.x() > 0 && IsLeftHandle(iArea))
+    {
+        if (g.width() - raw.x() < MINIMUM_EXTENT)
+            p.setX(0);
+    }
+    else if (raw.x() > 0)
+    {
+        if (g.right() + p.x() > b.right())
+            p.setX(b.right() - g.right());
+    }
+    else if (IsLeftHandle(iArea))
+    {
+        if (g.left() + p.x() < b.left())
+            p.setX(b.left() - g.left());
+    }
+    else if (g.width() + raw.x() < MINIMUM_EXTENT)
+        p.setX(0);
+    if (raw.y() > 0 && IsTopHandle(iArea))
+    {
+        if (g.height() - raw.y() < MINIMUM_EXTENT)
+            p.setY(0);
+    }
+    else if (raw.y() > 0)
+    {
+        if (g.bottom() + p.y() > b.bottom())
+            p.setY(b.bottom() - g.bottom());
+    }
+    else if (IsTopHandle(iArea))
+    {
+        if (g.top() + p.y() < b.top())
+            p.setY(b.top() - g.top());
+    }
+    else if (g.height() + raw.y() < MINIMUM_EXTENT)
+        p.setY(0);
+    return p;
+}
+
+} // namespace Wallux

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "module/MonitorInfo/MONITORINFO_ID.h"
+#include "ui/Monitor/Monitor.h"
+
+#include <QFrame>
+#include <QPoint>
+
+class QRubberBand;
+
+namespace Wallux
+{
+
+class TvwallSceneSelector;
+
+// The wall canvas inside the scene view: it holds the monitor widgets the frames place on it, selects
+// them by click and rubber band, drags and resizes rove windows within their limits and turns a
+// monitor's close button into a wall operation with its log entry. GUI thread only.
+class TvwallSceneReal : public QFrame
+{
+    Q_OBJECT
+
+public:
+    enum : int
+    {
+        SIZE_SCALE_0 = 3890,
+        SIZE_SCALE_1 = 5835,
+        SIZE_SCALE_2 = 7780,
+        // A band narrower or lower than this is a click.
+        BAND_MINIMUM = 10,
+        // A rove window keeps at least this width and height.
+        MINIMUM_EXTENT = 7,
+        EDGE_CLOSE = 1,
+        EDGE_MOVE = 10,
+    };
+
+    explicit TvwallSceneReal(QWidget* pParent = nullptr);
+
+    // The selection, with its arrangement operations.
+    TvwallSceneSelector* GetSelector() const { return m_pSelector; }
+    void SetOperateMode(int iMode) { m_iOperateMode = iMode; }
+    int GetOperateMode() const { return m_iOperateMode; }
+    int GetCanvasSize() const { return m_iCanvasSize; }
+    void SetCanvasSize(int iSize);
+    QRubberBand* GetRubberBand() const { return m_pRubberBand; }
+
+    // Wires a monitor widget to the canvas (its click, close, drop and menu signals) when it comes from
+    // elsewhere.
+    void Adopt(Monitor* pMonitor);
+
+    // The limit a dragged widget stays in: the extent of the monitors on the canvas for a matrix rove
+    // window, the picture area of its parent monitor otherwise. False when it cannot be found.
+    bool DragLimit(QWidget* pWidget, QRect& limit) const;
+    // The part of a raw offset that keeps the widget inside its limit; (0, 0) without a limit.
+    QPoint ClampMove(QWidget* pWidget, const QPoint& raw) const;
+    QPoint ClampResize(QWidget* pWidget, const QPoint& raw, int iArea) const;
+
+signals:
+    void MonitorDropSignal(int iGroup, int iStream, Wallux::MONITORINFO_ID id, int iReserved);
+    void OperatorSceneMonitorAreaClick(Wallux::MONITORINFO_ID id, int iWnd);
+    void MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID id, Wallux::Monitor::RightMenuType type);
+    void UnSelectMonitor();
+    void SigSelectRubberBand();
+
+public slots:
+    void OnMonitorAreaClick(Wallux::MONITORINFO_ID id, int iWnd, bool bByClick);
+    void OnMonitorBtnClose(Wallux::MONITORINFO_ID id);
+
+protected:
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    bool FilterMonitorEvent(Monitor* pMonitor, QEvent* pEvent);
+    void EndBand();
+
+    TvwallSceneSelector* m_pSelector = nullptr;
+    QRubberBand* m_pRubberBand = nullptr;
+    QPoint m_ptOrigin;
+    bool m_bBandActive = false;
+    bool m_bDragging = false;
+    QPoint m_ptPress;
+    int m_iArea = 0;
+    QPoint m_ptMoved;
+    QPoint m_ptResized;
+    int m_iOperateMode = 1;
+    int m_iCanvasSize = SIZE_SCALE_0;
+};
+
+} // namespace Wallux
