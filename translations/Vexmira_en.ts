@@ -165,6 +165,13 @@
     </message>
 </context>
 <context>
+    <name>CAbsentLibraryPage</name>
+    <message>
+        <source>The TV wall module is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAddDeviceThread</name>
     <message>
         <source>Add Device</source>
@@ -317,63 +324,19 @@
 <context>
     <name>CAlarmAction</name>
     <message>
-        <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PTZ Linkage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patrol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog AlarmOut </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP AlarmOut </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -605,6 +568,48 @@
     </message>
 </context>
 <context>
+    <name>CArrayQuickConfigDlg</name>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to quick create array.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CArrayQuickConfigDlgClass</name>
+    <message>
+        <source>CArrayQuickConfigDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAuxAlarmAction</name>
     <message>
         <source>Actions</source>
@@ -648,6 +653,33 @@
     </message>
     <message>
         <source>Analog AlarmOut </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAuxAlarmAction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actionForm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actionList</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBackupDialogBase</name>
+    <message>
+        <source>Free Space(MB):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1019,6 +1051,182 @@
     </message>
     <message>
         <source>(e.g. the rows or cols of the screen, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateArrayDlg</name>
+    <message>
+        <source>Quickly Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Initialized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create array succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of physical disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateArrayDlgClass</name>
+    <message>
+        <source>CCreateArrayDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Capacity(GB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateVirtualDiskDlg</name>
+    <message>
+        <source>Quickly Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity(GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unallocated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get array capacity allocation information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateVirtualDiskDlgClass</name>
+    <message>
+        <source>CCreateVirtualDiskDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity(GB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2904,10 +3112,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Net Disk Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2999,19 +3203,63 @@
 <context>
     <name>CDeviceLogBackup</name>
     <message>
-        <source>Start Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup Device:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed to get available backup disk information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CDeviceLogBackup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk List:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space:1000M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup abnormal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enough space, operation cannot continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup device not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device do not have log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to backup files!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3193,18 +3441,6 @@
 <context>
     <name>CDiskQuotaCfg</name>
     <message>
-        <source>Channel:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record Quota(MB):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture Quota(MB):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
@@ -3213,7 +3449,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input a number.</source>
+        <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDiskQuotaCfgClass</name>
+    <message>
+        <source>CDiskQuotaCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota For Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota For Picture:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4121,39 +4384,43 @@
 <context>
     <name>CExportPicture</name>
     <message>
-        <source>Export Picture</source>
+        <source>CExportPicture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Picture Number:</source>
+        <source>File Path:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Size(KB):</source>
+        <source>All selected files size:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save Path:</source>
+        <source>Process:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export</source>
+        <source>Export File:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select a save path.</source>
+        <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create directory failed.</source>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exporting...</source>
+        <source>File path cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export picture failed!</source>
+        <source>Process(%1%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export pictures successful:(%1), failed:(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4275,51 +4542,44 @@
     </message>
 </context>
 <context>
-    <name>CHDDAttribute</name>
-    <message>
-        <source>Read-Write</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redundant Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read-only Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDD No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CHDDDrawFrame</name>
     <message>
-        <source>Draw Frame Quota:</source>
+        <source>CHDDDrawFrame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordinary Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Frame Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CHDDGroupAttribute</name>
     <message>
-        <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Group </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4494,18 +4754,6 @@
 <context>
     <name>CIPCConfig</name>
     <message>
-        <source>Camera:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>IP cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4525,46 +4773,39 @@
 <context>
     <name>CIPCCustomProtocol</name>
     <message>
-        <source>Protocol %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protocol Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Protocol name cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>CIPCParameter</name>
     <message>
-        <source>NIC 1</source>
+        <source>CIPCCustomProtocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NIC 2</source>
+        <source>dialogForm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IP Channel:</source>
+        <source>Custom Protocol:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Protocol:</source>
+        <source>Protocol name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IP Address:</source>
+        <source>Main Stream Parameters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4572,31 +4813,62 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User Name:</source>
+        <source>Resource Path:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password:</source>
+        <source>Sub Stream Parameters:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Channel No.:</source>
+        <source>Enable Sub Stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Network Interface:</source>
+        <source>Custom </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTP over RTSP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Protocol </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main stream port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub stream port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CIPCParameter</name>
     <message>
         <source>IP Camera </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel number already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4632,28 +4904,60 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This IP channel already exist.</source>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZANDDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plug-and-Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free IP channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device name and serial cannot be both empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free IP device entry.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CIPCPawwsord</name>
-    <message>
-        <source>Camera:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Old Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verify:</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
@@ -4668,6 +4972,76 @@
     </message>
     <message>
         <source>The password you typed do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot exceed 16 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CIPC_ConfigClass</name>
+    <message>
+        <source>CIPC_Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dialogForm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Channel Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CIPC_PawwsordClass</name>
+    <message>
+        <source>CIPC_Pawwsord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dialogForm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Channel Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5565,11 +5939,41 @@
     </message>
 </context>
 <context>
-    <name>CNFSSettings</name>
+    <name>CMigrateArrayDlg</name>
     <message>
-        <source>None</source>
+        <source>Disk %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Failed to migrate array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMigrateArrayDlgClass</name>
+    <message>
+        <source>CMigrateArrayDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNFSSettings</name>
     <message>
         <source>NAS</source>
         <translation type="unfinished"></translation>
@@ -5579,31 +5983,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HDD No.:</source>
+        <source>IP Address is not correct.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type:</source>
+        <source>Please input file path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server Address:</source>
+        <source>NFS already exists.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port:</source>
+        <source>Please input the IP address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Path:</source>
+        <source>File Path cannot contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The text is too long.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please input a number.</source>
+        <source>Only support 1 IP SAN.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6038,11 +6438,70 @@
 <context>
     <name>CPacketSet</name>
     <message>
-        <source>Start Identification:</source>
+        <source>Position range is 0 to 255.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End Identification:</source>
+        <source>Hex must be even number, please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input valid hex digit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPacketSetClass</name>
+    <message>
+        <source>CPacketSet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dialogForm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Identifier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Identifier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Packet Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7030,31 +7489,358 @@
 <context>
     <name>CRaidConfigDlg</name>
     <message>
-        <source>RAID Level:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max Disks:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>HDD No.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Capacity(MB)</source>
+        <source>Capacity(GB)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create</source>
+        <source>Array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to get HDD information!</source>
+        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Creating arrays is not supported by this client.</source>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space(GB)/Capacity(GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Upgrade File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure to obtain raid capability set! Error code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of physical disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get array capacity allocation information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set the disk as Non-spare disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete array succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to fix virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of RAID adapter!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save RAID adapter information succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save RAID adapter information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File path cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade is successful, please reboot remote device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRaidConfigDlgClass</name>
+    <message>
+        <source>CRaidConfigDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug savely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create VD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrate Supported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand Supported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7070,6 +7856,44 @@
     </message>
     <message>
         <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRebuildArrayDlg</name>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to rebuild array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild array succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRebuildArrayDlgClass</name>
+    <message>
+        <source>CRebuildArrayDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7164,6 +7988,34 @@
     </message>
     <message>
         <source>Space required for backup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup abnormal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device doesn&apos;t support this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enough space, operation cannot continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to backup files!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7618,6 +8470,40 @@
     </message>
 </context>
 <context>
+    <name>CSetSpareDlg</name>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set spare disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set spare disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSetSpareDlgClass</name>
+    <message>
+        <source>CSetSpareDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare Disk Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
@@ -7928,6 +8814,114 @@
     </message>
     <message>
         <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion detection settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampering detection settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video loss detection settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Connection configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. It will take effect after reconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Display configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy Zone configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampering Detection configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss Detection configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity(%1) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera is not added in NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported record type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8751,7 +9745,150 @@
 <context>
     <name>CTransactionSet</name>
     <message>
-        <source>Main Type %1</source>
+        <source>Card NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trade Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trade amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InCard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutCard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SetTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GetStatus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WithDraw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplier range is 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra length range is 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed length range is 0 to 32.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min value range is 0 to 32.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max value range is 0 to 32.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-axis range is 0 to 704.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y-axis range is 0 to 544.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed offset cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplier cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra character len cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length value cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-axis cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y-axis cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex must be even number, please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input valid hex digit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable max value should not be less than min value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTransactionSetClass</name>
+    <message>
+        <source>CTransactionSet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dialogForm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8759,14 +9896,161 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Field Layout:</source>
+        <source>Sub Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Token Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Token Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Character Len:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Termination Character:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y-axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Prefix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Code:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CTriggerSet</name>
     <message>
-        <source>Camera </source>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time delay range is 0 to 3600.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time delay cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTriggerSetClass</name>
+    <message>
+        <source>CTriggerSet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dialogForm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Time Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10547,6 +11831,77 @@
     </message>
 </context>
 <context>
+    <name>DlgAlarmAction</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actionForm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actionList</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgDDNSSettings</name>
     <message>
         <source>DDNS Settings</source>
@@ -10886,6 +12241,61 @@
     </message>
 </context>
 <context>
+    <name>DlgNFSSettings</name>
+    <message>
+        <source>DlgNFSSettings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgNTPSettings</name>
     <message>
         <source>NTP Settings</source>
@@ -10977,10 +12387,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>eSATA:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10988,11 +12394,69 @@
         <source>miniSAS:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ESATASASUsage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record / Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSATA </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>miniSAS </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDDAttribute</name>
+    <message>
+        <source>HDDAttribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Array No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDDGroupAttribute</name>
+    <message>
+        <source>HDDGroupAttribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Array No.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11104,6 +12568,89 @@
     </message>
     <message>
         <source>23</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IPCParameter</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dialogForm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPChannel No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP/Domain Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port range is 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Domain Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No. ranges from 1 to 64.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Method:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13659,6 +15206,30 @@
         <source>Test Email successful.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select backup device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select backup device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This IP channel already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the physical disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QSCEServerCfgDlg</name>
@@ -13865,6 +15436,45 @@
     </message>
     <message>
         <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteBackup</name>
+    <message>
+        <source>RemoteBackup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space:1000M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space required for backup:1000.00MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Disk Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
