@@ -17,7 +17,6 @@ namespace Wallux
 namespace
 {
 
-
 CGroupStreamCallBack& Host()
 {
     return *Vexmira::CSingleton<CGroupStreamCallBack>::GetInstance();
