@@ -1,13 +1,21 @@
 #include "CStreamPreviewWnd.h"
 
-#include "BusinessRelated/PreviewActions.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CStream.h"
 #include "PlayWnd/CPreviewStreamMgr.h"
 #include "PreviewEx/Preview/Preview.h"
+#include "Public/CSingleton.h"
+#include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
+#include "StreamConfigPreviewThread/StreamConfigPreviewThread.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -47,6 +55,67 @@ int CeilToCell(int v)
     return (v + CStreamPreviewWnd::CELL - 1) / CStreamPreviewWnd::CELL * CStreamPreviewWnd::CELL;
 }
 
+constexpr int CHECK_INTERVAL_MS = 3000;
+constexpr int HANDLE = 4;
+// The widest the time item gets: it is measured once here, not by the drawing thread.
+const char* const TIME_TEMPLATE = "0000-00-00 00:00:00";
+
+QString Tr(const char* pszText)
+{
+    return QCoreApplication::translate("CStreamPreviewWnd", pszText);
+}
+
+// Made once: the hook runs for every frame the player renders.
+struct OverlayPens
+{
+    QPen area{QColor(255, 0, 0), 1};
+    QPen current{QColor(255, 0, 0), 2};
+    QPen selection{QColor(255, 255, 0), 1};
+    QPen outline{QColor(0, 0, 0), 1};
+    QPen text{QColor(255, 255, 255)};
+    QBrush handle{QColor(0, 0, 255)};
+    QBrush privacy{QColor(130, 130, 130)};
+    QColor shade{0, 0, 0, 160};
+    QFont font;
+    OverlayPens()
+    {
+        font = QApplication::font();
+        font.setPixelSize(16);
+        font.setWeight(QFont::Medium);
+    }
+};
+
+const OverlayPens& Pens()
+{
+    static const OverlayPens pens;
+    return pens;
+}
+
+QRect Box(const QRect& rc)
+{
+    return {rc.left(), rc.top(), rc.right() - rc.left(), rc.bottom() - rc.top()};
+}
+
+void PaintGrid(QPainter& painter, const QRect& box)
+{
+    for (int x = box.left() + CStreamPreviewWnd::CELL; x < box.left() + box.width(); x += CStreamPreviewWnd::CELL)
+        painter.drawLine(x, box.top(), x, box.top() + box.height() - 1);
+    for (int y = box.top() + CStreamPreviewWnd::CELL; y < box.top() + box.height(); y += CStreamPreviewWnd::CELL)
+        painter.drawLine(box.left(), y, box.left() + box.width() - 1, y);
+}
+
+// The eight squares at the corners and edge middles of the selected area.
+void PaintHandles(QPainter& painter, const QRect& rc)
+{
+    const int l = rc.left(), t = rc.top(), r = rc.right(), b = rc.bottom();
+    const int mx = (l + r) / 2, my = (t + b) / 2;
+    const QPoint corners[] = {{l - HANDLE, t - HANDLE}, {l - HANDLE, my - 2}, {l - HANDLE, b},
+                              {mx - 2, t - HANDLE},     {r, t - HANDLE},      {r, my - 2},
+                              {r, b},                   {mx - 2, b}};
+    for (const QPoint& at : corners)
+        painter.fillRect(QRect(at, QSize(HANDLE, HANDLE)), Pens().handle);
+}
+
 } // namespace
 
 CStreamPreviewWnd::CStreamPreviewWnd(QWidget* pParent)
@@ -63,12 +132,134 @@ CStreamPreviewWnd::CStreamPreviewWnd(QWidget* pParent)
     {
         item.rc = Cleared();
     }
-    connect(m_pStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this, &CStreamPreviewWnd::OnPlayState);
+    m_pCheckTimer = new QTimer(this);
+    m_pCheckTimer->setInterval(CHECK_INTERVAL_MS);
+    connect(m_pCheckTimer, &QTimer::timeout, this, &CStreamPreviewWnd::CheckPlayState);
+    connect(m_pStreamMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this, &CStreamPreviewWnd::OnPlayState,
+            Qt::QueuedConnection);
+    Publish();
 }
 
 CStreamPreviewWnd::~CStreamPreviewWnd()
 {
     Release();
+}
+
+std::shared_ptr<const CStreamPreviewWnd::Overlay> CStreamPreviewWnd::CurrentOverlay() const
+{
+    const std::lock_guard<std::mutex> lock(m_mtxOverlay);
+    return m_pOverlay;
+}
+
+void CStreamPreviewWnd::Publish()
+{
+    auto pOverlay = std::make_shared<Overlay>();
+    pOverlay->iMode = m_iDrawType;
+    pOverlay->iAreaLimit = AreaLimit();
+    pOverlay->iSelected = m_iSelected;
+    pOverlay->areas = m_arrAreas;
+    pOverlay->iSelectedItem = m_iSelectedItem;
+    pOverlay->size = size();
+    for (int i = 0; i < DISPLAY_ITEMS; ++i)
+    {
+        if (!ItemShown(i))
+            continue;
+        // Sized here, on the GUI thread; the drawing thread only reads the result.
+        m_items[i].rc = SizedItem(i);
+        pOverlay->items[i] = m_items[i].rc;
+        pOverlay->texts[i] = i == ITEM_TIME ? QString::fromLatin1(TIME_TEMPLATE) : ItemText(i);
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_mtxOverlay);
+        m_pOverlay = std::move(pOverlay);
+    }
+    m_pSurface->update();
+}
+
+void CStreamPreviewWnd::RegisterDraw()
+{
+    Vexmira::CPreviewStream* pPreview = Preview();
+    if (pPreview != nullptr)
+        pPreview->RegisterDrawFun(m_iDrawType == DRAW_NONE ? nullptr : &CStreamPreviewWnd::DrawCallback, this);
+}
+
+void CStreamPreviewWnd::DrawCallback(int32_t, QPainter* pPainter, void* pUser)
+{
+    if (pPainter == nullptr || pUser == nullptr)
+        return;
+    const std::shared_ptr<const Overlay> pOverlay = static_cast<const CStreamPreviewWnd*>(pUser)->CurrentOverlay();
+    if (pOverlay != nullptr)
+        PaintOverlay(*pPainter, *pOverlay, QDateTime::currentDateTime());
+}
+
+void CStreamPreviewWnd::PaintOverlay(QPainter& painter, const Overlay& overlay, const QDateTime& now)
+{
+    if (overlay.iMode == DRAW_NONE || overlay.size.isEmpty())
+        return;
+    painter.save();
+    // The picture may be rendered at another size than the window's.
+    if (painter.device() != nullptr && painter.device()->width() != overlay.size.width())
+        painter.scale(static_cast<double>(painter.device()->width()) / overlay.size.width(),
+                      static_cast<double>(painter.device()->height()) / overlay.size.height());
+    painter.setBrush(Qt::NoBrush);
+    const OverlayPens& pens = Pens();
+    if (overlay.iMode == DRAW_OVERLAY)
+    {
+        // The privacy zones stay in sight, shaded, while the items are placed around them.
+        for (int i = 0; i < MAX_PRIVACY; ++i)
+        {
+            if (!IsCleared(overlay.areas[i]))
+                painter.fillRect(Box(overlay.areas[i]), pens.shade);
+        }
+        painter.setFont(pens.font);
+        for (int i = 0; i < DISPLAY_ITEMS; ++i)
+        {
+            if (overlay.texts[i].isEmpty())
+                continue;
+            const QRect box = Box(overlay.items[i]);
+            if (i == overlay.iSelectedItem && box.width() > 1 && box.height() > 1)
+            {
+                painter.setPen(pens.selection);
+                painter.drawRect(box.adjusted(-2, -2, 1, 1));
+            }
+            painter.setPen(pens.text);
+            painter.drawText(box, Qt::AlignCenter, i == ITEM_TIME ? TimeText(now) : overlay.texts[i]);
+            painter.setPen(pens.outline);
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        }
+        painter.restore();
+        return;
+    }
+    for (int i = 0; i < overlay.iAreaLimit; ++i)
+    {
+        const QRect& rc = overlay.areas[i];
+        if (IsCleared(rc) || rc.right() <= rc.left() || rc.bottom() <= rc.top())
+            continue;
+        const QRect box = Box(rc);
+        const bool bCurrent = i == overlay.iSelected;
+        if (overlay.iMode == DRAW_PRIVACY)
+        {
+            painter.fillRect(box, pens.privacy);
+            if (bCurrent)
+            {
+                PaintHandles(painter, rc);
+                painter.setPen(pens.selection);
+                painter.drawRect(box.adjusted(-1, -1, 0, 0));
+            }
+            continue;
+        }
+        painter.setPen(bCurrent ? pens.current : pens.area);
+        PaintGrid(painter, box);
+        if (bCurrent)
+        {
+            PaintHandles(painter, rc);
+            painter.setPen(pens.selection);
+            painter.drawRect(box.adjusted(-2, -2, 1, 1));
+            painter.setPen(pens.current);
+        }
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+    painter.restore();
 }
 
 Vexmira::CPreviewStream* CStreamPreviewWnd::Preview() const
@@ -83,36 +274,102 @@ bool CStreamPreviewWnd::StartPreview(const Vexmira::CHandle<Vexmira::CStream>& h
     {
         return false;
     }
-    m_pSurface->SetVideoActive(true);
-    if (!g_StartPreview(pPreview, hStream, m_pSurface->WindowHandle(), parentWidget()))
+    if (m_pPreviewThread == nullptr)
     {
-        m_pSurface->SetVideoActive(false);
-        emit SingalPreviewFailed();
-        return false;
+        m_pPreviewThread = new StreamConfigPreviewThread(pPreview);
+        connect(m_pPreviewThread, &StreamConfigPreviewThread::SignalPreviewStopped, this,
+                &CStreamPreviewWnd::OnPreviewStopped, Qt::QueuedConnection);
+        connect(m_pPreviewThread, &StreamConfigPreviewThread::SingalPreviewStarted, this,
+                &CStreamPreviewWnd::OnPreviewStarted, Qt::QueuedConnection);
+        connect(m_pPreviewThread, &StreamConfigPreviewThread::SingalPreviewFailed, this,
+                &CStreamPreviewWnd::OnPreviewFailed, Qt::QueuedConnection);
+        connect(m_pPreviewThread, &StreamConfigPreviewThread::SignalNotice, this, &CStreamPreviewWnd::OnNotice,
+                Qt::QueuedConnection);
+        m_pPreviewThread->Start();
     }
+    // The player hands the hook on whenever it reopens; a new start takes it afresh.
+    RegisterDraw();
+    m_pPreviewThread->RequestStart(hStream, m_pSurface->Token());
     return true;
 }
 
 void CStreamPreviewWnd::StopPreview()
 {
-    Vexmira::CPreviewStream* pPreview = Preview();
-    if (pPreview != nullptr && pPreview->IsPreviewing())
+    if (m_pPreviewThread != nullptr && Preview() != nullptr)
     {
-        pPreview->StopPreview();
+        m_pPreviewThread->RequestStop();
     }
-    m_pSurface->Clear();
-    m_pSurface->SetVideoActive(false);
 }
 
 void CStreamPreviewWnd::Release()
 {
-    StopPreview();
+    Vexmira::CPreviewStream* pPreview = Preview();
+    // No draw may still reach this window once it goes.
+    if (pPreview != nullptr)
+    {
+        pPreview->RegisterDrawFun(nullptr, nullptr);
+    }
+    if (m_pPreviewThread != nullptr)
+    {
+        m_pPreviewThread->Stop();
+        delete m_pPreviewThread;
+        m_pPreviewThread = nullptr;
+    }
+    else if (pPreview != nullptr && pPreview->IsPreviewing())
+    {
+        pPreview->StopPreview();
+    }
+    m_pCheckTimer->stop();
+    m_pSurface->Clear();
+    m_pSurface->SetVideoActive(false);
 }
 
 bool CStreamPreviewWnd::IsReady() const
 {
     Vexmira::CPreviewStream* pPreview = Preview();
     return pPreview != nullptr && pPreview->IsPreviewing();
+}
+
+void CStreamPreviewWnd::OnPreviewStarted()
+{
+    m_pCheckTimer->start();
+    // The player's pictures now fill the window.
+    m_pSurface->SetVideoActive(true);
+    emit SingalPreviewStarted();
+}
+
+void CStreamPreviewWnd::OnPreviewStopped()
+{
+    m_pCheckTimer->stop();
+    m_pSurface->Clear();
+    m_pSurface->SetVideoActive(false);
+    Publish();
+    emit SignalPreviewStopped();
+}
+
+void CStreamPreviewWnd::OnPreviewFailed()
+{
+    m_pCheckTimer->stop();
+    m_pSurface->Clear();
+    m_pSurface->SetVideoActive(false);
+    Publish();
+    emit SingalPreviewFailed();
+}
+
+void CStreamPreviewWnd::CheckPlayState()
+{
+    // The stream ended without a stop: no stale picture stays behind.
+    if (!IsReady())
+    {
+        m_pSurface->Clear();
+        m_pSurface->SetVideoActive(false);
+        Publish();
+    }
+}
+
+void CStreamPreviewWnd::OnNotice(const QString& strText)
+{
+    CBusinessInterfaceMgr::Instance()->ShowInformation(strText, nullptr);
 }
 
 void CStreamPreviewWnd::SetVideoStandard(bool bNtsc)
@@ -123,22 +380,40 @@ void CStreamPreviewWnd::SetVideoStandard(bool bNtsc)
     m_pSurface->setGeometry(0, 0, WIDTH, iLines);
 }
 
-void CStreamPreviewWnd::OnPlayState(int iState, uint)
+void CStreamPreviewWnd::OnPlayState(int iState, uint uStreamLsh)
 {
-    switch (iState)
+    if (iState != Vexmira::CBasePreview::STATE_CONNECTED && iState != Vexmira::CBasePreview::STATE_CONNECT_FAILED)
     {
-    case Vexmira::CBasePreview::STATE_STARTED:
-    case Vexmira::CBasePreview::STATE_CONNECTED:
-        emit SingalPreviewStarted();
-        break;
-    case Vexmira::CBasePreview::STATE_STOPPED:
-        emit SignalPreviewStopped();
-        break;
-    case Vexmira::CBasePreview::STATE_CONNECT_FAILED:
-        emit SingalPreviewFailed();
-        break;
-    default:
-        break;
+        return;
+    }
+    try
+    {
+        Vexmira::CHandle<Vexmira::CGroup> hGroup;
+        Vexmira::CHandle<Vexmira::CStream> hStream;
+        if (!Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream,
+                                                                                 static_cast<int>(uStreamLsh)) ||
+            hStream.IsEmpty())
+        {
+            return;
+        }
+        Vexmira::StreamInfo info;
+        hStream->GetInfo(info);
+        const QString strName = LocalToQString(info.Name);
+        if (iState == Vexmira::CBasePreview::STATE_CONNECTED)
+        {
+            CBusinessInterfaceMgr::Instance()->ShowInformation(
+                strName + " " + Tr(QT_TRANSLATE_NOOP("CStreamPreviewWnd", "Reconnect successful.")), this);
+        }
+        else
+        {
+            CBusinessInterfaceMgr::Instance()->ShowObjectError(
+                Preview(), strName,
+                Tr(QT_TRANSLATE_NOOP("CStreamPreviewWnd", "Get stream failed, begin reconnect.")), this);
+        }
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        // The camera went meanwhile: nothing to tell.
     }
 }
 
@@ -160,7 +435,8 @@ void CStreamPreviewWnd::SetDrawType(int iType)
 {
     m_iDrawType = iType;
     m_drag = Drag::None;
-    m_pSurface->update();
+    RegisterDraw();
+    Publish();
 }
 
 void CStreamPreviewWnd::SetDrawEnabled(bool bEnabled)
@@ -182,7 +458,7 @@ void CStreamPreviewWnd::SetArea(int iIndex, const QRect& rc)
     if (iIndex >= 0 && iIndex < MAX_AREAS)
     {
         m_arrAreas[iIndex] = rc;
-        m_pSurface->update();
+        Publish();
     }
 }
 
@@ -190,7 +466,7 @@ void CStreamPreviewWnd::ClearAreas()
 {
     m_arrAreas.fill(Cleared());
     m_iSelected = -1;
-    m_pSurface->update();
+    Publish();
 }
 
 int CStreamPreviewWnd::AreaCount() const
@@ -202,7 +478,7 @@ int CStreamPreviewWnd::AreaCount() const
 void CStreamPreviewWnd::SetSelectedArea(int iIndex)
 {
     m_iSelected = iIndex >= 0 && iIndex < MAX_AREAS ? iIndex : -1;
-    m_pSurface->update();
+    Publish();
 }
 
 uint8_t CStreamPreviewWnd::GridCell(int iRow, int iCol) const
@@ -259,7 +535,7 @@ void CStreamPreviewWnd::AreasFromGrid()
             }
         }
     }
-    m_pSurface->update();
+    Publish();
 }
 
 QRect CStreamPreviewWnd::DisplayItem(int iIndex) const
@@ -272,7 +548,7 @@ void CStreamPreviewWnd::SetDisplayItemPos(int iIndex, const QPoint& pt)
     if (iIndex >= 0 && iIndex < DISPLAY_ITEMS)
     {
         m_items[iIndex].rc.moveTopLeft(pt);
-        m_pSurface->update();
+        Publish();
     }
 }
 
@@ -293,14 +569,14 @@ void CStreamPreviewWnd::SetDisplayText(int iIndex, const QByteArray& text)
         auto& slot = m_items[iIndex].text;
         slot.fill(0);
         std::memcpy(slot.data(), text.constData(), std::min<size_t>(text.size(), slot.size()));
-        m_pSurface->update();
+        Publish();
     }
 }
 
 void CStreamPreviewWnd::SetSelectedItem(int iIndex)
 {
     m_iSelectedItem = iIndex >= 0 && iIndex < DISPLAY_ITEMS ? iIndex : -1;
-    m_pSurface->update();
+    Publish();
 }
 
 void CStreamPreviewWnd::ClearDisplayItems()
@@ -310,7 +586,7 @@ void CStreamPreviewWnd::ClearDisplayItems()
         item.rc = Cleared();
         item.text.fill(0);
     }
-    m_pSurface->update();
+    Publish();
 }
 
 QString CStreamPreviewWnd::TimeText(const QDateTime& when)
@@ -337,10 +613,11 @@ bool CStreamPreviewWnd::ItemShown(int iIndex) const
 
 QRect CStreamPreviewWnd::SizedItem(int iIndex) const
 {
-    const QFontMetrics metrics = m_pSurface->fontMetrics();
+    const QFontMetrics metrics(Pens().font);
     const QPoint at = m_items[iIndex].rc.topLeft();
+    const QString strText = iIndex == ITEM_TIME ? QString::fromLatin1(TIME_TEMPLATE) : ItemText(iIndex);
     QRect rc;
-    rc.setCoords(at.x(), at.y(), at.x() + metrics.horizontalAdvance(ItemText(iIndex)) + 4,
+    rc.setCoords(at.x(), at.y(), at.x() + metrics.horizontalAdvance(strText) + 4,
                  at.y() + metrics.height());
     return rc;
 }
@@ -416,7 +693,7 @@ void CStreamPreviewWnd::mousePressEvent(QMouseEvent* pEvent)
                 break;
             }
         }
-        m_pSurface->update();
+        Publish();
         return;
     }
     const int iLimit = AreaLimit();
@@ -436,7 +713,7 @@ void CStreamPreviewWnd::mousePressEvent(QMouseEvent* pEvent)
             m_arrAreas[iFree] = DragRect(pt);
         }
     }
-    m_pSurface->update();
+    Publish();
 }
 
 void CStreamPreviewWnd::mouseMoveEvent(QMouseEvent* pEvent)
@@ -445,7 +722,7 @@ void CStreamPreviewWnd::mouseMoveEvent(QMouseEvent* pEvent)
     if (m_drag == Drag::NewArea)
     {
         m_arrAreas[m_iDragIndex] = DragRect(pt);
-        m_pSurface->update();
+        Publish();
     }
     else if (m_drag == Drag::MoveItem)
     {
@@ -454,7 +731,7 @@ void CStreamPreviewWnd::mouseMoveEvent(QMouseEvent* pEvent)
         m_items[m_iSelectedItem].rc.moveTopLeft(
             {std::clamp(at.x(), 0, std::max(0, width() - sized.width())),
              std::clamp(at.y(), 0, std::max(0, height() - sized.height()))});
-        m_pSurface->update();
+        Publish();
     }
 }
 
@@ -473,7 +750,7 @@ void CStreamPreviewWnd::mouseReleaseEvent(QMouseEvent* pEvent)
         {
             m_iSelected = m_iDragIndex;
         }
-        m_pSurface->update();
+        Publish();
     }
     m_drag = Drag::None;
 }
@@ -484,63 +761,15 @@ bool CStreamPreviewWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
     {
         return QWidget::eventFilter(pWatched, pEvent);
     }
-    // The picture first, then the drawing over it, within the surface's own paint.
     static_cast<QObject*>(m_pSurface)->event(pEvent);
-    QPainter painter(m_pSurface);
-    PaintDrawing(painter);
+    // With video running the hook has drawn into the picture already.
+    if (!m_pSurface->IsVideoActive())
+    {
+        const std::shared_ptr<const Overlay> pOverlay = CurrentOverlay();
+        QPainter painter(m_pSurface);
+        PaintOverlay(painter, *pOverlay, QDateTime::currentDateTime());
+    }
     return true;
-}
-
-void CStreamPreviewWnd::PaintDrawing(QPainter& painter)
-{
-    if (m_iDrawType == DRAW_OVERLAY)
-    {
-        // The privacy zones stay in sight, shaded, while the items are placed around them.
-        for (int i = 0; i < MAX_PRIVACY; ++i)
-        {
-            const QRect& rc = m_arrAreas[i];
-            if (!IsCleared(rc))
-            {
-                painter.fillRect(QRect(rc.left(), rc.top(), rc.right() - rc.left(), rc.bottom() - rc.top()),
-                                 QColor(0, 0, 0, 160));
-            }
-        }
-        painter.setFont(m_pSurface->font());
-        for (int i = 0; i < DISPLAY_ITEMS; ++i)
-        {
-            if (!ItemShown(i))
-            {
-                continue;
-            }
-            m_items[i].rc = SizedItem(i);
-            const QRect& rc = m_items[i].rc;
-            const QRect box(rc.left(), rc.top(), rc.right() - rc.left(), rc.bottom() - rc.top());
-            painter.setPen(Qt::white);
-            painter.drawText(box, Qt::AlignCenter, ItemText(i));
-            if (i == m_iSelectedItem)
-            {
-                painter.setPen(QColor(255, 64, 64));
-                painter.drawRect(box.adjusted(0, 0, -1, -1));
-            }
-        }
-        return;
-    }
-    const int iLimit = AreaLimit();
-    for (int i = 0; i < iLimit; ++i)
-    {
-        const QRect& rc = m_arrAreas[i];
-        if (IsCleared(rc))
-        {
-            continue;
-        }
-        const QRect box(rc.left(), rc.top(), rc.right() - rc.left(), rc.bottom() - rc.top());
-        if (m_iDrawType == DRAW_PRIVACY)
-        {
-            painter.fillRect(box, QColor(0, 0, 0, 160));
-        }
-        painter.setPen(i == m_iSelected ? QColor(255, 255, 0) : QColor(255, 64, 64));
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-    }
 }
 
 #include "moc_CStreamPreviewWnd.cpp"
