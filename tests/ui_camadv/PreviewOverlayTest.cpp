@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -138,6 +139,51 @@ TEST_F(PreviewOverlayTest, TheTimeItemIsSizedByItsTemplateAndFormattedAtDraw)
         for (int y = time.top(); y < time.bottom() && !bWhite; ++y)
             bWhite = image.pixelColor(x, y) == QColor(Qt::white);
     EXPECT_TRUE(bWhite) << "the time's text is drawn in its box";
+}
+
+TEST_F(PreviewOverlayTest, GesturesDrawMoveAndResizeOnTheGrid)
+{
+    struct Case
+    {
+        const char* pszName;
+        int iMode;
+        std::vector<QRect> before;
+        int iSelected;  // selected before the gesture
+        QPoint hover;   // a move without a press first, to find a handle
+        QPoint from;
+        QPoint to;
+        QRect after;    // slot 0 afterwards
+        int iAfterSelected;
+    };
+    const Case cases[] = {
+        {"a drawn area snaps down", 1, {}, -1, {0, 0}, {10, 10}, {40, 40}, Edges(0, 0, 32, 32), 0},
+        {"the top-left handle dragged past the other corner", 1, {Edges(32, 32, 96, 96)}, 0, {30, 30}, {30, 30},
+         {150, 150}, Edges(96, 96, 144, 144), 0},
+        {"the right handle of a privacy zone", 3, {Edges(10, 10, 50, 50)}, 0, {52, 29}, {52, 29}, {80, 29},
+         Edges(10, 10, 78, 50), 0},
+        {"moved against the right edge", 1, {Edges(288, 96, 320, 128)}, -1, {0, 0}, {300, 100}, {400, 100},
+         Edges(320, 96, 352, 128), 0},
+        {"a tampering press outside deselects", 2, {Edges(0, 0, 32, 32)}, 0, {0, 0}, {100, 100}, {100, 100},
+         Edges(0, 0, 32, 32), -1},
+        {"a tampering press inside moves it", 2, {Edges(0, 0, 32, 32)}, -1, {0, 0}, {10, 10}, {58, 58},
+         Edges(48, 48, 80, 80), 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        Wnd wnd(nullptr);
+        wnd.SetDrawType(c.iMode);
+        wnd.SetDrawEnabled(true);
+        for (size_t i = 0; i < c.before.size(); ++i)
+            wnd.SetArea(static_cast<int>(i), c.before[i]);
+        wnd.SetSelectedArea(c.iSelected);
+        Send(wnd, QEvent::MouseMove, c.hover, Qt::NoButton);
+        Drag(wnd, c.from, c.to);
+        EXPECT_EQ(c.after, wnd.Area(0));
+        EXPECT_EQ(c.iAfterSelected, wnd.SelectedArea());
+        EXPECT_EQ(1, wnd.AreaCount());
+        EXPECT_EQ(c.after, wnd.CurrentOverlay()->areas[0]) << "the drawing thread sees the result";
+    }
 }
 
 TEST(PreviewGridCells, AnAreaBecomesOneAreaPerCell)

@@ -50,11 +50,6 @@ int FloorToCell(int v)
     return v / CStreamPreviewWnd::CELL * CStreamPreviewWnd::CELL;
 }
 
-int CeilToCell(int v)
-{
-    return (v + CStreamPreviewWnd::CELL - 1) / CStreamPreviewWnd::CELL * CStreamPreviewWnd::CELL;
-}
-
 constexpr int CHECK_INTERVAL_MS = 3000;
 constexpr int HANDLE = 4;
 // The widest the time item gets: it is measured once here, not by the drawing thread.
@@ -104,16 +99,23 @@ void PaintGrid(QPainter& painter, const QRect& box)
         painter.drawLine(box.left(), y, box.left() + box.width() - 1, y);
 }
 
-// The eight squares at the corners and edge middles of the selected area.
-void PaintHandles(QPainter& painter, const QRect& rc)
+// The handle squares of the selected area, in the order they are tested: top-left, bottom-left,
+// top-right, bottom-right, left, top, right, bottom.
+std::array<QRect, 8> HandleSquares(const QRect& rc)
 {
     const int l = rc.left(), t = rc.top(), r = rc.right(), b = rc.bottom();
     const int mx = (l + r) / 2, my = (t + b) / 2;
-    const QPoint corners[] = {{l - HANDLE, t - HANDLE}, {l - HANDLE, my - 2}, {l - HANDLE, b},
-                              {mx - 2, t - HANDLE},     {r, t - HANDLE},      {r, my - 2},
-                              {r, b},                   {mx - 2, b}};
-    for (const QPoint& at : corners)
-        painter.fillRect(QRect(at, QSize(HANDLE, HANDLE)), Pens().handle);
+    const QSize sz(HANDLE, HANDLE);
+    return {QRect(QPoint(l - HANDLE, t - HANDLE), sz), QRect(QPoint(l - HANDLE, b), sz),
+            QRect(QPoint(r, t - HANDLE), sz),          QRect(QPoint(r, b), sz),
+            QRect(QPoint(l - HANDLE, my - 2), sz),     QRect(QPoint(mx - 2, t - HANDLE), sz),
+            QRect(QPoint(r, my - 2), sz),              QRect(QPoint(mx - 2, b), sz)};
+}
+
+void PaintHandles(QPainter& painter, const QRect& rc)
+{
+    for (const QRect& square : HandleSquares(rc))
+        painter.fillRect(square, Pens().handle);
 }
 
 } // namespace
@@ -466,6 +468,7 @@ void CStreamPreviewWnd::ClearAreas()
 {
     m_arrAreas.fill(Cleared());
     m_iSelected = -1;
+    m_iResizeHandle = -1;
     Publish();
 }
 
@@ -478,6 +481,7 @@ int CStreamPreviewWnd::AreaCount() const
 void CStreamPreviewWnd::SetSelectedArea(int iIndex)
 {
     m_iSelected = iIndex >= 0 && iIndex < MAX_AREAS ? iIndex : -1;
+    m_iResizeHandle = -1;
     Publish();
 }
 
@@ -641,7 +645,9 @@ int CStreamPreviewWnd::AreaAt(const QPoint& pt, int iFirst, int iEnd) const
 {
     for (int i = iFirst; i < iEnd; ++i)
     {
-        if (!IsCleared(m_arrAreas[i]) && Covers(m_arrAreas[i], pt))
+        const QRect& rc = m_arrAreas[i];
+        if (!IsCleared(rc) && pt.x() >= rc.left() && pt.x() <= rc.right() && pt.y() >= rc.top() &&
+            pt.y() <= rc.bottom())
         {
             return i;
         }
@@ -654,26 +660,94 @@ QPoint CStreamPreviewWnd::Clamp(const QPoint& pt) const
     return {std::clamp(pt.x(), 0, width()), std::clamp(pt.y(), 0, height())};
 }
 
-QRect CStreamPreviewWnd::DragRect(const QPoint& ptEnd) const
+bool CStreamPreviewWnd::Snaps() const
 {
-    const QPoint a = m_ptDragStart;
-    const QPoint b = Clamp(ptEnd);
-    QRect rc;
-    rc.setCoords(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
-                 std::max(a.y(), b.y()));
-    if (m_iDrawType != DRAW_PRIVACY)
+    return m_iDrawType == DRAW_MOTION || m_iDrawType == DRAW_TAMPER;
+}
+
+QPoint CStreamPreviewWnd::Snap(const QPoint& pt) const
+{
+    return Snaps() ? QPoint(FloorToCell(pt.x()), FloorToCell(pt.y())) : pt;
+}
+
+void CStreamPreviewWnd::SetCursorShape(Qt::CursorShape shape)
+{
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+void CStreamPreviewWnd::UpdateHoverHandle(const QPoint& pt, bool bOverArea)
+{
+    m_iResizeHandle = -1;
+    if (m_iSelected >= 0)
     {
-        // The other area modes work in whole cells of the motion grid.
-        rc.setCoords(FloorToCell(rc.left()), FloorToCell(rc.top()), std::min(CeilToCell(rc.right()), width()),
-                     std::min(CeilToCell(rc.bottom()), height()));
+        const QRect& rc = m_arrAreas[m_iSelected];
+        if (std::abs(rc.right() - rc.left()) <= 1 || std::abs(rc.bottom() - rc.top()) <= 1)
+        {
+            m_iSelected = -1;
+            SetCursorShape(Qt::ArrowCursor);
+            return;
+        }
+        static const Qt::CursorShape shapes[] = {Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeBDiagCursor,
+                                                 Qt::SizeFDiagCursor, Qt::SizeHorCursor,   Qt::SizeVerCursor,
+                                                 Qt::SizeHorCursor,   Qt::SizeVerCursor};
+        const auto handles = HandleSquares(rc);
+        for (int h = 0; h < static_cast<int>(handles.size()); ++h)
+        {
+            if (handles[h].contains(pt))
+            {
+                m_iResizeHandle = h;
+                SetCursorShape(shapes[h]);
+                return;
+            }
+        }
     }
-    return rc;
+    SetCursorShape(bOverArea ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+void CStreamPreviewWnd::ResizeBy(const QPoint& delta)
+{
+    QRect& rc = m_arrAreas[m_iSelected];
+    int l = rc.left(), t = rc.top(), r = rc.right(), b = rc.bottom();
+    // Which edges each handle moves: left, top, right, bottom.
+    static const bool edges[8][4] = {{true, true, false, false}, {true, false, false, true},
+                                     {false, true, true, false}, {false, false, true, true},
+                                     {true, false, false, false}, {false, true, false, false},
+                                     {false, false, true, false}, {false, false, false, true}};
+    const bool* e = edges[m_iResizeHandle];
+    l = std::clamp(l + (e[0] ? delta.x() : 0), 0, width());
+    t = std::clamp(t + (e[1] ? delta.y() : 0), 0, height());
+    r = std::clamp(r + (e[2] ? delta.x() : 0), 0, width());
+    b = std::clamp(b + (e[3] ? delta.y() : 0), 0, height());
+    rc.setCoords(l, t, r, b); // edges may cross until the release
+}
+
+void CStreamPreviewWnd::MoveBy(const QPoint& delta)
+{
+    QRect& rc = m_arrAreas[m_iSelected];
+    const int w = rc.right() - rc.left();
+    const int h = rc.bottom() - rc.top();
+    const int l = std::clamp(rc.left() + delta.x(), 0, std::max(0, width() - w));
+    const int t = std::clamp(rc.top() + delta.y(), 0, std::max(0, height() - h));
+    rc.setCoords(l, t, l + w, t + h);
+}
+
+QRect CStreamPreviewWnd::Finished(const QRect& rc) const
+{
+    QPoint a(rc.left(), rc.top());
+    QPoint b(rc.right(), rc.bottom());
+    a = Snap(a);
+    b = Snap(b);
+    QRect out;
+    out.setCoords(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()));
+    return out;
 }
 
 void CStreamPreviewWnd::mousePressEvent(QMouseEvent* pEvent)
 {
     if (!m_bDrawEnabled || pEvent->button() != Qt::LeftButton || m_iDrawType == DRAW_NONE)
     {
+        SetCursorShape(Qt::ArrowCursor);
         QWidget::mousePressEvent(pEvent);
         return;
     }
@@ -690,6 +764,7 @@ void CStreamPreviewWnd::mousePressEvent(QMouseEvent* pEvent)
                 m_iSelectedItem = i;
                 m_drag = Drag::MoveItem;
                 m_ptItemOffset = pt - m_items[i].rc.topLeft();
+                SetCursorShape(Qt::ClosedHandCursor);
                 break;
             }
         }
@@ -697,21 +772,35 @@ void CStreamPreviewWnd::mousePressEvent(QMouseEvent* pEvent)
         return;
     }
     const int iLimit = AreaLimit();
-    m_iSelected = AreaAt(pt, 0, iLimit);
-    if (m_iSelected < 0)
+    if (m_iResizeHandle >= 0 && m_iSelected >= 0)
     {
-        int iFree = -1;
-        for (int i = 0; i < iLimit && iFree < 0; ++i)
-        {
-            iFree = IsCleared(m_arrAreas[i]) ? i : -1;
-        }
-        if (iFree >= 0)
-        {
-            m_drag = Drag::NewArea;
-            m_iDragIndex = iFree;
-            m_ptDragStart = pt;
-            m_arrAreas[iFree] = DragRect(pt);
-        }
+        m_drag = Drag::Resize;
+        m_ptDragStart = pt;
+        return;
+    }
+    const int iHit = AreaAt(pt, 0, iLimit);
+    if (iHit >= 0)
+    {
+        m_iSelected = iHit;
+        m_drag = Drag::MoveArea;
+        m_ptDragStart = pt;
+        SetCursorShape(Qt::ClosedHandCursor);
+        Publish();
+        return;
+    }
+    m_iSelected = -1;
+    int iFree = -1;
+    for (int i = 0; i < iLimit && iFree < 0; ++i)
+    {
+        iFree = IsCleared(m_arrAreas[i]) ? i : -1;
+    }
+    if (iFree >= 0)
+    {
+        m_drag = Drag::NewArea;
+        m_iDragIndex = iFree;
+        m_ptDragStart = Snap(pt);
+        m_arrAreas[iFree].setCoords(m_ptDragStart.x(), m_ptDragStart.y(), m_ptDragStart.x(), m_ptDragStart.y());
+        m_iSelected = iFree;
     }
     Publish();
 }
@@ -719,12 +808,32 @@ void CStreamPreviewWnd::mousePressEvent(QMouseEvent* pEvent)
 void CStreamPreviewWnd::mouseMoveEvent(QMouseEvent* pEvent)
 {
     const QPoint pt = pEvent->position().toPoint();
-    if (m_drag == Drag::NewArea)
+    if (m_iDrawType == DRAW_NONE || !m_bDrawEnabled)
     {
-        m_arrAreas[m_iDragIndex] = DragRect(pt);
-        Publish();
+        SetCursorShape(Qt::ArrowCursor);
+        return;
     }
-    else if (m_drag == Drag::MoveItem)
+    switch (m_drag)
+    {
+    case Drag::NewArea:
+    {
+        const QPoint end = Snap(Clamp(pt));
+        QRect& rc = m_arrAreas[m_iDragIndex];
+        rc.setCoords(m_ptDragStart.x(), m_ptDragStart.y(), end.x(), end.y()); // inverted while drawn backwards
+        Publish();
+        return;
+    }
+    case Drag::MoveArea:
+        MoveBy(pt - m_ptDragStart);
+        m_ptDragStart = pt;
+        Publish();
+        return;
+    case Drag::Resize:
+        ResizeBy(pt - m_ptDragStart);
+        m_ptDragStart = pt;
+        Publish();
+        return;
+    case Drag::MoveItem:
     {
         const QRect sized = SizedItem(m_iSelectedItem);
         const QPoint at = pt - m_ptItemOffset;
@@ -732,27 +841,56 @@ void CStreamPreviewWnd::mouseMoveEvent(QMouseEvent* pEvent)
             {std::clamp(at.x(), 0, std::max(0, width() - sized.width())),
              std::clamp(at.y(), 0, std::max(0, height() - sized.height()))});
         Publish();
+        return;
     }
+    case Drag::None:
+        break;
+    }
+    if (m_iDrawType == DRAW_OVERLAY)
+    {
+        bool bOver = false;
+        for (int i = 0; i < DISPLAY_ITEMS && !bOver; ++i)
+            bOver = ItemShown(i) && Covers(SizedItem(i), pt);
+        SetCursorShape(bOver ? Qt::OpenHandCursor : Qt::ArrowCursor);
+        return;
+    }
+    UpdateHoverHandle(pt, AreaAt(pt, 0, AreaLimit()) >= 0);
 }
 
 void CStreamPreviewWnd::mouseReleaseEvent(QMouseEvent* pEvent)
 {
-    mouseMoveEvent(pEvent);
-    if (m_drag == Drag::NewArea)
+    const Drag drag = m_drag;
+    if (drag == Drag::NewArea || drag == Drag::MoveItem || drag == Drag::MoveArea || drag == Drag::Resize)
+        mouseMoveEvent(pEvent);
+    m_drag = Drag::None;
+    switch (drag)
+    {
+    case Drag::NewArea:
     {
         QRect& rc = m_arrAreas[m_iDragIndex];
+        rc = Finished(rc);
         if (rc.right() <= rc.left() || rc.bottom() <= rc.top())
         {
             // A click draws nothing.
             rc = Cleared();
+            m_iSelected = -1;
         }
-        else
-        {
-            m_iSelected = m_iDragIndex;
-        }
-        Publish();
+        break;
     }
-    m_drag = Drag::None;
+    case Drag::MoveArea:
+    case Drag::Resize:
+        m_arrAreas[m_iSelected] = Finished(m_arrAreas[m_iSelected]);
+        m_iResizeHandle = -1;
+        SetCursorShape(Qt::OpenHandCursor);
+        break;
+    case Drag::MoveItem:
+        SetCursorShape(Qt::OpenHandCursor);
+        break;
+    case Drag::None:
+        SetCursorShape(Qt::ArrowCursor);
+        return;
+    }
+    Publish();
 }
 
 bool CStreamPreviewWnd::eventFilter(QObject* pWatched, QEvent* pEvent)

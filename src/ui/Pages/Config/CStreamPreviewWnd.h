@@ -158,7 +158,15 @@ private:
     int AreaAt(const QPoint& pt, int iFirst, int iEnd) const;
     int AreaLimit() const;
     QPoint Clamp(const QPoint& pt) const;
-    QRect DragRect(const QPoint& ptEnd) const;
+    // Motion and tampering areas lie on the 16-pixel grid; privacy zones do not.
+    bool Snaps() const;
+    QPoint Snap(const QPoint& pt) const;
+    // An area after a gesture: on the grid where the mode has one, its edges in order.
+    QRect Finished(const QRect& rc) const;
+    void UpdateHoverHandle(const QPoint& pt, bool bOverArea);
+    void ResizeBy(const QPoint& delta);
+    void MoveBy(const QPoint& delta);
+    void SetCursorShape(Qt::CursorShape shape);
 
     CPreviewStreamMgr* m_pStreamMgr = nullptr;
     StreamConfigPreviewThread* m_pPreviewThread = nullptr;
@@ -176,15 +184,19 @@ private:
     std::array<Item, DISPLAY_ITEMS> m_items{};
     int m_iSelectedItem = -1;
 
-    // The press being dragged: a new area (index) or an item moved by the offset of its corner.
+    // The press being dragged: a new area (index), the selected area moved or resized by the last
+    // point, or an item moved by the offset of its corner.
     enum class Drag
     {
         None,
         NewArea,
+        MoveArea,
+        Resize,
         MoveItem,
     };
     Drag m_drag = Drag::None;
     int m_iDragIndex = -1;
+    int m_iResizeHandle = -1; // 0 top-left, 1 bottom-left, 2 top-right, 3 bottom-right, 4 left, 5 top, 6 right, 7 bottom
     QPoint m_ptDragStart;
     QPoint m_ptItemOffset;
 };
