@@ -39,7 +39,8 @@ protected:
     void Send(Wnd& wnd, QEvent::Type type, QPoint at, Qt::MouseButton button)
     {
         QMouseEvent event(type, at, wnd.mapToGlobal(at), button,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                             : Qt::MouseButtons(Qt::LeftButton),
                           Qt::NoModifier);
         QCoreApplication::sendEvent(&wnd, &event);
     }
@@ -148,25 +149,60 @@ TEST_F(PreviewOverlayTest, GesturesDrawMoveAndResizeOnTheGrid)
         const char* pszName;
         int iMode;
         std::vector<QRect> before;
-        int iSelected;  // selected before the gesture
-        QPoint hover;   // a move without a press first, to find a handle
+        int iSelected; // selected before the gesture
+        QPoint hover;  // a move without a press first, to find a handle
         QPoint from;
         QPoint to;
-        QRect after;    // slot 0 afterwards
+        QRect after; // slot 0 afterwards
         int iAfterSelected;
     };
     const Case cases[] = {
         {"a drawn area snaps down", 1, {}, -1, {0, 0}, {10, 10}, {40, 40}, Edges(0, 0, 32, 32), 0},
-        {"the top-left handle dragged past the other corner", 1, {Edges(32, 32, 96, 96)}, 0, {30, 30}, {30, 30},
-         {150, 150}, Edges(96, 96, 144, 144), 0},
-        {"the right handle of a privacy zone", 3, {Edges(10, 10, 50, 50)}, 0, {52, 29}, {52, 29}, {80, 29},
-         Edges(10, 10, 78, 50), 0},
-        {"moved against the right edge", 1, {Edges(288, 96, 320, 128)}, -1, {0, 0}, {300, 100}, {400, 100},
-         Edges(320, 96, 352, 128), 0},
-        {"a tampering press outside deselects", 2, {Edges(0, 0, 32, 32)}, 0, {0, 0}, {100, 100}, {100, 100},
-         Edges(0, 0, 32, 32), -1},
-        {"a tampering press inside moves it", 2, {Edges(0, 0, 32, 32)}, -1, {0, 0}, {10, 10}, {58, 58},
-         Edges(48, 48, 80, 80), 0},
+        {"the top-left handle dragged past the other corner",
+         1,
+         {Edges(32, 32, 96, 96)},
+         0,
+         {30, 30},
+         {30, 30},
+         {150, 150},
+         Edges(96, 96, 144, 144),
+         0},
+        {"the right handle of a privacy zone",
+         3,
+         {Edges(10, 10, 50, 50)},
+         0,
+         {52, 29},
+         {52, 29},
+         {80, 29},
+         Edges(10, 10, 78, 50),
+         0},
+        {"moved against the right edge",
+         1,
+         {Edges(288, 96, 320, 128)},
+         -1,
+         {0, 0},
+         {300, 100},
+         {400, 100},
+         Edges(320, 96, 352, 128),
+         0},
+        {"a tampering press outside deselects",
+         2,
+         {Edges(0, 0, 32, 32)},
+         0,
+         {0, 0},
+         {100, 100},
+         {100, 100},
+         Edges(0, 0, 32, 32),
+         -1},
+        {"a tampering press inside moves it",
+         2,
+         {Edges(0, 0, 32, 32)},
+         -1,
+         {0, 0},
+         {10, 10},
+         {58, 58},
+         Edges(48, 48, 80, 80),
+         0},
     };
     for (const Case& c : cases)
     {
@@ -198,10 +234,12 @@ TEST(PreviewGridCells, AnAreaBecomesOneAreaPerCell)
         QRect last;
     };
     const Case cases[] = {
-        {"64 x 32 at (16, 16)", false, Edges(16, 16, 80, 48), 8, Edges(16, 16, 32, 32), Edges(64, 32, 80, 48)},
+        {"64 x 32 at (16, 16)", false, Edges(16, 16, 80, 48), 8, Edges(16, 16, 32, 32),
+         Edges(64, 32, 80, 48)},
         {"the whole PAL picture", false, Edges(0, 0, 352, 288), 396, Edges(0, 0, 16, 16),
          Edges(336, 272, 352, 288)},
-        {"NTSC keeps 15 rows", true, Edges(0, 0, 352, 288), 330, Edges(0, 0, 16, 16), Edges(336, 224, 352, 240)},
+        {"NTSC keeps 15 rows", true, Edges(0, 0, 352, 288), 330, Edges(0, 0, 16, 16),
+         Edges(336, 224, 352, 240)},
     };
     for (const Case& c : cases)
     {

@@ -22,7 +22,9 @@ namespace
 constexpr int32_t NO_PREVIEW_CHANNEL_TYPE = 3;
 } // namespace
 
-StreamConfigPreviewThread::StreamConfigPreviewThread(Vexmira::CPreviewStream* pPreview) : m_pPreview(pPreview) {}
+StreamConfigPreviewThread::StreamConfigPreviewThread(Vexmira::CPreviewStream* pPreview) : m_pPreview(pPreview)
+{
+}
 
 StreamConfigPreviewThread::~StreamConfigPreviewThread()
 {

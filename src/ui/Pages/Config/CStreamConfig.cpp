@@ -573,6 +573,15 @@ void CStreamConfig::hideEvent(QHideEvent* pEvent)
     CBaseFrame::hideEvent(pEvent);
 }
 
+void CStreamConfig::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange && m_pUi != nullptr)
+    {
+        m_pUi->retranslateUi(this);
+    }
+    CBaseFrame::changeEvent(pEvent);
+}
+
 void CStreamConfig::OnBtnDvrCfgClick()
 {
     const int32_t iUserID = GetDeviceUserID(m_hStream);

@@ -215,6 +215,8 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent* pEvent) override;
+    // The form's texts follow a language change; the information labels stay empty until refilled.
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     void InitialControls();

@@ -93,9 +93,11 @@ QRect Box(const QRect& rc)
 
 void PaintGrid(QPainter& painter, const QRect& box)
 {
-    for (int x = box.left() + CStreamPreviewWnd::CELL; x < box.left() + box.width(); x += CStreamPreviewWnd::CELL)
+    for (int x = box.left() + CStreamPreviewWnd::CELL; x < box.left() + box.width();
+         x += CStreamPreviewWnd::CELL)
         painter.drawLine(x, box.top(), x, box.top() + box.height() - 1);
-    for (int y = box.top() + CStreamPreviewWnd::CELL; y < box.top() + box.height(); y += CStreamPreviewWnd::CELL)
+    for (int y = box.top() + CStreamPreviewWnd::CELL; y < box.top() + box.height();
+         y += CStreamPreviewWnd::CELL)
         painter.drawLine(box.left(), y, box.left() + box.width() - 1, y);
 }
 
@@ -106,10 +108,14 @@ std::array<QRect, 8> HandleSquares(const QRect& rc)
     const int l = rc.left(), t = rc.top(), r = rc.right(), b = rc.bottom();
     const int mx = (l + r) / 2, my = (t + b) / 2;
     const QSize sz(HANDLE, HANDLE);
-    return {QRect(QPoint(l - HANDLE, t - HANDLE), sz), QRect(QPoint(l - HANDLE, b), sz),
-            QRect(QPoint(r, t - HANDLE), sz),          QRect(QPoint(r, b), sz),
-            QRect(QPoint(l - HANDLE, my - 2), sz),     QRect(QPoint(mx - 2, t - HANDLE), sz),
-            QRect(QPoint(r, my - 2), sz),              QRect(QPoint(mx - 2, b), sz)};
+    return {QRect(QPoint(l - HANDLE, t - HANDLE), sz),
+            QRect(QPoint(l - HANDLE, b), sz),
+            QRect(QPoint(r, t - HANDLE), sz),
+            QRect(QPoint(r, b), sz),
+            QRect(QPoint(l - HANDLE, my - 2), sz),
+            QRect(QPoint(mx - 2, t - HANDLE), sz),
+            QRect(QPoint(r, my - 2), sz),
+            QRect(QPoint(mx - 2, b), sz)};
 }
 
 void PaintHandles(QPainter& painter, const QRect& rc)
@@ -182,14 +188,16 @@ void CStreamPreviewWnd::RegisterDraw()
 {
     Vexmira::CPreviewStream* pPreview = Preview();
     if (pPreview != nullptr)
-        pPreview->RegisterDrawFun(m_iDrawType == DRAW_NONE ? nullptr : &CStreamPreviewWnd::DrawCallback, this);
+        pPreview->RegisterDrawFun(m_iDrawType == DRAW_NONE ? nullptr : &CStreamPreviewWnd::DrawCallback,
+                                  this);
 }
 
 void CStreamPreviewWnd::DrawCallback(int32_t, QPainter* pPainter, void* pUser)
 {
     if (pPainter == nullptr || pUser == nullptr)
         return;
-    const std::shared_ptr<const Overlay> pOverlay = static_cast<const CStreamPreviewWnd*>(pUser)->CurrentOverlay();
+    const std::shared_ptr<const Overlay> pOverlay =
+        static_cast<const CStreamPreviewWnd*>(pUser)->CurrentOverlay();
     if (pOverlay != nullptr)
         PaintOverlay(*pPainter, *pOverlay, QDateTime::currentDateTime());
 }
@@ -285,8 +293,8 @@ bool CStreamPreviewWnd::StartPreview(const Vexmira::CHandle<Vexmira::CStream>& h
                 &CStreamPreviewWnd::OnPreviewStarted, Qt::QueuedConnection);
         connect(m_pPreviewThread, &StreamConfigPreviewThread::SingalPreviewFailed, this,
                 &CStreamPreviewWnd::OnPreviewFailed, Qt::QueuedConnection);
-        connect(m_pPreviewThread, &StreamConfigPreviewThread::SignalNotice, this, &CStreamPreviewWnd::OnNotice,
-                Qt::QueuedConnection);
+        connect(m_pPreviewThread, &StreamConfigPreviewThread::SignalNotice, this,
+                &CStreamPreviewWnd::OnNotice, Qt::QueuedConnection);
         m_pPreviewThread->Start();
     }
     // The player hands the hook on whenever it reopens; a new start takes it afresh.
@@ -384,7 +392,8 @@ void CStreamPreviewWnd::SetVideoStandard(bool bNtsc)
 
 void CStreamPreviewWnd::OnPlayState(int iState, uint uStreamLsh)
 {
-    if (iState != Vexmira::CBasePreview::STATE_CONNECTED && iState != Vexmira::CBasePreview::STATE_CONNECT_FAILED)
+    if (iState != Vexmira::CBasePreview::STATE_CONNECTED &&
+        iState != Vexmira::CBasePreview::STATE_CONNECT_FAILED)
     {
         return;
     }
@@ -392,8 +401,8 @@ void CStreamPreviewWnd::OnPlayState(int iState, uint uStreamLsh)
     {
         Vexmira::CHandle<Vexmira::CGroup> hGroup;
         Vexmira::CHandle<Vexmira::CStream> hStream;
-        if (!Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream,
-                                                                                 static_cast<int>(uStreamLsh)) ||
+        if (!Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(
+                hGroup, hStream, static_cast<int>(uStreamLsh)) ||
             hStream.IsEmpty())
         {
             return;
@@ -621,8 +630,7 @@ QRect CStreamPreviewWnd::SizedItem(int iIndex) const
     const QPoint at = m_items[iIndex].rc.topLeft();
     const QString strText = iIndex == ITEM_TIME ? QString::fromLatin1(TIME_TEMPLATE) : ItemText(iIndex);
     QRect rc;
-    rc.setCoords(at.x(), at.y(), at.x() + metrics.horizontalAdvance(strText) + 4,
-                 at.y() + metrics.height());
+    rc.setCoords(at.x(), at.y(), at.x() + metrics.horizontalAdvance(strText) + 4, at.y() + metrics.height());
     return rc;
 }
 
@@ -688,9 +696,9 @@ void CStreamPreviewWnd::UpdateHoverHandle(const QPoint& pt, bool bOverArea)
             SetCursorShape(Qt::ArrowCursor);
             return;
         }
-        static const Qt::CursorShape shapes[] = {Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeBDiagCursor,
-                                                 Qt::SizeFDiagCursor, Qt::SizeHorCursor,   Qt::SizeVerCursor,
-                                                 Qt::SizeHorCursor,   Qt::SizeVerCursor};
+        static const Qt::CursorShape shapes[] = {
+            Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor,
+            Qt::SizeHorCursor,   Qt::SizeVerCursor,   Qt::SizeHorCursor,   Qt::SizeVerCursor};
         const auto handles = HandleSquares(rc);
         for (int h = 0; h < static_cast<int>(handles.size()); ++h)
         {
@@ -710,8 +718,8 @@ void CStreamPreviewWnd::ResizeBy(const QPoint& delta)
     QRect& rc = m_arrAreas[m_iSelected];
     int l = rc.left(), t = rc.top(), r = rc.right(), b = rc.bottom();
     // Which edges each handle moves: left, top, right, bottom.
-    static const bool edges[8][4] = {{true, true, false, false}, {true, false, false, true},
-                                     {false, true, true, false}, {false, false, true, true},
+    static const bool edges[8][4] = {{true, true, false, false},  {true, false, false, true},
+                                     {false, true, true, false},  {false, false, true, true},
                                      {true, false, false, false}, {false, true, false, false},
                                      {false, false, true, false}, {false, false, false, true}};
     const bool* e = edges[m_iResizeHandle];
@@ -739,7 +747,8 @@ QRect CStreamPreviewWnd::Finished(const QRect& rc) const
     a = Snap(a);
     b = Snap(b);
     QRect out;
-    out.setCoords(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()));
+    out.setCoords(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
+                  std::max(a.y(), b.y()));
     return out;
 }
 
@@ -799,7 +808,8 @@ void CStreamPreviewWnd::mousePressEvent(QMouseEvent* pEvent)
         m_drag = Drag::NewArea;
         m_iDragIndex = iFree;
         m_ptDragStart = Snap(pt);
-        m_arrAreas[iFree].setCoords(m_ptDragStart.x(), m_ptDragStart.y(), m_ptDragStart.x(), m_ptDragStart.y());
+        m_arrAreas[iFree].setCoords(m_ptDragStart.x(), m_ptDragStart.y(), m_ptDragStart.x(),
+                                    m_ptDragStart.y());
         m_iSelected = iFree;
     }
     Publish();
@@ -819,7 +829,8 @@ void CStreamPreviewWnd::mouseMoveEvent(QMouseEvent* pEvent)
     {
         const QPoint end = Snap(Clamp(pt));
         QRect& rc = m_arrAreas[m_iDragIndex];
-        rc.setCoords(m_ptDragStart.x(), m_ptDragStart.y(), end.x(), end.y()); // inverted while drawn backwards
+        rc.setCoords(m_ptDragStart.x(), m_ptDragStart.y(), end.x(),
+                     end.y()); // inverted while drawn backwards
         Publish();
         return;
     }

@@ -196,7 +196,8 @@ private:
     };
     Drag m_drag = Drag::None;
     int m_iDragIndex = -1;
-    int m_iResizeHandle = -1; // 0 top-left, 1 bottom-left, 2 top-right, 3 bottom-right, 4 left, 5 top, 6 right, 7 bottom
+    int m_iResizeHandle =
+        -1; // 0 top-left, 1 bottom-left, 2 top-right, 3 bottom-right, 4 left, 5 top, 6 right, 7 bottom
     QPoint m_ptDragStart;
     QPoint m_ptItemOffset;
 };
