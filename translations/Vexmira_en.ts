@@ -102,15 +102,98 @@
 <context>
     <name>AdvancedRecordCfg</name>
     <message>
-        <source>Redundant Record:</source>
+        <source>No PreRecord</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Expired Time (day):</source>
+        <source>5s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Record Audio:</source>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration ranges from 0 to 60.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRecordCfgClass</name>
+    <message>
+        <source>AdvancedRecordCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable CABAC:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

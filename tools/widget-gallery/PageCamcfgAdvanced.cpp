@@ -17,7 +17,7 @@ QImage ShootAdvancedRecord()
     dialog.SetRecordBlock(record);
     dialog.SetCabacBlock({});
     dialog.SetDeviceType(196);
-    dialog.Setup(true);
+    dialog.ShowSettings(true);
     return GrabWithPopups(&dialog);
 }
 const GalleryRegistrar s_advancedRecord("camcfg", "advanced-record", &ShootAdvancedRecord);

@@ -550,13 +550,13 @@ void CStreamConfig::OnBtnAdvRecordCfgClick()
     if (m_pBasicAbility->valid && m_pBasicAbility->SoftwareCapability.valid)
         bRedundancy = m_pBasicAbility->SoftwareCapability.RedundancyRecord;
     AdvancedRecordCfg dialog(this);
-    if (DeviceType() == TYPE_2301)
-        dialog.FillPreRecordList(TYPE_2301);
+    if (DeviceType() == AdvancedRecordCfg::SHORT_PRE_RECORD_TYPE)
+        dialog.SetShortPreRecordList();
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetRecordBlock(m_record.working);
     dialog.SetCabacBlock(m_cabac.working);
     dialog.SetDeviceType(DeviceType());
-    dialog.Setup(bRedundancy);
+    dialog.ShowSettings(bRedundancy);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_record.working = dialog.RecordBlock();
