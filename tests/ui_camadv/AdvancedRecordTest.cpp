@@ -91,7 +91,7 @@ SubDialogRow RecordRow()
     return row;
 }
 
-const bool s_bRows = AddSubDialogRows({RecordRow()});
+const bool s_bRecordRows = AddSubDialogRows({RecordRow()});
 
 class SubDialogRoundTrip : public ::testing::TestWithParam<SubDialogRow>
 {

@@ -568,11 +568,12 @@ void CStreamConfig::OnBtnAdvSnapshotCfgClick()
     if (GetDeviceUserID(m_hStream) < 0)
         return;
     AdvancedSnapshotCfg dialog(this);
-    dialog.Setup(m_iUserID, m_iChannelNo, m_pCapture->working, m_pJpegAbility.get(),
-                 Types().IsTimingCaptureType(DeviceType()), Types().IsCaptureResolutionType(DeviceType()));
+    dialog.SetSnapshotCfg(m_iUserID, m_iChannelNo, m_pCapture->working, m_pJpegAbility.get(),
+                          Types().IsTimingCaptureType(DeviceType()),
+                          Types().IsCaptureResolutionType(DeviceType()));
     dialog.SetTitle(tr("Advanced Settings"));
     if (dialog.exec() == QDialog::Accepted)
-        m_pCapture->working = dialog.CaptureBlock();
+        dialog.GetSnapshotCfg(m_pCapture->working);
 }
 
 bool CStreamConfig::SavePageSchedule()
