@@ -657,14 +657,14 @@ void CStreamConfig::ClickedCopytoBtn()
     const auto nKind = static_cast<size_t>(it - arrButtons.begin());
     StreamCfgCopy dialog(this);
     dialog.SetTitle(tr("Copy to"));
-    m_arrCopyRows[nKind].clear();
+    m_arrCopyStreams[nKind].clear();
     CGroupModel* pModel = GroupModel();
     dialog.Init(pModel, pModel != nullptr ? pModel->index(m_iGroupRow, 0) : QModelIndex(), m_iStreamRow,
                 static_cast<int>(nKind));
     if (dialog.exec() == QDialog::Accepted)
     {
         m_arrCopy[nKind] = true;
-        m_arrCopyRows[nKind] = dialog.GetSelectedRows();
+        m_arrCopyStreams[nKind] = dialog.GetSelectedStreamIds();
     }
 }
 

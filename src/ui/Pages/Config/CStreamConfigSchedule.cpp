@@ -6,6 +6,7 @@
 #include "AdvancedRecordCfg.h"
 #include "AdvancedSnapshotCfg.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CAlarmCapability.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
@@ -238,12 +239,15 @@ void CStreamConfig::ShowScheduleCaption(QComboBox* pBox, const QString& strCapti
     pBox->setToolTip(pBox->currentText());
 }
 
-Vexmira::CHandle<Vexmira::CStream> CStreamConfig::CopyTarget(int iRow) const
+Vexmira::CHandle<Vexmira::CStream> CStreamConfig::CopyTarget(int iLsh) const
 {
-    CGroupModel* pModel = GroupModel();
-    if (pModel == nullptr)
+    // By the camera, not its row: the group may have changed since the choice was made.
+    Vexmira::CHandle<Vexmira::CGroup> hGroup;
+    Vexmira::CHandle<Vexmira::CStream> hStream;
+    if (iLsh < 0 ||
+        !Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, iLsh))
         return {};
-    return pModel->GetStreamByIndex(pModel->index(iRow, 0, pModel->index(m_iGroupRow, 0)));
+    return hStream;
 }
 
 QString CStreamConfig::ArmTemplateName(int iKind, int iItemType, const uint8_t* pSchedule,
@@ -661,9 +665,9 @@ void CStreamConfig::OnBtnSaveSchedule()
         Vexmira::tagCfgBlock<508> limited = m_record.working;
         WriteRecordField(limited.bytes, RECORD_DURATION, 4,
                          std::min<uint32_t>(ReadU32(limited.bytes, RECORD_DURATION), 60));
-        for (const int iRow : m_arrCopyRows[1])
+        for (const int iLsh : m_arrCopyStreams[1])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iRow);
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
             if (hTarget.IsEmpty())
                 continue;
             QString strTarget;
@@ -680,7 +684,7 @@ void CStreamConfig::OnBtnSaveSchedule()
         }
         GetDeviceUserID(m_hStream);
         m_arrCopy[1] = false;
-        m_arrCopyRows[1].clear();
+        m_arrCopyStreams[1].clear();
     }
     if (bDone && bCopyDone)
     {
