@@ -6,7 +6,9 @@
 #include "StreamConfigPreviewThread/StreamConfigPreviewThread.h"
 #include "ui_players/LiveWorldFixture.h"
 
+#include <QDateTime>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
