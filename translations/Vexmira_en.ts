@@ -102,15 +102,98 @@
 <context>
     <name>AdvancedRecordCfg</name>
     <message>
-        <source>Redundant Record:</source>
+        <source>No PreRecord</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Expired Time (day):</source>
+        <source>5s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Record Audio:</source>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration ranges from 0 to 60.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRecordCfgClass</name>
+    <message>
+        <source>AdvancedRecordCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable CABAC:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -160,7 +243,70 @@
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
-        <source>Capture parameters</source>
+        <source>1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval ranges from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count ranges from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSnapshotCfgClass</name>
+    <message>
+        <source>AdvancedSnapshotCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8968,19 +9114,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera Info:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image Quality:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8988,35 +9122,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Size per Day:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sub Stream:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Event Stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Main Stream(Event):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio Encoding:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio Input:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9028,35 +9138,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enable Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record Schedule:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record on NVR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Schedule:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9080,19 +9162,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OSD Attribute:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OSD Font Size:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Privacy Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text Overlay</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9100,55 +9170,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Arming Schedule:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linkage Action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audible Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send Email</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notify Surveillance Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Screen Monitoring</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload Picture to FTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Video Tampering</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9164,23 +9190,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PTZ Protocol:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PTZ Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PTZ Test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stream Type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9192,19 +9202,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9248,14 +9246,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smart Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Whole Area</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9265,6 +9255,170 @@
     </message>
     <message>
         <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video elements:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Size Per Day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable event param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio elements:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Encode Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Input Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture
+Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Device Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15789,6 +15943,13 @@
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamConfigPreviewThread</name>
+    <message>
+        <source>No preview privilege.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
