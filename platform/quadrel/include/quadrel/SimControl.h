@@ -117,12 +117,19 @@ enum class RecordSchedule
     None,
 };
 
+// The kind of a network disk, as the recorder's table stores it.
+enum class NetDiskType
+{
+    Nas = 0,   // a share the client reads
+    IpSan = 1, // a block target only the recorder reads
+};
+
 // A network disk of a recorder (index = NAS number).
 struct NetDiskSetup
 {
-    std::string address;
-    std::string directory; // e.g. "/nas/rec"
-    int type = 1;          // 1 a share the client reads (NAS), 2 other
+    std::string address;   // IPv4 dotted text, at most 15 characters
+    std::string directory; // e.g. "/nas/rec"; not empty, at most 128 bytes
+    NetDiskType type = NetDiskType::Nas;
 };
 
 // A local disk of a recorder, in MB.
