@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Matrix BigScreen Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder BigScreen Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DisplayMainFrame</name>
     <message>
         <source>WalluxMainFrame</source>
@@ -248,6 +259,122 @@
     </message>
     <message>
         <source>Database error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Dynamic Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Dynamic Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Cycle Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Cycle Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode Window Divide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set the decoder info failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Control failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Decoding Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Decoding Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero channel is not support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output no association resources, please reallocate resources.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Decoder failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No empty decoder layer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the rove failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Dynamic Decode failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Alarm Dynamic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must be Normal screen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must have the output info!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must be 1 divide!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BNC can&apos;t be join the screen except bnc1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must be the matrix decoder!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must be the same matrix!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BNC2 has used, the decoding subsystem of BNC1cannot be used as a large screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must be the same decoder!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to join the screen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the big screen failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output distribution channel decoding, please reconfigure output</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -349,6 +349,14 @@ void CTvwallStreamModelEx::RemoveStream(int iGroupLSH, int iStreamLSH)
         item(FindGroupRow(iGroupLSH))->removeRow(iChild);
 }
 
+int CTvwallStreamModelEx::GetGroupLsh(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.parent().isValid() || index.model() != this)
+        return -1;
+    const auto uRow = static_cast<size_t>(index.row());
+    return uRow < m_vecRows.size() && m_vecRows[uRow].Kind == KIND_GROUP ? m_vecRows[uRow].GroupLSH : -1;
+}
+
 bool CTvwallStreamModelEx::GetItemKind(const QModelIndex& index, int& iKind) const
 {
     const QStandardItem* pItem = index.isValid() ? itemFromIndex(index) : nullptr;

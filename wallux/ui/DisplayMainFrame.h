@@ -10,6 +10,7 @@
 #include <QModelIndex>
 
 #include <functional>
+#include <vector>
 #include <memory>
 
 class QAction;
@@ -61,8 +62,28 @@ public:
     bool UpdateDecoder(int32_t iOperation, const tagDecoderData* pDecoder, int32_t* pNewKey);
     // Decodes the camera on the wall window marked for alarms; false while no window is so marked.
     bool MonitorAlarmShow(int32_t iStreamLSH);
-    // Enables the window operations for the selected window.
-    void UpdateOperateState(bool bDecoding);
+    // Enables the operation buttons the current window's state allows and marks the cameras it decodes;
+    // with bQueryDevice the window's state is read from its decoder first. True when a state was shown.
+    bool UpdateOperateState(bool bQueryDevice);
+
+    // What the operator is told when a division fails with that code.
+    static QString DivideFailureText(int iCode);
+
+    // Operations on the current monitor: the decoding family.
+    void DivideWindow(int iCount);
+    void SetWindowTop();
+    void RetargetPtzPanel(const MONITORINFO_ID& id);
+    void DisplayControl(int iCommand);
+    void LoopDecodeGroup();
+    void DecodeCamera();
+    // The join rules of a rubber-band selection: false with the code of the first rule that fails.
+    bool CheckMatrixJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pDecoderLsh, int* pRows,
+                               int* pColumns);
+    bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
+    static QString GetJoinErrorText(int iCode, int iDecoderLsh);
+
+    // A rove window of the current cell's decoder opened over the cell; true with its id.
+    bool OpenDecoderRoveWindow(MONITORINFO_ID* pOut);
 
     TvwallScene* GetScene() const { return m_pScene; }
     int GetCurrentBackGround() const { return m_iCurBackGround; }
@@ -117,6 +138,8 @@ private:
     void SelectFirstMatch(const QString& strText);
     bool AddCameraOrGroup(int32_t iOperation, int32_t iKind, int32_t iKey, CTvwallStreamModelEx& tree);
     bool UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStreamModelEx& tree);
+    void MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd);
+    void SetWindowUsage(int iUsage);
 
     std::unique_ptr<Ui::DisplayMainFrame> m_pUi;
     int m_iCurBackGround = -1;
