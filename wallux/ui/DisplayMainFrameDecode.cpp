@@ -525,6 +525,9 @@ bool DisplayMainFrame::OpenDecoderRoveWindow(MONITORINFO_ID* pOut)
     Monitor* pRove = nullptr;
     if (rove.id == -1 || !Get<CMonitorWidgetMgr>().FindMonitorWidget(rove, pRove) || pRove == nullptr)
         return false;
+    // A decoder's rove window is named by its number alone.
+    if (const auto pRoveInfo = infos.GetMonitorInfo(rove))
+        pRoveInfo->SetName(build.Name);
     m_pScene->AddMonitor(rove, pRove);
     m_pScene->UpdateScene();
     WriteWallOperationLog(1713, ObjectText("Add Matrix RoveWindow"));
