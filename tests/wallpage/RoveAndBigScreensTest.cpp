@@ -2,6 +2,10 @@
 // the device, and the decoder that has no layer left.
 #include "WallOpsFixture.h"
 
+#include "module/ScreenMgr/CScreenBackGroundMgr.h"
+
+#include <QComboBox>
+
 namespace
 {
 
@@ -42,6 +46,59 @@ protected:
         MONITORINFO_ID id;
         return Monitors().FindRoveByWndNo(Data(m_hScene).LSH, iWndNo, id) ? Monitors().GetRoveMonitorInfo(id)
                                                                          : nullptr;
+    }
+
+    // A 2 x 3 background shown on the page, its cells in row-major order.
+    std::vector<Monitor*> Background()
+    {
+        Wallux::tagScreenBackGroundData rec;
+        rec.LSH = 7;
+        std::snprintf(rec.BackgroundName, sizeof(rec.BackgroundName), "Control room");
+        rec.RowNum = 2;
+        rec.ColumnNum = 3;
+        EXPECT_NE(Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildNewBackGround(rec), nullptr);
+        emit m_pFrame->RefreshFrameSiganl();
+        std::vector<MONITORINFO_ID> vecIds;
+        Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->GetMonitors(7, vecIds);
+        std::vector<Monitor*> vecCells;
+        for (const MONITORINFO_ID& id : vecIds)
+        {
+            Monitor* pCell = nullptr;
+            if (id.type == 1 && Widgets().FindMonitorWidget(id, pCell))
+                vecCells.push_back(pCell);
+        }
+        return vecCells;
+    }
+
+    // A 2 x 2 join screen the matrix holds on its boards 1 to 4 and the tree's row for it, current.
+    void MatrixScreenInTree(const tagWallMatrix& matrix, int iLastSlot = 4)
+    {
+        Wallux::tagJoinScreenData join;
+        join.MatrixLsh = 5;
+        join.ScreenNo = 1;
+        join.MainValue = 1;
+        join.MainOutput = 1;
+        join.Config[5] = 2;
+        join.Config[6] = 2;
+        join.Config[7] = 1;
+        for (size_t i = 0; i < 4; ++i)
+        {
+            join.Config[16 + 12 * i] = static_cast<uint8_t>(i + 1);
+            join.Config[16 + 12 * i + 1] = static_cast<uint8_t>(i == 3 ? iLastSlot : i + 1);
+            join.Config[16 + 12 * i + 2] = 1;
+        }
+        Wallux::CBigScreenMgr_Base* pScreens = matrix.Matrix->GetBigScreenMgr();
+        ASSERT_TRUE(pScreens->AddJoinScreen(join) || pScreens->UpdateJoinScreen(join));
+        int iRow = Tree()->FindMatrixRow(matrix.Matrix);
+        if (iRow < 0)
+        {
+            Tree()->AddMatrixItem(matrix.Matrix);
+            iRow = Tree()->FindMatrixRow(matrix.Matrix);
+        }
+        ASSERT_GE(iRow, 0);
+        if (Tree()->item(iRow)->rowCount() == 0)
+            Tree()->AddMatrixBigScreenItem(1, iRow, "Screen(2)");
+        TreeView()->setCurrentIndex(Tree()->index(0, 0, Tree()->index(iRow, 0)));
     }
 
     Wallux::CHandle<Wallux::CDecoder> m_hScene;
@@ -88,6 +145,46 @@ TEST_F(RoveAndBigScreens, ADecoderWhoseRoveWindowsReachLayerThirtyTwoOpensNoMore
     EXPECT_EQ(m_vecPopups, (std::vector<QString>{"No empty decoder layer."}));
     EXPECT_TRUE(Calls("QDR_SetDeviceConfig").empty());
     EXPECT_TRUE(Calls("QDR_MatrixStartDynamic_V30").empty());
+}
+
+TEST_F(RoveAndBigScreens, AMatrixBigScreenDroppedOnTheLastColumnLacksCellsAndChangesNothing)
+{
+    const tagWallMatrix matrix = WallMatrix(5, "10.1.5", 4);
+    const std::vector<Monitor*> vecCells = Background();
+    ASSERT_EQ(vecCells.size(), 6u);
+    MatrixScreenInTree(matrix);
+    Click(vecCells[2], 0);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, vecCells[2]->GetMonitorId(), 0);
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Insufficient number of the large screen monitor."}));
+    std::vector<MONITORINFO_ID> vecScreens;
+    Monitors().GetMatrixScreens(5, vecScreens);
+    EXPECT_TRUE(vecScreens.empty());
+
+    // A member's slot holds no board: the lookups fail before any cell is bound.
+    MatrixScreenInTree(matrix, 9);
+    Click(vecCells[0], 0);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, vecCells[0]->GetMonitorId(), 0);
+    Monitors().GetMatrixScreens(5, vecScreens);
+    EXPECT_TRUE(vecScreens.empty());
+    for (Monitor* pCell : vecCells)
+    {
+        int iDecoder = -1;
+        Monitors().GetMonitorInfo(pCell->GetMonitorId())->GetDecoderLsh(&iDecoder);
+        EXPECT_EQ(iDecoder, -1);
+    }
+
+    // From the first column the block fits: the big screen covers the four cells, bound to the boards.
+    MatrixScreenInTree(matrix);
+    Click(vecCells[0], 0);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, vecCells[0]->GetMonitorId(), 0);
+    Monitors().GetMatrixScreens(5, vecScreens);
+    ASSERT_EQ(vecScreens.size(), 1u);
+    for (const size_t uCell : {0u, 1u, 3u, 4u})
+    {
+        int iDecoder = -1;
+        Monitors().GetMonitorInfo(vecCells[uCell]->GetMonitorId())->GetDecoderLsh(&iDecoder);
+        EXPECT_EQ(iDecoder, Data(matrix.Boards[uCell < 3 ? uCell : uCell - 1]).LSH) << uCell;
+    }
 }
 
 } // namespace

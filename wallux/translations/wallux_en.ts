@@ -377,6 +377,10 @@
         <source>Output distribution channel decoding, please reconfigure output</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Insufficient number of the large screen monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wallux::ScreenModel</name>

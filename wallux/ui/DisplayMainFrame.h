@@ -82,6 +82,8 @@ public:
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
 
+    // Lays the matrix big screen of the camera tree's current item over the cells from the current one on.
+    void OnSetMatrixBigScreen();
     // A rove window of the current cell's decoder opened over the cell; true with its id.
     bool OpenDecoderRoveWindow(MONITORINFO_ID* pOut);
 

@@ -373,6 +373,8 @@ void DisplayMainFrame::OnMonitorDropSlot(int, int, Wallux::MONITORINFO_ID, int)
         LoopDecodeGroup();
     else if (iKind == CTvwallStreamModelEx::KIND_STREAM)
         DecodeCamera();
+    else if (iKind == CTvwallStreamModelEx::KIND_MATRIX_BIG_SCREEN)
+        OnSetMatrixBigScreen();
 }
 
 void DisplayMainFrame::OnGroupTreeDbClick(QModelIndex&)

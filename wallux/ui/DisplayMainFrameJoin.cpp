@@ -10,9 +10,12 @@
 #include "module/MatrixMgr/CMatrixMgr.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
 #include "module/ScreenMgr/CBigScreenMgr_Base.h"
+#include "module/ScreenMgr/CScreenBackGroundMgr.h"
 #include "module/ScreenMgr/CScreenBuilder.h"
 #include "module/TvwallCtrl/BigScreenCtrl.h"
 #include "module/TvwallCtrl/CTvwallCtrlCenter.h"
+#include "ui/CTvwallStreamModelEx.h"
+#include "ui/CWallModels.h"
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CWarnDlg.h"
@@ -380,6 +383,170 @@ void DisplayMainFrame::OnSigSelectRubberBand()
         if (CBigScreenMgr_Base* pMgr = pDecoder->GetBigScreenMgr())
             pMgr->AddBigScreen(row);
     }
+}
+
+} // namespace Wallux
+
+namespace Wallux
+{
+
+void DisplayMainFrame::OnSetMatrixBigScreen()
+{
+    CTvwallStreamModelEx* pTree = StreamTreeModel();
+    const QModelIndex current = m_pUi->m_pGroupTree->currentIndex();
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    int iKind = 0;
+    if (pTree == nullptr || id.id == -1 || !pTree->GetItemKind(current, iKind) ||
+        iKind != CTvwallStreamModelEx::KIND_MATRIX_BIG_SCREEN)
+        return;
+    const CHandle<CMatrixDev> hMatrix = pTree->GetMatrix(current.parent());
+    const auto pMatrix = hMatrix.TryPin();
+    if (!pMatrix)
+        return;
+    const int iScreenNo = current.data(CTvwallStreamModelEx::NUMBER_ROLE).toInt();
+    const int iMatrixKey = pMatrix->GetKey();
+    tagJoinScreenData join;
+    if (!pMatrix->GetBigScreenMgr()->FindJoinScreen(iScreenNo, join))
+    {
+        qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:GetDeviceBigScreen faild");
+        return;
+    }
+    const int iRows = join.Config[5];
+    const int iColumns = join.Config[6];
+    const int iBackGround = m_iCurBackGround;
+    std::vector<MONITORINFO_ID> vecCells;
+    if (!Get<CScreenBackGroundMgr>().GetJoinMonitors(iBackGround, id, iRows, iColumns, vecCells))
+    {
+        qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:FindScreenMonitorInfoIDs faild");
+        return;
+    }
+    if (static_cast<int>(vecCells.size()) < iRows * iColumns)
+    {
+        ShowInfoPopup(tr("Insufficient number of the large screen monitor."), this);
+        return;
+    }
+    const auto pCurrent = Get<CMonitorInfoMgr>().GetMonitorInfo(id);
+    if (!pCurrent)
+        return;
+    tagMonitorBuildInfo build;
+    build.OwnerKey = iBackGround;
+    build.MonitorType = 2;
+    build.RowColumn = tagRowColumn{iRows, iColumns};
+    pCurrent->GetRow(&build.Row);
+    pCurrent->GetColumn(&build.Column);
+    build.Param1 = iMatrixKey;
+    build.Param2 = join.ScreenNo;
+    build.Param3 = join.MainOutput;
+    build.Param4 = join.MainValue;
+    CHandle<CDecoder> hMain;
+    if (!Get<CDecoderMgr>().FindDecoderBySlot(iMatrixKey, join.Config[7], hMain))
+    {
+        qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:FindDecoderBySlotNo faild, MainSlotNo:%d.",
+               join.Config[7]);
+        return;
+    }
+    // Every lookup is made before anything is bound, so that a failure leaves no cell half bound.
+    struct tagBinding
+    {
+        MONITORINFO_ID Cell;
+        CHandle<CDecoder> Decoder;
+        CHandle<CDecOutput> Output;
+        tagDecoderOutputData Before;
+    };
+    std::vector<tagBinding> vecBindings;
+    for (size_t i = 0; i < vecCells.size(); ++i)
+    {
+        const auto pCell = Get<CMonitorInfoMgr>().GetMonitorInfo(vecCells[i]);
+        if (!pCell)
+            return;
+        int iBound = -1;
+        pCell->GetDecoderLsh(&iBound);
+        if (iBound >= 0)
+        {
+            qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:the child monitor has a decoder "
+                   "info,childIndex:%d",
+                   static_cast<int>(i));
+            return;
+        }
+        MONITORINFO_ID parent;
+        if (pCell->GetParent(&parent) && parent.id != -1)
+            return;
+        const uint8_t* pEntry = join.Config.data() + 16 + 12 * i;
+        if (16 + 12 * (i + 1) > join.Config.size() || pEntry[0] == 0 || pEntry[0] == 255 || pEntry[2] == 0 ||
+            pEntry[2] == 255)
+        {
+            qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:the device bigscreen info has a invalid "
+                   "screen,childIndex:%d",
+                   static_cast<int>(i));
+            return;
+        }
+        tagBinding binding;
+        binding.Cell = vecCells[i];
+        if (!Get<CDecoderMgr>().FindDecoderBySlot(iMatrixKey, pEntry[1], binding.Decoder))
+        {
+            qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:childIndex:%d, no decoder in slot %d",
+                   static_cast<int>(i), pEntry[1]);
+            return;
+        }
+        if (!binding.Decoder->GetOutputByNo(pEntry[2], binding.Output))
+        {
+            qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:childIndex:%d, no display %d",
+                   static_cast<int>(i), pEntry[2]);
+            return;
+        }
+        binding.Before = *binding.Output->GetOutputData();
+        vecBindings.push_back(binding);
+    }
+    for (const tagBinding& binding : vecBindings)
+    {
+        const auto pCell = Get<CMonitorInfoMgr>().GetMonitorInfo(binding.Cell);
+        const tagDecoderData decoder = binding.Decoder->CopyDecoderData();
+        build.Members.push_back(binding.Cell);
+        pCell->SetWndNum(1);
+        pCell->SetOutput(decoder.LSH, binding.Before.OutputNo, binding.Before.LSH, decoder.SlotNum);
+        int iRow = -1;
+        int iColumn = -1;
+        pCell->GetRow(&iRow);
+        pCell->GetColumn(&iColumn);
+        binding.Output->SetBackGroundPos(iBackGround, iRow, iColumn);
+        binding.Output->SetDivideType(1);
+        binding.Output->SetScreenType(3);
+    }
+    const MONITORINFO_ID screen = Get<CScreenBuilder>().BuildMonitor(build);
+    if (screen.id == -1)
+    {
+        // Without the big screen the cells go back to what they were.
+        for (const tagBinding& binding : vecBindings)
+        {
+            if (const auto pCell = Get<CMonitorInfoMgr>().GetMonitorInfo(binding.Cell))
+                pCell->ResetOutputBinding();
+            binding.Output->SetBackGroundPos(binding.Before.BackGroundLsh, binding.Before.XPos,
+                                             binding.Before.YPos);
+            binding.Output->SetDivideType(binding.Before.DivideType);
+            binding.Output->SetScreenType(binding.Before.ScreenType);
+        }
+        return;
+    }
+    const auto pInfo = Get<CMonitorInfoMgr>().GetMonitorInfo(screen);
+    if (auto* pMain = dynamic_cast<MainMonitorInfo*>(pInfo.get()))
+    {
+        const tagDecoderData main = hMain->CopyDecoderData();
+        CHandle<CDecOutput> hOutput;
+        if (hMain->GetOutputByNo(join.MainOutput, hOutput))
+        {
+            pMain->SetOutput(main.LSH, join.MainOutput, hOutput->GetOutputData()->LSH, main.SlotNum);
+            Get<CMonitorWidgetMgr>().RefreshMonitorTitle(screen);
+        }
+        else
+            pMain->SetOutput(main.LSH, -1, -1, main.SlotNum);
+        Get<CScreenBuilder>().BuildMatrixRoveWindows(iBackGround, screen);
+        pMatrix->GetBigScreenMgr()->SetJoinScreenInUse(join.ScreenNo, true);
+        tagBigScreenInfoData row;
+        if (pMain->GetBigScreenRecord(row))
+            Get<CTvwallCtrlCenter>().SaveBigScreenInfo(row);
+    }
+    pTree->RemoveMatrixBigScreen(hMatrix, join.ScreenNo);
+    OnScreenBackGroundChanged();
 }
 
 } // namespace Wallux
