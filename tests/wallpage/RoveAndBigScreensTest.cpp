@@ -48,28 +48,6 @@ protected:
                                                                          : nullptr;
     }
 
-    // A 2 x 3 background shown on the page, its cells in row-major order.
-    std::vector<Monitor*> Background()
-    {
-        Wallux::tagScreenBackGroundData rec;
-        rec.LSH = 7;
-        std::snprintf(rec.BackgroundName, sizeof(rec.BackgroundName), "Control room");
-        rec.RowNum = 2;
-        rec.ColumnNum = 3;
-        EXPECT_NE(Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildNewBackGround(rec), nullptr);
-        emit m_pFrame->RefreshFrameSiganl();
-        std::vector<MONITORINFO_ID> vecIds;
-        Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->GetMonitors(7, vecIds);
-        std::vector<Monitor*> vecCells;
-        for (const MONITORINFO_ID& id : vecIds)
-        {
-            Monitor* pCell = nullptr;
-            if (id.type == 1 && Widgets().FindMonitorWidget(id, pCell))
-                vecCells.push_back(pCell);
-        }
-        return vecCells;
-    }
-
     // A 2 x 2 join screen the matrix holds on its boards 1 to 4 and the tree's row for it, current.
     void MatrixScreenInTree(const tagWallMatrix& matrix, int iLastSlot = 4)
     {

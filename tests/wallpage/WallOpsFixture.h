@@ -4,6 +4,7 @@
 #include "wallux/WallFixture.h"
 
 #include "module/CallBack/CLogCallBack.h"
+#include "module/ScreenMgr/CScreenBackGroundMgr.h"
 #include "DataProcess/CSQLite3Database.h"
 #include "ui/CTvwallStreamModelEx.h"
 #include "ui/CWallModels.h"
@@ -205,6 +206,28 @@ protected:
     {
         const QModelIndex group = Tree()->index(Tree()->FindGroupRow(kGroup), 0);
         TreeView()->setCurrentIndex(iStream == 0 ? group : Tree()->index(iStream - 1, 0, group));
+    }
+
+    // A 2 x 3 background shown on the page, its cells in row-major order.
+    std::vector<Monitor*> Background()
+    {
+        Wallux::tagScreenBackGroundData rec;
+        rec.LSH = 7;
+        std::snprintf(rec.BackgroundName, sizeof(rec.BackgroundName), "Control room");
+        rec.RowNum = 2;
+        rec.ColumnNum = 3;
+        EXPECT_NE(Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildNewBackGround(rec), nullptr);
+        emit m_pFrame->RefreshFrameSiganl();
+        std::vector<MONITORINFO_ID> vecIds;
+        Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->GetMonitors(7, vecIds);
+        std::vector<Monitor*> vecCells;
+        for (const MONITORINFO_ID& id : vecIds)
+        {
+            Monitor* pCell = nullptr;
+            if (id.type == 1 && Widgets().FindMonitorWidget(id, pCell))
+                vecCells.push_back(pCell);
+        }
+        return vecCells;
     }
 
     // The rubber band selected these monitors, in this order.

@@ -196,6 +196,21 @@
     </message>
 </context>
 <context>
+    <name>Wallux::CTvWallSceneCopy</name>
+    <message>
+        <source>Copy Scene To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Scene succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Scene failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wallux::DisplayMainFrame</name>
     <message>
         <source>1x1</source>
@@ -379,6 +394,46 @@
     </message>
     <message>
         <source>Insufficient number of the large screen monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Scene failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Scene To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Scene failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Scene succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Scene Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Scene Name failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -459,8 +459,6 @@ void DisplayMainFrame::hideEvent(QHideEvent* pEvent)
 
 void DisplayMainFrame::OnSliderLargeChange(int) {}
 void DisplayMainFrame::OnBtnSaveScene() {}
-void DisplayMainFrame::OnSceneTreeDbClick(QModelIndex&) {}
-void DisplayMainFrame::OnSceneItemRightClick(QModelIndex&) {}
 
 bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const tagDecoderData* pDecoder, int32_t* pNewKey)
 {

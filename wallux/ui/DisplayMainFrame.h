@@ -3,6 +3,7 @@
 #include "Frame/CBaseFrame.h"
 
 #include "ui/Monitor/Monitor.h"
+#include "ui/WallTreeSupport.h"
 
 #include <wallux/WalluxApi.h>
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QTimer;
 
 namespace Ui
@@ -25,6 +27,9 @@ namespace Wallux
 {
 
 class TvwallScene;
+class TvwallSceneModelEx;
+class CDecoderGroupItem;
+class CDecoderSceneItem;
 class CTvwallStreamModelEx;
 
 // The TV-wall page (page 6): the camera and matrix tree and the scene tree beside the wall scene of the
@@ -37,6 +42,8 @@ class DisplayMainFrame : public CBaseFrame
 public:
     // A first login of a waiting decoder that never ends frees the page after this long.
     static constexpr int LOGIN_WAIT_MS = 90000;
+    // A decoder switched to another scene rebuilds its wall this long after the switch.
+    static constexpr int SCENE_SETTLE_MS = 1000;
 
     explicit DisplayMainFrame(QWidget* pParent = nullptr);
     ~DisplayMainFrame() override;
@@ -84,6 +91,15 @@ public:
 
     // Lays the matrix big screen of the camera tree's current item over the cells from the current one on.
     void OnSetMatrixBigScreen();
+    // The scene tree's current scene: switched by a double click; its menu (null when the decoder's current
+    // scene cannot be read) copies, initialises or renames it.
+    std::unique_ptr<QMenu> BuildSceneMenu();
+    void CopyCurrentScene();
+    void InitializeCurrentScene(bool bCurrent);
+    void RenameCurrentScene();
+    // Tests shorten the wait for a decoder to settle into a switched scene.
+    void SetSceneSettleTime(int iMs) { m_iSceneSettleMs = iMs; }
+
     // A rove window of the current cell's decoder opened over the cell; true with its id.
     bool OpenDecoderRoveWindow(MONITORINFO_ID* pOut);
 
@@ -141,6 +157,20 @@ private:
     bool AddCameraOrGroup(int32_t iOperation, int32_t iKind, int32_t iKey, CTvwallStreamModelEx& tree);
     bool UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStreamModelEx& tree);
     void MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd);
+    struct tagSceneTarget
+    {
+        TvwallSceneModelEx* Model = nullptr;
+        CDecoderGroupItem* Group = nullptr;
+        CDecoderSceneItem* Scene = nullptr;
+        HDecoder Decoder;
+        int DecoderLsh = -1;
+        int SceneNo = -1;
+    };
+    bool CurrentScene(tagSceneTarget& out) const;
+    // Takes the scene decoder's monitors off the shown background (cells and rove windows only, or all);
+    // false when the background is not listed.
+    bool ClearSceneDecoderFromWall(int iSceneDecoder, bool bCellsOnly);
+    void MarkSceneSelected(const HDecoder& hDecoder, int iSceneNo);
     void SetWindowUsage(int iUsage);
 
     std::unique_ptr<Ui::DisplayMainFrame> m_pUi;
@@ -153,6 +183,7 @@ private:
     QAction* m_pActShrink = nullptr;
     bool m_bTVWallRight = true;
     bool m_bSupportScreenCtrl = true;
+    int m_iSceneSettleMs = SCENE_SETTLE_MS;
 };
 
 } // namespace Wallux
