@@ -125,11 +125,78 @@
         <source>clear configuration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Upload Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoveMonitor</name>
     <message>
         <source>Move the wind failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::CDecodeState</name>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>private 264</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard H264</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpacketed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -207,6 +274,41 @@
     </message>
     <message>
         <source>Save Scene failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::CUpdateLogo</name>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Logo File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Files (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pos is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnKnow Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Logo Failed, please check the file!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -434,6 +536,45 @@
     </message>
     <message>
         <source>Modify Scene Name failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the decoder info failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::QtDecodeStateItemModel</name>
+    <message>
+        <source>Channel Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FpsDecode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FpsDisplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU Load</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

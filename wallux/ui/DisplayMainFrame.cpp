@@ -23,6 +23,7 @@
 #include "ui/CWallModels.h"
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/TvWall/CInfoPopup.h"
+#include "ui/TvWall/CUpdateLogo.h"
 #include "ui/TvWall/TvwallScene.h"
 #include "ui/TvwallGroupModelEx.h"
 #include "ui/TvwallSceneModelEx.h"
@@ -55,7 +56,7 @@ namespace Wallux
 {
 
 DisplayMainFrame::DisplayMainFrame(QWidget* pParent)
-    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::DisplayMainFrame>())
+    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::DisplayMainFrame>()), m_pLogo(std::make_unique<tagLogoInfo>())
 {
     m_pUi->setupUi(this);
     for (QWidget* pHidden :

@@ -31,6 +31,7 @@ class TvwallSceneModelEx;
 class CDecoderGroupItem;
 class CDecoderSceneItem;
 class CTvwallStreamModelEx;
+struct tagLogoInfo;
 
 // The TV-wall page (page 6): the camera and matrix tree and the scene tree beside the wall scene of the
 // chosen background, with the bar of window operations below. Building it starts the library: it loads
@@ -99,6 +100,14 @@ public:
     void RenameCurrentScene();
     // Tests shorten the wait for a decoder to settle into a switched scene.
     void SetSceneSettleTime(int iMs) { m_iSceneSettleMs = iMs; }
+
+    // The monitor dialogs of the current monitor and its logo.
+    void ShowDecoderStatus();
+    void AdjustPicture();
+    void UploadLogo();
+    void SwitchLogo(bool bShow);
+    // Tests open file choosers without the desktop's.
+    void SetNativeChoosers(bool bNative) { m_bNativeChoosers = bNative; }
 
     // A rove window of the current cell's decoder opened over the cell; true with its id.
     bool OpenDecoderRoveWindow(MONITORINFO_ID* pOut);
@@ -184,6 +193,9 @@ private:
     bool m_bTVWallRight = true;
     bool m_bSupportScreenCtrl = true;
     int m_iSceneSettleMs = SCENE_SETTLE_MS;
+    bool m_bNativeChoosers = true;
+    // The last accepted logo upload, the defaults of the next on any monitor.
+    std::unique_ptr<tagLogoInfo> m_pLogo;
 };
 
 } // namespace Wallux

@@ -320,7 +320,6 @@ void DisplayMainFrame::MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID id, Wa
 {
     if (id.id == -1)
         return;
-    const MONITORINFO_ID current = m_pScene->GetCurrentMonitorID();
     switch (type)
     {
     case Monitor::START_DECODE:
@@ -356,8 +355,20 @@ void DisplayMainFrame::MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID id, Wa
     case Monitor::SET_WIND_TOP:
         SetWindowTop();
         break;
+    case Monitor::DECODER_STATUS:
+        ShowDecoderStatus();
+        break;
+    case Monitor::PICTURE_ADJUST:
+        AdjustPicture();
+        break;
+    case Monitor::LOGO_UPLOAD:
+        UploadLogo();
+        break;
+    case Monitor::LOGO_SHOW:
+    case Monitor::LOGO_HIDE:
+        SwitchLogo(type == Monitor::LOGO_SHOW);
+        break;
     default:
-        (void)current;
         break;
     }
     UpdateOperateState(false);
