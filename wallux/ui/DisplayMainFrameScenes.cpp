@@ -13,6 +13,7 @@
 #include "ui/CWallModels.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CTvWallSceneCopy.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "ui/TvWall/TvwallScene.h"
 #include "ui/TvWall/WallForms.h"
 #include "ui/TvwallSceneModelEx.h"
@@ -170,6 +171,7 @@ void DisplayMainFrame::RenameCurrentScene()
     if (!CurrentScene(target))
         return;
     CBaseDialog dialog(this, true, true, true, false, true);
+    dialog.setStyleSheet(LibrarySheet());
     dialog.SetTitle(tr("Modify Scene Name"));
     dialog.SetOkBtnText(tr("Modify"));
     dialog.SetCloseBtnVisible(true);

@@ -3,6 +3,7 @@
 #include "ui_QDecodeStateClass.h"
 
 #include "Public/CSingleton.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
 #include "ui/TvWall/QtDecodeStateItemModel.h"
 
@@ -16,7 +17,7 @@ namespace Wallux
 CDecodeState::CDecodeState(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::QDecodeStateClass>())
 {
-    setObjectName(QStringLiteral("CDecodeState"));
+    setStyleSheet(LibrarySheet());
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);

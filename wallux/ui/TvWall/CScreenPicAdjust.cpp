@@ -3,6 +3,7 @@
 #include "ui_dlgScreenPicAdjust.h"
 
 #include "Public/CSingleton.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
 
 #include <QEvent>
@@ -13,7 +14,7 @@ namespace Wallux
 CScreenPicAdjust::CScreenPicAdjust(QWidget* pParent)
     : CBaseDialog(pParent, true, false, false, false, true), m_pForm(std::make_unique<Ui::dlgScreenPicAdjust>())
 {
-    setObjectName(QStringLiteral("CScreenPicAdjust"));
+    setStyleSheet(LibrarySheet());
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);

@@ -3,6 +3,7 @@
 #include "ui_DlgScene.h"
 
 #include "Public/CSingleton.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "module/TvwallCtrl/BigScreenCtrl.h"
 #include "ui/TvWall/CInfoPopup.h"
 
@@ -23,7 +24,7 @@ constexpr int kLastScene = 4;
 CTvWallSceneCopy::CTvWallSceneCopy(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::DlgScene>())
 {
-    setObjectName(QStringLiteral("CTvWallSceneCopy"));
+    setStyleSheet(LibrarySheet());
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);

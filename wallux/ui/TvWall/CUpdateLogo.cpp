@@ -3,6 +3,7 @@
 #include "ui_DlgUpdateLogo.h"
 
 #include "Public/CSingleton.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
 #include "ui/TvWall/CInfoPopup.h"
 
@@ -19,7 +20,7 @@ namespace Wallux
 CUpdateLogo::CUpdateLogo(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::DlgUpdateLogo>())
 {
-    setObjectName(QStringLiteral("CUpdateLogo"));
+    setStyleSheet(LibrarySheet());
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);
