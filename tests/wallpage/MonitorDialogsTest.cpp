@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,27 +153,14 @@ TEST_F(DecodeState, ADecoderThatCannotLogInShowsNoDialogAndThePageSaysSo)
 
 TEST_F(PicAdjust, EachPressSendsOneOffsetAndTheMiddleReturnsToTheStart)
 {
-    // A 2 x 2 big screen of a join decoder; the adjustment goes to its selected member's output.
-    int iJoinWorld = -1;
-    const auto hJoin = WallDecoder("10.1.8.20", 701, &iJoinWorld);
-    std::vector<Monitor*> vecCells;
-    for (int i = 0; i < 4; ++i)
-    {
-        const MONITORINFO_ID id = BoundMonitor(hJoin, 25 + i, i / 2, i % 2);
-        Monitors().GetMonitorInfo(id)->SetRect(QRect((i % 2) * 240, (i / 2) * 240, 240, 240));
-        vecCells.push_back(Show(id));
-    }
-    Band(vecCells);
-    AnswerNextQuestion(true);
-    m_pFrame->OnSigSelectRubberBand();
-    std::vector<MONITORINFO_ID> vecScreens;
-    Monitors().GetDecoderScreens(Data(hJoin).LSH, vecScreens);
-    ASSERT_EQ(vecScreens.size(), 1u);
-    Monitors().GetMonitorInfo(vecScreens[0])->SetCurWnd(0);
+    // The adjustment goes to the big screen's selected member's output.
+    const MONITORINFO_ID screen = JoinedDecoderScreen();
+    ASSERT_NE(screen.id, -1);
+    Monitors().GetMonitorInfo(screen)->SetCurWnd(0);
 
     Wallux::CScreenPicAdjust dialog(m_pFrame.get());
     EXPECT_FALSE(dialog.SetMonitorInfoID({}));
-    ASSERT_TRUE(dialog.SetMonitorInfoID(vecScreens[0]));
+    ASSERT_TRUE(dialog.SetMonitorInfoID(screen));
     dialog.show();
     EXPECT_EQ(dialog.StepSlider()->value(), 50);
     EXPECT_TRUE(dialog.PadButton("m_pBtnLeftUp")->isHidden());
@@ -200,6 +188,46 @@ TEST_F(PicAdjust, EachPressSendsOneOffsetAndTheMiddleReturnsToTheStart)
     dialog.StepSlider()->setValue(1);
     dialog.OnDecrease();
     EXPECT_EQ(dialog.StepSlider()->value(), 1);
+}
+
+TEST_F(PicAdjust, TheScreensStandardAndResolutionAreRewrittenAndACellHasNone)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    QuadrelSim::ClearJournal();
+    emit pCell->MonitorRegionRightMenuClick(pCell->GetMonitorId(), Monitor::MODIFY_SCREEN);
+    EXPECT_TRUE(QuadrelSim::Journal().empty());
+
+    // A zero standard checks neither button; OK stores NTSC.
+    int iJoinWorld = -1;
+    const MONITORINFO_ID screen = JoinedDecoderScreen(&iJoinWorld);
+    ASSERT_NE(screen.id, -1);
+    m_pFrame->GetScene()->GetCanvas()->OnMonitorAreaClick(screen, 0, true);
+    int iDecoderLsh = -1;
+    int iScreenNo = -1;
+    const auto pScreen = Monitors().GetMonitorInfo(screen);
+    pScreen->GetDecoderLsh(&iDecoderLsh);
+    dynamic_cast<Wallux::CDecoderMainMonitorInfo*>(pScreen.get())->GetScreenNo(&iScreenNo);
+    QDR_JOIN_CFG cfg{};
+    cfg.size = sizeof(cfg);
+    ASSERT_TRUE(BigScreens().GetJoinScreenInfo(iDecoderLsh, iScreenNo, &cfg));
+    cfg.videoFormat = 0;
+    ASSERT_TRUE(BigScreens().ModifyDecoderScreenInfo(iDecoderLsh, iScreenNo, &cfg));
+    bool bNeither = false;
+    QTimer::singleShot(0,
+                       [&bNeither]
+                       {
+                           auto* pDialog = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                           if (pDialog == nullptr)
+                               return;
+                           bNeither = !pDialog->findChild<QRadioButton*>("m_pradioButtonPAL")->isChecked() &&
+                                      !pDialog->findChild<QRadioButton*>("m_pradioButtonNTSC")->isChecked();
+                           pDialog->OkButton()->click();
+                       });
+    m_pFrame->ModifyScreen();
+    EXPECT_TRUE(bNeither);
+    ASSERT_TRUE(BigScreens().GetJoinScreenInfo(iDecoderLsh, iScreenNo, &cfg));
+    EXPECT_EQ(cfg.videoFormat, 1);
 }
 
 class LogoFiles

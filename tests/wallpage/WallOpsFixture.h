@@ -230,6 +230,25 @@ protected:
         return vecCells;
     }
 
+    // A 2 x 2 big screen the page joined on a new join decoder's outputs 25 to 28; {-1, 1} when none.
+    MONITORINFO_ID JoinedDecoderScreen(int* pWorldId = nullptr)
+    {
+        const auto hJoin = WallDecoder("10.1.8.20", 701, pWorldId);
+        std::vector<Monitor*> vecCells;
+        for (int i = 0; i < 4; ++i)
+        {
+            const MONITORINFO_ID id = BoundMonitor(hJoin, 25 + i, i / 2, i % 2);
+            Monitors().GetMonitorInfo(id)->SetRect(QRect((i % 2) * 240, (i / 2) * 240, 240, 240));
+            vecCells.push_back(Show(id));
+        }
+        Band(vecCells);
+        AnswerNextQuestion(true);
+        m_pFrame->OnSigSelectRubberBand();
+        std::vector<MONITORINFO_ID> vecScreens;
+        Monitors().GetDecoderScreens(Data(hJoin).LSH, vecScreens);
+        return vecScreens.size() == 1 ? vecScreens[0] : MONITORINFO_ID{};
+    }
+
     // The rubber band selected these monitors, in this order.
     void Band(const std::vector<Monitor*>& vecMonitors)
     {

@@ -542,6 +542,18 @@
         <source>Get the decoder info failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Get screen informatrion failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify screen informatrion failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wallux::QtDecodeStateItemModel</name>

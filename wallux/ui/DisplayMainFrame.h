@@ -104,6 +104,8 @@ public:
     // The monitor dialogs of the current monitor and its logo.
     void ShowDecoderStatus();
     void AdjustPicture();
+    // Video standard and resolution of the current decoder big screen.
+    void ModifyScreen();
     void UploadLogo();
     void SwitchLogo(bool bShow);
     // Tests open file choosers without the desktop's.

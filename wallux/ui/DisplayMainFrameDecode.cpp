@@ -361,6 +361,9 @@ void DisplayMainFrame::MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID id, Wa
     case Monitor::PICTURE_ADJUST:
         AdjustPicture();
         break;
+    case Monitor::MODIFY_SCREEN:
+        ModifyScreen();
+        break;
     case Monitor::LOGO_UPLOAD:
         UploadLogo();
         break;
