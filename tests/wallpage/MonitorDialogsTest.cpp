@@ -154,7 +154,8 @@ TEST_F(DecodeState, ADecoderThatCannotLogInShowsNoDialogAndThePageSaysSo)
 TEST_F(PicAdjust, EachPressSendsOneOffsetAndTheMiddleReturnsToTheStart)
 {
     // The adjustment goes to the big screen's selected member's output.
-    const MONITORINFO_ID screen = JoinedDecoderScreen();
+    int iJoinWorld = -1;
+    const MONITORINFO_ID screen = JoinedDecoderScreen(&iJoinWorld);
     ASSERT_NE(screen.id, -1);
     Monitors().GetMonitorInfo(screen)->SetCurWnd(0);
 
@@ -180,6 +181,10 @@ TEST_F(PicAdjust, EachPressSendsOneOffsetAndTheMiddleReturnsToTheStart)
         vecSent.push_back(entry.arguments.substr(entry.arguments.find("type=")));
     EXPECT_EQ(vecSent, (std::vector<std::string>{"type=1, value=50", "type=1, value=100", "type=3, value=50",
                                                  "type=1, value=50", "type=2, value=0"}));
+    // The device keeps the last offset of each axis.
+    QuadrelSim::OutputState output;
+    ASSERT_TRUE(QuadrelSim::PeekOutput(iJoinWorld, 25, &output));
+    EXPECT_EQ(output.picture, (std::map<uint32_t, int32_t>{{1u, 0}, {2u, 50}}));
 
     // The step stays within 1 to 100.
     dialog.StepSlider()->setValue(100);
