@@ -113,6 +113,22 @@ TEST_F(DecodeState, ADecodingChannelShowsItsStreamAndAWindowOutsideTheOutputShow
     ASSERT_TRUE(dialog.ShowDeviceStatus(m_hDecoder, iChannel, -1, iIndex, iKind));
     EXPECT_EQ(Row(dialog, 0)[6], QString());
 
+    // The menu's "Decoder Status" opens the dialog on the window's channel.
+    std::vector<int> vecShown;
+    QTimer::singleShot(0,
+                       [&vecShown]
+                       {
+                           if (auto* pOpen = qobject_cast<CDecodeState*>(QApplication::activeModalWidget()))
+                           {
+                               vecShown = ChannelColumn(*pOpen);
+                               pOpen->reject();
+                           }
+                       });
+    emit pCell->MonitorRegionRightMenuClick(pCell->GetMonitorId(), Monitor::DECODER_STATUS);
+    EXPECT_EQ(vecShown, (std::vector<int>{iChannel}));
+    ASSERT_TRUE(dialog.InitState(m_hDecoder, 0, iWnd, iIndex, iKind));
+    EXPECT_GT(dialog.GetModel()->rowCount(), 1);
+
     // One channel alone: channel number 0, no display rate and no load.
     ASSERT_TRUE(dialog.ShowChannelStatus(m_hDecoder, iChannel));
     ASSERT_EQ(dialog.GetModel()->rowCount(), 1);
