@@ -142,6 +142,12 @@ TEST_F(WallOperations, TheAlarmUsageMovesAndTheAlarmDisplayNeedsAnAlarmWindow)
     Monitors().GetMonitorInfo(pFirst->GetMonitorId())->GetWndValue(0, &iUsage);
     EXPECT_EQ(iUsage, 1);
 
+    // A decoder that refuses the camera: the host hears false and the log keeps nothing.
+    QuadrelSim::FailNext("QDR_MatrixStartDynamic_V30", 23);
+    EXPECT_FALSE(m_pFrame->MonitorAlarmShow(2));
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Start Dynamic Decode failed."}));
+    EXPECT_TRUE(LogCodes().empty());
+
     EXPECT_TRUE(m_pFrame->MonitorAlarmShow(2));
     EXPECT_EQ(Texts(2), (std::vector<std::string>{"Gate"}));
     EXPECT_EQ(LogCodes(), (std::vector<int>{1715}));
