@@ -650,8 +650,9 @@ struct WallState
     std::map<uint32_t, std::string> scenes;
 };
 bool PeekWall(int id, WallState* state);
-// One output of a decoder: its display configuration, enlarged window (0 none), picture offsets by
-// direction, and the logo of the channel its first window decodes.
+// One output of a decoder: its display configuration, enlarged window (0 none), picture offsets by axis
+// (1 horizontal, 2 vertical; a left or down shift is negative), and the logo of the channel its first
+// window decodes.
 struct OutputState
 {
     std::vector<uint8_t> display;
