@@ -209,6 +209,38 @@
         <source>Already has maximum cameras.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The failed device(s) are:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAddDvrDialog</name>
@@ -285,27 +317,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The failed device(s) are:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -318,6 +330,81 @@
     </message>
     <message>
         <source>The import failed device(s) are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAddNvrDialog</name>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This NVR already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device identification cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device identification cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5691,6 +5778,45 @@
     </message>
     <message>
         <source>Synchronization interval ranges from 1 to 10080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNVRManage</name>
+    <message>
+        <source>Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected NVR?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR Parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13741,6 +13867,10 @@
     </message>
     <message>
         <source>This IP channel already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR number already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -13,6 +13,7 @@
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTest>
 
 #include "support/ModelTester.h"
@@ -111,7 +112,7 @@ TEST_F(ServerListsTest, ManagementPagesListTheSharedModels)
 
     CNVRManage nvrPage;
     EXPECT_EQ(nvrPage.GetPageType(), 11);
-    EXPECT_EQ(nvrPage.ListView()->model(), pNVRs);
+    EXPECT_EQ(nvrPage.ProxyModel()->sourceModel(), pNVRs);
 
     auto pServerPage = std::make_unique<CSMSManage>();
     EXPECT_EQ(pServerPage->GetPageType(), 12);
