@@ -100,6 +100,25 @@
     </message>
 </context>
 <context>
+    <name>AddSMSDlgUi</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdvancedRecordCfg</name>
     <message>
         <source>Redundant Record:</source>
@@ -405,6 +424,49 @@
     </message>
     <message>
         <source>Adding...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAddSMSDlg</name>
+    <message>
+        <source>Port No. ranges from 554 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This IP already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add stream media server failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify stream media server failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7652,6 +7714,119 @@
     </message>
 </context>
 <context>
+    <name>CSMSConfigDlg</name>
+    <message>
+        <source>Stream Media Server Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save port pool parameters failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PortPool interval can not be less than 200.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 554 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen port cannot be same as private port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. It will take effect after reconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote config failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSMSManage</name>
+    <message>
+        <source>Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Servers number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Stream Media Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some camera at preview by this stream media server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Stream Media Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected Stream Media Server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Stream Media Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete successful. It will take effect after reconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSMSManageClass</name>
+    <message>
+        <source>CSMSManage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSNMPSettings</name>
     <message>
         <source>Enable SNMP</source>
@@ -13873,6 +14048,14 @@
         <source>NVR number already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This stream media server name is already used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This stream media server address is already used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QSCEServerCfgDlg</name>
@@ -14136,6 +14319,45 @@
     </message>
     <message>
         <source>Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SMSConfigUi</name>
+    <message>
+        <source>Stream Media Server Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP listen Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port pool upper limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port pool lower limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

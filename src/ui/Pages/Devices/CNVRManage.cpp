@@ -7,21 +7,19 @@
 #include "CNVRConfig.h"
 #include "Frame/PageTypes.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "ListPageSupport.h"
 #include "PageRights.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/NVRModel.h"
-#include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 #include "pexd/COnlineDeviceDialog.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
-#include <algorithm>
 #include <vector>
 
 CNVRManage::CNVRManage(QWidget* pParent)
@@ -88,15 +86,12 @@ void CNVRManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&
 
 void CNVRManage::OnSearchDev(const QString& strText)
 {
-    m_pProxyModel->setFilterRegularExpression(QRegularExpression(
-        QRegularExpression::escape(strText.trimmed()), QRegularExpression::CaseInsensitiveOption));
-    m_pUi->m_pTreeView->setCurrentIndex(m_pProxyModel->index(0, 0));
+    ListPage::FilterByName(m_pUi->m_pTreeView, m_pProxyModel, strText);
 }
 
 void CNVRManage::OnSortTable(int iColumn)
 {
-    // The address column sorts by its key.
-    m_pProxyModel->setSortRole(iColumn == 1 ? VxRole::SortKeyRole : static_cast<int>(Qt::DisplayRole));
+    ListPage::ChooseSortRole(m_pProxyModel, iColumn);
 }
 
 bool CNVRManage::RoomForOneMore()
@@ -132,23 +127,17 @@ void CNVRManage::OnRemoveBtn()
     if (m_pModel == nullptr ||
         ShowQuestionBox(tr("Information"), tr("Are you sure you want to delete selected NVR?"), this) != 1)
         return;
-    QModelIndexList lstRows = m_pUi->m_pTreeView->selectionModel()->selectedRows(0);
-    std::sort(lstRows.begin(), lstRows.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QModelIndexList lstRows;
+    const std::vector<QPersistentModelIndex> vecSources =
+        ListPage::SelectedSources(m_pUi->m_pTreeView, m_pProxyModel, lstRows);
     if (lstRows.isEmpty())
         return;
-    // Sources first: removing rows moves the proxy's rows under the later ones.
-    std::vector<QPersistentModelIndex> vecSources;
-    for (const QModelIndex& index : lstRows)
-        vecSources.emplace_back(m_pProxyModel->mapToSource(index));
     for (auto it = vecSources.rbegin(); it != vecSources.rend(); ++it)
     {
         if (it->isValid())
             m_pModel->RemoveNVR(it->row());
     }
-    const int iFirstRow = lstRows.first().row();
-    const bool bOne = lstRows.size() == 1 && iFirstRow != 0;
-    m_pUi->m_pTreeView->setCurrentIndex(m_pProxyModel->index(bOne ? iFirstRow - 1 : 0, 0));
+    ListPage::SelectAfterRemoval(m_pUi->m_pTreeView, m_pProxyModel, lstRows);
 }
 
 void CNVRManage::OnModifyBtn()
