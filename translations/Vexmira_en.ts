@@ -14974,6 +14974,14 @@ Event</source>
         <source>Screen Management</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NVR Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pAboutWnd</name>

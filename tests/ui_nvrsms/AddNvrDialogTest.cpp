@@ -284,6 +284,12 @@ TEST_F(AddNvrDialogTest, DiscoveryOfBothNVRsAddsThemInOneBatch)
     EXPECT_EQ(NVRList()->rowCount(), 2);
     ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
     EXPECT_EQ(Shown(notices), QStringList{"Add succeed!"});
+    // Both rows show their NVR once the logins' news has arrived.
+    QCoreApplication::processEvents();
+    for (int iRow = 0; iRow < 2; ++iRow)
+        EXPECT_EQ(NVRList()->index(iRow, 0).data().toString().toStdString(),
+                  NVRList()->index(iRow, 1).data().toString().toStdString())
+            << iRow;
 }
 
 TEST_F(AddNvrDialogTest, ModifyTakesTheFirstOfSeveralDiscoveredNVRs)
