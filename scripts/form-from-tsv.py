@@ -87,7 +87,8 @@ def text_of(row):
         return None
     if len(t) < 2 or t[0] != '"' or t[-1] != '"':
         sys.exit("text of %s must be quoted: %r" % (row.name, t))
-    return t[1:-1]
+    # A two-line button text keeps its break as backslash-n in the table.
+    return t[1:-1].replace("\\n", "\n")
 
 
 def widget_props(row, out, ind):

@@ -100,17 +100,119 @@
     </message>
 </context>
 <context>
+    <name>AddSMSDlgUi</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdvancedRecordCfg</name>
     <message>
-        <source>Redundant Record:</source>
+        <source>No PreRecord</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Expired Time (day):</source>
+        <source>5s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Record Audio:</source>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration ranges from 0 to 60.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRecordCfgClass</name>
+    <message>
+        <source>AdvancedRecordCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable CABAC:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -160,7 +262,70 @@
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
-        <source>Capture parameters</source>
+        <source>1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval ranges from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count ranges from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSnapshotCfgClass</name>
+    <message>
+        <source>AdvancedSnapshotCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -207,6 +372,38 @@
     </message>
     <message>
         <source>Already has maximum cameras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The failed device(s) are:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -285,27 +482,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The failed device(s) are:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -318,6 +495,124 @@
     </message>
     <message>
         <source>The import failed device(s) are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAddNvrDialog</name>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This NVR already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device identification cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device identification cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAddSMSDlg</name>
+    <message>
+        <source>Port No. ranges from 554 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This IP already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add stream media server failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify stream media server failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -813,15 +1108,15 @@
 <context>
     <name>CBonjourCfg</name>
     <message>
+        <source>Bonjour Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Enable Bonjour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Friendly Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bonjour Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4586,11 +4881,11 @@
 <context>
     <name>CHTTPSCfg</name>
     <message>
-        <source>Enable HTTPS</source>
+        <source>HTTPS Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port ranges from 0 to 65535.</source>
+        <source>Enable HTTPS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4602,15 +4897,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Self-signed Certificate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Create</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Self-signed Certificate:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4626,6 +4921,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Install Signed Certificate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Upload</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4634,11 +4933,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Install Signed Certificate:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTPS Settings</source>
+        <source>Port ranges from 0 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6187,6 +6482,45 @@
     </message>
 </context>
 <context>
+    <name>CNVRManage</name>
+    <message>
+        <source>Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected NVR?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNetAdvanceSettings</name>
     <message>
         <source>Alarm host port ranges from 0 to 65535.</source>
@@ -7447,6 +7781,10 @@
 <context>
     <name>CQosCfg</name>
     <message>
+        <source>Qos Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Enable Qos</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7468,10 +7806,6 @@
     </message>
     <message>
         <source>DSCP ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qos Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8418,6 +8752,119 @@
     </message>
 </context>
 <context>
+    <name>CSMSConfigDlg</name>
+    <message>
+        <source>Stream Media Server Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save port pool parameters failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PortPool interval can not be less than 200.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 554 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen port cannot be same as private port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. It will take effect after reconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote config failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSMSManage</name>
+    <message>
+        <source>Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Servers number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Stream Media Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is some camera at preview by this stream media server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Stream Media Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected Stream Media Server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Stream Media Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete successful. It will take effect after reconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSMSManageClass</name>
+    <message>
+        <source>CSMSManage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSNMPSettings</name>
     <message>
         <source>Trap port ranges from 1 to 65535.</source>
@@ -9083,19 +9530,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera Info:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image Quality:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9103,35 +9538,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Size per Day:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sub Stream:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Event Stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Main Stream(Event):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio Encoding:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio Input:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9143,35 +9554,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enable Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record Schedule:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record on NVR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Schedule:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9195,19 +9578,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OSD Attribute:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OSD Font Size:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Privacy Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text Overlay</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9215,55 +9586,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Arming Schedule:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linkage Action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audible Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send Email</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notify Surveillance Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Screen Monitoring</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload Picture to FTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Video Tampering</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9279,23 +9606,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PTZ Protocol:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PTZ Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PTZ Test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stream Type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9307,19 +9618,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9363,14 +9662,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smart Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Whole Area</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9380,6 +9671,170 @@
     </message>
     <message>
         <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video elements:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Size Per Day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable event param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio elements:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Encode Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Input Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture
+Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Device Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12241,6 +12696,18 @@
 <context>
     <name>DlgDSTSettings</name>
     <message>
+        <source>DST Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>January</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12334,18 +12801,6 @@
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DST Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable DST</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15886,7 +16341,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Test Email successful.</source>
+        <source>This IP channel already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This stream media server name is already used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This stream media server address is already used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15902,7 +16369,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This IP channel already exist.</source>
+        <source>Test Email successful.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16219,6 +16686,45 @@
     </message>
 </context>
 <context>
+    <name>SMSConfigUi</name>
+    <message>
+        <source>Stream Media Server Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTSP listen Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port pool upper limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port pool lower limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SMSModel</name>
     <message>
         <source>Name</source>
@@ -16472,6 +16978,13 @@
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamConfigPreviewThread</name>
+    <message>
+        <source>No preview privilege.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16909,6 +17422,14 @@ Event</source>
     </message>
     <message>
         <source>Screen Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

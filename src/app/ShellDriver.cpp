@@ -52,10 +52,12 @@
 #include "InfoMgr/CEmapMgr.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CSMSMgr.h"
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Login/CUserLoginDialog.h"
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
@@ -179,6 +181,8 @@ constexpr DriverPage kDriverPages[] = {
     {"screens", PageType::ScreenManagement},
     {"import", PageType::CameraImport},
     {"devices", PageType::DeviceManagement},
+    {"nvr", PageType::NVRManagement},
+    {"sms", PageType::SMSManagement},
 };
 
 int DriverPageType(const char* pszName)
@@ -391,6 +395,59 @@ void AddDemoSite()
         }
     }
     DriverSay(QStringLiteral("demo: %1 devices, %2 cameras").arg(devices.size()).arg(uPosition));
+}
+
+// The world's NVRs and stream-media server registered as an operator would, and Gate camera routed
+// through the server; kept as they are when a run already made them.
+void AddDemoServers()
+{
+    QFile file(WorldFile().isEmpty() ? ProgramFolder() + "/QuadrelSim.xml" : WorldFile());
+    QDomDocument world;
+    if (!file.open(QIODevice::ReadOnly) || !world.setContent(&file))
+        return;
+    Vexmira::CNVRMgr* pNVRs = Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance();
+    Vexmira::CSMSMgr* pServers = Vexmira::CSingleton<Vexmira::CSMSMgr>::GetInstance();
+    Vexmira::CHandle<Vexmira::CSMS> hMedia;
+    for (QDomElement device = world.documentElement().firstChildElement("Device"); !device.isNull();
+         device = device.nextSiblingElement("Device"))
+    {
+        const std::string strName = device.attribute("name").toStdString();
+        const std::string strAddress = device.attribute("address").toStdString();
+        const QString strKind = device.attribute("kind");
+        if (strKind == "nvr" && pNVRs->GetNVRByName(strName).IsEmpty())
+        {
+            const QDomElement user = device.firstChildElement("User");
+            const auto hNVR = pNVRs->AddNVRByAddress(strName, strAddress,
+                                                     static_cast<uint16_t>(device.attribute("port", "8000").toUInt()),
+                                                     user.attribute("name").toStdString(),
+                                                     user.attribute("password").toStdString());
+            if (!hNVR.IsEmpty() && !hNVR->Login())
+                DriverSay("demo: an NVR did not log in");
+        }
+        else if (strKind == "sms")
+        {
+            hMedia = pServers->GetSMSByName(strName);
+            if (hMedia.IsEmpty())
+                hMedia = pServers->AddSMS(strName, strAddress,
+                                          static_cast<uint16_t>(device.attribute("port", "554").toUInt()));
+        }
+    }
+    if (hMedia.IsEmpty())
+        return;
+    std::vector<Vexmira::CHandle<Vexmira::CGroup>> groups;
+    Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    for (const Vexmira::CHandle<Vexmira::CGroup>& hGroup : groups)
+    {
+        std::vector<Vexmira::CHandle<Vexmira::CStream>> streams;
+        hGroup->GetStreams(streams);
+        for (const Vexmira::CHandle<Vexmira::CStream>& hStream : streams)
+        {
+            Vexmira::StreamInfo info{};
+            hStream->GetInfo(info);
+            if (std::string(info.Name).find("Gate camera") != std::string::npos && info.SMSLSH == -1)
+                hStream->SetSMS(hMedia);
+        }
+    }
 }
 
 // The control panel and the main view in the main window, the main view in front.
@@ -1145,6 +1202,7 @@ int main(int argc, char* argv[])
         if (options.bDemo)
         {
             AddDemoSite();
+            AddDemoServers();
             // Before the main window makes the library's pages, which read the database once.
             SeedWallDemo();
         }

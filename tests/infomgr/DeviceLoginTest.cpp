@@ -596,3 +596,37 @@ TEST_F(DeviceLoginTest, LoginFillsAGapInTheStoredChannelNumbers)
         hDevice->Logout();
     }
 }
+
+// An entry is in use when its directory is set, whatever its type byte says: a NAS entry (type 0)
+// is kept, an entry with a type but no directory is not.
+TEST_F(DeviceLoginTest, TheNetDiskTableKeepsTheEntriesWithADirectory)
+{
+    QuadrelSim::DeviceSetup setup = EncoderSetup("192.0.2.40");
+    setup.netDisks = {{"192.0.2.50", "/nas/rec", QuadrelSim::NetDiskType::Nas},
+                      {"192.0.2.51", "/san", QuadrelSim::NetDiskType::IpSan}};
+    AddWorld(setup);
+    CHandle<CDevice> hDevice = AddByAddress("net disks", "192.0.2.40");
+    ASSERT_TRUE(hDevice->Login());
+    NetDiskTable table = hDevice->GetNetDisks();
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0][0], QDR_NETDISK_NAS);
+    EXPECT_STREQ(reinterpret_cast<const char*>(table[0].data() + 4), "192.0.2.50");
+    EXPECT_STREQ(reinterpret_cast<const char*>(table[0].data() + 148), "/nas/rec");
+    EXPECT_EQ(table[1][0], QDR_NETDISK_IPSAN);
+    EXPECT_STREQ(reinterpret_cast<const char*>(table[1].data() + 148), "/san");
+
+    QDR_NETDISK_CFG cfg{};
+    ASSERT_TRUE(QDR_GetDVRConfig(hDevice->GetUserID(), QDR_GET_NETDISK_CFG, 0, &cfg, sizeof(cfg), nullptr));
+    cfg.entries[0].directory[0] = 0;                // address and type left: unused
+    cfg.entries[5].type = QDR_NETDISK_IPSAN;        // a type alone: unused
+    std::memcpy(cfg.entries[9].directory, "/x", 2); // a directory alone: in use
+    ASSERT_TRUE(QDR_SetDVRConfig(hDevice->GetUserID(), QDR_SET_NETDISK_CFG, 0, &cfg, sizeof(cfg)));
+    hDevice->Logout();
+    EXPECT_TRUE(hDevice->GetNetDisks().empty());
+    ASSERT_TRUE(hDevice->Login());
+    table = hDevice->GetNetDisks();
+    std::vector<int32_t> vecKept;
+    for (const auto& [iIndex, entry] : table)
+        vecKept.push_back(iIndex);
+    EXPECT_EQ(vecKept, (std::vector<int32_t>{1, 9}));
+}

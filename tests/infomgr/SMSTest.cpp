@@ -3,6 +3,7 @@
 #include "LinkEventLog.h"
 #include "PreviewEx/CRealStreamMgr.h"
 #include "ResourceErrorText.h"
+#include "RootSignIn.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,12 @@ protected:
     void SetUp() override
     {
         CInfoMgrFixture::SetUp();
+        // Adding, changing and deleting servers ask for the user's right.
+        ASSERT_NO_FATAL_FAILURE(m_root.SignIn());
         m_pMgr = CSingleton<CSMSMgr>::GetInstance();
         m_pMgr->Init();
     }
+    CRootSignIn m_root;
     CSMSMgr* m_pMgr = nullptr;
 };
 
@@ -46,18 +50,22 @@ TEST_F(SMSTest, AddKeepsNamesAndAddressesUnique)
         const char* m_pName;
         const char* m_pAddress;
         uint16_t m_uPort;
+        uint32_t m_uError; // the refusal says why
     };
     const Case refused[] = {
-        {"Relay B", "192.0.2.50", 554}, // address and port taken
-        {"Relay A", "192.0.2.51", 554}, // name taken
-        {"", "192.0.2.52", 554},
-        {"Relay C", "", 554},
+        {"Relay B", "192.0.2.50", 554, CSMSMgr::ERR_SMS_ADDRESS_TAKEN},
+        {"Relay A", "192.0.2.51", 554, CSMSMgr::ERR_SMS_NAME_TAKEN},
+        {"", "192.0.2.52", 554, CSMSMgr::ERR_SMS_INVALID_INPUT},
+        {"Relay C", "", 554, CSMSMgr::ERR_SMS_INVALID_INPUT},
     };
     for (const Case& c : refused)
+    {
         EXPECT_TRUE(m_pMgr->AddSMS(c.m_pName, c.m_pAddress, c.m_uPort).IsEmpty())
             << c.m_pName << c.m_pAddress;
+        EXPECT_EQ(MakeErrorCode64(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, c.m_uError), m_pMgr->GetErrorCode())
+            << c.m_pName << c.m_pAddress;
+    }
     EXPECT_EQ(1u, StoredSmsRows().size());
-    EXPECT_EQ(0u, m_pMgr->GetErrorCode());
 
     CHandle<CSMS> second = m_pMgr->AddSMS("Relay B", "192.0.2.50", 8554);
     ASSERT_FALSE(second.IsEmpty());

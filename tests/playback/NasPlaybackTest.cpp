@@ -25,10 +25,10 @@ protected:
         CRemotePlaybackFixture::SetUp();
         QuadrelSim::DeviceSetup setup;
         ASSERT_TRUE(QuadrelSim::GetDevice(m_iWorldDevice, &setup));
-        setup.netDisks = {{"192.0.2.50", "/a", 1},
-                          {"192.0.2.51", "/b", 1},
-                          {"192.0.2.52", "/c", 1},
-                          {NAS_HOST, "/nas/rec", 1}};
+        setup.netDisks = {{"192.0.2.50", "/a", QuadrelSim::NetDiskType::Nas},
+                          {"192.0.2.51", "/b", QuadrelSim::NetDiskType::Nas},
+                          {"192.0.2.52", "/c", QuadrelSim::NetDiskType::Nas},
+                          {NAS_HOST, "/nas/rec", QuadrelSim::NetDiskType::Nas}};
         ASSERT_TRUE(QuadrelSim::RemoveDevice(m_iWorldDevice));
         setup.serial.clear();
         m_iWorldDevice = AddWorld(setup);

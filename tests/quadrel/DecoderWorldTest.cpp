@@ -635,6 +635,11 @@ TEST_F(DecoderWorld, LogosDisplayControlAndPictureAdjustment)
     EXPECT_FALSE(QDR_UploadLogo(login, 1, &logo, picture.data()));
     EXPECT_EQ(static_cast<uint32_t>(QDR_ERR_PARAMETER), QDR_GetLastError());
     logo.dataSize = 102400;
+    // A logo is a bitmap: without its signature the device refuses it.
+    EXPECT_FALSE(QDR_UploadLogo(login, 1, &logo, picture.data()));
+    EXPECT_EQ(static_cast<uint32_t>(QDR_ERR_PARAMETER), QDR_GetLastError());
+    picture[0] = 'B';
+    picture[1] = 'M';
     EXPECT_TRUE(QDR_UploadLogo(login, 1, &logo, picture.data()));
     EXPECT_TRUE(QDR_LogoSwitch(login, 1, QDR_LOGO_SHOW));
     EXPECT_FALSE(QDR_LogoSwitch(login, 1, 3));

@@ -556,7 +556,7 @@ TEST_F(PlaybackRecordingsTest, NasStreamReadsTheRecorderFilesOnTheShare)
     QuadrelSim::DeviceSetup setup;
     ASSERT_TRUE(QuadrelSim::GetDevice(m_iDevice, &setup));
     ASSERT_TRUE(QuadrelSim::RemoveDevice(m_iDevice));
-    setup.netDisks = {{"192.0.2.50", "/nas/rec", 1}};
+    setup.netDisks = {{"192.0.2.50", "/nas/rec", QuadrelSim::NetDiskType::Nas}};
     setup.serial.clear();
     m_iDevice = Add(setup);
     ASSERT_TRUE(QuadrelSim::SetRecordSchedule(m_iDevice, QuadrelSim::RecordSchedule::None));

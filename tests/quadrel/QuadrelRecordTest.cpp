@@ -497,7 +497,7 @@ TEST_F(QuadrelRecord, ExplicitRecordingsReplaceTheScheduleAndNameTheirNasDisk)
     <User name="admin" password="Secret-1"/>
     <NetDisk address="192.0.2.50" directory="/nas/rec"/>
     <NetDisk address="192.0.2.50" directory="/nas/more"/>
-    <NetDisk address="192.0.2.51" directory="/store"/>
+    <NetDisk address="192.0.2.51" directory="/store" type="IP SAN"/>
     <NetDisk address="192.0.2.52" directory="/vault/a"/>
     <Recording channel="1" day="-1" start="10:00" end="11:00"/>
     <Recording channel="1" day="-1" start="11:00" end="11:30" nasDisk="9" nasValue="1" dataDir="5"/>
@@ -540,8 +540,11 @@ TEST_F(QuadrelRecord, ExplicitRecordingsReplaceTheScheduleAndNameTheirNasDisk)
     ASSERT_TRUE(QDR_GetDVRConfig(m_encoder, QDR_GET_NETDISK_CFG, 0, &disks, sizeof(disks), nullptr));
     EXPECT_STREQ(disks.entries[3].address, "192.0.2.52");
     EXPECT_STREQ(disks.entries[3].directory, "/vault/a");
-    EXPECT_EQ(disks.entries[3].diskType, 1);
-    EXPECT_EQ(disks.entries[4].diskType, 0);
+    EXPECT_EQ(disks.entries[3].type, QDR_NETDISK_NAS);
+    EXPECT_STREQ(disks.entries[2].directory, "/store");
+    EXPECT_EQ(disks.entries[2].type, QDR_NETDISK_IPSAN);
+    EXPECT_FALSE(NasShareExists("192.0.2.51", "store/datadir5")); // IP SAN: no share to read
+    EXPECT_EQ(disks.entries[4].directory[0], 0);                  // unused
 
     // The NVR has no schedule: nothing on its channel.
     const int32_t nvr = Login("192.0.2.30");
@@ -563,6 +566,9 @@ TEST_F(QuadrelRecord, MalformedRecordingsInTheWorldFileAreNamed)
         {R"(<Recording start="10:00" end="11:00" nasDisk="12"/>)", "'nasDisk' must be a number from 8 to 11"},
         {R"(<Recording start="10:00" end="11:00" source="192.0.2.9"/>)", "'source' must be address:port"},
         {R"(<NetDisk address="192.0.2.50"/>)", "missing attribute 'directory'"},
+        {R"(<NetDisk address="192.0.2.50" directory=""/>)", "'directory' must be 1 to 128 bytes"},
+        {R"(<NetDisk address="192.0.2.500000000" directory="/a"/>)", "'address' must be at most 15"},
+        {R"(<NetDisk address="192.0.2.50" directory="/a" type="2"/>)", "'type' must be NAS or IP SAN"},
     };
     for (const Case& c : cases)
     {

@@ -331,7 +331,8 @@ TEST(QuadrelShippedWorld, IsReadBesideTheExecutableAtInit)
         }
     }
     EXPECT_GE(encoders, 2);
-    EXPECT_EQ(1, nvrs);
+    // Main NVR and Annex NVR.
+    EXPECT_EQ(2, nvrs);
     // The wall decoder, the video wall, the card decoder, the splice decoder and the wall matrix with its
     // five boards.
     EXPECT_EQ((std::vector<int>{27, 706, 201, 701, 300, 132, 132, 132, 132, 132}), decoders);

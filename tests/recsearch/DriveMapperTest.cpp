@@ -21,7 +21,8 @@ protected:
     {
         RecordWorldFixture::SetUp();
         QuadrelSim::DeviceSetup nas = Device(QuadrelSim::DeviceKind::Encoder, "192.0.2.11");
-        nas.netDisks = {{"192.0.2.50", "/nas/rec", 1}, {"192.0.2.51", "/store", 1}};
+        nas.netDisks = {{"192.0.2.50", "/nas/rec", QuadrelSim::NetDiskType::Nas},
+                        {"192.0.2.51", "/store", QuadrelSim::NetDiskType::Nas}};
         ASSERT_GT(QuadrelSim::AddDevice(nas), 0);
         CNetworkDriveMapper::CancelAll();
         Basal::ResetDrives();

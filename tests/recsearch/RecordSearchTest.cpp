@@ -139,10 +139,10 @@ TEST_F(RecordSearch, BusyAnswersAreWaitedForAndFailuresKeepWhatCame)
 TEST_F(RecordSearch, NasFilesGetTheirSharePath)
 {
     QuadrelSim::DeviceSetup nasDevice = Device(QuadrelSim::DeviceKind::Encoder, "192.0.2.11");
-    nasDevice.netDisks = {{"192.0.2.50", "/nas/rec", 1},
-                          {"192.0.2.50", "/nas/b", 1},
-                          {"192.0.2.51", "/other", 2},
-                          {"192.0.2.52", "/vault/a", 1}};
+    nasDevice.netDisks = {{"192.0.2.50", "/nas/rec", QuadrelSim::NetDiskType::Nas},
+                          {"192.0.2.50", "/nas/b", QuadrelSim::NetDiskType::Nas},
+                          {"192.0.2.51", "/other", QuadrelSim::NetDiskType::IpSan},
+                          {"192.0.2.52", "/vault/a", QuadrelSim::NetDiskType::Nas}};
     QuadrelSim::RecordingSetup onNas = Recording(1, At(-1, 10), At(-1, 11));
     onNas.nasDisk = 9;
     onNas.nasValue = 1;

@@ -77,7 +77,7 @@ inline std::vector<FormRow> ReadFormTable(const QString& strPath)
         if (!f[5].isEmpty())
         {
             row.bHasText = true;
-            row.text = f[5].mid(1, f[5].size() - 2);
+            row.text = f[5].mid(1, f[5].size() - 2).replace("\\n", "\n");
         }
         row.iTab = f[6].toInt();
         for (const QString& p : f[7].split(';', Qt::SkipEmptyParts))

@@ -2,11 +2,13 @@
 // operator changed a control.
 #include "Pages/Config/AdvancedRecordCfg.h"
 #include "Pages/Config/AdvancedResolutionCfg.h"
+#include "Pages/Config/ui_AdvancedRecordCfgClass.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include <cstring>
@@ -27,16 +29,25 @@ Vexmira::tagCfgBlock<508> RecordBlock()
 
 TEST(AdvancedFormsTest, TheRecordDialogWritesOnlyTheControlsTheOperatorChanged)
 {
+    // The pattern leaves codes no item carries at the pre- and post-record fields: they are kept.
+    // The duration reads past 60 and is shown and stored as 60.
+    const std::vector<std::pair<size_t, uint8_t>> vecDays = {{492, 60}, {493, 0}, {494, 0}, {495, 0}};
     const struct
     {
         const char* pCase;
-        std::function<void(AdvancedRecordCfg&)> fnEdit;
+        std::function<void(Ui::AdvancedRecordCfgClass&)> fnEdit;
         std::vector<std::pair<size_t, uint8_t>> vecChanged;
     } CASES[] = {
-        {"untouched", [](AdvancedRecordCfg&) {}, {}},
-        {"duration", [](AdvancedRecordCfg& d) { d.DurationBox()->setValue(45); }, {{492, 45}}},
-        {"audio", [](AdvancedRecordCfg& d) { d.AudioBox()->setChecked(true); }, {{497, 1}}},
-        {"redundant off", [](AdvancedRecordCfg& d) { d.RedundantBox()->setChecked(false); }, {{496, 0}}},
+        {"untouched", [](Ui::AdvancedRecordCfgClass&) {}, {}},
+        {"duration",
+         [](Ui::AdvancedRecordCfgClass& ui) { ui.m_plineEdit_Duration->setText("45"); },
+         {{492, 45}}},
+        {"audio",
+         [](Ui::AdvancedRecordCfgClass& ui) { ui.m_pcomboBox_AudioRecord->setCurrentIndex(1); },
+         {{497, 1}}},
+        {"redundant off",
+         [](Ui::AdvancedRecordCfgClass& ui) { ui.m_pcomboBox_Redundant->setCurrentIndex(0); },
+         {{496, 0}}},
     };
     for (const auto& row : CASES)
     {
@@ -45,12 +56,15 @@ TEST(AdvancedFormsTest, TheRecordDialogWritesOnlyTheControlsTheOperatorChanged)
         cabac.bytes[4] = 1;
         dialog.SetRecordBlock(RecordBlock());
         dialog.SetCabacBlock(cabac);
-        dialog.Setup(true);
-        EXPECT_EQ(dialog.DurationBox()->value(), 60) << row.pCase;
-        row.fnEdit(dialog);
+        dialog.SetDeviceType(196);
+        dialog.ShowSettings(true);
+        EXPECT_EQ(dialog.Form().m_plineEdit_Duration->text(), "60") << row.pCase;
+        row.fnEdit(dialog.Form());
         dialog.OkButton()->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << row.pCase;
         Vexmira::tagCfgBlock<508> expected = RecordBlock();
+        for (const auto& [nAt, nValue] : vecDays)
+            expected.bytes[nAt] = nValue;
         for (const auto& [nAt, nValue] : row.vecChanged)
             expected.bytes[nAt] = nValue;
         EXPECT_EQ(dialog.RecordBlock().bytes, expected.bytes) << row.pCase;

@@ -86,7 +86,8 @@ TEST_F(PicturePageTest, SlidersSendWhileTheVideoRunsAndReleasesAreLoggedOncePerC
     EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{6, 6, 6, 6}));
     EXPECT_EQ(ui.m_pSlider_Hue->value(), 6);
     page.CanClose();
-    EXPECT_FALSE(page.PreviewWnd()->IsReady());
+    // The preview's worker carries the stop out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.PreviewWnd()->IsReady(); }, 5000));
 }
 
 TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)

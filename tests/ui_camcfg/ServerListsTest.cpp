@@ -13,6 +13,7 @@
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTest>
 
 #include "support/ModelTester.h"
@@ -111,16 +112,17 @@ TEST_F(ServerListsTest, ManagementPagesListTheSharedModels)
 
     CNVRManage nvrPage;
     EXPECT_EQ(nvrPage.GetPageType(), 11);
-    EXPECT_EQ(nvrPage.ListView()->model(), pNVRs);
+    EXPECT_EQ(nvrPage.ProxyModel()->sourceModel(), pNVRs);
 
     auto pServerPage = std::make_unique<CSMSManage>();
     EXPECT_EQ(pServerPage->GetPageType(), 12);
-    ASSERT_EQ(pServerPage->ListView()->model(), SharedServers());
-    EXPECT_EQ(pServerPage->ListView()->model()->rowCount(), 1);
+    ASSERT_EQ(pServerPage->ProxyModel()->sourceModel(), SharedServers());
+    EXPECT_EQ(pServerPage->ProxyModel()->rowCount(), 1);
     // The list shows what the manager adds while the page is open; the page edits nothing itself.
     ASSERT_FALSE(Servers()->AddSMS("Relay B", "192.0.2.51", 554).IsEmpty());
-    EXPECT_EQ(pServerPage->ListView()->model()->rowCount(), 2);
-    EXPECT_EQ(pServerPage->ListView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(pServerPage->ProxyModel()->rowCount(), 2);
+    EXPECT_EQ(pServerPage->findChild<QAbstractItemView*>("m_pTreeView")->editTriggers(),
+              QAbstractItemView::NoEditTriggers);
 
     // Its owners hear of an accepted server configuration; the page may go while they listen.
     QSignalSpy spy(pServerPage.get(), &CSMSManage::ConfigFinished);

@@ -2,6 +2,7 @@
 // check, the port use, a disk's attribute, the draw-frame shares' rebalancing, the disk groups and the
 // net disks' checks, each over the edge cases that matter.
 #include "support/DevcfgHarness.h"
+#include "support/ModalTestSupport.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Pages/Config/CDiskQuotaCfg.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -515,6 +517,58 @@ TEST_F(StorageDialogs, TheHddPageOpensTheDiskDialogsOnlyForDisksItHolds)
             EXPECT_FALSE(bOpened);
             EXPECT_EQ(CBoxRecorder::Texts(), QStringList{"Please select one disk at least."});
         }));
+}
+
+// A world device's two net disks reach the dialog through the HDD page: each row shows its address,
+// path and type, and OK without an edit hands back the record the device sent, byte for byte.
+TEST_F(StorageDialogs, WorldNetDisksShowInTheirRowsAndComeBackUnchanged)
+{
+    QuadrelSim::DeviceSetup setup = ProfileSetup(196, "192.0.2.183");
+    setup.netDisks = {{"192.0.2.60", "/nas/rec", QuadrelSim::NetDiskType::Nas},
+                      {"192.0.2.61", "/san/lun0", QuadrelSim::NetDiskType::IpSan}};
+    const int id = AddWorld(setup);
+    const auto hDevice = AddByAddress("net disks", "192.0.2.183");
+    const std::vector<uint8_t> vecDevice = Peek(id, 1038);
+    ASSERT_EQ(vecDevice.size(), size_t{CNFSSettings::RECORD_BYTES});
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_HDD);
+            ASSERT_TRUE(Form(dialog).m_pNFSBtn->isEnabled());
+            bool bSeen = false;
+            std::vector<uint8_t> vecHandedBack;
+            WhenModal<CNFSSettings>(
+                [&](CNFSSettings* pBox)
+                {
+                    bSeen = true;
+                    const struct
+                    {
+                        const char* pszIP;
+                        const char* pszPath;
+                        int iType;
+                    } rows[] = {{"192.0.2.60", "/nas/rec", 0}, {"192.0.2.61", "/san/lun0", 1}};
+                    for (int r = 0; r < 8; ++r)
+                    {
+                        SCOPED_TRACE(r);
+                        EXPECT_EQ(pBox->IPEdit(r)->text(), r < 2 ? rows[r].pszIP : "");
+                        EXPECT_EQ(pBox->PathEdit(r)->text(), r < 2 ? rows[r].pszPath : "");
+                        EXPECT_TRUE(pBox->TypeBox(r)->isVisibleTo(pBox));
+                        EXPECT_EQ(pBox->TypeBox(r)->currentData().toInt(), r < 2 ? rows[r].iType : 0);
+                    }
+                    QTest::mouseClick(pBox->OkButton(), Qt::LeftButton);
+                    EXPECT_EQ(pBox->result(), QDialog::Accepted);
+                    vecHandedBack.assign(pBox->m_struNetDiskCfg.begin(), pBox->m_struNetDiskCfg.end());
+                });
+            QTest::mouseClick(Form(dialog).m_pNFSBtn, Qt::LeftButton);
+            ASSERT_TRUE(bSeen);
+            EXPECT_EQ(vecHandedBack, vecDevice);
+            QuadrelSim::ClearJournal();
+            Save(dialog);
+            const auto vecSets = JournalSets();
+            EXPECT_EQ(std::count(vecSets.begin(), vecSets.end(), "1039/0"), 0);
+        }));
+    EXPECT_EQ(Peek(id, 1038), vecDevice);
 }
 
 } // namespace

@@ -42,12 +42,12 @@ TEST_F(MonitorWidgets, MenuFollowsWindowStateMonitorTypeAndDecoderKind)
         WindowState state;
         std::set<int> enabled;
     } cases[] = {
-        {"decoding, loop running, sound off", 1, iPlain, {1, 1, 1, 0}, {1, 3, 4, 10, 11, 12}},
-        {"decoding, loop stopped, sound on", 1, iPlain, {1, 1, 2, 1}, {1, 2, 5, 10, 11, 12}},
-        {"decoding without a loop", 1, iPlain, {1, 0, 1, 0}, {1, 4, 10, 11, 12}},
+        {"decoding, loop running, sound off", 1, iPlain, {1, 1, 1, 0}, {1, 3, 4, 10, 11, 12, 13, 14, 15}},
+        {"decoding, loop stopped, sound on", 1, iPlain, {1, 1, 2, 1}, {1, 2, 5, 10, 11, 12, 13, 14, 15}},
+        {"decoding without a loop", 1, iPlain, {1, 0, 1, 0}, {1, 4, 10, 11, 12, 13, 14, 15}},
         {"idle", 1, iPlain, {2, 0, 0, 0}, {0, 10}},
         {"no state", 1, iPlain, {0, 0, 0, 0}, {10}},
-        {"sound of a 703 decoder", 1, iSound703, {1, 0, 0, 1}, {1, 10, 11, 12}},
+        {"sound of a 703 decoder", 1, iSound703, {1, 0, 0, 1}, {1, 10, 11, 12, 13, 14, 15}},
         {"idle decoder main screen", 7, iPlain, {2, 0, 0, 0}, {0, 10, 17}},
         {"idle rove window of a 706", 4, iRove706, {2, 0, 0, 0}, {0, 10, 18}},
         {"idle rove window elsewhere", 4, iPlain, {2, 0, 0, 0}, {0, 10}},
@@ -73,7 +73,8 @@ TEST_F(MonitorWidgets, MenuFollowsWindowStateMonitorTypeAndDecoderKind)
     for (QAction* pAction : pMenu->actions())
         listTexts << pAction->text();
     EXPECT_EQ(QStringList({"Start Decode", "Stop Decode", "Start Cycle Decode", "Stop Cycle Decode",
-                           "Open Sound", "Close Sound", "Decoder Status", "Enlarge", "Restore"}),
+                           "Open Sound", "Close Sound", "Decoder Status", "Enlarge", "Restore", "Upload Logo",
+                           "Show Logo", "Hide Logo"}),
               listTexts);
 
     // An output-bound monitor without its output opens none; the menu flag 0 closes it too.

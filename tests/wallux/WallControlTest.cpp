@@ -281,7 +281,9 @@ TEST_F(WallControl, SoundOffForWindowTwoWritesWindowThree)
 TEST_F(WallControl, ALogoOverTheLimitIsRefusedBeforeTheDevice)
 {
     const MONITORINFO_ID id = Divided(1, 1, 0);
-    const std::vector<uint8_t> vecPicture(CTvwallCtrl::MAX_LOGO_SIZE + 1, 0x5a);
+    std::vector<uint8_t> vecPicture(CTvwallCtrl::MAX_LOGO_SIZE + 1, 0x5a);
+    vecPicture[0] = 'B';
+    vecPicture[1] = 'M';
     QuadrelSim::ClearJournal();
     EXPECT_FALSE(
         Wall().MonitorUpdateLogo(id, 10, 10, false, CTvwallCtrl::MAX_LOGO_SIZE + 1, vecPicture.data()));

@@ -236,7 +236,8 @@ TEST_F(WallWorldRoundTrip, AnOutputsStateIsPeekedWhole)
     EXPECT_EQ(state.display, QuadrelSim::PeekDisplayCfg(matrix.BoardWorldIds[0], 9));
     EXPECT_EQ(state.display[16], 3);
     EXPECT_EQ(state.enlargedWindow, 2);
-    ASSERT_EQ(state.picture.count(2u), 1u);
+    // A shift to the right keeps its offset on the horizontal axis.
+    EXPECT_EQ(state.picture, (std::map<uint32_t, int32_t>{{1u, -3}}));
     EXPECT_FALSE(state.logoShown);
     EXPECT_FALSE(QuadrelSim::PeekOutput(matrix.BoardWorldIds[0], 77, &state));
 }

@@ -8,8 +8,12 @@
 //                               marks
 //   wallpage-trees              the camera and matrix tree, the decoder tree and the scene tree
 //   wallpage-question           the library's question box
+//   wallops-bigscreen           a 2 x 2 decoder big screen the page joined, a rove window on it
+//   wallops-decode-state, wallops-pic-adjust, wallops-scene-rename, wallops-scene-copy, wallops-logo
+//                               the dialogs of the monitor and scene menus
 
 #include "WallPageShots.h"
+#include "WallOpsShots.h"
 #include "WallShotsWorld.h"
 
 #include "Public/CSingleton.h"
@@ -245,6 +249,9 @@ int main(int argc, char* argv[])
         pBigScene->close();
         app.processEvents();
         iFailures += ShootWallPage(world, strOut);
+        Registry().ResetAll();
+        app.processEvents();
+        iFailures += ShootWallOps(world, strOut);
         Registry().ResetAll();
         app.processEvents();
     }

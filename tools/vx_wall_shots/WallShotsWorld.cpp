@@ -89,13 +89,13 @@ WallShotsWorld::~WallShotsWorld()
 }
 
 int WallShotsWorld::AddDecoder(const std::string& strName, const std::string& strAddress, int iSubSystem,
-                               int* pWorldId)
+                               int* pWorldId, int iDeviceType)
 {
     QuadrelSim::DeviceSetup setup;
     setup.kind = QuadrelSim::DeviceKind::Decoder;
     setup.name = strName;
     setup.address = strAddress;
-    setup.deviceType = 27;
+    setup.deviceType = iDeviceType;
     setup.users = {{kUser, kDecoderPassword}};
     setup.decodeChannels = 32;
     setup.vgaOutputs = 2;

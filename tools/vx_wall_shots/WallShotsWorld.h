@@ -20,9 +20,13 @@ public:
 
     bool IsReady() const { return m_bReady; }
     const std::string& Error() const { return m_strError; }
+    // The program folder, for pages that find their databases through the host's folder.
+    QString Folder() const { return m_dir.path() + "/"; }
 
-    // A decoder held by the library (logged in) and its world id; -1 on failure.
-    int AddDecoder(const std::string& strName, const std::string& strAddress, int iSubSystem, int* pWorldId);
+    // A decoder held by the library (logged in) and its world id; -1 on failure. The world's device is of
+    // type 27 unless another is named.
+    int AddDecoder(const std::string& strName, const std::string& strAddress, int iSubSystem, int* pWorldId,
+                   int iDeviceType = 27);
     void AddCamera(const std::string& strAddress, const std::string& strName, const std::string& strPassword);
     // Decodes the camera on a window of an output of the decoder, through the decoder itself.
     bool Decode(int iDecoderLsh, int iOutputNo, int iWindows, int iWindow, const std::string& strCamera,

@@ -153,15 +153,15 @@ QImage ShootTrigger()
     return GrabWithPopups(&dialog);
 }
 
-const GalleryRegistrar s_config("devcfg", "ipc-config", [] { return ShootIPCConfig(); });
-const GalleryRegistrar s_ip("devcfg", "ipc-parameter-ip", [] { return ShootParameter(0); });
-const GalleryRegistrar s_domain("devcfg", "ipc-parameter-domain", [] { return ShootParameter(1); });
-const GalleryRegistrar s_ipserver("devcfg", "ipc-parameter-ipserver", [] { return ShootParameter(2); });
-const GalleryRegistrar s_ipcDdns("devcfg", "ipc-parameter-ddns", [] { return ShootParameter(3); });
-const GalleryRegistrar s_protocol("devcfg", "ipc-protocol", [] { return ShootProtocol(); });
-const GalleryRegistrar s_password("devcfg", "ipc-password", [] { return ShootPassword(); });
-const GalleryRegistrar s_packet("devcfg", "atm-packet", [] { return ShootPacket(); });
-const GalleryRegistrar s_transaction("devcfg", "atm-transaction", [] { return ShootTransaction(); });
-const GalleryRegistrar s_trigger("devcfg", "atm-trigger", [] { return ShootTrigger(); });
+const GalleryRegistrar s_ipc_config("devcfg", "ipc-config", [] { return ShootIPCConfig(); });
+const GalleryRegistrar s_ipc_ip("devcfg", "ipc-parameter-ip", [] { return ShootParameter(0); });
+const GalleryRegistrar s_ipc_domain("devcfg", "ipc-parameter-domain", [] { return ShootParameter(1); });
+const GalleryRegistrar s_ipc_ipserver("devcfg", "ipc-parameter-ipserver", [] { return ShootParameter(2); });
+const GalleryRegistrar s_ipc_ddns("devcfg", "ipc-parameter-ddns", [] { return ShootParameter(3); });
+const GalleryRegistrar s_ipc_protocol("devcfg", "ipc-protocol", [] { return ShootProtocol(); });
+const GalleryRegistrar s_ipc_password("devcfg", "ipc-password", [] { return ShootPassword(); });
+const GalleryRegistrar s_ipc_packet("devcfg", "atm-packet", [] { return ShootPacket(); });
+const GalleryRegistrar s_ipc_transaction("devcfg", "atm-transaction", [] { return ShootTransaction(); });
+const GalleryRegistrar s_ipc_trigger("devcfg", "atm-trigger", [] { return ShootTrigger(); });
 
 } // namespace

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Matrix BigScreen Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder BigScreen Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CWarnDlgClass</name>
     <message>
         <source>CWarnDlg</source>
@@ -72,6 +83,17 @@
     </message>
 </context>
 <context>
+    <name>DlgScene</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgSceneRename</name>
     <message>
         <source>Form</source>
@@ -110,6 +132,37 @@
     </message>
     <message>
         <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgUpdateLogo</name>
+    <message>
+        <source>UpdateLogo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -167,11 +220,93 @@
         <source>clear configuration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Upload Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDecodeStateClass</name>
+    <message>
+        <source>Decode State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoveMonitor</name>
     <message>
         <source>Move the wind failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::CDecodeState</name>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>private 264</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard H264</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpacketed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -234,6 +369,56 @@
     </message>
     <message>
         <source>%1 (%2 x %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::CTvWallSceneCopy</name>
+    <message>
+        <source>Copy Scene To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Scene succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Scene failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::CUpdateLogo</name>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Logo File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Files (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pos is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnKnow Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Logo Failed, please check the file!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -303,6 +488,217 @@
         <source>Database error.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Start Dynamic Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Dynamic Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Cycle Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Cycle Decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode Window Divide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set the decoder info failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Control failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Decoding Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Decoding Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero channel is not support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output no association resources, please reallocate resources.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Decoder failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No empty decoder layer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the rove failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Dynamic Decode failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Alarm Dynamic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must be Normal screen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must have the output info!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must be 1 divide!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BNC can&apos;t be join the screen except bnc1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must be the matrix decoder!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must be the same matrix!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BNC2 has used, the decoding subsystem of BNC1cannot be used as a large screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the child screen must be the same decoder!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to join the screen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the big screen failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output distribution channel decoding, please reconfigure output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient number of the large screen monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Scene failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Scene To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Scene failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Scene succeed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Scene Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Scene Name failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the decoder info failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get screen informatrion failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify screen informatrion failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::QtDecodeStateItemModel</name>
+    <message>
+        <source>Channel Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FpsDecode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FpsDisplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU Load</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wallux::ScreenModel</name>
@@ -331,6 +727,21 @@
     </message>
     <message>
         <source>Delete Decoder BigScreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgScreenPicAdjust</name>
+    <message>
+        <source>Picture Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurrentPos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(0, 0)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,7 +17,6 @@ namespace Wallux
 namespace
 {
 
-
 CGroupStreamCallBack& Host()
 {
     return *Vexmira::CSingleton<CGroupStreamCallBack>::GetInstance();
@@ -345,6 +344,23 @@ void CTvwallStreamModelEx::RemoveStream(int iGroupLSH, int iStreamLSH)
     const int iChild = FindStreamRow(iGroupLSH, iStreamLSH);
     if (iChild >= 0)
         item(FindGroupRow(iGroupLSH))->removeRow(iChild);
+}
+
+int CTvwallStreamModelEx::GetGroupLsh(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.parent().isValid() || index.model() != this)
+        return -1;
+    const auto uRow = static_cast<size_t>(index.row());
+    return uRow < m_vecRows.size() && m_vecRows[uRow].Kind == KIND_GROUP ? m_vecRows[uRow].GroupLSH : -1;
+}
+
+CHandle<CMatrixDev> CTvwallStreamModelEx::GetMatrix(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.parent().isValid() || index.model() != this)
+        return {};
+    const auto uRow = static_cast<size_t>(index.row());
+    return uRow < m_vecRows.size() && m_vecRows[uRow].Kind == KIND_MATRIX ? m_vecRows[uRow].Matrix
+                                                                           : CHandle<CMatrixDev>{};
 }
 
 bool CTvwallStreamModelEx::GetItemKind(const QModelIndex& index, int& iKind) const

@@ -83,6 +83,10 @@ public:
     int FindMatrixRow(const CHandle<CMatrixDev>& hMatrix) const;
     int FindMatrixGroupRow(int iMatrixKey) const;
     int FindGroupRow(int iGroupLSH) const;
+    // The group key of a top-level camera-group row; -1 for any other index.
+    int GetGroupLsh(const QModelIndex& index) const;
+    // The matrix of a top-level matrix row; empty for any other index.
+    CHandle<CMatrixDev> GetMatrix(const QModelIndex& index) const;
     // A big-screen row as the last child of a matrix row; null when the row is no matrix row.
     QStandardItem* AddMatrixBigScreenItem(int iScreenNo, int iMatrixRow, const char* pText);
     // Removes the matrix's first big-screen child of that number; true.

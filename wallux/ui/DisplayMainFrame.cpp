@@ -4,6 +4,7 @@
 
 #include "WalluxPaths.h"
 
+#include "FrameSingletons.h"
 #include "Public/CSingleton.h"
 #include "module/CWallRights.h"
 #include "module/CallBack/CGroupStreamCallBack.h"
@@ -22,6 +23,7 @@
 #include "ui/CWallModels.h"
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/TvWall/CInfoPopup.h"
+#include "ui/TvWall/CUpdateLogo.h"
 #include "ui/TvWall/TvwallScene.h"
 #include "ui/TvwallGroupModelEx.h"
 #include "ui/TvwallSceneModelEx.h"
@@ -45,11 +47,6 @@ namespace
 // Whether the library holds one start of the device SDK, so that its release ends only that one.
 std::atomic<bool> s_bSdkStarted{false};
 
-template <typename T> T& Get()
-{
-    return *Vexmira::CSingleton<T>::GetInstance();
-}
-
 const char* const kIconChecked = ":/images/public/CheckBox/checkbox.png";
 const char* const kIconUnchecked = ":/images/public/CheckBox/uncheckbox.png";
 
@@ -59,7 +56,7 @@ namespace Wallux
 {
 
 DisplayMainFrame::DisplayMainFrame(QWidget* pParent)
-    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::DisplayMainFrame>())
+    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::DisplayMainFrame>()), m_pLogo(std::make_unique<tagLogoInfo>())
 {
     m_pUi->setupUi(this);
     for (QWidget* pHidden :
@@ -257,17 +254,6 @@ bool DisplayMainFrame::UpdateSceneTreeVisible()
     }
     m_pUi->m_pGroupTree2->hide();
     return false;
-}
-
-void DisplayMainFrame::UpdateOperateState(bool /*bDecoding*/)
-{
-    // The window operations need a selected window and the right; they come with the page operations.
-    const bool bWindow = m_bTVWallRight && m_pScene != nullptr && m_pScene->GetCurrentMonitorID().id != -1;
-    for (QWidget* pButton : std::initializer_list<QWidget*>{
-             m_pUi->m_pBtnSplit1, m_pUi->m_pBtnSplit4, m_pUi->m_pBtnSplit9, m_pUi->m_pBtnSplit16,
-             m_pUi->m_pBtnStart, m_pUi->m_pBtnStop, m_pUi->m_pBtnCycle, m_pUi->m_pBtnPauseCycle,
-             m_pUi->m_pBtnPreview, m_pUi->m_pBtnAlarm, m_pUi->m_pBtnPtz})
-        pButton->setEnabled(bWindow);
 }
 
 void DisplayMainFrame::FillBackGrounds()
@@ -472,44 +458,8 @@ void DisplayMainFrame::hideEvent(QHideEvent* pEvent)
     CBaseFrame::hideEvent(pEvent);
 }
 
-// The window operations, joins, scenes and rove windows come with the page operations.
-void DisplayMainFrame::OnUnSelectMonitor()
-{
-    UpdateOperateState(false);
-}
-
-void DisplayMainFrame::OnBtnSplit1Click() {}
-void DisplayMainFrame::OnBtnSplit4Click() {}
-void DisplayMainFrame::OnBtnSplit9Click() {}
-void DisplayMainFrame::OnBtnSplit16Click() {}
-void DisplayMainFrame::OnBtnStartClick() {}
-void DisplayMainFrame::OnBtnStopClick() {}
-void DisplayMainFrame::OnBtnCycleClick() {}
-void DisplayMainFrame::OnBtnPauseCycleClick() {}
-void DisplayMainFrame::OnBtnPreviewClick() {}
-void DisplayMainFrame::OnBtnAlarmClick() {}
-void DisplayMainFrame::OnBtnPtzClick() {}
-void DisplayMainFrame::OnBtnResetClick() {}
-void DisplayMainFrame::OnGroupTreeDbClick(QModelIndex&) {}
-void DisplayMainFrame::OnSigSelectRubberBand() {}
-void DisplayMainFrame::OnMonitorDropSlot(int, int, Wallux::MONITORINFO_ID, int) {}
-
-void DisplayMainFrame::OperatorSceneMonitorAreaClick(Wallux::MONITORINFO_ID, int)
-{
-    UpdateOperateState(false);
-}
-
-void DisplayMainFrame::MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID, Wallux::Monitor::RightMenuType) {}
 void DisplayMainFrame::OnSliderLargeChange(int) {}
 void DisplayMainFrame::OnBtnSaveScene() {}
-void DisplayMainFrame::OnSceneTreeDbClick(QModelIndex&) {}
-void DisplayMainFrame::OnSceneItemRightClick(QModelIndex&) {}
-
-bool DisplayMainFrame::MonitorAlarmShow(int32_t /*iStreamLSH*/)
-{
-    // No wall window is marked as the alarm window yet.
-    return false;
-}
 
 bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const tagDecoderData* pDecoder, int32_t* pNewKey)
 {

@@ -3,6 +3,7 @@
 #include "Frame/CBaseFrame.h"
 
 #include "ui/Monitor/Monitor.h"
+#include "ui/WallTreeSupport.h"
 
 #include <wallux/WalluxApi.h>
 
@@ -10,9 +11,11 @@
 #include <QModelIndex>
 
 #include <functional>
+#include <vector>
 #include <memory>
 
 class QAction;
+class QMenu;
 class QTimer;
 
 namespace Ui
@@ -24,7 +27,11 @@ namespace Wallux
 {
 
 class TvwallScene;
+class TvwallSceneModelEx;
+class CDecoderGroupItem;
+class CDecoderSceneItem;
 class CTvwallStreamModelEx;
+struct tagLogoInfo;
 
 // The TV-wall page (page 6): the camera and matrix tree and the scene tree beside the wall scene of the
 // chosen background, with the bar of window operations below. Building it starts the library: it loads
@@ -36,6 +43,8 @@ class DisplayMainFrame : public CBaseFrame
 public:
     // A first login of a waiting decoder that never ends frees the page after this long.
     static constexpr int LOGIN_WAIT_MS = 90000;
+    // A decoder switched to another scene rebuilds its wall this long after the switch.
+    static constexpr int SCENE_SETTLE_MS = 1000;
 
     explicit DisplayMainFrame(QWidget* pParent = nullptr);
     ~DisplayMainFrame() override;
@@ -61,8 +70,49 @@ public:
     bool UpdateDecoder(int32_t iOperation, const tagDecoderData* pDecoder, int32_t* pNewKey);
     // Decodes the camera on the wall window marked for alarms; false while no window is so marked.
     bool MonitorAlarmShow(int32_t iStreamLSH);
-    // Enables the window operations for the selected window.
-    void UpdateOperateState(bool bDecoding);
+    // Enables the operation buttons the current window's state allows and marks the cameras it decodes;
+    // with bQueryDevice the window's state is read from its decoder first. True when a state was shown.
+    bool UpdateOperateState(bool bQueryDevice);
+
+    // What the operator is told when a division fails with that code.
+    static QString DivideFailureText(int iCode);
+
+    // Operations on the current monitor: the decoding family.
+    void DivideWindow(int iCount);
+    void SetWindowTop();
+    void RetargetPtzPanel(const MONITORINFO_ID& id);
+    void DisplayControl(int iCommand);
+    void LoopDecodeGroup();
+    void DecodeCamera();
+    // The join rules of a rubber-band selection: false with the code of the first rule that fails.
+    bool CheckMatrixJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pDecoderLsh, int* pRows,
+                               int* pColumns);
+    bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
+    static QString GetJoinErrorText(int iCode, int iDecoderLsh);
+
+    // Lays the matrix big screen of the camera tree's current item over the cells from the current one on.
+    void OnSetMatrixBigScreen();
+    // The scene tree's current scene: switched by a double click; its menu (null when the decoder's current
+    // scene cannot be read) copies, initialises or renames it.
+    std::unique_ptr<QMenu> BuildSceneMenu();
+    void CopyCurrentScene();
+    void InitializeCurrentScene(bool bCurrent);
+    void RenameCurrentScene();
+    // Tests shorten the wait for a decoder to settle into a switched scene.
+    void SetSceneSettleTime(int iMs) { m_iSceneSettleMs = iMs; }
+
+    // The monitor dialogs of the current monitor and its logo.
+    void ShowDecoderStatus();
+    void AdjustPicture();
+    // Video standard and resolution of the current decoder big screen.
+    void ModifyScreen();
+    void UploadLogo();
+    void SwitchLogo(bool bShow);
+    // Tests open file choosers without the desktop's.
+    void SetNativeChoosers(bool bNative) { m_bNativeChoosers = bNative; }
+
+    // A rove window of the current cell's decoder opened over the cell; true with its id.
+    bool OpenDecoderRoveWindow(MONITORINFO_ID* pOut);
 
     TvwallScene* GetScene() const { return m_pScene; }
     int GetCurrentBackGround() const { return m_iCurBackGround; }
@@ -117,6 +167,22 @@ private:
     void SelectFirstMatch(const QString& strText);
     bool AddCameraOrGroup(int32_t iOperation, int32_t iKind, int32_t iKey, CTvwallStreamModelEx& tree);
     bool UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStreamModelEx& tree);
+    void MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd);
+    struct tagSceneTarget
+    {
+        TvwallSceneModelEx* Model = nullptr;
+        CDecoderGroupItem* Group = nullptr;
+        CDecoderSceneItem* Scene = nullptr;
+        HDecoder Decoder;
+        int DecoderLsh = -1;
+        int SceneNo = -1;
+    };
+    bool CurrentScene(tagSceneTarget& out) const;
+    // Takes the scene decoder's monitors off the shown background (cells and rove windows only, or all);
+    // false when the background is not listed.
+    bool ClearSceneDecoderFromWall(int iSceneDecoder, bool bCellsOnly);
+    void MarkSceneSelected(const HDecoder& hDecoder, int iSceneNo);
+    void SetWindowUsage(int iUsage);
 
     std::unique_ptr<Ui::DisplayMainFrame> m_pUi;
     int m_iCurBackGround = -1;
@@ -128,6 +194,10 @@ private:
     QAction* m_pActShrink = nullptr;
     bool m_bTVWallRight = true;
     bool m_bSupportScreenCtrl = true;
+    int m_iSceneSettleMs = SCENE_SETTLE_MS;
+    bool m_bNativeChoosers = true;
+    // The last accepted logo upload, the defaults of the next on any monitor.
+    std::unique_ptr<tagLogoInfo> m_pLogo;
 };
 
 } // namespace Wallux

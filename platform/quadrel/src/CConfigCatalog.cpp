@@ -99,9 +99,9 @@ void FillNetDisk(const CSimDevice& device, int32_t, uint8_t* block)
     const auto& disks = device.Setup().netDisks;
     for (size_t i = 0; i < disks.size() && i < 16; ++i)
     {
+        p->entries[i].type = disks[i].type == NetDiskType::IpSan ? QDR_NETDISK_IPSAN : QDR_NETDISK_NAS;
         CopyText(p->entries[i].address, sizeof(p->entries[i].address), disks[i].address);
-        CopyText(p->entries[i].directory, sizeof(p->entries[i].directory), disks[i].directory);
-        p->entries[i].diskType = static_cast<uint8_t>(disks[i].type);
+        CopyText(p->entries[i].directory, sizeof(p->entries[i].directory), disks[i].directory, true);
     }
 }
 

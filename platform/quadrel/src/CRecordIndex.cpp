@@ -759,7 +759,7 @@ bool CRecordIndex::ShareExists(const std::string& host, const std::string& share
             continue;
         for (const NetDiskSetup& disk : d.netDisks)
         {
-            if (disk.address != host || disk.type != 1)
+            if (disk.address != host || disk.type != NetDiskType::Nas)
                 continue;
             const std::string prefix = NasDirectory(disk.directory) + "/datadir";
             const std::string full = "/" + share;

@@ -652,7 +652,23 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
         NetDiskSetup disk;
         a.Text("address", disk.address);
         a.Text("directory", disk.directory);
-        a.Int("type", disk.type, 1, 2);
+        // The recorder's table holds 15 address characters and 128 directory bytes, and takes an
+        // entry with an empty directory for an unused one.
+        if (disk.address.size() > 15)
+            a.Problem("'address' must be at most 15 characters");
+        if (a.Has("directory") && (disk.directory.empty() || disk.directory.size() > 128))
+            a.Problem("'directory' must be 1 to 128 bytes");
+        if (a.Has("type"))
+        {
+            std::string type;
+            a.Text("type", type);
+            if (type == "NAS")
+                disk.type = NetDiskType::Nas;
+            else if (type == "IP SAN")
+                disk.type = NetDiskType::IpSan;
+            else
+                a.Problem("'type' must be NAS or IP SAN");
+        }
         if (d.netDisks.size() >= 8)
             a.Problem("at most 8 network disks");
         d.netDisks.push_back(disk);

@@ -168,6 +168,10 @@ void FillChannelState(const CSimDecoder::Channel& c, const CSimDecoder::Source* 
     {
         s.frameRate = 25;
         s.bitRate = 2048u * 1024u;
+        s.streamType = 2;
+        s.packetType = 8;
+        s.width = 1920;
+        s.height = 1080;
     }
 }
 
@@ -672,10 +676,7 @@ extern "C"
                                           s.channel = static_cast<uint8_t>(first + i);
                                           QDec::FillChannelState(*c, shown, s);
                                           if (QDec::IsDecoding(shown))
-                                          {
-                                              s.width = 1920;
-                                              s.height = 1080;
-                                          }
+                                              s.cpuLoad = 30;
                                       }
                                       int o = 0;
                                       for (const auto& [no, output] : decoder.Outputs())
@@ -690,6 +691,7 @@ extern "C"
                                           s.resolution = output.display.resolution;
                                           std::memcpy(s.windowChannels, output.display.joinChannels,
                                                       sizeof(s.windowChannels));
+                                          s.displayRate = 25;
                                       }
                                       status->outputCount = static_cast<uint8_t>(o);
                                       return QDR_ERR_NONE;
@@ -800,6 +802,9 @@ extern "C"
                              config->dataSize <= QDec::MAX_LOGO_BYTES,
                          &result))
             return result;
+        // A logo is a bitmap: anything else is refused before it reaches a channel.
+        if (config->dataSize < 2 || std::memcmp(picture, "BM", 2) != 0)
+            return QDec::Outcome(call, QDR_ERR_PARAMETER);
         return QDec::Outcome(call, QDec::ChannelAction(userId, channel,
                                                        [&](CSimDecoder&, CSimDecoder::Channel& c) -> uint32_t
                                                        {
@@ -838,7 +843,11 @@ extern "C"
                                                            decoder.FindOutput(static_cast<int>(outputNo));
                                                        if (!output)
                                                            return QDR_ERR_CHANNEL;
-                                                       output->picture[type] = value;
+                                                       // An absolute offset per axis: 1 horizontal, 2 vertical.
+                                                       if (type < 1 || type > 4)
+                                                           return QDR_ERR_PARAMETER;
+                                                       output->picture[type <= 2 ? 1u : 2u] =
+                                                           type == 1 || type == 4 ? -value : value;
                                                        return QDR_ERR_NONE;
                                                    }));
     }

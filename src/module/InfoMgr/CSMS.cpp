@@ -2,8 +2,11 @@
 
 #include "CSMSMgr.h"
 #include "InfoMgrText.h"
+#include "UserMgr/RightCheck.h"
 
 #include <ostrum/Ostrum.h>
+
+#include <cstring>
 
 namespace Vexmira
 {
@@ -26,6 +29,8 @@ CSMS::~CSMS() = default;
 
 bool CSMS::SetName(const std::string& name)
 {
+    if (!MayManage(RIGHT_SMS_MANAGEMENT, "CSMS::SetName", *this))
+        return false;
     KOLT_Guard guard(m_mutex);
     if (KeepsNothing(m_struInfo.Name, name))
     {
@@ -51,6 +56,51 @@ bool CSMS::SetName(const std::string& name)
 }
 
 bool CSMS::SetAddress(const std::string& address, uint16_t port)
+{
+    if (!MayManage(RIGHT_SMS_MANAGEMENT, "CSMS::SetAddress", *this))
+        return false;
+    return StoreAddress(address, port);
+}
+
+bool CSMS::Modify(const std::string& name, const std::string& address, uint16_t port)
+{
+    if (!MayManage(RIGHT_SMS_MANAGEMENT, "CSMS::Modify", *this))
+        return false;
+    KOLT_Guard guard(m_mutex);
+    if (KeepsNothing(m_struInfo.Name, name) || address.empty())
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_SMS_INVALID_INPUT);
+        return false;
+    }
+    CSMSMgr* pServers = CSingleton<CSMSMgr>::GetInstance();
+    if (pServers->AnyOther([&name](const tagSMSData& other) { return SameFixedText(other.Name, name); },
+                           m_struInfo.LSH) ||
+        pServers->AnyOther([&address, port](const tagSMSData& other)
+                           { return SameFixedText(other.Address, address) && other.Port == port; },
+                           m_struInfo.LSH))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_SMS_REPEATED);
+        return false;
+    }
+    tagSMSData changed = m_struInfo;
+    CopyFixedText(changed.Name, name);
+    CopyFixedText(changed.Address, address);
+    changed.Port = port;
+    if (std::memcmp(&changed, &m_struInfo, sizeof(changed)) == 0)
+        return true;
+    // One row, one statement: all three are written or none is.
+    if (!CSMSDataProcess::Update(changed))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_SMS_INVALID_INPUT);
+        return false;
+    }
+    m_struInfo = changed;
+    guard.Release();
+    Notify(EVENT_CHANGED);
+    return true;
+}
+
+bool CSMS::StoreAddress(const std::string& address, uint16_t port)
 {
     KOLT_Guard guard(m_mutex);
     if (address.empty())
@@ -88,6 +138,8 @@ bool CSMS::SetAddress(const std::string& address, uint16_t port)
 
 bool CSMS::RemoteConfig(uint16_t listenPort, uint16_t lowerPort, uint16_t upperPort, uint16_t privatePort)
 {
+    if (!MayManage(RIGHT_SMS_MANAGEMENT, "CSMS::RemoteConfig", *this))
+        return false;
     KOLT_Guard guard(m_mutex);
     const MF_HANDLE client = MF_ClientInit(m_struInfo.Address, privatePort);
     if (client == 0)
@@ -105,7 +157,7 @@ bool CSMS::RemoteConfig(uint16_t listenPort, uint16_t lowerPort, uint16_t upperP
     {
         // The record follows the new listen port; a clash with another server does not undo the
         // remote change.
-        SetAddress(FixedText(m_struInfo.Address), listenPort);
+        StoreAddress(FixedText(m_struInfo.Address), listenPort);
         result = true;
     }
     MF_ClientDestroy(client);

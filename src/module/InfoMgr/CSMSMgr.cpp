@@ -1,6 +1,9 @@
 #include "CSMSMgr.h"
 
+#include "DataProcess/CNetSysTransaction.h"
+#include "DataProcess/DataProcessHelper.h"
 #include "InfoMgrText.h"
+#include "UserMgr/RightCheck.h"
 
 #include <cstring>
 #include <utility>
@@ -30,16 +33,25 @@ void CSMSMgr::Release()
 
 CHandle<CSMS> CSMSMgr::AddSMS(const std::string& name, const std::string& address, uint16_t port)
 {
+    if (!MayManage(RIGHT_SMS_MANAGEMENT, "CSMSMgr::AddSMS", *this))
+        return CHandle<CSMS>();
     if (KeptText<sizeof(tagSMSData::Name)>(name).empty() || address.empty())
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_SMS_INVALID_INPUT);
         return CHandle<CSMS>();
-    const bool taken = AnyOther(
-        [&](const tagSMSData& other) {
-            return SameFixedText(other.Name, name) ||
-                   (SameFixedText(other.Address, address) && other.Port == port);
-        },
-        -1);
-    if (taken)
+    }
+    if (AnyOther([&](const tagSMSData& other) { return SameFixedText(other.Name, name); }, -1))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_SMS_NAME_TAKEN);
         return CHandle<CSMS>();
+    }
+    if (AnyOther([&](const tagSMSData& other)
+                 { return SameFixedText(other.Address, address) && other.Port == port; },
+                 -1))
+    {
+        SetErrorCode(ERR_MODULE_RESOURCE, ERR_SOURCE_SELF, ERR_SMS_ADDRESS_TAKEN);
+        return CHandle<CSMS>();
+    }
 
     tagSMSData row;
     CopyFixedText(row.Name, name);
@@ -56,10 +68,11 @@ CHandle<CSMS> CSMSMgr::AddSMS(const std::string& name, const std::string& addres
 
 void CSMSMgr::DeleteSMSAt(unsigned index)
 {
-    if (index >= m_vecSMS.size())
+    if (index >= m_vecSMS.size() || !MayManage(RIGHT_SMS_MANAGEMENT, "CSMSMgr::DeleteSMS", *this))
         return;
     CHandle<CSMS> server = m_vecSMS[index];
-    CSMSDataProcess::Delete(server->GetInfo()->LSH);
+    if (!DeleteRows(server->GetInfo()->LSH))
+        return;
     m_vecSMS.erase(m_vecSMS.begin() + index);
     // Every copy turns empty, so the cameras routed through it drop it.
     m_serverOwner.Destroy(server);
@@ -147,6 +160,17 @@ void CSMSMgr::ListChanged() const
     const auto vecListeners = m_vecListeners;
     for (const auto& entry : vecListeners)
         entry.second();
+}
+
+bool CSMSMgr::DeleteRows(int32_t lsh)
+{
+    // A camera left naming a missing server would not load at the next start.
+    CNetSysTransaction transaction;
+    const bool bStreams = ExecuteSQL("UPDATE TInfo_Stream SET SMSLSH = -1 WHERE SMSLSH = ?;", {lsh});
+    const bool bServer = CSMSDataProcess::Delete(lsh);
+    if (!transaction.IsActive())
+        return bStreams && bServer;
+    return transaction.Commit() && bStreams && bServer;
 }
 
 CHandle<CSMS> CSMSMgr::Find(const std::function<bool(const tagSMSData&)>& test) const

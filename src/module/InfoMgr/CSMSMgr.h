@@ -26,7 +26,14 @@ public:
     void Init();
     void Release();
 
-    // Empty handle when a text is empty or the name, or the address with the port, is taken.
+    // Last errors of a refused AddSMS (module ERR_MODULE_RESOURCE, source ERR_SOURCE_SELF).
+    static constexpr uint32_t ERR_SMS_INVALID_INPUT = 0x60101;
+    static constexpr uint32_t ERR_SMS_NAME_TAKEN = 0x60103;
+    static constexpr uint32_t ERR_SMS_ADDRESS_TAKEN = 0x60104;
+
+    // Adding and deleting need the signed-in user's stream-media-server right (refused: nothing
+    // changes, last error ERR_NO_USER_RIGHT). Empty handle when a text is empty or the name, or the
+    // address with the port, is taken, with the reason as the last error.
     CHandle<CSMS> AddSMS(const std::string& name, const std::string& address, uint16_t port);
     void DeleteSMSAt(unsigned index);
     void DeleteSMS(const CHandle<CSMS>& server);
@@ -52,6 +59,8 @@ private:
     ~CSMSMgr();
 
     CHandle<CSMS> Find(const std::function<bool(const tagSMSData&)>& test) const;
+    // The server's row and its cameras' routes through it go together, or neither does.
+    static bool DeleteRows(int32_t lsh);
 
     void ListChanged() const;
 

@@ -4,6 +4,7 @@
 #include "CSMS.h"
 #include "CSMSMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgrText.h"
 #include "Public/CError.h"
@@ -231,8 +232,18 @@ void CStream::SetProtocol(int iProtocol)
     SetField(&StreamInfo::Protocol, iProtocol, EVENT_PROTOCOL_CHANGED);
 }
 
-void CStream::SetSMS(const CHandle<CSMS>& hSMS)
+bool CStream::SetSMS(const CHandle<CSMS>& hSMS)
 {
+    int32_t iCameraLSH = -1;
+    {
+        std::shared_lock lock(m_lock);
+        iCameraLSH = m_struInfo.LSH;
+    }
+    if (!CSingleton<CUserMgr>::GetInstance()->HasRight(RIGHT_SMS_MANAGEMENT, -1) &&
+        !MayManageTarget(RIGHT_CAMERA_CONFIGURATION, iCameraLSH, "CStream::SetSMS", *this))
+    {
+        return false;
+    }
     // Links are attached and detached outside the record lock: a server notifying on another thread
     // reaches Update, which takes that lock.
     std::lock_guard smsGuard(m_smsMutex);
@@ -243,7 +254,7 @@ void CStream::SetSMS(const CHandle<CSMS>& hSMS)
         std::unique_lock writeLock(m_lock);
         if (hSMS == m_hSMS)
         {
-            return;
+            return true;
         }
         hOld = m_hSMS;
         bOldObserved = m_bSMSObserved;
@@ -281,6 +292,7 @@ void CStream::SetSMS(const CHandle<CSMS>& hSMS)
         }
         Notify(EVENT_SMS_ASSIGNED);
     }
+    return true;
 }
 
 void CStream::Update()

@@ -61,7 +61,9 @@ public:
     bool SetStreamType(int iStreamType);
     void SetProtocol(int iProtocol);
     // An empty handle takes the camera off its server.
-    void SetSMS(const CHandle<CSMS>& hSMS);
+    // Needs the stream-media-server right, or the camera-settings right on this camera: refused, false
+    // with nothing changed and the last error ERR_NO_USER_RIGHT.
+    bool SetSMS(const CHandle<CSMS>& hSMS);
     // The Connection page's save: transport protocol, stream type (0 main, 1 sub) and server at once.
     // False, changing nothing, unless the signed-in user may configure this camera; otherwise one row
     // write and one notification (server, else stream type, else protocol), none when nothing changed.

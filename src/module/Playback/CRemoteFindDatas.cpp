@@ -215,14 +215,15 @@ bool ReadNasTable(int iUserId, NasTable* pTable, uint32_t* pError)
     for (int i = 0; i < 8; ++i)
     {
         const QDR_NETDISK_ENTRY& e = cfg->entries[i];
-        if (e.diskType == 0)
-            continue;
+        if (e.directory[0] == 0)
+            continue; // unused
+        // The record is the entry's own head: type 0 (NAS) is a share this client reads, IP SAN not.
+        static_assert(sizeof(tagNasDiskRecord::szAddress) == sizeof(e.address) &&
+                      sizeof(tagNasDiskRecord::szDirectory) == sizeof(e.directory));
         tagNasDiskRecord record;
-        record.byType = e.diskType == 1 ? 0 : 1;
-        CopyField(record.szAddress, FixedNameToString(e.address, sizeof(e.address)),
-                  sizeof(record.szAddress) - 1);
-        CopyField(record.szDirectory, FixedNameToString(e.directory, sizeof(e.directory)),
-                  sizeof(record.szDirectory) - 1);
+        record.byType = e.type;
+        std::memcpy(record.szAddress, e.address, sizeof(record.szAddress));
+        std::memcpy(record.szDirectory, e.directory, sizeof(record.szDirectory));
         (*pTable)[i] = record;
     }
     return true;

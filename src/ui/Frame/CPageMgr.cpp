@@ -62,7 +62,7 @@ const tagPageInfo* PageRows()
     return s_rows;
 }
 
-// The TV-wall library's pages: not on the control panel, but named in their tabs.
+// The TV-wall library's pages and the server pages: not on the control panel, but named in their tabs.
 const tagPageInfo* LibraryPageRows()
 {
     static const tagPageInfo s_rows[] = {
@@ -72,6 +72,10 @@ const tagPageInfo* LibraryPageRows()
          "ico_DVR-Management.png", PageType::DecoderManagement},
         {QString(), QString(), QString(), QT_TRANSLATE_NOOP("Vexmira", "Screen Management"),
          "ico_DVR-Management.png", PageType::ScreenManagement},
+        {QString(), QString(), QString(), QT_TRANSLATE_NOOP("Vexmira", "NVR Management"), "ico_DVR-Management.png",
+         PageType::NVRManagement},
+        {QString(), QString(), QString(), QT_TRANSLATE_NOOP("Vexmira", "Stream Media Server Management"),
+         "ico_DVR-Management.png", PageType::SMSManagement},
         {QString(), QString(), QString(), QString(), QString(), -1},
     };
     return s_rows;

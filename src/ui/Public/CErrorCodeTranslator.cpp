@@ -336,6 +336,8 @@ constexpr ErrorText s_InfoMgrErrors[] = {
     {0x60101, QT_TRANSLATE_NOOP("QObject", "Invalid input parameters of stream media server.")},
     {0x60102,
      QT_TRANSLATE_NOOP("QObject", "Stream media server address and port number can not be repeated.")},
+    {0x60103, QT_TRANSLATE_NOOP("QObject", "This stream media server name is already used.")},
+    {0x60104, QT_TRANSLATE_NOOP("QObject", "This stream media server address is already used.")},
     {0x70101, QT_TRANSLATE_NOOP("QObject", "Invalid setting in the SMTP server address.")},
     {0x70102, QT_TRANSLATE_NOOP("QObject", "Invalid SMTP server login user name.")},
     {0x70103, QT_TRANSLATE_NOOP("QObject", "Invalid SMTP server password.")},

@@ -1,6 +1,7 @@
 #include "CAddDeviceThread.h"
 
 #include "Alarm/Core/CAlarmMgr.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/StreamQueries.h"
 #include "InfoMgr/CGroup.h"
@@ -138,6 +139,39 @@ void CAddDeviceThread::AddDevices()
         m_addedKeys << static_cast<uint>(m_iNewDeviceLSH);
         g_AddOperationLog(-1, -1, Vexmira::OPLOG_ADD_DEVICE, tr("Add Device"));
     }
+}
+
+CAddDeviceThread::LoginRefusal CAddDeviceThread::CheckLogin(const QString& strUser, const QString& strPassword)
+{
+    const QLatin1Char quote('\'');
+    if (strUser.isEmpty())
+        return {0, tr("User name cannot be empty.")};
+    if (strUser.contains(quote))
+        return {0, tr("User name cannot contain the following symbol (').")};
+    if (strPassword.isEmpty())
+        return {1, tr("Password cannot be empty.")};
+    if (strPassword.contains(quote))
+        return {1, tr("Password cannot contain the following symbol (').")};
+    return {};
+}
+
+void CAddDeviceThread::ReportOutcome(const QStringList& lstFailed, bool bLimitReached, QWidget* pParent)
+{
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (lstFailed.isEmpty() && !bLimitReached)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Add succeed!"), pParent, false);
+        return;
+    }
+    QString strText = tr("Add failed!");
+    if (bLimitReached)
+        strText += QLatin1Char(' ') + tr("Devices number already achieved maximum.");
+    // Those the limit left out were never tried and are not named.
+    if (!lstFailed.isEmpty())
+        strText += QLatin1Char(' ') + tr("The failed device(s) are:");
+    for (const QString& strAddress : lstFailed)
+        strText += QLatin1Char('\n') + strAddress;
+    pNotices->ShowInformation(strText, pParent);
 }
 
 void CAddDeviceThread::AddNVRs()

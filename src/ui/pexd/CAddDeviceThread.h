@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace Vexmira
 {
 class CDevice;
@@ -46,6 +48,18 @@ public:
     ~CAddDeviceThread();
     CAddDeviceThread(const CAddDeviceThread&) = delete;
     CAddDeviceThread& operator=(const CAddDeviceThread&) = delete;
+
+    // The batch's one login, checked before anything is added: the first refusal, at the user name
+    // (field 0) or the password (field 1); no text when it passes.
+    struct LoginRefusal
+    {
+        int iField = -1;
+        QString strText;
+    };
+    static LoginRefusal CheckLogin(const QString& strUser, const QString& strPassword);
+    // The notice of a finished batch: "Add succeed!" at the lower right only when everything was
+    // added; a batch the limit stopped failed, even with nothing refused.
+    static void ReportOutcome(const QStringList& lstFailed, bool bLimitReached, QWidget* pParent);
 
     // On a worker, once.
     Outcome Run();

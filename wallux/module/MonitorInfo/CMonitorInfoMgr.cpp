@@ -165,6 +165,22 @@ bool CMonitorInfoMgr::GetMonitorsOfBackGround(int iBackGroundLsh, std::vector<MO
     return true;
 }
 
+bool CMonitorInfoMgr::FindWindowsWithValue(int iValue, std::vector<std::pair<MONITORINFO_ID, int>>& out) const
+{
+    const size_t uBefore = out.size();
+    std::shared_lock lock(m_mutex);
+    for (const auto& [iId, entry] : m_mapMonitors)
+    {
+        std::lock_guard dataLock(entry.pStore->Mutex);
+        const tagMonitorData& data = entry.pStore->Data;
+        const int iWindows = std::clamp(data.WndNum, 0, static_cast<int>(data.WndValue.size()));
+        for (int i = 0; i < iWindows; ++i)
+            if (data.WndValue[static_cast<size_t>(i)] == iValue)
+                out.emplace_back(MONITORINFO_ID{iId, entry.type}, i);
+    }
+    return out.size() != uBefore;
+}
+
 bool CMonitorInfoMgr::GetMonitorsOfDecoder(int iDecoderLsh, std::vector<MONITORINFO_ID>& out) const
 {
     const size_t uBefore = out.size();

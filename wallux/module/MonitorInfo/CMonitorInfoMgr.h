@@ -98,6 +98,8 @@ public:
         return SwapMonitors(first, second);
     }
     int GetMonitorCount() const;
+    // Appends (monitor, window) for every window whose value (usage) is that value, in id and window order.
+    bool FindWindowsWithValue(int iValue, std::vector<std::pair<MONITORINFO_ID, int>>& out) const;
 
     int GetDisplayScale() const { return m_iDisplayScale; }
     int GetLastDisplayScale() const { return m_iLastDisplayScale; }

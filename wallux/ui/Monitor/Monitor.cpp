@@ -263,6 +263,10 @@ Monitor::Monitor(QWidget* pParent) : QFrame(pParent)
         m_mapActions[iType] = common;
     m_mapActions[1][ENLARGE] = QCoreApplication::translate("Monitor", "Enlarge");
     m_mapActions[1][RESTORE] = QCoreApplication::translate("Monitor", "Restore");
+    // The logo of the channel a cell's window decodes.
+    m_mapActions[1][LOGO_UPLOAD] = QCoreApplication::translate("Monitor", "Upload Logo");
+    m_mapActions[1][LOGO_SHOW] = QCoreApplication::translate("Monitor", "Show Logo");
+    m_mapActions[1][LOGO_HIDE] = QCoreApplication::translate("Monitor", "Hide Logo");
     m_mapActions[2][PICTURE_ADJUST] = QCoreApplication::translate("Monitor", "Picture Adjust");
     m_mapActions[4][SET_WIND_TOP] = QCoreApplication::translate("Monitor", "Set Wind Top");
     m_mapActions[7][MODIFY_SCREEN] = QCoreApplication::translate("Monitor", "Modify screen info");
@@ -759,6 +763,9 @@ std::unique_ptr<QMenu> Monitor::BuildContextMenu(int iWnd)
         Enable(ENLARGE);
         Enable(RESTORE);
         Enable(PICTURE_ADJUST);
+        Enable(LOGO_UPLOAD);
+        Enable(LOGO_SHOW);
+        Enable(LOGO_HIDE);
         bool bLoop = false;
         int iLoopState = 0;
         if (pInfo->GetWndLoopFlag(w, &bLoop) && bLoop && pInfo->GetWndLoopState(w, &iLoopState))

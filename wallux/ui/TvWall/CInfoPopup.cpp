@@ -13,6 +13,12 @@ namespace
 
 QPointer<CInfoPopup> s_pPopup;
 
+std::function<void(const QString&)>& PopupObserver()
+{
+    static std::function<void(const QString&)> s_fnObserver;
+    return s_fnObserver;
+}
+
 } // namespace
 
 CInfoPopup::CInfoPopup(QWidget* pParent) : QLabel(pParent, Qt::ToolTip | Qt::FramelessWindowHint)
@@ -54,8 +60,15 @@ void CInfoPopup::OnTimeout()
     close();
 }
 
+void SetInfoPopupObserver(std::function<void(const QString&)> fnObserver)
+{
+    PopupObserver() = std::move(fnObserver);
+}
+
 void ShowPopupInformation(const QString& strText, QWidget* pParent, bool bLink)
 {
+    if (PopupObserver())
+        PopupObserver()(strText);
     if (s_pPopup.isNull())
         s_pPopup = new CInfoPopup(pParent != nullptr ? pParent->window() : nullptr);
     s_pPopup->setTextFormat(bLink ? Qt::RichText : Qt::PlainText);

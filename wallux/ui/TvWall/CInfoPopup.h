@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 class QTimer;
 
 namespace Wallux
@@ -26,6 +28,8 @@ private:
 
 // Shows the text in the process's pop-up, its top-level window the parent's; returns at once.
 void ShowPopupInformation(const QString& strText, QWidget* pParent, bool bLink = false);
+// Told every text the pop-up shows, for tests and shots; an empty function stops it.
+void SetInfoPopupObserver(std::function<void(const QString&)> fnObserver);
 inline void ShowInfoPopup(const QString& strText, QWidget* pParent, bool bLink = false)
 {
     ShowPopupInformation(strText, pParent, bLink);

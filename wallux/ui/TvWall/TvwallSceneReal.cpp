@@ -1,6 +1,7 @@
 #include "ui/TvWall/TvwallSceneReal.h"
 
 #include "ui/TvWall/TvwallSceneSelector.h"
+#include "ui/TvWall/WallOperationLog.h"
 
 #include "Public/CSingleton.h"
 #include "module/CallBack/CLogCallBack.h"
@@ -25,19 +26,6 @@ namespace
 CMonitorWidgetMgr& CanvasWidgets()
 {
     return *Vexmira::CSingleton<CMonitorWidgetMgr>::GetInstance();
-}
-
-// The operation-log entry of a closed monitor, through the host; no device, group or camera.
-void LogClose(int iCode, const QString& strText)
-{
-    const AddOperationLogCallBack pAdd =
-        Vexmira::CSingleton<CLogCallBack>::GetInstance()->GetAddOperationLogCallBack();
-    if (pAdd == nullptr)
-        return;
-    const auto u64Now = static_cast<uint64_t>(std::time(nullptr));
-    const QByteArray text = strText.toUtf8();
-    pAdd(-1, -1, -1, static_cast<uint32_t>(u64Now), static_cast<uint32_t>(u64Now >> 32), iCode,
-         text.constData(), -1, false, -1, false, -1);
 }
 
 bool IsLeftHandle(int iArea)
@@ -101,13 +89,13 @@ void TvwallSceneReal::OnMonitorBtnClose(Wallux::MONITORINFO_ID id)
     switch (id.type)
     {
     case 2:
-        LogClose(1712, tr("Delete Matrix BigScreen"));
+        WriteWallOperationLog(1712, tr("Delete Matrix BigScreen"));
         break;
     case 4:
-        LogClose(1714, tr("Delete Matrix RoveWindow"));
+        WriteWallOperationLog(1714, tr("Delete Matrix RoveWindow"));
         break;
     case 7:
-        LogClose(1718, tr("Delete Decoder BigScreen"));
+        WriteWallOperationLog(1718, tr("Delete Decoder BigScreen"));
         break;
     default:
         break;

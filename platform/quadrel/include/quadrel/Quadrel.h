@@ -215,15 +215,20 @@ extern "C"
         uint8_t reserved2[592];
     } QDR_ALARMIN_CFG;
 
+    enum
+    {
+        QDR_NETDISK_NAS = 0,
+        QDR_NETDISK_IPSAN = 1,
+    };
+    // An entry is in use when its directory is not empty.
     typedef struct
     {
-        char address[128];
-        uint16_t port;
-        uint8_t reserved1[18];
-        uint8_t diskType; // 0 the entry is unused
-        uint8_t reserved2[3];
-        char directory[128];
-        uint8_t reserved3[64];
+        uint8_t type; // QDR_NETDISK_NAS or QDR_NETDISK_IPSAN
+        uint8_t reserved1[3];
+        char address[16]; // IPv4 dotted text, zero-padded
+        uint8_t reserved2[128];
+        char directory[128]; // zero-padded; no terminator when it fills the field
+        uint8_t reserved3[68];
     } QDR_NETDISK_ENTRY;
 
     typedef struct
@@ -837,7 +842,12 @@ static_assert(sizeof(QDR_ALARMIN_CFG) == 1020);
 static_assert(offsetof(QDR_ALARMIN_CFG, name) == 4);
 static_assert(offsetof(QDR_ALARMIN_CFG, recordChannels) == 364);
 static_assert(sizeof(QDR_NETDISK_ENTRY) == 344);
-static_assert(offsetof(QDR_NETDISK_ENTRY, diskType) == 148);
+static_assert(offsetof(QDR_NETDISK_ENTRY, type) == 0);
+static_assert(offsetof(QDR_NETDISK_ENTRY, reserved1) == 1);
+static_assert(offsetof(QDR_NETDISK_ENTRY, address) == 4);
+static_assert(offsetof(QDR_NETDISK_ENTRY, reserved2) == 20);
+static_assert(offsetof(QDR_NETDISK_ENTRY, directory) == 148);
+static_assert(offsetof(QDR_NETDISK_ENTRY, reserved3) == 276);
 static_assert(sizeof(QDR_NETDISK_CFG) == 5508);
 static_assert(offsetof(QDR_NETDISK_CFG, entries) == 4);
 static_assert(sizeof(QDR_STREAM_PARAM) == 28);

@@ -233,7 +233,12 @@ extern "C"
         uint8_t reserved1;
         uint32_t frameRate;
         uint32_t bitRate;
-        uint8_t reserved2[20];
+        uint8_t streamType; // 1 private 264, 2 standard H264, 3 MPEG4, 4 original stream, 5 picture
+        uint8_t packetType; // 1 private, 7 TS, 8 PS, 9 RTP, 10 unpacketed
+        uint8_t reserved3[2];
+        uint16_t width;
+        uint16_t height;
+        uint8_t reserved2[12];
     } QDR_DEC_CHAN_STATUS;
 
     // QDR_MatrixGetDeviceStatus_V41.
@@ -251,7 +256,10 @@ extern "C"
         uint32_t frameRate;
         uint16_t width;
         uint16_t height;
-        uint8_t reserved[16];
+        uint8_t streamType; // as QDR_DEC_CHAN_STATUS
+        uint8_t packetType;
+        uint8_t cpuLoad; // percent
+        uint8_t reserved[13];
     } QDR_DECODER_CHAN_STATE;
 
     typedef struct
@@ -262,7 +270,8 @@ extern "C"
         uint8_t audioOn;
         uint32_t resolution;
         uint8_t windowChannels[16];
-        uint8_t reserved[4];
+        uint8_t displayRate; // frames shown per second, the same for every window of the output
+        uint8_t reserved[3];
     } QDR_DECODER_OUTPUT_STATE;
 
     typedef struct

@@ -117,12 +117,19 @@ enum class RecordSchedule
     None,
 };
 
+// The kind of a network disk, as the recorder's table stores it.
+enum class NetDiskType
+{
+    Nas = 0,   // a share the client reads
+    IpSan = 1, // a block target only the recorder reads
+};
+
 // A network disk of a recorder (index = NAS number).
 struct NetDiskSetup
 {
-    std::string address;
-    std::string directory; // e.g. "/nas/rec"
-    int type = 1;          // 1 a share the client reads (NAS), 2 other
+    std::string address;   // IPv4 dotted text, at most 15 characters
+    std::string directory; // e.g. "/nas/rec"; not empty, at most 128 bytes
+    NetDiskType type = NetDiskType::Nas;
 };
 
 // A local disk of a recorder, in MB.
@@ -671,8 +678,9 @@ struct WallState
     std::map<uint32_t, std::string> scenes;
 };
 bool PeekWall(int id, WallState* state);
-// One output of a decoder: its display configuration, enlarged window (0 none), picture offsets by
-// direction, and the logo of the channel its first window decodes.
+// One output of a decoder: its display configuration, enlarged window (0 none), picture offsets by axis
+// (1 horizontal, 2 vertical; a left or down shift is negative), and the logo of the channel its first
+// window decodes.
 struct OutputState
 {
     std::vector<uint8_t> display;

@@ -416,7 +416,8 @@ bool CDevice::Login()
     {
         for (int32_t i = 0; i < NET_DISK_ENTRIES; ++i)
         {
-            if (pNetDisks->entries[i].diskType != 0)
+            // In use: a directory is set (its first byte, at offset 148 of the entry).
+            if (pNetDisks->entries[i].directory[0] != 0)
             {
                 NetDiskEntry entry{};
                 std::memcpy(entry.data(), &pNetDisks->entries[i], entry.size());

@@ -1,83 +1,134 @@
 #include "AdvancedRecordCfg.h"
 
-#include <QCheckBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QSpinBox>
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "Public/CIntValidator.h"
+#include "Public/CPushButton.h"
+#include "Public/CSingleton.h"
+#include "Public/RecordFields.h"
+#include "ui_AdvancedRecordCfgClass.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <algorithm>
 
 namespace
 {
 
-// Fields of the record schedule block.
-constexpr size_t REC_DURATION = 492;
-constexpr size_t REC_REDUNDANT = 496;
-constexpr size_t REC_AUDIO = 497;
-constexpr int REC_MAX_DURATION = 60;
+const char* const PRE_RECORD_TEXTS[] = {
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "No PreRecord"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "5s"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "10s"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "15s"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "20s"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "25s"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "30s"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "No Limit"),
+};
+const char* const POST_RECORD_TEXTS[] = {
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "5s"),  QT_TRANSLATE_NOOP("AdvancedRecordCfg", "10s"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "30s"), QT_TRANSLATE_NOOP("AdvancedRecordCfg", "1m"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "2m"),  QT_TRANSLATE_NOOP("AdvancedRecordCfg", "5m"),
+    QT_TRANSLATE_NOOP("AdvancedRecordCfg", "10m"),
+};
+
+// A stored value no item carries leaves the list without a current item.
+void Select(QComboBox* pBox, uint32_t nValue)
+{
+    pBox->setCurrentIndex(pBox->findData(static_cast<int>(nValue)));
+}
+
+// A list without a current item keeps the stored value: an unknown code is not turned into 0
+// unless the operator picks something.
+uint32_t Picked(const QComboBox* pBox, uint32_t nStored)
+{
+    return pBox->currentIndex() < 0 ? nStored : static_cast<uint32_t>(pBox->currentData().toInt());
+}
 
 } // namespace
 
-AdvancedRecordCfg::AdvancedRecordCfg(QWidget* pParent) : CBaseDialog(pParent, true, true, true, false, true)
+AdvancedRecordCfg::AdvancedRecordCfg(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true),
+      m_pUi(std::make_unique<Ui::AdvancedRecordCfgClass>())
 {
-    auto* pContent = new QWidget;
-    pContent->setObjectName("m_pAdvancedRecordContent");
-    auto* pLayout = new QFormLayout(pContent);
-    m_pDuration = new QSpinBox(pContent);
-    m_pDuration->setObjectName("m_pDurationSpin");
-    m_pDuration->setRange(0, REC_MAX_DURATION);
-    m_pRedundant = new QCheckBox(pContent);
-    m_pRedundant->setObjectName("m_pRedundantCheck");
-    m_pAudio = new QCheckBox(pContent);
-    m_pAudio->setObjectName("m_pAudioCheck");
-    m_pRedundantLabel = new QLabel(tr("Redundant Record:"), pContent);
-    pLayout->addRow(tr("Expired Time (day):"), m_pDuration);
-    pLayout->addRow(m_pRedundantLabel, m_pRedundant);
-    pLayout->addRow(tr("Record Audio:"), m_pAudio);
-    SetContentWidget(pContent);
-    SetAutoAccept(false);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this,
-            [this]
-            {
-                TakeControls();
-                accept();
-            });
-    setFixedSize(360, 230);
+    m_pUi->setupUi(GetContentFrame());
+    SetCloseBtnVisible(true);
+    setFixedSize(390, 272);
+    OkButton()->disconnect();
+    connect(OkButton(), &QAbstractButton::clicked, this, &AdvancedRecordCfg::SlotSettings);
+    FillPreRecordList(7);
+    for (int i = 0; i < static_cast<int>(std::size(POST_RECORD_TEXTS)); ++i)
+        m_pUi->m_pcomboBox_PostRecord->addItem(tr(POST_RECORD_TEXTS[i]), i);
+    for (QComboBox* pBox :
+         {m_pUi->m_pcomboBox_Redundant, m_pUi->m_pcomboBox_AudioRecord, m_pUi->m_pcomboBox_EnableCabac})
+    {
+        pBox->addItem(tr("No"), 0);
+        pBox->addItem(tr("Yes"), 1);
+    }
+    m_pUi->m_plineEdit_Duration->setValidator(
+        new CIntValidator(0, MAX_DURATION, m_pUi->m_plineEdit_Duration));
+    m_pUi->m_plineEdit_Duration->setToolTip(tr("Duration ranges from 0 to 60."));
 }
 
 AdvancedRecordCfg::~AdvancedRecordCfg() = default;
 
-void AdvancedRecordCfg::FillPreRecordList(int iType)
+void AdvancedRecordCfg::FillPreRecordList(int iLast)
 {
-    // The pre-record times come with the record schedule; the type is kept for them.
-    m_iDeviceType = iType;
+    m_pUi->m_pcomboBox_PreRecord->clear();
+    for (int i = 0; i <= iLast; ++i)
+        m_pUi->m_pcomboBox_PreRecord->addItem(tr(PRE_RECORD_TEXTS[i]), i);
 }
 
-void AdvancedRecordCfg::Setup(bool bRedundancy)
+void AdvancedRecordCfg::SetShortPreRecordList()
 {
-    m_pRedundantLabel->setVisible(bRedundancy);
-    m_pRedundant->setVisible(bRedundancy);
-    m_pDuration->setValue(std::min<int>(m_record.data()[REC_DURATION], REC_MAX_DURATION));
-    m_pRedundant->setChecked(m_record.data()[REC_REDUNDANT] != 0);
-    m_pAudio->setChecked(m_record.data()[REC_AUDIO] != 0);
+    FillPreRecordList(6);
 }
 
-void AdvancedRecordCfg::TakeControls()
+void AdvancedRecordCfg::ShowSettings(bool bRedundancy)
 {
-    uint8_t* pRecord = m_record.data();
-    // An untouched control leaves its byte as read.
-    if (m_pDuration->value() != std::min<int>(pRecord[REC_DURATION], REC_MAX_DURATION))
+    Ui::AdvancedRecordCfgClass& ui = *m_pUi;
+    ui.m_pEnableCabaclabel->hide();
+    ui.m_pcomboBox_EnableCabac->hide();
+    const bool bAdvanced =
+        Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAdvancedVideoType(m_iDeviceType);
+    ui.m_plineEdit_Duration->setEnabled(bAdvanced);
+    ui.m_pcomboBox_Redundant->setEnabled(bAdvanced);
+    ui.m_pcomboBox_AudioRecord->setEnabled(bAdvanced);
+    if (m_iDeviceType == SHORT_PRE_RECORD_TYPE)
     {
-        pRecord[REC_DURATION] = static_cast<uint8_t>(m_pDuration->value());
+        ui.m_plineEdit_Duration->setEnabled(true);
+        ui.m_pcomboBox_AudioRecord->hide();
+        ui.label_5->hide();
     }
-    if (m_pRedundant->isChecked() != (pRecord[REC_REDUNDANT] != 0))
+    if (!bRedundancy)
     {
-        pRecord[REC_REDUNDANT] = m_pRedundant->isChecked() ? 1 : 0;
+        ui.m_pcomboBox_Redundant->hide();
+        ui.label_4->hide();
     }
-    if (m_pAudio->isChecked() != (pRecord[REC_AUDIO] != 0))
-    {
-        pRecord[REC_AUDIO] = m_pAudio->isChecked() ? 1 : 0;
-    }
+    const std::span<uint8_t> record(m_record.bytes);
+    Select(ui.m_pcomboBox_PreRecord, ReadU32(record, PRE_RECORD));
+    Select(ui.m_pcomboBox_PostRecord, ReadU32(record, POST_RECORD));
+    if (ReadU32(record, DURATION) > MAX_DURATION)
+        WriteRecordField(record, DURATION, 4, MAX_DURATION);
+    ui.m_plineEdit_Duration->setText(QString::number(ReadU32(record, DURATION)));
+    Select(ui.m_pcomboBox_Redundant, record[REDUNDANT]);
+    Select(ui.m_pcomboBox_AudioRecord, record[AUDIO]);
+    Select(ui.m_pcomboBox_EnableCabac, m_cabac.data()[CABAC]);
+}
+
+void AdvancedRecordCfg::SlotSettings()
+{
+    Ui::AdvancedRecordCfgClass& ui = *m_pUi;
+    const std::span<uint8_t> record(m_record.bytes);
+    WriteRecordField(record, PRE_RECORD, 4, Picked(ui.m_pcomboBox_PreRecord, ReadU32(record, PRE_RECORD)));
+    WriteRecordField(record, POST_RECORD, 4, Picked(ui.m_pcomboBox_PostRecord, ReadU32(record, POST_RECORD)));
+    // The days as a 16-bit number into the 32-bit field; the validator keeps it within 0 to 60.
+    const uint16_t nDays = static_cast<uint16_t>(ui.m_plineEdit_Duration->text().trimmed().toUInt());
+    WriteRecordField(record, DURATION, 4, nDays);
+    record[REDUNDANT] = static_cast<uint8_t>(Picked(ui.m_pcomboBox_Redundant, record[REDUNDANT]));
+    record[AUDIO] = static_cast<uint8_t>(Picked(ui.m_pcomboBox_AudioRecord, record[AUDIO]));
+    m_cabac.data()[CABAC] = static_cast<uint8_t>(Picked(ui.m_pcomboBox_EnableCabac, m_cabac.data()[CABAC]));
+    accept();
 }
 
 #include "moc_AdvancedRecordCfg.cpp"

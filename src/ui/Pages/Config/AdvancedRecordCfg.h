@@ -3,41 +3,55 @@
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CBaseDialog.h"
 
-class QCheckBox;
-class QLabel;
-class QSpinBox;
+#include <cstdint>
+#include <memory>
 
-// The advanced record settings of a camera: record duration, redundant and audio recording. It edits
-// copies of the whole record schedule and stream CABAC blocks; the caller takes both back on OK.
+class QComboBox;
+class QLineEdit;
+
+namespace Ui
+{
+class AdvancedRecordCfgClass;
+} // namespace Ui
+
+// The advanced record settings of a camera: pre- and post-record times, the days files are kept,
+// redundant and audio recording, and the encoder's CABAC switch in a hidden row. It edits copies of
+// the whole record-parameter and CABAC blocks; the caller takes both back only on OK.
 class AdvancedRecordCfg : public CBaseDialog
 {
     Q_OBJECT
 
 public:
+    static constexpr size_t POST_RECORD = 484;
+    static constexpr size_t PRE_RECORD = 488;
+    static constexpr size_t DURATION = 492;
+    static constexpr size_t REDUNDANT = 496;
+    static constexpr size_t AUDIO = 497;
+    static constexpr size_t CABAC = 4;
+    static constexpr int MAX_DURATION = 60;
+    static constexpr int SHORT_PRE_RECORD_TYPE = 2301;
+
     explicit AdvancedRecordCfg(QWidget* pParent);
     ~AdvancedRecordCfg() override;
 
     void SetRecordBlock(const Vexmira::tagCfgBlock<508>& block) { m_record = block; }
     void SetCabacBlock(const Vexmira::tagCfgBlock<36>& block) { m_cabac = block; }
     void SetDeviceType(int iType) { m_iDeviceType = iType; }
-    // The pre-record times a device type offers.
-    void FillPreRecordList(int iType);
-    // Shows the record block's values; without redundancy the redundant-recording row is hidden.
-    void Setup(bool bRedundancy);
+    // The pre-record list without "No Limit".
+    void SetShortPreRecordList();
+    // Shows the blocks' values; without redundancy the redundant-recording row is hidden.
+    void ShowSettings(bool bRedundancy);
     const Vexmira::tagCfgBlock<508>& RecordBlock() const { return m_record; }
     const Vexmira::tagCfgBlock<36>& CabacBlock() const { return m_cabac; }
+    Ui::AdvancedRecordCfgClass& Form() const { return *m_pUi; }
 
-    QSpinBox* DurationBox() const { return m_pDuration; }
-    QCheckBox* RedundantBox() const { return m_pRedundant; }
-    QCheckBox* AudioBox() const { return m_pAudio; }
+public slots:
+    void SlotSettings();
 
 private:
-    void TakeControls();
+    void FillPreRecordList(int iLast);
 
-    QSpinBox* m_pDuration = nullptr;
-    QLabel* m_pRedundantLabel = nullptr;
-    QCheckBox* m_pRedundant = nullptr;
-    QCheckBox* m_pAudio = nullptr;
+    std::unique_ptr<Ui::AdvancedRecordCfgClass> m_pUi;
     int m_iDeviceType = 0;
     Vexmira::tagCfgBlock<508> m_record;
     Vexmira::tagCfgBlock<36> m_cabac;

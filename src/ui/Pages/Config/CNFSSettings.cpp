@@ -6,6 +6,9 @@
 #include "Public/CToolTip.h"
 #include "Public/UiUtilities.h"
 
+#include <quadrel/Quadrel.h>
+
+#include <cstddef>
 #include <cstring>
 
 namespace
@@ -19,6 +22,14 @@ constexpr size_t ADDRESS_BYTES = 16;
 constexpr size_t PATH = 148;
 constexpr size_t PATH_BYTES = 128;
 const QString NO_ADDRESS = QStringLiteral("0.0.0.0");
+
+// The record is the device's network-disk table as the SDK lays it out.
+static_assert(CNFSSettings::RECORD_BYTES == sizeof(QDR_NETDISK_CFG));
+static_assert(ENTRIES_AT == offsetof(QDR_NETDISK_CFG, entries) && ENTRY_BYTES == sizeof(QDR_NETDISK_ENTRY));
+static_assert(TYPE == offsetof(QDR_NETDISK_ENTRY, type) && ADDRESS == offsetof(QDR_NETDISK_ENTRY, address) &&
+              ADDRESS_BYTES == sizeof(QDR_NETDISK_ENTRY::address));
+static_assert(PATH == offsetof(QDR_NETDISK_ENTRY, directory) &&
+              PATH_BYTES == sizeof(QDR_NETDISK_ENTRY::directory));
 
 uint8_t* Entry(std::array<uint8_t, CNFSSettings::RECORD_BYTES>& record, int iRow)
 {

@@ -573,6 +573,15 @@ void CStreamConfig::hideEvent(QHideEvent* pEvent)
     CBaseFrame::hideEvent(pEvent);
 }
 
+void CStreamConfig::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange && m_pUi != nullptr)
+    {
+        m_pUi->retranslateUi(this);
+    }
+    CBaseFrame::changeEvent(pEvent);
+}
+
 void CStreamConfig::OnBtnDvrCfgClick()
 {
     const int32_t iUserID = GetDeviceUserID(m_hStream);
@@ -648,14 +657,14 @@ void CStreamConfig::ClickedCopytoBtn()
     const auto nKind = static_cast<size_t>(it - arrButtons.begin());
     StreamCfgCopy dialog(this);
     dialog.SetTitle(tr("Copy to"));
-    m_arrCopyRows[nKind].clear();
+    m_arrCopyStreams[nKind].clear();
     CGroupModel* pModel = GroupModel();
     dialog.Init(pModel, pModel != nullptr ? pModel->index(m_iGroupRow, 0) : QModelIndex(), m_iStreamRow,
                 static_cast<int>(nKind));
     if (dialog.exec() == QDialog::Accepted)
     {
         m_arrCopy[nKind] = true;
-        m_arrCopyRows[nKind] = dialog.GetSelectedRows();
+        m_arrCopyStreams[nKind] = dialog.GetSelectedStreamIds();
     }
 }
 

@@ -222,6 +222,8 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent* pEvent) override;
+    // The form's texts follow a language change; the information labels stay empty until refilled.
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     void InitialControls();
@@ -246,7 +248,8 @@ private:
     void UpdateSnapshotControls();
     bool HolidayRowGranted() const;
     // The camera of a row of the current group (a copy target); empty when there is none.
-    Vexmira::CHandle<Vexmira::CStream> CopyTarget(int iRow) const;
+    // A copy target by its LSH; empty when the camera is gone.
+    Vexmira::CHandle<Vexmira::CStream> CopyTarget(int iLsh) const;
     // A schedule box's one item: the template name, also its tool tip.
     static void ShowScheduleCaption(QComboBox* pBox, const QString& strCaption);
     // The template name of a detection's arm schedule (and its holiday block where the device has one).
@@ -435,8 +438,8 @@ private:
     tagConnectionParam m_connection;
     tagConnectionParam m_connectionSaved;
 
-    // The cameras of the current group (rows) each kind of page copies to on its next Save: 0 Quality,
+    // The cameras (LSHs) each kind of page copies to on its next Save: 0 Quality,
     // 1 Schedule, 2 Display, 3 PTZ, 4 Connection.
     std::array<bool, 5> m_arrCopy{};
-    std::array<QList<int>, 5> m_arrCopyRows;
+    std::array<QList<int>, 5> m_arrCopyStreams;
 };

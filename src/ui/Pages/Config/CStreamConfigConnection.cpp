@@ -162,9 +162,9 @@ void CStreamConfig::OnBtnSaveConnection()
     AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_CONNECTION, tr("Network Connection configuration"));
     if (m_arrCopy[4])
     {
-        for (const int iRow : m_arrCopyRows[4])
+        for (const int iLsh : m_arrCopyStreams[4])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iRow);
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
             if (hTarget.IsEmpty())
                 continue;
             // A zero channel has the main stream only.
@@ -174,7 +174,7 @@ void CStreamConfig::OnBtnSaveConnection()
                                 tr("Network Connection configuration"));
         }
         m_arrCopy[4] = false;
-        m_arrCopyRows[4].clear();
+        m_arrCopyStreams[4].clear();
     }
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
         tr("Save successful. It will take effect after reconnecting."), this, false);

@@ -369,9 +369,9 @@ void CStreamConfig::OnBtnSaveDisplay()
     }
     if (m_arrCopy[2])
     {
-        for (const int iRow : m_arrCopyRows[2])
+        for (const int iLsh : m_arrCopyStreams[2])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iRow);
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
             const int32_t iChannel = GetChannelNo(hTarget);
             if (hTarget.IsEmpty() || iChannel < 0)
                 continue;
@@ -383,7 +383,7 @@ void CStreamConfig::OnBtnSaveDisplay()
         }
         GetDeviceUserID(m_hStream);
         m_arrCopy[2] = false;
-        m_arrCopyRows[2].clear();
+        m_arrCopyStreams[2].clear();
     }
     if (strFailed.isEmpty())
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Save successful."), this,

@@ -126,9 +126,9 @@ void CStreamConfig::OnBtnSavePTZ()
     bool bCopyDone = true;
     if (m_arrCopy[3])
     {
-        for (const int iRow : m_arrCopyRows[3])
+        for (const int iLsh : m_arrCopyStreams[3])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iRow);
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
             if (hTarget.IsEmpty())
                 continue;
             const int32_t iChannel = GetChannelNo(hTarget);
@@ -146,7 +146,7 @@ void CStreamConfig::OnBtnSavePTZ()
         }
         GetDeviceUserID(m_hStream);
         m_arrCopy[3] = false;
-        m_arrCopyRows[3].clear();
+        m_arrCopyStreams[3].clear();
     }
     if (bDone && bCopyDone)
     {

@@ -666,13 +666,9 @@ void CStreamConfig::SaveCompression()
     bool bAllCopies = true;
     if (m_arrCopy[0])
     {
-        CGroupModel* pModel = GroupModel();
-        const QModelIndex group = pModel != nullptr ? pModel->index(m_iGroupRow, 0) : QModelIndex();
-        for (int iRow : m_arrCopyRows[0])
+        for (const int iLsh : m_arrCopyStreams[0])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget =
-                pModel != nullptr ? pModel->GetStreamByIndex(pModel->index(iRow, 0, group))
-                                  : Vexmira::CHandle<Vexmira::CStream>();
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
             // Each target is written as its own capability allows, not the chosen camera's.
             Vexmira::CAudioVideoCompressInfoCapability ability;
             const int32_t iChannel = GetChannelNo(hTarget);
@@ -695,7 +691,7 @@ void CStreamConfig::SaveCompression()
         }
         GetDeviceUserID(m_hStream);
         m_arrCopy[0] = false;
-        m_arrCopyRows[0].clear();
+        m_arrCopyStreams[0].clear();
     }
     if (!bAllCopies)
     {

@@ -6,6 +6,7 @@
 #include "AdvancedRecordCfg.h"
 #include "AdvancedSnapshotCfg.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CAlarmCapability.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
@@ -238,12 +239,15 @@ void CStreamConfig::ShowScheduleCaption(QComboBox* pBox, const QString& strCapti
     pBox->setToolTip(pBox->currentText());
 }
 
-Vexmira::CHandle<Vexmira::CStream> CStreamConfig::CopyTarget(int iRow) const
+Vexmira::CHandle<Vexmira::CStream> CStreamConfig::CopyTarget(int iLsh) const
 {
-    CGroupModel* pModel = GroupModel();
-    if (pModel == nullptr)
+    // By the camera, not its row: the group may have changed since the choice was made.
+    Vexmira::CHandle<Vexmira::CGroup> hGroup;
+    Vexmira::CHandle<Vexmira::CStream> hStream;
+    if (iLsh < 0 ||
+        !Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, iLsh))
         return {};
-    return pModel->GetStreamByIndex(pModel->index(iRow, 0, pModel->index(m_iGroupRow, 0)));
+    return hStream;
 }
 
 QString CStreamConfig::ArmTemplateName(int iKind, int iItemType, const uint8_t* pSchedule,
@@ -590,13 +594,13 @@ void CStreamConfig::OnBtnAdvRecordCfgClick()
     if (m_pBasicAbility->valid && m_pBasicAbility->SoftwareCapability.valid)
         bRedundancy = m_pBasicAbility->SoftwareCapability.RedundancyRecord;
     AdvancedRecordCfg dialog(this);
-    if (DeviceType() == TYPE_2301)
-        dialog.FillPreRecordList(TYPE_2301);
+    if (DeviceType() == AdvancedRecordCfg::SHORT_PRE_RECORD_TYPE)
+        dialog.SetShortPreRecordList();
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetRecordBlock(m_record.working);
     dialog.SetCabacBlock(m_cabac.working);
     dialog.SetDeviceType(DeviceType());
-    dialog.Setup(bRedundancy);
+    dialog.ShowSettings(bRedundancy);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_record.working = dialog.RecordBlock();
@@ -608,11 +612,12 @@ void CStreamConfig::OnBtnAdvSnapshotCfgClick()
     if (GetDeviceUserID(m_hStream) < 0)
         return;
     AdvancedSnapshotCfg dialog(this);
-    dialog.Setup(m_iUserID, m_iChannelNo, m_pCapture->working, m_pJpegAbility.get(),
-                 Types().IsTimingCaptureType(DeviceType()), Types().IsCaptureResolutionType(DeviceType()));
+    dialog.SetSnapshotCfg(m_iUserID, m_iChannelNo, m_pCapture->working, m_pJpegAbility.get(),
+                          Types().IsTimingCaptureType(DeviceType()),
+                          Types().IsCaptureResolutionType(DeviceType()));
     dialog.SetTitle(tr("Advanced Settings"));
     if (dialog.exec() == QDialog::Accepted)
-        m_pCapture->working = dialog.CaptureBlock();
+        dialog.GetSnapshotCfg(m_pCapture->working);
 }
 
 bool CStreamConfig::SavePageSchedule()
@@ -700,9 +705,9 @@ void CStreamConfig::OnBtnSaveSchedule()
         Vexmira::tagCfgBlock<508> limited = m_record.working;
         WriteRecordField(limited.bytes, RECORD_DURATION, 4,
                          std::min<uint32_t>(ReadU32(limited.bytes, RECORD_DURATION), 60));
-        for (const int iRow : m_arrCopyRows[1])
+        for (const int iLsh : m_arrCopyStreams[1])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iRow);
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
             if (hTarget.IsEmpty())
                 continue;
             QString strTarget;
@@ -719,7 +724,7 @@ void CStreamConfig::OnBtnSaveSchedule()
         }
         GetDeviceUserID(m_hStream);
         m_arrCopy[1] = false;
-        m_arrCopyRows[1].clear();
+        m_arrCopyStreams[1].clear();
     }
     if (bDone && bCopyDone)
     {

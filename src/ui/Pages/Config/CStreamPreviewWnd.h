@@ -8,11 +8,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 
 class CPreviewStreamMgr;
 class QDateTime;
 class QPainter;
+class QTimer;
 class CVideoSurface;
+class StreamConfigPreviewThread;
 namespace Vexmira
 {
 class CPreviewStream;
@@ -54,12 +58,15 @@ public:
     explicit CStreamPreviewWnd(QWidget* pParent);
     ~CStreamPreviewWnd() override;
 
+    // Both post a request to the preview's worker; the outcome comes back as one of the signals.
     bool StartPreview(const Vexmira::CHandle<Vexmira::CStream>& hStream);
     void StopPreview();
-    // Stops the video for good (the program closes).
+    // Stops the video for good (the program closes): the draw hook goes first, then the worker,
+    // which stops the preview.
     void Release();
     // True while the preview's video runs.
     bool IsReady() const;
+    StreamConfigPreviewThread* PreviewThread() const { return m_pPreviewThread; }
     // True: 240 lines and 15 grid rows; false: 288 and 18.
     void SetVideoStandard(bool bNtsc);
     int GridRows() const { return m_iGridRows; }
@@ -99,6 +106,22 @@ public:
     // What item 9 shows at a time.
     static QString TimeText(const QDateTime& when);
 
+    // What the draw hook paints: published by the GUI thread after each change, only read by the
+    // player's drawing thread.
+    struct Overlay
+    {
+        int iMode = DRAW_NONE;
+        int iAreaLimit = 0;
+        int iSelected = -1;
+        std::array<QRect, MAX_AREAS> areas{};
+        int iSelectedItem = -1;
+        std::array<QRect, DISPLAY_ITEMS> items{};
+        std::array<QString, DISPLAY_ITEMS> texts{}; // empty: not shown; the time's is formatted at draw
+        QSize size;
+    };
+    std::shared_ptr<const Overlay> CurrentOverlay() const;
+    static void PaintOverlay(QPainter& painter, const Overlay& overlay, const QDateTime& now);
+
 signals:
     void SignalPreviewStopped();
     void SingalPreviewStarted();
@@ -110,7 +133,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
 
+private slots:
+    void CheckPlayState();
+    void OnPreviewStopped();
+    void OnPreviewStarted();
+    void OnPreviewFailed();
+    void OnNotice(const QString& strText);
+
 private:
+    static void DrawCallback(int32_t iPort, QPainter* pPainter, void* pUser);
+    void Publish();
+    void RegisterDraw();
+
     struct Item
     {
         QRect rc;
@@ -118,16 +152,27 @@ private:
     };
 
     void OnPlayState(int iState, uint uStreamLsh);
-    void PaintDrawing(QPainter& painter);
     QString ItemText(int iIndex) const;
     bool ItemShown(int iIndex) const;
     QRect SizedItem(int iIndex) const;
     int AreaAt(const QPoint& pt, int iFirst, int iEnd) const;
     int AreaLimit() const;
     QPoint Clamp(const QPoint& pt) const;
-    QRect DragRect(const QPoint& ptEnd) const;
+    // Motion and tampering areas lie on the 16-pixel grid; privacy zones do not.
+    bool Snaps() const;
+    QPoint Snap(const QPoint& pt) const;
+    // An area after a gesture: on the grid where the mode has one, its edges in order.
+    QRect Finished(const QRect& rc) const;
+    void UpdateHoverHandle(const QPoint& pt, bool bOverArea);
+    void ResizeBy(const QPoint& delta);
+    void MoveBy(const QPoint& delta);
+    void SetCursorShape(Qt::CursorShape shape);
 
     CPreviewStreamMgr* m_pStreamMgr = nullptr;
+    StreamConfigPreviewThread* m_pPreviewThread = nullptr;
+    QTimer* m_pCheckTimer = nullptr;
+    mutable std::mutex m_mtxOverlay;
+    std::shared_ptr<const Overlay> m_pOverlay;
     CVideoSurface* m_pSurface = nullptr;
     int m_iGridRows = 18;
 
@@ -139,15 +184,20 @@ private:
     std::array<Item, DISPLAY_ITEMS> m_items{};
     int m_iSelectedItem = -1;
 
-    // The press being dragged: a new area (index) or an item moved by the offset of its corner.
+    // The press being dragged: a new area (index), the selected area moved or resized by the last
+    // point, or an item moved by the offset of its corner.
     enum class Drag
     {
         None,
         NewArea,
+        MoveArea,
+        Resize,
         MoveItem,
     };
     Drag m_drag = Drag::None;
     int m_iDragIndex = -1;
+    int m_iResizeHandle =
+        -1; // 0 top-left, 1 bottom-left, 2 top-right, 3 bottom-right, 4 left, 5 top, 6 right, 7 bottom
     QPoint m_ptDragStart;
     QPoint m_ptItemOffset;
 };

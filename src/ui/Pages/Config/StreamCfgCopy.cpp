@@ -1,5 +1,10 @@
 #include "StreamCfgCopy.h"
 
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
+#include "Public/Model/CGroupModel.h"
+#include "Public/Table/ItemRoles.h"
+
 #include <QAbstractItemModel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -18,38 +23,72 @@ StreamCfgCopy::StreamCfgCopy(QWidget* pParent) : CBaseDialog(pParent, true, true
 
 StreamCfgCopy::~StreamCfgCopy() = default;
 
-void StreamCfgCopy::Init(QAbstractItemModel* pModel, const QModelIndex& group, int iCurrentRow, int)
+void StreamCfgCopy::Init(QAbstractItemModel* pModel, const QModelIndex& group, int iCurrentRow, int iKind)
 {
-    m_pList->clear();
-    if (pModel == nullptr || !group.isValid())
+    if (pModel == nullptr || !group.isValid() || iCurrentRow < 0)
     {
         return;
     }
+    m_pList->clear();
+    auto* pGroups = qobject_cast<CGroupModel*>(pModel);
     for (int iRow = 0; iRow < pModel->rowCount(group); ++iRow)
     {
-        if (iRow == iCurrentRow)
+        const QModelIndex index = pModel->index(iRow, 0, group);
+        if (iRow == iCurrentRow || index.data(VxRole::ItemTypeRole).toInt() != VxItemKind::Camera)
         {
             continue;
         }
-        auto* pItem =
-            new QListWidgetItem(pModel->index(iRow, 0, group).data(Qt::DisplayRole).toString(), m_pList);
+        int iLsh = -1;
+        if (pGroups != nullptr)
+        {
+            try
+            {
+                const Vexmira::CHandle<Vexmira::CStream> hStream = pGroups->GetStreamByIndex(index);
+                if (hStream.IsEmpty())
+                    continue;
+                const Vexmira::CHandle<Vexmira::CChannel> hChannel = hStream->GetChannel();
+                if (!hChannel.IsEmpty() && hChannel->GetInfo()->ChannelType == Vexmira::CChannel::TYPE_ZERO &&
+                    iKind != KIND_CONNECTION)
+                    continue;
+                Vexmira::StreamInfo info;
+                hStream->GetInfo(info);
+                iLsh = info.LSH;
+            }
+            catch (const Vexmira::CHandleException&)
+            {
+                // The camera went while the page was open: nothing to copy to.
+                continue;
+            }
+        }
+        auto* pItem = new QListWidgetItem(index.data(Qt::DisplayRole).toString(), m_pList);
         pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
         pItem->setCheckState(Qt::Unchecked);
         pItem->setData(Qt::UserRole, iRow);
+        pItem->setData(LSH_ROLE, iLsh);
     }
 }
 
-QList<int> StreamCfgCopy::GetSelectedRows() const
+QList<int> StreamCfgCopy::Selected(int iRole) const
 {
-    QList<int> lstRows;
+    QList<int> lstValues;
     for (int i = 0; i < m_pList->count(); ++i)
     {
         if (m_pList->item(i)->checkState() == Qt::Checked)
         {
-            lstRows << m_pList->item(i)->data(Qt::UserRole).toInt();
+            lstValues << m_pList->item(i)->data(iRole).toInt();
         }
     }
-    return lstRows;
+    return lstValues;
+}
+
+QList<int> StreamCfgCopy::GetSelectedRows() const
+{
+    return Selected(Qt::UserRole);
+}
+
+QList<int> StreamCfgCopy::GetSelectedStreamIds() const
+{
+    return Selected(LSH_ROLE);
 }
 
 #include "moc_StreamCfgCopy.cpp"

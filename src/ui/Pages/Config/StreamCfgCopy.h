@@ -9,7 +9,8 @@ class QListWidget;
 class QModelIndex;
 
 // "Copy to": the other cameras of the current camera's group, each with a tick; the ticked ones are
-// given back as rows of the group.
+// given back as their cameras' LSHs, so a group that changes while the page is open cannot make a
+// copy land on another camera.
 class StreamCfgCopy : public CBaseDialog
 {
     Q_OBJECT
@@ -18,12 +19,21 @@ public:
     explicit StreamCfgCopy(QWidget* pParent);
     ~StreamCfgCopy() override;
 
+    static constexpr int KIND_CONNECTION = 4;
+    static constexpr int LSH_ROLE = Qt::UserRole + 1;
+
     // Lists the cameras of the group at the index except the current row; the kind (0 Quality to
-    // 4 Connection) names what is copied.
+    // 4 Connection) names what is copied: only the connection is copied to zero channels. A camera
+    // removed meanwhile is left out.
     void Init(QAbstractItemModel* pModel, const QModelIndex& group, int iCurrentRow, int iKind);
+    // The ticked cameras' rows under the group, in list order.
     QList<int> GetSelectedRows() const;
+    // The ticked cameras' LSHs, in list order: what the page copies to.
+    QList<int> GetSelectedStreamIds() const;
     QListWidget* List() const { return m_pList; }
 
 private:
+    QList<int> Selected(int iRole) const;
+
     QListWidget* m_pList = nullptr;
 };

@@ -563,27 +563,12 @@ void CAddDvrDialog::OnBatchAddDVR()
     Ui::AddDVRWidgetClass& ui = *m_pUi;
     const QString strUser = ui.m_pUserNameLEdit->text().trimmed();
     const QString strPassword = ui.m_pPasswordLEdit->text();
-    const QLatin1Char quote('\'');
-    const struct
+    const CAddDeviceThread::LoginRefusal refusal = CAddDeviceThread::CheckLogin(strUser, strPassword);
+    if (!refusal.strText.isEmpty())
     {
-        bool bRefused;
-        QWidget* pField;
-        QString strText;
-    } checks[] = {
-        {strUser.isEmpty(), ui.m_pUserNameLEdit, tr("User name cannot be empty.")},
-        {strUser.contains(quote), ui.m_pUserNameLEdit,
-         tr("User name cannot contain the following symbol (').")},
-        {strPassword.isEmpty(), ui.m_pPasswordLEdit, tr("Password cannot be empty.")},
-        {strPassword.contains(quote), ui.m_pPasswordLEdit,
-         tr("Password cannot contain the following symbol (').")},
-    };
-    for (const auto& check : checks)
-    {
-        if (check.bRefused)
-        {
-            Refuse(check.pField, check.strText);
-            return;
-        }
+        Refuse(refusal.iField == 0 ? static_cast<QWidget*>(ui.m_pUserNameLEdit) : ui.m_pPasswordLEdit,
+               refusal.strText);
+        return;
     }
     accept();
     auto pAdder = std::make_shared<CAddDeviceThread>(m_lstOnlineDevices, strUser, strPassword,
@@ -607,28 +592,7 @@ void CAddDvrDialog::OnBatchAddDVR()
 void CAddDvrDialog::OnAddEnd(const QList<uint>& lstAdded, const QStringList& lstFailed, bool bLimitReached)
 {
     m_lstAddedLSHs.append(lstAdded);
-    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    // A run the device limit stopped did not add everything, even with nothing failed.
-    if (lstFailed.isEmpty() && !bLimitReached)
-    {
-        pNotices->ShowInformationAtScreenRightBottom(tr("Add succeed!"), parentWidget(), false);
-        return;
-    }
-    QString strText = tr("Add failed!");
-    if (bLimitReached)
-    {
-        strText += QLatin1Char(' ') + tr("Devices number already achieved maximum.");
-    }
-    // The devices the limit left out are not listed: only those that were tried.
-    if (!lstFailed.isEmpty())
-    {
-        strText += QLatin1Char(' ') + tr("The failed device(s) are:");
-    }
-    for (const QString& strAddress : lstFailed)
-    {
-        strText += QLatin1Char('\n') + strAddress;
-    }
-    pNotices->ShowInformation(strText, parentWidget());
+    CAddDeviceThread::ReportOutcome(lstFailed, bLimitReached, parentWidget());
 }
 
 void CAddDvrDialog::OnImportEnd(const QStringList& lstFailed)

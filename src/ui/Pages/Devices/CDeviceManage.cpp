@@ -18,6 +18,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "ListPageSupport.h"
 #include "OpenDeviceConfig.h"
 #include "PageRights.h"
 #include "Public/CRegExpValidator.h"
@@ -25,17 +26,14 @@
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/DeviceModel.h"
-#include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 #include "WalluxBridge/CWalluxBridge.h"
 #include "pexd/COnlineDeviceDialog.h"
 
 #include <QDateTime>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
-#include <algorithm>
 #include <vector>
 
 namespace
@@ -149,15 +147,12 @@ void CDeviceManage::OnSelectionChanged(const QItemSelection&, const QItemSelecti
 
 void CDeviceManage::OnSearchDev(const QString& strText)
 {
-    m_pProxyModel->setFilterRegularExpression(QRegularExpression(
-        QRegularExpression::escape(strText.trimmed()), QRegularExpression::CaseInsensitiveOption));
-    m_pUi->m_pTreeView->setCurrentIndex(m_pProxyModel->index(0, 0));
+    ListPage::FilterByName(m_pUi->m_pTreeView, m_pProxyModel, strText);
 }
 
 void CDeviceManage::OnSortTable(int iColumn)
 {
-    // The address column sorts by its key.
-    m_pProxyModel->setSortRole(iColumn == 1 ? VxRole::SortKeyRole : static_cast<int>(Qt::DisplayRole));
+    ListPage::ChooseSortRole(m_pProxyModel, iColumn);
 }
 
 void CDeviceManage::on_m_pAddBtn_clicked()
@@ -255,18 +250,12 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
     {
         return;
     }
-    QModelIndexList lstRows = m_pUi->m_pTreeView->selectionModel()->selectedRows(0);
-    std::sort(lstRows.begin(), lstRows.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QModelIndexList lstRows;
+    const std::vector<QPersistentModelIndex> vecSources =
+        ListPage::SelectedSources(m_pUi->m_pTreeView, m_pProxyModel, lstRows);
     if (lstRows.isEmpty())
     {
         return;
-    }
-    // Sources first: removing rows moves the proxy's rows under the later ones.
-    std::vector<QPersistentModelIndex> vecSources;
-    for (const QModelIndex& index : lstRows)
-    {
-        vecSources.emplace_back(m_pProxyModel->mapToSource(index));
     }
     bool bInUseConfirmed = false;
     for (auto it = vecSources.rbegin(); it != vecSources.rend(); ++it)
@@ -302,9 +291,7 @@ void CDeviceManage::on_m_pRemoveBtn_clicked()
             g_AddDeviceOperationLog(iLSH, Vexmira::OPLOG_REMOVE_DEVICE, QObject::tr("Remove Device"));
         }
     }
-    const int iFirstRow = lstRows.first().row();
-    const bool bOne = lstRows.size() == 1 && iFirstRow != 0;
-    m_pUi->m_pTreeView->setCurrentIndex(m_pProxyModel->index(bOne ? iFirstRow - 1 : 0, 0));
+    ListPage::SelectAfterRemoval(m_pUi->m_pTreeView, m_pProxyModel, lstRows);
 }
 
 void CDeviceManage::on_m_pConfigBtn_clicked()

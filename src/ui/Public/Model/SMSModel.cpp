@@ -6,6 +6,7 @@
 #include "ModelSupport.h"
 #include "Public/CObserverBridge.h"
 #include "Public/CSingleton.h"
+#include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 
 #include <algorithm>
@@ -33,6 +34,38 @@ SMSModel::~SMSModel()
 SMSModel::SMSHandle SMSModel::GetSMSByRow(int iRow) const
 {
     return iRow >= 0 && iRow < static_cast<int>(m_vecSMS.size()) ? m_vecSMS[iRow] : SMSHandle();
+}
+
+int SMSModel::FindSMS(const SMSHandle& hSMS) const
+{
+    const auto it = std::find(m_vecSMS.begin(), m_vecSMS.end(), hSMS);
+    return it == m_vecSMS.end() ? -1 : static_cast<int>(it - m_vecSMS.begin());
+}
+
+bool SMSModel::AddSMS(const SMSHandle& hSMS)
+{
+    if (hSMS.IsEmpty())
+        return false;
+    Sync();
+    return FindSMS(hSMS) >= 0;
+}
+
+bool SMSModel::UpdateSMS(const SMSHandle& hSMS)
+{
+    if (FindSMS(hSMS) < 0 || !hSMS.TryPin())
+        return false;
+    OnSMSChanged(hSMS);
+    return true;
+}
+
+bool SMSModel::DeleteSMS(int iRow)
+{
+    const SMSHandle hSMS = GetSMSByRow(iRow);
+    if (hSMS.IsEmpty())
+        return false;
+    CSingleton<CSMSMgr>::GetInstance()->DeleteSMS(hSMS);
+    Sync();
+    return FindSMS(hSMS) < 0;
 }
 
 void SMSModel::Sync()
@@ -99,6 +132,9 @@ QList<QStandardItem*> SMSModel::MakeRow(const SMSHandle& hSMS) const
         pName->setText(LocalToQString(pInfo->Name));
         pName->setData(pInfo->LSH, SMSKeyRole);
         pAddress->setText(LocalToQString(pInfo->Address));
+        // Dotted addresses sort by their numbers: 10.0.0.9 before 10.0.0.10.
+        pAddress->setData(IsValidIPv4(pAddress->text()) ? PadIPv4(pAddress->text()) : pAddress->text(),
+                          VxRole::SortKeyRole);
         pPort->setText(QString::number(pInfo->Port));
     }
     for (QStandardItem* pItem : {pName, pAddress, pPort})

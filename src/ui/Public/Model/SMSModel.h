@@ -31,6 +31,14 @@ public:
 
     // Empty for a row at or past the end, and for a negative one.
     SMSHandle GetSMSByRow(int iRow) const;
+    int FindSMS(const SMSHandle& hSMS) const;
+    // The row of a server just added; true when it is listed (the manager's news may have listed it).
+    bool AddSMS(const SMSHandle& hSMS);
+    // Rewrites the row of a changed server; false when it is not listed or gone.
+    bool UpdateSMS(const SMSHandle& hSMS);
+    // Deletes the row's server from the whole system; false out of range, and when the manager kept
+    // it (no right): then nothing changes.
+    bool DeleteSMS(int iRow);
 
 private:
     // Brings the rows in line with the manager's list.

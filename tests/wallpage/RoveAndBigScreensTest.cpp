@@ -1,0 +1,168 @@
+// Rove windows a scene decoder opens over a cell for a dropped camera: their number, layer and place on
+// the device, and the decoder that has no layer left.
+#include "WallOpsFixture.h"
+
+#include "module/ScreenMgr/CScreenBackGroundMgr.h"
+
+#include <QComboBox>
+
+namespace
+{
+
+using namespace wallops;
+using Wallux::Monitor;
+using Wallux::MONITORINFO_ID;
+
+class RoveAndBigScreens : public WallPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        WallPageFixture::SetUp();
+        m_hScene = WallDecoder("10.1.4.20", 706, &m_iSceneWorld);
+    }
+
+    // A rove window of the scene decoder as the wall model already holds it.
+    void ExistingRove(int iWndNo, int iLayer)
+    {
+        Wallux::tagMonitorData data;
+        data.DecoderLsh = Data(m_hScene).LSH;
+        data.WndNo = iWndNo;
+        data.LayerNo = iLayer;
+        Monitors().AddMonitorInfo(4, data);
+    }
+    // The window as the device keeps it.
+    QDR_DEC_WINDOW_CFG DeviceWindow(int iWndNo) const
+    {
+        QDR_DEC_WINDOW_CFG cfg{};
+        auto uCondition = static_cast<uint32_t>(iWndNo);
+        uint32_t uStatus = 0;
+        EXPECT_TRUE(QDR_GetDeviceConfig(m_hScene->GetUserID(), QDR_GET_DEC_WINDOW, 1, &uCondition,
+                                        sizeof(uCondition), &uStatus, &cfg, sizeof(cfg)));
+        return cfg;
+    }
+    std::unique_ptr<Wallux::RoveMointorInfo> RoveNumbered(int iWndNo) const
+    {
+        MONITORINFO_ID id;
+        return Monitors().FindRoveByWndNo(Data(m_hScene).LSH, iWndNo, id) ? Monitors().GetRoveMonitorInfo(id)
+                                                                         : nullptr;
+    }
+
+    // A 2 x 2 join screen the matrix holds on its boards 1 to 4 and the tree's row for it, current.
+    void MatrixScreenInTree(const tagWallMatrix& matrix, int iLastSlot = 4)
+    {
+        Wallux::tagJoinScreenData join;
+        join.MatrixLsh = 5;
+        join.ScreenNo = 1;
+        join.MainValue = 1;
+        join.MainOutput = 1;
+        join.Config[5] = 2;
+        join.Config[6] = 2;
+        join.Config[7] = 1;
+        for (size_t i = 0; i < 4; ++i)
+        {
+            join.Config[16 + 12 * i] = static_cast<uint8_t>(i + 1);
+            join.Config[16 + 12 * i + 1] = static_cast<uint8_t>(i == 3 ? iLastSlot : i + 1);
+            join.Config[16 + 12 * i + 2] = 1;
+        }
+        Wallux::CBigScreenMgr_Base* pScreens = matrix.Matrix->GetBigScreenMgr();
+        ASSERT_TRUE(pScreens->AddJoinScreen(join) || pScreens->UpdateJoinScreen(join));
+        int iRow = Tree()->FindMatrixRow(matrix.Matrix);
+        if (iRow < 0)
+        {
+            Tree()->AddMatrixItem(matrix.Matrix);
+            iRow = Tree()->FindMatrixRow(matrix.Matrix);
+        }
+        ASSERT_GE(iRow, 0);
+        if (Tree()->item(iRow)->rowCount() == 0)
+            Tree()->AddMatrixBigScreenItem(1, iRow, "Screen(2)");
+        TreeView()->setCurrentIndex(Tree()->index(0, 0, Tree()->index(iRow, 0)));
+    }
+
+    Wallux::CHandle<Wallux::CDecoder> m_hScene;
+    int m_iSceneWorld = -1;
+};
+
+TEST_F(RoveAndBigScreens, TheNewRoveWindowTakesTheFreeNumberTheNextLayerAndTheCellsPlaceInDeviceUnits)
+{
+    ExistingRove(1, 1);
+    ExistingRove(2, 2);
+    ExistingRove(4, 3);
+    const MONITORINFO_ID cell = BoundMonitor(m_hScene, 1, 2, 1);
+    Monitors().GetMonitorInfo(cell)->SetRect(QRect(240, 480, 240, 240));
+    Monitor* pCell = Show(cell);
+    Click(pCell, 0);
+    MONITORINFO_ID rove;
+    ASSERT_TRUE(m_pFrame->OpenDecoderRoveWindow(&rove));
+    const auto pRove = RoveNumbered(3);
+    ASSERT_TRUE(pRove);
+    int iLayer = 0;
+    pRove->GetLayerNo(&iLayer);
+    EXPECT_EQ(iLayer, 4);
+    char szName[64] = {};
+    pRove->GetName(szName);
+    EXPECT_STREQ(szName, "3");
+    const QDR_DEC_WINDOW_CFG cfg = DeviceWindow(3);
+    EXPECT_EQ(cfg.open, 1);
+    EXPECT_EQ(cfg.layer, 4u);
+    EXPECT_EQ((std::vector<int>{cfg.x, cfg.y, cfg.width, cfg.height}), (std::vector<int>{128, 256, 128, 128}));
+    Monitor* pWidget = nullptr;
+    ASSERT_TRUE(Widgets().FindMonitorWidget(rove, pWidget));
+    EXPECT_EQ(pWidget->parentWidget(), m_pFrame->GetScene()->GetCanvas());
+    EXPECT_EQ(LogCodes(), (std::vector<int>{1713}));
+}
+
+TEST_F(RoveAndBigScreens, ADecoderWhoseRoveWindowsReachLayerThirtyTwoOpensNoMore)
+{
+    ExistingRove(1, 32);
+    Monitor* pCell = Show(BoundMonitor(m_hScene, 1));
+    Click(pCell, 0);
+    SelectInTree(1);
+    QuadrelSim::ClearJournal();
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{"No empty decoder layer."}));
+    EXPECT_TRUE(Calls("QDR_SetDeviceConfig").empty());
+    EXPECT_TRUE(Calls("QDR_MatrixStartDynamic_V30").empty());
+}
+
+TEST_F(RoveAndBigScreens, AMatrixBigScreenDroppedOnTheLastColumnLacksCellsAndChangesNothing)
+{
+    const tagWallMatrix matrix = WallMatrix(5, "10.1.5", 4);
+    const std::vector<Monitor*> vecCells = Background();
+    ASSERT_EQ(vecCells.size(), 6u);
+    MatrixScreenInTree(matrix);
+    Click(vecCells[2], 0);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, vecCells[2]->GetMonitorId(), 0);
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Insufficient number of the large screen monitor."}));
+    std::vector<MONITORINFO_ID> vecScreens;
+    Monitors().GetMatrixScreens(5, vecScreens);
+    EXPECT_TRUE(vecScreens.empty());
+
+    // A member's slot holds no board: the lookups fail before any cell is bound.
+    MatrixScreenInTree(matrix, 9);
+    Click(vecCells[0], 0);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, vecCells[0]->GetMonitorId(), 0);
+    Monitors().GetMatrixScreens(5, vecScreens);
+    EXPECT_TRUE(vecScreens.empty());
+    for (Monitor* pCell : vecCells)
+    {
+        int iDecoder = -1;
+        Monitors().GetMonitorInfo(pCell->GetMonitorId())->GetDecoderLsh(&iDecoder);
+        EXPECT_EQ(iDecoder, -1);
+    }
+
+    // From the first column the block fits: the big screen covers the four cells, bound to the boards.
+    MatrixScreenInTree(matrix);
+    Click(vecCells[0], 0);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, vecCells[0]->GetMonitorId(), 0);
+    Monitors().GetMatrixScreens(5, vecScreens);
+    ASSERT_EQ(vecScreens.size(), 1u);
+    for (const size_t uCell : {0u, 1u, 3u, 4u})
+    {
+        int iDecoder = -1;
+        Monitors().GetMonitorInfo(vecCells[uCell]->GetMonitorId())->GetDecoderLsh(&iDecoder);
+        EXPECT_EQ(iDecoder, Data(matrix.Boards[uCell < 3 ? uCell : uCell - 1]).LSH) << uCell;
+    }
+}
+
+} // namespace

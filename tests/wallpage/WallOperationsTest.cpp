@@ -1,0 +1,200 @@
+// The TV-wall page's window operations over the simulated decoders and the host's cameras: the buttons
+// each window state enables, decoding and cycling from the camera tree, division, usage, display control,
+// the alarm display and the rove window a scene decoder opens for a camera.
+#include "WallOpsFixture.h"
+
+namespace
+{
+
+using namespace wallops;
+using Wallux::DisplayMainFrame;
+using Wallux::Monitor;
+using Wallux::MONITORINFO_ID;
+
+class WallOperations : public WallPageFixture
+{
+};
+
+using Names = std::set<std::string>;
+
+TEST_F(WallOperations, TheButtonsFollowTheWindowAndTheDecodedCameraIsMarkedInTheTree)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    const Names grid{"Split1", "Split4", "Split9", "Split16", "Preview", "Alarm"};
+    // A fresh output's channel is enabled without a source.
+    Names decoding = grid;
+    decoding.insert({"Stop", "Ptz"});
+    EXPECT_EQ(decoding, Enabled());
+    m_pFrame->OnBtnStopClick();
+    Names idle = grid;
+    idle.insert("Start");
+    EXPECT_EQ(idle, Enabled());
+    m_pFrame->OnBtnStartClick();
+    EXPECT_EQ(decoding, Enabled());
+
+    SelectInTree(1);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    EXPECT_EQ(Texts(1), (std::vector<std::string>{"Lobby"}));
+    Click(pCell, 0);
+    EXPECT_EQ(decoding, Enabled());
+    // The decoded camera is the tree's current row.
+    EXPECT_EQ(TreeView()->currentIndex(), Tree()->index(0, 0, Tree()->index(Tree()->FindGroupRow(kGroup), 0)));
+
+
+    // The group cycles on the window, the zero channel left out.
+    SelectInTree(0);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Click(pCell, 0);
+    Names cycling = grid;
+    cycling.insert({"Stop", "Ptz", "PauseCycle"});
+    EXPECT_EQ(cycling, Enabled());
+    const auto vecLoops = Calls("QDR_MatrixSetLoopDecChanInfo_V30");
+    ASSERT_FALSE(vecLoops.empty());
+    EXPECT_NE(vecLoops.back().arguments.find("cameras=2"), std::string::npos) << vecLoops.back().arguments;
+    m_pFrame->OnBtnPauseCycleClick();
+    cycling.erase("PauseCycle");
+    cycling.insert("Cycle");
+    EXPECT_EQ(cycling, Enabled());
+
+    EXPECT_EQ(LogCodes(), (std::vector<int>{1702, 1701, 1700, 1703, 1705}));
+}
+
+TEST_F(WallOperations, WindowsWithoutAUsableOutputEnableNothingButAScreenControlsReset)
+{
+    Wallux::tagMonitorData unbound;
+    Monitor* pUnbound = Show(Monitors().AddMonitorInfo(1, unbound));
+    Click(pUnbound, 0);
+    EXPECT_EQ(Names{}, Enabled());
+
+    const auto hScene = WallDecoder("10.1.1.21", 706);
+    Monitor* pSceneCell = Show(BoundMonitor(hScene, 1, 0, 1));
+    Click(pSceneCell, 0);
+    EXPECT_EQ(Names{}, Enabled());
+
+    Monitor* pScreen = Show(Monitors().AddMonitorInfo(5, unbound));
+    m_pFrame->GetScene()->GetCanvas()->OnMonitorAreaClick(pScreen->GetMonitorId(), 0, true);
+    EXPECT_EQ(Names{"Reset"}, Enabled());
+
+    m_pFrame->GetScene()->UnSelectAll();
+    EXPECT_EQ(Names{}, Enabled());
+}
+
+TEST_F(WallOperations, DivisionDisablesTheWindowsTheOutputCouldNotGetAndFailuresAreExplained)
+{
+    // A decoder with nine decoding channels.
+    QuadrelSim::DeviceSetup setup = DecoderSetup("10.1.1.22", 28, "");
+    setup.decodeChannels = 9;
+    AddWorld(setup);
+    Wallux::tagDecoderData rec = Record("nine", "10.1.1.22");
+    rec.SubSysType = 28;
+    const auto hNine = Add(rec);
+    ASSERT_TRUE(hNine.TryPin() && hNine->Login());
+    Centre().AddDecoderRc(hNine);
+    Monitor* pCell = Show(BoundMonitor(hNine, 1));
+    Click(pCell, 0);
+    m_pFrame->DivideWindow(16);
+    int iWindows = 0;
+    Monitors().GetMonitorInfo(pCell->GetMonitorId())->GetWndNum(&iWindows);
+    EXPECT_EQ(iWindows, 16);
+    std::vector<int> vecDisabled;
+    for (const Wallux::MonitorSubArea* pArea : pCell->GetSubAreas())
+        if (!pArea->GetAreaLabel()->IsWindowEnabled())
+            vecDisabled.push_back(pArea->GetWndNo());
+    EXPECT_EQ(vecDisabled, (std::vector<int>{9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(LogCodes(), (std::vector<int>{1710}));
+
+    QuadrelSim::FailNext("QDR_MatrixGetDisplayCfg_V41", 1);
+    m_pFrame->DivideWindow(4);
+    ASSERT_EQ(m_vecPopups.size(), 1u);
+    EXPECT_EQ(m_vecPopups[0], Wallux::GetRcErrorText(1130, 1));
+    EXPECT_EQ(LogCodes().size(), 1u);
+
+    for (const auto& [iCode, strText] : std::vector<std::pair<int, QString>>{
+             {1125, "set the decoder info failed."},
+             {1126, Wallux::GetRcErrorText(1126, 1)},
+             {1130, Wallux::GetRcErrorText(1130, 1)},
+             {1275, Wallux::GetRcErrorText(1275, 1)},
+             {1276, "set the decoder info failed."},
+             {4, "set the decoder info failed."}})
+        EXPECT_EQ(DisplayMainFrame::DivideFailureText(iCode), strText) << iCode;
+}
+
+TEST_F(WallOperations, TheAlarmUsageMovesAndTheAlarmDisplayNeedsAnAlarmWindow)
+{
+    // No alarm window: nothing is shown and nothing logged.
+    EXPECT_FALSE(m_pFrame->MonitorAlarmShow(1));
+    EXPECT_TRUE(LogCodes().empty());
+
+    Monitor* pFirst = Show(BoundMonitor(m_hDecoder, 1));
+    Monitor* pSecond = Show(BoundMonitor(m_hDecoder, 2, 0, 1));
+    AddRegion(1, 0);
+    AddRegion(2, 0);
+    Click(pFirst, 0);
+    m_pFrame->OnBtnAlarmClick();
+    Click(pSecond, 0);
+    m_pFrame->OnBtnAlarmClick();
+    std::vector<std::pair<MONITORINFO_ID, int>> vecAlarm;
+    Monitors().FindWindowsWithValue(2, vecAlarm);
+    ASSERT_EQ(vecAlarm.size(), 1u);
+    EXPECT_EQ(vecAlarm[0].first, pSecond->GetMonitorId());
+    int iUsage = 0;
+    Monitors().GetMonitorInfo(pFirst->GetMonitorId())->GetWndValue(0, &iUsage);
+    EXPECT_EQ(iUsage, 1);
+
+    // A decoder that refuses the camera: the host hears false and the log keeps nothing.
+    QuadrelSim::FailNext("QDR_MatrixStartDynamic_V30", 23);
+    EXPECT_FALSE(m_pFrame->MonitorAlarmShow(2));
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Start Dynamic Decode failed."}));
+    EXPECT_TRUE(LogCodes().empty());
+
+    EXPECT_TRUE(m_pFrame->MonitorAlarmShow(2));
+    EXPECT_EQ(Texts(2), (std::vector<std::string>{"Gate"}));
+    EXPECT_EQ(LogCodes(), (std::vector<int>{1715}));
+}
+
+TEST_F(WallOperations, ZeroChannelsAreRefusedAndEnlargeReportsEachRefusedCommand)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    SelectInTree(3);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    ASSERT_EQ(m_vecPopups.size(), 1u);
+    EXPECT_EQ(m_vecPopups[0], "Start Dynamic Decode Zero channel is not support.");
+    EXPECT_TRUE(Calls("QDR_MatrixStartDynamic_V30").empty());
+
+    m_vecPopups.clear();
+    QuadrelSim::FailNext("QDR_MatrixDiaplayControl", 23, 2);
+    emit pCell->MonitorRegionRightMenuClick(pCell->GetMonitorId(), Monitor::ENLARGE);
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Display Control failed!", "Display Control failed!"}));
+}
+
+TEST_F(WallOperations, ACameraOnASceneDecoderCellOpensARoveWindowThatGoesAgainWhenDecodingFails)
+{
+    const auto hScene = WallDecoder("10.1.1.21", 706);
+    Monitor* pCell = Show(BoundMonitor(hScene, 1));
+    Click(pCell, 0);
+    SelectInTree(1);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    std::vector<MONITORINFO_ID> vecOfDecoder;
+    Monitors().GetMonitorsOfDecoder(Data(hScene).LSH, vecOfDecoder);
+    int iRoves = 0;
+    for (const MONITORINFO_ID& id : vecOfDecoder)
+        iRoves += id.type == 4 ? 1 : 0;
+    EXPECT_EQ(iRoves, 1);
+    EXPECT_EQ(LogCodes(), (std::vector<int>{1713, 1700}));
+
+    // The device refuses the camera: the rove window opened for it closes on the device and the wall.
+    QuadrelSim::FailNext("QDR_MatrixStartDynamic_V30", 23);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    vecOfDecoder.clear();
+    Monitors().GetMonitorsOfDecoder(Data(hScene).LSH, vecOfDecoder);
+    iRoves = 0;
+    for (const MONITORINFO_ID& id : vecOfDecoder)
+        iRoves += id.type == 4 ? 1 : 0;
+    EXPECT_EQ(iRoves, 1);
+    // Opened twice, closed once.
+    EXPECT_EQ(Calls("QDR_SetDeviceConfig").size(), 3u);
+}
+
+} // namespace

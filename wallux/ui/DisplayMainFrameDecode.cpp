@@ -1,0 +1,581 @@
+// The TV-wall page's operations on one wall window: decoding, cycling, division, sound, usage, the
+// context menu and drops from the camera tree.
+#include "DisplayMainFrame.h"
+
+#include "ui_DisplayMainFrame.h"
+
+#include "FrameSingletons.h"
+#include "Public/CSingleton.h"
+#include "module/CallBack/CDeviceChannelCallBack.h"
+#include "module/CallBack/CGroupStreamCallBack.h"
+#include "module/DecRc/DECRCError.h"
+#include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
+#include "module/ScreenMgr/CScreenBuilder.h"
+#include "module/TvwallCtrl/CTvwallCtrl.h"
+#include "module/TvwallCtrl/CTvwallCtrlCenter.h"
+#include "ui/CTvwallStreamModelEx.h"
+#include "ui/CWallModels.h"
+#include "ui/Monitor/CMonitorWidgetMgr.h"
+#include "ui/TvWall/CInfoPopup.h"
+#include "ui/TvWall/TvwallScene.h"
+#include "ui/TvWall/WallOperationLog.h"
+#include <quadrel/Quadrel.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+
+constexpr int kSubSystemScene = 706;
+
+QString ObjectText(const char* pszText)
+{
+    return QCoreApplication::translate("QObject", pszText);
+}
+
+} // namespace
+
+namespace Wallux
+{
+
+bool DisplayMainFrame::UpdateOperateState(bool bQueryDevice)
+{
+    for (QWidget* pButton : std::initializer_list<QWidget*>{
+             m_pUi->m_pBtnStart, m_pUi->m_pBtnStop, m_pUi->m_pBtnCycle, m_pUi->m_pBtnPauseCycle,
+             m_pUi->m_pBtnSplit1, m_pUi->m_pBtnSplit4, m_pUi->m_pBtnSplit9, m_pUi->m_pBtnSplit16,
+             m_pUi->m_pBtnAlarm, m_pUi->m_pBtnPreview, m_pUi->m_pBtnPtz, m_pUi->m_pBtnReset})
+        pButton->setEnabled(false);
+    if (CTvwallStreamModelEx* pTree = StreamTreeModel())
+        pTree->ResetPlayingIcons();
+    if (!m_bTVWallRight || m_pScene == nullptr)
+        return false;
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    if (id.id == -1)
+        return false;
+    RetargetPtzPanel(id);
+    if (id.type == 5 || id.type == 6)
+    {
+        m_pUi->m_pBtnReset->setEnabled(true);
+        return true;
+    }
+    const auto pInfo = Get<CMonitorInfoMgr>().GetMonitorInfo(id);
+    if (!pInfo)
+        return false;
+    int iDecoderLsh = -1;
+    int iOutputNo = -1;
+    pInfo->GetDecoderLsh(&iDecoderLsh);
+    pInfo->GetOutputNo(&iOutputNo);
+    if (id.type != 4)
+    {
+        if (iDecoderLsh < 0 || iOutputNo < 0)
+            return false;
+        const auto pDecoder = Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).TryPin();
+        CHandle<CDecOutput> hOutput;
+        if (!pDecoder || !pDecoder->GetOutputByNo(iOutputNo, hOutput))
+            return false;
+        if (id.type == 1)
+        {
+            if (pDecoder->CopyDecoderData().SubSysType == kSubSystemScene)
+                return false;
+            const auto pOutput = hOutput.TryPin();
+            const std::vector<int32_t> vecModes = pOutput ? pOutput->GetDivideModes() : std::vector<int32_t>{};
+            const auto supports = [&vecModes](int iMode)
+            { return std::find(vecModes.begin(), vecModes.end(), iMode) != vecModes.end(); };
+            m_pUi->m_pBtnSplit1->setEnabled(supports(1));
+            m_pUi->m_pBtnSplit4->setEnabled(supports(4));
+            m_pUi->m_pBtnSplit9->setEnabled(supports(9));
+            m_pUi->m_pBtnSplit16->setEnabled(supports(16));
+            m_pUi->m_pBtnAlarm->setEnabled(true);
+            m_pUi->m_pBtnPreview->setEnabled(true);
+        }
+    }
+    int iWnd = 0;
+    if (pInfo->UsesSelectedWnd() && !pInfo->GetCurWnd(&iWnd))
+        return false;
+    if (iWnd < 0 || iWnd > 15)
+        return false;
+    if (bQueryDevice && !Get<CMonitorInfoMgr>().RefreshMonitorState(id, iWnd))
+    {
+        pInfo->SetWndShowState(iWnd, 0);
+        return false;
+    }
+    int iState = 0;
+    pInfo->GetWndShowState(iWnd, &iState);
+    if (iState == 2)
+        m_pUi->m_pBtnStart->setEnabled(true);
+    if (iState != 1)
+        return true;
+    m_pUi->m_pBtnStop->setEnabled(true);
+    MarkDecodedCameras(*pInfo, iWnd);
+    m_pUi->m_pBtnPtz->setEnabled(true);
+    return true;
+}
+
+void DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd)
+{
+    const FindStreamByDevCallBack pFind = Get<CDeviceChannelCallBack>().GetFindStreamByDevCallBack();
+    std::vector<tagStreamData> vecCameras;
+    const auto ask = [&](const QDR_DECODE_DEVICE_PART& device)
+    {
+        char szAddress[sizeof(device.deviceAddress) + 1] = {};
+        std::memcpy(szAddress, device.deviceAddress, sizeof(device.deviceAddress));
+        tagStreamData stream;
+        if (pFind != nullptr && pFind(szAddress, device.devicePort, device.channel, &stream))
+            vecCameras.push_back(stream);
+    };
+    bool bLoop = false;
+    info.GetWndLoopFlag(iWnd, &bLoop);
+    if (bLoop)
+    {
+        int iLoopState = 0;
+        info.GetWndLoopState(iWnd, &iLoopState);
+        m_pUi->m_pBtnCycle->setEnabled(iLoopState == 2);
+        m_pUi->m_pBtnPauseCycle->setEnabled(iLoopState == 1);
+        std::vector<uint8_t> vecBytes;
+        QDR_MATRIX_LOOP_LIST list{};
+        if (info.GetLoopSource(iWnd, vecBytes) && vecBytes.size() >= sizeof(list))
+        {
+            std::memcpy(&list, vecBytes.data(), sizeof(list));
+            for (const QDR_MATRIX_LOOP_ENTRY& entry : list.entries)
+                if (entry.inUse != 0)
+                    ask(entry.device);
+        }
+    }
+    else
+    {
+        QDR_DECODE_DEVICE_PART device{};
+        if (info.GetDecodeSource(iWnd, reinterpret_cast<uint8_t*>(&device), sizeof(device)))
+            ask(device);
+    }
+    CTvwallStreamModelEx* pTree = StreamTreeModel();
+    if (pTree == nullptr)
+        return;
+    std::vector<int> vecGroups;
+    std::vector<int> vecRows;
+    for (const tagStreamData& stream : vecCameras)
+        pTree->FindStreamsByChannel(stream.ChannelLSH, vecGroups, vecRows);
+    QModelIndex first;
+    pTree->MarkPlayingStreams(vecGroups, vecRows, first);
+    m_pUi->m_pGroupTree->setCurrentIndex(first);
+}
+
+void DisplayMainFrame::OnBtnStartClick()
+{
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    Get<CTvwallCtrl>().MonitorRegionEnableShow(id, true);
+    WriteWallOperationLog(1701, tr("Start Dynamic Decode"));
+    UpdateOperateState(true);
+}
+
+void DisplayMainFrame::OnBtnStopClick()
+{
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    if (id.id == -1)
+        return;
+    Get<CTvwallCtrl>().MonitorRegionEnableShow(id, false);
+    WriteWallOperationLog(1702, tr("Stop Dynamic Decode"));
+    UpdateOperateState(true);
+}
+
+void DisplayMainFrame::OnBtnCycleClick()
+{
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    if (id.id == -1)
+        return;
+    Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, true);
+    WriteWallOperationLog(1704, tr("Start Cycle Decode"));
+    UpdateOperateState(true);
+}
+
+void DisplayMainFrame::OnBtnPauseCycleClick()
+{
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    if (id.id == -1)
+        return;
+    Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, false);
+    WriteWallOperationLog(1705, tr("Stop Cycle Decode"));
+    UpdateOperateState(true);
+}
+
+void DisplayMainFrame::OnBtnSplit1Click()
+{
+    DivideWindow(1);
+}
+
+void DisplayMainFrame::OnBtnSplit4Click()
+{
+    DivideWindow(4);
+}
+
+void DisplayMainFrame::OnBtnSplit9Click()
+{
+    DivideWindow(9);
+}
+
+void DisplayMainFrame::OnBtnSplit16Click()
+{
+    DivideWindow(16);
+}
+
+void DisplayMainFrame::DivideWindow(int iCount)
+{
+    Monitor* pMonitor = nullptr;
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    if (id.id == -1 || !Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pMonitor) || pMonitor == nullptr)
+        return;
+    QToolButton* const aSplits[] = {m_pUi->m_pBtnSplit1, m_pUi->m_pBtnSplit4, m_pUi->m_pBtnSplit9,
+                                    m_pUi->m_pBtnSplit16};
+    bool aEnabled[4] = {};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        aEnabled[i] = aSplits[i]->isEnabled();
+        aSplits[i]->setEnabled(false);
+    }
+    int iCode = -1;
+    int iChannels = 0;
+    if (Get<CTvwallCtrlCenter>().SetWindowDivide(pMonitor->GetMonitorId(), iCount, &iCode, &iChannels))
+    {
+        pMonitor->SetWindowCount(iCount);
+        for (int i = std::max(iChannels, 0); i < iCount; ++i)
+            pMonitor->EnableSubArea(i, false);
+        WriteWallOperationLog(1710, tr("Decode Window Divide"));
+    }
+    else
+        ShowInfoPopup(DivideFailureText(iCode), this);
+    for (size_t i = 0; i < 4; ++i)
+        aSplits[i]->setEnabled(aEnabled[i]);
+}
+
+QString DisplayMainFrame::DivideFailureText(int iCode)
+{
+    return IsRcErrorCode(iCode) ? GetRcErrorText(iCode, 1) : tr("set the decoder info failed.");
+}
+
+void DisplayMainFrame::SetWindowUsage(int iUsage)
+{
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    const auto pInfo = id.id == -1 ? nullptr : Get<CMonitorInfoMgr>().GetMonitorInfo(id);
+    int iWnd = -1;
+    if (!pInfo || !pInfo->GetCurWnd(&iWnd) || iWnd < 0 || iWnd > 15)
+        return;
+    CTvwallCtrlCenter& centre = Get<CTvwallCtrlCenter>();
+    if (iUsage == 2)
+    {
+        // One alarm window on the wall: the one holding it goes back to preview.
+        std::vector<std::pair<MONITORINFO_ID, int>> vecAlarm;
+        Get<CMonitorInfoMgr>().FindWindowsWithValue(2, vecAlarm);
+        for (const auto& [alarmId, iAlarmWnd] : vecAlarm)
+            centre.SetWindowState(alarmId, iAlarmWnd, 1);
+    }
+    centre.SetWindowState(id, iWnd, iUsage);
+}
+
+void DisplayMainFrame::OnBtnPreviewClick()
+{
+    SetWindowUsage(1);
+}
+
+void DisplayMainFrame::OnBtnAlarmClick()
+{
+    SetWindowUsage(2);
+}
+
+void DisplayMainFrame::OnBtnPtzClick()
+{
+    // The PTZ panel is the host's; the library shows none of its own.
+}
+
+void DisplayMainFrame::RetargetPtzPanel(const MONITORINFO_ID&)
+{
+    // Only a shown panel follows the selected window, and the library shows none.
+}
+
+void DisplayMainFrame::OnBtnResetClick() {}
+
+void DisplayMainFrame::SetWindowTop()
+{
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    if (id.id == -1 || !Get<CTvwallCtrlCenter>().RaiseDecoderRove(id))
+        return;
+    Monitor* pMonitor = nullptr;
+    if (Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pMonitor) && pMonitor != nullptr)
+        pMonitor->raise();
+}
+
+void DisplayMainFrame::DisplayControl(int iCommand)
+{
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    if (id.id == -1)
+        return;
+    if (!Get<CTvwallCtrl>().MonitorRegionDiaplayControl(id, iCommand))
+        ShowInfoPopup(tr("Display Control failed!"), this);
+}
+
+void DisplayMainFrame::MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID id, Wallux::Monitor::RightMenuType type)
+{
+    if (id.id == -1)
+        return;
+    switch (type)
+    {
+    case Monitor::START_DECODE:
+        OnBtnStartClick();
+        break;
+    case Monitor::STOP_DECODE:
+        OnBtnStopClick();
+        break;
+    case Monitor::START_CYCLE_DECODE:
+        OnBtnCycleClick();
+        break;
+    case Monitor::STOP_CYCLE_DECODE:
+        OnBtnPauseCycleClick();
+        break;
+    case Monitor::OPEN_SOUND:
+    case Monitor::CLOSE_SOUND:
+    {
+        const bool bOn = type == Monitor::OPEN_SOUND;
+        Get<CTvwallCtrl>().SetDecOutputSoundSwitch(id, bOn);
+        if (bOn)
+            WriteWallOperationLog(1708, tr("Open Decoding Sound"));
+        else
+            WriteWallOperationLog(1709, tr("Stop Decoding Sound"));
+        break;
+    }
+    case Monitor::ENLARGE:
+        DisplayControl(2);
+        DisplayControl(1);
+        break;
+    case Monitor::RESTORE:
+        DisplayControl(2);
+        break;
+    case Monitor::SET_WIND_TOP:
+        SetWindowTop();
+        break;
+    case Monitor::DECODER_STATUS:
+        ShowDecoderStatus();
+        break;
+    case Monitor::PICTURE_ADJUST:
+        AdjustPicture();
+        break;
+    case Monitor::MODIFY_SCREEN:
+        ModifyScreen();
+        break;
+    case Monitor::LOGO_UPLOAD:
+        UploadLogo();
+        break;
+    case Monitor::LOGO_SHOW:
+    case Monitor::LOGO_HIDE:
+        SwitchLogo(type == Monitor::LOGO_SHOW);
+        break;
+    default:
+        break;
+    }
+    UpdateOperateState(false);
+}
+
+void DisplayMainFrame::OnMonitorDropSlot(int, int, Wallux::MONITORINFO_ID, int)
+{
+    CTvwallStreamModelEx* pTree = StreamTreeModel();
+    int iKind = 0;
+    if (pTree == nullptr || !pTree->GetItemKind(m_pUi->m_pGroupTree->currentIndex(), iKind))
+        return;
+    if (iKind == CTvwallStreamModelEx::KIND_GROUP)
+        LoopDecodeGroup();
+    else if (iKind == CTvwallStreamModelEx::KIND_STREAM)
+        DecodeCamera();
+    else if (iKind == CTvwallStreamModelEx::KIND_MATRIX_BIG_SCREEN)
+        OnSetMatrixBigScreen();
+}
+
+void DisplayMainFrame::OnGroupTreeDbClick(QModelIndex&)
+{
+    CTvwallStreamModelEx* pTree = StreamTreeModel();
+    int iKind = 0;
+    if (pTree == nullptr || !pTree->GetItemKind(m_pUi->m_pGroupTree->currentIndex(), iKind) ||
+        (iKind != CTvwallStreamModelEx::KIND_GROUP && iKind != CTvwallStreamModelEx::KIND_STREAM))
+        return;
+    OnMonitorDropSlot(-1, -1, m_pScene->GetCurrentMonitorID(), 0);
+}
+
+void DisplayMainFrame::OperatorSceneMonitorAreaClick(Wallux::MONITORINFO_ID, int)
+{
+    UpdateOperateState(true);
+}
+
+void DisplayMainFrame::OnUnSelectMonitor()
+{
+    UpdateOperateState(false);
+}
+
+void DisplayMainFrame::LoopDecodeGroup()
+{
+    CTvwallStreamModelEx* pTree = StreamTreeModel();
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    const int iGroupLsh = pTree != nullptr ? pTree->GetGroupLsh(m_pUi->m_pGroupTree->currentIndex()) : -1;
+    if (id.id == -1 || iGroupLsh == -1)
+        return;
+    CGroupStreamCallBack& host = Get<CGroupStreamCallBack>();
+    tagGroupData group;
+    std::vector<tagStreamData> vecStreams;
+    if (!host.FindGroup(iGroupLsh, group, vecStreams) || vecStreams.empty())
+        return;
+    const GetChannelByStreamCallBack pChannelOf = host.GetGetChannelByStreamCallBack();
+    std::vector<tagStreamData> vecKept;
+    for (const tagStreamData& stream : vecStreams)
+    {
+        tagChannelData channel;
+        // A zero channel has no stream of its own to decode.
+        if (pChannelOf != nullptr && pChannelOf(stream.LSH, &channel) && channel.ChannelType == 2)
+            continue;
+        vecKept.push_back(stream);
+    }
+    if (Get<CTvwallCtrl>().MonitorRegionSetLoopDecChanInfo(id, vecKept))
+        WriteWallOperationLog(1703, ObjectText("Set loop decoder channel info"));
+    UpdateOperateState(false);
+}
+
+void DisplayMainFrame::DecodeCamera()
+{
+    CTvwallStreamModelEx* pTree = StreamTreeModel();
+    const QModelIndex current = m_pUi->m_pGroupTree->currentIndex();
+    const auto* pItem = pTree != nullptr && current.isValid() && current.model() == pTree
+                            ? dynamic_cast<const CItemStream*>(pTree->itemFromIndex(current))
+                            : nullptr;
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    const int iGroupLsh = pItem != nullptr ? pTree->GetGroupLsh(current.parent()) : -1;
+    if (pItem == nullptr || id.id == -1 || pItem->GetStreamLSH() == -1 || iGroupLsh == -1)
+        return;
+    const auto pInfo = Get<CMonitorInfoMgr>().GetMonitorInfo(id);
+    int iDecoderLsh = -1;
+    if (pInfo)
+        pInfo->GetDecoderLsh(&iDecoderLsh);
+    const auto pDecoder = Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).TryPin();
+    if (!pInfo || !pDecoder)
+        return;
+    CGroupStreamCallBack& host = Get<CGroupStreamCallBack>();
+    tagStreamData stream;
+    tagChannelData channel;
+    const FindStreamCallBack pFindStream = host.GetFindStreamCallBack();
+    const GetChannelByStreamCallBack pChannelOf = host.GetGetChannelByStreamCallBack();
+    if (pFindStream == nullptr || !pFindStream(iGroupLsh, pItem->GetStreamLSH(), &stream))
+        return;
+    if (pChannelOf != nullptr && pChannelOf(stream.LSH, &channel) && channel.ChannelType == 2)
+    {
+        // Checked before any rove window is opened for the camera.
+        ShowInfoPopup(tr("Start Dynamic Decode") + QLatin1Char(' ') + tr("Zero channel is not support."), this);
+        return;
+    }
+    MONITORINFO_ID target = id;
+    const bool bNewRove = pDecoder->CopyDecoderData().SubSysType == kSubSystemScene && id.type == 1;
+    if (bNewRove && !OpenDecoderRoveWindow(&target))
+        return;
+    int iErr = 0;
+    if (Get<CTvwallCtrl>().MonitorRegionStartShow(target, -1, stream, &iErr))
+        WriteWallOperationLog(1700, ObjectText("Set Dynamic decoder info"));
+    else
+    {
+        // A rove window opened for this camera alone goes again when the camera cannot be shown in it.
+        if (bNewRove)
+        {
+            Get<CTvwallCtrlCenter>().ReleaseMonitor(target);
+            m_pScene->UpdateScene();
+        }
+        if (iErr == -1)
+            ShowInfoPopup(tr("Output no association resources, please reallocate resources."), this);
+        else if (iErr == -2)
+            ShowInfoPopup(tr("Login Decoder failed."), this);
+    }
+    UpdateOperateState(false);
+}
+
+bool DisplayMainFrame::OpenDecoderRoveWindow(MONITORINFO_ID* pOut)
+{
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    const auto pInfo = id.id == -1 ? nullptr : Get<CMonitorInfoMgr>().GetMonitorInfo(id);
+    int iDecoderLsh = -1;
+    if (!pInfo || !pInfo->GetDecoderLsh(&iDecoderLsh) || Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).IsEmpty())
+        return false;
+    CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
+    int iLayer = 0;
+    infos.GetMaxDecoderRoveLayer(iDecoderLsh, &iLayer);
+    if (iLayer >= 32)
+    {
+        ShowInfoPopup(tr("No empty decoder layer."), this);
+        return false;
+    }
+    ++iLayer;
+    int iWndNo = 0;
+    if (!infos.GetFreeRoveWndNo(iDecoderLsh, &iWndNo))
+        return false;
+    Monitor* pCell = nullptr;
+    if (!Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pCell) || pCell == nullptr)
+        return false;
+    const auto pShown = infos.GetMonitorInfo(pCell->GetMonitorId());
+    QRect rcScene;
+    if (!pShown || !pShown->GetRect(&rcScene))
+        return false;
+    const auto toDevice = [](int iValue) { return static_cast<int>(static_cast<int16_t>(iValue * 128 / 240)); };
+    const QRect rcDevice(toDevice(rcScene.x()), toDevice(rcScene.y()), toDevice(rcScene.width()),
+                         toDevice(rcScene.height()));
+    if (!Get<CTvwallCtrlCenter>().OpenDecoderRove(iDecoderLsh, iLayer, iWndNo, rcDevice))
+    {
+        ShowInfoPopup(tr("Open the rove failed"), this);
+        return false;
+    }
+    tagMonitorBuildInfo build;
+    build.OwnerKey = m_pUi->comboBox->currentData(Qt::UserRole).toInt();
+    build.MonitorType = 4;
+    build.ParentId = id;
+    build.Param1 = -1;
+    build.Param2 = iLayer;
+    build.Param3 = iWndNo;
+    build.Param4 = iDecoderLsh;
+    build.Rect = rcScene;
+    build.ParentRect = rcScene;
+    std::snprintf(build.Name, sizeof(build.Name), "%d", iWndNo);
+    const MONITORINFO_ID rove = Get<CScreenBuilder>().BuildMonitor(build);
+    Monitor* pRove = nullptr;
+    if (rove.id == -1 || !Get<CMonitorWidgetMgr>().FindMonitorWidget(rove, pRove) || pRove == nullptr)
+        return false;
+    // A decoder's rove window is named by its number alone.
+    if (const auto pRoveInfo = infos.GetMonitorInfo(rove))
+        pRoveInfo->SetName(build.Name);
+    m_pScene->AddMonitor(rove, pRove);
+    m_pScene->UpdateScene();
+    WriteWallOperationLog(1713, ObjectText("Add Matrix RoveWindow"));
+    if (pOut != nullptr)
+        *pOut = rove;
+    return true;
+}
+
+bool DisplayMainFrame::MonitorAlarmShow(int32_t iStreamLSH)
+{
+    std::vector<std::pair<MONITORINFO_ID, int>> vecAlarm;
+    if (!Get<CMonitorInfoMgr>().FindWindowsWithValue(2, vecAlarm) || vecAlarm.empty())
+        return false;
+    CTvwallStreamModelEx* pTree = StreamTreeModel();
+    tagStreamData stream;
+    if (pTree == nullptr || !pTree->GetStreamData(iStreamLSH, stream))
+        return false;
+    int iErr = 0;
+    if (!Get<CTvwallCtrl>().MonitorRegionStartShow(vecAlarm.front().first, vecAlarm.front().second, stream, &iErr))
+    {
+        // Only a started decoding is reported to the host as shown.
+        if (iErr == -1)
+            ShowInfoPopup(tr("Output no association resources, please reallocate resources."), this);
+        else if (iErr == -2)
+            ShowInfoPopup(tr("Login Decoder failed."), this);
+        else
+            ShowInfoPopup(tr("Start Dynamic Decode failed."), this);
+        return false;
+    }
+    WriteWallOperationLog(1715, tr("Start Alarm Dynamic"));
+    UpdateOperateState(false);
+    return true;
+}
+
+} // namespace Wallux

@@ -1,0 +1,552 @@
+// The TV-wall page joins the cells of a rubber band into a big screen: the rules a selection must keep,
+// the device join and the new big screen on the wall.
+#include "DisplayMainFrame.h"
+
+#include "ui_DisplayMainFrame.h"
+
+#include "FrameSingletons.h"
+#include "Public/CSingleton.h"
+#include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/MatrixMgr/CMatrixMgr.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
+#include "module/ScreenMgr/CBigScreenMgr_Base.h"
+#include "module/ScreenMgr/CScreenBackGroundMgr.h"
+#include "module/ScreenMgr/CScreenBuilder.h"
+#include "module/TvwallCtrl/BigScreenCtrl.h"
+#include "module/TvwallCtrl/CTvwallCtrlCenter.h"
+#include "ui/CTvwallStreamModelEx.h"
+#include "ui/CWallModels.h"
+#include "ui/Monitor/CMonitorWidgetMgr.h"
+#include "ui/TvWall/CInfoPopup.h"
+#include "ui/TvWall/CWarnDlg.h"
+#include "ui/TvWall/TvwallScene.h"
+#include "ui/TvWall/WallOperationLog.h"
+
+#include <QCoreApplication>
+
+namespace
+{
+
+constexpr int kSubSystemJoin = 701;
+
+// The output's index within its kind: its number less the first number of the range it falls in.
+int IndexInKind(const Wallux::tagDecoderData& rec, int iOutputNo)
+{
+    if (iOutputNo <= 0 || iOutputNo < rec.VGAStartNo)
+        return 0;
+    if (iOutputNo < rec.BNCStartNo)
+        return iOutputNo - rec.VGAStartNo;
+    if (iOutputNo < rec.HDMIStartNo)
+        return iOutputNo - rec.BNCStartNo;
+    if (iOutputNo < rec.DVIStartNo)
+        return iOutputNo - rec.HDMIStartNo;
+    return iOutputNo - rec.DVIStartNo;
+}
+
+// Counts rows and columns against the first cell: cells on its top line add columns, cells on its left
+// line add rows.
+struct tagJoinCount
+{
+    QRect First;
+    int Rows = 1;
+    int Columns = 1;
+
+    void Add(size_t uIndex, const QRect& rect)
+    {
+        if (uIndex == 0)
+        {
+            First = rect;
+            return;
+        }
+        if (rect.top() == First.top())
+            ++Columns;
+        else if (rect.left() == First.left())
+            ++Rows;
+    }
+    bool Put(int* pRows, int* pColumns) const
+    {
+        if (pRows != nullptr)
+            *pRows = Rows;
+        if (pColumns != nullptr)
+            *pColumns = Columns;
+        return true;
+    }
+};
+
+// A rule failed: its code goes out (a step without a code of its own leaves the caller's).
+bool JoinFailed(int* pCode, int iCode)
+{
+    if (pCode != nullptr && iCode > 0)
+        *pCode = iCode;
+    return false;
+}
+
+} // namespace
+
+namespace Wallux
+{
+
+// Steps shared by both checks: a cell, bound, undivided, on an existing decoder output. 0 when they pass;
+// -1 when the cell stops the check without a code of its own.
+static int CheckJoinCell(const MONITORINFO_ID& id, std::unique_ptr<MonitorInfo_Base>& pInfo,
+                         CHandle<CDecoder>& hDecoder, CHandle<CDecOutput>& hOutput)
+{
+    pInfo = Get<CMonitorInfoMgr>().GetMonitorInfo(id);
+    if (!pInfo)
+        return -1;
+    if (id.type != 1)
+        return 1;
+    int iDecoderLsh = -1;
+    int iOutputNo = -1;
+    pInfo->GetDecoderLsh(&iDecoderLsh);
+    pInfo->GetOutputNo(&iOutputNo);
+    if (iDecoderLsh < 0 || iOutputNo < 0)
+        return 2;
+    int iWindows = 0;
+    pInfo->GetWndNum(&iWindows);
+    if (iWindows != 1)
+        return 3;
+    hDecoder = Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh);
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder || !pDecoder->GetOutputByNo(iOutputNo, hOutput))
+        return -1;
+    return 0;
+}
+
+bool DisplayMainFrame::CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows,
+                                              int* pColumns)
+{
+    if (vecIds.size() < 4)
+        return JoinFailed(pCode, 22);
+    tagJoinCount count;
+    int iFirstDecoder = -1;
+    for (size_t i = 0; i < vecIds.size(); ++i)
+    {
+        std::unique_ptr<MonitorInfo_Base> pInfo;
+        CHandle<CDecoder> hDecoder;
+        CHandle<CDecOutput> hOutput;
+        const int iCode = CheckJoinCell(vecIds[i], pInfo, hDecoder, hOutput);
+        if (iCode != 0)
+            return JoinFailed(pCode, iCode);
+        int iDecoderLsh = -1;
+        pInfo->GetDecoderLsh(&iDecoderLsh);
+        if (i == 0)
+            iFirstDecoder = iDecoderLsh;
+        else if (iDecoderLsh != iFirstDecoder)
+            return JoinFailed(pCode, 21);
+        QRect rect;
+        pInfo->GetRect(&rect);
+        count.Add(i, rect);
+    }
+    if (count.Rows < 2 || count.Rows > 4 || count.Columns < 2 || count.Columns > 4)
+        return JoinFailed(pCode, 22);
+    return count.Put(pRows, pColumns);
+}
+
+bool DisplayMainFrame::CheckMatrixJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pDecoderLsh,
+                                             int* pRows, int* pColumns)
+{
+    tagJoinCount count;
+    int iFirstMatrix = -1;
+    for (size_t i = 0; i < vecIds.size(); ++i)
+    {
+        std::unique_ptr<MonitorInfo_Base> pInfo;
+        CHandle<CDecoder> hDecoder;
+        CHandle<CDecOutput> hOutput;
+        const int iCode = CheckJoinCell(vecIds[i], pInfo, hDecoder, hOutput);
+        if (iCode != 0)
+            return JoinFailed(pCode, iCode);
+        const tagDecoderData rec = hDecoder->CopyDecoderData();
+        const auto pOutput = hOutput.TryPin();
+        if (pOutput && pOutput->GetOutputData()->OutputType == 0)
+        {
+            if (IndexInKind(rec, pOutput->GetOutputData()->OutputNo) != 0)
+                return JoinFailed(pCode, 4);
+            MONITORINFO_ID second;
+            if (Get<CMonitorInfoMgr>().FindByDecoderOutput(rec.LSH, rec.BNCStartNo + 1, second))
+            {
+                if (pDecoderLsh != nullptr)
+                    *pDecoderLsh = rec.LSH;
+                return JoinFailed(pCode, 7);
+            }
+        }
+        if (rec.Lsh_Matrix < 1)
+            return JoinFailed(pCode, 5);
+        if (i == 0)
+            iFirstMatrix = rec.Lsh_Matrix;
+        else if (rec.Lsh_Matrix != iFirstMatrix)
+            return JoinFailed(pCode, 6);
+        QRect rect;
+        pInfo->GetRect(&rect);
+        count.Add(i, rect);
+    }
+    return count.Put(pRows, pColumns);
+}
+
+QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
+{
+    switch (iCode)
+    {
+    case 1:
+        return tr("All the child screen must be Normal screen!");
+    case 2:
+        return tr("All the child screen must have the output info!");
+    case 3:
+        return tr("All the child screen must be 1 divide!");
+    case 4:
+        return tr("BNC can't be join the screen except bnc1!");
+    case 5:
+        return tr("All the child screen must be the matrix decoder!");
+    case 6:
+        return tr("All the child screen must be the same matrix!");
+    case 7:
+        if (const auto pDecoder = Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).TryPin())
+            return QString::asprintf(
+                "%s %s", pDecoder->CopyDecoderData().Name,
+                tr("BNC2 has used, the decoding subsystem of BNC1cannot be used as a large screen.").toUtf8().constData());
+        break;
+    case 21:
+        return tr("All the child screen must be the same decoder!");
+    case 22:
+        return tr("Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)");
+    default:
+        break;
+    }
+    return QStringLiteral("Unknow Error!");
+}
+
+void DisplayMainFrame::OnSigSelectRubberBand()
+{
+    std::vector<MONITORINFO_ID> vecIds;
+    m_pScene->GetSelectedMonitors(vecIds);
+    if (vecIds.empty())
+        return;
+    const auto pFirst = Get<CMonitorInfoMgr>().GetMonitorInfo(vecIds.front());
+    if (!pFirst)
+        return;
+    int iDecoderLsh = -1;
+    pFirst->GetDecoderLsh(&iDecoderLsh);
+    const CHandle<CDecoder> hDecoder = Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh);
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder)
+    {
+        ShowInfoPopup(GetJoinErrorText(2, -1), this);
+        return;
+    }
+    const int iBackGround = m_pUi->comboBox->currentData(Qt::UserRole).toInt();
+    const tagDecoderData rec = pDecoder->CopyDecoderData();
+    const bool bMatrix = rec.Lsh_Matrix > 0;
+    int iCode = 0;
+    int iDetail = -1;
+    int iRows = 0;
+    int iColumns = 0;
+    if (bMatrix)
+    {
+        if (!CheckMatrixJoinScreen(vecIds, &iCode, &iDetail, &iRows, &iColumns))
+        {
+            ShowInfoPopup(GetJoinErrorText(iCode, iDetail), this);
+            return;
+        }
+    }
+    else
+    {
+        if (rec.SubSysType != kSubSystemJoin)
+            return;
+        if (!CheckDecoderJoinScreen(vecIds, &iCode, &iRows, &iColumns))
+        {
+            ShowInfoPopup(GetJoinErrorText(iCode, -1), this);
+            return;
+        }
+    }
+    if (ShowWarnQuestionBox(tr("Join Screen"), tr("Do you want to join the screen?"), this) != 1)
+    {
+        m_pScene->UnSelectAll();
+        return;
+    }
+    CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
+    CTvwallCtrlCenter& centre = Get<CTvwallCtrlCenter>();
+    const tagRowColumn rowColumn{iRows, iColumns};
+    int iScreenNo = -1;
+    int iMainSlot = 0;
+    int iMainValue = 0;
+    int iOutputNo = 0;
+    if (bMatrix)
+    {
+        CHandle<CMatrixDev> hMatrix;
+        Get<CMatrixMgr>().FindMatrix(rec.Lsh_Matrix, hMatrix);
+        const auto pMatrix = hMatrix.TryPin();
+        const int iScreens = pMatrix ? pMatrix->GetBigScreenCount() : 0;
+        if (!infos.GetFreeMatrixScreenNo(rec.Lsh_Matrix, iScreens, &iScreenNo))
+            return;
+        if (!centre.JoinMatrixBigScreen(rec.Lsh_Matrix, iScreenNo, rowColumn, vecIds, &iMainSlot, &iMainValue,
+                                        &iOutputNo))
+        {
+            ShowInfoPopup(tr("Join the big screen failed"), this);
+            return;
+        }
+    }
+    else
+    {
+        if (!infos.GetFreeDecoderScreenNo(rec.LSH, rec.BigScreenNum, &iScreenNo))
+            return;
+        int iError = 0;
+        if (!centre.JoinDecoderBigScreen(vecIds.front(), iScreenNo, rowColumn, vecIds, &iMainValue, &iOutputNo,
+                                         &iError))
+        {
+            ShowInfoPopup(iError == -1 ? tr("Output distribution channel decoding, please reconfigure output")
+                                       : tr("Join the big screen failed"),
+                          this);
+            return;
+        }
+    }
+    tagMonitorBuildInfo build;
+    build.OwnerKey = iBackGround;
+    build.MonitorType = bMatrix ? 2 : 7;
+    build.RowColumn = rowColumn;
+    build.Members = vecIds;
+    pFirst->GetRow(&build.Row);
+    pFirst->GetColumn(&build.Column);
+    build.Param1 = bMatrix ? rec.Lsh_Matrix : rec.LSH;
+    build.Param2 = iScreenNo;
+    build.Param3 = iOutputNo;
+    build.Param4 = iMainValue;
+    const MONITORINFO_ID screen = Get<CScreenBuilder>().BuildMonitor(build);
+    Monitor* pWidget = nullptr;
+    if (screen.id == -1 || !Get<CMonitorWidgetMgr>().FindMonitorWidget(screen, pWidget) || pWidget == nullptr)
+    {
+        // The device would keep a big screen the wall never shows.
+        if (bMatrix)
+            Get<BigScreenCtrl>().ClearJoinConfig_Matrix(rec.Lsh_Matrix, iScreenNo);
+        else
+            Get<BigScreenCtrl>().ClearJoinConfig_Decoder(rec.LSH, iScreenNo);
+        for (const MONITORINFO_ID& id : vecIds)
+            centre.SetMonitorScreenType(id, 1);
+        if (screen.id != -1)
+            centre.RemoveMonitor(screen);
+        ShowInfoPopup(tr("Join the big screen failed"), this);
+        return;
+    }
+    m_pScene->AddMonitor(screen, pWidget);
+    m_pScene->UpdateScene();
+    m_pScene->UnSelectAll();
+    tagBigScreenInfoData row;
+    bool bRow = false;
+    if (bMatrix)
+    {
+        WriteWallOperationLog(1711, QCoreApplication::translate("", "Matrix BigScreen Config"));
+        CHandle<CDecoder> hBoard;
+        CHandle<CDecOutput> hOutput;
+        const bool bBoard = Get<CDecoderMgr>().FindDecoderBySlot(rec.Lsh_Matrix, iMainSlot, hBoard);
+        const bool bOutput = bBoard && hBoard->GetOutputByNo(iOutputNo, hOutput);
+        const auto pInfo = infos.GetMonitorInfo(screen);
+        auto* pMain = dynamic_cast<MainMonitorInfo*>(pInfo.get());
+        if (pMain == nullptr)
+            return;
+        if (bOutput)
+        {
+            const tagDecoderData board = hBoard->CopyDecoderData();
+            pMain->SetOutput(board.LSH, iOutputNo, hOutput->GetOutputData()->LSH, board.SlotNum);
+        }
+        else if (bBoard)
+        {
+            const tagDecoderData board = hBoard->CopyDecoderData();
+            pMain->SetOutput(board.LSH, -1, -1, board.SlotNum);
+        }
+        pMain->SetExtraValue(iMainValue);
+        m_pScene->RefreshMonitorName(screen);
+        bRow = pMain->GetBigScreenRecord(row);
+        if (bRow)
+            centre.SaveBigScreenInfo(row);
+        CHandle<CMatrixDev> hMatrix;
+        if (bRow && Get<CMatrixMgr>().FindMatrix(rec.Lsh_Matrix, hMatrix))
+            if (const auto pMatrix = hMatrix.TryPin())
+                pMatrix->GetBigScreenMgr()->AddBigScreen(row);
+        return;
+    }
+    WriteWallOperationLog(1716, QCoreApplication::translate("", "Decoder BigScreen Config"));
+    CHandle<CDecOutput> hOutput;
+    const bool bOutput = pDecoder->GetOutputByNo(iOutputNo, hOutput);
+    const auto pInfo = infos.GetMonitorInfo(screen);
+    auto* pMain = dynamic_cast<CDecoderMainMonitorInfo*>(pInfo.get());
+    if (pMain == nullptr)
+        return;
+    if (bOutput)
+        pMain->SetOutput(rec.LSH, iOutputNo, hOutput->GetOutputData()->LSH, rec.SlotNum);
+    else
+        pMain->SetOutput(rec.LSH, -1, -1, rec.SlotNum);
+    pMain->SetExtraValue(iMainValue);
+    m_pScene->RefreshMonitorName(screen);
+    bRow = pMain->GetBigScreenRecord(row);
+    if (bRow)
+    {
+        centre.SaveBigScreenInfo(row);
+        if (CBigScreenMgr_Base* pMgr = pDecoder->GetBigScreenMgr())
+            pMgr->AddBigScreen(row);
+    }
+}
+
+} // namespace Wallux
+
+namespace Wallux
+{
+
+void DisplayMainFrame::OnSetMatrixBigScreen()
+{
+    CTvwallStreamModelEx* pTree = StreamTreeModel();
+    const QModelIndex current = m_pUi->m_pGroupTree->currentIndex();
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    int iKind = 0;
+    if (pTree == nullptr || id.id == -1 || !pTree->GetItemKind(current, iKind) ||
+        iKind != CTvwallStreamModelEx::KIND_MATRIX_BIG_SCREEN)
+        return;
+    const CHandle<CMatrixDev> hMatrix = pTree->GetMatrix(current.parent());
+    const auto pMatrix = hMatrix.TryPin();
+    if (!pMatrix)
+        return;
+    const int iScreenNo = current.data(CTvwallStreamModelEx::NUMBER_ROLE).toInt();
+    const int iMatrixKey = pMatrix->GetKey();
+    tagJoinScreenData join;
+    if (!pMatrix->GetBigScreenMgr()->FindJoinScreen(iScreenNo, join))
+    {
+        qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:GetDeviceBigScreen faild");
+        return;
+    }
+    const int iRows = join.Config[5];
+    const int iColumns = join.Config[6];
+    const int iBackGround = m_iCurBackGround;
+    std::vector<MONITORINFO_ID> vecCells;
+    if (!Get<CScreenBackGroundMgr>().GetJoinMonitors(iBackGround, id, iRows, iColumns, vecCells))
+    {
+        qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:FindScreenMonitorInfoIDs faild");
+        return;
+    }
+    if (static_cast<int>(vecCells.size()) < iRows * iColumns)
+    {
+        ShowInfoPopup(tr("Insufficient number of the large screen monitor."), this);
+        return;
+    }
+    const auto pCurrent = Get<CMonitorInfoMgr>().GetMonitorInfo(id);
+    if (!pCurrent)
+        return;
+    tagMonitorBuildInfo build;
+    build.OwnerKey = iBackGround;
+    build.MonitorType = 2;
+    build.RowColumn = tagRowColumn{iRows, iColumns};
+    pCurrent->GetRow(&build.Row);
+    pCurrent->GetColumn(&build.Column);
+    build.Param1 = iMatrixKey;
+    build.Param2 = join.ScreenNo;
+    build.Param3 = join.MainOutput;
+    build.Param4 = join.MainValue;
+    CHandle<CDecoder> hMain;
+    if (!Get<CDecoderMgr>().FindDecoderBySlot(iMatrixKey, join.Config[7], hMain))
+    {
+        qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:FindDecoderBySlotNo faild, MainSlotNo:%d.",
+               join.Config[7]);
+        return;
+    }
+    // Every lookup is made before anything is bound, so that a failure leaves no cell half bound.
+    struct tagBinding
+    {
+        MONITORINFO_ID Cell;
+        CHandle<CDecoder> Decoder;
+        CHandle<CDecOutput> Output;
+        tagDecoderOutputData Before;
+    };
+    std::vector<tagBinding> vecBindings;
+    for (size_t i = 0; i < vecCells.size(); ++i)
+    {
+        const auto pCell = Get<CMonitorInfoMgr>().GetMonitorInfo(vecCells[i]);
+        if (!pCell)
+            return;
+        int iBound = -1;
+        pCell->GetDecoderLsh(&iBound);
+        if (iBound >= 0)
+        {
+            qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:the child monitor has a decoder "
+                   "info,childIndex:%d",
+                   static_cast<int>(i));
+            return;
+        }
+        MONITORINFO_ID parent;
+        if (pCell->GetParent(&parent) && parent.id != -1)
+            return;
+        const uint8_t* pEntry = join.Config.data() + 16 + 12 * i;
+        if (16 + 12 * (i + 1) > join.Config.size() || pEntry[0] == 0 || pEntry[0] == 255 || pEntry[2] == 0 ||
+            pEntry[2] == 255)
+        {
+            qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:the device bigscreen info has a invalid "
+                   "screen,childIndex:%d",
+                   static_cast<int>(i));
+            return;
+        }
+        tagBinding binding;
+        binding.Cell = vecCells[i];
+        if (!Get<CDecoderMgr>().FindDecoderBySlot(iMatrixKey, pEntry[1], binding.Decoder))
+        {
+            qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:childIndex:%d, no decoder in slot %d",
+                   static_cast<int>(i), pEntry[1]);
+            return;
+        }
+        if (!binding.Decoder->GetOutputByNo(pEntry[2], binding.Output))
+        {
+            qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:childIndex:%d, no display %d",
+                   static_cast<int>(i), pEntry[2]);
+            return;
+        }
+        binding.Before = *binding.Output->GetOutputData();
+        vecBindings.push_back(binding);
+    }
+    for (const tagBinding& binding : vecBindings)
+    {
+        const auto pCell = Get<CMonitorInfoMgr>().GetMonitorInfo(binding.Cell);
+        const tagDecoderData decoder = binding.Decoder->CopyDecoderData();
+        build.Members.push_back(binding.Cell);
+        pCell->SetWndNum(1);
+        pCell->SetOutput(decoder.LSH, binding.Before.OutputNo, binding.Before.LSH, decoder.SlotNum);
+        int iRow = -1;
+        int iColumn = -1;
+        pCell->GetRow(&iRow);
+        pCell->GetColumn(&iColumn);
+        binding.Output->SetBackGroundPos(iBackGround, iRow, iColumn);
+        binding.Output->SetDivideType(1);
+        binding.Output->SetScreenType(3);
+    }
+    const MONITORINFO_ID screen = Get<CScreenBuilder>().BuildMonitor(build);
+    if (screen.id == -1)
+    {
+        // Without the big screen the cells go back to what they were.
+        for (const tagBinding& binding : vecBindings)
+        {
+            if (const auto pCell = Get<CMonitorInfoMgr>().GetMonitorInfo(binding.Cell))
+                pCell->ResetOutputBinding();
+            binding.Output->SetBackGroundPos(binding.Before.BackGroundLsh, binding.Before.XPos,
+                                             binding.Before.YPos);
+            binding.Output->SetDivideType(binding.Before.DivideType);
+            binding.Output->SetScreenType(binding.Before.ScreenType);
+        }
+        return;
+    }
+    const auto pInfo = Get<CMonitorInfoMgr>().GetMonitorInfo(screen);
+    if (auto* pMain = dynamic_cast<MainMonitorInfo*>(pInfo.get()))
+    {
+        const tagDecoderData main = hMain->CopyDecoderData();
+        CHandle<CDecOutput> hOutput;
+        if (hMain->GetOutputByNo(join.MainOutput, hOutput))
+        {
+            pMain->SetOutput(main.LSH, join.MainOutput, hOutput->GetOutputData()->LSH, main.SlotNum);
+            Get<CMonitorWidgetMgr>().RefreshMonitorTitle(screen);
+        }
+        else
+            pMain->SetOutput(main.LSH, -1, -1, main.SlotNum);
+        Get<CScreenBuilder>().BuildMatrixRoveWindows(iBackGround, screen);
+        pMatrix->GetBigScreenMgr()->SetJoinScreenInUse(join.ScreenNo, true);
+        tagBigScreenInfoData row;
+        if (pMain->GetBigScreenRecord(row))
+            Get<CTvwallCtrlCenter>().SaveBigScreenInfo(row);
+    }
+    pTree->RemoveMatrixBigScreen(hMatrix, join.ScreenNo);
+    OnScreenBackGroundChanged();
+}
+
+} // namespace Wallux

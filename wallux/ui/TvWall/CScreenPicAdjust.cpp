@@ -1,0 +1,126 @@
+#include "ui/TvWall/CScreenPicAdjust.h"
+
+#include "ui_dlgScreenPicAdjust.h"
+
+#include "Public/CSingleton.h"
+#include "ui/TvWall/LibrarySheet.h"
+#include "module/TvwallCtrl/CTvwallCtrl.h"
+
+#include <QEvent>
+
+namespace Wallux
+{
+
+CScreenPicAdjust::CScreenPicAdjust(QWidget* pParent)
+    : CBaseDialog(pParent, true, false, false, false, true), m_pForm(std::make_unique<Ui::dlgScreenPicAdjust>())
+{
+    setStyleSheet(LibrarySheet());
+    auto* pContent = new QWidget(this);
+    m_pForm->setupUi(pContent);
+    SetContentWidget(pContent);
+    SetCloseBtnVisible(true);
+    SetTitle(QStringLiteral("Picture Adjust"));
+    setFixedSize(258, 259);
+    m_pForm->m_pSliderSpeed->setToolTip(QString::number(50));
+    connect(m_pForm->m_pSliderSpeed, &QSlider::valueChanged, this,
+            [this](int iValue) { m_pForm->m_pSliderSpeed->setToolTip(QString::number(iValue)); });
+    m_pForm->m_pSliderSpeed->setRange(1, 100);
+    m_pForm->m_pSliderSpeed->setValue(50);
+    m_pForm->m_plabelPosition->setText(QStringLiteral("(0, 0)"));
+    for (QPushButton* pButton : {m_pForm->m_pBtnLeftUp, m_pForm->m_pBtnUp, m_pForm->m_pBtnRightUp, m_pForm->m_pBtnLeft,
+                                 m_pForm->m_pBtnMiddle, m_pForm->m_pBtnRight, m_pForm->m_pBtnLeftDown,
+                                 m_pForm->m_pBtnDown, m_pForm->m_pBtnRightDown})
+        pButton->installEventFilter(this);
+    for (QPushButton* pCorner :
+         {m_pForm->m_pBtnLeftUp, m_pForm->m_pBtnLeftDown, m_pForm->m_pBtnRightUp, m_pForm->m_pBtnRightDown})
+        pCorner->hide();
+    connect(m_pForm->m_ppushButtonAdd, &QPushButton::clicked, this, &CScreenPicAdjust::OnIncrease);
+    connect(m_pForm->m_ppushButtonSub, &QPushButton::clicked, this, &CScreenPicAdjust::OnDecrease);
+}
+
+CScreenPicAdjust::~CScreenPicAdjust() = default;
+
+bool CScreenPicAdjust::SetMonitorInfoID(const MONITORINFO_ID& id)
+{
+    if (id.id == -1)
+        return false;
+    m_monitorId = id;
+    return true;
+}
+
+QAbstractButton* CScreenPicAdjust::PadButton(const char* pszName) const
+{
+    return findChild<QAbstractButton*>(QString::fromLatin1(pszName));
+}
+
+QSlider* CScreenPicAdjust::StepSlider() const
+{
+    return m_pForm->m_pSliderSpeed;
+}
+
+QLabel* CScreenPicAdjust::PositionLabel() const
+{
+    return m_pForm->m_plabelPosition;
+}
+
+bool CScreenPicAdjust::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // A press moves at once; holding the button does not repeat.
+    if (pEvent->type() == QEvent::MouseButtonPress)
+        if (auto* pButton = qobject_cast<QWidget*>(pWatched); pButton != nullptr && pButton->isVisible())
+            Move(pWatched);
+    return CBaseDialog::eventFilter(pWatched, pEvent);
+}
+
+void CScreenPicAdjust::Move(QObject* pButton)
+{
+    const int iStep = m_pForm->m_pSliderSpeed->value();
+    int iX = m_iX;
+    int iY = m_iY;
+    if (pButton == m_pForm->m_pBtnUp)
+        iY += iStep;
+    else if (pButton == m_pForm->m_pBtnDown)
+        iY -= iStep;
+    else if (pButton == m_pForm->m_pBtnLeft)
+        iX -= iStep;
+    else if (pButton == m_pForm->m_pBtnRight)
+        iX += iStep;
+    else if (pButton == m_pForm->m_pBtnMiddle)
+        iX = iY = 0;
+    else
+        return;
+    CTvwallCtrl& wall = *Vexmira::CSingleton<CTvwallCtrl>::GetInstance();
+    if (iX != m_iX)
+    {
+        m_iX = iX;
+        m_iY = 0;
+        if (m_iX < 0)
+            wall.MonitorPicAdjust(m_monitorId, 1, -m_iX);
+        else
+            wall.MonitorPicAdjust(m_monitorId, 2, m_iX);
+    }
+    else if (iY != m_iY)
+    {
+        m_iY = iY;
+        m_iX = 0;
+        if (m_iY < 0)
+            wall.MonitorPicAdjust(m_monitorId, 4, -m_iY);
+        else
+            wall.MonitorPicAdjust(m_monitorId, 3, m_iY);
+    }
+    else
+        return;
+    m_pForm->m_plabelPosition->setText(QStringLiteral("(%1,%2)").arg(m_iX).arg(m_iY));
+}
+
+void CScreenPicAdjust::OnIncrease()
+{
+    m_pForm->m_pSliderSpeed->setValue(m_pForm->m_pSliderSpeed->value() + 1);
+}
+
+void CScreenPicAdjust::OnDecrease()
+{
+    m_pForm->m_pSliderSpeed->setValue(m_pForm->m_pSliderSpeed->value() - 1);
+}
+
+} // namespace Wallux

@@ -1,0 +1,11 @@
+#pragma once
+
+class QString;
+
+namespace Wallux
+{
+
+// An operation-log entry of a wall operation through the host: no device, group or camera, the current time.
+void WriteWallOperationLog(int iCode, const QString& strText);
+
+} // namespace Wallux
