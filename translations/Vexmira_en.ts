@@ -121,15 +121,98 @@
 <context>
     <name>AdvancedRecordCfg</name>
     <message>
-        <source>Redundant Record:</source>
+        <source>No PreRecord</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Expired Time (day):</source>
+        <source>5s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Record Audio:</source>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration ranges from 0 to 60.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRecordCfgClass</name>
+    <message>
+        <source>AdvancedRecordCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable CABAC:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -179,7 +262,70 @@
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
-        <source>Capture parameters</source>
+        <source>1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval ranges from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count ranges from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSnapshotCfgClass</name>
+    <message>
+        <source>AdvancedSnapshotCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -717,6 +863,48 @@
     </message>
 </context>
 <context>
+    <name>CArrayQuickConfigDlg</name>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to quick create array.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CArrayQuickConfigDlgClass</name>
+    <message>
+        <source>CArrayQuickConfigDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAuxAlarmAction</name>
     <message>
         <source>Actions</source>
@@ -780,6 +968,13 @@
     </message>
     <message>
         <source>actionList</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBackupDialogBase</name>
+    <message>
+        <source>Free Space(MB):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -907,6 +1102,21 @@
     </message>
     <message>
         <source>time/time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBonjourCfg</name>
+    <message>
+        <source>Bonjour Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Bonjour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friendly Name:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1140,6 +1350,182 @@
     </message>
 </context>
 <context>
+    <name>CCreateArrayDlg</name>
+    <message>
+        <source>Quickly Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Initialized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create array succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of physical disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateArrayDlgClass</name>
+    <message>
+        <source>CCreateArrayDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Capacity(GB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateVirtualDiskDlg</name>
+    <message>
+        <source>Quickly Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreground Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity(GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unallocated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get array capacity allocation information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCreateVirtualDiskDlgClass</name>
+    <message>
+        <source>CCreateVirtualDiskDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity(GB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
@@ -1188,66 +1574,42 @@
 <context>
     <name>CDDNSSettings</name>
     <message>
-        <source>Enable DDNS</source>
+        <source>TavirnDDNS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DDNS Type:</source>
+        <source>Dyndns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server Address:</source>
+        <source>PeanutHull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Domain Name:</source>
+        <source>No-IP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port:</source>
+        <source>Succeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server address cannot contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CDSTSettings</name>
     <message>
-        <source>The first</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The third</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The fourth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The last</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable DST</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DST Bias:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3045,10 +3407,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Net Disk Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3140,19 +3498,63 @@
 <context>
     <name>CDeviceLogBackup</name>
     <message>
-        <source>Start Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup Device:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed to get available backup disk information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CDeviceLogBackup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk List:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space:1000M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup abnormal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enough space, operation cannot continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup device not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device do not have log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to backup files!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3334,18 +3736,6 @@
 <context>
     <name>CDiskQuotaCfg</name>
     <message>
-        <source>Channel:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record Quota(MB):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture Quota(MB):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
@@ -3354,7 +3744,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input a number.</source>
+        <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDiskQuotaCfgClass</name>
+    <message>
+        <source>CDiskQuotaCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota For Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota For Picture:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3820,55 +4237,82 @@
 <context>
     <name>CEmailSettings</name>
     <message>
-        <source>User Name:</source>
+        <source>Email test failed! Please check the settings and network status.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password:</source>
+        <source>User Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sender:</source>
+        <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sender&apos;s Address:</source>
+        <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>SMTP Server:</source>
+        <source>SMTP port ranges from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>SMTP Port:</source>
+        <source>Sender</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Receiver:</source>
+        <source>Receiver01</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Receiver&apos;s Address:</source>
+        <source>Receiver02</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Authentication</source>
+        <source>Receiver03</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enable SSL</source>
+        <source>Email Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attached Picture</source>
+        <source>User name cannot contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interval (s):</source>
+        <source>Password cannot contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port range is 1 to 65535.</source>
+        <source>SMTP cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port range is 1-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network exception.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEmailUserSettings</name>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address is illegal.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4235,86 +4679,78 @@
 <context>
     <name>CExportPicture</name>
     <message>
-        <source>Export Picture</source>
+        <source>CExportPicture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Picture Number:</source>
+        <source>File Path:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Size(KB):</source>
+        <source>All selected files size:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save Path:</source>
+        <source>Process:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export</source>
+        <source>Export File:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please select a save path.</source>
+        <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create directory failed.</source>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exporting...</source>
+        <source>File path cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export picture failed!</source>
+        <source>Process(%1%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export pictures successful:(%1), failed:(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CFTPSettings</name>
     <message>
-        <source>FTP Server</source>
+        <source>FTP port ranges from 0 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Second FTP Server</source>
+        <source>FTP Server cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enable FTP</source>
+        <source>IP address is not correct.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server Address:</source>
+        <source>User Name cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port:</source>
+        <source>User Name contain the following symbol (&apos;)!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User Name:</source>
+        <source>Password cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password:</source>
+        <source>Password contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Root Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Child Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Directory Structure:</source>
+        <source>FTP Port ranges from 0 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4401,51 +4837,103 @@
     </message>
 </context>
 <context>
-    <name>CHDDAttribute</name>
-    <message>
-        <source>Read-Write</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redundant Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read-only Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDD No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CHDDDrawFrame</name>
     <message>
-        <source>Draw Frame Quota:</source>
+        <source>CHDDDrawFrame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordinary Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Frame Record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CHDDGroupAttribute</name>
     <message>
-        <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Camera </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Group </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHTTPSCfg</name>
+    <message>
+        <source>HTTPS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable HTTPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self-signed Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self-signed Certificate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate Request:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Signed Certificate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port ranges from 0 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5746,11 +6234,41 @@
     </message>
 </context>
 <context>
-    <name>CNFSSettings</name>
+    <name>CMigrateArrayDlg</name>
     <message>
-        <source>None</source>
+        <source>Disk %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Failed to migrate array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMigrateArrayDlgClass</name>
+    <message>
+        <source>CMigrateArrayDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNFSSettings</name>
     <message>
         <source>NAS</source>
         <translation type="unfinished"></translation>
@@ -5760,62 +6278,38 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HDD No.:</source>
+        <source>IP Address is not correct.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type:</source>
+        <source>Please input file path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server Address:</source>
+        <source>NFS already exists.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port:</source>
+        <source>Please input the IP address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Path:</source>
+        <source>File Path cannot contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The text is too long.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please input a number.</source>
+        <source>Only support 1 IP SAN.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CNTPSettings</name>
     <message>
-        <source>Enable NTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server Adress:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NTP port ranges from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NTP Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NTP synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minute(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchronize Every:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5840,6 +6334,150 @@
     </message>
     <message>
         <source>Synchronization interval ranges from 1 to 10080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-12:00)Eniwetok, Kwajalein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-11:00) Midway Island, Samoa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-10:00) Hawaii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-09:00) Alaska</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-04:30) Caracas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-03:30) Newfoundland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-01:00) Azores, Cape Verde Islands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT) Dublin, Edinburgh, London</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT) Casablanca, Monrovia, Lisbon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+03:30) Teheran</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+04:30) Kabul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+05:45) Kathmandu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+06:30) Rangoon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT+13:00) Nuku&apos;alofa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5885,22 +6523,6 @@
 <context>
     <name>CNetAdvanceSettings</name>
     <message>
-        <source>Preferred DNS Server:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alternate DNS Server:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Host IP:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Host Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alarm host port ranges from 0 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5909,15 +6531,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DNS server2 address is not correct.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alarm host IP address is not correct.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alarm Host port ranges from 0 to 65535.</source>
+        <source>DNS Server2 address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS1 contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS2 contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm host IP address contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5930,22 +6560,6 @@
 </context>
 <context>
     <name>CPPPOESettings</name>
-    <message>
-        <source>Enable PPPoE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>User name cannot be empty.</source>
         <translation type="unfinished"></translation>
@@ -5963,7 +6577,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The passwords you typed do not match.</source>
+        <source>The password you typed do not match.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7165,6 +7779,37 @@
     </message>
 </context>
 <context>
+    <name>CQosCfg</name>
+    <message>
+        <source>Qos Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Qos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage DSCP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm DSCP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video DSCP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio DSCP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DSCP ranges from 0 to 63.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CQuitClass</name>
     <message>
         <source>CQuit</source>
@@ -7178,31 +7823,358 @@
 <context>
     <name>CRaidConfigDlg</name>
     <message>
-        <source>RAID Level:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max Disks:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>HDD No.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Capacity(MB)</source>
+        <source>Capacity(GB)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Create</source>
+        <source>Array</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to get HDD information!</source>
+        <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Creating arrays is not supported by this client.</source>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space(GB)/Capacity(GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Upgrade File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure to obtain raid capability set! Error code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of physical disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get array capacity allocation information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set the disk as Non-spare disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete array succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to fix virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the information of RAID adapter!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save RAID adapter information succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save RAID adapter information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File path cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade is successful, please reboot remote device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRaidConfigDlgClass</name>
+    <message>
+        <source>CRaidConfigDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug savely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create VD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAID Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrate Supported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand Supported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Rebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7218,6 +8190,44 @@
     </message>
     <message>
         <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRebuildArrayDlg</name>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to rebuild array!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild array succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRebuildArrayDlgClass</name>
+    <message>
+        <source>CRebuildArrayDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7312,6 +8322,34 @@
     </message>
     <message>
         <source>Space required for backup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup abnormal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device doesn&apos;t support this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enough space, operation cannot continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File backup in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to backup files!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7879,6 +8917,40 @@
     </message>
 </context>
 <context>
+    <name>CSetSpareDlg</name>
+    <message>
+        <source>Disk %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set spare disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set spare disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSetSpareDlgClass</name>
+    <message>
+        <source>CSetSpareDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physical Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare Disk Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
@@ -8343,19 +9415,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera Info:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image Quality:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8363,35 +9423,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Size per Day:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sub Stream:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Event Stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Main Stream(Event):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio Encoding:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio Input:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8403,35 +9439,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enable Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record Schedule:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record on NVR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Schedule:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8455,19 +9463,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OSD Attribute:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OSD Font Size:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Privacy Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text Overlay</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8475,55 +9471,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Arming Schedule:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linkage Action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audible Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send Email</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notify Surveillance Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Screen Monitoring</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload Picture to FTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable Video Tampering</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Baud Rate:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data Bits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8539,23 +9491,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PTZ Protocol:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PTZ Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PTZ Test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stream Type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8567,19 +9503,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8623,14 +9547,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smart Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Whole Area</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8640,6 +9556,170 @@
     </message>
     <message>
         <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video elements:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Size Per Day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable event param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio elements:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Encode Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Input Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture
+Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Device Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11183,6 +12263,29 @@
     </message>
 </context>
 <context>
+    <name>DlgAdvanceSettings</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Server Address1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Server Address2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Host IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Host Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgAlarmAction</name>
     <message>
         <source>Form</source>
@@ -11254,6 +12357,466 @@
     </message>
 </context>
 <context>
+    <name>DlgDDNSSettings</name>
+    <message>
+        <source>DDNS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DDNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgDSTSettings</name>
+    <message>
+        <source>DST Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: 00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST Bias:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgEmailSettings</name>
+    <message>
+        <source>Email Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgEmailUserSettings</name>
+    <message>
+        <source>Email Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgFTPSettings</name>
+    <message>
+        <source>Ftp Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save In Root Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Top Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Sub Two Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Device Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Device Ip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Channel Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgNFSSettings</name>
+    <message>
+        <source>DlgNFSSettings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgNTPSettings</name>
+    <message>
+        <source>NTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable NTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Adress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Every:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Time Zone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GMT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgPPPOESettings</name>
+    <message>
+        <source>PPPOE Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable PPPOE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPOE IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgZeroOrder</name>
     <message>
         <source>Form</source>
@@ -11279,10 +12842,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>eSATA:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11290,11 +12849,69 @@
         <source>miniSAS:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ESATASASUsage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record / Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSATA </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>miniSAS </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDDAttribute</name>
+    <message>
+        <source>HDDAttribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Array No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDDGroupAttribute</name>
+    <message>
+        <source>HDDGroupAttribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Array No.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14056,6 +15673,30 @@
         <source>This stream media server address is already used.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select backup device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select backup device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Email successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the physical disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QSCEServerCfgDlg</name>
@@ -14262,6 +15903,45 @@
     </message>
     <message>
         <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteBackup</name>
+    <message>
+        <source>RemoteBackup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space:1000M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space required for backup:1000.00MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Disk Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14615,6 +16295,13 @@
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamConfigPreviewThread</name>
+    <message>
+        <source>No preview privilege.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
