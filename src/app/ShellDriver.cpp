@@ -417,10 +417,9 @@ void AddDemoServers()
         if (strKind == "nvr" && pNVRs->GetNVRByName(strName).IsEmpty())
         {
             const QDomElement user = device.firstChildElement("User");
-            const auto hNVR = pNVRs->AddNVRByAddress(strName, strAddress,
-                                                     static_cast<uint16_t>(device.attribute("port", "8000").toUInt()),
-                                                     user.attribute("name").toStdString(),
-                                                     user.attribute("password").toStdString());
+            const auto hNVR = pNVRs->AddNVRByAddress(
+                strName, strAddress, static_cast<uint16_t>(device.attribute("port", "8000").toUInt()),
+                user.attribute("name").toStdString(), user.attribute("password").toStdString());
             if (!hNVR.IsEmpty() && !hNVR->Login())
                 DriverSay("demo: an NVR did not log in");
         }

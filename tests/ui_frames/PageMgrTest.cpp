@@ -117,7 +117,9 @@ TEST_F(PageFrameManager, NamesAndIconsComeFromTheDescriptorTable)
         {6, "TV Wall", ":images/Tab/ico_Main-View.png"},
         {13, "Decoder Management", ":images/Tab/ico_DVR-Management.png"},
         {17, "Screen Management", ":images/Tab/ico_DVR-Management.png"},
-        {11, "", ""},
+        // So are the server pages, opened from the camera settings.
+        {11, "NVR Management", ":images/Tab/ico_DVR-Management.png"},
+        {12, "Stream Media Server Management", ":images/Tab/ico_DVR-Management.png"},
         {0, "", ""},
     };
     for (const Row& row : rows)

@@ -2,10 +2,10 @@
 // stored password that never reaches the form, and the batch of NVRs found on the LAN.
 #include "NvrSmsFixture.h"
 
+#include "Public/Table/CTableView.h"
 #include "pexd/CAddDeviceThread.h"
 #include "pexd/COnlineDeviceDialog.h"
 #include "pexd/QtPexd.h"
-#include "Public/Table/CTableView.h"
 #include "support/WaitTestSupport.h"
 
 #include <QCheckBox>
@@ -62,8 +62,8 @@ protected:
             {
                 auto* pTable = pOnline->Window()->findChild<CTableView*>("tableWidgetDevice");
                 const QAbstractItemModel* pRows = pTable->model();
-                EXPECT_TRUE(QTest::qWaitFor([pRows, iExpected] { return pRows->rowCount() == iExpected; },
-                                            5000));
+                EXPECT_TRUE(
+                    QTest::qWaitFor([pRows, iExpected] { return pRows->rowCount() == iExpected; }, 5000));
                 pTable->selectAll();
                 QTest::mouseClick(pOnline->Window()->findChild<QPushButton*>("pushButtonSelectDev"),
                                   Qt::LeftButton);
@@ -108,7 +108,8 @@ TEST_F(AddNvrDialogTest, RefusedFieldsSayWhyAtTheFieldAndNothingIsStored)
          "This nick name already exist."},
         {"empty name", false, "  ", "192.0.2.31", "8000", "admin", "pw", "", "m_pNickNameLEdit",
          "Nick name cannot be empty."},
-        {"empty address", false, "Annex", "", "8000", "admin", "pw", "", "m_pIpLEdit", "Address cannot be empty."},
+        {"empty address", false, "Annex", "", "8000", "admin", "pw", "", "m_pIpLEdit",
+         "Address cannot be empty."},
         {"quote in address", false, "Annex", "192.0.2.'", "8000", "admin", "pw", "", "m_pIpLEdit",
          "Address cannot contain the following symbol (')."},
         {"address and port taken", false, "Annex", "192.0.2.30", "8000", "admin", "pw", "", "m_pIpLEdit",

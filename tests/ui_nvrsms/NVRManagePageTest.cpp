@@ -190,7 +190,8 @@ TEST_F(NVRManagePageTest, ConfigOnAnNVRThatCannotLogInSaysWhy)
     CModalWatch watch;
     QTest::mouseClick(Button(page, "m_pConfigBtn"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
-    EXPECT_TRUE(Shown(notices).first().startsWith("Ghost Login failed! ")) << Shown(notices).first().toStdString();
+    EXPECT_TRUE(Shown(notices).first().startsWith("Ghost Login failed! "))
+        << Shown(notices).first().toStdString();
     EXPECT_FALSE(watch.Seen());
 }
 

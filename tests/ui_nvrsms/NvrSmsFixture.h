@@ -8,10 +8,10 @@
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
-#include "Public/Model/SMSModel.h"
 #include "Pages/Devices/CAddNvrDialog.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/NVRModel.h"
+#include "Public/Model/SMSModel.h"
 #include "support/DiscoverableDevice.h"
 #include "ui_devices/DevicesTestFixture.h"
 

@@ -15,7 +15,8 @@ namespace
 class SMSDialogsTest : public CNvrSmsFixture
 {
 protected:
-    static void Fill(CAddSMSDlg& dialog, const QString& strName, const QString& strAddress, const QString& strPort)
+    static void Fill(CAddSMSDlg& dialog, const QString& strName, const QString& strAddress,
+                     const QString& strPort)
     {
         Field(dialog, "m_pNickLEdit")->setText(strName);
         Field(dialog, "m_pIpLEdit")->setText(strAddress);

@@ -29,7 +29,8 @@ protected:
             pSelection->select(page.ProxyModel()->index(iRow, 0),
                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
         if (rows.size() > 0)
-            pSelection->setCurrentIndex(page.ProxyModel()->index(*rows.begin(), 0), QItemSelectionModel::NoUpdate);
+            pSelection->setCurrentIndex(page.ProxyModel()->index(*rows.begin(), 0),
+                                        QItemSelectionModel::NoUpdate);
     }
     static QStringList Names(const CSMSManage& page)
     {
@@ -43,7 +44,8 @@ protected:
 TEST_F(SMSManagePageTest, SixteenServersStopAddEvenBehindAFilter)
 {
     for (int i = 0; i < CSMSManage::MaxServers; ++i)
-        ASSERT_FALSE(Servers()->AddSMS("Relay " + std::to_string(i), "198.51.100." + std::to_string(i + 1), 554)
+        ASSERT_FALSE(Servers()
+                         ->AddSMS("Relay " + std::to_string(i), "198.51.100." + std::to_string(i + 1), 554)
                          .IsEmpty());
     BuildModels();
     CSMSManage page;
@@ -61,8 +63,8 @@ TEST_F(SMSManagePageTest, SixteenServersStopAddEvenBehindAFilter)
 
 TEST_F(SMSManagePageTest, AddressesSortByTheirNumbersAndTheSearchMatchesNames)
 {
-    for (const auto& [name, address] : {std::pair{"Abacus", "10.0.0.10"}, std::pair{"Cab", "10.0.0.9"},
-                                        std::pair{"Delta", "10.0.0.100"}})
+    for (const auto& [name, address] :
+         {std::pair{"Abacus", "10.0.0.10"}, std::pair{"Cab", "10.0.0.9"}, std::pair{"Delta", "10.0.0.100"}})
         ASSERT_FALSE(Servers()->AddSMS(name, address, 554).IsEmpty());
     BuildModels();
     CSMSManage page;
@@ -107,14 +109,16 @@ TEST_F(SMSManagePageTest, RemovingAServerInUseAsksOnceAndTheCameraLoadsDirectAft
         CModalWatch watch;
         QTest::mouseClick(Button(page, "m_pModifyBtn"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
-        EXPECT_EQ(Shown(notices), QStringList{"There is some camera at preview by this stream media server."});
+        EXPECT_EQ(Shown(notices),
+                  QStringList{"There is some camera at preview by this stream media server."});
         EXPECT_FALSE(watch.Seen());
     }
     QSignalSpy notices(Notices(), &CBusinessInterfaceMgr::SignalNoticeShown);
     CQuestionAnswerer answerer;
     QTest::mouseClick(Button(page, "m_pRemoveBtn"), Qt::LeftButton);
-    EXPECT_EQ(answerer.Asked(),
-              QStringList{"There are some cameras at preview by Stream Media Server. Are you sure to delete?"});
+    EXPECT_EQ(
+        answerer.Asked(),
+        QStringList{"There are some cameras at preview by Stream Media Server. Are you sure to delete?"});
     EXPECT_EQ(Names(page), QStringList{"Annex relay"});
     EXPECT_EQ(Table(page)->currentIndex().row(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));

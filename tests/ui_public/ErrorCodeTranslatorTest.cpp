@@ -261,7 +261,8 @@ TEST(ErrorCodeTranslatorTest, EveryTableHasItsRows)
         }
         EXPECT_EQ(t.m_iRows, iRows) << t.m_pName;
     }
-    // The information manager's 70 rows are spread over objects 1 to 9.
+    // The information manager's 72 rows are spread over objects 1 to 9 (two of them: a stream-media server's
+    // name or address already taken).
     int iInfoRows = 0;
     for (int32_t iObject = 1; iObject <= 9; ++iObject)
         for (int32_t iLow = 0; iLow < 0x400; ++iLow)
@@ -270,5 +271,5 @@ TEST(ErrorCodeTranslatorTest, EveryTableHasItsRows)
             if (Text(Code1(2, 0), iCode) != "Error code is " + std::to_string(iCode) + ".")
                 ++iInfoRows;
         }
-    EXPECT_EQ(70, iInfoRows);
+    EXPECT_EQ(72, iInfoRows);
 }

@@ -25,7 +25,8 @@ protected:
         m_hJoin = WallDecoder("10.1.3.20", 701, &m_iJoinWorld);
     }
 
-    // Cells of the 701 decoder at (row, column) on its HDMI and DVI outputs 25, 26, ... in row-major order, each 240 square.
+    // Cells of the 701 decoder at (row, column) on its HDMI and DVI outputs 25, 26, ... in row-major order,
+    // each 240 square.
     std::vector<Monitor*> Block(int iRows, int iColumns)
     {
         std::vector<Monitor*> vecCells;
@@ -58,21 +59,22 @@ protected:
 
 TEST_F(JoinScreen, EachRuleHasItsTextAndUnknownCodesFallBack)
 {
-    for (const auto& [iCode, strText] : std::vector<std::pair<int, QString>>{
-             {0, "Unknow Error!"},
-             {1, "All the child screen must be Normal screen!"},
-             {2, "All the child screen must have the output info!"},
-             {3, "All the child screen must be 1 divide!"},
-             {4, "BNC can't be join the screen except bnc1!"},
-             {5, "All the child screen must be the matrix decoder!"},
-             {6, "All the child screen must be the same matrix!"},
-             {7, "Unknow Error!"},
-             {8, "Unknow Error!"},
-             {21, "All the child screen must be the same decoder!"},
-             {22, "Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)"}})
+    for (const auto& [iCode, strText] :
+         std::vector<std::pair<int, QString>>{{0, "Unknow Error!"},
+                                              {1, "All the child screen must be Normal screen!"},
+                                              {2, "All the child screen must have the output info!"},
+                                              {3, "All the child screen must be 1 divide!"},
+                                              {4, "BNC can't be join the screen except bnc1!"},
+                                              {5, "All the child screen must be the matrix decoder!"},
+                                              {6, "All the child screen must be the same matrix!"},
+                                              {7, "Unknow Error!"},
+                                              {8, "Unknow Error!"},
+                                              {21, "All the child screen must be the same decoder!"},
+                                              {22, "Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)"}})
         EXPECT_EQ(DisplayMainFrame::GetJoinErrorText(iCode, -1), strText) << iCode;
-    EXPECT_EQ(DisplayMainFrame::GetJoinErrorText(7, Data(m_hJoin).LSH),
-              "decoder 10.1.3.20 BNC2 has used, the decoding subsystem of BNC1cannot be used as a large screen.");
+    EXPECT_EQ(
+        DisplayMainFrame::GetJoinErrorText(7, Data(m_hJoin).LSH),
+        "decoder 10.1.3.20 BNC2 has used, the decoding subsystem of BNC1cannot be used as a large screen.");
 }
 
 TEST_F(JoinScreen, TheDecoderRulesCountRowsAndColumnsAndStopAtTheFirstBrokenRule)
@@ -84,7 +86,8 @@ TEST_F(JoinScreen, TheDecoderRulesCountRowsAndColumnsAndStopAtTheFirstBrokenRule
     int iColumns = 0;
     EXPECT_TRUE(m_pFrame->CheckDecoderJoinScreen(vecIds, &iCode, &iRows, &iColumns));
     EXPECT_EQ(std::make_pair(iRows, iColumns), std::make_pair(2, 3));
-    EXPECT_FALSE(m_pFrame->CheckDecoderJoinScreen({vecIds[0], vecIds[1], vecIds[3]}, &iCode, &iRows, &iColumns));
+    EXPECT_FALSE(
+        m_pFrame->CheckDecoderJoinScreen({vecIds[0], vecIds[1], vecIds[3]}, &iCode, &iRows, &iColumns));
     EXPECT_EQ(iCode, 22);
     // Five cells in one row: one row only.
     const MONITORINFO_ID other = BoundMonitor(m_hDecoder, 1, 0, 3);
@@ -131,7 +134,8 @@ TEST_F(JoinScreen, AJoinedBlockBecomesABigScreenOnTheWallWithItsRowAndLog)
     Band(vecCells);
     AnswerNextQuestion(true);
     m_pFrame->OnSigSelectRubberBand();
-    ASSERT_EQ(DecoderScreens().size(), 1u) << (m_vecPopups.empty() ? QString() : m_vecPopups.back()).toStdString();
+    ASSERT_EQ(DecoderScreens().size(), 1u)
+        << (m_vecPopups.empty() ? QString() : m_vecPopups.back()).toStdString();
     Monitor* pScreen = nullptr;
     ASSERT_TRUE(Widgets().FindMonitorWidget(DecoderScreens()[0], pScreen));
     EXPECT_EQ(pScreen->parentWidget(), m_pFrame->GetScene()->GetCanvas());

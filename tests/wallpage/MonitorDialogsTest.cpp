@@ -104,11 +104,12 @@ TEST_F(DecodeState, ADecodingChannelShowsItsStreamAndAWindowOutsideTheOutputShow
     int iWnd = -1;
     int iIndex = -1;
     int iKind = -1;
-    ASSERT_TRUE(Wall().GetMonitorDecodeInfo(pCell->GetMonitorId(), m_hDecoder, &iChannel, &iWnd, &iIndex, &iKind));
+    ASSERT_TRUE(
+        Wall().GetMonitorDecodeInfo(pCell->GetMonitorId(), m_hDecoder, &iChannel, &iWnd, &iIndex, &iKind));
     CDecodeState dialog(m_pFrame.get());
     ASSERT_TRUE(dialog.ShowDeviceStatus(m_hDecoder, iChannel, iWnd, iIndex, iKind));
     EXPECT_EQ(Row(dialog, 0), (std::vector<QString>{QString::number(iChannel), "used", "Standard H264", "PS",
-                                                     "1920 X 1080", "25", "25", "30"}));
+                                                    "1920 X 1080", "25", "25", "30"}));
     // A window of -1, as the screen configuration passes it: the display rate stays empty.
     ASSERT_TRUE(dialog.ShowDeviceStatus(m_hDecoder, iChannel, -1, iIndex, iKind));
     EXPECT_EQ(Row(dialog, 0)[6], QString());
@@ -133,16 +134,17 @@ TEST_F(DecodeState, ADecodingChannelShowsItsStreamAndAWindowOutsideTheOutputShow
     ASSERT_TRUE(dialog.ShowChannelStatus(m_hDecoder, iChannel));
     ASSERT_EQ(dialog.GetModel()->rowCount(), 1);
     EXPECT_EQ(Row(dialog, 0), (std::vector<QString>{"0", "used", "Standard H264", "PS", "1920 X 1080", "25",
-                                                     QString(), QString()}));
+                                                    QString(), QString()}));
 
     for (const auto& [iCode, strState, strStream, strPacket] :
-         std::vector<std::tuple<int, QString, QString, QString>>{{0, "Unused", "Unknown Type", "Unknown Type"},
-                                                                 {1, "used", "private 264", "Private Type"},
-                                                                 {2, "Unknow", "Standard H264", "Unknown Type"},
-                                                                 {5, "Unknow", "Picture", "Unknown Type"},
-                                                                 {7, "Unknow", "Unknown Type", "TS"},
-                                                                 {10, "Unknow", "Unknown Type", "Unpacketed"},
-                                                                 {11, "Unknow", "Unknown Type", "Unknown Type"}})
+         std::vector<std::tuple<int, QString, QString, QString>>{
+             {0, "Unused", "Unknown Type", "Unknown Type"},
+             {1, "used", "private 264", "Private Type"},
+             {2, "Unknow", "Standard H264", "Unknown Type"},
+             {5, "Unknow", "Picture", "Unknown Type"},
+             {7, "Unknow", "Unknown Type", "TS"},
+             {10, "Unknow", "Unknown Type", "Unpacketed"},
+             {11, "Unknow", "Unknown Type", "Unknown Type"}})
     {
         EXPECT_EQ(CDecodeState::DecodeStateText(iCode), strState) << iCode;
         EXPECT_EQ(CDecodeState::StreamTypeText(iCode), strStream) << iCode;

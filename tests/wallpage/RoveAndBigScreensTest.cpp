@@ -45,7 +45,7 @@ protected:
     {
         MONITORINFO_ID id;
         return Monitors().FindRoveByWndNo(Data(m_hScene).LSH, iWndNo, id) ? Monitors().GetRoveMonitorInfo(id)
-                                                                         : nullptr;
+                                                                          : nullptr;
     }
 
     // A 2 x 2 join screen the matrix holds on its boards 1 to 4 and the tree's row for it, current.
@@ -105,7 +105,8 @@ TEST_F(RoveAndBigScreens, TheNewRoveWindowTakesTheFreeNumberTheNextLayerAndTheCe
     const QDR_DEC_WINDOW_CFG cfg = DeviceWindow(3);
     EXPECT_EQ(cfg.open, 1);
     EXPECT_EQ(cfg.layer, 4u);
-    EXPECT_EQ((std::vector<int>{cfg.x, cfg.y, cfg.width, cfg.height}), (std::vector<int>{128, 256, 128, 128}));
+    EXPECT_EQ((std::vector<int>{cfg.x, cfg.y, cfg.width, cfg.height}),
+              (std::vector<int>{128, 256, 128, 128}));
     Monitor* pWidget = nullptr;
     ASSERT_TRUE(Widgets().FindMonitorWidget(rove, pWidget));
     EXPECT_EQ(pWidget->parentWidget(), m_pFrame->GetScene()->GetCanvas());

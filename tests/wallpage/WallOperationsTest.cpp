@@ -39,8 +39,8 @@ TEST_F(WallOperations, TheButtonsFollowTheWindowAndTheDecodedCameraIsMarkedInThe
     Click(pCell, 0);
     EXPECT_EQ(decoding, Enabled());
     // The decoded camera is the tree's current row.
-    EXPECT_EQ(TreeView()->currentIndex(), Tree()->index(0, 0, Tree()->index(Tree()->FindGroupRow(kGroup), 0)));
-
+    EXPECT_EQ(TreeView()->currentIndex(),
+              Tree()->index(0, 0, Tree()->index(Tree()->FindGroupRow(kGroup), 0)));
 
     // The group cycles on the window, the zero channel left out.
     SelectInTree(0);
@@ -110,13 +110,13 @@ TEST_F(WallOperations, DivisionDisablesTheWindowsTheOutputCouldNotGetAndFailures
     EXPECT_EQ(m_vecPopups[0], Wallux::GetRcErrorText(1130, 1));
     EXPECT_EQ(LogCodes().size(), 1u);
 
-    for (const auto& [iCode, strText] : std::vector<std::pair<int, QString>>{
-             {1125, "set the decoder info failed."},
-             {1126, Wallux::GetRcErrorText(1126, 1)},
-             {1130, Wallux::GetRcErrorText(1130, 1)},
-             {1275, Wallux::GetRcErrorText(1275, 1)},
-             {1276, "set the decoder info failed."},
-             {4, "set the decoder info failed."}})
+    for (const auto& [iCode, strText] :
+         std::vector<std::pair<int, QString>>{{1125, "set the decoder info failed."},
+                                              {1126, Wallux::GetRcErrorText(1126, 1)},
+                                              {1130, Wallux::GetRcErrorText(1130, 1)},
+                                              {1275, Wallux::GetRcErrorText(1275, 1)},
+                                              {1276, "set the decoder info failed."},
+                                              {4, "set the decoder info failed."}})
         EXPECT_EQ(DisplayMainFrame::DivideFailureText(iCode), strText) << iCode;
 }
 

@@ -3,19 +3,19 @@
 // of monitors the test places, the operator's clicks and what the operator is told and the log keeps.
 #include "wallux/WallFixture.h"
 
+#include "DataProcess/CSQLite3Database.h"
 #include "module/CallBack/CLogCallBack.h"
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
-#include "DataProcess/CSQLite3Database.h"
 #include "ui/CTvwallStreamModelEx.h"
 #include "ui/CWallModels.h"
 #include "ui/DisplayMainFrame.h"
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/TvWall/CInfoPopup.h"
+#include "ui/TvWall/CWarnDlg.h"
 #include "ui/TvWall/TreeView.h"
 #include "ui/TvWall/TvwallScene.h"
 #include "ui/TvWall/TvwallSceneReal.h"
 #include "ui/TvWall/TvwallSceneSelector.h"
-#include "ui/TvWall/CWarnDlg.h"
 #include "ui/WalluxPaths.h"
 
 #include <QApplication>
@@ -38,8 +38,8 @@ using Wallux::MONITORINFO_ID;
 inline std::mutex s_mtxLog;
 inline std::vector<int> s_vecLogCodes;
 
-inline bool RecordLog(int32_t, int32_t, int32_t, uint32_t, uint32_t, int32_t iType, const char*, int32_t, bool, int32_t,
-               bool, int32_t)
+inline bool RecordLog(int32_t, int32_t, int32_t, uint32_t, uint32_t, int32_t iType, const char*, int32_t,
+                      bool, int32_t, bool, int32_t)
 {
     std::lock_guard lock(s_mtxLog);
     s_vecLogCodes.push_back(iType);
@@ -147,7 +147,8 @@ protected:
         DisplayMainFrame::Release();
         Wallux::SetInfoPopupObserver({});
         Vexmira::CSingleton<Wallux::CLogCallBack>::GetInstance()->SetAddOperationLogCallBack(nullptr);
-        Vexmira::CSingleton<Wallux::CDeviceChannelCallBack>::GetInstance()->SetFindStreamByDevCallBack(nullptr);
+        Vexmira::CSingleton<Wallux::CDeviceChannelCallBack>::GetInstance()->SetFindStreamByDevCallBack(
+            nullptr);
         auto& host = *Vexmira::CSingleton<Wallux::CGroupStreamCallBack>::GetInstance();
         host.SetGetAllGroupsCallBack(nullptr);
         host.SetFindGroupCallBack(nullptr);
@@ -216,7 +217,8 @@ protected:
         std::snprintf(rec.BackgroundName, sizeof(rec.BackgroundName), "Control room");
         rec.RowNum = 2;
         rec.ColumnNum = 3;
-        EXPECT_NE(Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildNewBackGround(rec), nullptr);
+        EXPECT_NE(Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildNewBackGround(rec),
+                  nullptr);
         emit m_pFrame->RefreshFrameSiganl();
         std::vector<MONITORINFO_ID> vecIds;
         Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->GetMonitors(7, vecIds);
@@ -263,7 +265,8 @@ protected:
         QTimer::singleShot(0,
                            [bOk]
                            {
-                               auto* pDialog = qobject_cast<Wallux::CWarnDlg*>(QApplication::activeModalWidget());
+                               auto* pDialog =
+                                   qobject_cast<Wallux::CWarnDlg*>(QApplication::activeModalWidget());
                                if (pDialog != nullptr && bOk)
                                    pDialog->OkButton()->click();
                                else if (pDialog != nullptr)

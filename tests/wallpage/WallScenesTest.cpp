@@ -56,8 +56,8 @@ protected:
         {
             QDR_DEC_WINDOW_CFG cfg{};
             uint32_t uStatus = 0;
-            if (QDR_GetDeviceConfig(m_hScene->GetUserID(), QDR_GET_DEC_WINDOW, 1, &u, sizeof(u), &uStatus, &cfg,
-                                    sizeof(cfg)) &&
+            if (QDR_GetDeviceConfig(m_hScene->GetUserID(), QDR_GET_DEC_WINDOW, 1, &u, sizeof(u), &uStatus,
+                                    &cfg, sizeof(cfg)) &&
                 uStatus == 0 && cfg.open != 0)
                 vecOpen.push_back(static_cast<int>(u));
         }
@@ -224,7 +224,8 @@ TEST_F(SceneCopy, TheOtherScenesAreListedAndACopyIsConfirmedOrRefused)
     ASSERT_TRUE(dialog.Init(m_hScene, &iCurrent));
     ASSERT_EQ(dialog.SceneCombo()->count(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(dialog.SceneCombo()->itemData(i).toInt(), (std::vector<int>{1, 3, 4})[static_cast<size_t>(i)]);
+        EXPECT_EQ(dialog.SceneCombo()->itemData(i).toInt(),
+                  (std::vector<int>{1, 3, 4})[static_cast<size_t>(i)]);
     EXPECT_TRUE(dialog.OkButton()->isEnabled());
 
     QuadrelSim::FailNext("QDR_MatrixSceneControl", 23);

@@ -87,7 +87,8 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
     frame.show();
     TvwallScene* pScene = frame.GetScene();
     // What the page tells the operator goes to the tool's error output.
-    SetInfoPopupObserver([](const QString& strText) { std::fprintf(stderr, "vx_wall_shots: page says: %s\n", qPrintable(strText)); });
+    SetInfoPopupObserver([](const QString& strText)
+                         { std::fprintf(stderr, "vx_wall_shots: page says: %s\n", qPrintable(strText)); });
 
     // ---- a 2 x 2 decoder big screen joined by the page, with a rove window on it ------------------------
     int iSpliceWorld = -1;

@@ -12,8 +12,8 @@
 //   wallops-decode-state, wallops-pic-adjust, wallops-scene-rename, wallops-scene-copy, wallops-logo
 //                               the dialogs of the monitor and scene menus
 
-#include "WallPageShots.h"
 #include "WallOpsShots.h"
+#include "WallPageShots.h"
 #include "WallShotsWorld.h"
 
 #include "Public/CSingleton.h"

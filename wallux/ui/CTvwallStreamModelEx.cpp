@@ -360,7 +360,7 @@ CHandle<CMatrixDev> CTvwallStreamModelEx::GetMatrix(const QModelIndex& index) co
         return {};
     const auto uRow = static_cast<size_t>(index.row());
     return uRow < m_vecRows.size() && m_vecRows[uRow].Kind == KIND_MATRIX ? m_vecRows[uRow].Matrix
-                                                                           : CHandle<CMatrixDev>{};
+                                                                          : CHandle<CMatrixDev>{};
 }
 
 bool CTvwallStreamModelEx::GetItemKind(const QModelIndex& index, int& iKind) const

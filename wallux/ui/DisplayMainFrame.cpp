@@ -56,7 +56,8 @@ namespace Wallux
 {
 
 DisplayMainFrame::DisplayMainFrame(QWidget* pParent)
-    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::DisplayMainFrame>()), m_pLogo(std::make_unique<tagLogoInfo>())
+    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::DisplayMainFrame>()),
+      m_pLogo(std::make_unique<tagLogoInfo>())
 {
     m_pUi->setupUi(this);
     for (QWidget* pHidden :

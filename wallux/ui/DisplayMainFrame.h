@@ -11,8 +11,8 @@
 #include <QModelIndex>
 
 #include <functional>
-#include <vector>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;

@@ -83,7 +83,8 @@ bool DisplayMainFrame::UpdateOperateState(bool bQueryDevice)
             if (pDecoder->CopyDecoderData().SubSysType == kSubSystemScene)
                 return false;
             const auto pOutput = hOutput.TryPin();
-            const std::vector<int32_t> vecModes = pOutput ? pOutput->GetDivideModes() : std::vector<int32_t>{};
+            const std::vector<int32_t> vecModes =
+                pOutput ? pOutput->GetDivideModes() : std::vector<int32_t>{};
             const auto supports = [&vecModes](int iMode)
             { return std::find(vecModes.begin(), vecModes.end(), iMode) != vecModes.end(); };
             m_pUi->m_pBtnSplit1->setEnabled(supports(1));
@@ -316,7 +317,8 @@ void DisplayMainFrame::DisplayControl(int iCommand)
         ShowInfoPopup(tr("Display Control failed!"), this);
 }
 
-void DisplayMainFrame::MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID id, Wallux::Monitor::RightMenuType type)
+void DisplayMainFrame::MonitorRegionRightMenuClick(Wallux::MONITORINFO_ID id,
+                                                   Wallux::Monitor::RightMenuType type)
 {
     if (id.id == -1)
         return;
@@ -466,7 +468,8 @@ void DisplayMainFrame::DecodeCamera()
     if (pChannelOf != nullptr && pChannelOf(stream.LSH, &channel) && channel.ChannelType == 2)
     {
         // Checked before any rove window is opened for the camera.
-        ShowInfoPopup(tr("Start Dynamic Decode") + QLatin1Char(' ') + tr("Zero channel is not support."), this);
+        ShowInfoPopup(tr("Start Dynamic Decode") + QLatin1Char(' ') + tr("Zero channel is not support."),
+                      this);
         return;
     }
     MONITORINFO_ID target = id;
@@ -497,7 +500,8 @@ bool DisplayMainFrame::OpenDecoderRoveWindow(MONITORINFO_ID* pOut)
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
     const auto pInfo = id.id == -1 ? nullptr : Get<CMonitorInfoMgr>().GetMonitorInfo(id);
     int iDecoderLsh = -1;
-    if (!pInfo || !pInfo->GetDecoderLsh(&iDecoderLsh) || Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).IsEmpty())
+    if (!pInfo || !pInfo->GetDecoderLsh(&iDecoderLsh) ||
+        Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).IsEmpty())
         return false;
     CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
     int iLayer = 0;
@@ -518,7 +522,8 @@ bool DisplayMainFrame::OpenDecoderRoveWindow(MONITORINFO_ID* pOut)
     QRect rcScene;
     if (!pShown || !pShown->GetRect(&rcScene))
         return false;
-    const auto toDevice = [](int iValue) { return static_cast<int>(static_cast<int16_t>(iValue * 128 / 240)); };
+    const auto toDevice = [](int iValue)
+    { return static_cast<int>(static_cast<int16_t>(iValue * 128 / 240)); };
     const QRect rcDevice(toDevice(rcScene.x()), toDevice(rcScene.y()), toDevice(rcScene.width()),
                          toDevice(rcScene.height()));
     if (!Get<CTvwallCtrlCenter>().OpenDecoderRove(iDecoderLsh, iLayer, iWndNo, rcDevice))
@@ -562,7 +567,8 @@ bool DisplayMainFrame::MonitorAlarmShow(int32_t iStreamLSH)
     if (pTree == nullptr || !pTree->GetStreamData(iStreamLSH, stream))
         return false;
     int iErr = 0;
-    if (!Get<CTvwallCtrl>().MonitorRegionStartShow(vecAlarm.front().first, vecAlarm.front().second, stream, &iErr))
+    if (!Get<CTvwallCtrl>().MonitorRegionStartShow(vecAlarm.front().first, vecAlarm.front().second, stream,
+                                                   &iErr))
     {
         // Only a started decoding is reported to the host as shown.
         if (iErr == -1)

@@ -203,7 +203,9 @@ QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
         if (const auto pDecoder = Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).TryPin())
             return QString::asprintf(
                 "%s %s", pDecoder->CopyDecoderData().Name,
-                tr("BNC2 has used, the decoding subsystem of BNC1cannot be used as a large screen.").toUtf8().constData());
+                tr("BNC2 has used, the decoding subsystem of BNC1cannot be used as a large screen.")
+                    .toUtf8()
+                    .constData());
         break;
     case 21:
         return tr("All the child screen must be the same decoder!");
@@ -290,8 +292,8 @@ void DisplayMainFrame::OnSigSelectRubberBand()
         if (!infos.GetFreeDecoderScreenNo(rec.LSH, rec.BigScreenNum, &iScreenNo))
             return;
         int iError = 0;
-        if (!centre.JoinDecoderBigScreen(vecIds.front(), iScreenNo, rowColumn, vecIds, &iMainValue, &iOutputNo,
-                                         &iError))
+        if (!centre.JoinDecoderBigScreen(vecIds.front(), iScreenNo, rowColumn, vecIds, &iMainValue,
+                                         &iOutputNo, &iError))
         {
             ShowInfoPopup(iError == -1 ? tr("Output distribution channel decoding, please reconfigure output")
                                        : tr("Join the big screen failed"),
@@ -441,7 +443,8 @@ void DisplayMainFrame::OnSetMatrixBigScreen()
     CHandle<CDecoder> hMain;
     if (!Get<CDecoderMgr>().FindDecoderBySlot(iMatrixKey, join.Config[7], hMain))
     {
-        qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:FindDecoderBySlotNo faild, MainSlotNo:%d.",
+        qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:FindDecoderBySlotNo faild, "
+               "MainSlotNo:%d.",
                join.Config[7]);
         return;
     }
@@ -475,7 +478,8 @@ void DisplayMainFrame::OnSetMatrixBigScreen()
         if (16 + 12 * (i + 1) > join.Config.size() || pEntry[0] == 0 || pEntry[0] == 255 || pEntry[2] == 0 ||
             pEntry[2] == 255)
         {
-            qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:the device bigscreen info has a invalid "
+            qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:the device bigscreen info has a "
+                   "invalid "
                    "screen,childIndex:%d",
                    static_cast<int>(i));
             return;
@@ -484,8 +488,9 @@ void DisplayMainFrame::OnSetMatrixBigScreen()
         binding.Cell = vecCells[i];
         if (!Get<CDecoderMgr>().FindDecoderBySlot(iMatrixKey, pEntry[1], binding.Decoder))
         {
-            qDebug("[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:childIndex:%d, no decoder in slot %d",
-                   static_cast<int>(i), pEntry[1]);
+            qDebug(
+                "[Wallux][DisplayMainFrame][OnSetMatrixBigScreen] faild:childIndex:%d, no decoder in slot %d",
+                static_cast<int>(i), pEntry[1]);
             return;
         }
         if (!binding.Decoder->GetOutputByNo(pEntry[2], binding.Output))

@@ -11,8 +11,8 @@
 #include "ui/TvWall/CScreenPicAdjust.h"
 #include "ui/TvWall/CUpdateLogo.h"
 #include "ui/TvWall/LibrarySheet.h"
-#include "ui/TvWall/WallForms.h"
 #include "ui/TvWall/TvwallScene.h"
+#include "ui/TvWall/WallForms.h"
 
 #include "Public/CBaseDialog.h"
 
@@ -44,8 +44,9 @@ void DisplayMainFrame::ShowDecoderStatus()
         int iWnd = -1;
         int iIndexInKind = 0;
         int iKind = 0;
-        bReady = Get<CTvwallCtrl>().GetMonitorDecodeInfo(id, hDecoder, &iChannel, &iWnd, &iIndexInKind, &iKind) &&
-                 dialog.ShowDeviceStatus(hDecoder, iChannel, iWnd, iIndexInKind, iKind);
+        bReady =
+            Get<CTvwallCtrl>().GetMonitorDecodeInfo(id, hDecoder, &iChannel, &iWnd, &iIndexInKind, &iKind) &&
+            dialog.ShowDeviceStatus(hDecoder, iChannel, iWnd, iIndexInKind, iKind);
     }
     if (!bReady)
     {
@@ -97,8 +98,8 @@ void DisplayMainFrame::ModifyScreen()
     Ui::DlgTVWallDecOut form;
     form.setupUi(pForm);
     dialog.SetContentWidget(pForm);
-    for (QWidget* pHidden : std::initializer_list<QWidget*>{form.label_1, form.m_pLineEditOutputName, form.label_3,
-                                                             form.m_pcomboBoxDispFormat})
+    for (QWidget* pHidden : std::initializer_list<QWidget*>{form.label_1, form.m_pLineEditOutputName,
+                                                            form.label_3, form.m_pcomboBoxDispFormat})
         pHidden->hide();
     form.m_pradioButtonPAL->setChecked(cfg.videoFormat == 2);
     form.m_pradioButtonNTSC->setChecked(cfg.videoFormat == 1);

@@ -104,7 +104,8 @@ void DisplayMainFrame::MarkSceneSelected(const HDecoder& hDecoder, int iSceneNo)
         return;
     pModel->ResetSceneIcons(pGroup);
     for (int i = 0; i < pGroup->rowCount(); ++i)
-        if (auto* pScene = dynamic_cast<CDecoderSceneItem*>(pGroup->child(i)); pScene && pScene->GetSceneNo() == iSceneNo)
+        if (auto* pScene = dynamic_cast<CDecoderSceneItem*>(pGroup->child(i));
+            pScene && pScene->GetSceneNo() == iSceneNo)
             pModel->SetSceneSelected(pScene);
 }
 

@@ -843,7 +843,8 @@ extern "C"
                                                            decoder.FindOutput(static_cast<int>(outputNo));
                                                        if (!output)
                                                            return QDR_ERR_CHANNEL;
-                                                       // An absolute offset per axis: 1 horizontal, 2 vertical.
+                                                       // An absolute offset per axis: 1 horizontal, 2
+                                                       // vertical.
                                                        if (type < 1 || type > 4)
                                                            return QDR_ERR_PARAMETER;
                                                        output->picture[type <= 2 ? 1u : 2u] =

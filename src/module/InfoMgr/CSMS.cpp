@@ -1,8 +1,8 @@
 #include "CSMS.h"
 
 #include "CSMSMgr.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgrText.h"
-#include "UserMgr/RightCheck.h"
 
 #include <ostrum/Ostrum.h>
 

@@ -2,8 +2,8 @@
 
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/DataProcessHelper.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "InfoMgrText.h"
-#include "UserMgr/RightCheck.h"
 
 #include <cstring>
 #include <utility>

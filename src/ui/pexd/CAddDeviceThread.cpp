@@ -141,7 +141,8 @@ void CAddDeviceThread::AddDevices()
     }
 }
 
-CAddDeviceThread::LoginRefusal CAddDeviceThread::CheckLogin(const QString& strUser, const QString& strPassword)
+CAddDeviceThread::LoginRefusal CAddDeviceThread::CheckLogin(const QString& strUser,
+                                                            const QString& strPassword)
 {
     const QLatin1Char quote('\'');
     if (strUser.isEmpty())

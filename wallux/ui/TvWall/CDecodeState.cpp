@@ -3,8 +3,8 @@
 #include "ui_QDecodeStateClass.h"
 
 #include "Public/CSingleton.h"
-#include "ui/TvWall/LibrarySheet.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "ui/TvWall/QtDecodeStateItemModel.h"
 
 #include <QHeaderView>
@@ -131,7 +131,8 @@ void CDecodeState::ShowDecoderName()
     if (!pDecoder)
         return;
     const tagDecoderData rec = pDecoder->CopyDecoderData();
-    const QString strName = QString::fromLocal8Bit(rec.Name, static_cast<qsizetype>(strnlen(rec.Name, sizeof(rec.Name))));
+    const QString strName =
+        QString::fromLocal8Bit(rec.Name, static_cast<qsizetype>(strnlen(rec.Name, sizeof(rec.Name))));
     m_pForm->m_plabelDecoderName->setText(strName);
     m_pForm->m_plabelDecoderName->setToolTip(strName);
 }
@@ -151,7 +152,8 @@ void CDecodeState::OnRefreshState()
     if (m_hDecoder.IsEmpty() || !m_hDecoder.TryPin())
         return;
     CTvwallCtrl& wall = *Vexmira::CSingleton<CTvwallCtrl>::GetInstance();
-    const auto resolution = [](int iWidth, int iHeight) { return QStringLiteral("%1 X %2").arg(iWidth).arg(iHeight); };
+    const auto resolution = [](int iWidth, int iHeight)
+    { return QStringLiteral("%1 X %2").arg(iWidth).arg(iHeight); };
     if (m_bChannelMode)
     {
         QDR_DEC_CHAN_STATUS status{};
@@ -160,8 +162,9 @@ void CDecodeState::OnRefreshState()
             return;
         m_pModel->removeRows(0, m_pModel->rowCount());
         WriteRow(0, 0,
-                 {DecodeStateText(status.state), StreamTypeText(status.streamType), PacketTypeText(status.packetType),
-                  resolution(status.width, status.height), QString::number(status.frameRate), QString(), QString()});
+                 {DecodeStateText(status.state), StreamTypeText(status.streamType),
+                  PacketTypeText(status.packetType), resolution(status.width, status.height),
+                  QString::number(status.frameRate), QString(), QString()});
         return;
     }
     QDR_DECODER_STATUS_V41 status{};
@@ -188,7 +191,8 @@ void CDecodeState::OnRefreshState()
         const QDR_DECODER_CHAN_STATE& c = status.channels[iRecord];
         WriteRow(iRow, iRecord + 1,
                  {DecodeStateText(c.state), StreamTypeText(c.streamType), PacketTypeText(c.packetType),
-                  resolution(c.width, c.height), QString::number(c.frameRate), strDisplay, QString::number(c.cpuLoad)});
+                  resolution(c.width, c.height), QString::number(c.frameRate), strDisplay,
+                  QString::number(c.cpuLoad)});
     };
     if (m_iChannel >= 1 && m_iChannel <= iCount)
         row(0, m_iChannel - 1);

@@ -34,7 +34,8 @@ public:
 
     // The whole device: the channel (1-based; all channels when outside the decoder's) and the window whose
     // display frame rate is shown. False when the decoder cannot be asked.
-    bool ShowDeviceStatus(const HDecoder& hDecoder, int iChannel, int iWnd, int iIndexInKind, int iOutputType);
+    bool ShowDeviceStatus(const HDecoder& hDecoder, int iChannel, int iWnd, int iIndexInKind,
+                          int iOutputType);
     bool InitState(const HDecoder& hDecoder, int iChannel, int iWnd, int iIndexInKind, int iOutputType)
     {
         return ShowDeviceStatus(hDecoder, iChannel, iWnd, iIndexInKind, iOutputType);

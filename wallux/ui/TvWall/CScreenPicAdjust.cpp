@@ -3,8 +3,8 @@
 #include "ui_dlgScreenPicAdjust.h"
 
 #include "Public/CSingleton.h"
-#include "ui/TvWall/LibrarySheet.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
+#include "ui/TvWall/LibrarySheet.h"
 
 #include <QEvent>
 
@@ -12,7 +12,8 @@ namespace Wallux
 {
 
 CScreenPicAdjust::CScreenPicAdjust(QWidget* pParent)
-    : CBaseDialog(pParent, true, false, false, false, true), m_pForm(std::make_unique<Ui::dlgScreenPicAdjust>())
+    : CBaseDialog(pParent, true, false, false, false, true),
+      m_pForm(std::make_unique<Ui::dlgScreenPicAdjust>())
 {
     setStyleSheet(LibrarySheet());
     auto* pContent = new QWidget(this);
@@ -27,9 +28,9 @@ CScreenPicAdjust::CScreenPicAdjust(QWidget* pParent)
     m_pForm->m_pSliderSpeed->setRange(1, 100);
     m_pForm->m_pSliderSpeed->setValue(50);
     m_pForm->m_plabelPosition->setText(QStringLiteral("(0, 0)"));
-    for (QPushButton* pButton : {m_pForm->m_pBtnLeftUp, m_pForm->m_pBtnUp, m_pForm->m_pBtnRightUp, m_pForm->m_pBtnLeft,
-                                 m_pForm->m_pBtnMiddle, m_pForm->m_pBtnRight, m_pForm->m_pBtnLeftDown,
-                                 m_pForm->m_pBtnDown, m_pForm->m_pBtnRightDown})
+    for (QPushButton* pButton : {m_pForm->m_pBtnLeftUp, m_pForm->m_pBtnUp, m_pForm->m_pBtnRightUp,
+                                 m_pForm->m_pBtnLeft, m_pForm->m_pBtnMiddle, m_pForm->m_pBtnRight,
+                                 m_pForm->m_pBtnLeftDown, m_pForm->m_pBtnDown, m_pForm->m_pBtnRightDown})
         pButton->installEventFilter(this);
     for (QPushButton* pCorner :
          {m_pForm->m_pBtnLeftUp, m_pForm->m_pBtnLeftDown, m_pForm->m_pBtnRightUp, m_pForm->m_pBtnRightDown})

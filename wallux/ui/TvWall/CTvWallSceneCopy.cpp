@@ -3,9 +3,9 @@
 #include "ui_DlgScene.h"
 
 #include "Public/CSingleton.h"
-#include "ui/TvWall/LibrarySheet.h"
 #include "module/TvwallCtrl/BigScreenCtrl.h"
 #include "ui/TvWall/CInfoPopup.h"
+#include "ui/TvWall/LibrarySheet.h"
 
 #include <cstring>
 
@@ -60,7 +60,8 @@ bool CTvWallSceneCopy::Init(const HDecoder& hDecoder, const int* pCurrentScene)
     {
         if (iSceneNo == m_iCurrentScene || iSceneNo < kFirstScene || iSceneNo > kLastScene)
             continue;
-        const QString strName = QString::fromLocal8Bit(scene.name, static_cast<qsizetype>(strnlen(scene.name, sizeof(scene.name))));
+        const QString strName = QString::fromLocal8Bit(
+            scene.name, static_cast<qsizetype>(strnlen(scene.name, sizeof(scene.name))));
         m_pForm->m_pSceneComboBox->addItem(strName, iSceneNo);
     }
     return true;

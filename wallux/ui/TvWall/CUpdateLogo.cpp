@@ -3,9 +3,9 @@
 #include "ui_DlgUpdateLogo.h"
 
 #include "Public/CSingleton.h"
-#include "ui/TvWall/LibrarySheet.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
 #include "ui/TvWall/CInfoPopup.h"
+#include "ui/TvWall/LibrarySheet.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -46,10 +46,9 @@ CUpdateLogo::~CUpdateLogo() = default;
 
 void CUpdateLogo::Browse()
 {
-    const QString strFile =
-        QFileDialog::getOpenFileName(this, tr("Open Logo File"), m_pForm->m_pcomboBox_FilePath->currentText(),
-                                     tr("Picture Files (*.bmp)"), nullptr,
-                                     m_bNativeChooser ? QFileDialog::Options() : QFileDialog::DontUseNativeDialog);
+    const QString strFile = QFileDialog::getOpenFileName(
+        this, tr("Open Logo File"), m_pForm->m_pcomboBox_FilePath->currentText(), tr("Picture Files (*.bmp)"),
+        nullptr, m_bNativeChooser ? QFileDialog::Options() : QFileDialog::DontUseNativeDialog);
     if (!strFile.isEmpty())
         m_pForm->m_pcomboBox_FilePath->setCurrentText(strFile);
 }

@@ -206,8 +206,10 @@ bool CAddNvrDialog::ReadFields(Fields& fields)
         {fields.strAddress.isEmpty(), ui.m_pIpLEdit, tr("Address cannot be empty.")},
         {fields.strAddress.contains(quote), ui.m_pIpLEdit,
          tr("Address cannot contain the following symbol (').")},
-        {!bServer && !fields.strAddress.isEmpty() && addressTaken(), ui.m_pIpLEdit, tr("This NVR already exist.")},
-        {bServer && fields.strDeviceID.isEmpty(), ui.m_pDSLEdit, tr("Device identification cannot be empty.")},
+        {!bServer && !fields.strAddress.isEmpty() && addressTaken(), ui.m_pIpLEdit,
+         tr("This NVR already exist.")},
+        {bServer && fields.strDeviceID.isEmpty(), ui.m_pDSLEdit,
+         tr("Device identification cannot be empty.")},
         {bServer && fields.strDeviceID.contains(quote), ui.m_pDSLEdit,
          tr("Device identification cannot contain the following symbol (').")},
         {fields.strUser.isEmpty(), ui.m_pUserNameLEdit, tr("User name cannot be empty.")},
@@ -232,18 +234,17 @@ bool CAddNvrDialog::ReadFields(Fields& fields)
 void CAddNvrDialog::LoginAndReport(const Vexmira::CHandle<Vexmira::CNVR>& hNVR, const QString& strName)
 {
     WaitDialogOptions options{tr("Logging in...")};
-    const std::optional<LoginResult> result = RunBehindWaitDialog(
-        this, options,
-        [hNVR]
-        {
-            LoginResult out;
-            if (const auto pNVR = hNVR.TryPin())
-            {
-                out.bLogin = pNVR->Login();
-                out.u64Error = pNVR->GetErrorCode();
-            }
-            return out;
-        });
+    const std::optional<LoginResult> result = RunBehindWaitDialog(this, options,
+                                                                  [hNVR]
+                                                                  {
+                                                                      LoginResult out;
+                                                                      if (const auto pNVR = hNVR.TryPin())
+                                                                      {
+                                                                          out.bLogin = pNVR->Login();
+                                                                          out.u64Error = pNVR->GetErrorCode();
+                                                                      }
+                                                                      return out;
+                                                                  });
     if (!result || result->bLogin)
         return;
     const uint32_t uLow = static_cast<uint32_t>(result->u64Error & 0xFFFFFFFFu);
@@ -400,8 +401,8 @@ void CAddNvrDialog::OnBatchAddNVR()
         return;
     }
     accept();
-    auto pAdder = std::make_shared<CAddDeviceThread>(m_lstDevices, strUser, strPassword,
-                                                     CAddDeviceThread::NVRS, false);
+    auto pAdder =
+        std::make_shared<CAddDeviceThread>(m_lstDevices, strUser, strPassword, CAddDeviceThread::NVRS, false);
     WaitDialogOptions options{tr("Adding...")};
     options.bCancelAllowed = true;
     const std::optional<CAddDeviceThread::Outcome> outcome =

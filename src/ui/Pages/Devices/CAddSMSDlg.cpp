@@ -27,7 +27,8 @@ SMSModel* SharedSMSModel()
 } // namespace
 
 CAddSMSDlg::CAddSMSDlg(const Vexmira::CHandle<Vexmira::CSMS>& hSMS, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::AddSMSDlgUi>()), m_hSMS(hSMS)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::AddSMSDlgUi>()),
+      m_hSMS(hSMS)
 {
     m_pUi->setupUi(m_pContentFrame);
     SetCloseBtnVisible(true);
@@ -109,8 +110,8 @@ void CAddSMSDlg::OnAddSMS()
         const uint64_t u64Error = pServers->GetErrorCode();
         reject();
         // Why the manager refused: the name, the address or the right.
-        CBusinessInterfaceMgr::Instance()->ShowErrorInformation(u64Error, tr("Add stream media server failed!"),
-                                                                QString(), parentWidget());
+        CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
+            u64Error, tr("Add stream media server failed!"), QString(), parentWidget());
         return;
     }
     if (SMSModel* pModel = SharedSMSModel())
@@ -140,8 +141,8 @@ void CAddSMSDlg::OnModifySMS()
                  !pServers->GetSMSByName(QStringToStdString(fields.strName)).IsEmpty(),
              m_pUi->m_pNickLEdit, tr("This name already exist.")},
             {fields.strAddress.isEmpty(), m_pUi->m_pIpLEdit, tr("IP cannot be empty.")},
-            {bNewAddress && !fields.strAddress.isEmpty() && !IsValidIPv4(fields.strAddress), m_pUi->m_pIpLEdit,
-             tr("IP Address is not correct.")},
+            {bNewAddress && !fields.strAddress.isEmpty() && !IsValidIPv4(fields.strAddress),
+             m_pUi->m_pIpLEdit, tr("IP Address is not correct.")},
             {bNewAddress && !fields.strAddress.isEmpty() &&
                  !pServers->GetSMSByAddress(QStringToStdString(fields.strAddress)).IsEmpty(),
              m_pUi->m_pIpLEdit, tr("This IP already exist.")},

@@ -34,13 +34,15 @@ QString ServerName(const Vexmira::CHandle<Vexmira::CSMS>& hSMS)
 } // namespace
 
 CSMSConfigDlg::CSMSConfigDlg(const Vexmira::CHandle<Vexmira::CSMS>& hSMS, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::SMSConfigUi>()), m_hSMS(hSMS)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::SMSConfigUi>()),
+      m_hSMS(hSMS)
 {
     m_pUi->setupUi(m_pContentFrame);
     setFixedSize(450, 430);
     SetTitle(tr("Stream Media Server Config"));
     SetCloseBtnVisible(true);
-    for (QLineEdit* pField : {m_pUi->m_pListenLEdit, m_pUi->m_pPPortLEdit, m_pUi->m_pUPoolLEdit, m_pUi->m_pLPoolLEdit})
+    for (QLineEdit* pField :
+         {m_pUi->m_pListenLEdit, m_pUi->m_pPPortLEdit, m_pUi->m_pUPoolLEdit, m_pUi->m_pLPoolLEdit})
     {
         pField->setMaxLength(5);
         pField->setValidator(new CIntValidator(0, 65535, pField));
@@ -56,11 +58,12 @@ CSMSConfigDlg::CSMSConfigDlg(const Vexmira::CHandle<Vexmira::CSMS>& hSMS, QWidge
     try
     {
         if (!m_hSMS->GetPortConfig(&wLower, &wUpper, &wListen))
-            CBusinessInterfaceMgr::Instance()->ShowErrorInformation(m_hSMS->GetErrorCode(), ServerName(m_hSMS),
-                                                                    QString(), parentWidget());
+            CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
+                m_hSMS->GetErrorCode(), ServerName(m_hSMS), QString(), parentWidget());
     }
     catch (const Vexmira::CHandleException&)
     {
+        // The server was removed meanwhile: the fields show zeros.
     }
     m_pUi->m_pListenLEdit->setText(QString::number(wListen));
     m_pUi->m_pUPoolLEdit->setText(QString::number(wUpper));
@@ -147,7 +150,8 @@ bool CSMSConfigDlg::HasChanges()
     {
         return true;
     }
-    if (FieldPort(m_pUi->m_pListenLEdit->text()) != wListen || FieldPort(m_pUi->m_pUPoolLEdit->text()) != wUpper ||
+    if (FieldPort(m_pUi->m_pListenLEdit->text()) != wListen ||
+        FieldPort(m_pUi->m_pUPoolLEdit->text()) != wUpper ||
         FieldPort(m_pUi->m_pLPoolLEdit->text()) != wLower)
         return true;
     const QMap<int, bool> mapBefore = m_mapChannels;
@@ -189,40 +193,44 @@ void CSMSConfigDlg::accept()
     if (iUpper - iLower < NarrowestPool)
     {
         m_pUi->m_ptabWidget->setCurrentIndex(0);
-        pNotices->ShowInformationAtScreenRightBottom(tr("PortPool interval can not be less than 200."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(tr("PortPool interval can not be less than 200."), this,
+                                                     false);
         return;
     }
     if (wListen < LowestListenPort)
     {
         m_pUi->m_ptabWidget->setCurrentIndex(0);
         m_pUi->m_pListenLEdit->setFocus();
-        CToolTip::ShowText(m_pUi->m_pListenLEdit->mapToGlobal(QPoint(0, 0)), tr("Port No. ranges from 554 to 65535."),
-                           nullptr);
+        CToolTip::ShowText(m_pUi->m_pListenLEdit->mapToGlobal(QPoint(0, 0)),
+                           tr("Port No. ranges from 554 to 65535."), nullptr);
         return;
     }
     if (wListen == wPrivate)
     {
         m_pUi->m_ptabWidget->setCurrentIndex(0);
-        pNotices->ShowInformationAtScreenRightBottom(tr("Listen port cannot be same as private port."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(tr("Listen port cannot be same as private port."), this,
+                                                     false);
         return;
     }
     bool bSent = false;
     uint64_t u64Error = 0;
     try
     {
-        bSent = m_hSMS->SetPortConfig(wListen, static_cast<uint16_t>(iLower), static_cast<uint16_t>(iUpper), wPrivate);
+        bSent = m_hSMS->SetPortConfig(wListen, static_cast<uint16_t>(iLower), static_cast<uint16_t>(iUpper),
+                                      wPrivate);
         u64Error = m_hSMS->GetErrorCode();
     }
     catch (const Vexmira::CHandleException&)
     {
+        // The server was removed meanwhile: nothing was sent, which the notice below says.
     }
     QWidget* pParent = parentWidget();
     const QString strName = ServerName(m_hSMS);
     if (bSent)
     {
         CBaseDialog::accept();
-        pNotices->ShowInformationAtScreenRightBottom(tr("Save successful. It will take effect after reconnecting."),
-                                                     nullptr, false);
+        pNotices->ShowInformationAtScreenRightBottom(
+            tr("Save successful. It will take effect after reconnecting."), nullptr, false);
         return;
     }
     reject();

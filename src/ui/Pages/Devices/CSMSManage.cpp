@@ -28,7 +28,8 @@ namespace
 bool InUse(const Vexmira::CHandle<Vexmira::CSMS>& hSMS)
 {
     const auto pSMS = hSMS.TryPin();
-    return pSMS && Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->IsSMSInUse(pSMS->GetInfo()->LSH);
+    return pSMS &&
+           Vexmira::CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->IsSMSInUse(pSMS->GetInfo()->LSH);
 }
 
 } // namespace
@@ -155,16 +156,17 @@ void CSMSManage::on_m_pRemoveBtn_clicked()
     {
         if (!InUse(m_pModel->GetSMSByRow(it->row())))
             continue;
-        if (ShowQuestionBox(tr("Information"),
-                            tr("There are some cameras at preview by Stream Media Server. Are you sure to delete?"),
-                            this) != 1)
+        if (ShowQuestionBox(
+                tr("Information"),
+                tr("There are some cameras at preview by Stream Media Server. Are you sure to delete?"),
+                this) != 1)
             return;
         bInUseConfirmed = true;
         break;
     }
     if (!bInUseConfirmed &&
-        ShowQuestionBox(tr("Information"), tr("Are you sure you want to delete selected Stream Media Server?"),
-                        this) != 1)
+        ShowQuestionBox(tr("Information"),
+                        tr("Are you sure you want to delete selected Stream Media Server?"), this) != 1)
         return;
     bool bRemoved = false;
     for (auto it = vecSources.rbegin(); it != vecSources.rend(); ++it)
@@ -179,7 +181,8 @@ void CSMSManage::on_m_pRemoveBtn_clicked()
         else
         {
             CBusinessInterfaceMgr::Instance()->ShowErrorInformation(
-                Vexmira::CSingleton<Vexmira::CSMSMgr>::GetInstance()->GetErrorCode(), QString(), QString(), this);
+                Vexmira::CSingleton<Vexmira::CSMSMgr>::GetInstance()->GetErrorCode(), QString(), QString(),
+                this);
         }
     }
     ListPage::SelectAfterRemoval(m_pUi->m_pTreeView, m_pProxyModel, lstRows);
