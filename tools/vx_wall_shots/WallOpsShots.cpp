@@ -10,6 +10,7 @@
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/TvWall/CDecodeState.h"
 #include "ui/TvWall/CInfoPopup.h"
+#include "ui/TvWall/CPTZControlWnd.h"
 #include "ui/TvWall/CScreenPicAdjust.h"
 #include "ui/TvWall/CWarnDlg.h"
 #include "ui/TvWall/TreeView.h"
@@ -166,6 +167,36 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
         else
         {
             std::fprintf(stderr, "vx_wall_shots: the lobby decoder reported no status\n");
+            ++iFailures;
+        }
+    }
+
+    // ---- the PTZ panel on the window that decodes the entrance camera ------------------------------------
+    {
+        WallShotsWorld::MonitorSetup setup;
+        setup.rect = QRect(520, 0, 240, 240);
+        setup.name = "Entrance";
+        setup.decoderLsh = iLobby;
+        setup.outputNo = 1;
+        const MONITORINFO_ID id = world.BuildMonitor(setup);
+        Widgets().EnsurePoolSize(5);
+        Monitor* pCell = nullptr;
+        if (Widgets().GetPoolMonitor(4, pCell) && pScene->AddMonitor(id, pCell))
+        {
+            pCell->ClearSelection();
+            pCell->SelectSubArea(0, true);
+        }
+        frame.OnBtnPtzClick();
+        CPTZControlWnd* pPanel = frame.GetPtzPanel();
+        if (pPanel != nullptr && pPanel->isVisible() && pPanel->GetTarget() != nullptr)
+        {
+            QApplication::processEvents();
+            iFailures += !SaveOpsShot(pPanel->grab(), strOut, "wallops-ptz");
+            pPanel->hide();
+        }
+        else
+        {
+            std::fprintf(stderr, "vx_wall_shots: the page opened no PTZ panel\n");
             ++iFailures;
         }
     }

@@ -11,6 +11,7 @@
 //   wallops-bigscreen           a 2 x 2 decoder big screen the page joined, a rove window on it
 //   wallops-decode-state, wallops-pic-adjust, wallops-scene-rename, wallops-scene-copy, wallops-logo
 //                               the dialogs of the monitor and scene menus
+//   wallops-ptz                 the PTZ panel opened on the window that decodes a camera
 
 #include "WallOpsShots.h"
 #include "WallPageShots.h"

@@ -2,6 +2,8 @@
 
 #include "ui_DisplayMainFrame.h"
 
+#include "ui/TvWall/CPTZControlWnd.h"
+
 #include "WalluxPaths.h"
 
 #include "FrameSingletons.h"
@@ -89,6 +91,7 @@ DisplayMainFrame::DisplayMainFrame(QWidget* pParent)
     m_pScene->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pUi->gridLayout_3->addWidget(m_pScene, 1, 1, 1, 1);
     connect(m_pScene, &TvwallScene::UnSelect, this, &DisplayMainFrame::OnUnSelectMonitor);
+    m_pPtzPanel = new CPTZControlWnd(this, 1);
 
     FillBackGrounds();
     m_pUi->m_pGroupTree->SetBranchFlag(1);
@@ -457,6 +460,8 @@ void DisplayMainFrame::showEvent(QShowEvent* pEvent)
 void DisplayMainFrame::hideEvent(QHideEvent* pEvent)
 {
     CBaseFrame::hideEvent(pEvent);
+    if (m_pPtzPanel != nullptr)
+        m_pPtzPanel->hide();
 }
 
 void DisplayMainFrame::OnSliderLargeChange(int) {}

@@ -26,6 +26,7 @@ class DisplayMainFrame;
 namespace Wallux
 {
 
+class CPTZControlWnd;
 class TvwallScene;
 class TvwallSceneModelEx;
 class CDecoderGroupItem;
@@ -115,6 +116,7 @@ public:
     bool OpenDecoderRoveWindow(MONITORINFO_ID* pOut);
 
     TvwallScene* GetScene() const { return m_pScene; }
+    CPTZControlWnd* GetPtzPanel() const { return m_pPtzPanel; }
     int GetCurrentBackGround() const { return m_iCurBackGround; }
     QAction* GetExpandAction() const { return m_pActExpand; }
     QAction* GetShrinkAction() const { return m_pActShrink; }
@@ -187,6 +189,7 @@ private:
     std::unique_ptr<Ui::DisplayMainFrame> m_pUi;
     int m_iCurBackGround = -1;
     TvwallScene* m_pScene = nullptr;
+    CPTZControlWnd* m_pPtzPanel = nullptr;
     QTimer* m_pBigScreenTimer = nullptr;
     QElapsedTimer m_waitStarted;
     int m_iLoginWaitMs = LOGIN_WAIT_MS;

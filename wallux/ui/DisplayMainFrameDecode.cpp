@@ -18,6 +18,8 @@
 #include "ui/CWallModels.h"
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/TvWall/CInfoPopup.h"
+#include "ui/TvWall/CPTZControlWnd.h"
+#include "ui/TvWall/CTvwallPTZControl.h"
 #include "ui/TvWall/TvwallScene.h"
 #include "ui/TvWall/WallOperationLog.h"
 #include <quadrel/Quadrel.h>
@@ -179,6 +181,8 @@ void DisplayMainFrame::OnBtnStopClick()
     if (id.id == -1)
         return;
     Get<CTvwallCtrl>().MonitorRegionEnableShow(id, false);
+    if (m_pPtzPanel != nullptr && m_pPtzPanel->isVisible())
+        m_pPtzPanel->SetCurrentPreview(nullptr);
     WriteWallOperationLog(1702, tr("Stop Dynamic Decode"));
     UpdateOperateState(true);
 }
@@ -189,6 +193,8 @@ void DisplayMainFrame::OnBtnCycleClick()
     if (id.id == -1)
         return;
     Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, true);
+    if (m_pPtzPanel != nullptr && m_pPtzPanel->isVisible())
+        m_pPtzPanel->hide();
     WriteWallOperationLog(1704, tr("Start Cycle Decode"));
     UpdateOperateState(true);
 }
@@ -288,12 +294,32 @@ void DisplayMainFrame::OnBtnAlarmClick()
 
 void DisplayMainFrame::OnBtnPtzClick()
 {
-    // The PTZ panel is the host's; the library shows none of its own.
+    if (m_pPtzPanel == nullptr || m_pPtzPanel->isVisible() || m_pScene == nullptr)
+        return;
+    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    if (id.id == -1)
+        return;
+    auto pControl = std::make_unique<CTvwallPTZControl>();
+    if (!pControl->SetMonitor(id))
+        return;
+    m_pPtzPanel->SetCurrentPreview(pControl.release());
+    constexpr int kWidth = 205;
+    constexpr int kHeight = 390;
+    m_pPtzPanel->resize(kWidth, kHeight);
+    // Over the bottom of the camera tree, its left edges lined up.
+    const QPoint topLeft = m_pUi->m_pGroupTree->mapToGlobal(QPoint(0, 0));
+    m_pPtzPanel->move(topLeft.x(), topLeft.y() + m_pUi->m_pGroupTree->height() - kHeight);
+    m_pPtzPanel->show();
 }
 
-void DisplayMainFrame::RetargetPtzPanel(const MONITORINFO_ID&)
+void DisplayMainFrame::RetargetPtzPanel(const MONITORINFO_ID& id)
 {
-    // Only a shown panel follows the selected window, and the library shows none.
+    // Only a shown panel follows the selected window; a window it cannot bind leaves the old camera.
+    if (m_pPtzPanel == nullptr || !m_pPtzPanel->isVisible())
+        return;
+    auto pControl = std::make_unique<CTvwallPTZControl>();
+    if (pControl->SetMonitor(id))
+        m_pPtzPanel->SetCurrentPreview(pControl.release());
 }
 
 void DisplayMainFrame::OnBtnResetClick() {}

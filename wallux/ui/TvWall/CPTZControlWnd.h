@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Public/CBaseDialog.h"
+
+#include <memory>
+
+class QPushButton;
+class QSlider;
+class CTvwallPTZControl;
+
+namespace Wallux
+{
+
+// The wall page's PTZ panel: the direction pad, zoom, focus and iris, and the speed, sent to the camera
+// on the selected wall window through its decoder. A command runs while its button is held.
+class CPTZControlWnd : public CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    // Mode 1 (the wall's panel) starts hidden.
+    CPTZControlWnd(QWidget* pParent, int iMode);
+    ~CPTZControlWnd() override;
+
+    // Binds the panel to the target, which it then owns; null unbinds it. The held command, if any, is
+    // stopped on the old target first.
+    void SetCurrentPreview(::CTvwallPTZControl* pTarget);
+    ::CTvwallPTZControl* GetTarget() const { return m_pTarget.get(); }
+    int GetSpeed() const;
+    // The command of a press-and-hold button; 0 for any other object.
+    int ButtonCommand(QObject* pButton) const;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+
+private:
+    QPushButton* AddButton(const QString& strName, const QString& strIcon, const QString& strTip,
+                           int iCommand);
+    void StopHeldCommand();
+
+    std::unique_ptr<::CTvwallPTZControl> m_pTarget;
+    QSlider* m_pSliderSpeed = nullptr;
+    int m_iHeldCommand = 0;
+};
+
+} // namespace Wallux
