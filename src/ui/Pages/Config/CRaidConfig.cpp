@@ -4,17 +4,13 @@
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "Public/CErrorCode.h"
 #include "Public/CErrorCodeTranslator.h"
-#include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 
 #include <quadrel/Quadrel.h>
 
-#include "BusinessRelated/CBusinessInterfaceMgr.h"
-
 #include <QComboBox>
 #include <QDialog>
 #include <QObject>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -112,40 +108,6 @@ QString CRaidConfig::SlotListText(const uint16_t* pSlots, int iCount)
     return lstSlots.join(QLatin1Char(','));
 }
 
-void CRaidConfig::FillFreeDisks(CTableView* pTable, const tagPhyDiskList& struList, const QString& strPattern)
-{
-    pTable->SetColumnCount(1);
-    pTable->setHeaderHidden(true);
-    pTable->Clear();
-    const int iCount = ClampCount(struList.dwCount, MAX_DISKS);
-    for (int i = 0; i < iCount; ++i)
-    {
-        const tagPhyDiskInfo& disk = struList.struDisks[i];
-        if (disk.byType != 0 || disk.wArrayId != 0xFFFF)
-            continue;
-        const int iRow = pTable->AppendRow();
-        pTable->SetItemText(iRow, 0, strPattern.arg(disk.wSlot + 1));
-        pTable->SetItemCheckState(iRow, 0, false);
-        pTable->SetItemData(iRow, 0, i, Qt::UserRole);
-    }
-}
-
-int CRaidConfig::CheckedSlots(const CTableView* pTable, const tagPhyDiskList& struList,
-                              uint16_t (&wSlots)[16])
-{
-    int iCount = 0;
-    for (int iRow = 0; iRow < pTable->GetRowCount() && iCount < MAX_DISKS; ++iRow)
-    {
-        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
-            continue;
-        bool bOk = false;
-        const int iIndex = pTable->GetItemData(iRow, 0, Qt::UserRole).toInt(&bOk);
-        if (bOk && iIndex >= 0 && iIndex < MAX_DISKS)
-            wSlots[iCount++] = struList.struDisks[iIndex].wSlot;
-    }
-    return iCount;
-}
-
 void CRaidConfig::AddLevelItems(QComboBox* pBox, const std::vector<int>& vecLevels)
 {
     for (const LevelText& level : kLevels)
@@ -161,19 +123,6 @@ tagArrayParam CRaidConfig::ExistingArrayRequest(const tagArrayInfo& struArray)
     std::memcpy(request.byRes1, &struArray.wArrayId, sizeof(struArray.wArrayId));
     std::memcpy(request.szName, struArray.szName, sizeof(request.szName));
     return request;
-}
-
-void CRaidConfig::AcceptAfterPause(QDialog* pDialog, int iMs, const QString& strNotice)
-{
-    pDialog->setEnabled(false);
-    QTimer::singleShot(iMs, pDialog,
-                       [pDialog, strNotice]
-                       {
-                           CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-                               strNotice, pDialog, false);
-                           pDialog->setEnabled(true);
-                           pDialog->accept();
-                       });
 }
 
 QString CRaidConfig::GetSDKErrorText() const
