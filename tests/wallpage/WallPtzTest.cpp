@@ -5,7 +5,9 @@
 #include "ui/TvWall/CPTZControlWnd.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace
 {
@@ -25,9 +27,28 @@ protected:
         QuadrelSim::AdvanceClock(2000);
         QTest::mouseRelease(pButton, Qt::LeftButton);
     }
+    void Press(const char* pszButton)
+    {
+        auto* pButton = Panel()->findChild<QToolButton*>(pszButton);
+        ASSERT_NE(pButton, nullptr);
+        QTest::mouseClick(pButton, Qt::LeftButton);
+    }
+    // A window of the wall decoding the lobby camera, selected.
+    Monitor* DecodeLobby()
+    {
+        Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+        Click(pCell, 0);
+        SelectInTree(1);
+        emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+        Click(pCell, 0);
+        return pCell;
+    }
+    QTabWidget* Tabs() const { return Panel()->findChild<QTabWidget*>("m_pTabWidget"); }
     static size_t PtzCalls()
     {
-        return Calls("QDR_PTZControlWithSpeed_Other").size() + Calls("QDR_PTZControl_Other").size();
+        return Calls("QDR_PTZControlWithSpeed_Other").size() + Calls("QDR_PTZControl_Other").size() +
+               Calls("QDR_PTZPreset_Other").size() + Calls("QDR_PTZCruise_Other").size() +
+               Calls("QDR_PTZTrack_Other").size();
     }
 };
 
@@ -35,11 +56,7 @@ TEST_F(WallPtzPanel, APanFromThePanelTurnsTheCameraOnTheSelectedWindow)
 {
     const int iLobby = QuadrelSim::FindDevice("10.1.1.31", 8000);
     ASSERT_GE(iLobby, 0);
-    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
-    Click(pCell, 0);
-    SelectInTree(1);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
-    Click(pCell, 0);
+    Monitor* pCell = DecodeLobby();
     ASSERT_FALSE(Panel()->isVisible());
 
     m_pFrame->OnBtnPtzClick();
@@ -81,7 +98,52 @@ TEST_F(WallPtzPanel, NoWindowOpensNothingAndAWindowWithoutACameraGetsNoCommand)
     QuadrelSim::PauseClock();
     Hold("m_pBtnLeft");
     Hold("m_pBtnZoomAdd");
+    for (const char* pszButton :
+         {"m_pBtnPresetEdit", "m_pBtnPresetRun", "m_pBtnPresetRemove", "m_pBtnPatrolRun", "m_pBtnPatrolStop",
+          "m_pBtnPatternStart", "m_pBtnPatternEnd", "m_pBtnPatternRun", "m_pBtnPatternStop"})
+        Press(pszButton);
     EXPECT_EQ(PtzCalls(), nBefore);
+}
+
+TEST_F(WallPtzPanel, ACalledPresetBringsTheCameraBackAndTheTabsReachTheCamera)
+{
+    const int iLobby = QuadrelSim::FindDevice("10.1.1.31", 8000);
+    ASSERT_GE(iLobby, 0);
+    Monitor* pCell = DecodeLobby();
+    m_pFrame->OnBtnPtzClick();
+    ASSERT_TRUE(Panel()->isVisible());
+    ASSERT_NE(Tabs(), nullptr);
+    EXPECT_EQ(Tabs()->currentIndex(), 0);
+    QuadrelSim::PauseClock();
+
+    Panel()->SelectPreset(3);
+    Press("m_pBtnPresetEdit");
+    const QuadrelSim::PtzState kept = QuadrelSim::GetPtzState(iLobby, 1);
+    Hold("m_pBtnLeft");
+    Hold("m_pBtnDown");
+    ASSERT_NE(QuadrelSim::GetPtzState(iLobby, 1).pan, kept.pan);
+    Press("m_pBtnPresetRun");
+    const QuadrelSim::PtzState back = QuadrelSim::GetPtzState(iLobby, 1);
+    EXPECT_DOUBLE_EQ(back.pan, kept.pan);
+    EXPECT_DOUBLE_EQ(back.tilt, kept.tilt);
+    EXPECT_DOUBLE_EQ(back.zoom, kept.zoom);
+
+    // The patrol goes out on the chosen route; the camera has none stored, so only the calls show it.
+    Tabs()->setCurrentIndex(1);
+    const size_t nCruise = Calls("QDR_PTZCruise_Other").size();
+    Press("m_pBtnPatrolRun");
+    Press("m_pBtnPatrolStop");
+    EXPECT_EQ(Calls("QDR_PTZCruise_Other").size(), nCruise + 2);
+    Tabs()->setCurrentIndex(2);
+    Press("m_pBtnPatternStart");
+    EXPECT_TRUE(QuadrelSim::GetPtzState(iLobby, 1).patternRecording);
+    Press("m_pBtnPatternEnd");
+    EXPECT_FALSE(QuadrelSim::GetPtzState(iLobby, 1).patternRecording);
+
+    // Selecting the window again binds the panel anew: back on the first tab, the first preset chosen.
+    Click(pCell, 0);
+    EXPECT_EQ(Tabs()->currentIndex(), 0);
+    EXPECT_EQ(Panel()->CurrentPreset(), 1);
 }
 
 } // namespace

@@ -371,6 +371,70 @@
         <source>Speed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Call Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add/Modify Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wallux::CScreenMgrFrame</name>

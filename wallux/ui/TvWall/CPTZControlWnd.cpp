@@ -3,12 +3,17 @@
 #include "TvWall/CTvwallPTZControl.h"
 #include "ui/TvWall/LibrarySheet.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <quadrel/Quadrel.h>
@@ -21,6 +26,8 @@ namespace
 
 const char* const kCommandProperty = "ptzCommand";
 constexpr int kDefaultSpeed = 4;
+constexpr int kPresetCount = 255;
+constexpr int kRouteCount = 16;
 
 } // namespace
 
@@ -33,8 +40,10 @@ CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode) : CBaseDialog(pParen
 
     auto* pForm = new QWidget(this);
     auto* pLayout = new QVBoxLayout(pForm);
+    pLayout->setContentsMargins(4, 4, 4, 4);
+    pLayout->setSpacing(4);
     auto* pPad = new QGridLayout;
-    pPad->setSpacing(6);
+    pPad->setSpacing(2);
     struct tagPadKey
     {
         const char* Name;
@@ -73,6 +82,7 @@ CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode) : CBaseDialog(pParen
                                {tr("Focus"), "Focus", QDR_PTZ_FOCUS_NEAR, QDR_PTZ_FOCUS_FAR},
                                {tr("Iris"), "Iris", QDR_PTZ_IRIS_CLOSE, QDR_PTZ_IRIS_OPEN}};
     auto* pLens = new QGridLayout;
+    pLens->setSpacing(2);
     for (int i = 0; i < 3; ++i)
     {
         const QString strName = QString::fromLatin1(rows[i].Name);
@@ -99,7 +109,7 @@ CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode) : CBaseDialog(pParen
     m_pSliderSpeed->setValue(kDefaultSpeed);
     pSpeedRow->addWidget(m_pSliderSpeed);
     pLayout->addLayout(pSpeedRow);
-    pLayout->addStretch();
+    pLayout->addWidget(CreateTabs(), 1);
     SetContentWidget(pForm);
 
     SetAutoClose(false);
@@ -129,10 +139,170 @@ QPushButton* CPTZControlWnd::AddButton(const QString& strName, const QString& st
     return pButton;
 }
 
+QToolButton* CPTZControlWnd::AddToolButton(QWidget* pParent, const QString& strName, const QString& strIcon,
+                                           const QString& strTip)
+{
+    auto* pButton = new QToolButton(pParent);
+    pButton->setObjectName(strName);
+    pButton->setIcon(QIcon(strIcon));
+    pButton->setIconSize(QSize(20, 16));
+    pButton->setAutoRaise(true);
+    pButton->setToolTip(strTip);
+    return pButton;
+}
+
+QWidget* CPTZControlWnd::CreateTabs()
+{
+    m_pTabWidget = new QTabWidget(this);
+    m_pTabWidget->setObjectName(QStringLiteral("m_pTabWidget"));
+    const QString strRun = QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png");
+    const QString strStop = QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png");
+    const QString strEdit = QStringLiteral(":/images/eMap/edit.png");
+    auto makeTab = [this](const QString& strName, QHBoxLayout*& pBar)
+    {
+        auto* pTab = new QWidget(m_pTabWidget);
+        pTab->setObjectName(strName);
+        auto* pTabLayout = new QVBoxLayout(pTab);
+        pTabLayout->setContentsMargins(0, 0, 0, 0);
+        pTabLayout->setSpacing(0);
+        pBar = new QHBoxLayout;
+        pBar->setContentsMargins(2, 2, 2, 2);
+        pBar->setSpacing(2);
+        pTabLayout->addLayout(pBar);
+        return pTab;
+    };
+
+    QHBoxLayout* pBar = nullptr;
+    QWidget* pPreset = makeTab(QStringLiteral("m_pTabPreset"), pBar);
+    QToolButton* pButton =
+        AddToolButton(pPreset, QStringLiteral("m_pBtnPresetRun"), strRun, tr("Call Preset"));
+    connect(pButton, &QToolButton::clicked, this, [this] { OnPreset(QDR_PTZ_GOTO_PRESET); });
+    pBar->addWidget(pButton);
+    pButton = AddToolButton(pPreset, QStringLiteral("m_pBtnPresetEdit"), strEdit, tr("Add/Modify Preset"));
+    connect(pButton, &QToolButton::clicked, this, [this] { OnPreset(QDR_PTZ_SET_PRESET); });
+    pBar->addWidget(pButton);
+    pButton = AddToolButton(pPreset, QStringLiteral("m_pBtnPresetRemove"),
+                            QStringLiteral(":/images/eMap/delete.png"), tr("Remove Preset"));
+    connect(pButton, &QToolButton::clicked, this, [this] { OnPreset(QDR_PTZ_CLE_PRESET); });
+    pBar->addWidget(pButton);
+    pBar->addStretch();
+    m_pTablePreset = new QTableWidget(kPresetCount, 2, pPreset);
+    m_pTablePreset->setObjectName(QStringLiteral("m_pTreeViewPreset"));
+    m_pTablePreset->setHorizontalHeaderLabels({tr("No."), tr("Name")});
+    m_pTablePreset->verticalHeader()->hide();
+    m_pTablePreset->verticalHeader()->setDefaultSectionSize(20);
+    m_pTablePreset->setColumnWidth(0, 30);
+    m_pTablePreset->horizontalHeader()->setStretchLastSection(true);
+    m_pTablePreset->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTablePreset->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTablePreset->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A double click calls the preset, as the call button does.
+    connect(m_pTablePreset, &QTableWidget::cellDoubleClicked, this,
+            [this] { OnPreset(QDR_PTZ_GOTO_PRESET); });
+    static_cast<QVBoxLayout*>(pPreset->layout())->addWidget(m_pTablePreset, 1);
+    m_pTabWidget->addTab(pPreset, tr("Preset"));
+
+    QWidget* pPatrol = makeTab(QStringLiteral("m_pTabCruise"), pBar);
+    m_pComboPatrol = new QComboBox(pPatrol);
+    m_pComboPatrol->setObjectName(QStringLiteral("m_pComboPatrol"));
+    m_pComboPatrol->setMaximumWidth(100);
+    for (int i = 1; i <= kRouteCount; ++i)
+        m_pComboPatrol->addItem(tr("Track") + QLatin1Char(' ') + QString::number(i));
+    pBar->addWidget(m_pComboPatrol);
+    pButton = AddToolButton(pPatrol, QStringLiteral("m_pBtnPatrolRun"), strRun, tr("Call Patrol"));
+    connect(pButton, &QToolButton::clicked, this, [this] { OnCruise(QDR_PTZ_RUN_SEQ); });
+    pBar->addWidget(pButton);
+    pButton = AddToolButton(pPatrol, QStringLiteral("m_pBtnPatrolStop"), strStop, tr("Stop Patrol"));
+    connect(pButton, &QToolButton::clicked, this, [this] { OnCruise(QDR_PTZ_STOP_SEQ); });
+    pBar->addWidget(pButton);
+    pBar->addStretch();
+    static_cast<QVBoxLayout*>(pPatrol->layout())->addStretch();
+    m_pTabWidget->addTab(pPatrol, tr("Patrol"));
+
+    QWidget* pPattern = makeTab(QStringLiteral("m_pTabPattern"), pBar);
+    const struct
+    {
+        const char* Name;
+        QString Icon;
+        QString Tip;
+        int Command;
+    } patternKeys[] = {{"m_pBtnPatternRun", strRun, tr("Call Pattern"), QDR_PTZ_PATTERN_RUN},
+                       {"m_pBtnPatternStop", strStop, tr("Stop Pattern"), QDR_PTZ_PATTERN_STOP},
+                       {"m_pBtnPatternStart", strEdit, tr("Start Recording Pattern"), QDR_PTZ_PATTERN_RECORD},
+                       {"m_pBtnPatternEnd", QStringLiteral(":/images/MainView/ButtonIcon/snapshot_save.png"),
+                        tr("Stop Recording Pattern"), QDR_PTZ_PATTERN_STOP}};
+    for (const auto& key : patternKeys)
+    {
+        pButton = AddToolButton(pPattern, QString::fromLatin1(key.Name), key.Icon, key.Tip);
+        const int iCommand = key.Command;
+        connect(pButton, &QToolButton::clicked, this, [this, iCommand] { OnTrack(iCommand); });
+        pBar->addWidget(pButton);
+    }
+    pBar->addStretch();
+    static_cast<QVBoxLayout*>(pPattern->layout())->addStretch();
+    m_pTabWidget->addTab(pPattern, tr("Pattern"));
+
+    RefreshTables();
+    return m_pTabWidget;
+}
+
+void CPTZControlWnd::RefreshTables()
+{
+    for (int i = 0; i < kPresetCount; ++i)
+    {
+        m_pTablePreset->setItem(i, 0, new QTableWidgetItem(QString::asprintf("%02d", i + 1)));
+        m_pTablePreset->setItem(i, 1, new QTableWidgetItem(tr("Preset ") + QString::number(i + 1)));
+    }
+    SelectPreset(1);
+    m_pComboPatrol->setCurrentIndex(0);
+}
+
 void CPTZControlWnd::SetCurrentPreview(::CTvwallPTZControl* pTarget)
 {
     StopHeldCommand();
     m_pTarget.reset(pTarget);
+    m_pTabWidget->setCurrentIndex(0);
+    RefreshTables();
+}
+
+int CPTZControlWnd::CurrentPreset() const
+{
+    return m_pTablePreset->currentRow() + 1;
+}
+
+void CPTZControlWnd::SelectPreset(int iPreset)
+{
+    m_pTablePreset->setCurrentCell(iPreset - 1, 0);
+}
+
+int CPTZControlWnd::CurrentRoute() const
+{
+    return m_pComboPatrol->currentIndex() + 1;
+}
+
+bool CPTZControlWnd::Ready() const
+{
+    // A window that shows no camera takes no command.
+    return m_pTarget && m_pTarget->CanControl();
+}
+
+void CPTZControlWnd::OnPreset(int iCommand)
+{
+    const int iPreset = CurrentPreset();
+    if (Ready() && iPreset >= 1)
+        m_pTarget->PTZPreset(iCommand, iPreset);
+}
+
+void CPTZControlWnd::OnCruise(int iCommand)
+{
+    if (Ready())
+        m_pTarget->PTZCruise(iCommand, static_cast<uint8_t>(CurrentRoute()), 0, 0);
+}
+
+void CPTZControlWnd::OnTrack(int iCommand)
+{
+    if (Ready())
+        m_pTarget->PTZTrack(iCommand);
 }
 
 int CPTZControlWnd::GetSpeed() const
@@ -151,8 +321,7 @@ bool CPTZControlWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
     if (iCommand != 0 && pEvent->type() == QEvent::MouseButtonPress)
     {
         StopHeldCommand();
-        // A window that shows no camera takes no command.
-        if (m_pTarget && m_pTarget->CanControl() && m_pTarget->PTZControl(iCommand, 0, GetSpeed()))
+        if (Ready() && m_pTarget->PTZControl(iCommand, 0, GetSpeed()))
             m_iHeldCommand = iCommand;
     }
     else if (iCommand != 0 && pEvent->type() == QEvent::MouseButtonRelease)

@@ -4,15 +4,20 @@
 
 #include <memory>
 
+class QComboBox;
 class QPushButton;
 class QSlider;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
 class CTvwallPTZControl;
 
 namespace Wallux
 {
 
 // The wall page's PTZ panel: the direction pad, zoom, focus and iris, and the speed, sent to the camera
-// on the selected wall window through its decoder. A command runs while its button is held.
+// on the selected wall window through its decoder. A command runs while its button is held. Below them,
+// the tabs of presets, patrols and the pattern.
 class CPTZControlWnd : public CBaseDialog
 {
     Q_OBJECT
@@ -29,6 +34,10 @@ public:
     int GetSpeed() const;
     // The command of a press-and-hold button; 0 for any other object.
     int ButtonCommand(QObject* pButton) const;
+    // The preset selected in the table, 1-based.
+    int CurrentPreset() const;
+    void SelectPreset(int iPreset);
+    int CurrentRoute() const;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -37,10 +46,21 @@ protected:
 private:
     QPushButton* AddButton(const QString& strName, const QString& strIcon, const QString& strTip,
                            int iCommand);
+    QToolButton* AddToolButton(QWidget* pParent, const QString& strName, const QString& strIcon,
+                               const QString& strTip);
+    QWidget* CreateTabs();
+    void RefreshTables();
+    bool Ready() const;
+    void OnPreset(int iCommand);
+    void OnCruise(int iCommand);
+    void OnTrack(int iCommand);
     void StopHeldCommand();
 
     std::unique_ptr<::CTvwallPTZControl> m_pTarget;
     QSlider* m_pSliderSpeed = nullptr;
+    QTabWidget* m_pTabWidget = nullptr;
+    QTableWidget* m_pTablePreset = nullptr;
+    QComboBox* m_pComboPatrol = nullptr;
     int m_iHeldCommand = 0;
 };
 
