@@ -129,12 +129,12 @@ TEST_F(WallPtzPanel, ACalledPresetBringsTheCameraBackAndTheTabsReachTheCamera)
     EXPECT_DOUBLE_EQ(back.zoom, kept.zoom);
 
     // The patrol goes out on the chosen route; the camera has none stored, so only the calls show it.
-    Tabs()->setCurrentIndex(1);
+    Tabs()->setCurrentIndex(2);
     const size_t nCruise = Calls("QDR_PTZCruise_Other").size();
     Press("m_pBtnPatrolRun");
     Press("m_pBtnPatrolStop");
     EXPECT_EQ(Calls("QDR_PTZCruise_Other").size(), nCruise + 2);
-    Tabs()->setCurrentIndex(2);
+    Tabs()->setCurrentIndex(1);
     Press("m_pBtnPatternStart");
     EXPECT_TRUE(QuadrelSim::GetPtzState(iLobby, 1).patternRecording);
     Press("m_pBtnPatternEnd");

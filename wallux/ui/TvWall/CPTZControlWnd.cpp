@@ -240,7 +240,8 @@ QWidget* CPTZControlWnd::CreateTabs()
     }
     pBar->addStretch();
     static_cast<QVBoxLayout*>(pPattern->layout())->addStretch();
-    m_pTabWidget->addTab(pPattern, tr("Pattern"));
+    // Preset, pattern, patrol: the order of the program's panel.
+    m_pTabWidget->insertTab(1, pPattern, tr("Pattern"));
 
     RefreshTables();
     return m_pTabWidget;
