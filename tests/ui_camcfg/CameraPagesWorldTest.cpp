@@ -123,6 +123,8 @@ TEST_F(CameraWorldEffects, MotionCountsOnlyAsTheDetectionSays)
     } rows[] = {{"motion off", false, 1, false},
                 {"area without the event's cells", true, 0, false},
                 {"motion on over the whole area", true, 1, true}};
+    // From a fixed time of day, so the events and the hours around them are the same on every run.
+    AdvanceTo(NextMonday());
     int64_t iFrom = NowSeconds();
     for (const auto& row : rows)
     {
