@@ -48,7 +48,7 @@ CDDNSSettings::CDDNSSettings(QWidget* pParent) : CBaseDialog(pParent)
     auto* pForm = new QWidget(this);
     Ui::DlgDDNSSettings ui;
     ui.setupUi(pForm);
-    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
+    pForm->setProperty("cfgRole", QStringLiteral("serviceForm"));
     m_pcheckBox_EnableDDNS = ui.m_pcheckBox_EnableDDNS;
     m_pcomboBox_Protocol = ui.m_pcomboBox_Protocol;
     m_plineEdit_ServerName = ui.m_plineEdit_ServerName;

@@ -31,7 +31,7 @@ CDSTSettings::CDSTSettings(QWidget* pParent) : CBaseDialog(pParent)
     auto* pForm = new QWidget(this);
     Ui::DlgDSTSettings ui;
     ui.setupUi(pForm);
-    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
+    pForm->setProperty("cfgRole", QStringLiteral("serviceRows"));
     m_pChkBoxEnableDST = ui.m_pChkBoxEnableDST;
     m_pStartMonthComboBox = ui.m_pStartMonthComboBox;
     m_pStartIndexComboBox = ui.m_pStartIndexComboBox;

@@ -68,7 +68,7 @@ CEmailSettings::CEmailSettings(QWidget* pParent) : CBaseDialog(pParent)
     auto* pForm = new QWidget(this);
     Ui::DlgEmailSettings ui;
     ui.setupUi(pForm);
-    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
+    pForm->setProperty("cfgRole", QStringLiteral("serviceRows"));
     m_pcomboBox_Enable = ui.m_pcomboBox_Enable;
     m_plineEdit_UserName = ui.m_plineEdit_UserName;
     m_plineEdit_Password = ui.m_plineEdit_Password;

@@ -17,7 +17,7 @@ CEmailUserSettings::CEmailUserSettings(QWidget* pParent) : CBaseDialog(pParent)
     auto* pForm = new QWidget(this);
     Ui::DlgEmailUserSettings ui;
     ui.setupUi(pForm);
-    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
+    pForm->setProperty("cfgRole", QStringLiteral("serviceRows"));
     m_pLabelUserName = ui.label;
     m_plineEdit_UserName = ui.m_plineEdit_UserName;
     m_plineEdit_Address = ui.m_plineEdit_Address;

@@ -15,6 +15,8 @@
 // Every name made of the device's texts is one harmless path part, each target is checked to lie
 // inside the folder, folders are the user's alone, and a file is written under a temporary name and
 // renamed over its target, so a link there is never followed and nothing is left half written.
+// A thread of its own, not RunInBackground: the export reports progress per picture while it runs and is
+// stopped from the dialog half-way, which a one-result pool job does not offer.
 class CExportPicThread : public QThread
 {
     Q_OBJECT

@@ -31,13 +31,6 @@ constexpr size_t LEVEL = 76;
 constexpr size_t TOP = 80;
 constexpr size_t SUB = 82;
 
-constexpr const char* TAB_STYLE =
-    "QTabBar::tab{background: rgb(210,210,210); border: 2px solid rgb(188,188,188);"
-    " border-bottom-color: #C2C7CB; border-top-left-radius: 4px; border-top-right-radius: 4px;"
-    " min-width: 24ex; padding: 2px;}"
-    "QTabBar::tab:selected{background: rgb(227,227,227); border-color: rgb(205,205,205);}"
-    "QTabBar::tab:!selected{margin-top: 2px;}";
-
 // The directory level decides which naming boxes apply.
 void EnableLevels(const CFTPSettings::Tab& tab, int iLevel)
 {
@@ -55,9 +48,9 @@ CFTPSettings::CFTPSettings(QWidget* pParent) : CBaseDialog(pParent)
     auto* pForm = new QWidget(this);
     Ui::DlgFTPSettings ui;
     ui.setupUi(pForm);
-    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
+    pForm->setProperty("cfgRole", QStringLiteral("serviceForm"));
     m_pFTPtabWidget = ui.FTPtabWidget;
-    m_pFTPtabWidget->tabBar()->setStyleSheet(QString::fromLatin1(FtpRecord::TAB_STYLE));
+    m_pFTPtabWidget->setProperty("cfgRole", QStringLiteral("ftpTabs"));
     m_aTabs[0] = {ui.m_pcheckBox_Enable,   ui.m_plineEdit_Server,   ui.m_plineEdit_Port,
                   ui.m_plineEdit_Username, ui.m_plineEdit_Password, ui.m_pRootCBox,
                   ui.m_pLevelOneCBox,      ui.m_pLevelTwoCBox};

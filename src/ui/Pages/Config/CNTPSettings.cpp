@@ -89,7 +89,7 @@ CNTPSettings::CNTPSettings(QWidget* pParent) : CBaseDialog(pParent)
     auto* pForm = new QWidget(this);
     Ui::DlgNTPSettings ui;
     ui.setupUi(pForm);
-    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
+    pForm->setProperty("cfgRole", QStringLiteral("serviceRows"));
     m_pcheckBox_Enable = ui.m_pcheckBox_Enable;
     m_pcomboBox_Server = ui.m_pcomboBox_Server;
     m_plineEdit_Server = ui.m_plineEdit_Server;

@@ -51,7 +51,7 @@ CNetAdvanceSettings::CNetAdvanceSettings(bool bIPv4, QWidget* pParent) : CBaseDi
     auto* pForm = new QWidget(this);
     Ui::DlgAdvanceSettings ui;
     ui.setupUi(pForm);
-    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
+    pForm->setProperty("cfgRole", QStringLiteral("serviceForm"));
     ui.formLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     m_plineEdit_DNS1 = ui.m_plineEdit_DNS1;
     m_plineEdit_DNS2 = ui.m_plineEdit_DNS2;

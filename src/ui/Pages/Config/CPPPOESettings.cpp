@@ -31,7 +31,7 @@ CPPPOESettings::CPPPOESettings(QWidget* pParent) : CBaseDialog(pParent)
     auto* pForm = new QWidget(this);
     Ui::DlgPPPOESettings ui;
     ui.setupUi(pForm);
-    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox,QCheckBox,QLabel{height:24px;}"));
+    pForm->setProperty("cfgRole", QStringLiteral("serviceRows"));
     m_pcheckBox_Enable = ui.m_pcheckBox_Enable;
     m_plineEdit_IP = ui.m_plineEdit_IP;
     m_plineEdit_User = ui.m_plineEdit_User;

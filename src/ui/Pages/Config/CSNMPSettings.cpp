@@ -80,7 +80,7 @@ CSNMPSettings::CSNMPSettings(QWidget* pParent) : CBaseDialog(pParent)
     auto* pForm = new QWidget(this);
     Ui::DlgSNMPSettings ui;
     ui.setupUi(pForm);
-    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
+    pForm->setProperty("cfgRole", QStringLiteral("serviceForm"));
     m_pSnmpPortEdit = ui.m_pSnmpPortEdit;
     m_pcheckBox_EnableV1 = ui.m_pcheckBox_EnableV1;
     m_pcheckBox_EnableV2 = ui.m_pcheckBox_EnableV2;

@@ -35,7 +35,7 @@ CWifiSelect::CWifiSelect(QWidget* pParent) : CBaseDialog(pParent)
     auto* pForm = new QWidget(this);
     Ui::DlgWifiSelect ui;
     ui.setupUi(pForm);
-    pForm->setStyleSheet(QStringLiteral("QLineEdit,QComboBox{height: 24px;}"));
+    pForm->setProperty("cfgRole", QStringLiteral("serviceForm"));
     m_ptableWidget = ui.tableWidget;
     SetContentWidget(pForm);
     setFixedSize(450, 360);
