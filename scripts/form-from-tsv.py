@@ -8,7 +8,7 @@ A row per widget, layout or spacer, in creation order:
   minsize0; hp/vp size policies; role (the style sheet's cfgRole); items (combo items, "/"-joined); rows
   (page list "text@icon"); icon, isz; idx (current index); ro, hline, mouseTracking; geom; layouts:
   margins, spacing, hspacing, vspacing, colstretch; spacers: o (h/v), hint, t (size type); any other
-  property as P:name:type=value).
+  property as P:name:type=value; forms: modality (WindowModal, ApplicationModal)).
 The form test reads the same table, so the .ui and the checks cannot drift apart unnoticed.
 
 Usage: form-from-tsv.py [--check] TABLE.tsv FORM.ui
@@ -219,6 +219,9 @@ def emit(row, parent, out, ind):
                                          % tuple(row.prop("size").split("x"))))
             out.append(ind + " " + prop("windowTitle", string(text_of(row))))
             out.append(ind + " " + prop(ROLE_PROPERTY, string(row.prop("role"), tr=False), stdset=False))
+            modality = row.prop("modality")
+            if modality:
+                out.append(ind + " " + prop("windowModality", "<enum>Qt::%s</enum>" % modality))
         else:
             widget_props(row, out, ind + " ")
         if parent is not None and parent.cls == "QTabWidget":

@@ -9015,6 +9015,17 @@
     </message>
 </context>
 <context>
+    <name>CSmartDevCfg</name>
+    <message>
+        <source>CSmartDevCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Device Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSocksCfg</name>
     <message>
         <source>CSocksCfg</source>
@@ -16971,6 +16982,24 @@ Settings</source>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamCfgCopy</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamCfgCopyDlg</name>
+    <message>
+        <source>StreamCfgCopyDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
