@@ -85,23 +85,19 @@ void CTessviaPanel::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(16, 0, all.width() - 32, header), Qt::AlignVCenter | Qt::AlignRight,
                      m_strChannel);
 
-    // The scene keeps the picture's 16:9 and leaves a column for the rule list.
+    // The scene keeps the picture's 16:9 over the rule cards and the stream line.
     const qreal margin = 16;
-    const qreal listWidth = std::min<qreal>(260, all.width() * 0.32);
-    qreal sceneWidth = all.width() - listWidth - 3 * margin;
-    qreal sceneHeight = sceneWidth * 9 / 16;
-    const qreal sceneRoom = all.height() - header - 3 * margin - 24;
-    if (sceneHeight > sceneRoom)
-    {
-        sceneHeight = std::max<qreal>(0, sceneRoom);
-        sceneWidth = sceneHeight * 16 / 9;
-    }
-    const QRectF scene(margin, header + margin, sceneWidth, sceneHeight);
+    const qreal cardsHeight = 88;
+    const qreal streamHeight = 24;
+    const qreal sceneRoom = all.height() - header - 4 * margin - cardsHeight - streamHeight;
+    const qreal sceneWidth = std::max<qreal>(0, std::min(all.width() - 2 * margin, sceneRoom * 16 / 9));
+    const QRectF scene((all.width() - sceneWidth) / 2, header + margin, sceneWidth, sceneWidth * 9 / 16);
     PaintScene(painter, scene);
-    PaintRules(painter, QRectF(scene.right() + margin, scene.top(), listWidth, scene.height()));
+    const QRectF cards(margin, scene.bottom() + margin, all.width() - 2 * margin, cardsHeight);
+    PaintRules(painter, cards);
 
     painter.setPen(kDimText);
-    painter.drawText(QRectF(margin, scene.bottom() + 8, all.width() - 2 * margin, 24),
+    painter.drawText(QRectF(margin, cards.bottom() + 8, all.width() - 2 * margin, streamHeight),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      m_strStream.isEmpty() ? QStringLiteral("Waiting for the camera") : m_strStream);
 }
@@ -166,36 +162,40 @@ void CTessviaPanel::PaintScene(QPainter& painter, const QRectF& scene) const
     painter.drawRect(scene);
 }
 
-void CTessviaPanel::PaintRules(QPainter& painter, const QRectF& list) const
+void CTessviaPanel::PaintRules(QPainter& painter, const QRectF& cards) const
 {
-    painter.fillRect(list, kHeader);
     QFont font = painter.font();
     font.setPixelSize(14);
-    font.setWeight(QFont::DemiBold);
-    painter.setFont(font);
-    painter.setPen(kText);
-    painter.drawText(QRectF(list.left() + 12, list.top() + 8, list.width() - 24, 24), Qt::AlignVCenter,
-                     QStringLiteral("Rules"));
-    font.setWeight(QFont::Normal);
-    painter.setFont(font);
-    qreal y = list.top() + 44;
+    if (m_vecRules.empty())
+    {
+        painter.fillRect(cards, kHeader);
+        painter.setFont(font);
+        painter.setPen(kDimText);
+        painter.drawText(cards, Qt::AlignCenter, QStringLiteral("No channel yet"));
+        return;
+    }
+    const qreal gap = 12;
+    const qreal width = (cards.width() - gap * static_cast<qreal>(m_vecRules.size() - 1)) /
+                        static_cast<qreal>(m_vecRules.size());
     for (size_t i = 0; i < m_vecRules.size(); ++i)
     {
         const RuleView& rule = m_vecRules[i];
-        painter.fillRect(QRectF(list.left() + 12, y + 4, 14, 14), RuleColour(i));
+        const QRectF card(cards.left() + static_cast<qreal>(i) * (width + gap), cards.top(), width,
+                          cards.height());
+        painter.fillRect(card, kHeader);
+        painter.fillRect(QRectF(card.left(), card.top(), 4, card.height()), RuleColour(i));
+        font.setWeight(QFont::DemiBold);
+        painter.setFont(font);
         painter.setPen(kText);
-        painter.drawText(QRectF(list.left() + 34, y, list.width() - 46, 22), Qt::AlignVCenter,
-                         rule.strName + QStringLiteral(" · ") + rule.strKind);
+        painter.drawText(QRectF(card.left() + 16, card.top() + 10, card.width() - 24, 22), Qt::AlignVCenter,
+                         rule.strName);
+        font.setWeight(QFont::Normal);
+        painter.setFont(font);
+        painter.drawText(QRectF(card.left() + 16, card.top() + 34, card.width() - 24, 22), Qt::AlignVCenter,
+                         rule.strKind);
         painter.setPen(kDimText);
-        painter.drawText(QRectF(list.left() + 34, y + 20, list.width() - 46, 20), Qt::AlignVCenter,
+        painter.drawText(QRectF(card.left() + 16, card.top() + 56, card.width() - 24, 22), Qt::AlignVCenter,
                          rule.bEnabled ? QStringLiteral("Armed") : QStringLiteral("Off"));
-        y += 52;
-    }
-    if (m_vecRules.empty())
-    {
-        painter.setPen(kDimText);
-        painter.drawText(QRectF(list.left() + 12, y, list.width() - 24, 22), Qt::AlignVCenter,
-                         QStringLiteral("No channel yet"));
     }
 }
 
