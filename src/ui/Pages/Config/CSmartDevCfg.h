@@ -1,6 +1,5 @@
 #pragma once
 
-#include "InfoMgr/CHandle.h"
 #include "Public/CBaseDialog.h"
 
 #include <tessvia/Tessvia.h>
@@ -40,8 +39,8 @@ public:
     // released again, when any step fails. The dialog's copy of the password is wiped either way.
     bool InitLibrary();
 
+    // The window the library draws into.
     QWidget* InfoWidget() const;
-    bool IsLibraryOpen() const { return m_bLibraryOpen; }
 
 public slots:
     void done(int iResult) override;
