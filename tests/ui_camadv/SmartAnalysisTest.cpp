@@ -239,7 +239,8 @@ TEST_F(SmartAnalysis, ThePageShowsTheNoticeWhenTheLibraryCannotStart)
                 });
         const QStringList lstNotices = Launch(*pPage);
         EXPECT_EQ(c.bShown, bShown);
-        EXPECT_EQ(c.bShown ? QStringList() : QStringList{kFailed}, lstNotices);
+        // The preview may report on its camera meanwhile: only the launcher's notices count.
+        EXPECT_EQ(c.bShown ? 0 : 1, lstNotices.count(kFailed)) << lstNotices.join('\n').toStdString();
         EXPECT_EQ(1, Calls("TessviaInit"));
         EXPECT_EQ(c.iDestroys, Calls("TessviaDestroy"));
         EXPECT_FALSE(Tessvia::IsOpen());
@@ -297,12 +298,9 @@ TEST_F(SmartAnalysis, TheLibraryNeedsTheCameraRightOrTheDeviceRight)
         const QStringList lstNotices = Launch(*pPage);
         EXPECT_EQ(c.bOpened ? 1 : 0, Calls("TessviaInit"));
         EXPECT_EQ(c.bOpened ? 1 : 0, Calls("TessviaDestroy"));
-        if (!c.bOpened)
-        {
-            ASSERT_EQ(1, lstNotices.size());
-            EXPECT_EQ(g_GetStreamPermissionMessage(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION),
-                      lstNotices[0]);
-        }
+        EXPECT_EQ(c.bOpened ? 0 : 1, lstNotices.count(g_GetStreamPermissionMessage(
+                                         Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION)))
+            << lstNotices.join('\n').toStdString();
     }
 }
 
