@@ -76,7 +76,8 @@ protected:
     void SetUp() override
     {
         WallWorld::SetUp();
-        Vexmira::CSingleton<Wallux::CLogCallBack>::GetInstance()->SetAddOperationLogCallBack(&wallops::RecordLog);
+        Vexmira::CSingleton<Wallux::CLogCallBack>::GetInstance()->SetAddOperationLogCallBack(
+            &wallops::RecordLog);
         {
             std::lock_guard lock(wallops::s_mtxLog);
             wallops::s_vecLogCodes.clear();
