@@ -126,7 +126,7 @@ bool CScreenCfgDlg::InitScreen(int iBackGroundLsh, int iRows, int iColumns)
             ++k;
         }
     }
-    m_pScene->ResetCellWidgets(0, true);
+    m_pScene->ResetCellWidgets(0, false);
     for (const MONITORINFO_ID& id : vecIds)
     {
         Monitor* pScreen = nullptr;
