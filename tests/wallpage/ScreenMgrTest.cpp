@@ -189,11 +189,35 @@ TEST_F(ScreenMgr, AddingWithInputConfigStoresTheTrimmedNameAndLogsTheConfigurati
     const tagScreenBackGroundData rec = Wallux::ScreenListModel()->GetScreens()[0];
     EXPECT_GT(rec.LSH, 0);
     EXPECT_EQ(Wallux::ScreenListModel()->item(0, 2)->text(), "3");
-    EXPECT_EQ(wallmgmt::LogCodes(), (std::vector<int>{31, 34}));
+    EXPECT_EQ(wallmgmt::LogCodes(), (std::vector<int>{34, 31}));
     EXPECT_EQ(refreshed.count(), 1);
     std::vector<Wallux::MONITORINFO_ID> vecCells;
     Monitors().GetMonitorsOfBackGround(rec.LSH, vecCells);
     EXPECT_EQ(vecCells.size(), 6u);
+}
+
+TEST_F(ScreenMgr, TheConfigurationButtonLogsEveryCloseAndAFailedStartSaysSo)
+{
+    Page(2);
+    QSignalSpy refreshed(&Wallux::CWallFrameSignals::Instance(), &Wallux::CWallFrameSignals::RefreshFrame);
+    SelectRows({0});
+    wallmgmt::OnNextDialog<Wallux::CScreenCfgDlg>([](Wallux::CScreenCfgDlg* pDialog)
+                                                  { pDialog->OnClickedOK(); });
+    Form().m_pConfigBtn_2->click();
+    wallmgmt::OnNextDialog<Wallux::CScreenCfgDlg>([](Wallux::CScreenCfgDlg* pDialog)
+                                                  { pDialog->CloseButton()->click(); });
+    Form().m_pConfigBtn_2->click();
+    EXPECT_EQ(wallmgmt::LogCodes(), (std::vector<int>{34, 34}));
+    EXPECT_EQ(refreshed.count(), 2);
+
+    // A background whose cells are gone cannot be configured: said, nothing logged or refreshed.
+    Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->RemoveBackGround(
+        Wallux::ScreenListModel()->GetScreens()[1].LSH);
+    SelectRows({1});
+    Form().m_pConfigBtn_2->click();
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Screen Config Frame init failed"}));
+    EXPECT_EQ(wallmgmt::LogCodes().size(), 2u);
+    EXPECT_EQ(refreshed.count(), 2);
 }
 
 TEST_F(ScreenMgr, ARenameAloneRefreshesNothingAChangedColumnCountDoes)

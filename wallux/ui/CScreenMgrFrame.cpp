@@ -121,7 +121,8 @@ void CScreenMgrFrame::OnDoubleClicked(const QModelIndex&)
 bool CScreenMgrFrame::CurrentScreen(tagScreenBackGroundData& rec, int& iSourceRow) const
 {
     const QModelIndex source = m_pProxy->mapToSource(m_pForm->m_pTreeView_2->currentIndex());
-    if (!source.isValid() || !m_pModel->GetScreenData(source.sibling(source.row(), 0), &rec))
+    if (m_pModel == nullptr || !source.isValid() ||
+        !m_pModel->GetScreenData(source.sibling(source.row(), 0), &rec))
         return false;
     iSourceRow = source.row();
     return true;
@@ -144,7 +145,7 @@ bool CScreenMgrFrame::RunScreenConfig(const tagScreenBackGroundData& rec)
 
 void CScreenMgrFrame::OnAddScreenClicked()
 {
-    if (!Rights().HasScreenManageRight())
+    if (!Rights().HasScreenManageRight() || m_pModel == nullptr)
         return;
     if (m_pModel->GetScreenCount() >= static_cast<int>(CTvwallCtrlCenter::MAX_BACKGROUNDS))
     {
@@ -163,9 +164,9 @@ void CScreenMgrFrame::OnAddScreenClicked()
     }
     m_pModel->AddScreen(rec);
     m_pForm->m_pTreeView_2->setCurrentIndex(m_pProxy->index(m_pProxy->rowCount() - 1, 0));
-    WriteWallOperationLog(LOG_ADD_SCREEN, QObject::tr("Add Screen"));
     if (bInputConfig && !RunScreenConfig(rec))
         return;
+    WriteWallOperationLog(LOG_ADD_SCREEN, QObject::tr("Add Screen"));
     RefreshDisplayFrame();
 }
 
@@ -210,7 +211,7 @@ void CScreenMgrFrame::OnConfigScreenCliked()
 
 void CScreenMgrFrame::OnRemoveScreenClicked()
 {
-    if (!Rights().HasScreenManageRight())
+    if (!Rights().HasScreenManageRight() || m_pModel == nullptr)
         return;
     QModelIndexList lstRows = m_pForm->m_pTreeView_2->selectionModel()->selectedRows(0);
     if (lstRows.isEmpty())
