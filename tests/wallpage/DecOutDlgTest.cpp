@@ -4,7 +4,7 @@
 
 #include "module/ClientLanguage.h"
 #include "ui/TvWall/CTVWallDecOut.h"
-#include "ui_DlgTVWallDecOut.h"
+#include "ui/TvWall/ui_DlgTVWallDecOut.h"
 
 namespace
 {

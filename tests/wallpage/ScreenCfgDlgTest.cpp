@@ -7,7 +7,7 @@
 #include "ui/TvWall/CScreenCfgDlg.h"
 #include "ui/TvWall/TreeView.h"
 #include "ui/TvWall/TvwallScene.h"
-#include "ui_CScreenCfgDlg.h"
+#include "ui/TvWall/ui_CScreenCfgDlg.h"
 
 #include <QMenu>
 #include <QSignalSpy>

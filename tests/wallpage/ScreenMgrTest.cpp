@@ -6,8 +6,8 @@
 #include "ui/TvWall/AddScreenDlg.h"
 #include "ui/TvWall/CScreenCfgDlg.h"
 #include "ui/TvWall/CWarnDlg.h"
-#include "ui_AddScreenDlg.h"
-#include "ui_CScreenMgrFrame.h"
+#include "ui/TvWall/ui_AddScreenDlg.h"
+#include "ui/ui_CScreenMgrFrame.h"
 
 #include <QAbstractItemModelTester>
 #include <QKeyEvent>
@@ -115,7 +115,7 @@ TEST_F(ScreenMgr, FifteenBackgroundsOpenTheDialogTheSixteenthIsTheLast)
     EXPECT_FALSE(Centre().AddScreen(rec));
     EXPECT_EQ(LastError(), std::make_pair(0, uint32_t{Wallux::CTvwallCtrl::ERR_LIMIT}));
     EXPECT_EQ(StoredNames().size(), 16u);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(ScreenMgr, TheRightAndTheSelectionDecideTheButtons)
@@ -140,7 +140,7 @@ TEST_F(ScreenMgr, TheRightAndTheSelectionDecideTheButtons)
         });
     m_pPage->OnModifyScreenClicked();
     m_pPage->OnAddScreenClicked();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(bOpened);
 
     Rights().SetScreenManageRight(true);

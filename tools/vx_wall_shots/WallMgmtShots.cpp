@@ -16,9 +16,9 @@
 #include "ui/TvWall/CTVWallDecOut.h"
 #include "ui/TvWall/TreeView.h"
 #include "ui/TvWall/TvwallScene.h"
+#include "ui/TvWall/ui_AddScreenDlg.h"
+#include "ui/TvWall/ui_CScreenCfgDlg.h"
 #include "ui/TvwallGroupModelEx.h"
-#include "ui_AddScreenDlg.h"
-#include "ui_CScreenCfgDlg.h"
 
 #include <QApplication>
 #include <QPixmap>
