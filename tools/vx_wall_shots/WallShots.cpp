@@ -13,6 +13,7 @@
 //                               the dialogs of the monitor and scene menus
 //   wallops-ptz                 the PTZ panel opened on the window that decodes a camera
 
+#include "WallMgmtShots.h"
 #include "WallOpsShots.h"
 #include "WallPageShots.h"
 #include "WallShotsWorld.h"
@@ -253,6 +254,9 @@ int main(int argc, char* argv[])
         Registry().ResetAll();
         app.processEvents();
         iFailures += ShootWallOps(world, strOut);
+        Registry().ResetAll();
+        app.processEvents();
+        iFailures += ShootScreenMgmt(world, strOut);
         Registry().ResetAll();
         app.processEvents();
     }
