@@ -162,9 +162,6 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     {
         return;
     }
-    const auto& video = m_pCompressAbility->VideoCompressInfo;
-    const bool bEfficiency = video.valid && !video.entries.empty() &&
-                             video.entries.front().MainChannel.VideoEncodeEfficiency.valid;
     const std::array<std::pair<QObject*, std::pair<size_t, QComboBox*>>, 3> arrStreams = {{
         {m_pUi->m_pBtnAdvMainStreamCfg, {MAIN_AT, m_pUi->m_pcomboBox_Mainstream}},
         {m_pUi->m_pBtnAdvSubStreamCfg, {SUB_AT, m_pUi->m_pcomboBox_Substream}},
@@ -176,7 +173,7 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     const auto& [nAt, pCombo] = arrStreams[static_cast<size_t>(m_iLastStream)].second;
     // The chosen resolution goes into the working block even when the dialog is cancelled.
     m_compress.working.data()[nAt + RESOLUTION] = static_cast<uint8_t>(pCombo->currentData().toInt());
-    AdvancedResolutionCfg dialog(this, bEfficiency);
+    AdvancedResolutionCfg dialog(this);
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetUserID(m_iUserID);
     dialog.SetChannel(m_iChannelNo);
@@ -185,8 +182,8 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     dialog.SetCompressLists(m_pCompressLists.get());
     dialog.SetDeviceType(DeviceType());
     dialog.SetCompressCapability(m_pCompressAbility.get());
-    dialog.SetExtendedLayout(false);
-    dialog.FillControls();
+    dialog.SetDrawnFrameVisible(false);
+    dialog.BuildChoices();
     if (dialog.exec() != QDialog::Accepted)
     {
         return;
