@@ -1,5 +1,6 @@
 #include "CAbilityDocs.h"
 
+#include "CAbilityListAnswers.h"
 #include "CCapabilityProfiles.h"
 #include "CLocalOutputs.h"
 
@@ -223,7 +224,7 @@ public:
             .Leaf("MaxPlayBackNum", 4);
         // A recorder with disks groups them.
         if (m_setup.kind != DeviceKind::Camera && (m_setup.diskCount > 0 || !m_setup.disks.empty()))
-            doc.Leaf("HDgroupConfig", 1);
+            doc.Leaf("HDgroupConfig", 1).Leaf("RedundancyRecord", 1);
         // Readers look the elements up in the order of the software part: keep that order.
         const LocalOutputs outputs = LocalOutputsOf(m_setup);
         doc.Leaf("VideoOutScaleConfig", outputs.scaling ? 1 : 0).Leaf("IPCPlug", m_setup.ipCount > 0 ? 1 : 0);
@@ -296,7 +297,10 @@ public:
         doc.Open(name);
         if (index >= 0)
             doc.Leaf("index", index);
-        doc.Range("VideoEncodeType", "1,2").Leaf("VideoCabac", 1).Open("VideoResolutionList");
+        doc.Range("VideoEncodeType", "1,2");
+        if (name != "EventChannel")
+            doc.Range("VideoEncodeEfficiency", "0,1,2");
+        doc.Leaf("VideoCabac", 1).Open("VideoResolutionList");
         std::string list = resolutions;
         size_t start = 0;
         while (start < list.size())
@@ -304,11 +308,12 @@ public:
             const size_t comma = std::min(list.find(',', start), list.size());
             const std::string pair = list.substr(start, comma - start);
             const size_t colon = pair.find(':');
+            const int resolution = std::atoi(pair.substr(colon + 1).c_str());
             doc.Open("VideoResolutionEntry")
                 .Leaf("Index", pair.substr(colon + 1))
                 .Leaf("Name", pair.substr(0, colon))
-                .Leaf("VideoFrameRate", "1,2,4,6,8,10,12,16,20,25")
-                .MinMax("VideoBitrate", 32, 8192)
+                .Leaf("VideoFrameRate", FrameRateCodes(resolution))
+                .MinMax("VideoBitrate", 32, MaxKbps(resolution))
                 .Close("VideoResolutionEntry");
             start = comma + 1;
         }
@@ -370,20 +375,35 @@ public:
         return doc.Text();
     }
 
+    // In the order the client reads an entry's elements.
     void CameraEntry(Doc& doc) const
     {
         doc.Range("PowerLineFrequencyMode", "0,1");
         doc.Open("WhiteBalance").Range("WhiteBalanceMode", "0,1,2").MinMax("WhiteBalanceModeRGain", 0, 255);
         doc.MinMax("WhiteBalanceModeBGain", 0, 255).Close("WhiteBalance");
-        doc.Open("Exposure").Range("ExposureMode", "0,1").Close("Exposure");
-        doc.Range("IrisMode", "0,1").Range("FocusMode", "0,1,2").MinMax("BrightnessLevel", 0, 100);
+        doc.Open("Exposure").Range("ExposureMode", "0,1").Range("ExposureSet", "0,1,2,3,4,5,6,7,8,10,12");
+        doc.MinMax("exposureUSERSET", 10, 320000).Close("Exposure");
+        doc.Range("IrisMode", "0,1").MinMax("AutoApertureLevel", 0, 100).Range("FocusMode", "0,1,2");
+        doc.MinMax("GainLevel", 0, 100).MinMax("BrightnessLevel", 0, 100);
         doc.MinMax("ContrastLevel", 0, 100)
             .MinMax("SharpnessLevel", 0, 100)
-            .MinMax("SaturationLevel", 0, 100);
-        doc.Open("WDR").Range("WDREnabled", "0,1").MinMax("WDRLevel1", 0, 15).Close("WDR");
-        doc.Open("DayNightFilter").Range("DayNightFilterType", "0,1,2").Close("DayNightFilter");
+            .MinMax("SaturationLevel", 0, 100)
+            .MinMax("HueLevel", 0, 100);
+        doc.Open("GammaCorrection").Range("GammaCorrectionEnabled", "0,1");
+        doc.MinMax("GammaCorrectionLevel", 0, 100).Close("GammaCorrection");
+        doc.Open("WDR").Range("WDREnabled", "0,1").MinMax("WDRLevel1", 0, 15);
+        doc.MinMax("WDRLevel2", 0, 15).MinMax("WDRContrastLevel", 0, 100).Close("WDR");
+        doc.Open("DayNightFilter").Range("DayNightFilterType", "0,1,2").Open("SwitchSchedule");
+        doc.Range("DayToNightFilterLevel", "0,1,2").Range("NightToDayFilterLevel", "0,1,2");
+        doc.Range("DayNightFilterTime", "0,1,2,3,4,5,6,7").Close("SwitchSchedule").Close("DayNightFilter");
+        doc.Open("Backlight").Range("BacklightMode", "0,1,2").MinMax("BacklightLevel", 0, 100).Close("Backlight");
         doc.Open("HighSensitivitySupport").Leaf("Range", 1).Close("HighSensitivitySupport");
-        doc.Range("Mirror", "0,1,2,3");
+        doc.Range("Mirror", "0,1,2,3").Range("EPTZ", "0,1").Range("LOCALOUTPUT", "0,1,2,20,25,27");
+        doc.Open("DigitalNoiseReduction").Range("DigitalNoiseReductionEnable", "0,1,2");
+        doc.MinMax("DigitalNoiseReductionLevel", 0, 100).MinMax("DigitalNoiseSpectralLevel", 0, 100);
+        doc.MinMax("DigitalNoiseTemporalLevel", 0, 100).Close("DigitalNoiseReduction");
+        doc.Range("SceneMode", "0,1").Range("DigitalZoom", "0,1,2").Range("DeadPixelDetect", "0,1");
+        doc.Range("LINEENCODE", "0,1");
     }
 
     std::string CameraParameters(const std::vector<int>& channels, bool list) const
@@ -529,9 +549,14 @@ public:
         doc.Open("ResolutionEntry").Leaf("resolutionName", "4CIF").Leaf("index", 2).Close("ResolutionEntry");
         doc.Close("ManualCapture").Open("SchedCapture").Open("TimingCap");
         doc.Open("ResolutionEntry").Leaf("resolutionName", "CIF").Leaf("index", 0).Close("ResolutionEntry");
-        doc.Leaf("intervalUnit", "ms").Empty("interval", "min=\"1000\" max=\"604800000\"");
+        doc.Open("ResolutionEntry").Leaf("resolutionName", "4CIF").Leaf("index", 2).Close("ResolutionEntry");
+        doc.Leaf("intervalUnit", "ms")
+            .Empty("interval", "min=\"1000\" max=\"604800000\" " + Doc::Attr("opt", "0,1000,2000,5000"));
         doc.Close("TimingCap").Open("EventCap").Empty("eventType", Doc::Attr("opt", "motion,alarmIn"));
-        doc.Leaf("intervalUnit", "ms").Empty("interval", "min=\"1000\" max=\"65535000\"");
+        doc.Open("ResolutionEntry").Leaf("resolutionName", "CIF").Leaf("index", 0).Close("ResolutionEntry");
+        doc.Open("ResolutionEntry").Leaf("resolutionName", "4CIF").Leaf("index", 2).Close("ResolutionEntry");
+        doc.Leaf("intervalUnit", "ms")
+            .Empty("interval", "min=\"1000\" max=\"65535000\" " + Doc::Attr("opt", "0,1000,2000,5000"));
         doc.Empty("capTimes", "min=\"1\" max=\"4\"").Close("EventCap").Close("SchedCapture");
         return doc.Close("JpegCaptureAbility").Text();
     }

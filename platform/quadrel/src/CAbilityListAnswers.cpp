@@ -73,6 +73,22 @@ const char* SizeName(int code)
 
 } // namespace
 
+std::string FrameRateCodes(int resolution)
+{
+    std::string codes;
+    for (const FrameRate& rate : FRAME_RATE_ORDER)
+    {
+        if (rate.fps <= CeilingOf(resolution).fps)
+            codes += (codes.empty() ? "" : ",") + std::to_string(rate.code);
+    }
+    return codes;
+}
+
+int MaxKbps(int resolution)
+{
+    return KBPS[CeilingOf(resolution).bitrate - 1];
+}
+
 int32_t CompressLimitsChannel(const void* input)
 {
     int32_t channel = 0;

@@ -5,6 +5,7 @@
 #include <quadrel/Quadrel.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace QuadrelSim
@@ -16,6 +17,10 @@ namespace QuadrelSim
 uint32_t CompressLimits(const void* input, uint32_t inputLength, QDR_COMPRESSION_ABILITY* answer);
 // One list of type 1: the sizes best first, each named ("CIF", "4CIF", "720P", ...).
 void PictureSizes(const std::vector<int>& sizes, QDR_PICTURE_ABILITY* answer);
+// What a resolution code carries, as the compression capability lists it: the frame-rate codes in rate
+// order ("0,1,2,...") and the largest bit rate in Kbps.
+std::string FrameRateCodes(int resolution);
+int MaxKbps(int resolution);
 // The channel the 1025 request names.
 int32_t CompressLimitsChannel(const void* input);
 
