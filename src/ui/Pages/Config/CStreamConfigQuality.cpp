@@ -5,6 +5,7 @@
 #include "AdvancedResolutionCfg.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CStream.h"
+#include "InfoMgr/CapabilitySet/CAbilityLists.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
@@ -44,11 +45,6 @@ constexpr int TYPE_2301 = 2301;
 // The device parameters' support byte: bit 2 says the fixed compression lists may be used.
 constexpr size_t SUPPORT_BYTE = 133;
 constexpr uint8_t SUPPORT_COMPRESS_LISTS = 4;
-// The fixed compression lists: 12 lists of 256 nodes {value, 32-byte name, 16 reserved}.
-constexpr int32_t COMPRESS_LISTS = 12;
-constexpr size_t COMPRESS_LIST_BYTES = 13352;
-constexpr int32_t COMPRESS_NODES = 256;
-constexpr size_t COMPRESS_NODE_BYTES = 52;
 
 uint32_t ReadU32(const uint8_t* p)
 {
@@ -424,20 +420,12 @@ void CStreamConfig::ShowStreamInfo_Quality()
 void CStreamConfig::ForEachCompressList(
     const std::function<void(int32_t, const QList<std::pair<QString, int>>&)>& fnList) const
 {
-    const uint8_t* pAbility = m_pCompressLists->data();
-    const int32_t iLists = std::clamp(static_cast<int32_t>(ReadU32(pAbility + 4)), 0, COMPRESS_LISTS);
-    for (int32_t i = 0; i < iLists; ++i)
+    for (const Vexmira::CAbilityList& list : Vexmira::ReadAbilityLists(m_pCompressLists->data(), m_pCompressLists->SIZE))
     {
-        const uint8_t* pList = pAbility + 8 + static_cast<size_t>(i) * COMPRESS_LIST_BYTES;
-        const int32_t iNodes = std::clamp(static_cast<int32_t>(ReadU32(pList + 36)), 0, COMPRESS_NODES);
         QList<std::pair<QString, int>> lstNodes;
-        for (int32_t n = 0; n < iNodes; ++n)
-        {
-            const uint8_t* pNode = pList + 40 + static_cast<size_t>(n) * COMPRESS_NODE_BYTES;
-            lstNodes.append({FixedName32ToQString(reinterpret_cast<const char*>(pNode + 4), false),
-                             static_cast<int>(static_cast<int32_t>(ReadU32(pNode)))});
-        }
-        fnList(static_cast<int32_t>(ReadU32(pList)), lstNodes);
+        for (const Vexmira::CAbilityNode& node : list.nodes)
+            lstNodes.append({LocalToQString(node.text.c_str(), false), static_cast<int>(node.value)});
+        fnList(list.type, lstNodes);
     }
 }
 
