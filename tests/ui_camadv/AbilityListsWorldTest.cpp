@@ -2,6 +2,8 @@
 // its resolution and the channel's picture sizes (1026), and the encoding and snapshot dialogs filled
 // from them.
 #include "InfoMgr/CapabilitySet/CAbilityLists.h"
+#include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
+#include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Pages/Config/AdvancedResolutionCfg.h"
@@ -155,6 +157,61 @@ TEST_F(AbilityListsWorld, TheEncodingDialogTakesTheStreamsFrameRatesFromTheDevic
     EXPECT_EQ(pRates->itemText(pRates->count() - 1), "20");
     EXPECT_EQ(pRates->currentText(), "20");
     EXPECT_EQ(CountAbilityQueries(1025), 1) << "the dialog asked the device itself";
+}
+
+TEST_F(AbilityListsWorld, TheDevicesCapabilityOffersComplexitiesBitRatesAndFrameRatesByResolution)
+{
+    Open(196, "192.0.2.114");
+    Vexmira::CAudioVideoCompressInfoCapability cap;
+    int32_t iError = 0;
+    ASSERT_TRUE(Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(cap, {1}, {1}, {1}, iError,
+                                                                  m_hDevice->GetUserID()));
+    // The main stream at 720P (up to 22 frames and 4096 Kbps), the sub stream at CIF (full frame).
+    const struct
+    {
+        int iStream;
+        uint8_t byResolution;
+        QString strLastBitrate;
+        QString strFirstRate;
+        QString strLastRate;
+        QStringList lstComplexity;
+    } CASES[] = {
+        {0, 19, "4096Kbps", "1/16", "22", {"Low", "Middle", "High"}},
+        {1, 1, "4096Kbps", "Full Frame", "22", {"Low", "Middle", "High"}},
+    };
+    for (const auto& row : CASES)
+    {
+        SCOPED_TRACE(row.iStream);
+        Vexmira::tagCfgBlock<116> record;
+        for (size_t nAt : AdvancedResolutionCfg::STREAM_AT)
+        {
+            record.bytes[nAt + AdvancedResolutionCfg::RESOLUTION] = nAt == 4 ? 19 : row.byResolution;
+            WriteRecordField(record.bytes, nAt + AdvancedResolutionCfg::I_FRAME, 2, 25);
+            record.bytes[nAt + AdvancedResolutionCfg::ENCODE_TYPE] = 1;
+        }
+        AdvancedResolutionCfg dialog(nullptr);
+        dialog.SetUserID(m_hDevice->GetUserID());
+        dialog.SetChannel(1);
+        dialog.SetStreamIndex(row.iStream);
+        dialog.SetCompressBlock(record);
+        dialog.SetDeviceType(196);
+        dialog.SetCompressCapability(&cap);
+        dialog.BuildChoices();
+        Ui::AdvancedResolutionCfgClass& ui = dialog.Form();
+        QStringList lstComplexity;
+        for (int i = 0; i < ui.m_pcomboBox_VideoEncComplexity->count(); ++i)
+            lstComplexity << ui.m_pcomboBox_VideoEncComplexity->itemText(i);
+        EXPECT_EQ(lstComplexity, row.lstComplexity);
+        // The bit rates follow the main stream's resolution, the frame rates the edited stream's.
+        QComboBox* pRates = ui.m_pcomboBox_MaxBitrate;
+        ASSERT_GE(pRates->count(), 2);
+        EXPECT_EQ(pRates->itemText(pRates->count() - 2), row.strLastBitrate);
+        EXPECT_EQ(pRates->itemText(pRates->count() - 1), "self-define");
+        QComboBox* pFrames = ui.m_pcomboBox_FrameRate;
+        ASSERT_GE(pFrames->count(), 1);
+        EXPECT_EQ(pFrames->itemText(0), row.strFirstRate);
+        EXPECT_EQ(pFrames->itemText(pFrames->count() - 1), row.strLastRate);
+    }
 }
 
 } // namespace
