@@ -1,5 +1,6 @@
-// The camera's advanced encoding dialog on the main stream of a 720P camera: a custom bit rate, the
-// frame rates of the resolution, the encoding types and complexities the device offers.
+// The camera's advanced encoding dialog on the main stream of a 720P camera (a custom bit rate, the
+// frame rates of the resolution, the encoding types and complexities the device offers) and on its
+// event stream.
 #include "Gallery.h"
 
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
@@ -38,9 +39,10 @@ Vexmira::CAudioVideoCompressInfoCapability EncodingCapability()
     return cap;
 }
 
-QImage ShootEncoding()
+QImage ShootEncoding(int iStream)
 {
-    // 720P at a custom 3000 Kbps, 15 frames, constant rate, STD_H264 at middle complexity.
+    // Main: 720P at a custom 3000 Kbps, 15 frames, constant rate, STD_H264 at middle complexity. Event:
+    // 4CIF at 2048 Kbps, full frame.
     Vexmira::tagCfgBlock<116> record;
     WriteRecordField(record.bytes, 0, 4, 116);
     const size_t nMain = AdvancedResolutionCfg::STREAM_AT[0];
@@ -52,17 +54,23 @@ QImage ShootEncoding()
     WriteRecordField(record.bytes, nMain + AdvancedResolutionCfg::I_FRAME, 2, 50);
     record.bytes[nMain + AdvancedResolutionCfg::ENCODE_TYPE] = 1;
     record.bytes[nMain + AdvancedResolutionCfg::COMPLEXITY] = 1;
+    const size_t nEvent = AdvancedResolutionCfg::STREAM_AT[2];
+    record.bytes[nEvent + AdvancedResolutionCfg::STREAM_TYPE] = AdvancedResolutionCfg::EVENT_PARAMS_ON;
+    record.bytes[nEvent + AdvancedResolutionCfg::RESOLUTION] = 2;
+    WriteRecordField(record.bytes, nEvent + AdvancedResolutionCfg::BITRATE, 4, 23);
     static const auto s_cap = EncodingCapability();
     AdvancedResolutionCfg dialog(nullptr);
     dialog.SetTitle(AdvancedResolutionCfg::tr("Advanced Settings"));
-    dialog.SetStreamIndex(0);
+    dialog.SetStreamIndex(iStream);
     dialog.SetCompressBlock(record);
-    dialog.SetDeviceType(196);
+    // A type outside the advanced-video family: the event stream shows the main stream's type, locked.
+    dialog.SetDeviceType(iStream == 2 ? 3 : 196);
     dialog.SetCompressCapability(&s_cap);
     dialog.SetDrawnFrameVisible(false);
     dialog.BuildChoices();
     return GrabWithPopups(&dialog);
 }
-const GalleryRegistrar s_encoding("camadv-encoding", "main", &ShootEncoding);
+const GalleryRegistrar s_encodingMain("camadv-encoding", "main", [] { return ShootEncoding(0); });
+const GalleryRegistrar s_encodingEvent("camadv-encoding", "event", [] { return ShootEncoding(2); });
 
 } // namespace
