@@ -64,7 +64,8 @@ void RunFillers(const std::vector<Vexmira::CAbilityList>& vecLists)
     Check(vecItems.size() <= static_cast<size_t>(Vexmira::ABILITY_MAX_NODES));
     for (const EncodingChoices::Item& item : vecItems)
         Check(item.strText.size() <= static_cast<qsizetype>(Vexmira::ABILITY_TEXT_BYTES) || item.iData == 0);
-    const std::vector<EncodingChoices::Item> vecResolutions = EncodingChoices::ResolutionsFromAnswer(vecLists);
+    const std::vector<EncodingChoices::Item> vecResolutions =
+        EncodingChoices::ResolutionsFromAnswer(vecLists);
     Check(vecResolutions.size() <=
           static_cast<size_t>(Vexmira::ABILITY_MAX_LISTS) * static_cast<size_t>(Vexmira::ABILITY_MAX_NODES));
 }
@@ -101,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         std::memcpy(pList, &nType, sizeof nType);
         std::memcpy(pList + 36, &nNodes, sizeof nNodes);
         for (uint32_t n = 0; n < std::min<uint32_t>(nNodes, Vexmira::ABILITY_MAX_NODES) && nSize > 0; ++n)
-            TakeBytes(pData, nSize, pList + 40 + n * Vexmira::ABILITY_NODE_BYTES, 4 + Vexmira::ABILITY_TEXT_BYTES);
+            TakeBytes(pData, nSize, pList + 40 + n * Vexmira::ABILITY_NODE_BYTES,
+                      4 + Vexmira::ABILITY_TEXT_BYTES);
     }
     RunFillers(Vexmira::ReadAbilityLists(vecAnswer.data(), vecAnswer.size()));
     return 0;

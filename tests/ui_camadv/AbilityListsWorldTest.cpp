@@ -3,8 +3,8 @@
 // from them.
 #include "InfoMgr/CapabilitySet/CAbilityLists.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
-#include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Pages/Config/AdvancedResolutionCfg.h"
 #include "Pages/Config/AdvancedSnapshotCfg.h"
@@ -74,8 +74,8 @@ TEST_F(AbilityListsWorld, StreamLimitsFollowTheResolutionAndOfferTheCustomRateOn
         const char* pCase;
         uint8_t byKind;
         uint8_t byResolution;
-        int iLastCode;          // the last bit-rate code offered
-        bool bCustom;           // {-1, "Self-Define"} at the end
+        int iLastCode;           // the last bit-rate code offered
+        bool bCustom;            // {-1, "Self-Define"} at the end
         std::string strLastRate; // the last frame rate offered
         bool bFullFrame;
     } CASES[] = {
@@ -88,8 +88,8 @@ TEST_F(AbilityListsWorld, StreamLimitsFollowTheResolutionAndOfferTheCustomRateOn
     {
         SCOPED_TRACE(row.pCase);
         auto pAnswer = std::make_unique<Vexmira::tagCfgBlock<160232>>();
-        ASSERT_TRUE(Vexmira::CDeviceOperationApp().GetCompressLimits(iUser, Request(1, row.byKind, row.byResolution),
-                                                                     pAnswer.get()));
+        ASSERT_TRUE(Vexmira::CDeviceOperationApp().GetCompressLimits(
+            iUser, Request(1, row.byKind, row.byResolution), pAnswer.get()));
         const Lists lists = Vexmira::ReadAbilityLists(pAnswer->data(), pAnswer->SIZE);
         const auto rates = Nodes(lists, 6);
         ASSERT_FALSE(rates.empty());
@@ -122,9 +122,11 @@ TEST_F(AbilityListsWorld, PictureSizesAreNamedNodesWithTheBestFirst)
 {
     Open(31, "192.0.2.112", {5, 9, 1, 2});
     auto pAnswer = std::make_unique<Vexmira::tagCfgBlock<160232>>();
-    ASSERT_TRUE(Vexmira::CDeviceOperationApp().GetSnapshotResolutions(m_hDevice->GetUserID(), 1, pAnswer.get()));
-    EXPECT_EQ(Nodes(Vexmira::ReadAbilityLists(pAnswer->data(), pAnswer->SIZE), 1),
-              (std::vector<std::pair<int32_t, std::string>>{{5, "720P"}, {9, "1080P"}, {1, "QCIF"}, {2, "4CIF"}}));
+    ASSERT_TRUE(
+        Vexmira::CDeviceOperationApp().GetSnapshotResolutions(m_hDevice->GetUserID(), 1, pAnswer.get()));
+    EXPECT_EQ(
+        Nodes(Vexmira::ReadAbilityLists(pAnswer->data(), pAnswer->SIZE), 1),
+        (std::vector<std::pair<int32_t, std::string>>{{5, "720P"}, {9, "1080P"}, {1, "QCIF"}, {2, "4CIF"}}));
     // The picture capture reads the best size where it always stood.
     EXPECT_EQ(ReadRecordField(pAnswer->bytes, 48, 4), 5u);
 
@@ -165,7 +167,7 @@ TEST_F(AbilityListsWorld, TheDevicesCapabilityOffersComplexitiesBitRatesAndFrame
     Vexmira::CAudioVideoCompressInfoCapability cap;
     int32_t iError = 0;
     ASSERT_TRUE(Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(cap, {1}, {1}, {1}, iError,
-                                                                  m_hDevice->GetUserID()));
+                                                                   m_hDevice->GetUserID()));
     // The main stream at 720P (up to 22 frames and 4096 Kbps), the sub stream at CIF (full frame).
     const struct
     {

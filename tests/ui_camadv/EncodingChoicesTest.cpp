@@ -1,9 +1,9 @@
 // The advanced encoding dialog: its code tables, the choices it builds from the device's capability,
 // the page's lists and the stream's limits, the checks of OK, what it writes back per stream, and the
 // byte oracle over the 116-byte compression record.
+#include "Pages/Config/EncodingChoices.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "Pages/Config/AdvancedResolutionCfg.h"
-#include "Pages/Config/EncodingChoices.h"
 #include "Pages/Config/ui_AdvancedResolutionCfgClass.h"
 #include "Public/CComboBox.h"
 #include "Public/CPushButton.h"
@@ -45,8 +45,9 @@ QList<int> Codes(const QComboBox* pList)
 
 QString Balloon()
 {
-    return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible() ? CToolLabel::Instance()->text()
-                                                                                     : QString();
+    return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible()
+               ? CToolLabel::Instance()->text()
+               : QString();
 }
 
 // A record whose three streams hold legal values: 4CIF (2), 1024 Kbps (19), 25 frames, I-frame 50,
@@ -71,13 +72,13 @@ Vexmira::tagCfgBlock<116> Record()
 // channel-wide values; the sub stream offers CIF with or without frame rates.
 struct CapabilitySpec
 {
-    std::vector<int32_t> vecEntryRates;                  // 4CIF's frame rates; empty: none
-    std::vector<int32_t> vecEntryBitrates;               // 4CIF's bit-rate list; empty: a range
-    std::pair<uint32_t, uint32_t> entryRange{32, 8192};  // 4CIF's range
-    std::vector<int32_t> vecChannelBitrates;             // the main stream's list; empty: a range
+    std::vector<int32_t> vecEntryRates;                 // 4CIF's frame rates; empty: none
+    std::vector<int32_t> vecEntryBitrates;              // 4CIF's bit-rate list; empty: a range
+    std::pair<uint32_t, uint32_t> entryRange{32, 8192}; // 4CIF's range
+    std::vector<int32_t> vecChannelBitrates;            // the main stream's list; empty: a range
     std::pair<uint32_t, uint32_t> channelRange{32, 16384};
-    std::vector<int32_t> vecChannelRates;                // the main stream's own frame rates
-    std::vector<int32_t> vecSubRates;                    // the sub stream's 4CIF frame rates
+    std::vector<int32_t> vecChannelRates; // the main stream's own frame rates
+    std::vector<int32_t> vecSubRates;     // the sub stream's 4CIF frame rates
     std::vector<int32_t> vecEfficiency = {0, 1, 2};
     std::vector<int32_t> vecEncodeTypes = {0, 1, 7};
 };
@@ -180,8 +181,14 @@ TEST(EncodingChoices, CodeTablesAndSelfDefineTexts)
         int iCode;
         const char* pText;
         uint32_t nKbps;
-    } BITRATES[] = {{1, "16Kbps", 16},       {15, "512Kbps", 512}, {23, "2048Kbps", 2048}, {24, "3072Kbps", 3072},
-                    {27, "16384Kbps", 16384}, {0, "", 0},           {28, "", 0},           {-1, "", 0}};
+    } BITRATES[] = {{1, "16Kbps", 16},
+                    {15, "512Kbps", 512},
+                    {23, "2048Kbps", 2048},
+                    {24, "3072Kbps", 3072},
+                    {27, "16384Kbps", 16384},
+                    {0, "", 0},
+                    {28, "", 0},
+                    {-1, "", 0}};
     for (const auto& row : BITRATES)
     {
         EXPECT_EQ(Adv::BitrateText(row.iCode), row.pText) << row.iCode;
@@ -195,21 +202,22 @@ TEST(EncodingChoices, CodeTablesAndSelfDefineTexts)
     QStringList lstOrder;
     for (int iCode : EncodingChoices::DefaultFrameRateOrder())
         lstOrder << EncodingChoices::FrameRateText(iCode);
-    EXPECT_EQ(lstOrder, (QStringList{"Full Frame", "1/16", "1/8", "1/4", "1/2", "1", "2", "4", "6", "8", "10", "12",
-                                     "15", "16", "18", "20", "22"}));
+    EXPECT_EQ(lstOrder, (QStringList{"Full Frame", "1/16", "1/8", "1/4", "1/2", "1", "2", "4", "6", "8", "10",
+                                     "12", "15", "16", "18", "20", "22"}));
     EXPECT_EQ(Adv::CustomBitrate(2048), 0x80000000u + 2048u * 1024u);
     EXPECT_EQ(Adv::CustomKbps(0x80000000u + 2048u * 1024u), 2048u);
 }
 
 TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
 {
-    const QStringList lstDefault = [] {
+    const QStringList lstDefault = []
+    {
         QStringList lst;
         for (int i = 1; i <= 27; ++i)
             lst << Adv::BitrateText(i);
         return lst << "self-define";
     }();
-    const QStringList lstAllRates = {"Full Frame", "1/16", "1/8", "1/4", "1/2", "1", "2", "4", "6",
+    const QStringList lstAllRates = {"Full Frame", "1/16", "1/8", "1/4", "1/2", "1",  "2",  "4", "6",
                                      "8",          "10",   "12",  "15",  "16",  "18", "20", "22"};
     const auto selfNodes = PageLists({{6, {{7, "128K"}, {5, "Self-Define"}, {9, "CUSTOM"}, {11, "Default"}}},
                                       {4, {{0, "ignored"}, {5, "1"}, {10, "10 fps"}}}});
@@ -227,31 +235,47 @@ TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
         {"the page's nodes: custom texts in any case, frame rates as the device names them", 0, std::nullopt,
          selfNodes.get(), QStringList{"128Kbps", "self-define", "self-define", "self-define"},
          QStringList{"Full Frame", "1", "10 fps"}, 16384},
-        {"a channel range of 200 to 1100", 0,
+        {"a channel range of 200 to 1100",
+         0,
          CapabilitySpec{{}, {}, {32, 8192}, {}, {200, 1100}},
          nullptr,
          QStringList{"224Kbps", "256Kbps", "320Kbps", "384Kbps", "448Kbps", "512Kbps", "640Kbps", "768Kbps",
                      "896Kbps", "1024Kbps", "self-define"},
          {},
          1100},
-        {"a channel list 23, 19, 7 in rate order, no custom item", 0,
-         CapabilitySpec{{}, {}, {32, 8192}, {23, 19, 7}}, nullptr,
-         QStringList{"128Kbps", "1024Kbps", "2048Kbps"}, {}, 16384},
-        {"Min above Max: only the custom choice", 0, CapabilitySpec{{}, {}, {32, 8192}, {}, {4000, 1000}}, nullptr,
-         QStringList{"self-define"}, {}, 1000},
-        {"Max above what a record holds: only the custom choice", 0,
-         CapabilitySpec{{}, {}, {32, 8192}, {}, {32, 20000}}, nullptr, QStringList{"self-define"}, {}, 16384},
+        {"a channel list 23, 19, 7 in rate order, no custom item",
+         0,
+         CapabilitySpec{{}, {}, {32, 8192}, {23, 19, 7}},
+         nullptr,
+         QStringList{"128Kbps", "1024Kbps", "2048Kbps"},
+         {},
+         16384},
+        {"Min above Max: only the custom choice",
+         0,
+         CapabilitySpec{{}, {}, {32, 8192}, {}, {4000, 1000}},
+         nullptr,
+         QStringList{"self-define"},
+         {},
+         1000},
+        {"Max above what a record holds: only the custom choice",
+         0,
+         CapabilitySpec{{}, {}, {32, 8192}, {}, {32, 20000}},
+         nullptr,
+         QStringList{"self-define"},
+         {},
+         16384},
         {"resolution frame rates 0, 5, 14, 13, 17; its range 500 to 2100", 0,
          CapabilitySpec{{0, 5, 14, 13, 17}, {}, {500, 2100}}, nullptr,
-         QStringList{"512Kbps", "640Kbps", "768Kbps", "896Kbps", "1024Kbps", "1280Kbps", "1536Kbps", "1792Kbps",
-                     "2048Kbps", "self-define"},
+         QStringList{"512Kbps", "640Kbps", "768Kbps", "896Kbps", "1024Kbps", "1280Kbps", "1536Kbps",
+                     "1792Kbps", "2048Kbps", "self-define"},
          QStringList{"Full Frame", "1", "15", "20"}, 2100},
         {"the resolution's bit-rate list in its order", 0, CapabilitySpec{{5}, {23, 7, 19}}, nullptr,
          QStringList{"2048Kbps", "128Kbps", "1024Kbps"}, QStringList{"1"}, 16384},
         {"a sub stream without frame rates beside a main one with them: the 17 defaults", 1,
          CapabilitySpec{{5, 10}}, nullptr, QStringList{}, lstAllRates, 8192},
-        {"the main stream's own frame rates", 0, CapabilitySpec{{}, {}, {32, 8192}, {}, {32, 64}, {16, 3, 40}},
-         nullptr, QStringList{"32Kbps", "48Kbps", "64Kbps", "self-define"}, QStringList{"22", "1/4"}, 64},
+        {"the main stream's own frame rates", 0,
+         CapabilitySpec{{}, {}, {32, 8192}, {}, {32, 64}, {16, 3, 40}}, nullptr,
+         QStringList{"32Kbps", "48Kbps", "64Kbps", "self-define"}, QStringList{"22", "1/4"}, 64},
     };
     for (const auto& row : CASES)
     {
@@ -274,15 +298,16 @@ TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
 TEST(EncodingChoices, StoredValuesAreShownAndKeptUnlessPicked)
 {
     const Capability cap = MakeCapability(CapabilitySpec{{0, 5, 14}});
-    const Capability noComplexity = MakeCapability(CapabilitySpec{{0, 5, 14}, {}, {32, 8192}, {}, {32, 16384}, {}, {}, {}});
+    const Capability noComplexity =
+        MakeCapability(CapabilitySpec{{0, 5, 14}, {}, {32, 8192}, {}, {32, 16384}, {}, {}, {}});
     Vexmira::tagCfgBlock<116> custom = Record();
     WriteRecordField(custom.bytes, 4 + Adv::BITRATE, 4, Adv::CustomBitrate(2048));
     Vexmira::tagCfgBlock<116> unknown = Record();
-    WriteRecordField(unknown.bytes, 4 + Adv::BITRATE, 4, 15);      // 512 Kbps: the default list has it
-    WriteRecordField(unknown.bytes, 4 + Adv::FRAME_RATE, 4, 9);    // not offered
+    WriteRecordField(unknown.bytes, 4 + Adv::BITRATE, 4, 15);   // 512 Kbps: the default list has it
+    WriteRecordField(unknown.bytes, 4 + Adv::FRAME_RATE, 4, 9); // not offered
     unknown.bytes[4 + Adv::COMPLEXITY] = 2;
     Vexmira::tagCfgBlock<116> eventRate = Record();
-    WriteRecordField(eventRate.bytes, 60 + Adv::BITRATE, 4, 1);     // 16 Kbps: below the range
+    WriteRecordField(eventRate.bytes, 60 + Adv::BITRATE, 4, 1); // 16 Kbps: below the range
     WriteRecordField(eventRate.bytes, 60 + Adv::I_FRAME, 2, 0);
     eventRate.bytes[60 + Adv::STREAM_TYPE] = 128 | 1;
     const struct
@@ -300,8 +325,8 @@ TEST(EncodingChoices, StoredValuesAreShownAndKeptUnlessPicked)
         {"custom 2048 Kbps", custom, 0, &cap, 196, "self-define", "2048", true, "Full Frame"},
         {"a default-list code, an unknown frame rate", unknown, 0, nullptr, 196, "512Kbps", "", false, ""},
         {"no complexity list: the row is hidden", unknown, 0, &noComplexity, 196, "512Kbps", "", false, ""},
-        {"an event bit rate no item carries shows the first item", eventRate, 2, &cap, 196, "32Kbps", "", false,
-         "Full Frame"},
+        {"an event bit rate no item carries shows the first item", eventRate, 2, &cap, 196, "32Kbps", "",
+         false, "Full Frame"},
     };
     for (const auto& row : CASES)
     {
@@ -415,7 +440,8 @@ TEST(EncodingChoices, LabelsAndRowsFollowTheChoices)
     } STEPS[] = {
         {ui.m_pcomboBox_BitrateType, 1, [&] { EXPECT_EQ(ui.m_pBitrateLabel->text(), "Bitrate:"); }},
         {ui.m_pcomboBox_BitrateType, 0, [&] { EXPECT_EQ(ui.m_pBitrateLabel->text(), "Max Bitrate:"); }},
-        {ui.m_pcomboBox_VideoEncType, 0, [&] { EXPECT_FALSE(ui.m_pcomboBox_VideoEncComplexity->isEnabled()); }},
+        {ui.m_pcomboBox_VideoEncType, 0,
+         [&] { EXPECT_FALSE(ui.m_pcomboBox_VideoEncComplexity->isEnabled()); }},
         {ui.m_pcomboBox_VideoEncType, 1,
          [&]
          {
@@ -429,9 +455,9 @@ TEST(EncodingChoices, LabelsAndRowsFollowTheChoices)
         step.pList->setCurrentIndex(step.iIndex);
         step.fnCheck();
     }
-    for (QWidget* pHidden : {static_cast<QWidget*>(ui.label_5), static_cast<QWidget*>(ui.m_plineEdit_IFrame),
-                             static_cast<QWidget*>(ui.m_pBitrateLabel_2),
-                             static_cast<QWidget*>(ui.m_pTransDrawnFrameChk)})
+    for (QWidget* pHidden :
+         {static_cast<QWidget*>(ui.label_5), static_cast<QWidget*>(ui.m_plineEdit_IFrame),
+          static_cast<QWidget*>(ui.m_pBitrateLabel_2), static_cast<QWidget*>(ui.m_pTransDrawnFrameChk)})
         EXPECT_FALSE(pHidden->isVisible()) << pHidden->objectName().toStdString();
     EXPECT_EQ(pDialog->size(), QSize(382, 322));
     pDialog->SetDrawnFrameVisible(true);
@@ -443,8 +469,8 @@ TEST(EncodingChoices, TheEventStreamWritesItsFourFieldsOnly)
 {
     const Capability cap = MakeCapability(CapabilitySpec{{0, 5}});
     Vexmira::tagCfgBlock<116> record = Record();
-    record.bytes[60 + Adv::STREAM_TYPE] = 128;    // event parameters on, video
-    record.bytes[4 + Adv::STREAM_TYPE] = 1;       // the main stream has audio
+    record.bytes[60 + Adv::STREAM_TYPE] = 128; // event parameters on, video
+    record.bytes[4 + Adv::STREAM_TYPE] = 1;    // the main stream has audio
     WriteRecordField(record.bytes, 60 + Adv::I_FRAME, 2, 0);
     for (const int iType : {196, 3})
     {
@@ -515,7 +541,8 @@ SubDialogRow EncodingRow(int iStream)
     row.edit = [](QDialog& dialog)
     {
         Ui::AdvancedResolutionCfgClass& ui = static_cast<Adv&>(dialog).Form();
-        ui.m_pcomboBox_BitrateType->setCurrentIndex(1 - std::max(0, ui.m_pcomboBox_BitrateType->currentIndex()));
+        ui.m_pcomboBox_BitrateType->setCurrentIndex(1 -
+                                                    std::max(0, ui.m_pcomboBox_BitrateType->currentIndex()));
         QComboBox* pRates = ui.m_pcomboBox_FrameRate;
         pRates->setCurrentIndex((pRates->currentIndex() + 1) % pRates->count());
     };

@@ -49,7 +49,8 @@ QImage ShootEncoding(int iStream)
     record.bytes[nMain + AdvancedResolutionCfg::STREAM_TYPE] = 1;
     record.bytes[nMain + AdvancedResolutionCfg::RESOLUTION] = 19;
     record.bytes[nMain + AdvancedResolutionCfg::BITRATE_TYPE] = 1;
-    WriteRecordField(record.bytes, nMain + AdvancedResolutionCfg::BITRATE, 4, AdvancedResolutionCfg::CustomBitrate(3000));
+    WriteRecordField(record.bytes, nMain + AdvancedResolutionCfg::BITRATE, 4,
+                     AdvancedResolutionCfg::CustomBitrate(3000));
     WriteRecordField(record.bytes, nMain + AdvancedResolutionCfg::FRAME_RATE, 4, 14);
     WriteRecordField(record.bytes, nMain + AdvancedResolutionCfg::I_FRAME, 2, 50);
     record.bytes[nMain + AdvancedResolutionCfg::ENCODE_TYPE] = 1;

@@ -396,7 +396,10 @@ public:
         doc.Open("DayNightFilter").Range("DayNightFilterType", "0,1,2").Open("SwitchSchedule");
         doc.Range("DayToNightFilterLevel", "0,1,2").Range("NightToDayFilterLevel", "0,1,2");
         doc.Range("DayNightFilterTime", "0,1,2,3,4,5,6,7").Close("SwitchSchedule").Close("DayNightFilter");
-        doc.Open("Backlight").Range("BacklightMode", "0,1,2").MinMax("BacklightLevel", 0, 100).Close("Backlight");
+        doc.Open("Backlight")
+            .Range("BacklightMode", "0,1,2")
+            .MinMax("BacklightLevel", 0, 100)
+            .Close("Backlight");
         doc.Open("HighSensitivitySupport").Leaf("Range", 1).Close("HighSensitivitySupport");
         doc.Range("Mirror", "0,1,2,3").Range("EPTZ", "0,1").Range("LOCALOUTPUT", "0,1,2,20,25,27");
         doc.Open("DigitalNoiseReduction").Range("DigitalNoiseReductionEnable", "0,1,2");

@@ -27,8 +27,8 @@ struct FrameRate
     int fps;
 };
 constexpr FrameRate FRAME_RATE_ORDER[] = {
-    {0, "Full Frame", 25}, {1, "1/16", 0}, {2, "1/8", 0}, {3, "1/4", 0}, {4, "1/2", 0}, {5, "1", 1},
-    {6, "2", 2},           {7, "4", 4},    {8, "6", 6},   {9, "8", 8},   {10, "10", 10}, {11, "12", 12},
+    {0, "Full Frame", 25}, {1, "1/16", 0}, {2, "1/8", 0},  {3, "1/4", 0},  {4, "1/2", 0},  {5, "1", 1},
+    {6, "2", 2},           {7, "4", 4},    {8, "6", 6},    {9, "8", 8},    {10, "10", 10}, {11, "12", 12},
     {14, "15", 15},        {12, "16", 16}, {15, "18", 18}, {13, "20", 20}, {16, "22", 22},
 };
 constexpr int KBPS[] = {16,  32,  48,  64,  80,   96,   128,  160,  192,  224,  256,  320,  384,  448,
@@ -67,7 +67,8 @@ void Put(QDR_COMPRESSION_LIST& list, int32_t value, const std::string& text)
 
 const char* SizeName(int code)
 {
-    static const char* const NAMES[] = {"CIF", "QCIF", "4CIF", "UXGA", "SVGA", "720P", "VGA", "XVGA", "HD900", "1080P"};
+    static const char* const NAMES[] = {"CIF",  "QCIF", "4CIF", "UXGA",  "SVGA",
+                                        "720P", "VGA",  "XVGA", "HD900", "1080P"};
     return code >= 0 && code < static_cast<int>(std::size(NAMES)) ? NAMES[code] : nullptr;
 }
 

@@ -426,7 +426,6 @@ extern "C"
         uint8_t reserved2[64];
     } QDR_SLOT_DECODER_ABILITY;
 
-
     // One choice of a compression ability list: a resolution or bitrate code with its name.
     typedef struct
     {

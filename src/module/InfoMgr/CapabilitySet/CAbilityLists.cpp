@@ -26,8 +26,7 @@ int32_t ReadI32(const uint8_t* p)
 int32_t Fitting(int32_t iCount, int32_t iRoom, size_t nAt, size_t nItem, size_t nBytes)
 {
     const size_t nFits = nAt < nBytes ? (nBytes - nAt) / nItem : 0;
-    return static_cast<int32_t>(
-        std::min<size_t>(static_cast<size_t>(std::clamp(iCount, 0, iRoom)), nFits));
+    return static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(std::clamp(iCount, 0, iRoom)), nFits));
 }
 
 } // namespace

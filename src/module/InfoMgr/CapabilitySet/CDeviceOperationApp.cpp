@@ -382,8 +382,8 @@ bool CDeviceOperationApp::GetCompressLimits(int32_t iUserID, const tagCfgBlock<1
 {
     if (iUserID < 0 || pAnswer == nullptr)
         return false;
-    const bool bDone = QDR_GetDeviceAbility(iUserID, QDR_ABILITY_COMPRESS_LIMITS, request.data(), request.SIZE,
-                                            pAnswer->data(), pAnswer->SIZE) != QDR_FALSE;
+    const bool bDone = QDR_GetDeviceAbility(iUserID, QDR_ABILITY_COMPRESS_LIMITS, request.data(),
+                                            request.SIZE, pAnswer->data(), pAnswer->SIZE) != QDR_FALSE;
     return Checked(bDone, !bDone);
 }
 

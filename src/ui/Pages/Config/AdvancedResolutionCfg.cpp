@@ -111,10 +111,10 @@ AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* pParent)
             &AdvancedResolutionCfg::MaxBitrateChange);
     connect(ui.m_pcomboBox_BitrateType, &QComboBox::currentIndexChanged, this,
             &AdvancedResolutionCfg::OnBitrateTypeChange);
-    for (QWidget* pWidget : {static_cast<QWidget*>(ui.m_pBitrateLabel_2),
-                             static_cast<QWidget*>(ui.m_pTransDrawnFrameChk), static_cast<QWidget*>(ui.label_5),
-                             static_cast<QWidget*>(ui.m_pcomboBox_FrameType), static_cast<QWidget*>(ui.label_6),
-                             static_cast<QWidget*>(ui.m_plineEdit_IFrame)})
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_pBitrateLabel_2), static_cast<QWidget*>(ui.m_pTransDrawnFrameChk),
+          static_cast<QWidget*>(ui.label_5), static_cast<QWidget*>(ui.m_pcomboBox_FrameType),
+          static_cast<QWidget*>(ui.label_6), static_cast<QWidget*>(ui.m_plineEdit_IFrame)})
         pWidget->hide();
     MaxBitrateChange(ui.m_pcomboBox_MaxBitrate->currentIndex());
     OnBitrateTypeChange(ui.m_pcomboBox_BitrateType->currentIndex());
@@ -257,9 +257,8 @@ void AdvancedResolutionCfg::FillBitratesFromCapability()
     const auto customRange = [this, pCustom](uint32_t nBottom, uint32_t nMin, uint32_t nMax)
     {
         const int iTop = EncodingChoices::CustomTop(nMax);
-        pCustom->setValidator(
-            new CIntValidator(static_cast<int>(std::min<uint32_t>(nBottom, static_cast<uint32_t>(iTop))), iTop,
-                              pCustom));
+        pCustom->setValidator(new CIntValidator(
+            static_cast<int>(std::min<uint32_t>(nBottom, static_cast<uint32_t>(iTop))), iTop, pCustom));
         pCustom->setToolTip(tr("Max bitrate ranges from %1 to %2.").arg(nMin).arg(nMax));
     };
     if (HasResolutionFrameRates())
@@ -422,9 +421,8 @@ void AdvancedResolutionCfg::BuildChoices()
     FillComplexity();
     FillDefaultBitrates();
     std::vector<EncodingChoices::Item> vecItems;
-    if (m_pLists != nullptr &&
-        EncodingChoices::BitratesFromAnswer(Vexmira::ReadAbilityLists(m_pLists->data(), m_pLists->SIZE),
-                                            &vecItems))
+    if (m_pLists != nullptr && EncodingChoices::BitratesFromAnswer(
+                                   Vexmira::ReadAbilityLists(m_pLists->data(), m_pLists->SIZE), &vecItems))
         AdvSetItems(ui.m_pcomboBox_MaxBitrate, vecItems);
     if (m_pAbility != nullptr && m_pAbility->valid && m_pAbility->VideoCompressInfo.valid)
         FillBitratesFromCapability();
@@ -461,7 +459,7 @@ void AdvancedResolutionCfg::BuildChoices()
 std::vector<QComboBox*> AdvancedResolutionCfg::Lists() const
 {
     const Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
-    return {ui.m_pcomboBox_StreamType, ui.m_pcomboBox_BitrateType,   ui.m_pcomboBox_MaxBitrate,
+    return {ui.m_pcomboBox_StreamType, ui.m_pcomboBox_BitrateType,  ui.m_pcomboBox_MaxBitrate,
             ui.m_pcomboBox_FrameRate,  ui.m_pcomboBox_VideoEncType, ui.m_pcomboBox_VideoEncComplexity};
 }
 
@@ -482,9 +480,8 @@ void AdvancedResolutionCfg::MaxBitrateChange(int /*iIndex*/)
 
 void AdvancedResolutionCfg::OnBitrateTypeChange(int /*iIndex*/)
 {
-    m_pUi->m_pBitrateLabel->setText(m_pUi->m_pcomboBox_BitrateType->currentData().toInt() != 0
-                                        ? tr("Bitrate:")
-                                        : tr("Max Bitrate:"));
+    m_pUi->m_pBitrateLabel->setText(
+        m_pUi->m_pcomboBox_BitrateType->currentData().toInt() != 0 ? tr("Bitrate:") : tr("Max Bitrate:"));
 }
 
 void AdvancedResolutionCfg::OnVideoEncTypeChange(int /*iIndex*/)
@@ -538,7 +535,8 @@ void AdvancedResolutionCfg::SlotSettings()
     const std::vector<QComboBox*> vecLists = Lists();
     const auto moved = [&](const QComboBox* pList)
     {
-        const size_t n = static_cast<size_t>(std::find(vecLists.begin(), vecLists.end(), pList) - vecLists.begin());
+        const size_t n =
+            static_cast<size_t>(std::find(vecLists.begin(), vecLists.end(), pList) - vecLists.begin());
         return n >= m_vecShown.size() || pList->currentIndex() != m_vecShown[n];
     };
     uint8_t* pBlock = m_block.data() + STREAM_AT[m_iStream];

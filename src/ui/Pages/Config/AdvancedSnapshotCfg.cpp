@@ -28,7 +28,6 @@ constexpr int SNAP_LIST_INTERVALS = 5;
 constexpr int SNAP_FAR_INTERVAL = 2;
 constexpr uint32_t SNAP_MAX_COUNT = 255; // the count is kept in one byte
 
-
 const char* const SNAP_INTERVAL_TEXTS[] = {
     QT_TRANSLATE_NOOP("AdvancedSnapshotCfg", "1s"), QT_TRANSLATE_NOOP("AdvancedSnapshotCfg", "2s"),
     QT_TRANSLATE_NOOP("AdvancedSnapshotCfg", "3s"), QT_TRANSLATE_NOOP("AdvancedSnapshotCfg", "4s"),

@@ -420,7 +420,8 @@ void CStreamConfig::ShowStreamInfo_Quality()
 void CStreamConfig::ForEachCompressList(
     const std::function<void(int32_t, const QList<std::pair<QString, int>>&)>& fnList) const
 {
-    for (const Vexmira::CAbilityList& list : Vexmira::ReadAbilityLists(m_pCompressLists->data(), m_pCompressLists->SIZE))
+    for (const Vexmira::CAbilityList& list :
+         Vexmira::ReadAbilityLists(m_pCompressLists->data(), m_pCompressLists->SIZE))
     {
         QList<std::pair<QString, int>> lstNodes;
         for (const Vexmira::CAbilityNode& node : list.nodes)

@@ -13,9 +13,9 @@ namespace EncodingChoices
 namespace
 {
 
-constexpr std::array<uint32_t, BITRATE_CODES> KBPS = {
-    16,  32,  48,  64,  80,   96,   128,  160,  192,  224,  256,  320,  384,  448,
-    512, 640, 768, 896, 1024, 1280, 1536, 1792, 2048, 3072, 4096, 8192, 16384};
+constexpr std::array<uint32_t, BITRATE_CODES> KBPS = {16,   32,   48,   64,   80,   96,   128,  160,  192,
+                                                      224,  256,  320,  384,  448,  512,  640,  768,  896,
+                                                      1024, 1280, 1536, 1792, 2048, 3072, 4096, 8192, 16384};
 // The frame-rate codes 1 to 16 (0 is the translated full frame).
 constexpr std::array<const char*, FRAME_RATE_CODES> FRAME_RATE_TEXTS = {
     "", "1/16", "1/8", "1/4", "1/2", "1", "2", "4", "6", "8", "10", "12", "16", "20", "15", "18", "22"};
@@ -89,8 +89,8 @@ namespace
 
 // Every list of that type replaces the items, one per node.
 template <typename MakeText>
-bool ItemsOfLastList(const std::vector<Vexmira::CAbilityList>& vecLists, int32_t iType, std::vector<Item>* pItems,
-                     MakeText makeText)
+bool ItemsOfLastList(const std::vector<Vexmira::CAbilityList>& vecLists, int32_t iType,
+                     std::vector<Item>* pItems, MakeText makeText)
 {
     bool bFound = false;
     for (const Vexmira::CAbilityList& list : vecLists)
@@ -122,7 +122,8 @@ bool FrameRatesFromAnswer(const std::vector<Vexmira::CAbilityList>& vecLists, st
 {
     return ItemsOfLastList(vecLists, TYPE_FRAME_RATES, pItems,
                            [](const Vexmira::CAbilityNode& node) {
-                               return node.value == 0 ? FrameRateText(0) : QString::fromLatin1(node.text.c_str());
+                               return node.value == 0 ? FrameRateText(0)
+                                                      : QString::fromLatin1(node.text.c_str());
                            });
 }
 
