@@ -98,7 +98,9 @@ TEST_F(AbilityListsWorld, StreamLimitsFollowTheResolutionAndOfferTheCustomRateOn
         EXPECT_EQ(static_cast<int>(nCodes), row.iLastCode);
         EXPECT_EQ(rates[nCodes - 1].first, row.iLastCode);
         if (row.bCustom)
+        {
             EXPECT_EQ(rates.back(), (std::pair<int32_t, std::string>{-1, "Self-Define"}));
+        }
         const auto frames = Nodes(lists, 4);
         ASSERT_FALSE(frames.empty());
         EXPECT_EQ(frames.back().second, row.strLastRate);

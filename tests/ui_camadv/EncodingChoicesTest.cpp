@@ -72,13 +72,13 @@ Vexmira::tagCfgBlock<116> Record()
 // channel-wide values; the sub stream offers CIF with or without frame rates.
 struct CapabilitySpec
 {
-    std::vector<int32_t> vecEntryRates;                 // 4CIF's frame rates; empty: none
-    std::vector<int32_t> vecEntryBitrates;              // 4CIF's bit-rate list; empty: a range
+    std::vector<int32_t> vecEntryRates{};               // 4CIF's frame rates; empty: none
+    std::vector<int32_t> vecEntryBitrates{};            // 4CIF's bit-rate list; empty: a range
     std::pair<uint32_t, uint32_t> entryRange{32, 8192}; // 4CIF's range
-    std::vector<int32_t> vecChannelBitrates;            // the main stream's list; empty: a range
+    std::vector<int32_t> vecChannelBitrates{};          // the main stream's list; empty: a range
     std::pair<uint32_t, uint32_t> channelRange{32, 16384};
-    std::vector<int32_t> vecChannelRates; // the main stream's own frame rates
-    std::vector<int32_t> vecSubRates;     // the sub stream's 4CIF frame rates
+    std::vector<int32_t> vecChannelRates{}; // the main stream's own frame rates
+    std::vector<int32_t> vecSubRates{};     // the sub stream's 4CIF frame rates
     std::vector<int32_t> vecEfficiency = {0, 1, 2};
     std::vector<int32_t> vecEncodeTypes = {0, 1, 7};
 };
@@ -237,7 +237,7 @@ TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
          QStringList{"Full Frame", "1", "10 fps"}, 16384},
         {"a channel range of 200 to 1100",
          0,
-         CapabilitySpec{{}, {}, {32, 8192}, {}, {200, 1100}},
+         CapabilitySpec{.channelRange = {200, 1100}},
          nullptr,
          QStringList{"224Kbps", "256Kbps", "320Kbps", "384Kbps", "448Kbps", "512Kbps", "640Kbps", "768Kbps",
                      "896Kbps", "1024Kbps", "self-define"},
@@ -245,36 +245,37 @@ TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
          1100},
         {"a channel list 23, 19, 7 in rate order, no custom item",
          0,
-         CapabilitySpec{{}, {}, {32, 8192}, {23, 19, 7}},
+         CapabilitySpec{.vecChannelBitrates = {23, 19, 7}},
          nullptr,
          QStringList{"128Kbps", "1024Kbps", "2048Kbps"},
          {},
          16384},
         {"Min above Max: only the custom choice",
          0,
-         CapabilitySpec{{}, {}, {32, 8192}, {}, {4000, 1000}},
+         CapabilitySpec{.channelRange = {4000, 1000}},
          nullptr,
          QStringList{"self-define"},
          {},
          1000},
         {"Max above what a record holds: only the custom choice",
          0,
-         CapabilitySpec{{}, {}, {32, 8192}, {}, {32, 20000}},
+         CapabilitySpec{.channelRange = {32, 20000}},
          nullptr,
          QStringList{"self-define"},
          {},
          16384},
         {"resolution frame rates 0, 5, 14, 13, 17; its range 500 to 2100", 0,
-         CapabilitySpec{{0, 5, 14, 13, 17}, {}, {500, 2100}}, nullptr,
+         CapabilitySpec{.vecEntryRates = {0, 5, 14, 13, 17}, .entryRange = {500, 2100}}, nullptr,
          QStringList{"512Kbps", "640Kbps", "768Kbps", "896Kbps", "1024Kbps", "1280Kbps", "1536Kbps",
                      "1792Kbps", "2048Kbps", "self-define"},
          QStringList{"Full Frame", "1", "15", "20"}, 2100},
-        {"the resolution's bit-rate list in its order", 0, CapabilitySpec{{5}, {23, 7, 19}}, nullptr,
+        {"the resolution's bit-rate list in its order", 0,
+         CapabilitySpec{.vecEntryRates = {5}, .vecEntryBitrates = {23, 7, 19}}, nullptr,
          QStringList{"2048Kbps", "128Kbps", "1024Kbps"}, QStringList{"1"}, 16384},
         {"a sub stream without frame rates beside a main one with them: the 17 defaults", 1,
-         CapabilitySpec{{5, 10}}, nullptr, QStringList{}, lstAllRates, 8192},
+         CapabilitySpec{.vecEntryRates = {5, 10}}, nullptr, QStringList{}, lstAllRates, 8192},
         {"the main stream's own frame rates", 0,
-         CapabilitySpec{{}, {}, {32, 8192}, {}, {32, 64}, {16, 3, 40}}, nullptr,
+         CapabilitySpec{.channelRange = {32, 64}, .vecChannelRates = {16, 3, 40}}, nullptr,
          QStringList{"32Kbps", "48Kbps", "64Kbps", "self-define"}, QStringList{"22", "1/4"}, 64},
     };
     for (const auto& row : CASES)
@@ -284,7 +285,9 @@ TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
         const auto pDialog = Open(nullptr, Record(), row.iStream, row.spec ? &cap : nullptr, row.pLists);
         Ui::AdvancedResolutionCfgClass& ui = pDialog->Form();
         if (!row.lstBitrates.isEmpty())
+        {
             EXPECT_EQ(Texts(ui.m_pcomboBox_MaxBitrate), row.lstBitrates);
+        }
         EXPECT_EQ(Texts(ui.m_pcomboBox_FrameRate), row.lstFrameRates);
         const auto* pValidator = qobject_cast<const QIntValidator*>(ui.m_plineEdit_customise->validator());
         ASSERT_NE(pValidator, nullptr);
@@ -297,9 +300,9 @@ TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
 
 TEST(EncodingChoices, StoredValuesAreShownAndKeptUnlessPicked)
 {
-    const Capability cap = MakeCapability(CapabilitySpec{{0, 5, 14}});
+    const Capability cap = MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5, 14}});
     const Capability noComplexity =
-        MakeCapability(CapabilitySpec{{0, 5, 14}, {}, {32, 8192}, {}, {32, 16384}, {}, {}, {}});
+        MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5, 14}, .vecEfficiency = {}});
     Vexmira::tagCfgBlock<116> custom = Record();
     WriteRecordField(custom.bytes, 4 + Adv::BITRATE, 4, Adv::CustomBitrate(2048));
     Vexmira::tagCfgBlock<116> unknown = Record();
@@ -366,7 +369,7 @@ TEST(EncodingChoices, StoredValuesAreShownAndKeptUnlessPicked)
 
 TEST(EncodingChoices, OkRefusesEmptyAndOutOfRangeTextsWithABalloon)
 {
-    const Capability cap = MakeCapability(CapabilitySpec{{0, 5}});
+    const Capability cap = MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5}});
     Vexmira::tagCfgBlock<116> custom = Record();
     WriteRecordField(custom.bytes, 4 + Adv::BITRATE, 4, Adv::CustomBitrate(2048));
     Vexmira::tagCfgBlock<116> noIFrame = Record();
@@ -401,9 +404,13 @@ TEST(EncodingChoices, OkRefusesEmptyAndOutOfRangeTextsWithABalloon)
         EXPECT_EQ(Balloon(), row.strBalloon);
         EXPECT_EQ(pDialog->isVisible(), !row.strBalloon.isEmpty());
         if (row.strBalloon.isEmpty())
+        {
             EXPECT_EQ(Field(*pDialog, row.iStream, Adv::BITRATE, 4), row.nBitrate);
+        }
         else
+        {
             EXPECT_EQ(pDialog->CompressBlock().bytes, row.record.bytes);
+        }
         CToolTip::HideText();
     }
     // A number above the validator's top cannot be typed; Return and Enter never accept.
@@ -423,7 +430,7 @@ TEST(EncodingChoices, OkRefusesEmptyAndOutOfRangeTextsWithABalloon)
 
 TEST(EncodingChoices, LabelsAndRowsFollowTheChoices)
 {
-    const Capability cap = MakeCapability(CapabilitySpec{{0, 5}});
+    const Capability cap = MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5}});
     QWidget parent;
     parent.show();
     const auto pDialog = Open(&parent, Record(), 0, &cap);
@@ -467,7 +474,7 @@ TEST(EncodingChoices, LabelsAndRowsFollowTheChoices)
 
 TEST(EncodingChoices, TheEventStreamWritesItsFourFieldsOnly)
 {
-    const Capability cap = MakeCapability(CapabilitySpec{{0, 5}});
+    const Capability cap = MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5}});
     Vexmira::tagCfgBlock<116> record = Record();
     record.bytes[60 + Adv::STREAM_TYPE] = 128; // event parameters on, video
     record.bytes[4 + Adv::STREAM_TYPE] = 1;    // the main stream has audio
@@ -505,7 +512,7 @@ TEST(EncodingChoices, TheEventStreamWritesItsFourFieldsOnly)
 // The byte oracle: legal random records of the three streams, edited through the lists.
 SubDialogRow EncodingRow(int iStream)
 {
-    static const Capability s_cap = MakeCapability(CapabilitySpec{{0, 5, 14, 13}});
+    static const Capability s_cap = MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5, 14, 13}});
     SubDialogRow row;
     row.strName = "advanced encoding (116), stream " + std::to_string(iStream);
     row.nSize = 116;
