@@ -2,6 +2,7 @@
 // the page's lists and the stream's limits, the checks of OK, what it writes back per stream, and the
 // byte oracle over the 116-byte compression record.
 #include "Pages/Config/EncodingChoices.h"
+#include "InfoMgr/CapabilitySet/CAbilityLists.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "Pages/Config/AdvancedResolutionCfg.h"
 #include "Pages/Config/ui_AdvancedResolutionCfgClass.h"
@@ -206,6 +207,51 @@ TEST(EncodingChoices, CodeTablesAndSelfDefineTexts)
                                      "12", "15", "16", "18", "20", "22"}));
     EXPECT_EQ(Adv::CustomBitrate(2048), 0x80000000u + 2048u * 1024u);
     EXPECT_EQ(Adv::CustomKbps(0x80000000u + 2048u * 1024u), 2048u);
+}
+
+TEST(EncodingChoices, AnswerCountsAndTextsAreCutToTheLayout)
+{
+    const std::string strFull(40, 'x'); // fills the 32-byte text with no zero after it
+    const struct
+    {
+        const char* pCase;
+        uint32_t nLists;
+        uint32_t nNodes;
+        size_t nBytes; // the bytes that came
+        size_t nListsRead;
+        size_t nNodesRead;
+    } CASES[] = {
+        {"as given", 2, 3, 160232, 2, 3},
+        {"more lists and nodes than the layout holds", 99, 1000, 160232, 12, 256},
+        {"negative counts", 0xFFFFFFFFu, 0x80000000u, 160232, 0, 0},
+        {"an answer cut inside the first list's nodes", 3, 256, 8 + 40 + 52 * 10 + 7, 0, 0},
+        {"an answer cut after the first list", 3, 5, 8 + 13352 + 100, 1, 5},
+    };
+    for (const auto& row : CASES)
+    {
+        SCOPED_TRACE(row.pCase);
+        auto pLists = PageLists({});
+        WriteRecordField(pLists->bytes, 4, 4, row.nLists);
+        for (size_t i = 0; i < 12; ++i)
+        {
+            const size_t nList = 8 + i * 13352;
+            WriteRecordField(pLists->bytes, nList, 4, 6);
+            WriteRecordField(pLists->bytes, nList + 36, 4, row.nNodes);
+            for (size_t n = 0; n < 256; ++n)
+            {
+                WriteRecordField(pLists->bytes, nList + 40 + n * 52, 4, static_cast<uint32_t>(n));
+                std::memcpy(pLists->data() + nList + 40 + n * 52 + 4, strFull.data(), 32);
+            }
+        }
+        const auto vecLists = Vexmira::ReadAbilityLists(pLists->data(), row.nBytes);
+        EXPECT_EQ(vecLists.size(), row.nListsRead);
+        for (const Vexmira::CAbilityList& list : vecLists)
+        {
+            EXPECT_EQ(list.nodes.size(), row.nNodesRead);
+            for (const Vexmira::CAbilityNode& node : list.nodes)
+                EXPECT_EQ(node.text, strFull.substr(0, 32));
+        }
+    }
 }
 
 TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
