@@ -71,7 +71,7 @@ Vexmira::tagCfgBlock<116> Record()
 
 // A capability with one channel whose main stream offers the given resolution entry (4CIF) and
 // channel-wide values; the sub stream offers CIF with or without frame rates.
-struct CapabilitySpec
+struct CapabilityShape
 {
     std::vector<int32_t> vecEntryRates{};               // 4CIF's frame rates; empty: none
     std::vector<int32_t> vecEntryBitrates{};            // 4CIF's bit-rate list; empty: a range
@@ -84,7 +84,7 @@ struct CapabilitySpec
     std::vector<int32_t> vecEncodeTypes = {0, 1, 7};
 };
 
-Capability MakeCapability(const CapabilitySpec& spec)
+Capability MakeCapability(const CapabilityShape& shape)
 {
     Capability cap;
     cap.valid = true;
@@ -103,29 +103,29 @@ Capability MakeCapability(const CapabilitySpec& spec)
         res.valid = true;
         res.Index = 2;
         res.VideoFrameRate = vecRates;
-        if (!spec.vecEntryBitrates.empty())
-            res.VideoBitrate.list = list(spec.vecEntryBitrates);
+        if (!shape.vecEntryBitrates.empty())
+            res.VideoBitrate.list = list(shape.vecEntryBitrates);
         else
-            res.VideoBitrate.range.AssignBounds(spec.entryRange.first, spec.entryRange.second);
+            res.VideoBitrate.range.AssignBounds(shape.entryRange.first, shape.entryRange.second);
         res.VideoBitrate.valid = true;
         return res;
     };
     Vexmira::CStreamCompressCapability& main = entry.MainChannel;
     main.valid = true;
-    main.VideoResolutionList.push_back(resolution(spec.vecEntryRates));
-    if (!spec.vecChannelBitrates.empty())
-        main.VideoBitrate.list = list(spec.vecChannelBitrates);
+    main.VideoResolutionList.push_back(resolution(shape.vecEntryRates));
+    if (!shape.vecChannelBitrates.empty())
+        main.VideoBitrate.list = list(shape.vecChannelBitrates);
     else
-        main.VideoBitrate.range.AssignBounds(spec.channelRange.first, spec.channelRange.second);
-    main.VideoFrameRate = list(spec.vecChannelRates);
-    main.VideoEncodeEfficiency = list(spec.vecEfficiency);
-    main.VideoEncodeType = list(spec.vecEncodeTypes);
+        main.VideoBitrate.range.AssignBounds(shape.channelRange.first, shape.channelRange.second);
+    main.VideoFrameRate = list(shape.vecChannelRates);
+    main.VideoEncodeEfficiency = list(shape.vecEfficiency);
+    main.VideoEncodeType = list(shape.vecEncodeTypes);
     main.IntervalBPFrame = list({0, 2});
     Vexmira::CSubChannelStreamCapability sub;
     sub.valid = true;
-    sub.VideoResolutionList.push_back(resolution(spec.vecSubRates));
-    sub.VideoEncodeEfficiency = list(spec.vecEfficiency);
-    sub.VideoEncodeType = list(spec.vecEncodeTypes);
+    sub.VideoResolutionList.push_back(resolution(shape.vecSubRates));
+    sub.VideoEncodeEfficiency = list(shape.vecEfficiency);
+    sub.VideoEncodeType = list(shape.vecEncodeTypes);
     entry.SubChannelList.push_back(sub);
     cap.VideoCompressInfo.entries.push_back(entry);
     return cap;
@@ -271,7 +271,7 @@ TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
     {
         const char* pCase;
         int iStream;
-        std::optional<CapabilitySpec> spec;
+        std::optional<CapabilityShape> shape;
         const Vexmira::tagCfgBlock<160232>* pLists;
         QStringList lstBitrates;
         QStringList lstFrameRates;
@@ -283,7 +283,7 @@ TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
          QStringList{"Full Frame", "1", "10 fps"}, 16384},
         {"a channel range of 200 to 1100",
          0,
-         CapabilitySpec{.channelRange = {200, 1100}},
+         CapabilityShape{.channelRange = {200, 1100}},
          nullptr,
          QStringList{"224Kbps", "256Kbps", "320Kbps", "384Kbps", "448Kbps", "512Kbps", "640Kbps", "768Kbps",
                      "896Kbps", "1024Kbps", "self-define"},
@@ -291,44 +291,44 @@ TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
          1100},
         {"a channel list 23, 19, 7 in rate order, no custom item",
          0,
-         CapabilitySpec{.vecChannelBitrates = {23, 19, 7}},
+         CapabilityShape{.vecChannelBitrates = {23, 19, 7}},
          nullptr,
          QStringList{"128Kbps", "1024Kbps", "2048Kbps"},
          {},
          16384},
         {"Min above Max: only the custom choice",
          0,
-         CapabilitySpec{.channelRange = {4000, 1000}},
+         CapabilityShape{.channelRange = {4000, 1000}},
          nullptr,
          QStringList{"self-define"},
          {},
          1000},
         {"Max above what a record holds: only the custom choice",
          0,
-         CapabilitySpec{.channelRange = {32, 20000}},
+         CapabilityShape{.channelRange = {32, 20000}},
          nullptr,
          QStringList{"self-define"},
          {},
          16384},
         {"resolution frame rates 0, 5, 14, 13, 17; its range 500 to 2100", 0,
-         CapabilitySpec{.vecEntryRates = {0, 5, 14, 13, 17}, .entryRange = {500, 2100}}, nullptr,
+         CapabilityShape{.vecEntryRates = {0, 5, 14, 13, 17}, .entryRange = {500, 2100}}, nullptr,
          QStringList{"512Kbps", "640Kbps", "768Kbps", "896Kbps", "1024Kbps", "1280Kbps", "1536Kbps",
                      "1792Kbps", "2048Kbps", "self-define"},
          QStringList{"Full Frame", "1", "15", "20"}, 2100},
         {"the resolution's bit-rate list in its order", 0,
-         CapabilitySpec{.vecEntryRates = {5}, .vecEntryBitrates = {23, 7, 19}}, nullptr,
+         CapabilityShape{.vecEntryRates = {5}, .vecEntryBitrates = {23, 7, 19}}, nullptr,
          QStringList{"2048Kbps", "128Kbps", "1024Kbps"}, QStringList{"1"}, 16384},
         {"a sub stream without frame rates beside a main one with them: the 17 defaults", 1,
-         CapabilitySpec{.vecEntryRates = {5, 10}}, nullptr, QStringList{}, lstAllRates, 8192},
+         CapabilityShape{.vecEntryRates = {5, 10}}, nullptr, QStringList{}, lstAllRates, 8192},
         {"the main stream's own frame rates", 0,
-         CapabilitySpec{.channelRange = {32, 64}, .vecChannelRates = {16, 3, 40}}, nullptr,
+         CapabilityShape{.channelRange = {32, 64}, .vecChannelRates = {16, 3, 40}}, nullptr,
          QStringList{"32Kbps", "48Kbps", "64Kbps", "self-define"}, QStringList{"22", "1/4"}, 64},
     };
     for (const auto& row : CASES)
     {
         SCOPED_TRACE(row.pCase);
-        const Capability cap = row.spec ? MakeCapability(*row.spec) : Capability();
-        const auto pDialog = Open(nullptr, Record(), row.iStream, row.spec ? &cap : nullptr, row.pLists);
+        const Capability cap = row.shape ? MakeCapability(*row.shape) : Capability();
+        const auto pDialog = Open(nullptr, Record(), row.iStream, row.shape ? &cap : nullptr, row.pLists);
         Ui::AdvancedResolutionCfgClass& ui = pDialog->Form();
         if (!row.lstBitrates.isEmpty())
         {
@@ -346,9 +346,9 @@ TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
 
 TEST(EncodingChoices, StoredValuesAreShownAndKeptUnlessPicked)
 {
-    const Capability cap = MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5, 14}});
+    const Capability cap = MakeCapability(CapabilityShape{.vecEntryRates = {0, 5, 14}});
     const Capability noComplexity =
-        MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5, 14}, .vecEfficiency = {}});
+        MakeCapability(CapabilityShape{.vecEntryRates = {0, 5, 14}, .vecEfficiency = {}});
     Vexmira::tagCfgBlock<116> custom = Record();
     WriteRecordField(custom.bytes, 4 + Adv::BITRATE, 4, Adv::CustomBitrate(2048));
     Vexmira::tagCfgBlock<116> unknown = Record();
@@ -415,7 +415,7 @@ TEST(EncodingChoices, StoredValuesAreShownAndKeptUnlessPicked)
 
 TEST(EncodingChoices, OkRefusesEmptyAndOutOfRangeTextsWithABalloon)
 {
-    const Capability cap = MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5}});
+    const Capability cap = MakeCapability(CapabilityShape{.vecEntryRates = {0, 5}});
     Vexmira::tagCfgBlock<116> custom = Record();
     WriteRecordField(custom.bytes, 4 + Adv::BITRATE, 4, Adv::CustomBitrate(2048));
     Vexmira::tagCfgBlock<116> noIFrame = Record();
@@ -476,7 +476,7 @@ TEST(EncodingChoices, OkRefusesEmptyAndOutOfRangeTextsWithABalloon)
 
 TEST(EncodingChoices, LabelsAndRowsFollowTheChoices)
 {
-    const Capability cap = MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5}});
+    const Capability cap = MakeCapability(CapabilityShape{.vecEntryRates = {0, 5}});
     QWidget parent;
     parent.show();
     const auto pDialog = Open(&parent, Record(), 0, &cap);
@@ -520,7 +520,7 @@ TEST(EncodingChoices, LabelsAndRowsFollowTheChoices)
 
 TEST(EncodingChoices, TheEventStreamWritesItsFourFieldsOnly)
 {
-    const Capability cap = MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5}});
+    const Capability cap = MakeCapability(CapabilityShape{.vecEntryRates = {0, 5}});
     Vexmira::tagCfgBlock<116> record = Record();
     record.bytes[60 + Adv::STREAM_TYPE] = 128; // event parameters on, video
     record.bytes[4 + Adv::STREAM_TYPE] = 1;    // the main stream has audio
@@ -558,7 +558,7 @@ TEST(EncodingChoices, TheEventStreamWritesItsFourFieldsOnly)
 // The byte oracle: legal random records of the three streams, edited through the lists.
 SubDialogRow EncodingRow(int iStream)
 {
-    static const Capability s_cap = MakeCapability(CapabilitySpec{.vecEntryRates = {0, 5, 14, 13}});
+    static const Capability s_cap = MakeCapability(CapabilityShape{.vecEntryRates = {0, 5, 14, 13}});
     SubDialogRow row;
     row.strName = "advanced encoding (116), stream " + std::to_string(iStream);
     row.nSize = 116;
