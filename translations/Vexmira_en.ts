@@ -235,15 +235,90 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>ZAN_H264</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open</source>
+        <source>STD_H264</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Encoding Efficiency:</source>
+        <source>STD_MPEG4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M_JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BBP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I frame interval ranges from 1 to 400.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max bitrate ranges from 32 to 16384.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max bitrate ranges from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I frame interval cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max bit rate cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max bit rate ranges from 32 to 16384.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>self-define</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedResolutionCfgClass</name>
+    <message>
+        <source>AdvancedResolutionCfg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -255,7 +330,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Max. Bitrate:</source>
+        <source>Max Bitrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I Frame Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Encode Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Drawn Frame</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

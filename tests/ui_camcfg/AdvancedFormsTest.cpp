@@ -3,6 +3,7 @@
 #include "Pages/Config/AdvancedRecordCfg.h"
 #include "Pages/Config/AdvancedResolutionCfg.h"
 #include "Pages/Config/ui_AdvancedRecordCfgClass.h"
+#include "Pages/Config/ui_AdvancedResolutionCfgClass.h"
 
 #include <gtest/gtest.h>
 
@@ -83,23 +84,25 @@ TEST(AdvancedFormsTest, TheEncodingDialogEditsTheChosenStreamsRecordOnly)
     block.bytes[60 + 2] = 1;
     for (int iStream : {0, 1, 2})
     {
-        AdvancedResolutionCfg dialog(nullptr, false);
+        AdvancedResolutionCfg dialog(nullptr);
         dialog.SetStreamIndex(iStream);
         dialog.SetCompressBlock(block);
-        dialog.SetExtendedLayout(false);
-        dialog.FillControls();
+        dialog.SetDeviceType(196);
+        dialog.SetDrawnFrameVisible(false);
+        dialog.BuildChoices();
         EXPECT_EQ(dialog.size(), QSize(382, 322));
         dialog.OkButton()->click();
-        if (iStream != 2)
-            continue;
-        EXPECT_EQ(dialog.CompressBlock().bytes, block.bytes) << "an untouched custom rate stays";
-        EXPECT_EQ(dialog.StreamTypeBox()->currentData().toInt(), 1);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << iStream;
+        EXPECT_EQ(dialog.CompressBlock().bytes, block.bytes) << "an untouched dialog keeps the record";
+        if (iStream == 2)
+            EXPECT_EQ(dialog.Form().m_pcomboBox_StreamType->currentData().toInt(), 1);
     }
-    AdvancedResolutionCfg dialog(nullptr, false);
+    AdvancedResolutionCfg dialog(nullptr);
     dialog.SetStreamIndex(2);
     dialog.SetCompressBlock(block);
-    dialog.FillControls();
-    dialog.StreamTypeBox()->setCurrentIndex(0);
+    dialog.SetDeviceType(196);
+    dialog.BuildChoices();
+    dialog.Form().m_pcomboBox_StreamType->setCurrentIndex(0);
     dialog.OkButton()->click();
     Vexmira::tagCfgBlock<116> expected = block;
     expected.bytes[60] = 128; // the event flag survives the stream type

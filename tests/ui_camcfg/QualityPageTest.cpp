@@ -306,7 +306,7 @@ TEST_F(QualityPageTest, TheAdvancedEncodingDialogChangesOnlyWhatItIsToldAndOkUnt
     WhenModal<AdvancedResolutionCfg>(
         [](AdvancedResolutionCfg* pDialog)
         {
-            pDialog->BitrateBox()->setCurrentIndex(pDialog->BitrateBox()->findData(23u));
+            pDialog->BitrateBox()->setCurrentIndex(pDialog->BitrateBox()->findData(7));
             pDialog->OkButton()->click();
         });
     QTest::mouseClick(ui.m_pBtnAdvSubStreamCfg, Qt::LeftButton);
@@ -314,7 +314,7 @@ TEST_F(QualityPageTest, TheAdvancedEncodingDialogChangesOnlyWhatItIsToldAndOkUnt
     WhenModal<AdvancedResolutionCfg>(
         [](AdvancedResolutionCfg* pDialog)
         {
-            pDialog->BitrateBox()->setCurrentIndex(pDialog->BitrateBox()->findData(1u));
+            pDialog->BitrateBox()->setCurrentIndex(pDialog->BitrateBox()->findData(2));
             pDialog->CancelButton()->click();
         });
     QTest::mouseClick(ui.m_pBtnAdvMainStreamCfg, Qt::LeftButton);
@@ -322,7 +322,7 @@ TEST_F(QualityPageTest, TheAdvancedEncodingDialogChangesOnlyWhatItIsToldAndOkUnt
     const std::vector<uint8_t> vecAfter = Block(1);
     uint32_t nSubRate = 0;
     std::memcpy(&nSubRate, vecAfter.data() + 88 + 4, 4);
-    EXPECT_EQ(nSubRate, 23u);
+    EXPECT_EQ(nSubRate, 7u);
     EXPECT_TRUE(std::equal(vecAfter.begin() + 4 + 4, vecAfter.begin() + 4 + 8, vecBefore.begin() + 4 + 4))
         << "the main bitrate is untouched";
 }

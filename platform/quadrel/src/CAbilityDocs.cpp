@@ -1,5 +1,6 @@
 #include "CAbilityDocs.h"
 
+#include "CAbilityListAnswers.h"
 #include "CCapabilityProfiles.h"
 #include "CLocalOutputs.h"
 
@@ -223,7 +224,7 @@ public:
             .Leaf("MaxPlayBackNum", 4);
         // A recorder with disks groups them.
         if (m_setup.kind != DeviceKind::Camera && (m_setup.diskCount > 0 || !m_setup.disks.empty()))
-            doc.Leaf("HDgroupConfig", 1);
+            doc.Leaf("HDgroupConfig", 1).Leaf("RedundancyRecord", 1);
         // Readers look the elements up in the order of the software part: keep that order.
         const LocalOutputs outputs = LocalOutputsOf(m_setup);
         doc.Leaf("VideoOutScaleConfig", outputs.scaling ? 1 : 0).Leaf("IPCPlug", m_setup.ipCount > 0 ? 1 : 0);
@@ -296,7 +297,10 @@ public:
         doc.Open(name);
         if (index >= 0)
             doc.Leaf("index", index);
-        doc.Range("VideoEncodeType", "1,2").Leaf("VideoCabac", 1).Open("VideoResolutionList");
+        doc.Range("VideoEncodeType", "1,2");
+        if (name != "EventChannel")
+            doc.Range("VideoEncodeEfficiency", "0,1,2");
+        doc.Leaf("VideoCabac", 1).Open("VideoResolutionList");
         std::string list = resolutions;
         size_t start = 0;
         while (start < list.size())
@@ -304,11 +308,12 @@ public:
             const size_t comma = std::min(list.find(',', start), list.size());
             const std::string pair = list.substr(start, comma - start);
             const size_t colon = pair.find(':');
+            const int resolution = std::atoi(pair.substr(colon + 1).c_str());
             doc.Open("VideoResolutionEntry")
                 .Leaf("Index", pair.substr(colon + 1))
                 .Leaf("Name", pair.substr(0, colon))
-                .Leaf("VideoFrameRate", "1,2,4,6,8,10,12,16,20,25")
-                .MinMax("VideoBitrate", 32, 8192)
+                .Leaf("VideoFrameRate", FrameRateCodes(resolution))
+                .MinMax("VideoBitrate", 32, MaxKbps(resolution))
                 .Close("VideoResolutionEntry");
             start = comma + 1;
         }
@@ -370,6 +375,7 @@ public:
         return doc.Text();
     }
 
+    // In the order the client reads an entry's elements.
     void CameraEntry(Doc& doc) const
     {
         doc.Range("PowerLineFrequencyMode", "0,1");
@@ -546,9 +552,14 @@ public:
         doc.Open("ResolutionEntry").Leaf("resolutionName", "4CIF").Leaf("index", 2).Close("ResolutionEntry");
         doc.Close("ManualCapture").Open("SchedCapture").Open("TimingCap");
         doc.Open("ResolutionEntry").Leaf("resolutionName", "CIF").Leaf("index", 0).Close("ResolutionEntry");
-        doc.Leaf("intervalUnit", "ms").Empty("interval", "min=\"1000\" max=\"604800000\"");
+        doc.Open("ResolutionEntry").Leaf("resolutionName", "4CIF").Leaf("index", 2).Close("ResolutionEntry");
+        doc.Leaf("intervalUnit", "ms")
+            .Empty("interval", "min=\"1000\" max=\"604800000\" " + Doc::Attr("opt", "0,1000,2000,5000"));
         doc.Close("TimingCap").Open("EventCap").Empty("eventType", Doc::Attr("opt", "motion,alarmIn"));
-        doc.Leaf("intervalUnit", "ms").Empty("interval", "min=\"1000\" max=\"65535000\"");
+        doc.Open("ResolutionEntry").Leaf("resolutionName", "CIF").Leaf("index", 0).Close("ResolutionEntry");
+        doc.Open("ResolutionEntry").Leaf("resolutionName", "4CIF").Leaf("index", 2).Close("ResolutionEntry");
+        doc.Leaf("intervalUnit", "ms")
+            .Empty("interval", "min=\"1000\" max=\"65535000\" " + Doc::Attr("opt", "0,1000,2000,5000"));
         doc.Empty("capTimes", "min=\"1\" max=\"4\"").Close("EventCap").Close("SchedCapture");
         return doc.Close("JpegCaptureAbility").Text();
     }

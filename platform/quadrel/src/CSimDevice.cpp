@@ -1,6 +1,7 @@
 #include "CSimDevice.h"
 
 #include "CAbilityDocs.h"
+#include "CAbilityListAnswers.h"
 #include "CCapabilityProfiles.h"
 
 #include "CConfigCatalog.h"
@@ -440,15 +441,18 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
         if (const uint32_t error = InputChannel(input, inputLength, &channel))
             return error;
         auto a = std::make_unique<QDR_PICTURE_ABILITY>();
-        std::memset(a.get(), 0, sizeof(*a));
-        a->size = sizeof(QDR_PICTURE_ABILITY);
-        a->entryCount = 1;
-        QDR_PICTURE_SIZE_ENTRY& entry = a->entries[0];
-        entry.type = 1;
-        CopyText(entry.name, sizeof(entry.name), "main stream");
-        entry.sizeCount = static_cast<int32_t>(m_struSetup.pictureSizes.size());
-        for (size_t i = 0; i < m_struSetup.pictureSizes.size(); ++i)
-            entry.sizes[i] = m_struSetup.pictureSizes[i];
+        PictureSizes(m_struSetup.pictureSizes, a.get());
+        AnswerWith(*a, answer);
+        return QDR_ERR_NONE;
+    }
+    if (type == QDR_ABILITY_COMPRESS_LIMITS && HasVideo())
+    {
+        auto a = std::make_unique<QDR_COMPRESSION_ABILITY>();
+        if (const uint32_t error = CompressLimits(input, inputLength, a.get()))
+            return error;
+        const int32_t asked = CompressLimitsChannel(input);
+        if (const uint32_t error = InputChannel(&asked, sizeof(asked), &channel))
+            return error;
         AnswerWith(*a, answer);
         return QDR_ERR_NONE;
     }

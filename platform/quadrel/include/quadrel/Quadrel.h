@@ -88,6 +88,9 @@ extern "C"
         QDR_ABILITY_SLOT_DECODER = 0x220, // QDR_SLOT_DECODER_ABILITY, no input
         QDR_ABILITY_PICTURE_SIZE = 1026,  // QDR_PICTURE_ABILITY, input: the channel number as int32
         QDR_ABILITY_COMPRESSION = 1024,   // QDR_COMPRESSION_ABILITY, input: the channel number as int32
+        // QDR_COMPRESSION_ABILITY with the stream's frame rates (list type 4) and bitrates (type 6); input:
+        // the 140-byte request {140, channel, stream kind 1 main 2 sub 3 event, 15 zeros, QDR_COMPRESS_CFG}
+        QDR_ABILITY_COMPRESS_LIMITS = 1025,
     };
 
 #pragma pack(push, 1)
@@ -423,13 +426,27 @@ extern "C"
         uint8_t reserved2[64];
     } QDR_SLOT_DECODER_ABILITY;
 
+    // One choice of a compression ability list: a resolution or bitrate code with its name.
     typedef struct
     {
-        int32_t type; // 1 main stream pictures
+        int32_t value;
+        char text[32]; // not NUL-terminated when all 32 bytes are used
+        uint8_t reserved[16];
+    } QDR_COMPRESSION_NODE;
+
+    // The picture sizes of one kind (1: main stream pictures), best first, as the nodes of a list: each
+    // node's value is a picture size code, its text the size's name. The best size, node 0's value,
+    // reads as sizes[0].
+    typedef struct
+    {
+        int32_t type;
         char name[32];
         int32_t sizeCount;
-        int32_t sizes[64]; // picture size codes, best first
-        uint8_t reserved[13056];
+        union
+        {
+            int32_t sizes[1];
+            QDR_COMPRESSION_NODE nodes[256];
+        };
     } QDR_PICTURE_SIZE_ENTRY;
 
     typedef struct
@@ -438,14 +455,6 @@ extern "C"
         int32_t entryCount;
         QDR_PICTURE_SIZE_ENTRY entries[12];
     } QDR_PICTURE_ABILITY;
-
-    // One choice of a compression ability list: a resolution or bitrate code with its name.
-    typedef struct
-    {
-        int32_t value;
-        char text[32]; // not NUL-terminated when all 32 bytes are used
-        uint8_t reserved[16];
-    } QDR_COMPRESSION_NODE;
 
     // A list of the compression ability: 1 main, 2 sub, 3 event stream resolutions, 6 event bitrates.
     typedef struct
@@ -922,6 +931,7 @@ static_assert(offsetof(QDR_SLOT_DECODER_ABILITY, entries) == 8);
 static_assert(sizeof(QDR_PICTURE_SIZE_ENTRY) == 13352);
 static_assert(offsetof(QDR_PICTURE_SIZE_ENTRY, sizeCount) == 36);
 static_assert(offsetof(QDR_PICTURE_SIZE_ENTRY, sizes) == 40);
+static_assert(offsetof(QDR_PICTURE_SIZE_ENTRY, nodes) == 40);
 static_assert(sizeof(QDR_PICTURE_ABILITY) == 160232);
 static_assert(offsetof(QDR_PICTURE_ABILITY, entryCount) == 4);
 static_assert(offsetof(QDR_PICTURE_ABILITY, entries) == 8);

@@ -377,4 +377,24 @@ int CDeviceOperationApp::LastError()
     return CConfigWriteGate::LastError();
 }
 
+bool CDeviceOperationApp::GetCompressLimits(int32_t iUserID, const tagCfgBlock<140>& request,
+                                            tagCfgBlock<160232>* pAnswer) const
+{
+    if (iUserID < 0 || pAnswer == nullptr)
+        return false;
+    const bool bDone = QDR_GetDeviceAbility(iUserID, QDR_ABILITY_COMPRESS_LIMITS, request.data(),
+                                            request.SIZE, pAnswer->data(), pAnswer->SIZE) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
+bool CDeviceOperationApp::GetSnapshotResolutions(int32_t iUserID, int32_t iChannel,
+                                                 tagCfgBlock<160232>* pAnswer) const
+{
+    if (iUserID < 0 || pAnswer == nullptr)
+        return false;
+    const bool bDone = QDR_GetDeviceAbility(iUserID, QDR_ABILITY_PICTURE_SIZE, &iChannel, sizeof(iChannel),
+                                            pAnswer->data(), pAnswer->SIZE) != QDR_FALSE;
+    return Checked(bDone, !bDone);
+}
+
 } // namespace Vexmira

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CfgBlock.h"
+
 #include <quadrel/Quadrel.h>
 
 #include <QObject>
@@ -102,6 +104,14 @@ public:
     // needs the snapshot right. *pReturned: the bytes that came.
     bool GetPicture(int32_t iUserID, int32_t iChannel, const std::string& strName, char* pBuffer,
                     uint32_t nSize, uint32_t* pReturned) const;
+
+    // The device's fixed-layout answers (CAbilityLists.h); reads, so no right is asked. The limits of one
+    // stream's compression (1025) for the 140-byte request {140, channel, stream kind 1 main, 2 sub,
+    // 3 event, 15 zeros, the 116-byte compression record}.
+    bool GetCompressLimits(int32_t iUserID, const tagCfgBlock<140>& request,
+                           tagCfgBlock<160232>* pAnswer) const;
+    // The resolutions the channel's snapshots can take (1026).
+    bool GetSnapshotResolutions(int32_t iUserID, int32_t iChannel, tagCfgBlock<160232>* pAnswer) const;
 
     // The calling thread's error of its last failed operation.
     static int LastError();

@@ -1,117 +1,567 @@
 #include "AdvancedResolutionCfg.h"
 
-#include "CStreamConfig.h"
+#include "EncodingChoices.h"
+#include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "Public/CIntValidator.h"
 #include "Public/CPushButton.h"
+#include "Public/CSingleton.h"
+#include "Public/CToolTip.h"
+#include "ui_AdvancedResolutionCfgClass.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
+#include <QLineEdit>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
 {
 
-// The stream records of the compression block by stream index (main, sub, event) and their fields.
-constexpr size_t ADV_RECORD_AT[] = {4, 88, 60};
-constexpr size_t ADV_STREAM_TYPE = 0;
-constexpr size_t ADV_BITRATE_TYPE = 2;
-constexpr size_t ADV_BITRATE = 4;
-constexpr uint8_t ADV_EVENT_FLAG = 128;
+constexpr int ADV_EVENT = 2;
+constexpr int ADV_MIN_CUSTOM_KBPS = 32;
+constexpr int ADV_EVENT_I_FRAME = 100;
+// The compression-limit request: its size, the channel, the stream kind and the record.
+constexpr uint32_t ADV_REQUEST_BYTES = 140;
+constexpr size_t ADV_REQUEST_CHANNEL = 4;
+constexpr size_t ADV_REQUEST_KIND = 8;
+constexpr size_t ADV_REQUEST_RECORD = 24;
+
+const struct
+{
+    int iCode;
+    const char* pText;
+} ADV_ENCODE_TYPES[] = {
+    {0, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "ZAN_H264")},
+    {1, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "STD_H264")},
+    {2, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "STD_MPEG4")},
+    {7, QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "M_JPEG")},
+};
+const char* const ADV_COMPLEXITY[] = {
+    QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Low"),
+    QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Middle"),
+    QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "High"),
+};
+const char* const ADV_FRAME_TYPES[] = {
+    QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "BBP"),
+    QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "BP"),
+    QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "P"),
+};
+
+uint32_t AdvRead(const uint8_t* p, size_t nBytes)
+{
+    uint32_t v = 0;
+    std::memcpy(&v, p, nBytes);
+    return v;
+}
+
+void AdvWrite(uint8_t* p, size_t nBytes, uint32_t nValue)
+{
+    std::memcpy(p, &nValue, nBytes);
+}
+
+bool AdvContains(const std::vector<int32_t>& vecValues, int iValue)
+{
+    return std::find(vecValues.begin(), vecValues.end(), iValue) != vecValues.end();
+}
+
+void AdvSelect(QComboBox* pList, int iData)
+{
+    pList->setCurrentIndex(pList->findData(iData));
+}
+
+void AdvSetItems(QComboBox* pList, const std::vector<EncodingChoices::Item>& vecItems)
+{
+    pList->clear();
+    for (const EncodingChoices::Item& item : vecItems)
+        pList->addItem(item.strText, item.iData);
+}
+
+// A list without a current item reads as 0.
+uint32_t AdvData(const QComboBox* pList)
+{
+    return pList->currentIndex() < 0 ? 0u : pList->currentData().toUInt();
+}
 
 } // namespace
 
-AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* pParent, bool bEncodeEfficiency)
-    : CBaseDialog(pParent, true, true, true, false, true), m_bEncodeEfficiency(bEncodeEfficiency)
+AdvancedResolutionCfg::AdvancedResolutionCfg(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true),
+      m_pUi(std::make_unique<Ui::AdvancedResolutionCfgClass>())
 {
-    auto* pContent = new QWidget;
-    auto* pLayout = new QFormLayout(pContent);
-    m_pStreamType = new QComboBox(pContent);
-    m_pStreamType->setObjectName("m_pStreamTypeCmb");
-    m_pStreamType->addItem(tr("Video"), 0);
-    m_pStreamType->addItem(tr("Video & Audio"), 1);
-    m_pBitrateType = new QComboBox(pContent);
-    m_pBitrateType->setObjectName("m_pBitrateTypeCmb");
-    m_pBitrateType->addItem(tr("Variable"), 0);
-    m_pBitrateType->addItem(tr("Constant"), 1);
-    m_pBitrate = new QComboBox(pContent);
-    m_pBitrate->setObjectName("m_pBitrateCmb");
-    for (uint32_t nCode = 1; nCode <= 30; ++nCode)
-    {
-        m_pBitrate->addItem(QString::number(CStreamConfig::BitrateToKbps(nCode)) + QStringLiteral("Kbps"),
-                            nCode);
-    }
-    m_pEfficiency = new QComboBox(pContent);
-    m_pEfficiency->setObjectName("m_pEfficiencyCmb");
-    m_pEfficiency->addItem(tr("Close"), 0);
-    m_pEfficiency->addItem(tr("Open"), 1);
-    m_pEfficiencyLabel = new QLabel(tr("Encoding Efficiency:"), pContent);
-    pLayout->addRow(tr("Stream Type:"), m_pStreamType);
-    pLayout->addRow(tr("Bitrate Type:"), m_pBitrateType);
-    pLayout->addRow(tr("Max. Bitrate:"), m_pBitrate);
-    pLayout->addRow(m_pEfficiencyLabel, m_pEfficiency);
-    SetContentWidget(pContent);
-    SetAutoAccept(false);
-    connect(this, &CBaseDialog::ClickedOKBtnSig, this,
-            [this]
-            {
-                TakeControls();
-                accept();
-            });
-    SetExtendedLayout(false);
+    Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
+    ui.setupUi(GetContentFrame());
+    SetCloseBtnVisible(true);
+    setFixedSize(355, 400);
+    OkButton()->disconnect();
+    connect(OkButton(), &QAbstractButton::clicked, this, &AdvancedResolutionCfg::SlotSettings);
+    ui.m_pcomboBox_StreamType->addItem(tr("Video"), 0);
+    ui.m_pcomboBox_StreamType->addItem(tr("Video & Audio"), 1);
+    ui.m_pcomboBox_BitrateType->addItem(tr("Variable"), 0);
+    ui.m_pcomboBox_BitrateType->addItem(tr("Constant"), 1);
+    ui.m_plineEdit_IFrame->setValidator(new CIntValidator(1, 400, ui.m_plineEdit_IFrame));
+    ui.m_plineEdit_IFrame->setToolTip(tr("I frame interval ranges from 1 to 400."));
+    ui.m_plineEdit_customise->setValidator(
+        new CIntValidator(0, static_cast<int>(EncodingChoices::MAX_CUSTOM_KBPS), ui.m_plineEdit_customise));
+    ui.m_plineEdit_customise->setToolTip(tr("Max bitrate ranges from 32 to 16384."));
+    connect(ui.m_pcomboBox_VideoEncType, &QComboBox::currentIndexChanged, this,
+            &AdvancedResolutionCfg::OnVideoEncTypeChange);
+    connect(ui.m_pcomboBox_MaxBitrate, &QComboBox::currentIndexChanged, this,
+            &AdvancedResolutionCfg::MaxBitrateChange);
+    connect(ui.m_pcomboBox_BitrateType, &QComboBox::currentIndexChanged, this,
+            &AdvancedResolutionCfg::OnBitrateTypeChange);
+    for (QWidget* pWidget :
+         {static_cast<QWidget*>(ui.m_pBitrateLabel_2), static_cast<QWidget*>(ui.m_pTransDrawnFrameChk),
+          static_cast<QWidget*>(ui.label_5), static_cast<QWidget*>(ui.m_pcomboBox_FrameType),
+          static_cast<QWidget*>(ui.label_6), static_cast<QWidget*>(ui.m_plineEdit_IFrame)})
+        pWidget->hide();
+    MaxBitrateChange(ui.m_pcomboBox_MaxBitrate->currentIndex());
+    OnBitrateTypeChange(ui.m_pcomboBox_BitrateType->currentIndex());
 }
 
 AdvancedResolutionCfg::~AdvancedResolutionCfg() = default;
 
-void AdvancedResolutionCfg::SetExtendedLayout(bool bExtended)
+QComboBox* AdvancedResolutionCfg::BitrateBox() const
 {
-    m_pEfficiencyLabel->setVisible(bExtended && m_bEncodeEfficiency);
-    m_pEfficiency->setVisible(bExtended && m_bEncodeEfficiency);
-    setFixedSize(382, bExtended ? 342 : 322);
+    return m_pUi->m_pcomboBox_MaxBitrate;
 }
 
-size_t AdvancedResolutionCfg::RecordAt() const
+QString AdvancedResolutionCfg::BitrateText(int iCode)
 {
-    return ADV_RECORD_AT[m_iStream >= 0 && m_iStream <= 2 ? m_iStream : 0];
+    return EncodingChoices::BitrateText(iCode);
 }
 
-void AdvancedResolutionCfg::FillControls()
+uint32_t AdvancedResolutionCfg::BitrateKbps(int iCode)
 {
-    const uint8_t* pRecord = m_block.data() + RecordAt();
-    m_pStreamType->setCurrentIndex(
-        m_pStreamType->findData((pRecord[ADV_STREAM_TYPE] & ~ADV_EVENT_FLAG) != 0 ? 1 : 0));
-    m_pBitrateType->setCurrentIndex(m_pBitrateType->findData(pRecord[ADV_BITRATE_TYPE]));
-    uint32_t nCode = 0;
-    std::memcpy(&nCode, pRecord + ADV_BITRATE, sizeof nCode);
-    if (m_pBitrate->findData(nCode) < 0)
-    {
-        // A custom rate stays selectable as it is.
-        m_pBitrate->addItem(QString::number(CStreamConfig::BitrateToKbps(nCode)) + QStringLiteral("Kbps"),
-                            nCode);
-    }
-    m_pBitrate->setCurrentIndex(m_pBitrate->findData(nCode));
+    return EncodingChoices::BitrateKbps(iCode);
 }
 
-void AdvancedResolutionCfg::TakeControls()
+bool AdvancedResolutionCfg::IsSelfDefineText(const QString& strText)
 {
-    uint8_t* pRecord = m_block.data() + RecordAt();
-    // Only what the operator changed is written, so an untouched dialog gives the block back as it came.
-    const uint8_t nFlag = pRecord[ADV_STREAM_TYPE] & ADV_EVENT_FLAG;
-    const uint8_t nOld = pRecord[ADV_STREAM_TYPE] & ~ADV_EVENT_FLAG;
-    const int iType = m_pStreamType->currentData().toInt();
-    if ((nOld != 0 ? 1 : 0) != iType)
+    return EncodingChoices::IsSelfDefineText(strText);
+}
+
+void AdvancedResolutionCfg::SetDrawnFrameVisible(bool bVisible)
+{
+    m_pUi->m_pTransDrawnFrameChk->setVisible(bVisible);
+    setFixedSize(382, bVisible ? 342 : 322);
+}
+
+void AdvancedResolutionCfg::keyPressEvent(QKeyEvent* pEvent)
+{
+    KeyPressIgnoringOk(pEvent);
+}
+
+const Vexmira::CStreamCompressCapability* AdvancedResolutionCfg::MainChannel() const
+{
+    if (m_pAbility == nullptr || m_pAbility->VideoCompressInfo.entries.empty())
+        return nullptr;
+    return &m_pAbility->VideoCompressInfo.entries.front().MainChannel;
+}
+
+const Vexmira::CStreamCompressCapability* AdvancedResolutionCfg::SubChannel() const
+{
+    if (m_pAbility == nullptr || m_pAbility->VideoCompressInfo.entries.empty() ||
+        m_pAbility->VideoCompressInfo.entries.front().SubChannelList.empty())
+        return nullptr;
+    return &m_pAbility->VideoCompressInfo.entries.front().SubChannelList.front();
+}
+
+void AdvancedResolutionCfg::FillDefaultBitrates()
+{
+    QComboBox* pList = m_pUi->m_pcomboBox_MaxBitrate;
+    for (int iCode = 1; iCode <= EncodingChoices::BITRATE_CODES; ++iCode)
+        pList->addItem(BitrateText(iCode), iCode);
+    pList->addItem(EncodingChoices::SelfDefineText(), EncodingChoices::SELF_DEFINE);
+}
+
+bool AdvancedResolutionCfg::HasResolutionFrameRates() const
+{
+    const Vexmira::CStreamCompressCapability* pMain = MainChannel();
+    if (pMain == nullptr)
+        return false;
+    const int iR = Stream(0)[RESOLUTION];
+    return std::any_of(pMain->VideoResolutionList.begin(), pMain->VideoResolutionList.end(),
+                       [iR](const Vexmira::CCompressResolutionEntryCapability& entry)
+                       { return entry.Index == iR && !entry.VideoFrameRate.empty(); });
+}
+
+bool AdvancedResolutionCfg::HasResolutionBitrateList() const
+{
+    const Vexmira::CStreamCompressCapability* pMain = MainChannel();
+    if (pMain == nullptr)
+        return false;
+    const int iR = Stream(0)[RESOLUTION];
+    for (const Vexmira::CCompressResolutionEntryCapability& entry : pMain->VideoResolutionList)
     {
-        pRecord[ADV_STREAM_TYPE] = static_cast<uint8_t>(nFlag | iType);
+        if (entry.Index == iR)
+            return entry.VideoBitrate.list.valid;
     }
-    if (m_pBitrateType->currentIndex() >= 0)
+    return false;
+}
+
+bool AdvancedResolutionCfg::HasChannelBitrateList() const
+{
+    const Vexmira::CStreamCompressCapability* pMain = MainChannel();
+    return pMain != nullptr && pMain->VideoBitrate.list.valid;
+}
+
+std::vector<int32_t> AdvancedResolutionCfg::GetFrameRateList() const
+{
+    const Vexmira::CStreamCompressCapability* pStream = nullptr;
+    if (m_iStream == 0)
+        pStream = MainChannel();
+    else if (m_iStream == 1)
+        pStream = SubChannel();
+    else if (MainChannel() != nullptr)
+        pStream = &m_pAbility->VideoCompressInfo.entries.front().EventChannel;
+    if (pStream == nullptr)
+        return {};
+    const int iResolution = Stream(m_iStream)[RESOLUTION];
+    for (const Vexmira::CCompressResolutionEntryCapability& entry : pStream->VideoResolutionList)
     {
-        pRecord[ADV_BITRATE_TYPE] = static_cast<uint8_t>(m_pBitrateType->currentData().toInt());
+        if (entry.Index == iResolution && !entry.VideoFrameRate.empty())
+            return entry.VideoFrameRate;
     }
-    if (m_pBitrate->currentIndex() >= 0)
+    return {};
+}
+
+void AdvancedResolutionCfg::FillComplexity()
+{
+    Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
+    const Vexmira::CStreamCompressCapability* pStream = m_iStream == 0   ? MainChannel()
+                                                        : m_iStream == 1 ? SubChannel()
+                                                                         : nullptr;
+    const bool bShown = pStream != nullptr && pStream->VideoEncodeEfficiency.valid &&
+                        Stream(m_iStream)[ENCODE_TYPE] != NO_ENCODE_TYPE;
+    ui.m_plabel_VideoEncComplexity->setVisible(bShown);
+    ui.m_pcomboBox_VideoEncComplexity->setVisible(bShown);
+    if (!bShown)
+        return;
+    for (int iCode = 0; iCode < static_cast<int>(std::size(ADV_COMPLEXITY)); ++iCode)
     {
-        const uint32_t nCode = m_pBitrate->currentData().toUInt();
-        std::memcpy(pRecord + ADV_BITRATE, &nCode, sizeof nCode);
+        if (AdvContains(pStream->VideoEncodeEfficiency.values, iCode))
+            ui.m_pcomboBox_VideoEncComplexity->addItem(tr(ADV_COMPLEXITY[iCode]), iCode);
     }
+}
+
+void AdvancedResolutionCfg::FillBitratesFromCapability()
+{
+    const Vexmira::CStreamCompressCapability* pMain = MainChannel();
+    if (pMain == nullptr)
+        return;
+    QComboBox* pList = BitrateBox();
+    QLineEdit* pCustom = m_pUi->m_plineEdit_customise;
+    // The custom edit takes what the device allows and what a record can hold.
+    const auto customRange = [this, pCustom](uint32_t nBottom, uint32_t nMin, uint32_t nMax)
+    {
+        const int iTop = EncodingChoices::CustomTop(nMax);
+        pCustom->setValidator(new CIntValidator(
+            static_cast<int>(std::min<uint32_t>(nBottom, static_cast<uint32_t>(iTop))), iTop, pCustom));
+        pCustom->setToolTip(tr("Max bitrate ranges from %1 to %2.").arg(nMin).arg(nMax));
+    };
+    if (HasResolutionFrameRates())
+    {
+        const int iR = Stream(0)[RESOLUTION];
+        const auto it = std::find_if(pMain->VideoResolutionList.begin(), pMain->VideoResolutionList.end(),
+                                     [iR](const Vexmira::CCompressResolutionEntryCapability& entry)
+                                     { return entry.Index == iR; });
+        if (HasResolutionBitrateList())
+        {
+            pList->clear();
+            for (const int32_t iCode : it->VideoBitrate.list.values)
+                pList->addItem(BitrateText(iCode), iCode);
+            return;
+        }
+        const Vexmira::CValueRange& range = it->VideoBitrate.range;
+        AdvSetItems(pList, EncodingChoices::BitratesInRange(range.Min, range.Max));
+        customRange(0, range.Min, range.Max);
+        return;
+    }
+    if (HasChannelBitrateList())
+    {
+        std::vector<int32_t> vecCodes = pMain->VideoBitrate.list.values;
+        std::sort(vecCodes.begin(), vecCodes.end());
+        pList->clear();
+        for (const int32_t iCode : vecCodes)
+            pList->addItem(BitrateText(iCode), iCode);
+        return;
+    }
+    const Vexmira::CValueRange& range = pMain->VideoBitrate.range;
+    customRange(range.Min, range.Min, range.Max);
+    AdvSetItems(pList, EncodingChoices::BitratesInRange(range.Min, range.Max));
+}
+
+void AdvancedResolutionCfg::FillFrameRates(const std::vector<uint8_t>& vecAnswer)
+{
+    QComboBox* pList = m_pUi->m_pcomboBox_FrameRate;
+    const auto addCodes = [pList](const std::vector<int32_t>& vecCodes)
+    {
+        for (const int32_t iCode : vecCodes)
+        {
+            if (iCode >= 0 && iCode < EncodingChoices::FRAME_RATE_CODES)
+                pList->addItem(EncodingChoices::FrameRateText(iCode), iCode);
+        }
+    };
+    const Vexmira::CStreamCompressCapability* pMain = MainChannel();
+    if (pMain != nullptr && HasResolutionFrameRates())
+    {
+        const std::vector<int32_t> vecCodes = GetFrameRateList();
+        if (vecCodes.empty())
+        {
+            const std::vector<int>& vecDefault = EncodingChoices::DefaultFrameRateOrder();
+            addCodes(std::vector<int32_t>(vecDefault.begin(), vecDefault.end()));
+        }
+        addCodes(vecCodes);
+        return;
+    }
+    if (pMain != nullptr && pMain->VideoFrameRate.valid)
+    {
+        addCodes(pMain->VideoFrameRate.values);
+        return;
+    }
+    std::vector<EncodingChoices::Item> vecItems;
+    if (EncodingChoices::FrameRatesFromAnswer(Vexmira::ReadAbilityLists(vecAnswer.data(), vecAnswer.size()),
+                                              &vecItems))
+        AdvSetItems(pList, vecItems);
+}
+
+void AdvancedResolutionCfg::SelectBitrate(uint32_t nValue, bool bFirstWhenNone)
+{
+    QComboBox* pList = BitrateBox();
+    if ((nValue & CUSTOM_BITRATE) != 0)
+    {
+        m_pUi->m_plineEdit_customise->setText(QString::number(CustomKbps(nValue)));
+        AdvSelect(pList, EncodingChoices::SELF_DEFINE);
+        return;
+    }
+    int iIndex = pList->findData(static_cast<int>(nValue));
+    if (iIndex < 0 && bFirstWhenNone && pList->count() > 0)
+        iIndex = 0;
+    pList->setCurrentIndex(iIndex);
+}
+
+void AdvancedResolutionCfg::SelectStreamValues()
+{
+    Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
+    const uint8_t* pBlock = Stream(m_iStream);
+    const Vexmira::CStreamCompressCapability* pStream = m_iStream == 0 ? MainChannel() : SubChannel();
+    AdvSelect(ui.m_pcomboBox_StreamType, pBlock[STREAM_TYPE]);
+    AdvSelect(ui.m_pcomboBox_BitrateType, pBlock[BITRATE_TYPE]);
+    SelectBitrate(AdvRead(pBlock + BITRATE, 4), false);
+    AdvSelect(ui.m_pcomboBox_FrameRate, static_cast<int>(AdvRead(pBlock + FRAME_RATE, 4)));
+    if (m_pAbility != nullptr && m_pAbility->valid)
+    {
+        if (pStream != nullptr && pStream->IntervalBPFrame.valid)
+        {
+            for (const int32_t iCode : pStream->IntervalBPFrame.values)
+            {
+                if (iCode >= 0 && iCode < static_cast<int>(std::size(ADV_FRAME_TYPES)))
+                    ui.m_pcomboBox_FrameType->addItem(tr(ADV_FRAME_TYPES[iCode]), iCode);
+            }
+        }
+        else
+        {
+            ui.label_5->hide();
+            ui.m_pcomboBox_FrameType->hide();
+        }
+    }
+    else
+    {
+        ui.m_pcomboBox_FrameType->addItem(QStringLiteral("BBP"), 0);
+        ui.m_pcomboBox_FrameType->addItem(QStringLiteral("P"), 2);
+    }
+    AdvSelect(ui.m_pcomboBox_FrameType, pBlock[FRAME_TYPE]);
+    ui.m_plineEdit_IFrame->setText(QString::number(AdvRead(pBlock + I_FRAME, 2)));
+    ui.m_pcomboBox_VideoEncType->clear();
+    if (m_pAbility != nullptr && m_pAbility->VideoCompressInfo.valid && pStream != nullptr &&
+        pStream->VideoEncodeType.valid)
+    {
+        for (const auto& type : ADV_ENCODE_TYPES)
+        {
+            if (AdvContains(pStream->VideoEncodeType.values, type.iCode))
+                ui.m_pcomboBox_VideoEncType->addItem(tr(type.pText), type.iCode);
+        }
+    }
+    AdvSelect(ui.m_pcomboBox_VideoEncComplexity, pBlock[COMPLEXITY]);
+}
+
+void AdvancedResolutionCfg::SelectEventValues()
+{
+    Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
+    const uint8_t* pBlock = Stream(ADV_EVENT);
+    ui.m_plabel_VideoEncComplexity->hide();
+    ui.m_pcomboBox_VideoEncComplexity->hide();
+    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAdvancedVideoType(m_iDeviceType))
+    {
+        AdvSelect(ui.m_pcomboBox_StreamType, pBlock[STREAM_TYPE] & ~EVENT_PARAMS_ON);
+    }
+    else
+    {
+        AdvSelect(ui.m_pcomboBox_StreamType, Stream(0)[STREAM_TYPE]);
+        ui.m_pcomboBox_StreamType->setEnabled(false);
+    }
+    AdvSelect(ui.m_pcomboBox_BitrateType, pBlock[BITRATE_TYPE]);
+    SelectBitrate(AdvRead(pBlock + BITRATE, 4), true);
+    AdvSelect(ui.m_pcomboBox_FrameRate, static_cast<int>(AdvRead(pBlock + FRAME_RATE, 4)));
+    ui.m_pcomboBox_FrameType->addItem(QStringLiteral("BBP"), 0);
+    ui.m_pcomboBox_FrameType->addItem(QStringLiteral("P"), 2);
+    AdvSelect(ui.m_pcomboBox_FrameType, pBlock[FRAME_TYPE]);
+    ui.m_pcomboBox_FrameType->setEnabled(false);
+    const uint32_t nIFrame = AdvRead(pBlock + I_FRAME, 2);
+    ui.m_plineEdit_IFrame->setText(QString::number(nIFrame == 0 ? ADV_EVENT_I_FRAME : nIFrame));
+    ui.m_plineEdit_IFrame->setEnabled(false);
+    ui.m_pcomboBox_VideoEncType->clear();
+}
+
+void AdvancedResolutionCfg::BuildChoices()
+{
+    Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
+    FillComplexity();
+    FillDefaultBitrates();
+    std::vector<EncodingChoices::Item> vecItems;
+    if (m_pLists != nullptr && EncodingChoices::BitratesFromAnswer(
+                                   Vexmira::ReadAbilityLists(m_pLists->data(), m_pLists->SIZE), &vecItems))
+        AdvSetItems(ui.m_pcomboBox_MaxBitrate, vecItems);
+    if (m_pAbility != nullptr && m_pAbility->valid && m_pAbility->VideoCompressInfo.valid)
+        FillBitratesFromCapability();
+
+    // The stream's own limits, asked with the record as it stands; the page's lists when that fails.
+    Vexmira::tagCfgBlock<ADV_REQUEST_BYTES> request;
+    AdvWrite(request.data(), 4, ADV_REQUEST_BYTES);
+    AdvWrite(request.data() + ADV_REQUEST_CHANNEL, 4, static_cast<uint32_t>(m_iChannel));
+    request.bytes[ADV_REQUEST_KIND] = static_cast<uint8_t>(m_iStream + 1);
+    std::memcpy(request.data() + ADV_REQUEST_RECORD, m_block.data(), m_block.SIZE);
+    auto pAnswer = std::make_unique<Vexmira::tagCfgBlock<Vexmira::ABILITY_LISTS_BYTES>>();
+    if (!Vexmira::CDeviceOperationApp().GetCompressLimits(m_iUserID, request, pAnswer.get()))
+        pAnswer->bytes = m_pLists != nullptr ? m_pLists->bytes : decltype(pAnswer->bytes){};
+    FillFrameRates(std::vector<uint8_t>(pAnswer->bytes.begin(), pAnswer->bytes.end()));
+
+    if (m_iStream == ADV_EVENT)
+        SelectEventValues();
+    else
+        SelectStreamValues();
+    m_bEncodeType = ui.m_pcomboBox_VideoEncType->count() > 0;
+    if (m_bEncodeType)
+    {
+        if (m_iStream != ADV_EVENT)
+            AdvSelect(ui.m_pcomboBox_VideoEncType, Stream(m_iStream)[ENCODE_TYPE]);
+    }
+    else
+    {
+        ui.label_7->hide();
+        ui.m_pcomboBox_VideoEncType->hide();
+    }
+    m_vecShown = ShownIndexes();
+}
+
+std::vector<QComboBox*> AdvancedResolutionCfg::Lists() const
+{
+    const Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
+    return {ui.m_pcomboBox_StreamType, ui.m_pcomboBox_BitrateType,  ui.m_pcomboBox_MaxBitrate,
+            ui.m_pcomboBox_FrameRate,  ui.m_pcomboBox_VideoEncType, ui.m_pcomboBox_VideoEncComplexity};
+}
+
+std::vector<int> AdvancedResolutionCfg::ShownIndexes() const
+{
+    std::vector<int> vecIndexes;
+    for (const QComboBox* pList : Lists())
+        vecIndexes.push_back(pList->currentIndex());
+    return vecIndexes;
+}
+
+void AdvancedResolutionCfg::MaxBitrateChange(int /*iIndex*/)
+{
+    const bool bCustom = BitrateBox()->currentData().toInt() < 0;
+    m_pUi->m_plineEdit_customise->setVisible(bCustom);
+    m_pUi->label_kbps->setVisible(bCustom);
+}
+
+void AdvancedResolutionCfg::OnBitrateTypeChange(int /*iIndex*/)
+{
+    m_pUi->m_pBitrateLabel->setText(
+        m_pUi->m_pcomboBox_BitrateType->currentData().toInt() != 0 ? tr("Bitrate:") : tr("Max Bitrate:"));
+}
+
+void AdvancedResolutionCfg::OnVideoEncTypeChange(int /*iIndex*/)
+{
+    const bool bEnabled = m_pUi->m_pcomboBox_VideoEncType->currentData().toInt() == 1;
+    m_pUi->m_plabel_VideoEncComplexity->setEnabled(bEnabled);
+    m_pUi->m_pcomboBox_VideoEncComplexity->setEnabled(bEnabled);
+}
+
+bool AdvancedResolutionCfg::Refuse(QWidget* pField, const QString& strText)
+{
+    pField->setFocus();
+    CToolTip::ShowText(mapToGlobal(pField->mapTo(this, QPoint(0, 0))), strText, pField);
+    return false;
+}
+
+void AdvancedResolutionCfg::SlotSettings()
+{
+    Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
+    const QString strIFrame = ui.m_plineEdit_IFrame->text().trimmed();
+    if (strIFrame.isEmpty())
+    {
+        Refuse(ui.m_plineEdit_IFrame, tr("I frame interval cannot be empty."));
+        return;
+    }
+    if (strIFrame.toInt() == 0)
+    {
+        Refuse(ui.m_plineEdit_IFrame, tr("I frame interval ranges from 1 to 400."));
+        return;
+    }
+    const bool bCustom = BitrateBox()->currentIndex() >= 0 && BitrateBox()->currentData().toInt() < 0;
+    uint32_t nCustomKbps = 0;
+    if (bCustom)
+    {
+        const QString strCustom = ui.m_plineEdit_customise->text().trimmed();
+        if (strCustom.isEmpty())
+        {
+            Refuse(ui.m_plineEdit_customise, tr("Max bit rate cannot be empty."));
+            return;
+        }
+        const int iKbps = strCustom.toInt();
+        if (iKbps < ADV_MIN_CUSTOM_KBPS || iKbps > static_cast<int>(EncodingChoices::MAX_CUSTOM_KBPS))
+        {
+            Refuse(ui.m_plineEdit_customise, tr("Max bit rate ranges from 32 to 16384."));
+            return;
+        }
+        nCustomKbps = static_cast<uint32_t>(iKbps);
+    }
+
+    // A list the operator left where it was keeps the stored value, also one that no item carries.
+    const std::vector<QComboBox*> vecLists = Lists();
+    const auto moved = [&](const QComboBox* pList)
+    {
+        const size_t n =
+            static_cast<size_t>(std::find(vecLists.begin(), vecLists.end(), pList) - vecLists.begin());
+        return n >= m_vecShown.size() || pList->currentIndex() != m_vecShown[n];
+    };
+    uint8_t* pBlock = m_block.data() + STREAM_AT[m_iStream];
+    if (moved(ui.m_pcomboBox_StreamType))
+    {
+        const uint8_t nFlag = m_iStream == ADV_EVENT ? (pBlock[STREAM_TYPE] & EVENT_PARAMS_ON) : 0;
+        pBlock[STREAM_TYPE] = static_cast<uint8_t>(nFlag | AdvData(ui.m_pcomboBox_StreamType));
+    }
+    if (moved(ui.m_pcomboBox_BitrateType))
+        pBlock[BITRATE_TYPE] = static_cast<uint8_t>(AdvData(ui.m_pcomboBox_BitrateType));
+    if (bCustom)
+        AdvWrite(pBlock + BITRATE, 4, CustomBitrate(nCustomKbps));
+    else if (moved(ui.m_pcomboBox_MaxBitrate))
+        AdvWrite(pBlock + BITRATE, 4, AdvData(ui.m_pcomboBox_MaxBitrate));
+    if (moved(ui.m_pcomboBox_FrameRate))
+        AdvWrite(pBlock + FRAME_RATE, 4, AdvData(ui.m_pcomboBox_FrameRate));
+    if (m_iStream != ADV_EVENT)
+    {
+        AdvWrite(pBlock + I_FRAME, 2, strIFrame.toUInt());
+        if (pBlock[ENCODE_TYPE] != NO_ENCODE_TYPE && m_bEncodeType && moved(ui.m_pcomboBox_VideoEncType))
+            pBlock[ENCODE_TYPE] = static_cast<uint8_t>(AdvData(ui.m_pcomboBox_VideoEncType));
+        if (moved(ui.m_pcomboBox_VideoEncComplexity))
+            pBlock[COMPLEXITY] = static_cast<uint8_t>(AdvData(ui.m_pcomboBox_VideoEncComplexity));
+    }
+    accept();
 }
 
 #include "moc_AdvancedResolutionCfg.cpp"

@@ -3,60 +3,117 @@
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CBaseDialog.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class QComboBox;
-class QLabel;
+namespace Ui
+{
+class AdvancedResolutionCfgClass;
+} // namespace Ui
 namespace Vexmira
 {
 struct CAudioVideoCompressInfoCapability;
-}
+struct CStreamCompressCapability;
+} // namespace Vexmira
 
-// The advanced encoding of one stream of a camera: stream type, bitrate type and bitrate. It edits a
-// copy of the whole compression block; the caller takes the block back when the dialog is accepted.
+// The advanced encoding of one stream of a camera: stream type, bit-rate type, bit rate (a custom one
+// too), frame rate, encoding type and complexity; frame type and I-frame interval ride along hidden.
+// It edits a copy of the 116-byte compression record; the opener takes it back only on OK. The
+// choices follow the device: its compression capability, the page's compression lists and the
+// stream's limits, which the dialog asks for itself (BuildChoices).
 class AdvancedResolutionCfg : public CBaseDialog
 {
     Q_OBJECT
 
 public:
-    AdvancedResolutionCfg(QWidget* pParent, bool bEncodeEfficiency);
+    // The stream records of the compression record by stream index (main, sub, event).
+    static constexpr size_t STREAM_AT[] = {4, 88, 60};
+    static constexpr size_t STREAM_TYPE = 0;
+    static constexpr size_t RESOLUTION = 1;
+    static constexpr size_t BITRATE_TYPE = 2;
+    static constexpr size_t BITRATE = 4;
+    static constexpr size_t FRAME_RATE = 8;
+    static constexpr size_t I_FRAME = 12;
+    static constexpr size_t FRAME_TYPE = 14;
+    static constexpr size_t ENCODE_TYPE = 16;
+    static constexpr size_t COMPLEXITY = 18;
+    static constexpr uint8_t NO_ENCODE_TYPE = 255;
+    // The event record's stream type keeps the page's "event parameters on" in its top bit.
+    static constexpr uint8_t EVENT_PARAMS_ON = 128;
+    static constexpr uint32_t CUSTOM_BITRATE = 0x80000000u;
+
+    explicit AdvancedResolutionCfg(QWidget* pParent);
     ~AdvancedResolutionCfg() override;
 
     void SetUserID(int32_t iUserID) { m_iUserID = iUserID; }
     void SetChannel(int32_t iChannel) { m_iChannel = iChannel; }
     // 0 main, 1 sub, 2 event.
-    void SetStreamIndex(int iStream) { m_iStream = iStream; }
+    void SetStreamIndex(int iStream) { m_iStream = iStream >= 0 && iStream <= 2 ? iStream : 0; }
     void SetCompressBlock(const Vexmira::tagCfgBlock<116>& block) { m_block = block; }
+    // The page's lists and capability; read while the dialog runs, owned by the page; may be null.
     void SetCompressLists(const Vexmira::tagCfgBlock<160232>* pLists) { m_pLists = pLists; }
     void SetDeviceType(int iType) { m_iDeviceType = iType; }
     void SetCompressCapability(const Vexmira::CAudioVideoCompressInfoCapability* pAbility)
     {
         m_pAbility = pAbility;
     }
-    // False: 382 x 322; true shows the encoding-efficiency row too (382 x 342).
-    void SetExtendedLayout(bool bExtended);
-    void FillControls();
+    // True shows the drawn-frame switch (382 x 342), false hides it (382 x 322).
+    void SetDrawnFrameVisible(bool bVisible);
+    // Fills every list from the members and selects the edited stream's values; once per opening.
+    void BuildChoices();
     const Vexmira::tagCfgBlock<116>& CompressBlock() const { return m_block; }
+    Ui::AdvancedResolutionCfgClass& Form() const { return *m_pUi; }
+    QComboBox* BitrateBox() const;
+    bool HasEncodeTypes() const { return m_bEncodeType; }
 
-    QComboBox* StreamTypeBox() const { return m_pStreamType; }
-    QComboBox* BitrateTypeBox() const { return m_pBitrateType; }
-    QComboBox* BitrateBox() const { return m_pBitrate; }
+    static QString BitrateText(int iCode);
+    static uint32_t BitrateKbps(int iCode);
+    static bool IsSelfDefineText(const QString& strText);
+    // Custom rates: the top bit, the rate in Kbps in bits 10 to 30.
+    static uint32_t CustomBitrate(uint32_t nKbps) { return CUSTOM_BITRATE | (nKbps << 10); }
+    static uint32_t CustomKbps(uint32_t nValue) { return (nValue & ~CUSTOM_BITRATE) >> 10; }
+
+public slots:
+    void MaxBitrateChange(int iIndex);
+    void SlotSettings();
+    void OnBitrateTypeChange(int iIndex);
+    void OnVideoEncTypeChange(int iIndex);
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
-    void TakeControls();
-    size_t RecordAt() const;
+    void FillDefaultBitrates();
+    bool HasResolutionFrameRates() const;
+    bool HasResolutionBitrateList() const;
+    bool HasChannelBitrateList() const;
+    std::vector<int32_t> GetFrameRateList() const;
+    const Vexmira::CStreamCompressCapability* MainChannel() const;
+    const Vexmira::CStreamCompressCapability* SubChannel() const;
+    const uint8_t* Stream(int iStream) const { return m_block.data() + STREAM_AT[iStream]; }
+    void FillComplexity();
+    void FillBitratesFromCapability();
+    void FillFrameRates(const std::vector<uint8_t>& vecAnswer);
+    void SelectStreamValues();
+    void SelectEventValues();
+    void SelectBitrate(uint32_t nValue, bool bFirstWhenNone);
+    bool Refuse(QWidget* pField, const QString& strText);
+    // Where BuildChoices left each list: a list the operator did not move keeps the stored value.
+    std::vector<int> ShownIndexes() const;
+    std::vector<QComboBox*> Lists() const;
 
-    QComboBox* m_pStreamType = nullptr;
-    QComboBox* m_pBitrateType = nullptr;
-    QComboBox* m_pBitrate = nullptr;
-    QLabel* m_pEfficiencyLabel = nullptr;
-    QComboBox* m_pEfficiency = nullptr;
-    bool m_bEncodeEfficiency = false;
+    std::unique_ptr<Ui::AdvancedResolutionCfgClass> m_pUi;
     int32_t m_iUserID = -1;
     int32_t m_iChannel = -1;
     int m_iStream = 0;
     int m_iDeviceType = 0;
+    bool m_bEncodeType = false;
     Vexmira::tagCfgBlock<116> m_block;
     const Vexmira::tagCfgBlock<160232>* m_pLists = nullptr;
     const Vexmira::CAudioVideoCompressInfoCapability* m_pAbility = nullptr;
+    std::vector<int> m_vecShown;
 };

@@ -1,5 +1,7 @@
 #include "AdvancedSnapshotCfg.h"
 
+#include "EncodingChoices.h"
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CJpegCaptureCapability.h"
 #include "Public/CComboBox.h"
 #include "Public/CIntValidator.h"
@@ -10,13 +12,12 @@
 #include "Public/UiUtilities.h"
 #include "ui_AdvancedSnapshotCfgClass.h"
 
-#include <quadrel/Quadrel.h>
-
 #include <QCheckBox>
 #include <QLineEdit>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace
@@ -26,20 +27,6 @@ constexpr int SNAP_LIST_INTERVALS = 5;
 // An interval above the list's reach shows as this one.
 constexpr int SNAP_FAR_INTERVAL = 2;
 constexpr uint32_t SNAP_MAX_COUNT = 255; // the count is kept in one byte
-
-// The layout of the device's ability answer: nodes of lists of named values.
-constexpr size_t ANSWER_SIZE = 160232;
-constexpr size_t SNAP_NODE_COUNT_AT = 4;
-constexpr size_t SNAP_NODES_AT = 8;
-constexpr size_t SNAP_NODE_SIZE = 13352;
-constexpr uint32_t SNAP_MAX_NODES = 12;
-constexpr size_t SNAP_ENTRY_COUNT_AT = 36;
-constexpr size_t SNAP_ENTRIES_AT = 40;
-constexpr size_t SNAP_ENTRY_SIZE = 52;
-constexpr uint32_t SNAP_MAX_ENTRIES = 256;
-constexpr size_t SNAP_NAME_AT = 4;
-constexpr size_t SNAP_NAME_BYTES = 32;
-constexpr uint32_t SNAP_RESOLUTION_NODE = 1;
 
 const char* const SNAP_INTERVAL_TEXTS[] = {
     QT_TRANSLATE_NOOP("AdvancedSnapshotCfg", "1s"), QT_TRANSLATE_NOOP("AdvancedSnapshotCfg", "2s"),
@@ -312,30 +299,15 @@ void AdvancedSnapshotCfg::FillResolutions()
 
 bool AdvancedSnapshotCfg::FillResolutionsFromDevice()
 {
-    std::vector<uint8_t> answer(ANSWER_SIZE, 0);
-    const int32_t iChannel = m_iChannel;
-    if (!QDR_GetDeviceAbility(m_iUserID, RESOLUTION_ABILITY, &iChannel, sizeof(iChannel), answer.data(),
-                              static_cast<uint32_t>(answer.size())))
+    auto pAnswer = std::make_unique<Vexmira::tagCfgBlock<Vexmira::ABILITY_LISTS_BYTES>>();
+    if (!Vexmira::CDeviceOperationApp().GetSnapshotResolutions(m_iUserID, m_iChannel, pAnswer.get()))
         return false;
     // Counts as the device gives them are cut to the room the answer has.
-    const uint32_t nNodes = std::min(ReadU32(answer, SNAP_NODE_COUNT_AT), SNAP_MAX_NODES);
-    for (uint32_t n = 0; n < nNodes; ++n)
+    for (const EncodingChoices::Item& item :
+         EncodingChoices::ResolutionsFromAnswer(Vexmira::ReadAbilityLists(pAnswer->data(), pAnswer->SIZE)))
     {
-        const size_t nNode = SNAP_NODES_AT + SNAP_NODE_SIZE * n;
-        if (nNode + SNAP_NODE_SIZE > answer.size() || ReadU32(answer, nNode) != SNAP_RESOLUTION_NODE)
-            continue;
-        const uint32_t nEntries = std::min(ReadU32(answer, nNode + SNAP_ENTRY_COUNT_AT), SNAP_MAX_ENTRIES);
-        for (uint32_t e = 0; e < nEntries; ++e)
-        {
-            const size_t nEntry = nNode + SNAP_ENTRIES_AT + SNAP_ENTRY_SIZE * e;
-            if (nEntry + SNAP_ENTRY_SIZE > nNode + SNAP_NODE_SIZE)
-                break;
-            const char* pName = reinterpret_cast<const char*>(answer.data() + nEntry + SNAP_NAME_AT);
-            const std::string strName(pName, strnlen(pName, SNAP_NAME_BYTES));
-            const int iValue = static_cast<int32_t>(ReadU32(answer, nEntry));
-            m_pUi->m_pTimeResolutionCmb->addItem(LocalToQString(strName.c_str(), true), iValue);
-            m_pUi->m_pEventResolutionCmb->addItem(LocalToQString(strName.c_str(), true), iValue);
-        }
+        m_pUi->m_pTimeResolutionCmb->addItem(item.strText, item.iData);
+        m_pUi->m_pEventResolutionCmb->addItem(item.strText, item.iData);
     }
     return true;
 }

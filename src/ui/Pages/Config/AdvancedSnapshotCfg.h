@@ -34,8 +34,6 @@ public:
     static constexpr size_t EVENT_QUALITY = 26;
     static constexpr size_t EVENT_INTERVAL = 28;
     static constexpr size_t COUNT = 1760;
-    // The device's own resolution list when the capability has no continuous part.
-    static constexpr uint32_t RESOLUTION_ABILITY = 1026;
 
     explicit AdvancedSnapshotCfg(QWidget* pParent);
     ~AdvancedSnapshotCfg() override;

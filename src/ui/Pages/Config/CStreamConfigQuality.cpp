@@ -5,6 +5,7 @@
 #include "AdvancedResolutionCfg.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CStream.h"
+#include "InfoMgr/CapabilitySet/CAbilityLists.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
@@ -44,11 +45,6 @@ constexpr int TYPE_2301 = 2301;
 // The device parameters' support byte: bit 2 says the fixed compression lists may be used.
 constexpr size_t SUPPORT_BYTE = 133;
 constexpr uint8_t SUPPORT_COMPRESS_LISTS = 4;
-// The fixed compression lists: 12 lists of 256 nodes {value, 32-byte name, 16 reserved}.
-constexpr int32_t COMPRESS_LISTS = 12;
-constexpr size_t COMPRESS_LIST_BYTES = 13352;
-constexpr int32_t COMPRESS_NODES = 256;
-constexpr size_t COMPRESS_NODE_BYTES = 52;
 
 uint32_t ReadU32(const uint8_t* p)
 {
@@ -162,9 +158,6 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     {
         return;
     }
-    const auto& video = m_pCompressAbility->VideoCompressInfo;
-    const bool bEfficiency = video.valid && !video.entries.empty() &&
-                             video.entries.front().MainChannel.VideoEncodeEfficiency.valid;
     const std::array<std::pair<QObject*, std::pair<size_t, QComboBox*>>, 3> arrStreams = {{
         {m_pUi->m_pBtnAdvMainStreamCfg, {MAIN_AT, m_pUi->m_pcomboBox_Mainstream}},
         {m_pUi->m_pBtnAdvSubStreamCfg, {SUB_AT, m_pUi->m_pcomboBox_Substream}},
@@ -176,7 +169,7 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     const auto& [nAt, pCombo] = arrStreams[static_cast<size_t>(m_iLastStream)].second;
     // The chosen resolution goes into the working block even when the dialog is cancelled.
     m_compress.working.data()[nAt + RESOLUTION] = static_cast<uint8_t>(pCombo->currentData().toInt());
-    AdvancedResolutionCfg dialog(this, bEfficiency);
+    AdvancedResolutionCfg dialog(this);
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetUserID(m_iUserID);
     dialog.SetChannel(m_iChannelNo);
@@ -185,8 +178,8 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     dialog.SetCompressLists(m_pCompressLists.get());
     dialog.SetDeviceType(DeviceType());
     dialog.SetCompressCapability(m_pCompressAbility.get());
-    dialog.SetExtendedLayout(false);
-    dialog.FillControls();
+    dialog.SetDrawnFrameVisible(false);
+    dialog.BuildChoices();
     if (dialog.exec() != QDialog::Accepted)
     {
         return;
@@ -427,20 +420,13 @@ void CStreamConfig::ShowStreamInfo_Quality()
 void CStreamConfig::ForEachCompressList(
     const std::function<void(int32_t, const QList<std::pair<QString, int>>&)>& fnList) const
 {
-    const uint8_t* pAbility = m_pCompressLists->data();
-    const int32_t iLists = std::clamp(static_cast<int32_t>(ReadU32(pAbility + 4)), 0, COMPRESS_LISTS);
-    for (int32_t i = 0; i < iLists; ++i)
+    for (const Vexmira::CAbilityList& list :
+         Vexmira::ReadAbilityLists(m_pCompressLists->data(), m_pCompressLists->SIZE))
     {
-        const uint8_t* pList = pAbility + 8 + static_cast<size_t>(i) * COMPRESS_LIST_BYTES;
-        const int32_t iNodes = std::clamp(static_cast<int32_t>(ReadU32(pList + 36)), 0, COMPRESS_NODES);
         QList<std::pair<QString, int>> lstNodes;
-        for (int32_t n = 0; n < iNodes; ++n)
-        {
-            const uint8_t* pNode = pList + 40 + static_cast<size_t>(n) * COMPRESS_NODE_BYTES;
-            lstNodes.append({FixedName32ToQString(reinterpret_cast<const char*>(pNode + 4), false),
-                             static_cast<int>(static_cast<int32_t>(ReadU32(pNode)))});
-        }
-        fnList(static_cast<int32_t>(ReadU32(pList)), lstNodes);
+        for (const Vexmira::CAbilityNode& node : list.nodes)
+            lstNodes.append({LocalToQString(node.text.c_str(), false), static_cast<int>(node.value)});
+        fnList(list.type, lstNodes);
     }
 }
 
