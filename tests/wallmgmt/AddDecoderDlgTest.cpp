@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <map>
+
 namespace
 {
 
@@ -141,6 +143,12 @@ TEST_F(AddDecoderDlg, ChecksTheFormInOrderAndKeepsItOpen)
     }
     EXPECT_EQ(0, Calls("QDR_Login_V30"));
     EXPECT_EQ("1", Rows());
+
+    // Return in a field runs the same checks as OK.
+    CAddDecoderDlg dialog(Wallux::HDecoder(), nullptr);
+    dialog.show();
+    QTest::keyClick(dialog.Field("m_pEditIP_DNS"), Qt::Key_Return);
+    EXPECT_EQ("Nick name cannot be empty.", dialog.LastTip());
 }
 
 TEST_F(AddDecoderDlg, TickingEmptiesThePortAndUntickingPutsItBack)
@@ -343,6 +351,34 @@ TEST_F(AddDecoderDlg, TheDiscoveryWindowListsDecodersOnlyAndMarksThoseAdded)
     window.OnSelectDev();
     EXPECT_TRUE(window.m_selDeviList.isEmpty());
     EXPECT_EQ(std::vector<QString>{"This device already exist."}, m_vecPopups);
+}
+
+TEST_F(AddDecoderDlg, TheDiscoveryWindowHearsTheWorldsDecodersOnly)
+{
+    for (const auto& [strAddress, iType] :
+         {std::pair<std::string, int>{"10.3.10.28", 28}, {"10.3.10.29", 701}})
+    {
+        QuadrelSim::DeviceSetup setup = DecoderSetup(strAddress, iType, "");
+        setup.discovery.discoverable = true;
+        AddWorld(setup);
+    }
+    const auto hListed = Add(Record("listed", "10.3.10.28"));
+    ASSERT_TRUE(hListed->Login());
+    QuadrelSim::DeviceSetup camera;
+    camera.kind = QuadrelSim::DeviceKind::Camera;
+    camera.address = "10.3.10.31";
+    camera.deviceType = 31;
+    camera.discovery.discoverable = true;
+    AddWorld(camera);
+    Wallux::QtPexd window({Vexmira::FixedText(Data(hListed).Identifier)}, 3);
+    QTableWidget* pTable = window.DeviceTable();
+    EXPECT_TRUE(QTest::qWaitFor([pTable] { return pTable->rowCount() >= 2; }));
+    QCoreApplication::processEvents();
+    std::map<std::string, std::string> mapAdded;
+    for (int iRow = 0; iRow < pTable->rowCount(); ++iRow)
+        mapAdded[pTable->item(iRow, Wallux::QtPexd::COLUMN_ADDRESS)->text().toStdString()] =
+            pTable->item(iRow, Wallux::QtPexd::COLUMN_ADDED)->text().toStdString();
+    EXPECT_EQ((std::map<std::string, std::string>{{"10.3.10.28", "Yes"}, {"10.3.10.29", "No"}}), mapAdded);
 }
 
 } // namespace
