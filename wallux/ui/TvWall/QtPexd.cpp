@@ -1,6 +1,7 @@
 #include "ui/TvWall/QtPexd.h"
 
 #include "Discovery/PexdTypeCodes.h"
+#include "Public/HandOff.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CWarnDlg.h"
 #include <pexd/Pexd.h>
@@ -90,14 +91,12 @@ void QtPexd::ReportCallBack(const PEXD_REPORT* pReport, void*)
     QtPexd* pWindow = s_pActive;
     if (pWindow == nullptr)
         return;
-    // Queued with the window as context: a window gone by then receives nothing.
+    // Queued on the window's thread; a window gone by then receives nothing.
     if (iEvent == PEXD_EVENT_OFFLINE)
-        QMetaObject::invokeMethod(
-            pWindow, [pWindow, info] { pWindow->OnDeviceOffline(QString::fromLatin1(info.szSerialNO)); },
-            Qt::QueuedConnection);
+        Vexmira::InvokeHanded(pWindow, [pWindow, info]
+                              { pWindow->OnDeviceOffline(QString::fromLatin1(info.szSerialNO)); });
     else
-        QMetaObject::invokeMethod(
-            pWindow, [pWindow, info] { pWindow->OnDeviceOnline(info); }, Qt::QueuedConnection);
+        Vexmira::InvokeHanded(pWindow, [pWindow, info] { pWindow->OnDeviceOnline(info); });
 }
 
 void QtPexd::OnRefresh()
