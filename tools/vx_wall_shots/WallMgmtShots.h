@@ -4,7 +4,7 @@
 
 class WallShotsWorld;
 
-// Decoder management's dialogs: the add decoder dialog filled in (wallmgmt-add-decoder), a matrix
-// board's resolution dialog (wallmgmt-resolution) and the LAN discovery window (wallmgmt-online-devices).
-// The number of shots that could not be written.
-int ShootWallMgmt(WallShotsWorld& world, const QString& strOut);
+// Screen management: the add screen dialog (wallmgmt-add-screen), the wall editor with bound cells
+// (wallmgmt-screen-cfg) and the decoder output dialog (wallmgmt-decoder-output). The number of shots that
+// could not be written.
+int ShootScreenMgmt(WallShotsWorld& world, const QString& strOut);

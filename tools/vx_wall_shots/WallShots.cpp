@@ -16,6 +16,7 @@
 //                               the add decoder dialog, a matrix board's resolution dialog and the LAN
 //                               discovery window
 
+#include "DecoderMgmtShots.h"
 #include "WallMgmtShots.h"
 #include "WallOpsShots.h"
 #include "WallPageShots.h"
@@ -259,7 +260,12 @@ int main(int argc, char* argv[])
         iFailures += ShootWallOps(world, strOut);
         Registry().ResetAll();
         app.processEvents();
-        iFailures += ShootWallMgmt(world, strOut);
+        iFailures += ShootDecoderMgmt(world, strOut);
+        Registry().ResetAll();
+        app.processEvents();
+        iFailures += ShootScreenMgmt(world, strOut);
+        Registry().ResetAll();
+        app.processEvents();
     }
     return iFailures == 0 ? 0 : 1;
 }

@@ -37,6 +37,27 @@ void FillRaidList(const CSimDevice& device, int32_t, uint8_t* block)
     std::memcpy(block, bytes.data(), bytes.size());
 }
 
+// The camera image block: picture levels in the middle, automatic white balance, 1/25 s exposure,
+// automatic day/night switching with normal noise reduction, 50 Hz and the BNC output.
+void FillCcdParam(const CSimDevice&, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_CCDPARAM_CFG>(block);
+    p->size = sizeof(QDR_CCDPARAM_CFG);
+    for (size_t at : {4, 5, 6, 7, 8, 12, 29, 45, 54, 55, 110, 111})
+        block[at] = 50;
+    block[20] = 1;
+    block[21] = block[22] = 128;
+    const uint32_t exposure = 40000;
+    std::memcpy(block + 32, &exposure, sizeof(exposure));
+    block[53] = 8;
+    block[72] = 2;
+    block[76] = block[77] = block[78] = 1;
+    block[85] = 1;
+    block[108] = 1;
+    block[109] = 50;
+    block[123] = 1;
+}
+
 // Brightness, contrast, saturation and hue in the middle of their range.
 void FillVideoEffect(const CSimDevice&, int32_t, uint8_t* block)
 {
@@ -404,8 +425,7 @@ const ConfigCommand kCommands[] = {
     {1052, 0, sizeof(QDR_IPALARMOUT_CFG), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_IPALARMOUT_CFG)>,
      false, false},
     {6116, 6117, sizeof(QDR_CUSTOM_PROTOCOL), ConfigScope::Protocol, false, D::CustomProtocol, false, false},
-    {1067, 1068, sizeof(QDR_CCDPARAM_CFG), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_CCDPARAM_CFG)>,
-     true, false},
+    {1067, 1068, sizeof(QDR_CCDPARAM_CFG), ConfigScope::Device, false, FillCcdParam, true, false},
     {QDR_GET_ALARMIN_HOLIDAY_CFG, QDR_SET_ALARMIN_HOLIDAY_CFG, sizeof(QDR_HOLIDAY_SCHED_CFG),
      ConfigScope::AlarmInput, false, Channel::FillHolidaySchedule, false, false},
     {QDR_GET_ALARMOUT_CFG, QDR_SET_ALARMOUT_CFG, sizeof(QDR_ALARMOUT_CFG), ConfigScope::AlarmOutput, false,

@@ -89,6 +89,8 @@ public:
 
     // Configuration effects and rights (SimControl::SetConfigEffects).
     bool m_bEffects = true;
+    // A written setting waits for a reboot (SimControl::NeedsReboot).
+    bool m_bNeedsReboot = false;
     // The network services' state (CNetworkEffects).
     std::shared_ptr<NetworkState> m_pNetwork;
     // Device log: generated entries (-1: one per 37 minutes over 7 days) and the ones added since.

@@ -535,6 +535,9 @@ uint32_t SessionState(int32_t userId);
 // ---- configuration effects and rights --------------------------------------------------------------
 // Off: sets store their bytes and nothing else (no cross-effects, no rights checked) on that device.
 bool SetConfigEffects(int id, bool on);
+// A written setting takes effect only after a reboot: the camera image block's power-line frequency,
+// local output or line encoding (bytes 116, 123, 125 of 1068) changed. A reboot clears it.
+bool NeedsReboot(int id);
 // Stores a block as a set would, without the journal, rights or effects.
 bool PokeConfig(int id, uint32_t command, int32_t channel, const std::vector<uint8_t>& bytes);
 // The get commands of every configuration block the devices know (those with a get side).
