@@ -861,6 +861,10 @@
         <source>Get the decoder info failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Modify Decoder Resolution Info</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wallux::CScreenMgrFrame</name>
