@@ -53,7 +53,7 @@ int ShootDecoderMgmt(WallShotsWorld& world, const QString& strOut)
     }
     {
         int iWorld = -1;
-        const int iBoard = world.AddDecoder("Matrix board 1", "192.0.2.70", 132, &iWorld, 132);
+        const int iBoard = world.AddDecoder("Matrix board 1", "192.0.2.90", 132, &iWorld, 132);
         const HDecoder hBoard = Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iBoard);
         CDecoderResolutionCfg dialog(nullptr);
         if (!dialog.SetDecoder(hBoard))

@@ -6,6 +6,7 @@
 #include "DataProcess/FixedText.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CSingleton.h"
+#include "Public/CToolTip.h"
 #include "Public/UiUtilities.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/ScreenMgr/CWallModelMgr.h"
@@ -21,7 +22,6 @@
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QScopeGuard>
-#include <QToolTip>
 
 #include <list>
 
@@ -81,9 +81,7 @@ CAddDecoderDlg::CAddDecoderDlg(const HDecoder& hDecoder, QWidget* pParent)
 {
     SetUpFormDialog(*this, *m_pForm);
 
-    // The nickname is also a file name elsewhere: no path or wildcard characters.
-    m_pForm->m_pEditName->setValidator(
-        new CRegExpValidator(32, QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), this));
+    m_pForm->m_pEditName->setValidator(new CRegExpValidator(32, this));
     m_pForm->m_pEditIP_DNS->setValidator(new CRegExpValidator(64, this));
     m_pForm->m_pEditUserName->setValidator(new CRegExpValidator(32, this));
     m_pForm->m_pEditPort->setValidator(new QIntValidator(1, 65535, this));
@@ -169,7 +167,7 @@ CAddDecoderDlg::Form CAddDecoderDlg::ReadForm() const
 void CAddDecoderDlg::Tip(QLineEdit* pField, const QString& strText, bool bFocus)
 {
     m_strLastTip = strText;
-    QToolTip::showText(pField->mapToGlobal(QPoint(0, pField->height() / 2)), strText, pField);
+    CToolTip::ShowText(mapToGlobal(pField->mapTo(this, QPoint(0, 0))), strText, this);
     if (bFocus)
         pField->setFocus();
 }
