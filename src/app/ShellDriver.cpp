@@ -10,7 +10,8 @@
 //   opened: TYPE", "shot: FILE", "wallux: loaded" or "wallux: missing REASON" (the TV-wall library), and 4 s
 //   after the show "live: WINDOW CAMERA" for each window of the first live view that shows a camera; the
 //   TV-wall page adds "tvwall: backgrounds=N monitors=N" (under --demo its database gets the demo wall
-//   first when it holds no decoder). --demo
+//   first when it holds no decoder), the decoder management page "decoders: rows=N" and the screen management
+//   page "screens: rows=N". --demo
 //   adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
 // table below in a tab once the main window shows; the alarm panel under --demo arms the devices,
@@ -313,6 +314,15 @@ void SayWallPage()
     DriverSay(QStringLiteral("tvwall: backgrounds=%1 monitors=%2")
                   .arg(pList != nullptr ? pList->count() : 0)
                   .arg(iMonitors));
+}
+
+// What the decoder management page lists.
+void SayDecoderPage()
+{
+    CBaseFrame* pPage = Vexmira::CSingleton<CPageMgr>::GetInstance()->FindPage(PageType::DecoderManagement);
+    const auto* pList =
+        pPage != nullptr ? pPage->findChild<QAbstractItemView*>(QStringLiteral("m_pTreeView")) : nullptr;
+    DriverSay(QStringLiteral("decoders: rows=%1").arg(pList != nullptr ? pList->model()->rowCount() : 0));
 }
 
 // What the screen management page lists.
@@ -1291,6 +1301,8 @@ int main(int argc, char* argv[])
                                        DemoPlayback(options);
                                    if (iPage == PageType::TVWall)
                                        QTimer::singleShot(500, pWindow, [] { SayWallPage(); });
+                                   if (iPage == PageType::DecoderManagement)
+                                       QTimer::singleShot(500, pWindow, [] { SayDecoderPage(); });
                                    if (iPage == PageType::ScreenManagement)
                                        QTimer::singleShot(500, pWindow, [] { SayScreensPage(); });
                                    if (!options.strDialog.isEmpty())

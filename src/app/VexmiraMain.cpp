@@ -51,45 +51,6 @@ QString MainText(const char* pszText)
     return QCoreApplication::translate("CVexmiraApplication", pszText);
 }
 
-// What the login dialog asks of the pages when the user changes.
-void SetLoginPageHooks()
-{
-    const auto each = [](const auto& fn)
-    {
-        for (const QPointer<CBaseFrame>& pPage : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
-        {
-            if (!pPage.isNull())
-                fn(pPage.data());
-        }
-    };
-    CUserLoginDialog::PageHooks hooks;
-    hooks.allIdle = [each]
-    {
-        bool bIdle = true;
-        each([&bIdle](CBaseFrame* pPage) { bIdle = bIdle && pPage->IsIdle(); });
-        return bIdle;
-    };
-    hooks.stopWork = [each]
-    {
-        each(
-            [](CBaseFrame* pPage)
-            {
-                if (!pPage->IsIdle())
-                    pPage->StopWork();
-            });
-    };
-    hooks.userChanged = [each]
-    {
-        each(
-            [](CBaseFrame* pPage)
-            {
-                pPage->OnUserSwitch();
-                pPage->UpdateRight();
-            });
-    };
-    CUserLoginDialog::SetPageHooks(std::move(hooks));
-}
-
 // The live windows and the pages that follow the display scale of the system options.
 void SetOptionViewHooks()
 {
@@ -230,6 +191,44 @@ void OfferRepair()
 }
 
 } // namespace
+
+void SetLoginPageHooks()
+{
+    const auto each = [](const auto& fn)
+    {
+        for (const QPointer<CBaseFrame>& pPage : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
+        {
+            if (!pPage.isNull())
+                fn(pPage.data());
+        }
+    };
+    CUserLoginDialog::PageHooks hooks;
+    hooks.allIdle = [each]
+    {
+        bool bIdle = true;
+        each([&bIdle](CBaseFrame* pPage) { bIdle = bIdle && pPage->IsIdle(); });
+        return bIdle;
+    };
+    hooks.stopWork = [each]
+    {
+        each(
+            [](CBaseFrame* pPage)
+            {
+                if (!pPage->IsIdle())
+                    pPage->StopWork();
+            });
+    };
+    hooks.userChanged = [each]
+    {
+        each(
+            [](CBaseFrame* pPage)
+            {
+                pPage->OnUserSwitch();
+                pPage->UpdateRight();
+            });
+    };
+    CUserLoginDialog::SetPageHooks(std::move(hooks));
+}
 
 int VexmiraMain(int argc, char* argv[], const VexmiraHooks* pHooks)
 {

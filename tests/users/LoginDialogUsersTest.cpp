@@ -1,8 +1,11 @@
 #include "UserTestFixture.h"
 
+#include "Frame/CBaseFrame.h"
+#include "Frame/PageTypes.h"
 #include "Login/CUserLoginDialog.h"
 #include "Public/CToolTip.h"
 #include "Public/ModuleText.h"
+#include "VexmiraMain.h"
 #include "WalluxBridge/CWalluxBridge.h"
 
 #include <QLibrary>
@@ -260,6 +263,54 @@ TEST_F(LoginDialogUsersTest, WalluxBridgeRightsComeBeforeThePagesHooks)
     }
     CUserLoginDialog::SetPageHooks({});
     EXPECT_EQ("decoder=0;wall=0;screen=0;", strAtHook);
+}
+
+} // namespace
+
+namespace
+{
+
+// A page that counts what it hears from the login dialog.
+class CountingPage : public CBaseFrame
+{
+public:
+    explicit CountingPage(int iType) : m_iType(iType) {}
+    int GetPageType() override { return m_iType; }
+    void OnUserSwitch() override { ++m_iSwitches; }
+    void UpdateRight() override { ++m_iRights; }
+
+    int m_iType = 0;
+    int m_iSwitches = 0;
+    int m_iRights = 0;
+};
+
+// The program's hooks: every open page, the library's three among them, applies its rights again after
+// a switch to another user, and nothing happens when the same user logs in again.
+TEST_F(LoginDialogUsersTest, EveryOpenPageGetsItsRightsAgainAfterAUserSwitch)
+{
+    CountingPage wall(PageType::TVWall);
+    CountingPage decoders(PageType::DecoderManagement);
+    CountingPage screens(PageType::ScreenManagement);
+    CountingPage logs(PageType::LocalLog);
+    SetLoginPageHooks();
+    {
+        CUserLoginDialog same(CUserLoginDialog::ModeSwitchUser);
+        Fill(same, "root", "Super-pass-1");
+        same.OnLogin();
+    }
+    for (const CountingPage* pPage : {&wall, &decoders, &screens, &logs})
+        EXPECT_EQ(0, pPage->m_iRights) << pPage->m_iType;
+    {
+        CUserLoginDialog dialog(CUserLoginDialog::ModeSwitchUser);
+        Fill(dialog, "op", "op-pass");
+        dialog.OnLogin();
+        ASSERT_EQ(QDialog::Accepted, dialog.result());
+    }
+    for (const CountingPage* pPage : {&wall, &decoders, &screens, &logs})
+    {
+        EXPECT_EQ(1, pPage->m_iRights) << pPage->m_iType;
+        EXPECT_EQ(1, pPage->m_iSwitches) << pPage->m_iType;
+    }
 }
 
 } // namespace

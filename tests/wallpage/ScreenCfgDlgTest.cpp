@@ -4,11 +4,13 @@
 
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/Monitor/Monitor.h"
+#include "ui/TvWall/CDecoderResolutionCfg.h"
 #include "ui/TvWall/CScreenCfgDlg.h"
 #include "ui/TvWall/TreeView.h"
 #include "ui/TvWall/TvwallScene.h"
 #include "ui/TvWall/ui_CScreenCfgDlg.h"
 
+#include <QComboBox>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -219,6 +221,27 @@ TEST_F(ScreenCfgDlg, AChangedDecodingResolutionClearsTheDecodersCells)
     ASSERT_TRUE(hBoard->SetDecodingResolution(iOld == 5 ? 4 : 5));
     m_pDialog->OnDecoderResolutionChanged(hBoard, iOld);
     EXPECT_EQ(Bound(0).first, -1);
+    EXPECT_EQ(Bound(1).first, -1);
+}
+
+TEST_F(ScreenCfgDlg, ABoardsDoubleClickOpensItsResolutionAndAChangeClearsItsCells)
+{
+    const auto& hBoard = m_matrix.Boards[0];
+    ASSERT_TRUE(Drop(hBoard, 1, 1).empty());
+    const int iOld = Data(hBoard).DecodingResolution;
+    QString strTitle;
+    wallmgmt::OnNextDialog<Wallux::CDecoderResolutionCfg>(
+        [&strTitle, iOld](Wallux::CDecoderResolutionCfg* pDialog)
+        {
+            strTitle = pDialog->TitleWidget()->GetTitle();
+            QComboBox* pCombo = pDialog->ResolutionCombo();
+            pCombo->setCurrentIndex(pCombo->findData(iOld == 5 ? 0 : 5));
+            pDialog->OkButton()->click();
+        });
+    QModelIndex board = Tree()->index(Tree()->FindDecoderRow(hBoard), 0);
+    m_pDialog->DecoderGroupItemDoubleClicked(board);
+    EXPECT_EQ("Modify Decoder Resolution Info", strTitle);
+    EXPECT_NE(iOld, Data(hBoard).DecodingResolution);
     EXPECT_EQ(Bound(1).first, -1);
 }
 

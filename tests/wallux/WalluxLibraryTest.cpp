@@ -144,7 +144,8 @@ TEST_F(WalluxLibrary, AnyCreateBuildsAllThreePagesWithTheirRightsRefused)
     static_cast<CBaseFrame*>(pDecoders)->UpdateRight();
     EXPECT_TRUE(pTree->isEnabledTo(pWall));
     EXPECT_TRUE(pAdd->isEnabled());
-    EXPECT_FALSE(pDecoders->findChild<QAbstractButton*>("m_pModifyBtn")->isEnabled());
+    // The first of the library's decoders is the list's current row: one decoder to modify.
+    EXPECT_TRUE(pDecoders->findChild<QAbstractButton*>("m_pModifyBtn")->isEnabled());
     // Only the low byte counts.
     WALLUX(SetTVWallRight)(0x100);
     static_cast<CBaseFrame*>(pWall)->UpdateRight();

@@ -12,7 +12,11 @@
 //   wallops-decode-state, wallops-pic-adjust, wallops-scene-rename, wallops-scene-copy, wallops-logo
 //                               the dialogs of the monitor and scene menus
 //   wallops-ptz                 the PTZ panel opened on the window that decodes a camera
+//   wallmgmt-add-decoder, wallmgmt-resolution, wallmgmt-online-devices
+//                               the add decoder dialog, a matrix board's resolution dialog and the LAN
+//                               discovery window
 
+#include "DecoderMgmtShots.h"
 #include "WallMgmtShots.h"
 #include "WallOpsShots.h"
 #include "WallPageShots.h"
@@ -254,6 +258,9 @@ int main(int argc, char* argv[])
         Registry().ResetAll();
         app.processEvents();
         iFailures += ShootWallOps(world, strOut);
+        Registry().ResetAll();
+        app.processEvents();
+        iFailures += ShootDecoderMgmt(world, strOut);
         Registry().ResetAll();
         app.processEvents();
         iFailures += ShootScreenMgmt(world, strOut);

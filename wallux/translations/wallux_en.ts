@@ -36,6 +36,53 @@
     </message>
 </context>
 <context>
+    <name>CAddDecoderDlg</name>
+    <message>
+        <source>CAddDecoderDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name / Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CScreenCfgDlg</name>
     <message>
         <source>CScreenCfgDlg</source>
@@ -132,6 +179,21 @@
     </message>
     <message>
         <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgDecoderResoluntionCfg</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Resolution:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -331,6 +393,26 @@
         <source>Column</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoveMonitor</name>
@@ -391,6 +473,129 @@
     </message>
 </context>
 <context>
+    <name>Wallux::CAddDecoderDlg</name>
+    <message>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No permission to manage decoders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device serial cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add failed(Login failed)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device you added is not a decoder device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This decoder already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder serial cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify failed(Login failed)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wallux::CDecodeState</name>
     <message>
         <source>Refresh</source>
@@ -446,6 +651,13 @@
     </message>
 </context>
 <context>
+    <name>Wallux::CDecoderResolutionCfg</name>
+    <message>
+        <source>Save failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wallux::CDeviceManageDlg</name>
     <message>
         <source>Add</source>
@@ -456,31 +668,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove</source>
+        <source>Search...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Config</source>
+        <source>Decoder number already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show online devices</source>
+        <source>No permission to manage decoders.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nick Name</source>
+        <source>Add Decoder Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IP</source>
+        <source>Online Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port</source>
+        <source>Add Decoder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Decoder Serial</source>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected decoder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder&apos;s remote configuration is not available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -631,6 +859,10 @@
     </message>
     <message>
         <source>Get the decoder info failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Decoder Resolution Info</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1013,6 +1245,69 @@
     </message>
 </context>
 <context>
+    <name>Wallux::QtPexd</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Be Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These devices already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add this device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add these devices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wallux::TvwallSceneReal</name>
     <message>
         <source>Delete Matrix BigScreen</source>
@@ -1039,6 +1334,33 @@
     </message>
     <message>
         <source>(0, 0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>m_pDeviceManageDlg</name>
+    <message>
+        <source>DeviceManage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show online devices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

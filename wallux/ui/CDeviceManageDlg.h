@@ -2,13 +2,24 @@
 
 #include "Frame/CBaseFrame.h"
 
-class QPushButton;
-class QTableWidget;
+#include <memory>
+
+namespace Ui
+{
+class m_pDeviceManageDlg;
+}
+class QItemSelection;
+class QModelIndex;
+class QSortFilterProxyModel;
 
 namespace Wallux
 {
 
-// The decoder management page: the library's decoders with their operations.
+class DecodeDevModel;
+
+// The decoder management page: the library's decoders (the shared decoder list) with add by hand or
+// from the LAN, modify, delete and remote configuration. The decoder-management right and the decoder
+// limit are the decoder manager's to enforce; the page follows them.
 class CDeviceManageDlg : public CBaseFrame
 {
     Q_OBJECT
@@ -20,17 +31,32 @@ public:
     int GetPageType() override { return 13; }
     // Applies the decoder management right the host set.
     void UpdateRight() override;
+    void SetDecoderManageRight(bool bRight);
+    void SetSupportScreenCtrl(bool bSupport);
+
+    QSortFilterProxyModel* GetProxy() const { return m_pProxy; }
+    DecodeDevModel* GetSourceModel() const { return m_pSource; }
+
+public slots:
+    void OnAddDeviceClicked();
+    void OnShowPEXD();
+    void OnModifyDeviceClicked();
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnRemoveDeviceClicked();
+    void OnConfigDeviceClicked();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnSearchDev(const QString& strFilter);
+    void OnSortTable(int iColumn);
 
 private:
-    void FillList();
-    void OnSelectionChanged();
+    void Init();
+    void ApplySelectionRule();
+    void SetCurrentRow(int iRow);
+    bool IsFull();
 
-    QTableWidget* m_pDecoderList = nullptr;
-    QPushButton* m_pAddBtn = nullptr;
-    QPushButton* m_pModifyBtn = nullptr;
-    QPushButton* m_pRemoveBtn = nullptr;
-    QPushButton* m_pConfigBtn = nullptr;
-    QPushButton* m_pPEXDBtn = nullptr;
+    std::unique_ptr<Ui::m_pDeviceManageDlg> m_pUi;
+    DecodeDevModel* m_pSource = nullptr;
+    QSortFilterProxyModel* m_pProxy = nullptr;
 };
 
 } // namespace Wallux

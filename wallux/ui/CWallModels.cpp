@@ -1,6 +1,7 @@
 #include "CWallModels.h"
 
 #include "ui/CTvwallStreamModelEx.h"
+#include "ui/DecodeDevModel.h"
 #include "ui/ScreenModel.h"
 #include "ui/TvwallGroupModelEx.h"
 #include "ui/TvwallSceneModelEx.h"
@@ -40,9 +41,15 @@ template <typename Model, typename Make> void Register(int iKey, Make&& fnMake)
 
 } // namespace
 
+DecodeDevModel* DecoderListModel()
+{
+    Register<DecodeDevModel>(CWallModelMgr::DECODER_LIST_MODEL, [] { return new DecodeDevModel(); });
+    return Registered<DecodeDevModel>(CWallModelMgr::DECODER_LIST_MODEL);
+}
+
 void CreateWallModels()
 {
-    // Key 3, the decoder list, comes with the decoder management page's model.
+    DecoderListModel();
     Register<TvwallGroupModelEx>(CWallModelMgr::DECODER_TREE_MODEL, [] { return new TvwallGroupModelEx(); });
     Register<CTvwallStreamModelEx>(CWallModelMgr::STREAM_MODEL,
                                    []

@@ -4,6 +4,7 @@ namespace Wallux
 {
 
 class CTvwallStreamModelEx;
+class DecodeDevModel;
 class ScreenModel;
 class TvwallGroupModelEx;
 class TvwallSceneModelEx;
@@ -13,6 +14,8 @@ class TvwallSceneModelEx;
 // application object goes.
 void CreateWallModels();
 
+// The decoder list (key 3), made and registered on first use.
+DecodeDevModel* DecoderListModel();
 TvwallGroupModelEx* DecoderTreeModel();
 CTvwallStreamModelEx* StreamTreeModel();
 TvwallSceneModelEx* SceneTreeModel();

@@ -228,26 +228,6 @@ std::string QStringToStdString(const QString& strText, bool bLanguageCodec)
     return std::string(bytes.constData(), qstrnlen(bytes.constData(), bytes.size()));
 }
 
-bool IsValidIPv4(const QString& strAddress)
-{
-    const QStringList lstParts = strAddress.split(QLatin1Char('.'));
-    if (lstParts.size() != 4)
-        return false;
-    for (const QString& strPart : lstParts)
-    {
-        if (strPart.isEmpty() || strPart.size() > 3)
-            return false;
-        for (const QChar ch : strPart)
-        {
-            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-                return false;
-        }
-        if (strPart.toInt() > 255)
-            return false;
-    }
-    return lstParts.last().toInt() != 0;
-}
-
 QString PadIPv4(const QString& strAddress)
 {
     if (!IsValidIPv4(strAddress))

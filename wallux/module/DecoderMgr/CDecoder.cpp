@@ -27,6 +27,28 @@ namespace Wallux
 namespace
 {
 
+// A row that could not be written leaves the record as the row still is: the record is put back unless
+// the change was kept.
+class CRecordRestorer
+{
+public:
+    explicit CRecordRestorer(tagDecoderData& rec) : m_rec(rec), m_saved(rec) {}
+    ~CRecordRestorer()
+    {
+        if (!m_bKept)
+            m_rec = m_saved;
+        Vexmira::CSecretStore::Wipe(m_saved.UserPwd);
+    }
+    CRecordRestorer(const CRecordRestorer&) = delete;
+    CRecordRestorer& operator=(const CRecordRestorer&) = delete;
+    void Keep() const { m_bKept = true; }
+
+private:
+    tagDecoderData& m_rec;
+    tagDecoderData m_saved;
+    mutable bool m_bKept = false;
+};
+
 constexpr uint16_t kTypeNoAbility1 = 20;
 constexpr uint16_t kTypeNoAbility2 = 4;
 constexpr uint16_t kTypeCard = 201;
@@ -507,6 +529,7 @@ bool CDecoder::ModifyInfo(const std::string& strName, const std::string& strAddr
         m_struData.LSH);
     if (bTaken)
         return false;
+    const CRecordRestorer restorer(m_struData);
     Vexmira::CopyFixedText(m_struData.Name, strName);
     Vexmira::CopyFixedText(m_struData.Address, strAddress);
     Vexmira::CopyFixedText(m_struData.UserName, strUser);
@@ -516,6 +539,7 @@ bool CDecoder::ModifyInfo(const std::string& strName, const std::string& strAddr
     std::memset(m_struData.IDForLoginIPServer, 0, sizeof(m_struData.IDForLoginIPServer));
     if (bSave)
         SaveRow();
+    restorer.Keep();
     PublishAndNotify(EVENT_CHANGED);
     return true;
 }
@@ -545,6 +569,7 @@ bool CDecoder::ModifyByIPServer(const std::string& strName, uint16_t usServerPor
         for (int32_t iType : kCreateOrder)
             CountField(m_struData, iType) = 0;
     }
+    const CRecordRestorer restorer(m_struData);
     Vexmira::CopyFixedText(m_struData.Name, strName);
     m_struData.ServerPort = usServerPort;
     Vexmira::CopyFixedText(m_struData.UserName, strUser);
@@ -553,6 +578,7 @@ bool CDecoder::ModifyByIPServer(const std::string& strName, uint16_t usServerPor
     Vexmira::CopyFixedText(m_struData.IPServerAddr, strServer);
     m_struData.LoginType = LOGIN_BY_IP_SERVER;
     SaveRow();
+    restorer.Keep();
     PublishAndNotify(EVENT_CHANGED);
     return true;
 }
@@ -562,8 +588,10 @@ bool CDecoder::SetDecodingResolution(int32_t iResolution)
     CEditGuard guard(*this);
     if (iResolution != m_struData.DecodingResolution)
     {
+        const CRecordRestorer restorer(m_struData);
         m_struData.DecodingResolution = iResolution;
         SaveRow();
+        restorer.Keep();
     }
     return true;
 }

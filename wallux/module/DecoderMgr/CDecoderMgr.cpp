@@ -5,6 +5,7 @@
 
 #include "DataProcess/FixedText.h"
 #include "Public/CSingleton.h"
+#include "module/CWallRights.h"
 #include "module/DecRc/DECRCCDecoderFactory.h"
 #include "module/ResourceData/CDecoderDataProcess.h"
 #include "module/ResourceData/CDecoderOutputDataProcess.h"
@@ -331,6 +332,79 @@ void CDecoderMgr::RemoveDecoder(const CHandle<CDecoder>& hDecoder, bool bDeleteR
         iIndex = IndexOf(hDecoder);
     }
     RemoveDecoderAt(iIndex, bDeleteRow);
+}
+
+int32_t CDecoderMgr::CanManageDecoders() const
+{
+    return Vexmira::CSingleton<CWallRights>::GetInstance()->HasDecoderManageRight() ? MANAGE_OK
+                                                                                    : MANAGE_NO_RIGHT;
+}
+
+int32_t CDecoderMgr::CanAddManagedDecoder() const
+{
+    if (CanManageDecoders() != MANAGE_OK)
+        return MANAGE_NO_RIGHT;
+    std::vector<CHandle<CDecoder>> vecListed;
+    GetStandaloneDecoders(vecListed);
+    return static_cast<int32_t>(vecListed.size()) < MAX_MANAGED_DECODERS ? MANAGE_OK : MANAGE_FULL;
+}
+
+CHandle<CDecoder> CDecoderMgr::AddManagedDecoder(tagDecoderData& rec, int32_t& iRefusal)
+{
+    iRefusal = CanAddManagedDecoder();
+    if (iRefusal != MANAGE_OK)
+        return CHandle<CDecoder>();
+    return AddDecoder(rec, true);
+}
+
+bool CDecoderMgr::ModifyManagedDecoder(const CHandle<CDecoder>& hDecoder, const tagDecoderData& rec)
+{
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder || CanManageDecoders() != MANAGE_OK)
+        return false;
+    const std::string strName = Vexmira::FixedText(rec.Name);
+    const std::string strUser = Vexmira::FixedText(rec.UserName);
+    const std::string strPassword = Vexmira::FixedText(rec.UserPwd);
+    switch (rec.LoginType)
+    {
+    case CDecoder::LOGIN_BY_ADDRESS:
+        return pDecoder->ModifyByAddress(strName, Vexmira::FixedText(rec.Address), rec.Port, strUser,
+                                         strPassword, true);
+    case CDecoder::LOGIN_BY_HOST_NAME:
+        return pDecoder->ModifyByHostName(strName, Vexmira::FixedText(rec.Address), rec.Port, strUser,
+                                          strPassword);
+    case CDecoder::LOGIN_BY_IP_SERVER:
+        return pDecoder->ModifyByIPServer(
+            strName, rec.ServerPort, strUser, strPassword, Vexmira::FixedText(rec.IPServerAddr),
+            Vexmira::FixedText(rec.Identifier), Vexmira::FixedText(rec.IDForLoginIPServer));
+    default:
+        return false;
+    }
+}
+
+bool CDecoderMgr::RemoveManagedDecoder(const CHandle<CDecoder>& hDecoder)
+{
+    if (CanManageDecoders() != MANAGE_OK)
+        return false;
+    int32_t iIndex = -1;
+    {
+        std::shared_lock lock(m_mtxList);
+        iIndex = IndexOf(hDecoder);
+    }
+    if (iIndex < 0)
+        return false;
+    RemoveDecoderAt(iIndex, true);
+    return true;
+}
+
+int32_t CDecoderMgr::LoginForConfiguration(const CHandle<CDecoder>& hDecoder)
+{
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder || CanManageDecoders() != MANAGE_OK)
+        return -1;
+    if (!pDecoder->IsLoggedIn())
+        pDecoder->Login();
+    return pDecoder->GetUserID();
 }
 
 void CDecoderMgr::RemoveDecoderAt(int32_t iIndex, bool bDeleteRow)

@@ -89,6 +89,25 @@ public:
                           int32_t iUsage);
     void GetOutputRegions(std::vector<tagDecoderOutputRegion>& out, int32_t iOutputLSH) const;
 
+    // The decoder management page's changes. Each asks for the user's decoder-management right first
+    // and an add also for room below the limit; a refusal sends and stores nothing.
+    enum
+    {
+        MANAGE_OK = 0,
+        MANAGE_NO_RIGHT = 1,
+        MANAGE_FULL = 2,
+    };
+    static constexpr int32_t MAX_MANAGED_DECODERS = 64;
+    int32_t CanManageDecoders() const;
+    int32_t CanAddManagedDecoder() const;
+    CHandle<CDecoder> AddManagedDecoder(tagDecoderData& rec, int32_t& iRefusal);
+    // The record's login data by its LoginType (the serial number and device ID for the IP server).
+    bool ModifyManagedDecoder(const CHandle<CDecoder>& hDecoder, const tagDecoderData& rec);
+    bool RemoveManagedDecoder(const CHandle<CDecoder>& hDecoder);
+    // The login id for the decoder's remote configuration, logged in when it was not; -1 when refused
+    // or the login failed.
+    int32_t LoginForConfiguration(const CHandle<CDecoder>& hDecoder);
+
     // One pass: logs in every decoder that is not, and arms those whose guard state asks for it.
     void Patrol(bool bRun);
     // The IP-camera protocols the decoders speak, by number; false when a logged-in decoder did not say.

@@ -13,6 +13,7 @@
 #include "ui/FrameSingletons.h"
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/TvWall/CDecodeState.h"
+#include "ui/TvWall/CDecoderResolutionCfg.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CTVWallDecOut.h"
 #include "ui/TvWall/LibrarySheet.h"
@@ -326,7 +327,22 @@ void CScreenCfgDlg::DecoderGroupItemDoubleClicked(QModelIndex& index)
             return;
         GuardedVoid("CScreenCfgDlg::ModifyDecoderOutputInfo", [&] { ModifyDecoderOutputInfo(index); });
     }
-    // A decoder's decoding resolution is changed in the decoder management page's resolution dialog.
+    else if (iType == kDecoderItem)
+        ModifyDecoderResolutionInfo(index);
+}
+
+void CScreenCfgDlg::ModifyDecoderResolutionInfo(const QModelIndex& index)
+{
+    HDecoder hDecoder;
+    CHandle<CDecOutput> hOutput;
+    if (!ItemHandles(index, hDecoder, hOutput) || !hDecoder.TryPin() || !hDecoder->Login())
+        return;
+    CDecoderResolutionCfg dialog(this);
+    dialog.SetTitle(tr("Modify Decoder Resolution Info"));
+    dialog.SetOkBtnText(tr("Modify"));
+    const int iOld = hDecoder->CopyDecoderData().DecodingResolution;
+    if (dialog.InitResolution(hDecoder) && dialog.exec() == QDialog::Accepted)
+        OnDecoderResolutionChanged(hDecoder, iOld);
 }
 
 void CScreenCfgDlg::ModifyDecoderOutputInfo(const QModelIndex& index)

@@ -39,6 +39,8 @@ public:
     void ReleaseScreen();
 
     void ModifyDecoderOutputInfo(const QModelIndex& index);
+    // A matrix board's decoding resolution; a changed one gives up the cells bound to the board.
+    void ModifyDecoderResolutionInfo(const QModelIndex& index);
     // After the decoding resolution of the decoder changed from the old value: its cells are cleared.
     void OnDecoderResolutionChanged(const HDecoder& hDecoder, int iOldResolution);
     void ExchangeMonitor(int iSourceType, int iSourceId, const MONITORINFO_ID& target);
