@@ -4,7 +4,7 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "CAddNvrDialog.h"
-#include "CNVRConfig.h"
+#include "NVRConfig/CNVRConfig.h"
 #include "Frame/PageTypes.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "ListPageSupport.h"
