@@ -259,6 +259,25 @@ TEST_P(ConfigPageRoundTrip, NVRNetworkDNSOnlyOnAnotherTypeAsksNothing)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecNet.data() + 1052)), "192.0.2.53");
 }
 
+// A NIC type the list does not offer shows no entry and goes back as the NVR reported it.
+TEST_P(ConfigPageRoundTrip, NVRNetworkKeepsAnUnlistedNICType)
+{
+    std::vector<uint8_t> vecNet = Peek(m_id, 1000);
+    vecNet[292] = 9;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(m_id, 1000, -1, vecNet));
+    CNVRBoxes boxes(0);
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_NETWORK);
+            EXPECT_EQ(Form(dialog).m_pcomboBox_NICType->currentIndex(), -1);
+            Type(Form(dialog).m_plineEdit_DevicePort, "8100");
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"1001/-1"});
+        }));
+    EXPECT_EQ(Peek(m_id, 1000)[292], 9);
+}
+
 INSTANTIATE_TEST_SUITE_P(NVR, ConfigPageRoundTrip, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "MainNVR132" : "MainNVR"; });
