@@ -133,6 +133,38 @@ TEST_F(NVRSaveClose, AnOwnAccountSeesItselfAndSavesWithItsRight)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(Peek(id, 1100).data() + 4)), "Renamed");
 }
 
+// An administrator's full view: Modify and Remove follow the selection, "admin" cannot be removed, and
+// a removed account is gone from the table the NVR receives.
+TEST_F(NVRSaveClose, AnAdministratorRemovesAnAccount)
+{
+    QuadrelSim::DeviceSetup setup = NVRSetup();
+    setup.users.push_back({"viewer", "viewer-pw", 1, {2, 4}});
+    const int id = AddMainNVR(setup);
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            Ui::NVRWndConfig& ui = Form(dialog);
+            ShowPage(dialog, Row::ROW_USER);
+            ASSERT_EQ(ui.m_pUserTreeView->GetRowCount(), 2);
+            EXPECT_FALSE(ui.m_pUserModifyBtn->isEnabled());
+            EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
+            ui.m_pUserTreeView->setCurrentIndex(ui.m_pUserTreeView->GetIndex(0, 0));
+            EXPECT_TRUE(ui.m_pUserModifyBtn->isEnabled());
+            EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
+            ui.m_pUserTreeView->setCurrentIndex(ui.m_pUserTreeView->GetIndex(1, 0));
+            EXPECT_TRUE(ui.m_pUserRemoveBtn->isEnabled());
+            CNVRBoxes boxes;
+            ui.m_pUserRemoveBtn->click();
+            EXPECT_EQ(boxes.Texts(), QStringList{"Are you sure you want to delete this user?"});
+            EXPECT_EQ(ui.m_pUserTreeView->GetRowCount(), 1);
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"1007/-1"});
+        }));
+    const std::vector<uint8_t> vecUsers = Peek(id, 1006);
+    EXPECT_EQ(vecUsers[4 + 792], 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecUsers.data() + 4)), "admin");
+}
+
 TEST_F(NVRSaveClose, OnlyTheFailedItemsAreReportedAndAreSentAgain)
 {
     AddMainNVR();

@@ -18,6 +18,8 @@
 #include <QKeyEvent>
 #include <QStandardItemModel>
 
+#include <sodium.h>
+
 #include <cstring>
 
 CNVRConfig::CBusyCursorScope::CBusyCursorScope()
@@ -48,6 +50,11 @@ CNVRConfig::CNVRConfig(QWidget* pParent)
 CNVRConfig::~CNVRConfig()
 {
     StopSearches();
+    // The IP-channel block carries the cameras' passwords, the user table the NVR's accounts.
+    sodium_memzero(m_IPParaCfg.working.data(), m_IPParaCfg.working.bytes.size());
+    sodium_memzero(m_IPParaCfg.fetched.data(), m_IPParaCfg.fetched.bytes.size());
+    sodium_memzero(m_UserCfg.working.data(), m_UserCfg.working.bytes.size());
+    sodium_memzero(m_UserCfg.fetched.data(), m_UserCfg.fetched.bytes.size());
 }
 
 void CNVRConfig::ConnectSignals()
