@@ -322,7 +322,8 @@ private:
     void PrepareRemoteUser(CRemoteUser& dialog, int iMode) const;
     void ConnectSignals();
     void AskReboot();
-    void RebootNow();
+    // Reboots the NVR and says how it went; bPrivilegeText: a refusal for want of a right says so.
+    void RebootNow(bool bPrivilegeText);
     bool LoadOnce(int iRow, bool (CNVRConfig::*read)(), void (CNVRConfig::*show)());
     // The right check of a save: the NVR's login account may set parameters (reads the user table
     // when the User page has not).

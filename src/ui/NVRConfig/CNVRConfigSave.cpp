@@ -182,10 +182,10 @@ void CNVRConfig::AskReboot()
             tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
             this) != 1)
         return;
-    RebootNow();
+    RebootNow(false);
 }
 
-void CNVRConfig::RebootNow()
+void CNVRConfig::RebootNow(bool bPrivilegeText)
 {
     Vexmira::CConfigWriteGate::SetLastError(0);
     if (m_pRemoteConfigApp->RebootDevice(m_lUserID) >= 1)
@@ -194,7 +194,8 @@ void CNVRConfig::RebootNow()
             QCoreApplication::translate("QObject", "Reboot successful."), this, false);
         return;
     }
-    ShowNVRFailure(IsPrivilegeError(LastError()) ? tr("No privilege to reboot NVR.") : tr("Reboot failed!"));
+    ShowNVRFailure(bPrivilegeText && IsPrivilegeError(LastError()) ? tr("No privilege to reboot NVR.")
+                                                                   : tr("Reboot failed!"));
 }
 
 void CNVRConfig::CheckSaveState()
@@ -229,7 +230,7 @@ void CNVRConfig::RebootDevice()
 {
     if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot NVR?"), this) != 1)
         return;
-    RebootNow();
+    RebootNow(true);
 }
 
 void CNVRConfig::ResetDevice()
@@ -248,7 +249,7 @@ void CNVRConfig::ResetDevice()
             tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
             this) != 1)
         return;
-    RebootNow();
+    RebootNow(true);
 }
 
 bool CNVRConfig::AnyBlockDiffers() const
