@@ -26,6 +26,7 @@ CUSTOM = {
     "CScheduleComBoBox": ("QComboBox", "Public/CScheduleComBoBox.h"),
     "CDateTimeEdit": ("QDateTimeEdit", "Public/CDateTimeEdit.h"),
     "CPathComboBox": ("QComboBox", "Public/CPathComboBox.h"),
+    "CListWidget": ("QListWidget", "Public/CListWidget.h"),
     # The camera settings form's own.
     "CSlider": ("QSlider", "Public/CSlider.h"),
     "CIntSpinBox": ("QSpinBox", "Public/CIntSpinBox.h"),
@@ -208,6 +209,9 @@ def emit(row, parent, out, ind):
             elif key in ("spacing", "hspacing", "vspacing"):
                 name = {"spacing": "spacing", "hspacing": "horizontalSpacing", "vspacing": "verticalSpacing"}[key]
                 out.append(ind + " " + prop(name, "<number>%s</number>" % value))
+            elif key.startswith("P:"):
+                _, name, kind = key.split(":")
+                out.append(ind + " " + prop(name, "<%s>%s</%s>" % (kind, escape(value), kind)))
         for child in row.children:
             emit(child, row, out, ind + " ")
         out.append(ind + "</layout>")

@@ -4,10 +4,10 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "CAddNvrDialog.h"
-#include "CNVRConfig.h"
 #include "Frame/PageTypes.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "ListPageSupport.h"
+#include "NVRConfig/CNVRConfig.h"
 #include "PageRights.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CWarningDlg.h"

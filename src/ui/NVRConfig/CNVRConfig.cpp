@@ -1,0 +1,443 @@
+#include "CNVRConfig.h"
+
+#include "ui_NVRWndConfig.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Public/RecordFields.h"
+#include "Public/UiUtilities.h"
+
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Public/CSingleton.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QStandardItemModel>
+
+#include <sodium.h>
+
+#include <cstring>
+
+CNVRConfig::CBusyCursorScope::CBusyCursorScope()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CNVRConfig::CBusyCursorScope::~CBusyCursorScope()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+CNVRConfig::CNVRConfig(QWidget* pParent)
+    : CBaseDialog(pParent, false, false, false, false, true),
+      m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>()),
+      m_pScheduleConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>()),
+      m_pUi(std::make_unique<Ui::NVRWndConfig>())
+{
+    m_pUi->setupUi(GetContentFrame());
+    setFixedSize(868, 660);
+    SetCloseBtnVisible(true);
+    SetAutoClose(false);
+    InitialControls();
+    InitialMembers();
+    ConnectSignals();
+}
+
+CNVRConfig::~CNVRConfig()
+{
+    StopSearches();
+    // The IP-channel block carries the cameras' passwords, the user table the NVR's accounts.
+    sodium_memzero(m_IPParaCfg.working.data(), m_IPParaCfg.working.bytes.size());
+    sodium_memzero(m_IPParaCfg.fetched.data(), m_IPParaCfg.fetched.bytes.size());
+    sodium_memzero(m_UserCfg.working.data(), m_UserCfg.working.bytes.size());
+    sodium_memzero(m_UserCfg.fetched.data(), m_UserCfg.fetched.bytes.size());
+}
+
+void CNVRConfig::ConnectSignals()
+{
+    Ui::NVRWndConfig& ui = *m_pUi;
+    connect(CloseButton(), &QAbstractButton::clicked, this, &CNVRConfig::OnClose);
+    connect(ui.m_pSaveBtn, &QAbstractButton::clicked, this, &CNVRConfig::ClickSaveBtn);
+    connect(ui.m_pRebootBtn, &QAbstractButton::clicked, this, &CNVRConfig::RebootDevice);
+    connect(ui.m_pDefaultBtn, &QAbstractButton::clicked, this, &CNVRConfig::ResetDevice);
+    connect(ui.m_pListWidget, &QListWidget::currentRowChanged, this, &CNVRConfig::ClickDeviceConfigSlot);
+    connect(ui.m_pDigitalAddBtn, &QAbstractButton::clicked, this, &CNVRConfig::AddIPC);
+    connect(ui.m_pDigitalRemBtn, &QAbstractButton::clicked, this, &CNVRConfig::DeleteIPC);
+    connect(ui.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CNVRConfig::SlotDigitalSelectionChanged);
+    connect(ui.m_pComboBoxSchedule, &CScheduleComBoBox::ShowDialog, this, &CNVRConfig::OnShowRecordTempNVR);
+    connect(ui.m_pbtnScheduleCopy, &QAbstractButton::clicked, this, &CNVRConfig::ClickedCopytoBtn);
+    connect(ui.pNTPBtn, &QAbstractButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
+    connect(ui.pDDNSBtn, &QAbstractButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
+    connect(ui.pAdvanceBtn, &QAbstractButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
+    connect(ui.m_pUserAddBtn, &QAbstractButton::clicked, this, &CNVRConfig::AddRemoteUser);
+    connect(ui.m_pUserModifyBtn, &QAbstractButton::clicked, this, &CNVRConfig::ModifyRemoteUser);
+    connect(ui.m_pUserRemoveBtn, &QAbstractButton::clicked, this, &CNVRConfig::DeleteRemoteUser);
+    connect(ui.m_pUserTreeView, &QAbstractItemView::doubleClicked, this, &CNVRConfig::OnDoubleClicked);
+    connect(ui.m_pHDDFromatBtn, &QAbstractButton::clicked, this, &CNVRConfig::FormatHDD);
+    connect(ui.m_pcomboBox_ExceptionType, &QComboBox::currentIndexChanged, this,
+            &CNVRConfig::GetExceptionType);
+    connect(ui.m_pQueryModecomboBox, &QComboBox::currentIndexChanged, this, &CNVRConfig::QueryModeChange);
+    connect(ui.m_pMainTypecomboBox, &QComboBox::currentIndexChanged, this, &CNVRConfig::MainTypeChange);
+    connect(ui.m_pComboBoxChannel, &QComboBox::currentIndexChanged, this, &CNVRConfig::GetChannelSchedule);
+    connect(ui.m_pFileSearchBtn, &QAbstractButton::clicked, this, &CNVRConfig::QueryRemoteFile);
+    connect(ui.m_pFileTableView, &CTableView::ClickedBtn, this, &CNVRConfig::OnRecordFileListClick);
+    connect(ui.m_pLogSearchBtn, &QAbstractButton::clicked, this, &CNVRConfig::QueryRemoteLog);
+    if (ui.m_pUserTreeView->selectionModel() != nullptr)
+        connect(ui.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &CNVRConfig::OnSelectionChanged);
+}
+
+void CNVRConfig::InitialControls()
+{
+    InitialControls_Status();
+    InitialControls_General();
+    InitialControls_Channel();
+    InitialControls_Schedule();
+    InitialControls_Network();
+    InitialControls_User();
+    InitialControls_HDD();
+    InitialControls_Exception();
+    InitialControls_Files();
+    InitialControls_Log();
+    Ui::NVRWndConfig& ui = *m_pUi;
+    SetHelpText(ui.m_pStatusInfoLabel, tr("Display device information, "),
+                tr("including device type, channel number, etc."));
+    SetHelpText(ui.m_pGeneralInfoLabel, tr("Configure general parameters of device "),
+                tr("(e.g., device name, device number, etc.)."));
+    SetHelpText(ui.m_pChannelInfoLabel, tr("Configure channel parameters of a device "),
+                tr("(e.g., add/delete IP camera, etc.)."));
+    SetHelpText(ui.m_pScheduleInfoLabel, tr("Configure record schedule."), {});
+    SetHelpText(ui.m_pNetworkInfoLabel, tr("Configure network parameters "),
+                tr("(e.g., IP address, port, etc.)."));
+    SetHelpText(ui.m_pUserInfoLabel, tr("Add, modify and delete the user."),
+                tr("Assign operating permission to each user."));
+    SetHelpText(ui.m_pHddInfoLabel, tr("Configure HDD parameters."), {});
+    SetHelpText(ui.m_pExceptionInfoLabel,
+                tr("Configure the device exception triggered actions for each exception type."), {});
+    SetHelpText(ui.m_pFileInfoLabel, tr("Search the record files of a device."), {});
+    SetHelpText(ui.m_pLogInfoLabel, tr("Search and view logs."), {});
+}
+
+// The page's description as the pages' rich text: one line, or two with a gap between them.
+void CNVRConfig::SetHelpText(QLabel* pLabel, const QString& strFirst, const QString& strSecond)
+{
+    const auto paragraph = [](const char* pszMargins, const QString& strText)
+    {
+        return QStringLiteral(
+                   "<p style=\" %1 margin-left:0px; margin-right:0px; -qt-block-indent:0; "
+                   "text-indent:0px;\"><span style=\" font-family:'Liberation Sans'; font-size:10pt; "
+                   "font-weight:400; color:#467735;\">%2</span></p>\n")
+            .arg(QLatin1String(pszMargins), strText.toHtmlEscaped());
+    };
+    QString strText =
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+                       "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+                       "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+                       "p, li { white-space: pre-wrap; }\n"
+                       "</style></head><body style=\" font-family:'Liberation Sans'; font-size:9pt; "
+                       "font-weight:400; font-style:normal;\">\n") +
+        paragraph("margin-top:0px; margin-bottom:0px;", strFirst);
+    if (!strSecond.isEmpty())
+        strText += paragraph("margin-top:6px; margin-bottom:6px;", strSecond);
+    pLabel->setText(strText + QStringLiteral("</body></html>"));
+}
+
+void CNVRConfig::InitialMembers()
+{
+    m_DeviceCfg = {};
+    m_NetCfg = {};
+    m_DDNSCfg = {};
+    m_NTPCfg = {};
+    m_UserCfg = {};
+    m_HDCfg = {};
+    m_HDGroupCfg = {};
+    m_ExceptionCfg = {};
+    m_IPParaCfg = {};
+    for (CNVRBlock<508>& record : m_RecordCfg)
+        record = {};
+    m_NetAdvance.Clear();
+    // The advanced settings' defaults: no addresses, alarm host port 7200.
+    const uint16_t nPort = 7200;
+    std::memcpy(m_NetAdvance.working.data() + 432, &nPort, sizeof(nPort));
+    m_NetAdvance.TakeFetched();
+    m_iScheduleChannel = -1;
+    m_iExceptionType = 0;
+    m_nSaveResult.fill(0);
+    m_bRebootNeeded = false;
+    m_bNeedLoad.fill(true);
+    m_bNeedLoad[ROW_STATUS] = false;
+    m_bReadFailed.fill(false);
+    m_bUserTableRead = false;
+}
+
+bool CNVRConfig::IsPageLoaded(int iRow) const
+{
+    return iRow >= 0 && iRow < ROW_COUNT && !m_bNeedLoad[static_cast<size_t>(iRow)];
+}
+
+bool CNVRConfig::IsPageFailed(int iRow) const
+{
+    return iRow >= 0 && iRow < ROW_COUNT && m_bReadFailed[static_cast<size_t>(iRow)];
+}
+
+QString CNVRConfig::GetNVRName() const
+{
+    try
+    {
+        const Vexmira::CHandle<Vexmira::CNVR> hNVR =
+            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID);
+        if (hNVR.IsEmpty())
+            return {};
+        return LocalToQString(hNVR->GetInfo()->Name);
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return {};
+    }
+}
+
+int32_t CNVRConfig::GetDeviceCfg(CRecordPair<180>& block)
+{
+    if (m_pRemoteConfigApp->GetDeviceCfgV40(m_lUserID, &block.working) == 0)
+        return 0;
+    Vexmira::tagCfgBlock<132> struOld{};
+    if (m_pRemoteConfigApp->GetDeviceCfg(m_lUserID, &struOld) != 0)
+        return -1;
+    // The older record has the same layout for its first 132 bytes; its type code is one byte.
+    block.working = {};
+    std::memcpy(block.working.data(), struOld.data(), 132);
+    const uint32_t nSize = 180;
+    std::memcpy(block.working.data(), &nSize, sizeof(nSize));
+    const uint16_t nType = struOld.bytes[123];
+    std::memcpy(block.working.data() + 138, &nType, sizeof(nType));
+    return 0;
+}
+
+int32_t CNVRConfig::SetDeviceCfg(const CRecordPair<180>& block)
+{
+    if (m_pRemoteConfigApp->SetDeviceCfgV40(m_lUserID, &block.working) == 0)
+        return 0;
+    if (LastError() == Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE &&
+        Vexmira::CConfigWriteGate::IsInstalled() && !Vexmira::CConfigWriteGate::MayChangeDevice(m_lUserID))
+        return -1;
+    Vexmira::tagCfgBlock<132> struOld{};
+    std::memcpy(struOld.data(), block.working.data(), 132);
+    const uint32_t nSize = 132;
+    std::memcpy(struOld.data(), &nSize, sizeof(nSize));
+    return m_pRemoteConfigApp->SetDeviceCfg(m_lUserID, &struOld);
+}
+
+bool CNVRConfig::ShowDeviceInfo()
+{
+    if (m_lUserID < 0)
+        return false;
+    {
+        CBusyCursorScope busy;
+        if (!GetFirstDeviceConfig())
+            return false;
+    }
+    ShowDeviceInfo_Status();
+    m_pUi->m_pcheckBox_ObtainAuto->hide();
+    InitialMainType();
+    return true;
+}
+
+bool CNVRConfig::GetFirstDeviceConfig()
+{
+    if (GetDeviceCfg(m_DeviceCfg) != 0)
+        return false;
+    m_DeviceCfg.bRead = true;
+    m_DeviceCfg.TakeFetched();
+    m_IPParaCfg.bRead = m_pRemoteConfigApp->GetIPParaCfgV40(m_lUserID, &m_IPParaCfg.working) == 0;
+    m_IPParaCfg.TakeFetched();
+    return true;
+}
+
+void CNVRConfig::ClickDeviceConfigSlot(int iRow)
+{
+    if (iRow < 0 || iRow >= ROW_COUNT)
+        return;
+    if (m_pUi->m_pStackedWidget->currentIndex() != iRow)
+        m_pUi->m_pStackedWidget->setCurrentIndex(iRow);
+    using Step = bool (CNVRConfig::*)();
+    static constexpr Step steps[ROW_COUNT] = {
+        nullptr,
+        &CNVRConfig::ChangePagetoGeneral,
+        &CNVRConfig::ChangePagetoChannel,
+        &CNVRConfig::ChangePagetoSchedule,
+        &CNVRConfig::ChangePagetoNetwork,
+        &CNVRConfig::ChangePagetoUser,
+        &CNVRConfig::ChangePagetoHDD,
+        &CNVRConfig::ChangePagetoException,
+        &CNVRConfig::ChangePagetoFiles,
+        &CNVRConfig::ChangePagetoLog,
+    };
+    if (steps[iRow] != nullptr)
+        (this->*steps[iRow])();
+}
+
+void CNVRConfig::BringPageToFront(int iRow)
+{
+    m_pUi->m_pListWidget->setCurrentRow(iRow);
+    m_pUi->m_pStackedWidget->setCurrentIndex(iRow);
+    ClickDeviceConfigSlot(iRow);
+}
+
+bool CNVRConfig::LoadOnce(int iRow, bool (CNVRConfig::*read)(), void (CNVRConfig::*show)())
+{
+    bool& bNeed = m_bNeedLoad[static_cast<size_t>(iRow)];
+    if (!bNeed)
+        return true;
+    {
+        CBusyCursorScope busy;
+        (this->*read)();
+    }
+    (this->*show)();
+    bNeed = false;
+    return true;
+}
+
+bool CNVRConfig::ChangePagetoGeneral()
+{
+    return LoadOnce(ROW_GENERAL, &CNVRConfig::GetDeviceConfig_General, &CNVRConfig::ShowDeviceInfo_General);
+}
+
+bool CNVRConfig::ChangePagetoChannel()
+{
+    return LoadOnce(ROW_CHANNEL, &CNVRConfig::GetDeviceConfig_Channel, &CNVRConfig::ShowDeviceInfo_Channel);
+}
+
+bool CNVRConfig::ChangePagetoSchedule()
+{
+    return LoadOnce(ROW_SCHEDULE, &CNVRConfig::GetDeviceConfig_Schedule,
+                    &CNVRConfig::ShowDeviceInfo_Schedule);
+}
+
+bool CNVRConfig::ChangePagetoNetwork()
+{
+    return LoadOnce(ROW_NETWORK, &CNVRConfig::GetDeviceConfig_Network, &CNVRConfig::ShowDeviceInfo_Network);
+}
+
+bool CNVRConfig::ChangePagetoUser()
+{
+    return LoadOnce(ROW_USER, &CNVRConfig::GetDeviceConfig_User, &CNVRConfig::ShowDeviceInfo_User);
+}
+
+bool CNVRConfig::ChangePagetoHDD()
+{
+    return LoadOnce(ROW_HDD, &CNVRConfig::GetDeviceConfig_HDD, &CNVRConfig::ShowDeviceInfo_HDD);
+}
+
+bool CNVRConfig::ChangePagetoException()
+{
+    return LoadOnce(ROW_EXCEPTION, &CNVRConfig::GetDeviceConfig_Exception,
+                    &CNVRConfig::ShowDeviceInfo_Exception);
+}
+
+bool CNVRConfig::ChangePagetoFiles()
+{
+    return LoadOnce(ROW_FILES, &CNVRConfig::GetDeviceConfig_Files, &CNVRConfig::ShowDeviceInfo_File);
+}
+
+bool CNVRConfig::ChangePagetoLog()
+{
+    return LoadOnce(ROW_LOG, &CNVRConfig::GetDeviceConfig_Log, &CNVRConfig::ShowDeviceInfo_Log);
+}
+
+bool CNVRConfig::GetDeviceConfig_General()
+{
+    // Read on opening.
+    return true;
+}
+
+bool CNVRConfig::GetDeviceConfig_Channel()
+{
+    // Read on opening; a failed read leaves a block that must not be sent.
+    if (!m_IPParaCfg.bRead)
+        MarkPageFailed(ROW_CHANNEL);
+    return true;
+}
+
+void CNVRConfig::MarkPageFailed(int iRow)
+{
+    if (iRow <= ROW_STATUS || iRow >= ROW_COUNT || m_bReadFailed[static_cast<size_t>(iRow)])
+        return;
+    m_bReadFailed[static_cast<size_t>(iRow)] = true;
+    QWidget* pPage = m_pUi->m_pStackedWidget->widget(iRow);
+    const QList<QWidget*> lstChildren = pPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* pChild : lstChildren)
+    {
+        if (qobject_cast<QLabel*>(pChild) == nullptr)
+            pChild->setEnabled(false);
+    }
+    const QString strName = GetNVRName();
+    CBusinessInterfaceMgr::Instance()->ShowInformation(strName + " " + tr("Read parameters failed."), this);
+}
+
+int CNVRConfig::DeviceType() const
+{
+    return ReadU16(m_DeviceCfg.Working(), 138);
+}
+
+int CNVRConfig::AnalogChannelCount() const
+{
+    return m_DeviceCfg.working.bytes[124];
+}
+
+int CNVRConfig::FirstIPChannel() const
+{
+    return m_IPParaCfg.working.bytes[16];
+}
+
+bool CNVRConfig::IsPrivilegeError(int iError)
+{
+    return iError == 13 || iError == 2;
+}
+
+int CNVRConfig::LastError()
+{
+    // A refusal of the write gate leaves its own number; anything else is the SDK's.
+    const int iGate = Vexmira::CConfigWriteGate::LastError();
+    if (iGate == Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE)
+        return iGate;
+    return static_cast<int>(QDR_GetLastError());
+}
+
+void CNVRConfig::ShowNVRFailure(const QString& strText)
+{
+    CBusinessInterfaceMgr::Instance()->ShowInformation(GetNVRName() + " " + strText, this);
+}
+
+void CNVRConfig::keyPressEvent(QKeyEvent* pEvent)
+{
+    switch (pEvent->key())
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        ClickSaveBtn();
+        return;
+    default:
+        CBaseDialog::keyPressEvent(pEvent);
+    }
+}
+
+void CNVRConfig::customEvent(QEvent* pEvent)
+{
+    if (CustomEvent_Files(pEvent) || CustomEvent_Log(pEvent))
+        return;
+    CBaseDialog::customEvent(pEvent);
+}
+
+void CNVRConfig::StopSearches()
+{
+    StopLogSearch();
+    StopFileSearch();
+}
+
+#include "moc_CNVRConfig.cpp"

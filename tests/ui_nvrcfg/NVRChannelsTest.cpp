@@ -1,0 +1,138 @@
+// The Channels page's edges: a full NVR, a cancelled Add, a first IP channel of 0, the details of a
+// channel, and the write gate on an NVR's login (right 303; a schedule that changes also 203).
+#include "NVRConfigFixture.h"
+
+#include "DataProcess/CIPParaBlock.h"
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <QLabel>
+
+namespace
+{
+
+using Vexmira::CConfigWriteGate;
+using Vexmira::RightKind;
+
+class NVRChannels : public CNVRConfigFixture
+{
+};
+
+TEST_F(NVRChannels, AFullNVROpensNoAddDialog)
+{
+    AddMainNVR(NVRSetup(64));
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_CHANNEL);
+            EXPECT_EQ(Form(dialog).m_pDigitalView->count(), 64);
+            CModalWatch watch;
+            Form(dialog).m_pDigitalAddBtn->click();
+            EXPECT_FALSE(watch.Seen());
+            EXPECT_EQ(LastNotice(), "Digital Channels number already achieved maximum.");
+        }));
+}
+
+TEST_F(NVRChannels, ACancelledAddChangesNothing)
+{
+    const int id = AddMainNVR();
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_CHANNEL);
+            CModalWatch watch; // rejects the Add dialog
+            Form(dialog).m_pDigitalAddBtn->click();
+            EXPECT_TRUE(watch.Seen());
+            EXPECT_EQ(Form(dialog).m_pDigitalView->count(), 2);
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{});
+        }));
+    EXPECT_EQ(Peek(id, 1062, 0)[Vexmira::CIPParaBlock::STREAMS + 2 * Vexmira::CIPParaBlock::STREAM_SIZE + 5],
+              0);
+}
+
+// An NVR reporting 0 as its first IP channel lists its channels from the first entry, as from 1.
+TEST_F(NVRChannels, AFirstIPChannelOfZeroCountsFromOne)
+{
+    const int id = AddMainNVR();
+    std::vector<uint8_t> vecBlock = Peek(id, 1062, 0);
+    vecBlock[Vexmira::CIPParaBlock::FIRST_IP] = 0;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1062, 0, vecBlock));
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_CHANNEL);
+            ASSERT_EQ(Form(dialog).m_pDigitalView->count(), 2);
+            EXPECT_EQ(Form(dialog).m_pDigitalView->item(0)->text(), "IPC 01");
+            EXPECT_EQ(Form(dialog).m_pDigitalView->item(0)->data(Qt::UserRole).toInt(), 0);
+            EXPECT_EQ(Form(dialog).m_pDigitalView->item(1)->text(), "IPC 02");
+        }));
+}
+
+TEST_F(NVRChannels, AChannelOfNoGroupSaysSoAndNoSelectionDisablesRemove)
+{
+    AddMainNVR();
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            Ui::NVRWndConfig& ui = Form(dialog);
+            ShowPage(dialog, Row::ROW_CHANNEL);
+            ui.m_pDigitalView->setCurrentRow(1);
+            EXPECT_EQ(ui.m_pIpcInfoLabel->text(), "IPC 02\nNo groups containing this camera are found.");
+            EXPECT_TRUE(ui.m_pDigitalRemBtn->isEnabled());
+            ui.m_pDigitalView->clearSelection();
+            EXPECT_FALSE(ui.m_pDigitalRemBtn->isEnabled());
+            EXPECT_EQ(ui.m_pIpcInfoLabel->text(), "");
+        }));
+}
+
+// On an NVR's login the gate asks for the NVR-management right; a record schedule whose days differ
+// from what the NVR holds also needs the schedule right.
+TEST_F(NVRChannels, TheWriteGateOnAnNVRLogin)
+{
+    AddMainNVR();
+    const int32_t iUserID = m_hNVR->GetUserID();
+    bool bNVRRight = false;
+    bool bScheduleRight = false;
+    CConfigWriteGate::tagChecks checks;
+    checks.signedIn = [] { return true; };
+    checks.hasRight = [&](RightKind kind, int32_t)
+    {
+        return (kind == RightKind::RIGHT_NVR_MANAGEMENT && bNVRRight) ||
+               (kind == RightKind::RIGHT_RECORD_SCHEDULE && bScheduleRight);
+    };
+    checks.hasRightOnCamera = [](RightKind, int32_t, int32_t) { return true; };
+    checks.isNVRLogin = [iUserID](int32_t iLogin) { return iLogin == iUserID; };
+    CConfigWriteGate::Install(checks);
+    std::vector<uint8_t> vecSchedule(508, 0);
+    uint32_t nReturned = 0;
+    ASSERT_TRUE(QDR_GetDVRConfig(iUserID, 1004, 1, vecSchedule.data(), 508, &nReturned));
+    std::vector<uint8_t> vecChanged = vecSchedule;
+    vecChanged[8] ^= 1; // a day's first segment
+    const struct
+    {
+        bool bNVR;
+        bool bSchedule;
+        bool bSame;
+        bool bChanged;
+    } cases[] = {
+        {false, true, false, false},
+        {true, false, true, false},
+        {true, true, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        bNVRRight = c.bNVR;
+        bScheduleRight = c.bSchedule;
+        EXPECT_EQ(CConfigWriteGate::MayChangeDevice(iUserID), c.bNVR);
+        EXPECT_EQ(CConfigWriteGate::MayChangeChannel(iUserID, 1), c.bNVR);
+        EXPECT_EQ(CConfigWriteGate::MaySetBlock(iUserID, 1005, 1, vecSchedule.data(), 508), c.bSame);
+        EXPECT_EQ(CConfigWriteGate::MaySetBlock(iUserID, 1005, 1, vecChanged.data(), 508), c.bChanged);
+        EXPECT_EQ(CConfigWriteGate::MayRead(iUserID, 1006), c.bNVR);
+    }
+    // A device's login keeps the device right.
+    EXPECT_FALSE(CConfigWriteGate::MayChangeDevice(iUserID + 1000));
+}
+
+} // namespace
