@@ -79,20 +79,29 @@ TEST_F(NVRFormatting, FullSuccessOffersTheRebootAndADeclineReadsNothing)
     ShowPage(CNVRConfig::ROW_HDD);
     Tick({1});
     QuadrelSim::ClearJournal();
+    // The first question is answered OK, the reboot declined; the label is read while it is asked.
+    QStringList lstAsked;
     QString strLabelAtQuestion;
-    CQuestionAnswerer answerer(1); // the reboot is declined
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout,
+    QPointer<CWarningDlg> pLast;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout,
                      [&]
                      {
-                         if (answerer.Asked().size() < 2 && Form().m_pLabelFormatHDDNo->text() == "Format Completed")
+                         auto* pBox = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget());
+                         if (pBox == nullptr || pBox == pLast)
+                             return;
+                         pLast = pBox;
+                         lstAsked << pBox->GetText();
+                         if (lstAsked.size() == 2)
                              strLabelAtQuestion = Form().m_pLabelFormatHDDNo->text();
+                         QTest::mouseClick(lstAsked.size() == 2 ? pBox->CancelButton() : pBox->OkButton(),
+                                           Qt::LeftButton);
                      });
-    watch.start(1);
+    answerer.start(10);
     ClickFormat();
     ASSERT_TRUE(RunOver());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Asked().size() == 2; }, 5000));
-    EXPECT_EQ(answerer.Asked().at(1),
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lstAsked.size() == 2; }, 5000));
+    EXPECT_EQ(lstAsked.at(1),
               "Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?");
     EXPECT_EQ(strLabelAtQuestion, "Format Completed");
     EXPECT_TRUE(Form().m_pLabelFormatHDDNo->text().isEmpty());
