@@ -20,12 +20,18 @@ class CNVRConfigProbe : public CNVRConfig
 {
 public:
     using CNVRConfig::CNVRConfig;
+    using CNVRConfig::InitialMainType;
+    using CNVRConfig::m_DeviceCfg;
     using CNVRConfig::m_ExceptionCfg;
+    using CNVRConfig::m_IPParaCfg;
     using CNVRConfig::m_hdd;
     using CNVRConfig::m_HDCfg;
     using CNVRConfig::m_iFileChannel;
     using CNVRConfig::m_iScheduleChannel;
     using CNVRConfig::m_RecordCfg;
+    using CNVRConfig::m_RemoteFileSearchThread;
+    using CNVRConfig::m_RemoteLogSearchThread;
+    using CNVRConfig::OnRecordFileListClick;
 };
 
 class CNVRPagesFixture : public CDevicesFixture
@@ -58,6 +64,13 @@ protected:
         setup.users.push_back({"admin", "12345"});
         setup.analogCount = 0;
         setup.ipCount = 4;
+        // Three IP cameras on the first slots.
+        for (const char* pszCamera : {"198.51.100.11", "198.51.100.12", "198.51.100.13"})
+        {
+            QuadrelSim::IPChannelSetup source;
+            source.address = pszCamera;
+            setup.ipSources.push_back(source);
+        }
         for (int iState : vecDisks)
         {
             QuadrelSim::DiskSetup disk;

@@ -40,7 +40,6 @@ void CNVRConfig::InitialControls_Schedule()
 bool CNVRConfig::GetDeviceConfig_Schedule()
 {
     const Vexmira::CChannelConfigApp app;
-    bool bListedFailed = false;
     for (int i = 0; i < NVRConfigSchedulePage::CHANNELS; ++i)
     {
         CNVRBlock<508>& record = m_RecordCfg[static_cast<size_t>(i)];
@@ -50,12 +49,15 @@ bool CNVRConfig::GetDeviceConfig_Schedule()
             record.working = struRecord;
             record.bRead = true;
         }
-        else if (NVRRecordSchedule::IsListedSource(m_IPParaCfg.Working(), i))
-            bListedFailed = true;
         record.TakeFetched();
     }
-    if (bListedFailed)
-        MarkPageFailed(ROW_SCHEDULE);
+    // A listed channel whose schedule could not be read fails the page; numbers the NVR lacks do not.
+    for (const NVRRecordSchedule::tagChannelEntry& entry :
+         NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), m_IPParaCfg.Working()))
+    {
+        if (!m_RecordCfg[static_cast<size_t>(entry.iData)].bRead)
+            MarkPageFailed(ROW_SCHEDULE);
+    }
     return true;
 }
 
@@ -176,14 +178,15 @@ void CNVRConfig::SaveDeviceInfo_Schedule()
     // Each save reports its own writes: an earlier failure is not carried over.
     m_nSaveResult[SAVE_SCHEDULE] = 0;
     const Vexmira::CChannelConfigApp app;
-    for (int i = 0; i < CHANNELS; ++i)
+    for (const NVRRecordSchedule::tagChannelEntry& entry :
+         NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), m_IPParaCfg.Working()))
     {
-        CNVRBlock<508>& record = m_RecordCfg[static_cast<size_t>(i)];
-        if (!NVRRecordSchedule::IsListedSource(m_IPParaCfg.Working(), i) || !record.NeedsSend())
+        CNVRBlock<508>& record = m_RecordCfg[static_cast<size_t>(entry.iData)];
+        if (!entry.bIP || !record.NeedsSend())
             continue;
         WriteRecordField(record.Working(), NVRRecordSchedule::ENABLED, 4, 1);
         Vexmira::tagCfgBlock<508> struRecord = record.working;
-        if (app.SetRecordCfg(m_lUserID, i + 1, &struRecord) == 0)
+        if (app.SetRecordCfg(m_lUserID, entry.iData + 1, &struRecord) == 0)
         {
             record.working = struRecord;
             record.TakeFetched();

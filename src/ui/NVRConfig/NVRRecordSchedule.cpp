@@ -136,16 +136,17 @@ std::vector<tagChannelEntry> ChannelEntries(int iAnalog, std::span<const uint8_t
     const int iAnalogCount = std::clamp(iAnalog, 0, CHANNELS);
     for (int i = 0; i < iAnalogCount; ++i)
         vecEntries.push_back({false, i + 1, i});
-    // A first channel of 0 would start the list before the table.
+    // A first channel of 0 would put the first IP channel before the records.
     const int iFirst = std::max<int>(1, static_cast<int>(std::min<uint32_t>(ReadU32(ipBlock, IP_FIRST_CHANNEL), 65)));
     const int iCount = static_cast<int>(std::min<uint32_t>(ReadU32(ipBlock, IP_CHANNEL_COUNT), CHANNELS));
     for (int p = 0; p < iCount; ++p)
     {
-        const int iEntry = iFirst - 1 + p;
-        if (iEntry >= CHANNELS)
+        // The records hold 64 channels: an IP channel numbered past them is not listed.
+        const int iData = iFirst - 1 + p;
+        if (iData >= CHANNELS)
             break;
-        if (IsListedSource(ipBlock, iEntry))
-            vecEntries.push_back({true, p + 1, iEntry});
+        if (IsListedSource(ipBlock, p))
+            vecEntries.push_back({true, p + 1, iData});
     }
     return vecEntries;
 }

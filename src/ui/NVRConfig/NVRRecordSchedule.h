@@ -45,9 +45,10 @@ struct tagChannelEntry
     int iNumber = 0; // shown: analog channel 1.., IP channel's place among the digital ones 1..
     int iData = 0;
 };
-// iAnalog cameras and the IP channels of the 64-slot IP-channel block; nothing past the 64th channel.
+// iAnalog cameras and the listed IP channels of the 64-slot IP-channel block (slot p is channel number
+// first IP channel + p); nothing past the 64th channel.
 std::vector<tagChannelEntry> ChannelEntries(int iAnalog, std::span<const uint8_t> ipBlock);
-// Whether stream-source entry i of the IP-channel block feeds a channel.
+// Whether the stream-source entry of IP slot i of the IP-channel block feeds a channel.
 bool IsListedSource(std::span<const uint8_t> ipBlock, int iEntry);
 
 } // namespace NVRRecordSchedule
