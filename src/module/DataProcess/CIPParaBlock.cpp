@@ -192,6 +192,11 @@ void CIPParaBlock::SetDeviceIPv4(int n, const std::string& strText)
     SetText(Device(n) + DEV_IPV4, 16, strText);
 }
 
+void CIPParaBlock::SetDeviceIPv6(int n, const std::string& strText)
+{
+    SetText(Device(n) + DEV_IPV6, 128, strText);
+}
+
 void CIPParaBlock::SetDevicePort(int n, uint16_t nPort)
 {
     SetU16(Device(n) + DEV_PORT, nPort);
@@ -272,6 +277,31 @@ uint16_t CIPParaBlock::MediaServerPort(int i) const
 std::string CIPParaBlock::MediaDeviceIPv4(int i) const
 {
     return Text(Stream(i) + T1_DEVICE_IPV4, 16);
+}
+
+std::string CIPParaBlock::MediaDeviceIPv6(int i) const
+{
+    return Text(Stream(i) + T1_DEVICE_IPV6, 128);
+}
+
+void CIPParaBlock::SetMediaSource(int i, const tagMediaSource& source)
+{
+    const size_t nAt = Stream(i);
+    SetByte(nAt + SRC_TYPE, 1);
+    SetByte(nAt + T1_IN_USE, 1);
+    SetText(nAt + T1_SERVER, 16, source.strServer);
+    SetU16(nAt + T1_SERVER_PORT, source.nServerPort);
+    SetByte(nAt + T1_SERVER_PROTOCOL, source.byServerProtocol);
+    SetText(nAt + T1_DEVICE_IPV4, 16, source.strDeviceIPv4);
+    SetText(nAt + T1_DEVICE_IPV6, 128, source.strDeviceIPv6);
+    SetText(nAt + T1_DOMAIN, 64, source.strDomain);
+    SetU16(nAt + T1_DEVICE_PORT, source.nDevicePort);
+    SetByte(nAt + T1_CHANNEL, source.byChannel);
+    SetByte(nAt + T1_STREAM_PROTOCOL, source.byStreamProtocol);
+    SetByte(nAt + T1_STREAM_TYPE, source.byStreamType);
+    SetByte(nAt + T1_ZERO, 0);
+    SetText(nAt + T1_USER, 32, source.strUser);
+    SetText(nAt + T1_PASSWORD, 16, source.strPassword);
 }
 
 uint16_t CIPParaBlock::MediaDevicePort(int i) const
@@ -395,6 +425,17 @@ std::string CIPParaBlock::DdnsPassword(int i) const
 uint8_t CIPParaBlock::DdnsChannel(int i) const
 {
     return Byte(Stream(i) + T5_CHANNEL);
+}
+
+std::string CIPParaBlock::DdnsSerial(int i) const
+{
+    return Text(Stream(i) + T5_SERIAL, 48);
+}
+
+void CIPParaBlock::SetDdnsSerial(int i, const std::string& strSerial)
+{
+    const size_t nAt = Stream(i);
+    SetU16(nAt + T5_SERIAL_LEN, SetText(nAt + T5_SERIAL, 48, strSerial));
 }
 
 void CIPParaBlock::SetDdnsSource(int i, const std::string& strServer, uint16_t nPort,

@@ -123,6 +123,7 @@ public:
     void SetDevicePassword(int n, const std::string& strText);
     void SetDeviceDomain(int n, const std::string& strText);
     void SetDeviceIPv4(int n, const std::string& strText);
+    void SetDeviceIPv6(int n, const std::string& strText);
     void SetDevicePort(int n, uint16_t nPort);
     // Frees entry n: every byte of it zero.
     void ClearDevice(int n);
@@ -144,11 +145,29 @@ public:
     std::string MediaServer(int i) const;
     uint16_t MediaServerPort(int i) const;
     std::string MediaDeviceIPv4(int i) const;
+    std::string MediaDeviceIPv6(int i) const;
     uint16_t MediaDevicePort(int i) const;
     uint8_t MediaChannel(int i) const;
     std::string MediaDomain(int i) const;
     std::string MediaUser(int i) const;
     std::string MediaPassword(int i) const;
+    // Writes the whole type-1 entry: type 1, in use, the server and the device behind it.
+    struct tagMediaSource
+    {
+        std::string strServer;
+        uint16_t nServerPort = 0;
+        uint8_t byServerProtocol = 0;
+        std::string strDeviceIPv4;
+        std::string strDeviceIPv6;
+        std::string strDomain;
+        uint16_t nDevicePort = 0;
+        uint8_t byChannel = 0;
+        uint8_t byStreamProtocol = 0;
+        uint8_t byStreamType = 0;
+        std::string strUser;
+        std::string strPassword;
+    };
+    void SetMediaSource(int i, const tagMediaSource& source);
     // Type 2.
     std::string ServerIPv4(int i) const;
     uint16_t ServerPort(int i) const;
@@ -171,6 +190,9 @@ public:
     std::string DdnsUser(int i) const;
     std::string DdnsPassword(int i) const;
     uint8_t DdnsChannel(int i) const;
+    std::string DdnsSerial(int i) const;
+    // The serial number of a type-5 entry, with its length.
+    void SetDdnsSerial(int i, const std::string& strSerial);
     // Writes the whole type-5 entry: type 5, enabled, the domain with its length, no serial.
     void SetDdnsSource(int i, const std::string& strServer, uint16_t nPort, const std::string& strDomain,
                        const std::string& strUser, const std::string* pPassword, uint8_t byChannel);

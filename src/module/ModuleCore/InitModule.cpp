@@ -161,6 +161,8 @@ void InstallConfigWriteGate()
     checks.signedIn = [] { return Get<CUserMgr>()->IsLoggedIn(); };
     checks.hasRight = HasRightForLogin;
     checks.hasRightOnCamera = HasRightOnChannel;
+    checks.isNVRLogin = [](int32_t iUserID)
+    { return iUserID >= 0 && !Get<CNVRMgr>()->GetNVRByUserID(iUserID).IsEmpty(); };
     CConfigWriteGate::Install(std::move(checks));
 }
 

@@ -20,20 +20,15 @@
 
 #include <cstring>
 
-namespace
+CNVRConfig::CBusyCursorScope::CBusyCursorScope()
 {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-// Restores the cursor however the reads end.
-class CBusyCursor
+CNVRConfig::CBusyCursorScope::~CBusyCursorScope()
 {
-public:
-    CBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CBusyCursor() { QApplication::restoreOverrideCursor(); }
-    CBusyCursor(const CBusyCursor&) = delete;
-    CBusyCursor& operator=(const CBusyCursor&) = delete;
-};
-
-} // namespace
+    QApplication::restoreOverrideCursor();
+}
 
 CNVRConfig::CNVRConfig(QWidget* pParent)
     : CBaseDialog(pParent, false, false, false, false, true),
@@ -235,7 +230,7 @@ bool CNVRConfig::ShowDeviceInfo()
     if (m_lUserID < 0)
         return false;
     {
-        CBusyCursor busy;
+        CBusyCursorScope busy;
         if (!GetFirstDeviceConfig())
             return false;
     }
@@ -292,7 +287,7 @@ bool CNVRConfig::LoadOnce(int iRow, bool (CNVRConfig::*read)(), void (CNVRConfig
     if (!bNeed)
         return true;
     {
-        CBusyCursor busy;
+        CBusyCursorScope busy;
         (this->*read)();
     }
     (this->*show)();

@@ -8,21 +8,29 @@
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 
+#include "InfoMgr/CHandle.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 
 #include <QItemSelection>
 #include <QList>
 #include <QModelIndex>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CRemotePlayWnd;
+class CRemoteUser;
 class ScheduleWidget;
-class QStandardItemModel;
+
+namespace Vexmira
+{
+class CNVR;
+} // namespace Vexmira
 
 namespace Ui
 {
@@ -259,6 +267,11 @@ protected:
     // The SDK's last error of a refused call: 13 and 2 are missing privileges.
     static bool IsPrivilegeError(int iError);
     static int LastError();
+    // A text field of a block: read up to its terminator or its width; written cut on a character and
+    // zero-filled (a full field has no terminator). bLanguage: the language code page.
+    static QString FieldText(std::span<const uint8_t> block, size_t nOffset, size_t nWidth, bool bLanguage);
+    static void SetFieldText(std::span<uint8_t> block, size_t nOffset, size_t nWidth, const QString& strText,
+                             bool bLanguage);
     // Brings the page of the row to the front (and loads it on its first visit).
     void BringPageToFront(int iRow);
 
@@ -292,7 +305,6 @@ protected:
     bool m_bUserTableRead = false;
 
     std::unique_ptr<Ui::NVRWndConfig> m_pUi;
-    QStandardItemModel* m_pUserModel = nullptr;
 
     RemoteLogSearchThread m_RemoteLogSearchThread;
     RemoteFileSearchThread m_RemoteFileSearchThread;
@@ -306,8 +318,27 @@ protected:
     NVRConfigFilesState m_files;
     NVRConfigLogState m_log;
 
+    // The busy cursor while the dialog talks to the NVR, restored however the calls end.
+    class CBusyCursorScope
+    {
+    public:
+        CBusyCursorScope();
+        ~CBusyCursorScope();
+        CBusyCursorScope(const CBusyCursorScope&) = delete;
+        CBusyCursorScope& operator=(const CBusyCursorScope&) = delete;
+    };
+
 private:
+    // The Channels page's link pass and group search.
+    void LinkCameras(const Vexmira::CHandle<Vexmira::CNVR>& hNVR, bool bLog);
+    QStringList GroupsOfEntry(int i, bool bZeroChannels) const;
+    // The User page's rows and the remote-user dialog's inputs.
+    void ShowUserRow(int iRow, int iEntry, bool bAppended);
+    int CurrentUserEntry() const;
+    void PrepareRemoteUser(CRemoteUser& dialog, int iMode) const;
     void ConnectSignals();
+    void AskReboot();
+    void RebootNow();
     bool LoadOnce(int iRow, bool (CNVRConfig::*read)(), void (CNVRConfig::*show)());
     // The right check of a save: the NVR's login account may set parameters (reads the user table
     // when the User page has not).

@@ -70,6 +70,11 @@ bool ChangesSchedule(int32_t iUserID, uint32_t nCommand, int32_t iChannel, const
     return false;
 }
 
+bool IsNVR(const CConfigWriteGate::tagChecks& checks, int32_t iUserID)
+{
+    return checks.isNVRLogin && checks.isNVRLogin(iUserID);
+}
+
 } // namespace
 
 void CConfigWriteGate::Install(tagChecks checks)
@@ -95,6 +100,9 @@ bool CConfigWriteGate::MayChangeDevice(int32_t iUserID)
     const auto pChecks = Checks();
     if (!pChecks)
         return true;
+    if (IsNVR(*pChecks, iUserID))
+        return pChecks->signedIn() && pChecks->hasRight(RightKind::RIGHT_NVR_MANAGEMENT, iUserID) ? true
+                                                                                                  : Refuse();
     if (!pChecks->signedIn() || !pChecks->hasRight(RightKind::RIGHT_DEVICE_PARAMETERS, iUserID))
         return Refuse();
     return true;
@@ -107,6 +115,8 @@ bool CConfigWriteGate::MayChangeChannel(int32_t iUserID, int32_t iChannel)
         return true;
     if (!pChecks->signedIn())
         return Refuse();
+    if (IsNVR(*pChecks, iUserID))
+        return MayChangeDevice(iUserID);
     if (pChecks->hasRight(RightKind::RIGHT_DEVICE_PARAMETERS, iUserID) ||
         pChecks->hasRightOnCamera(RightKind::RIGHT_CAMERA_CONFIGURATION, iUserID, iChannel))
         return true;

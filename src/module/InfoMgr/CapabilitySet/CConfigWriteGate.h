@@ -23,6 +23,8 @@ public:
         std::function<bool(RightKind, int32_t iUserID)> hasRight;
         // A camera right on a camera bound to that login's channel.
         std::function<bool(RightKind, int32_t iUserID, int32_t iChannel)> hasRightOnCamera;
+        // The login is an NVR's: its changes need the NVR-management right instead of the device's.
+        std::function<bool(int32_t iUserID)> isNVRLogin;
     };
 
     static void Install(tagChecks checks);

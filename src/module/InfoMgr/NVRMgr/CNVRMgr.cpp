@@ -4,8 +4,14 @@
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/CSecretStore.h"
 #include "DataProcess/DataProcessHelper.h"
+#include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/InfoMgrText.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
 #include "InfoMgr/UserMgr/RightCheck.h"
+
+#include <ctime>
 
 #include <utility>
 
@@ -214,6 +220,41 @@ CHandle<CNVR> CNVRMgr::GetNVRByUserID(int32_t userID) const
 {
     // Each NVR's lock is taken with the list lock released.
     return FindNVR([userID](const CNVR& nvr) { return nvr.GetUserID() == userID; });
+}
+
+bool CNVRMgr::LinkChannels(const CHandle<CNVR>& nvr, const std::vector<tagChannelLink>& links,
+                           const std::string* logText)
+{
+    if (nvr.IsEmpty() || !MayManage(RIGHT_NVR_MANAGEMENT, "CNVRMgr::LinkChannels"))
+        return false;
+    const int32_t lsh = nvr->GetInfo()->LSH;
+    {
+        CNetSysTransaction transaction;
+        for (const tagChannelLink& entry : links)
+        {
+            if (entry.channel.IsEmpty())
+                continue;
+            if (entry.link)
+            {
+                entry.channel->SetNVR(nvr);
+                continue;
+            }
+            const CHandle<CNVR> current = entry.channel->GetNVR();
+            if (!current.IsEmpty() && current->GetInfo()->LSH == lsh)
+                entry.channel->SetNVR(CHandle<CNVR>());
+        }
+        if (transaction.IsActive() && !transaction.Commit())
+            return false;
+    }
+    if (logText != nullptr)
+    {
+        USER_DATA user;
+        const int32_t userLSH = CSingleton<CUserMgr>::GetInstance()->GetCurrentUser(user) ? user.LSH : -1;
+        CSingleton<CLocalLogMgr>::GetInstance()->AddOperationLog(
+            lsh, -1, -1, static_cast<int64_t>(std::time(nullptr)), OPLOG_CHANNEL_CONFIG, *logText, userLSH,
+            false, -1, false, -1);
+    }
+    return true;
 }
 
 bool CNVRMgr::FindOtherNVR(const std::function<bool(const tagNVRData&)>& test, int32_t lshToSkip) const

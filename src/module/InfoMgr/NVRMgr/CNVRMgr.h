@@ -16,6 +16,8 @@
 namespace Vexmira
 {
 
+class CChannel;
+
 // Owns every NVR. The login thread walks the list while the GUI thread adds and removes NVRs: the
 // list is only read and changed under its lock, and no NVR's own lock is taken while it is held.
 class CNVRMgr : public CSingleton<CNVRMgr>, private CNoncopyable
@@ -51,6 +53,18 @@ public:
     CHandle<CNVR> GetNVRByIdentifier(const std::string& identifier) const;
     CHandle<CNVR> GetNVRByAddress(const std::string& address, uint16_t port) const;
     CHandle<CNVR> GetNVRByUserID(int32_t userID) const;
+
+    // One device channel of the program and whether the NVR records it.
+    struct tagChannelLink
+    {
+        CHandle<CChannel> channel;
+        bool link = false;
+    };
+    // Links each channel to the NVR or unlinks it from the NVR (a channel of another NVR stays), in one
+    // batch of the database; with logText, then the NVR's operation-log entry 1202 (its IP channels were
+    // sent). Needs the NVR-management right: without it nothing changes and false.
+    bool LinkChannels(const CHandle<CNVR>& nvr, const std::vector<tagChannelLink>& links,
+                      const std::string* logText = nullptr);
 
     // Whether the test holds for the row of an NVR whose LSH is not lshToSkip.
     bool FindOtherNVR(const std::function<bool(const tagNVRData&)>& test, int32_t lshToSkip) const;
