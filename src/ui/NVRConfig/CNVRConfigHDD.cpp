@@ -74,7 +74,7 @@ void CNVRConfig::InitialControls_HDD()
     CTableView* pTable = ui.m_pHDDTreeView;
     pTable->SetHeaderLabels(
         {tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"), tr("Free Space(MB)"), tr("Status"), tr("Type")});
-    const int aiWidths[] = {65, 75, 95, 105, 105, 75}; // the headers and "Normal Status" whole
+    const int aiWidths[] = {85, 75, 95, 105, 105, 75}; // the headers (with the box) and "Normal Status" whole
     for (int i = 0; i < 6; ++i)
         pTable->setColumnWidth(i, aiWidths[i]);
     pTable->SetHeaderCheckState(0, false);
