@@ -6482,6 +6482,579 @@
     </message>
 </context>
 <context>
+    <name>CNVRChannel</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Channels number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNVRChannelInfoWidget</name>
+    <message>
+        <source>Channel Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNVRConfig</name>
+    <message>
+        <source>Display device information, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>including device type, channel number, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure general parameters of device </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., device name, device number, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure channel parameters of a device </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., add/delete IP camera, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure record schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure network parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., IP address, port, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, modify and delete the user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign operating permission to each user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure HDD parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the record files of a device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search and view logs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read parameters failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Channels number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete channel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Camera Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No groups containing this camera are found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The groups containing this camera are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to query files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query remote file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device No. ranges from 1 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmatched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iSCSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one disk at least.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It won&apos;t delete the original data of your disk. Are you sure you want to format selected HDD?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatting HDD </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Host Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No query log privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No log found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port ranges from 2000 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M Half-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100M Half-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M/100M/1000M Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1000M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed, Reason:User ID is error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed! Reason:No privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device NO. range is 1-255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Port range is 2000-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default gateway cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Gateway is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to reboot NVR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed! Error item:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot NVR?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset NVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to resume factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to resume factory settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume factory default failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the modified settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only 8 time frames per day are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNVRManage</name>
     <message>
         <source>Search...</source>
@@ -13951,6 +14524,21 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>NVRChannel</name>
+    <message>
+        <source>Add Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
@@ -13962,6 +14550,260 @@ Settings</source>
     </message>
     <message>
         <source>NVR Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NVRScheCopy</name>
+    <message>
+        <source>NVRScheCopy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NVRWndConfig</name>
+    <message>
+        <source>NVRConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encode Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Infomation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16378,6 +17220,14 @@ Settings</source>
     </message>
     <message>
         <source>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
