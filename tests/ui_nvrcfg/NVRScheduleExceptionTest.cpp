@@ -303,3 +303,39 @@ TEST_F(ConfigPageRoundTrip, NVRExceptionMasksKeepTheDevicesOtherBits)
 }
 
 } // namespace
+
+namespace
+{
+
+// A block that could not be read is never sent: its zeros would wipe the NVR's settings.
+TEST_F(ConfigPageRoundTrip, NVRUnreadExceptionAndSchedulePagesSendNothing)
+{
+    const int id = OpenNVR(NVRSetup("192.0.2.234"));
+    ASSERT_GE(id, 0);
+    QuadrelSim::FailNext("QDR_GetDVRConfig", 23);
+    ShowPage(CNVRConfig::ROW_EXCEPTION);
+    EXPECT_TRUE(Dialog().IsPageFailed(CNVRConfig::ROW_EXCEPTION));
+    EXPECT_TRUE(WaitNotice(NoticeOf("Read parameters failed.")));
+    EXPECT_FALSE(Form().m_pExceptioncheckBox_Audio->isEnabled());
+    // The NVR refuses every schedule.
+    QuadrelSim::FailNext("QDR_GetDVRConfig", 23, 64);
+    ShowPage(CNVRConfig::ROW_SCHEDULE);
+    EXPECT_TRUE(Dialog().IsPageFailed(CNVRConfig::ROW_SCHEDULE));
+    WriteRecordField(Dialog().m_ExceptionCfg.Working(), 4 + 100 * 2, 4, 0x06);
+    WriteRecordField(Dialog().m_RecordCfg[32].Working(), NVRRecordSchedule::SEGMENTS, 1, 3);
+    QuadrelSim::ClearJournal();
+    Save();
+    EXPECT_TRUE(Sets().empty());
+}
+
+// Without the record-schedule right the schedule editor cannot be opened; "Copy to" stays.
+TEST_F(ConfigPageRoundTrip, NVRScheduleEditorNeedsTheScheduleRight)
+{
+    ASSERT_GE(OpenNVR(NVRSetup("192.0.2.235")), 0);
+    SignInOperator();
+    ShowPage(CNVRConfig::ROW_SCHEDULE);
+    EXPECT_FALSE(Form().m_pComboBoxSchedule->isEnabled());
+    EXPECT_TRUE(Form().m_pbtnScheduleCopy->isEnabled());
+}
+
+} // namespace
