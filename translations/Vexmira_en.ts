@@ -6610,66 +6610,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Network Broken</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unlocked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No privilege to query files.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Query remote file failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No file found!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device No. ranges from 1 to 255.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6679,166 +6619,6 @@
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Raw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SMART State</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unmatched</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sleep</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ESATA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NAS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>iSCSI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDD No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disk Driver</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capacity(MB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Free Space(MB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select one disk at least.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format HDD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It won&apos;t delete the original data of your disk. Are you sure you want to format selected HDD?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format Completed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formatting HDD </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>By Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>By Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>By Type and Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No query log privilege.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No log found!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6962,11 +6742,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No privilege to reboot NVR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7035,6 +6823,218 @@
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to query files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query remote file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmatched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iSCSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one disk at least.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It won&apos;t delete the original data of your disk. Are you sure you want to format selected HDD?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatting HDD </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Host Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No query log privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No log found!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,6 +4,7 @@
 //                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr] [--snapshot]
 //                   [--live-view N] [--device-config NAME --config-page LIST --shot FILE]
 //                   [--camera-config NAME --config-page LIST --shot FILE]
+//                   [--nvr-config NAME --config-page LIST --shot FILE]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
@@ -25,6 +26,8 @@
 // --device-config presses Config on NAME's row of the device page and keeps the configuration dialog
 // open: "devcfg: open_ms=N" from the press to its first paint, then each page of LIST (list texts joined
 // by commas) in front and written to FILE with "-<page>" before its suffix; then the driver ends.
+// --nvr-config does the same with Config on NAME's row of the NVR page and its configuration dialog
+// ("nvrcfg: open_ms=N").
 // --camera-config opens the camera settings page on the camera NAME as a live window's menu does, then
 // shows each page of LIST (page button texts joined by commas) and writes the window to FILE with
 // "-<page>" before its suffix; then the driver ends.
@@ -151,6 +154,7 @@ struct DriverOptions
     // photograph (list texts joined by commas).
     QString strDeviceConfig;
     QString strCameraConfig;
+    QString strNVRConfig;
     QStringList lstConfigPages;
     // The live view in split mode 17 previewing the first group with at least this many cameras; 0 for
     // none. The driver says "memory: ..." as it quits.
@@ -917,17 +921,21 @@ QString PageShotName(const QString& strFile, const QString& strPage)
 class CDeviceConfigPaintWatch : public QObject
 {
 public:
-    explicit CDeviceConfigPaintWatch(std::chrono::steady_clock::time_point pressed) : m_pressed(pressed) {}
+    CDeviceConfigPaintWatch(std::chrono::steady_clock::time_point pressed, const char* pszDialog,
+                            const char* pszTag)
+        : m_pressed(pressed), m_pszDialog(pszDialog), m_pszTag(pszTag)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override
     {
         if (pEvent->type() == QEvent::Paint && pObject->isWidgetType() &&
-            static_cast<QWidget*>(pObject)->window()->inherits("CDeviceConfig"))
+            static_cast<QWidget*>(pObject)->window()->inherits(m_pszDialog))
         {
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now() - m_pressed);
-            DriverSay(QStringLiteral("devcfg: open_ms=%1").arg(ms.count()));
+            DriverSay(QStringLiteral("%1: open_ms=%2").arg(QLatin1String(m_pszTag)).arg(ms.count()));
             qApp->removeEventFilter(this);
             deleteLater();
         }
@@ -936,14 +944,27 @@ protected:
 
 private:
     std::chrono::steady_clock::time_point m_pressed;
+    const char* m_pszDialog;
+    const char* m_pszTag;
 };
 
-// Config on the device's row of the device page, as an operator presses it.
-void PressDeviceConfig(const QString& strDevice)
+// Config on the row of a device or NVR page, as an operator presses it; the configuration dialog's
+// class and the tag of the driver's lines.
+struct ConfigTarget
 {
+    int iPage;
+    const char* pszDialog;
+    const char* pszTag;
+};
+constexpr ConfigTarget kDeviceConfig{PageType::DeviceManagement, "CDeviceConfig", "devcfg"};
+constexpr ConfigTarget kNVRConfig{PageType::NVRManagement, "CNVRConfig", "nvrcfg"};
+
+void PressConfig(const ConfigTarget& target, const QString& strDevice)
+{
+    const QString strTag = QLatin1String(target.pszTag);
     for (const QPointer<CBaseFrame>& pFrame : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
     {
-        if (pFrame.isNull() || pFrame->GetPageType() != PageType::DeviceManagement)
+        if (pFrame.isNull() || pFrame->GetPageType() != target.iPage)
             continue;
         auto* pTable = pFrame->findChild<QAbstractItemView*>("m_pTreeView");
         auto* pButton = pFrame->findChild<QAbstractButton*>("m_pConfigBtn");
@@ -957,18 +978,18 @@ void PressDeviceConfig(const QString& strDevice)
             pTable->setCurrentIndex(pModel->index(i, 0));
             // Queued: the dialog runs its own event loop.
             QTimer::singleShot(0, pButton,
-                               [pButton]
+                               [pButton, target]
                                {
-                                   qApp->installEventFilter(
-                                       new CDeviceConfigPaintWatch(std::chrono::steady_clock::now()));
+                                   qApp->installEventFilter(new CDeviceConfigPaintWatch(
+                                       std::chrono::steady_clock::now(), target.pszDialog, target.pszTag));
                                    pButton->click();
                                });
             return;
         }
-        DriverSay("devcfg: no device " + strDevice);
+        DriverSay(strTag + ": no device " + strDevice);
         return;
     }
-    DriverSay("devcfg: no device page");
+    DriverSay(strTag + ": no device page");
 }
 
 // Each asked page of the open configuration dialog in front and photographed in turn; then the dialog
@@ -1128,6 +1149,8 @@ int main(int argc, char* argv[])
         else if (!std::strcmp(argv[i], "--dialog") && i + 1 < argc &&
                  (!std::strcmp(argv[i + 1], "addgroup") || !std::strcmp(argv[i + 1], "adddvr")))
             options.strDialog = QString::fromLatin1(argv[++i]);
+        else if (!std::strcmp(argv[i], "--nvr-config") && i + 1 < argc)
+            options.strNVRConfig = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--device-config") && i + 1 < argc)
             options.strDeviceConfig = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--camera-config") && i + 1 < argc)
@@ -1146,7 +1169,8 @@ int main(int argc, char* argv[])
                          "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
                          "[--dialog addgroup|adddvr] [--snapshot] [--live-view N] "
                          "[--device-config NAME --config-page LIST --shot FILE] "
-                         "[--camera-config NAME --config-page LIST --shot FILE]\n",
+                         "[--camera-config NAME --config-page LIST --shot FILE] "
+                         "[--nvr-config NAME --config-page LIST --shot FILE]\n",
                          argv[0]);
             return 2;
         }
@@ -1191,6 +1215,8 @@ int main(int argc, char* argv[])
             ShootDialog(pDialog, options.strShot);
         else if (!options.strDeviceConfig.isEmpty() && pDialog->inherits("CDeviceConfig"))
             ShootConfigPages(pDialog, options.lstConfigPages, options.strShot); // stays open until shot
+        else if (!options.strNVRConfig.isEmpty() && pDialog->inherits("CNVRConfig"))
+            ShootConfigPages(pDialog, options.lstConfigPages, options.strShot);
         else
             DriverReportAndClose(pDialog);
     };
@@ -1285,17 +1311,21 @@ int main(int argc, char* argv[])
                                        OpenAskedDialog(options.strDialog);
                                });
         }
-        if (!options.strDeviceConfig.isEmpty())
+        for (const auto& [pTarget, strDevice] : {std::make_pair(&kDeviceConfig, options.strDeviceConfig),
+                                                 std::make_pair(&kNVRConfig, options.strNVRConfig)})
         {
-            const QString strDevice = options.strDeviceConfig;
-            QTimer::singleShot(
-                kPageOpenMs, pWindow,
-                [strDevice]
-                {
-                    Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::DeviceManagement);
-                    // The page lists the devices once it shows.
-                    QTimer::singleShot(500, qApp, [strDevice] { PressDeviceConfig(strDevice); });
-                });
+            if (strDevice.isEmpty())
+                continue;
+            const ConfigTarget target = *pTarget;
+            const QString strName = strDevice;
+            QTimer::singleShot(kPageOpenMs, pWindow,
+                               [target, strName]
+                               {
+                                   Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(target.iPage);
+                                   // The page lists its rows once it shows.
+                                   QTimer::singleShot(500, qApp,
+                                                      [target, strName] { PressConfig(target, strName); });
+                               });
         }
         if (!options.strCameraConfig.isEmpty())
         {
@@ -1311,7 +1341,7 @@ int main(int argc, char* argv[])
                                });
         }
         if (!options.strShot.isEmpty() && options.strDialog.isEmpty() && options.strDeviceConfig.isEmpty() &&
-            options.strCameraConfig.isEmpty())
+            options.strCameraConfig.isEmpty() && options.strNVRConfig.isEmpty())
         {
             QPointer<QWidget> guard(pWindow);
             const QString strShot = options.strShot;

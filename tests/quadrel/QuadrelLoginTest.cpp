@@ -248,7 +248,7 @@ TEST_F(QuadrelLogin, ChannelCountsFollowTheDeviceType)
         {DeviceKind::Encoder, 65, 8, 0, 1, 65},
         {DeviceKind::Encoder, 196, 4, 4, 1, 196},
         {DeviceKind::Camera, -1, 1, 0, 0, 31},
-        {DeviceKind::NVR, -1, 0, 16, 0, 202},
+        {DeviceKind::NVR, -1, 0, 64, 0, 202}, // 64 IP slots, cameras in the first 16
         {DeviceKind::Encoder, 77, 4, 0, 0, 77},
         {DeviceKind::Decoder, 27, 4, 0, 0, 27}, // decoder: decode channels
     };

@@ -161,7 +161,7 @@ public:
         for (int i = 0; i < std::max(0, m_setup.analogCount); ++i)
             channels.push_back(m_setup.startChannel + i);
         for (int i = 0; i < std::max(0, m_setup.ipCount); ++i)
-            channels.push_back(m_setup.startChannel + 32 + i);
+            channels.push_back(m_setup.firstIpChannel + i);
         return channels;
     }
     bool HasChannel(int channel) const

@@ -166,6 +166,8 @@ void FillIpPara(const CSimDevice& device, int32_t, uint8_t* block)
     {
         QDR_STREAM_MODE& stream = p->streams[j];
         stream.sourceType = 0;
+        if (deviceOfSlot[j] == 0)
+            continue; // an empty slot
         stream.enable = s.ipSources[j].online ? 1 : 0;
         stream.ipDevice = static_cast<uint8_t>(deviceOfSlot[j]);
         stream.channel = static_cast<uint8_t>(s.ipSources[j].channel);

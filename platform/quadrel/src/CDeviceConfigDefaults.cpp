@@ -346,7 +346,7 @@ void CDeviceConfigDefaults::NetUsing(const CSimDevice& device, int32_t, uint8_t*
     p->size = sizeof(QDR_NET_USING_INFO);
     const DeviceSetup& s = device.Setup();
     for (int l = 0; l < s.ipCount && l < static_cast<int>(s.ipSources.size()); ++l)
-        if (s.ipSources[l].online)
+        if (s.ipSources[l].online && !s.ipSources[l].address.empty())
             p->ipcModuleKbps += 4096;
 }
 

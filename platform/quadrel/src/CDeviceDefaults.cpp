@@ -36,8 +36,8 @@ VideoDefaults VideoDefaultsFor(DeviceKind kind, int type)
         return {4, 4, 1, 4, 2, 1, {0, 2}, 1};
     case 31: // IP camera
         return {1, 0, 0, 1, 1, 0, {5, 9}, 19};
-    case 202: // NVR
-        return {0, 16, 0, 4, 1, 4, {0, 5, 9}, 19};
+    case 202: // NVR: 64 IP slots, cameras in the first 16
+        return {0, 64, 0, 4, 1, 4, {0, 5, 9}, 19};
     default:
         break;
     }
@@ -46,7 +46,7 @@ VideoDefaults VideoDefaultsFor(DeviceKind kind, int type)
     case DeviceKind::Camera:
         return {1, 0, 0, 1, 1, 0, {5, 9}, 19};
     case DeviceKind::NVR:
-        return {0, 16, 0, 4, 1, 4, {0, 5, 9}, 19};
+        return {0, 64, 0, 4, 1, 4, {0, 5, 9}, 19};
     case DeviceKind::Encoder:
         return {4, 0, 0, 4, 1, 1, {0, 2}, 1};
     default:
@@ -158,6 +158,9 @@ bool CompleteVideo(DeviceSetup& setup, std::string* error)
     Take(setup.mainResolution, d.mainResolution);
 
     // Analog channels take numbers start .. start + 31 and IP channels start + 32 on.
+    Take(setup.firstIpChannel, setup.startChannel + 32);
+    if (!InRange(setup.firstIpChannel, 1, 255))
+        return Fail(error, "the first IP channel is out of range");
     if (!InRange(setup.startChannel, 1, 64))
         return Fail(error, "start channel out of range 1-64");
     if (!InRange(setup.analogCount, 0, 32) || !InRange(setup.ipCount, 0, 64) ||
@@ -194,12 +197,15 @@ bool CompleteVideo(DeviceSetup& setup, std::string* error)
     if (static_cast<int>(setup.ipSources.size()) > setup.ipCount)
         return Fail(error, "more IP channel sources than IP channels");
     for (const IPChannelSetup& s : setup.ipSources)
-        if (s.address.empty() || s.port == 0 || !InRange(s.channel, 1, 255))
+        if (!s.address.empty() && (s.port == 0 || !InRange(s.channel, 1, 255)))
             return Fail(error, "IP channel source needs an address, a port and a channel 1-255");
+    // An NVR's factory cameras fill its first 16 slots; the others stay empty for the operator's cameras.
+    const int madeUp = setup.kind == DeviceKind::NVR ? std::min(setup.ipCount, 16) : setup.ipCount;
     for (int j = static_cast<int>(setup.ipSources.size()); j < setup.ipCount; ++j)
     {
         IPChannelSetup made;
-        made.address = "192.0.2." + std::to_string(160 + j);
+        if (j < madeUp)
+            made.address = "192.0.2." + std::to_string(160 + j);
         setup.ipSources.push_back(made);
     }
 
@@ -232,6 +238,7 @@ bool CompleteDecoder(DeviceSetup& setup, std::string* error)
 {
     Take(setup.analogCount, 0);
     Take(setup.ipCount, 0);
+    Take(setup.firstIpChannel, setup.startChannel + 32);
     Take(setup.zeroCount, 0);
     Take(setup.alarmInCount, 0);
     Take(setup.alarmOutCount, 0);
@@ -435,6 +442,7 @@ bool CDeviceDefaults::Complete(DeviceSetup& setup, std::string* error)
         return Fail(error, "a stream-media server needs a private port and a port pool lower < upper");
     Take(setup.analogCount, 0);
     Take(setup.ipCount, 0);
+    Take(setup.firstIpChannel, setup.startChannel + 32);
     Take(setup.zeroCount, 0);
     Take(setup.alarmInCount, 0);
     Take(setup.alarmOutCount, 0);

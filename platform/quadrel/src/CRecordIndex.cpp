@@ -63,7 +63,7 @@ bool IsAnalog(const DeviceSetup& d, int channel)
 // The IP slot of a channel, -1 when it is none.
 int IpSlot(const DeviceSetup& d, int channel)
 {
-    const int slot = channel - (d.startChannel + 32);
+    const int slot = channel - d.firstIpChannel;
     return slot >= 0 && slot < d.ipCount ? slot : -1;
 }
 
@@ -80,6 +80,9 @@ Plan MakePlan(const DeviceSetup& recorder, int recorderId, const RecordKey& key)
     {
         const int slot = IpSlot(recorder, key.channel);
         if (!IsAnalog(recorder, key.channel) && slot < 0)
+            return plan;
+        if (slot >= 0 && slot < static_cast<int>(recorder.ipSources.size()) &&
+            recorder.ipSources[slot].address.empty())
             return plan;
         plan.exists = true;
         plan.sourceDeviceId = recorderId;
@@ -248,8 +251,11 @@ std::vector<int> RecorderChannels(const DeviceSetup& d)
     for (int c = d.startChannel; c < d.startChannel + d.analogCount; ++c)
         if (IsAnalog(d, c))
             channels.push_back(c);
+    // An IP slot records while a camera is on line in it.
     for (int slot = 0; slot < d.ipCount; ++slot)
-        channels.push_back(d.startChannel + 32 + slot);
+        if (slot >= static_cast<int>(d.ipSources.size()) ||
+            (!d.ipSources[slot].address.empty() && d.ipSources[slot].online))
+            channels.push_back(d.firstIpChannel + slot);
     return channels;
 }
 

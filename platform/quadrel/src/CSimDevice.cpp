@@ -246,7 +246,7 @@ std::vector<std::pair<std::string, uint16_t>> CSimDevice::IpDevices() const
     for (int j = 0; j < m_struSetup.ipCount && j < static_cast<int>(m_struSetup.ipSources.size()); ++j)
     {
         const auto source = std::make_pair(m_struSetup.ipSources[j].address, m_struSetup.ipSources[j].port);
-        if (std::find(devices.begin(), devices.end(), source) == devices.end())
+        if (!source.first.empty() && std::find(devices.begin(), devices.end(), source) == devices.end())
             devices.push_back(source);
     }
     return devices;
@@ -260,7 +260,9 @@ std::vector<int> CSimDevice::IpDeviceOfSlots() const
     {
         const auto source = std::make_pair(m_struSetup.ipSources[j].address, m_struSetup.ipSources[j].port);
         deviceOfSlot.push_back(
-            static_cast<int>(std::find(devices.begin(), devices.end(), source) - devices.begin()) + 1);
+            source.first.empty()
+                ? 0
+                : static_cast<int>(std::find(devices.begin(), devices.end(), source) - devices.begin()) + 1);
     }
     return deviceOfSlot;
 }

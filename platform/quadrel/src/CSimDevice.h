@@ -31,7 +31,7 @@ public:
     bool MatchesHost(const std::string& host) const; // address, or host name without regard to case
     bool CheckUser(const std::string& user, const std::string& password) const;
 
-    int FirstIpChannel() const { return m_struSetup.startChannel + 32; }
+    int FirstIpChannel() const { return m_struSetup.firstIpChannel; }
     // Analog channel index or IP slot of a video channel number; false when there is no such channel.
     bool VideoChannel(int channel, bool* isIp, int* index) const;
     bool IsVideoChannelOnline(int channel);

@@ -196,6 +196,7 @@ void ReadDevice(const CAttributes& a, DeviceSetup& d, Placement& place)
     a.Int("ip", d.ipCount, 0, 255);
     a.Int("zero", d.zeroCount, 0, 255);
     a.Int("startChannel", d.startChannel, 0, 255);
+    a.Int("firstIP", d.firstIpChannel, 1, 255);
     a.Int("alarmIn", d.alarmInCount, 0, 255);
     a.Int("alarmOut", d.alarmOutCount, 0, 255);
     a.Int("disks", d.diskCount, 0, 255);
@@ -818,6 +819,7 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
                                "ip",
                                "zero",
                                "startChannel",
+                               "firstIP",
                                "alarmIn",
                                "alarmOut",
                                "disks",

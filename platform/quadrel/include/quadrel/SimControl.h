@@ -52,7 +52,7 @@ struct AlarmInSetup // a local alarm input, numbered from 0
     std::vector<int> linkedChannels; // channel numbers; empty: the channel with the input's index
 };
 
-struct IPChannelSetup // the source of an IP channel slot, in slot order
+struct IPChannelSetup // the source of an IP channel slot, in slot order; no address: an empty slot
 {
     std::string address;
     uint16_t port = 8000;
@@ -210,6 +210,7 @@ struct DeviceSetup
     int ipCount = -1;
     int zeroCount = -1;
     int startChannel = 1;
+    int firstIpChannel = -1; // -1: after the 32 analog numbers (an NVR of IP cameras only may say 1)
     int alarmInCount = -1;
     int alarmOutCount = -1;
     int diskCount = -1;

@@ -1,0 +1,282 @@
+// The NVR configuration dialog's save, close, reboot and factory reset: the field checks at their
+// page, the NVR-side right check (also before the User page was shown), the report of failed items,
+// the close question, and the program's own right over every write to an NVR.
+#include "NVRConfigFixture.h"
+
+#include "Public/CToolTip.h"
+#include "Public/Table/CTableView.h"
+
+#include <QLineEdit>
+
+namespace
+{
+
+class NVRSaveClose : public CNVRConfigFixture
+{
+protected:
+    static QString Balloon()
+    {
+        return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible()
+                   ? CToolLabel::Instance()->text()
+                   : QString();
+    }
+};
+
+TEST_F(NVRSaveClose, FieldChecksStopAtTheirFieldOnTheirPage)
+{
+    AddMainNVR();
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            Ui::NVRWndConfig& ui = Form(dialog);
+            ShowPage(dialog, Row::ROW_NETWORK);
+            const struct
+            {
+                QLineEdit* pField;
+                const char* pszText;
+                const char* pszMessage;
+            } cases[] = {
+                {ui.m_plineEdit_IPAddress, "", "IP Address cannot be empty."},
+                {ui.m_plineEdit_IPAddress, "192.0.2.0", "IP Address is not correct."},
+                {ui.m_plineEdit_DevicePort, "1999", "Device Port range is 2000-65535."},
+                {ui.m_plineEdit_Mask, "255.0.255.0", "Subnet mask address is not correct."},
+                {ui.m_plineEdit_Gateway, "", "Default gateway cannot be empty."},
+                {ui.m_plineEdit_Gateway, "224.0.0.1", "Default Gateway is not correct."},
+            };
+            for (const auto& c : cases)
+            {
+                SCOPED_TRACE(c.pszMessage);
+                const QString strKept = c.pField->text();
+                Type(c.pField, c.pszText);
+                ShowPage(dialog, Row::ROW_STATUS);
+                Save(dialog);
+                EXPECT_EQ(Balloon(), c.pszMessage);
+                EXPECT_EQ(ui.m_pStackedWidget->currentIndex(), Row::ROW_NETWORK);
+                EXPECT_EQ(ui.m_pListWidget->currentRow(), Row::ROW_NETWORK);
+                EXPECT_TRUE(c.pField->hasFocus());
+                EXPECT_EQ(JournalSets(), std::vector<std::string>{});
+                Type(c.pField, strKept);
+            }
+            // "0.0.0.0" stands for no mask and no gateway.
+            Type(ui.m_plineEdit_Mask, "0.0.0.0");
+            Type(ui.m_plineEdit_Gateway, "0.0.0.0");
+            CNVRBoxes boxes(0); // no reboot
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"1001/-1"});
+        }));
+}
+
+TEST_F(NVRSaveClose, ADeviceNumberOutOfRangeStopsEverySave)
+{
+    const int id = AddMainNVR();
+    std::vector<uint8_t> vecGeneral = Peek(id, 1100);
+    vecGeneral[36] = 0; // device number 0
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1100, -1, vecGeneral));
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_GENERAL);
+            EXPECT_FALSE(Form(dialog).m_plineEdit_DeviceNumber->isEnabled());
+            ShowPage(dialog, Row::ROW_STATUS);
+            Save(dialog);
+            EXPECT_EQ(Balloon(), "Device NO. range is 1-255.");
+            EXPECT_EQ(Form(dialog).m_pStackedWidget->currentIndex(), Row::ROW_GENERAL);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{});
+        }));
+}
+
+// The login account's remote parameter right decides, read from the NVR's user table also when the User
+// page was never shown.
+TEST_F(NVRSaveClose, WithoutTheNVRSideRightNothingIsSent)
+{
+    QuadrelSim::DeviceSetup setup = NVRSetup();
+    setup.users.push_back({"viewer", "viewer-pw", 1, {2, 4}});
+    AddMainNVR(setup, "viewer", "viewer-pw");
+    for (const bool bUserPage : {false, true})
+    {
+        SCOPED_TRACE(bUserPage ? "User page shown" : "User page not shown");
+        ASSERT_TRUE(RunConfig(
+            [&](CNVRConfig& dialog)
+            {
+                if (bUserPage)
+                    ShowPage(dialog, Row::ROW_USER);
+                ShowPage(dialog, Row::ROW_GENERAL);
+                Form(dialog).m_plineEdit_DeviceName->setText("Renamed");
+                Save(dialog);
+                EXPECT_EQ(LastNotice(), "Main NVR Save failed! Reason:No privilege.");
+                EXPECT_EQ(JournalSets(), std::vector<std::string>{});
+            }));
+    }
+}
+
+TEST_F(NVRSaveClose, AnOwnAccountSeesItselfAndSavesWithItsRight)
+{
+    QuadrelSim::DeviceSetup setup = NVRSetup();
+    setup.users.push_back({"viewer", "viewer-pw", 1, {2, 3, 4}});
+    const int id = AddMainNVR(setup, "viewer", "viewer-pw");
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            Ui::NVRWndConfig& ui = Form(dialog);
+            ShowPage(dialog, Row::ROW_USER);
+            ASSERT_EQ(ui.m_pUserTreeView->GetRowCount(), 1);
+            EXPECT_EQ(ui.m_pUserTreeView->GetItemText(0, 0), "viewer");
+            EXPECT_EQ(ui.m_pUserTreeView->GetItemText(0, 1), "Operator");
+            EXPECT_FALSE(ui.m_pUserAddBtn->isEnabled());
+            EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
+            ShowPage(dialog, Row::ROW_GENERAL);
+            Form(dialog).m_plineEdit_DeviceName->setText("Renamed");
+            Save(dialog);
+            EXPECT_EQ(LastNotice(), "Save successful.");
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"1101/-1"});
+        }));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(Peek(id, 1100).data() + 4)), "Renamed");
+}
+
+TEST_F(NVRSaveClose, OnlyTheFailedItemsAreReportedAndAreSentAgain)
+{
+    AddMainNVR();
+    RefuseWrites(1001);
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_GENERAL);
+            ShowPage(dialog, Row::ROW_NETWORK);
+            Form(dialog).m_plineEdit_DeviceName->setText("Renamed");
+            Type(Form(dialog).m_plineEdit_DevicePort, "8100");
+            Save(dialog);
+            EXPECT_EQ(LastNotice(), "Main NVR Save failed! Error item:Network ");
+            QuadrelSim::ClearFaults();
+            QuadrelSim::ClearJournal();
+            CNVRBoxes boxes(0);
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"1001/-1"});
+            EXPECT_EQ(dialog.SaveResult(CNVRConfig::SAVE_NETWORK), 0);
+        }));
+}
+
+TEST_F(NVRSaveClose, CloseAsksAndKeepsTheDialogAtAFieldThatFails)
+{
+    AddMainNVR();
+    // Cancel: nothing is sent and the dialog closes.
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_GENERAL);
+            Form(dialog).m_plineEdit_DeviceName->setText("Renamed");
+            CNVRBoxes boxes(0);
+            Close(dialog);
+            EXPECT_EQ(boxes.Texts(), QStringList{"Do you want to save the modified settings?"});
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{});
+        }));
+    // OK with a field the save refuses: the dialog stays open at the field, the edit kept.
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_NETWORK);
+            Type(Form(dialog).m_plineEdit_Gateway, "");
+            ShowPage(dialog, Row::ROW_STATUS);
+            CNVRBoxes boxes;
+            Close(dialog);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(Balloon(), "Default gateway cannot be empty.");
+            EXPECT_EQ(Form(dialog).m_pStackedWidget->currentIndex(), Row::ROW_NETWORK);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{});
+        }));
+    // OK: saved and closed.
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_GENERAL);
+            Form(dialog).m_plineEdit_DeviceName->setText("Renamed");
+            CNVRBoxes boxes;
+            Close(dialog);
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{"1101/-1"});
+        }));
+}
+
+TEST_F(NVRSaveClose, RebootAndResetSayWhatTheNVRAnswered)
+{
+    AddMainNVR();
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            CNVRBoxes boxes;
+            QuadrelSim::FailNext("QDR_RestoreConfig", 2);
+            Form(dialog).m_pDefaultBtn->click();
+            EXPECT_EQ(boxes.Texts(), QStringList{"Are you sure you want to resume factory settings?"});
+            EXPECT_EQ(LastNotice(), "Main NVR No privilege to resume factory settings!");
+            QuadrelSim::FailNext("QDR_RestoreConfig", 23);
+            Form(dialog).m_pDefaultBtn->click();
+            EXPECT_EQ(LastNotice(), "Main NVR Resume factory default failed!");
+            QuadrelSim::FailNext("QDR_RebootDVR", 13);
+            Form(dialog).m_pRebootBtn->click();
+            EXPECT_EQ(LastNotice(), "Main NVR No privilege to reboot NVR.");
+            QuadrelSim::FailNext("QDR_RebootDVR", 23);
+            Form(dialog).m_pRebootBtn->click();
+            EXPECT_EQ(LastNotice(), "Main NVR Reboot failed!");
+            boxes.Texts().clear();
+            Form(dialog).m_pDefaultBtn->click();
+            EXPECT_EQ(
+                boxes.Texts(),
+                (QStringList{"Are you sure you want to resume factory settings?",
+                             "Resume factory default successful, reboot to make all changes take effect, "
+                             "reboot now?"}));
+            EXPECT_EQ(LastNotice(), "Reboot successful.");
+        }));
+}
+
+// Without the NVR-management right every write to the NVR is refused by the program before it leaves;
+// nothing reaches the NVR's journal.
+TEST_F(NVRSaveClose, WithoutRight303EveryWriteIsRefused)
+{
+    AddMainNVR();
+    InstallProgramGate();
+    SignInOperator();
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            CNVRBoxes boxes;
+            ShowPage(dialog, Row::ROW_GENERAL);
+            ShowPage(dialog, Row::ROW_NETWORK);
+            Form(dialog).m_plineEdit_DeviceName->setText("Renamed");
+            Type(Form(dialog).m_plineEdit_DevicePort, "8100");
+            Save(dialog);
+            EXPECT_EQ(LastNotice(), "Main NVR Save failed! Error item:General Network ");
+            Form(dialog).m_pRebootBtn->click();
+            EXPECT_EQ(LastNotice(), "Main NVR No privilege to reboot NVR.");
+            Form(dialog).m_pDefaultBtn->click();
+            EXPECT_EQ(LastNotice(), "Main NVR No privilege to resume factory settings!");
+            for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
+            {
+                EXPECT_NE(entry.function, "QDR_SetDVRConfig");
+                EXPECT_NE(entry.function, "QDR_RebootDVR");
+                EXPECT_NE(entry.function, "QDR_RestoreConfig");
+            }
+        }));
+}
+
+TEST_F(NVRSaveClose, AFailedReadIsNeverSent)
+{
+    AddMainNVR();
+    RefuseReads(1006);
+    RefuseReads(1000);
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_USER);
+            EXPECT_TRUE(dialog.IsPageFailed(Row::ROW_USER));
+            EXPECT_EQ(LastNotice(), "Main NVR Read parameters failed.");
+            EXPECT_FALSE(Form(dialog).m_pUserAddBtn->isEnabled());
+            ShowPage(dialog, Row::ROW_NETWORK);
+            EXPECT_TRUE(dialog.IsPageFailed(Row::ROW_NETWORK));
+            EXPECT_FALSE(Form(dialog).m_plineEdit_IPAddress->isEnabled());
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{});
+            EXPECT_EQ(LastNotice(), "Save successful.");
+        }));
+}
+
+} // namespace
