@@ -7354,6 +7354,234 @@
         <source>Do you want to save the modified settings?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Network Broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to query files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query remote file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmatched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iSCSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Space(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one disk at least.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It won&apos;t delete the original data of your disk. Are you sure you want to format selected HDD?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatting HDD </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Host Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No query log privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No log found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only 8 time frames per day are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CNVRManage</name>
@@ -14862,6 +15090,21 @@ Settings</source>
     </message>
     <message>
         <source>NVR Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NVRScheCopy</name>
+    <message>
+        <source>NVRScheCopy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

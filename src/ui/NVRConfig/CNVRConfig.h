@@ -21,9 +21,11 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 class CRemotePlayWnd;
 class CRemoteUser;
+class ScheduleWidget;
 
 namespace Vexmira
 {
@@ -237,6 +239,20 @@ protected:
     // Stop the page's search and wait for its worker; the close flow and the destructor call them.
     void StopFileSearch();
     void StopLogSearch();
+
+    // ---- the HDD, Schedule and Exception pages' own helpers (their files) -------------------------------
+    // The entry of the disk block with that device disk number, -1 for none.
+    int GetHDDIndex(int iDisk) const;
+    // The disks read again after a format run; the formatted disks keep the groups shown before.
+    void RefreshHDDInfo(const std::vector<int>& vecDisks);
+    // "Camera01", "IP Camera03": a channel of the Schedule and Files lists.
+    static QString ScheduleChannelText(bool bIP, int iNumber);
+    // The record of the Schedule page's current channel (m_iScheduleChannel follows), null for none.
+    CNVRBlock<508>* CurrentScheduleRecord();
+    std::unique_ptr<ScheduleWidget> ScheduleEditor(int iKind);
+    void ShowScheduleName(const QString& strName);
+    // The shown exception type's methods from the check boxes into the block.
+    void StoreExceptionAction();
 
     // ---- helpers the pages share ---------------------------------------------------------------------
     int DeviceType() const;

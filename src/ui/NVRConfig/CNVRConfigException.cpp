@@ -1,13 +1,106 @@
-// The Exception page of the NVR configuration dialog.
+// The Exception page of the NVR configuration dialog: the audio warning and the upload to the centre
+// of two exception types.
 #include "CNVRConfig.h"
+#include "ui_NVRWndConfig.h"
 
-void CNVRConfig::InitialControls_Exception() {}
+#include "Public/RecordFields.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace NVRConfigExceptionPage
+{
+
+constexpr size_t ENTRIES = 4;
+constexpr size_t ENTRY_BYTES = 100;
+constexpr int TYPES = 32;
+constexpr uint32_t AUDIO = 0x02;
+constexpr uint32_t UPLOAD = 0x04;
+constexpr int NETWORK_BROKEN = 2;
+
+size_t Mask(int iType)
+{
+    return ENTRIES + ENTRY_BYTES * static_cast<size_t>(iType);
+}
+
+} // namespace NVRConfigExceptionPage
+
+void CNVRConfig::InitialControls_Exception()
+{
+    QComboBox* pTypes = m_pUi->m_pcomboBox_ExceptionType;
+    const QSignalBlocker blocker(pTypes);
+    pTypes->clear();
+    pTypes->addItem(tr("Network Broken"), NVRConfigExceptionPage::NETWORK_BROKEN);
+    pTypes->addItem(tr("Illegal Access"), 4);
+}
+
 bool CNVRConfig::GetDeviceConfig_Exception()
 {
+    Vexmira::tagCfgBlock<3204> struBlock{};
+    if (m_pRemoteConfigApp->GetExceptionCfg(m_lUserID, &struBlock) == 0)
+    {
+        m_ExceptionCfg.working = struBlock;
+        m_ExceptionCfg.bRead = true;
+    }
+    m_ExceptionCfg.TakeFetched();
+    if (!m_ExceptionCfg.bRead)
+        MarkPageFailed(ROW_EXCEPTION);
     return true;
 }
-void CNVRConfig::ShowDeviceInfo_Exception() {}
-void CNVRConfig::SetDeviceInfo_Exception() {}
-void CNVRConfig::SaveDeviceInfo_Exception() {}
-void CNVRConfig::GetExceptionType(int) {}
-void CNVRConfig::ShowExceptionAction(int) {}
+
+void CNVRConfig::ShowDeviceInfo_Exception()
+{
+    m_iExceptionType = m_pUi->m_pcomboBox_ExceptionType->itemData(0).toInt();
+    m_exception.bShown = true;
+    ShowExceptionAction(m_iExceptionType);
+}
+
+// The shown type's two methods from the check boxes; the mask's other bits are the device's and stay.
+void CNVRConfig::StoreExceptionAction()
+{
+    using namespace NVRConfigExceptionPage;
+    if (!m_exception.bShown || m_iExceptionType < 0 || m_iExceptionType >= TYPES)
+        return;
+    const size_t nMask = Mask(m_iExceptionType);
+    uint32_t nValue = ReadU32(m_ExceptionCfg.Working(), nMask) & ~(AUDIO | UPLOAD);
+    if (m_pUi->m_pExceptioncheckBox_Audio->isChecked())
+        nValue |= AUDIO;
+    if (m_pUi->m_pExceptioncheckBox_Upcenter->isChecked())
+        nValue |= UPLOAD;
+    WriteRecordField(m_ExceptionCfg.Working(), nMask, 4, nValue);
+}
+
+void CNVRConfig::GetExceptionType(int iIndex)
+{
+    if (!m_exception.bShown)
+        return;
+    StoreExceptionAction();
+    m_iExceptionType = m_pUi->m_pcomboBox_ExceptionType->itemData(iIndex).toInt();
+    ShowExceptionAction(m_iExceptionType);
+}
+
+void CNVRConfig::ShowExceptionAction(int iType)
+{
+    using namespace NVRConfigExceptionPage;
+    if (iType < 0 || iType >= TYPES)
+        return;
+    const uint32_t nValue = ReadU32(m_ExceptionCfg.Working(), Mask(iType));
+    m_pUi->m_pExceptioncheckBox_Upcenter->setEnabled(iType != NETWORK_BROKEN);
+    m_pUi->m_pExceptioncheckBox_Audio->setChecked((nValue & AUDIO) != 0);
+    m_pUi->m_pExceptioncheckBox_Upcenter->setChecked((nValue & UPLOAD) != 0);
+}
+
+void CNVRConfig::SetDeviceInfo_Exception()
+{
+    StoreExceptionAction();
+}
+
+void CNVRConfig::SaveDeviceInfo_Exception()
+{
+    if (!m_ExceptionCfg.NeedsSend())
+        return;
+    const int iResult = m_pRemoteConfigApp->SetExceptionCfg(m_lUserID, &m_ExceptionCfg.working);
+    m_nSaveResult[SAVE_EXCEPTION] = iResult;
+    if (iResult == 0)
+        m_ExceptionCfg.TakeFetched();
+}

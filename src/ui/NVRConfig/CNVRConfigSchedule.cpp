@@ -1,15 +1,197 @@
-// The Schedule page of the NVR configuration dialog.
+// The Schedule page of the NVR configuration dialog: each channel's weekly record schedule, edited in
+// the schedule editor or copied from another channel, and written for the changed IP channels on Save.
 #include "CNVRConfig.h"
+#include "NVRRecordSchedule.h"
+#include "NVRScheCopy.h"
+#include "ui_NVRWndConfig.h"
 
-void CNVRConfig::InitialControls_Schedule() {}
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Public/CSingleton.h"
+#include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CScheduleComBoBox.h"
+#include "Public/RecordFields.h"
+#include "Public/Schedule/ScheduleWidget.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace NVRConfigSchedulePage
+{
+
+constexpr int CHANNELS = 64;
+// The editor's kinds: a channel's record schedule, and the record templates edited on their own.
+constexpr int KIND_RECORD = ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE;
+constexpr int KIND_TEMPLATES = ScheduleWidget::SCHEDULE_RECORD | 4;
+constexpr int TEMPLATE_COUNT = 11;
+
+} // namespace NVRConfigSchedulePage
+
+void CNVRConfig::InitialControls_Schedule()
+{
+    QComboBox* pBox = m_pUi->m_pComboBoxSchedule;
+    pBox->clear();
+    pBox->addItem(tr("Custom"));
+    pBox->setToolTip(pBox->currentText());
+}
+
 bool CNVRConfig::GetDeviceConfig_Schedule()
 {
+    const Vexmira::CChannelConfigApp app;
+    for (int i = 0; i < NVRConfigSchedulePage::CHANNELS; ++i)
+    {
+        CNVRBlock<508>& record = m_RecordCfg[static_cast<size_t>(i)];
+        Vexmira::tagCfgBlock<508> struRecord{};
+        if (app.GetRecordCfg(m_lUserID, i + 1, &struRecord) == 0)
+        {
+            record.working = struRecord;
+            record.bRead = true;
+        }
+        record.TakeFetched();
+    }
+    // A listed channel whose schedule could not be read fails the page; numbers the NVR lacks do not.
+    for (const NVRRecordSchedule::tagChannelEntry& entry :
+         NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), m_IPParaCfg.Working()))
+    {
+        if (!m_RecordCfg[static_cast<size_t>(entry.iData)].bRead)
+            MarkPageFailed(ROW_SCHEDULE);
+    }
     return true;
 }
-void CNVRConfig::ShowDeviceInfo_Schedule() {}
+
+QString CNVRConfig::ScheduleChannelText(bool bIP, int iNumber)
+{
+    return (bIP ? tr("IP Camera") : tr("Camera")) + QStringLiteral("%1").arg(iNumber, 2, 10, QLatin1Char('0'));
+}
+
+void CNVRConfig::ShowDeviceInfo_Schedule()
+{
+    QComboBox* pChannels = m_pUi->m_pComboBoxChannel;
+    {
+        const QSignalBlocker blocker(pChannels);
+        pChannels->clear();
+        for (const NVRRecordSchedule::tagChannelEntry& entry :
+             NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), m_IPParaCfg.Working()))
+            pChannels->addItem(ScheduleChannelText(entry.bIP, entry.iNumber), entry.iData);
+    }
+    GetChannelSchedule();
+    m_pUi->m_pComboBoxSchedule->setEnabled(
+        Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RightKind::RIGHT_RECORD_SCHEDULE,
+                                                                       -1));
+}
+
+CNVRBlock<508>* CNVRConfig::CurrentScheduleRecord()
+{
+    const QVariant data = m_pUi->m_pComboBoxChannel->currentData();
+    if (!data.isValid())
+        return nullptr;
+    const int iIndex = data.toInt();
+    if (iIndex < 0 || iIndex >= NVRConfigSchedulePage::CHANNELS)
+        return nullptr;
+    m_iScheduleChannel = iIndex + 1;
+    return &m_RecordCfg[static_cast<size_t>(iIndex)];
+}
+
+std::unique_ptr<ScheduleWidget> CNVRConfig::ScheduleEditor(int iKind)
+{
+    auto pEditor = std::make_unique<ScheduleWidget>(iKind, this);
+    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->UsesScheduleItemType4(
+            static_cast<uint16_t>(DeviceType())))
+        pEditor->SetItemType(4);
+    return pEditor;
+}
+
+void CNVRConfig::ShowScheduleName(const QString& strName)
+{
+    QComboBox* pBox = m_pUi->m_pComboBoxSchedule;
+    pBox->clear();
+    pBox->addItem(strName);
+    pBox->setToolTip(strName);
+}
+
+void CNVRConfig::GetChannelSchedule()
+{
+    using namespace NVRConfigSchedulePage;
+    const CNVRBlock<508>* pRecord = CurrentScheduleRecord();
+    if (pRecord == nullptr)
+        return;
+    const auto pEditor = ScheduleEditor(KIND_RECORD);
+    const int iTemplate = pEditor->FindMatchingTemplate(NVRRecordSchedule::WeekOf(pRecord->Working()));
+    ShowScheduleName(pEditor->GetTemplateName(iTemplate % TEMPLATE_COUNT));
+}
+
+void CNVRConfig::OnShowRecordTempNVR()
+{
+    using namespace NVRConfigSchedulePage;
+    CNVRBlock<508>* pRecord = CurrentScheduleRecord();
+    if (pRecord == nullptr)
+        return;
+    const auto pEditor = ScheduleEditor(KIND_RECORD);
+    pEditor->SetSchedule(NVRRecordSchedule::WeekOf(pRecord->Working()));
+    if (pEditor->exec() != QDialog::Accepted)
+        return;
+    ShowScheduleName(pEditor->GetSelectedTemplateName());
+    if (!NVRRecordSchedule::PutWeek(pRecord->Working(), pEditor->GetSchedule()))
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Only 8 time frames per day are kept."), this, false);
+}
+
+void CNVRConfig::ClickedCopytoBtn()
+{
+    using namespace NVRConfigSchedulePage;
+    QComboBox* pChannels = m_pUi->m_pComboBoxChannel;
+    const CNVRBlock<508>* pFrom = CurrentScheduleRecord();
+    if (pFrom == nullptr)
+        return;
+    NVRScheCopy dialog(this);
+    dialog.SetTitle(tr("Copy to"));
+    for (int i = 0; i < pChannels->count(); ++i)
+    {
+        if (i != pChannels->currentIndex())
+            dialog.AppendChannel(pChannels->itemText(i), pChannels->itemData(i).toInt());
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // What the operator sees is copied: an all-day day goes as one segment over the whole day.
+    const std::array<uint8_t, NVRRecordSchedule::RECORD_BYTES> aShown =
+        NVRRecordSchedule::Shown(pFrom->Working());
+    for (const int iTarget : dialog.CheckedData())
+    {
+        if (iTarget >= 0 && iTarget < CHANNELS)
+            NVRRecordSchedule::CopySegments(aShown, m_RecordCfg[static_cast<size_t>(iTarget)].Working());
+    }
+}
+
+void CNVRConfig::OnBtnEditTemp()
+{
+    const auto pEditor = ScheduleEditor(NVRConfigSchedulePage::KIND_TEMPLATES);
+    pEditor->exec();
+}
+
 void CNVRConfig::SetDeviceInfo_Schedule() {}
-void CNVRConfig::SaveDeviceInfo_Schedule() {}
-void CNVRConfig::GetChannelSchedule() {}
-void CNVRConfig::ClickedCopytoBtn() {}
-void CNVRConfig::OnShowRecordTempNVR() {}
-void CNVRConfig::OnBtnEditTemp() {}
+
+void CNVRConfig::SaveDeviceInfo_Schedule()
+{
+    using namespace NVRConfigSchedulePage;
+    // Each save reports its own writes: an earlier failure is not carried over.
+    m_nSaveResult[SAVE_SCHEDULE] = 0;
+    const Vexmira::CChannelConfigApp app;
+    for (const NVRRecordSchedule::tagChannelEntry& entry :
+         NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), m_IPParaCfg.Working()))
+    {
+        CNVRBlock<508>& record = m_RecordCfg[static_cast<size_t>(entry.iData)];
+        if (!entry.bIP || !record.NeedsSend())
+            continue;
+        WriteRecordField(record.Working(), NVRRecordSchedule::ENABLED, 4, 1);
+        Vexmira::tagCfgBlock<508> struRecord = record.working;
+        if (app.SetRecordCfg(m_lUserID, entry.iData + 1, &struRecord) == 0)
+        {
+            record.working = struRecord;
+            record.TakeFetched();
+        }
+        else
+            m_nSaveResult[SAVE_SCHEDULE] = -1;
+    }
+}

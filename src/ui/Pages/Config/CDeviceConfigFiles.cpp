@@ -7,6 +7,7 @@
 #include "CRemoteBackup.h"
 #include "RemoteFileEvent.h"
 #include "RemoteSnapshotEvent.h"
+#include "SearchTime.h"
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -41,18 +42,6 @@ constexpr size_t PICTURE_ENTRY = 164;
 constexpr size_t BACKUP_BLOCK = 3832;
 constexpr size_t FOUND_RECORD = 188;
 constexpr int PRIVILEGE_ERRORS[] = {2, 13};
-
-QDR_TIME TimeOf(const QDateTime& time)
-{
-    QDR_TIME record{};
-    record.year = static_cast<uint32_t>(time.date().year());
-    record.month = static_cast<uint32_t>(time.date().month());
-    record.day = static_cast<uint32_t>(time.date().day());
-    record.hour = static_cast<uint32_t>(time.time().hour());
-    record.minute = static_cast<uint32_t>(time.time().minute());
-    record.second = static_cast<uint32_t>(time.time().second());
-    return record;
-}
 
 // The lock condition of the attribute box's data: all, unlocked only, locked only.
 int LockFilter(int iData)
@@ -191,8 +180,8 @@ void CDeviceConfig::QueryRemoteFile()
             false);
         return;
     }
-    condition.start = TimeOf(start);
-    condition.stop = TimeOf(stop);
+    condition.start = SearchTimeOf(start);
+    condition.stop = SearchTimeOf(stop);
     const int32_t iHandle = QDR_FindFile_V30(m_lUserID, &condition);
     if (iHandle < 0)
     {
@@ -473,8 +462,8 @@ void CDeviceConfig::OnSnapshotSearchClick()
     WriteRecordField(aCondition, 4, 4,
                      static_cast<uint32_t>(ui.m_pSnapshotChannelCmb->currentData().toInt() + 1));
     aCondition[8] = static_cast<uint8_t>(ui.m_pSnapshotTypeCmb->currentData().toInt());
-    const QDR_TIME struStart = TimeOf(start);
-    const QDR_TIME struStop = TimeOf(stop);
+    const QDR_TIME struStart = SearchTimeOf(start);
+    const QDR_TIME struStop = SearchTimeOf(stop);
     std::memcpy(aCondition.data() + 52, &struStart, sizeof(struStart));
     std::memcpy(aCondition.data() + 76, &struStop, sizeof(struStop));
     auto* pProgress = new CProgress(this);

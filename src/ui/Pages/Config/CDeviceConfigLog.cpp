@@ -6,6 +6,7 @@
 #include "CDeviceLogTypes.h"
 #include "CRemoteLogWriteThread.h"
 #include "RemoteLogEvent.h"
+#include "SearchTime.h"
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -29,18 +30,6 @@ constexpr int MODE_TYPE = 1;
 constexpr int MODE_TIME = 2;
 constexpr int MINOR_POPUP_WIDTH = 260;
 constexpr int PRIVILEGE_ERRORS[] = {2, 13};
-
-QDR_TIME TimeOf(const QDateTime& time)
-{
-    QDR_TIME record{};
-    record.year = static_cast<uint32_t>(time.date().year());
-    record.month = static_cast<uint32_t>(time.date().month());
-    record.day = static_cast<uint32_t>(time.date().day());
-    record.hour = static_cast<uint32_t>(time.time().hour());
-    record.minute = static_cast<uint32_t>(time.time().minute());
-    record.second = static_cast<uint32_t>(time.time().second());
-    return record;
-}
 
 } // namespace DevcfgLogPage
 
@@ -111,8 +100,8 @@ void CDeviceConfig::QueryRemoteLog()
             false);
         return;
     }
-    const QDR_TIME struStart = TimeOf(start);
-    const QDR_TIME struStop = TimeOf(stop);
+    const QDR_TIME struStart = SearchTimeOf(start);
+    const QDR_TIME struStop = SearchTimeOf(stop);
     const Vexmira::CDeviceOperationApp ops;
     const int32_t iNormal = ops.FindDVRLog(m_lUserID, iMode, static_cast<uint32_t>(iMajor),
                                            static_cast<uint32_t>(iMinor), &struStart, &struStop, false);

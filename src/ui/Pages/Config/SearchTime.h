@@ -1,0 +1,18 @@
+#pragma once
+
+#include <quadrel/Quadrel.h>
+
+#include <QDateTime>
+
+// The time of a device search condition (record files, device log) from a date-time edit's value.
+inline QDR_TIME SearchTimeOf(const QDateTime& time)
+{
+    QDR_TIME record{};
+    record.year = static_cast<uint32_t>(time.date().year());
+    record.month = static_cast<uint32_t>(time.date().month());
+    record.day = static_cast<uint32_t>(time.date().day());
+    record.hour = static_cast<uint32_t>(time.time().hour());
+    record.minute = static_cast<uint32_t>(time.time().minute());
+    record.second = static_cast<uint32_t>(time.time().second());
+    return record;
+}
