@@ -12,7 +12,10 @@
 //   wallops-decode-state, wallops-pic-adjust, wallops-scene-rename, wallops-scene-copy, wallops-logo
 //                               the dialogs of the monitor and scene menus
 //   wallops-ptz                 the PTZ panel opened on the window that decodes a camera
+//   deccfg-701-<page>           the eight pages of a 701 decoder's configuration dialog
+//   deccfg-201-status           the Status page of a card server's configuration dialog
 
+#include "DecoderConfigShots.h"
 #include "WallOpsShots.h"
 #include "WallPageShots.h"
 #include "WallShotsWorld.h"
@@ -254,6 +257,8 @@ int main(int argc, char* argv[])
         app.processEvents();
         iFailures += ShootWallOps(world, strOut);
         Registry().ResetAll();
+        app.processEvents();
+        iFailures += ShootDecoderConfig(world, strOut);
         app.processEvents();
     }
     return iFailures == 0 ? 0 : 1;

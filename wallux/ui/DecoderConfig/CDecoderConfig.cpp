@@ -10,6 +10,7 @@
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CWarnDlg.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "ui_DecodeWndConfig.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
@@ -75,6 +76,8 @@ CDecoderConfig::CDecoderConfig(QWidget* pParent)
     InstallDecoderConfigGate();
     m_struNetAdvance.fill(0);
     WriteRecordField(m_struNetAdvance, 432, 2, 7200);
+    // The host's sheet may not reach a dialog of the library: it brings the library's.
+    setStyleSheet(LibrarySheet());
     m_pUi->setupUi(GetContentFrame());
     setFixedSize(868, 660);
     SetCloseBtnVisible(true);
