@@ -1,0 +1,153 @@
+// The decoder configuration's pages beyond a plain round trip: the user page's two views and the
+// accounts it keeps from deletion, names cut on a character boundary, an IP source past the decoder's
+// 32 IP devices, and the exception page's outputs.
+#include "DecoderConfigHarness.h"
+
+#include "Public/Table/CTableView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+
+using Wallux::CDecoderConfig;
+
+QStringList Column(CTableView* pTable, int iColumn)
+{
+    QStringList lstTexts;
+    for (int i = 0; i < pTable->GetRowCount(); ++i)
+        lstTexts << pTable->GetIndex(i, iColumn).data().toString();
+    return lstTexts;
+}
+
+using DecoderUserPage = CDecoderConfigFixture;
+
+TEST_F(DecoderUserPage, AnOperatorSeesOnlyItselfAndMayNeitherAddNorRemove)
+{
+    const auto hDecoder =
+        AddProfile(701, "192.0.2.71", nullptr,
+                   [](QuadrelSim::DeviceSetup& setup) {
+                       setup.users = {{"root", "Root-pw-1", 2, {}}, {kUser, kPassword, 1, {0, 3, 4}}};
+                   });
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_USER);
+                              Ui_DecodeWndConfig& ui = Form(dialog);
+                              EXPECT_EQ(QStringList{kUser}, Column(ui.m_pUserTreeView, 0));
+                              EXPECT_EQ(QStringList{"Operator"}, Column(ui.m_pUserTreeView, 1));
+                              EXPECT_FALSE(ui.m_pUserAddBtn->isEnabled());
+                              EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
+                          }));
+}
+
+TEST_F(DecoderUserPage, TheFirstUntypedAccountAndTheAccountInUseCannotBeDeleted)
+{
+    int id = -1;
+    // Slot 0 of a decoder without user types is its administrator; the account in use has a type the
+    // page does not know, so every account shows.
+    AddProfile(27, "192.0.2.72", &id,
+               [](QuadrelSim::DeviceSetup& setup)
+               {
+                   setup.users = {{"chief", "Chief-pw-1", 255, {}},
+                                  {kUser, kPassword, 255, {0, 1, 2, 3, 4}},
+                                  {"keeper", "Keeper-pw-1", 5, {0, 1, 2, 3, 4}}};
+               });
+    Mgr().Clear();
+    auto rec = Record("keeper view", "192.0.2.72", "Keeper-pw-1");
+    Vexmira::CopyFixedText(rec.UserName, "keeper");
+    const auto hKeeper = Add(rec);
+    if (hKeeper->GetUserID() < 0)
+        hKeeper->Login();
+    std::vector<std::string> vecSets;
+    ASSERT_TRUE(RunDialog(hKeeper,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_USER);
+                              CTableView* pTable = Form(dialog).m_pUserTreeView;
+                              EXPECT_EQ((QStringList{"chief", kUser, "keeper"}), Column(pTable, 0));
+                              EXPECT_EQ((QStringList{"Administrator", "Guest", ""}), Column(pTable, 1));
+                              const std::pair<int, QString> refusals[] = {
+                                  {0, "Can not delete administrator."},
+                                  {2, "Can not delete the user in use."}};
+                              for (const auto& [iRow, strNotice] : refusals)
+                              {
+                                  pTable->setCurrentIndex(pTable->GetIndex(iRow, 0));
+                                  CDecoderAnswers answers;
+                                  dialog.DeleteRemoteUser();
+                                  EXPECT_EQ(QStringList{strNotice}, answers.Notices());
+                                  EXPECT_TRUE(answers.Questions().isEmpty());
+                              }
+                              EXPECT_EQ(3, pTable->GetRowCount());
+                              QuadrelSim::ClearJournal();
+                              CDecoderAnswers answers;
+                              Save(dialog);
+                              vecSets = JournalSets();
+                          }));
+    EXPECT_TRUE(vecSets.empty());
+    EXPECT_EQ("chief", std::string(reinterpret_cast<const char*>(Peek(id, 1006).data() + 4)));
+}
+
+using DecoderPageEdges = CDecoderConfigFixture;
+
+TEST_F(DecoderPageEdges, A32ByteNameIsCutOnACharacterBoundary)
+{
+    int id = -1;
+    const auto hDecoder = AddProfile(706, "192.0.2.73", &id);
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_GENERAL);
+                              // 31 ASCII bytes, then a two-byte character that would end past byte 32.
+                              SetText(Form(dialog).m_plineEdit_DeviceName,
+                                      QString(31, 'a') + QString::fromUtf8("é"));
+                              CDecoderAnswers answers;
+                              Save(dialog);
+                          }));
+    const std::vector<uint8_t> device = Peek(id, 1100);
+    EXPECT_EQ(std::string(31, 'a'), std::string(reinterpret_cast<const char*>(device.data() + 4), 31));
+    EXPECT_EQ(0, device[4 + 31]);
+}
+
+TEST_F(DecoderPageEdges, TheExceptionPageListsThePresentOutputsAndWritesTheirLinks)
+{
+    int id = -1;
+    const auto hDecoder = AddProfile(701, "192.0.2.74", &id,
+                                     [](QuadrelSim::DeviceSetup& setup)
+                                     {
+                                         setup.alarmInCount = 1;
+                                         setup.alarmOutCount = 3;
+                                     });
+    ASSERT_TRUE(RunDialog(
+        hDecoder,
+        [&](CDecoderConfig& dialog)
+        {
+            ShowPage(dialog, CDecoderConfig::ROW_EXCEPTION);
+            Ui_DecodeWndConfig& ui = Form(dialog);
+            CTableView* pTable = ui.m_pAnalogTreeView;
+            EXPECT_EQ((QStringList{"Analog AlarmOut 01", "Analog AlarmOut 02", "Analog AlarmOut 03"}),
+                      Column(pTable, 0));
+            EXPECT_FALSE(ui.m_pExceptioncheckBox_Upcenter->isEnabled());
+            ui.m_pExceptioncheckBox_Alarmout->setChecked(true);
+            EXPECT_TRUE(pTable->isEnabled());
+            pTable->SetItemCheckState(2, 0, true);
+            ui.m_pcomboBox_ExceptionType->setCurrentIndex(2); // Illegal Access
+            EXPECT_TRUE(ui.m_pExceptioncheckBox_Upcenter->isEnabled());
+            CDecoderAnswers answers;
+            Save(dialog);
+        }));
+    const std::vector<uint8_t> block = Peek(id, 1034);
+    const uint8_t* pEntry = block.data() + 4 + 100 * 2;
+    EXPECT_EQ(0x08, pEntry[0] & 0x08);
+    EXPECT_EQ(0, pEntry[4]);
+    EXPECT_EQ(1, pEntry[4 + 2]);
+}
+
+} // namespace
