@@ -3,6 +3,7 @@
 // 32 IP devices, and the exception page's outputs.
 #include "DecoderConfigHarness.h"
 
+#include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
 
 #include <QCheckBox>
@@ -148,6 +149,79 @@ TEST_F(DecoderPageEdges, TheExceptionPageListsThePresentOutputsAndWritesTheirLin
     EXPECT_EQ(0x08, pEntry[0] & 0x08);
     EXPECT_EQ(0, pEntry[4]);
     EXPECT_EQ(1, pEntry[4 + 2]);
+}
+
+} // namespace
+
+namespace
+{
+
+using Wallux::CDecoderConfig;
+
+TEST_F(DecoderPageEdges, ADecoderWithoutDhcpKeepsItsMarkAndHidesTheBox)
+{
+    int id = -1;
+    const auto hDecoder = AddProfile(701, "192.0.2.75", &id);
+    std::vector<uint8_t> net = Peek(id, 1000);
+    net[1050] = 0xFF;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1000, -1, net));
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_NETWORK);
+                              EXPECT_TRUE(Form(dialog).m_pcheckBox_ObtainAuto->isHidden());
+                              SetText(Form(dialog).m_plineEdit_HTTPPort, "8080");
+                              CDecoderAnswers answers;
+                              // Return saves, as the Save button does.
+                              QTest::keyClick(&dialog, Qt::Key_Return);
+                              EXPECT_EQ(QStringList{"Save successful."}, answers.Notices());
+                          }));
+    const std::vector<uint8_t> after = Peek(id, 1000);
+    EXPECT_EQ(0xFF, after[1050]);
+    EXPECT_EQ(8080, after[1406] | after[1407] << 8);
+}
+
+TEST_F(DecoderPageEdges, AScheduleToTheDayEndReachesTheEditorAsItsLastSecondAndComesBackAs24)
+{
+    int id = -1;
+    const auto hDecoder =
+        AddProfile(27, "192.0.2.76", &id, [](QuadrelSim::DeviceSetup& setup) { setup.alarmInCount = 1; });
+    std::vector<uint8_t> input = Peek(id, 1024, 0);
+    std::fill(input.begin() + 140, input.begin() + 140 + 224, 0);
+    input[37] = 1;
+    input[140] = 8;       // Monday 08:00
+    input[142] = 24;      // to 24:00
+    input[140 + 32] = 17; // Tuesday 17:30:00 - 17:30
+    input[140 + 33] = 30;
+    input[140 + 34] = 17;
+    input[140 + 35] = 30;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1024, 0, input));
+    QTime end;
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_ALARM);
+                              EXPECT_EQ("Custom", Form(dialog).m_pComboboxAlarmInSchedule->currentText());
+                              QTimer::singleShot(0, &dialog,
+                                                 [&]
+                                                 {
+                                                     auto* pEditor = qobject_cast<ScheduleWidget*>(
+                                                         QApplication::activeModalWidget());
+                                                     ASSERT_NE(nullptr, pEditor);
+                                                     const ScheduleWeek week = pEditor->GetSchedule();
+                                                     ASSERT_FALSE(week.value(0).empty());
+                                                     end = week.value(0).front().GetEndTime();
+                                                     pEditor->accept();
+                                                 });
+                              dialog.OnShowAlarmInSchedule();
+                              CDecoderAnswers answers;
+                              Save(dialog);
+                          }));
+    EXPECT_EQ(QTime(23, 59, 59), end);
+    const std::vector<uint8_t> after = Peek(id, 1024, 0);
+    EXPECT_EQ(8, after[140]);
+    EXPECT_EQ(24, after[142]);
+    EXPECT_EQ(0, after[143]);
 }
 
 } // namespace
