@@ -29,6 +29,8 @@ class Ui_DecodeWndConfig;
 namespace Wallux
 {
 
+class CDeviceTypeSet;
+
 // The remote configuration of one decoder logged in under an SDK login id: eight pages in a list, their
 // stack and the bottom bar. Opened by RunDecoderConfig; it ends only through OnClose, always accepted.
 //
@@ -186,6 +188,7 @@ protected:
     void DescribePages();
     void ConnectSignals();
     void SetHelpBanner(QLabel* pLabel, const QString& strFirst, const QString& strSecond);
+    static const CDeviceTypeSet& Types();
     void FillLogMajorTypes();
     void AddLogMajorType(const QString& strText, int iMajorType);
     // The Alarm page's helpers: the widgets into the shown input and output.
