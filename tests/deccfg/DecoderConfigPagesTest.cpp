@@ -3,6 +3,8 @@
 // 32 IP devices, and the exception page's outputs.
 #include "DecoderConfigHarness.h"
 
+#include "Pages/Config/CRemoteUser.h"
+#include "Pages/Config/ui_RemoteUser.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
 
@@ -222,6 +224,56 @@ TEST_F(DecoderPageEdges, AScheduleToTheDayEndReachesTheEditorAsItsLastSecondAndC
     EXPECT_EQ(8, after[140]);
     EXPECT_EQ(24, after[142]);
     EXPECT_EQ(0, after[143]);
+}
+
+} // namespace
+
+namespace
+{
+
+using Wallux::CDecoderConfig;
+
+TEST_F(DecoderUserPage, ANewAccountTakesTheLowestFreeSlotAndItsRowGoesLast)
+{
+    int id = -1;
+    const auto hDecoder = AddProfile(706, "192.0.2.77", &id,
+                                     [](QuadrelSim::DeviceSetup& setup) {
+                                         setup.users = {{kUser, kPassword, 2, {}},
+                                                        {"old", "Old-pw-1", 0, {}},
+                                                        {"last", "Last-pw-1", 0, {}}};
+                                     });
+    std::vector<std::string> vecSets;
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_USER);
+                              CTableView* pTable = Form(dialog).m_pUserTreeView;
+                              pTable->setCurrentIndex(pTable->GetIndex(1, 0));
+                              {
+                                  CDecoderAnswers answers;
+                                  dialog.DeleteRemoteUser();
+                              }
+                              QTimer::singleShot(0, &dialog,
+                                                 []
+                                                 {
+                                                     auto* pUser = qobject_cast<CRemoteUser*>(
+                                                         QApplication::activeModalWidget());
+                                                     ASSERT_NE(nullptr, pUser);
+                                                     pUser->Form()->m_pUserName->setText("night");
+                                                     pUser->Form()->m_pPassword->setText("Night-pw-1");
+                                                     pUser->Form()->m_pVerifyPassword->setText("Night-pw-1");
+                                                     pUser->OkButton()->click();
+                                                 });
+                              Form(dialog).m_pUserAddBtn->click();
+                              EXPECT_EQ((QStringList{kUser, "last", "night"}), Column(pTable, 0));
+                              QuadrelSim::ClearJournal();
+                              CDecoderAnswers answers;
+                              Save(dialog);
+                              vecSets = JournalSets();
+                          }));
+    EXPECT_EQ(std::vector<std::string>{"1007/-1"}, vecSets);
+    const std::vector<uint8_t> users = Peek(id, 1006);
+    EXPECT_EQ("night", std::string(reinterpret_cast<const char*>(users.data() + 4 + 792)));
 }
 
 } // namespace

@@ -202,6 +202,9 @@ protected:
     // The User page's helpers.
     void FillUserRow(int iRow, int iSlot, bool bGuestFor255);
     int FindUserSlot(const QString& strName) const;
+    // The account dialog over a copy of pSource (null: an all-zero new account); true when accepted and
+    // pEntry took the edited record.
+    bool EditAccount(int iMode, bool bUserTypes, const uint8_t* pSource, uint8_t* pEntry);
     std::string LoginAccount() const;
 
     // ---- members -----------------------------------------------------------------------------------
