@@ -3,6 +3,7 @@
 // 32 IP devices, and the exception page's outputs.
 #include "DecoderConfigHarness.h"
 
+#include "Pages/Config/CNetAdvanceSettings.h"
 #include "Pages/Config/CRemoteUser.h"
 #include "Pages/Config/ui_RemoteUser.h"
 #include "Public/Schedule/ScheduleWidget.h"
@@ -274,6 +275,69 @@ TEST_F(DecoderUserPage, ANewAccountTakesTheLowestFreeSlotAndItsRowGoesLast)
     EXPECT_EQ(std::vector<std::string>{"1007/-1"}, vecSets);
     const std::vector<uint8_t> users = Peek(id, 1006);
     EXPECT_EQ("night", std::string(reinterpret_cast<const char*>(users.data() + 4 + 792)));
+}
+
+} // namespace
+
+namespace
+{
+
+using Wallux::CDecoderConfig;
+
+// The sub-dialog a click on the launcher opens, fnSteps run on it (rejected afterwards unless the steps
+// closed it); false when none opened.
+bool RunSub(QAbstractButton* pLauncher, const std::function<void(CBaseDialog&)>& fnSteps)
+{
+    bool bOpened = false;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           auto* pSub = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                           if (pSub == nullptr || qobject_cast<CDecoderConfig*>(pSub) != nullptr)
+                               return;
+                           bOpened = true;
+                           fnSteps(*pSub);
+                           if (pSub->isVisible())
+                               pSub->reject();
+                       });
+    pLauncher->click();
+    return bOpened;
+}
+
+TEST_F(DecoderPageEdges, TheAdvancedSettingsReachTheNetworkBlockAndTheLinkageComesBackAsItWent)
+{
+    int id = -1;
+    const auto hDecoder =
+        AddProfile(701, "192.0.2.78", &id, [](QuadrelSim::DeviceSetup& setup) { setup.alarmInCount = 2; });
+    const std::vector<uint8_t> inputBefore = Peek(id, 1024, 0);
+    std::vector<std::string> vecSets;
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              Ui_DecodeWndConfig& ui = Form(dialog);
+                              ShowPage(dialog, CDecoderConfig::ROW_NETWORK);
+                              EXPECT_TRUE(RunSub(ui.pAdvanceBtn,
+                                                 [](CBaseDialog& sub)
+                                                 {
+                                                     auto& advanced = static_cast<CNetAdvanceSettings&>(sub);
+                                                     advanced.m_plineEdit_DNS1->setText("192.0.2.53");
+                                                     advanced.OkButton()->click();
+                                                 }));
+                              ShowPage(dialog, CDecoderConfig::ROW_ALARM);
+                              ui.m_pcheckBox_AlarmInEnable->setChecked(true);
+                              // The linkage dialog accepted without edits gives the record back.
+                              EXPECT_TRUE(RunSub(ui.m_ppushButton_AlarmInActionSet,
+                                                 [](CBaseDialog& sub) { sub.OkButton()->click(); }));
+                              ui.m_pcheckBox_AlarmInEnable->setChecked(inputBefore[37] != 0);
+                              QuadrelSim::ClearJournal();
+                              CDecoderAnswers answers;
+                              Save(dialog);
+                              vecSets = JournalSets();
+                          }));
+    EXPECT_EQ(std::vector<std::string>{"1001/-1"}, vecSets);
+    const std::vector<uint8_t> net = Peek(id, 1000);
+    EXPECT_EQ("192.0.2.53", std::string(reinterpret_cast<const char*>(net.data() + 1052)));
+    EXPECT_EQ(inputBefore, Peek(id, 1024, 0));
 }
 
 } // namespace

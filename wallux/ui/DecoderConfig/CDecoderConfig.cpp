@@ -595,8 +595,9 @@ void CDecoderConfig::ClickSaveBtn()
     }
     // The logged-in account's right to change parameters, as the decoder's user table holds it. Without
     // the table in hand it is read once here, so that the check never passes on an empty table.
-    if (m_bUserUnloaded && m_struUserCfg.working.bytes == decltype(m_struUserCfg.working.bytes){})
+    if (m_bUserUnloaded && !m_bRightTableRead)
     {
+        m_bRightTableRead = true;
         m_remoteConfig.GetUserCfg(m_lUserID, &m_struUserCfg.working);
         m_struUserCfg.TakeFetched();
     }

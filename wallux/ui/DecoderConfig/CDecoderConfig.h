@@ -257,6 +257,8 @@ protected:
     bool m_bLogUnloaded = true;
     bool m_bOtherUnloaded = true;
     bool m_bSupportAutoReboot = true;
+    // The user table was read for the save's right check before the User page was shown.
+    bool m_bRightTableRead = false;
 
     // ---- maintenance and log search (CDecoderConfigMaintenance, CDecoderConfigLog) -----------------
     // Upgrade handle and its poll timer; -1: no upgrade runs.
