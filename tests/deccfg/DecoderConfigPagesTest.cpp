@@ -341,3 +341,49 @@ TEST_F(DecoderPageEdges, TheAdvancedSettingsReachTheNetworkBlockAndTheLinkageCom
 }
 
 } // namespace
+
+namespace
+{
+
+using Wallux::CDecoderConfig;
+
+TEST_F(DecoderPageEdges, IPAlarmInputsShowTheirChannelLabelsAndAnIdPastTheBlockIsOffLine)
+{
+    int id = -1;
+    const auto hDecoder = AddProfile(706, "192.0.2.79", &id,
+                                     [](QuadrelSim::DeviceSetup& setup)
+                                     {
+                                         setup.alarmInCount = 1;
+                                         setup.ipAlarmInputs = {{3, 2, "", 0}, {40, 1, "", 1}};
+                                     });
+    // The decoder says it has IP channels; its first IP channel is IP device 3 at its address.
+    std::vector<uint8_t> device = Peek(id, 100);
+    device[131] = 1;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 100, -1, device));
+    std::vector<uint8_t> ipPara = Peek(id, 1060);
+    ipPara[9508 + 1] = 3;
+    const char szAddress[] = "192.0.2.203";
+    std::memcpy(ipPara.data() + 4 + 296 * 2 + 116, szAddress, sizeof(szAddress));
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1060, -1, ipPara));
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_ALARM);
+                              Ui_DecodeWndConfig& ui = Form(dialog);
+                              QStringList labels;
+                              QList<int> data;
+                              for (int i = 0; i < ui.m_pcomboBox_AlarmIn->count(); ++i)
+                              {
+                                  labels << ui.m_pcomboBox_AlarmIn->itemText(i);
+                                  data << ui.m_pcomboBox_AlarmIn->itemData(i).toInt();
+                              }
+                              EXPECT_EQ((QStringList{"A<-1", "D1<-2", ""}), labels);
+                              EXPECT_EQ((QList<int>{0, 32, 33}), data);
+                              ui.m_pcomboBox_AlarmIn->setCurrentIndex(1);
+                              EXPECT_EQ("192.0.2.203", ui.m_plineEdit_AlarmInIP->text());
+                              ui.m_pcomboBox_AlarmIn->setCurrentIndex(2);
+                              EXPECT_EQ("Off Line", ui.m_plineEdit_AlarmInIP->text());
+                          }));
+}
+
+} // namespace
