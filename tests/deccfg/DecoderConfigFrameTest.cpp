@@ -24,7 +24,10 @@ protected:
     }
 };
 
-TEST_F(DecoderConfigFrame, AnAccountWithoutTheParameterRightSavesNothingOnEitherPath)
+// The right checks of saving, beside the pages' round trips.
+using ConfigPageRoundTripRights = DecoderConfigFrame;
+
+TEST_F(ConfigPageRoundTripRights, AnAccountWithoutTheParameterRightSavesNothingOnEitherPath)
 {
     const auto hDecoder = AddProfile(701, "192.0.2.62", nullptr, WithoutParameterRight);
     for (const bool bClosePath : {false, true})
@@ -52,7 +55,7 @@ TEST_F(DecoderConfigFrame, AnAccountWithoutTheParameterRightSavesNothingOnEither
     }
 }
 
-TEST_F(DecoderConfigFrame, WithoutTheDecoderManagementRightTheLibrarySendsNoChange)
+TEST_F(ConfigPageRoundTripRights, WithoutTheDecoderManagementRightTheLibrarySendsNoChange)
 {
     const auto hDecoder = AddProfile(27, "192.0.2.63");
     Vexmira::CSingleton<Wallux::CWallRights>::GetInstance()->SetDecoderManageRight(false);
