@@ -3,6 +3,7 @@
 // 32 IP devices, and the exception page's outputs.
 #include "DecoderConfigHarness.h"
 
+#include "Pages/Config/CDDNSSettings.h"
 #include "Pages/Config/CNetAdvanceSettings.h"
 #include "Pages/Config/CRemoteUser.h"
 #include "Pages/Config/ui_RemoteUser.h"
@@ -384,6 +385,48 @@ TEST_F(DecoderPageEdges, IPAlarmInputsShowTheirChannelLabelsAndAnIdPastTheBlockI
                               ui.m_pcomboBox_AlarmIn->setCurrentIndex(2);
                               EXPECT_EQ("Off Line", ui.m_plineEdit_AlarmInIP->text());
                           }));
+}
+
+} // namespace
+
+namespace
+{
+
+using Wallux::CDecoderConfig;
+
+TEST_F(DecoderPageEdges, TheLibrarysDdnsDialogAsksForThePasswordTwice)
+{
+    int id = -1;
+    const auto hDecoder = AddProfile(701, "192.0.2.80", &id);
+    std::vector<std::string> vecSets;
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_NETWORK);
+                              EXPECT_TRUE(RunSub(Form(dialog).pDDNSBtn,
+                                                 [](CBaseDialog& sub)
+                                                 {
+                                                     auto& ddns = static_cast<CDDNSSettings&>(sub);
+                                                     ASSERT_NE(nullptr, ddns.m_plineEdit_Confirm);
+                                                     ddns.m_pcheckBox_EnableDDNS->setChecked(true);
+                                                     ddns.m_pcomboBox_Protocol->setCurrentIndex(1);
+                                                     ddns.m_plineEdit_ServerName->setText("ddns.example.org");
+                                                     ddns.m_plineEdit_UserName->setText("hall");
+                                                     ddns.m_plineEdit_Domain->setText("hall.example.org");
+                                                     ddns.m_plineEdit_Password->setText("Ddns-pw-1");
+                                                     ddns.m_plineEdit_Confirm->setText("Ddns-pw-2");
+                                                     ddns.OkButton()->click();
+                                                     EXPECT_TRUE(ddns.isVisible());
+                                                     ddns.m_plineEdit_Confirm->setText("Ddns-pw-1");
+                                                     ddns.OkButton()->click();
+                                                     EXPECT_FALSE(ddns.isVisible());
+                                                 }));
+                              QuadrelSim::ClearJournal();
+                              CDecoderAnswers answers;
+                              Save(dialog);
+                              vecSets = JournalSets();
+                          }));
+    EXPECT_EQ(std::vector<std::string>{"1011/-1"}, vecSets);
 }
 
 } // namespace
