@@ -6,9 +6,9 @@ A row per widget, layout or spacer, in creation order:
   layouts), text (quoted; "" is an empty text; a tab page's title; the form's window title),
   tab (place in the tab chain), props (";"-joined key=value: sizes w, h, size, minw, minh, maxw, maxh,
   minsize0; hp/vp size policies; role (the style sheet's cfgRole); items (combo items, "/"-joined); rows
-  (page list "text@icon"); icon, isz; idx (current index); ro, hline, mouseTracking; geom; layouts:
+  (page list "text@icon"), rowsdir (the icons' folder, else the device configuration's); icon, isz; idx (current index); ro, hline, mouseTracking; geom; layouts:
   margins, spacing, hspacing, vspacing, colstretch; spacers: o (h/v), hint, t (size type); any other
-  property as P:name:type=value).
+  property as P:name:type=value; forms: modality (WindowModal, ApplicationModal)).
 The form test reads the same table, so the .ui and the checks cannot drift apart unnoticed.
 
 Usage: form-from-tsv.py [--check] TABLE.tsv FORM.ui
@@ -159,7 +159,7 @@ def widget_props(row, out, ind):
             p("<item>" + prop("text", string(item)) + "</item>")
     rows = row.prop("rows")
     if rows:
-        folder = ":/images/DeviceConfig/devic-config/"
+        folder = row.prop("rowsdir", ":/images/DeviceConfig/devic-config/")
         for entry in rows.split("/"):
             caption, icon = entry.split("@")
             # The chosen row shows its icon as it is, not tinted with the selection colour.
@@ -219,6 +219,9 @@ def emit(row, parent, out, ind):
                                          % tuple(row.prop("size").split("x"))))
             out.append(ind + " " + prop("windowTitle", string(text_of(row))))
             out.append(ind + " " + prop(ROLE_PROPERTY, string(row.prop("role"), tr=False), stdset=False))
+            modality = row.prop("modality")
+            if modality:
+                out.append(ind + " " + prop("windowModality", "<enum>Qt::%s</enum>" % modality))
         else:
             widget_props(row, out, ind + " ")
         if parent is not None and parent.cls == "QTabWidget":

@@ -1159,6 +1159,432 @@
     </message>
 </context>
 <context>
+    <name>CCDParam</name>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AWB1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AWB2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Ctrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SodiumLight Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autotrace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Iris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Iris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>45s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up-Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BNC Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto * 8(320000us)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto * 5(200000us)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto * 4(160000us)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto * 2(80000us)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input exposure time is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings modified, do you want to save?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCDParamClass</name>
+    <message>
+        <source>CCDParam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Night Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Noise Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance R Gain:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance B Gain:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iris Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Aperture Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WDR Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WDR Level 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WDR Level 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WDR Contrast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day -&gt; Night:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night -&gt; Day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Correction:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Noise Reduction:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNR Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNR Spectral Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNR Temporal Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Light Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Light Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Line Frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Zoom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dead Pixel Detect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPTZ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Output:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Encode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode Trans:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CCameraImport</name>
     <message>
         <source>Import Camera</source>
@@ -9031,6 +9457,17 @@
     </message>
     <message>
         <source>Global Spare Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSmartDevCfg</name>
+    <message>
+        <source>CSmartDevCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Device Config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16991,6 +17428,24 @@ Settings</source>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamCfgCopy</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamCfgCopyDlg</name>
+    <message>
+        <source>StreamCfgCopyDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

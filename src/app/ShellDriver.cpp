@@ -315,6 +315,16 @@ void SayWallPage()
                   .arg(iMonitors));
 }
 
+// What the screen management page lists.
+void SayScreensPage()
+{
+    CBaseFrame* pPage = Vexmira::CSingleton<CPageMgr>::GetInstance()->FindPage(PageType::ScreenManagement);
+    const auto* pTable =
+        pPage != nullptr ? pPage->findChild<QAbstractItemView*>(QStringLiteral("m_pTreeView_2")) : nullptr;
+    DriverSay(QStringLiteral("screens: rows=%1")
+                  .arg(pTable != nullptr && pTable->model() != nullptr ? pTable->model()->rowCount() : 0));
+}
+
 // The demo site: the world's encoders and cameras but those left for discovery, and one group of
 // their cameras.
 void AddDemoSite()
@@ -1281,6 +1291,8 @@ int main(int argc, char* argv[])
                                        DemoPlayback(options);
                                    if (iPage == PageType::TVWall)
                                        QTimer::singleShot(500, pWindow, [] { SayWallPage(); });
+                                   if (iPage == PageType::ScreenManagement)
+                                       QTimer::singleShot(500, pWindow, [] { SayScreensPage(); });
                                    if (!options.strDialog.isEmpty())
                                        OpenAskedDialog(options.strDialog);
                                });

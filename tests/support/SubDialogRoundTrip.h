@@ -6,6 +6,7 @@
 // - OK unchanged: byte-identical;
 // - Cancel or the title bar's close after the edit: the copy and the record stay as they were.
 // A device record must also stay on the device as seeded: the opener writes it, not the dialog.
+// A dialog that writes the device itself (finish) hands back what the device holds after it.
 // Dialog issues add rows:
 //   const bool s_bRows = AddSubDialogRows({...});
 // and run them with RunSubDialogRow (each outcome an AssertionResult, so a test can also show that a
@@ -35,6 +36,14 @@
 #include <string>
 #include <vector>
 
+enum class SubDialogEnd
+{
+    EditedOk,
+    UnchangedOk,
+    EditedCancel,
+    EditedClose,
+};
+
 struct SubDialogRow
 {
     std::string strName;
@@ -53,6 +62,9 @@ struct SubDialogRow
     // The operator's edits, with QTest on the dialog's widgets.
     std::function<void(QDialog& dialog)> edit;
     std::vector<size_t> vecOffsets; // where the edit may change the record
+    // A dialog that stores the device record itself (its own Save): the row ends it its own way, its
+    // exec() result is not read, and what it hands back is what the device holds afterwards.
+    std::function<void(QDialog& dialog, SubDialogEnd end)> finish;
 };
 
 inline void PrintTo(const SubDialogRow& row, std::ostream* pStream)
@@ -69,14 +81,6 @@ inline bool AddSubDialogRows(std::vector<SubDialogRow> vecRows)
 {
     return RegisterRows(std::move(vecRows));
 }
-
-enum class SubDialogEnd
-{
-    EditedOk,
-    UnchangedOk,
-    EditedCancel,
-    EditedClose,
-};
 
 inline const char* SubDialogEndName(SubDialogEnd end)
 {
@@ -172,7 +176,10 @@ inline ::testing::AssertionResult RunSubDialogRow(const SubDialogRow& row, int i
                                row.edit(*guard);
                            if (guard.isNull())
                                return;
-                           Press(*guard, end);
+                           if (row.finish)
+                               row.finish(*guard, end);
+                           else
+                               Press(*guard, end);
                            // A button that leaves the dialog up would hang exec().
                            if (!guard.isNull() && guard->isVisible())
                            {
@@ -184,9 +191,15 @@ inline ::testing::AssertionResult RunSubDialogRow(const SubDialogRow& row, int i
     if (bStayedOpen)
         return ::testing::AssertionFailure() << strWhere << ": the dialog stayed open";
     const bool bOk = end == SubDialogEnd::EditedOk || end == SubDialogEnd::UnchangedOk;
-    if ((iResult == QDialog::Accepted) != bOk)
+    if (row.finish)
+    {
+        // The device's record is the one handed back; the checks below read it.
+        pDialog.reset();
+        QuadrelSim::PeekConfig(id, row.nCommand, row.iChannel, &vecRecord);
+    }
+    else if ((iResult == QDialog::Accepted) != bOk)
         return ::testing::AssertionFailure() << strWhere << ": exec() returned " << iResult;
-    if (iResult == QDialog::Accepted)
+    else if (iResult == QDialog::Accepted)
     {
         if (row.handBack)
             row.handBack(*pDialog, vecCopy);
@@ -197,7 +210,7 @@ inline ::testing::AssertionResult RunSubDialogRow(const SubDialogRow& row, int i
                                              << Offsets(CRoundTripAccess::ChangedOffsets(vecSeed, vecCopy));
     pDialog.reset();
 
-    if (row.nCommand != 0)
+    if (row.nCommand != 0 && !row.finish)
     {
         std::vector<uint8_t> vecDevice;
         QuadrelSim::PeekConfig(id, row.nCommand, row.iChannel, &vecDevice);

@@ -7,9 +7,8 @@
 #include "Pages/Config/StreamCfgCopy.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/Table/CTableView.h"
 #include "ui_players/LiveWorldFixture.h"
-
-#include <QListWidget>
 
 namespace
 {
@@ -66,19 +65,19 @@ TEST_F(CopyToCamerasTest, TheOtherCamerasAreOfferedAndTheChoiceIsGivenByCamera)
     {
         SCOPED_TRACE(c.pszName);
         StreamCfgCopy dialog(nullptr);
-        dialog.Init(pModel, current.parent(), current.row(), c.iKind);
-        ASSERT_EQ(c.iOffered, dialog.List()->count());
-        for (int i = 0; i < dialog.List()->count(); ++i)
-            EXPECT_NE(current.row(), dialog.List()->item(i)->data(Qt::UserRole).toInt())
+        dialog.InitStreamList(pModel, current.parent(), current.row(), c.iKind);
+        ASSERT_EQ(c.iOffered, dialog.Table()->GetRowCount());
+        for (int i = 0; i < dialog.Table()->GetRowCount(); ++i)
+            EXPECT_NE(current.row(), dialog.Table()->GetItemData(i, 0, Qt::UserRole).toInt())
                 << "never the camera itself";
-        dialog.List()->item(1)->setCheckState(Qt::Checked);
+        dialog.Table()->SetItemCheckState(1, 0, true);
         EXPECT_EQ(QList<int>{LshOf(cameras[2])}, dialog.GetSelectedStreamIds());
         EXPECT_EQ(QList<int>{pModel->IndexOfStream(cameras[2]).row()}, dialog.GetSelectedRows());
     }
 
     StreamCfgCopy empty(nullptr);
-    empty.Init(pModel, current.parent(), -1, 0);
-    EXPECT_EQ(0, empty.List()->count()) << "no current camera lists nothing";
+    empty.InitStreamList(pModel, current.parent(), -1, 0);
+    EXPECT_EQ(0, empty.Table()->GetRowCount()) << "no current camera lists nothing";
     EXPECT_TRUE(empty.GetSelectedStreamIds().isEmpty());
 }
 

@@ -7,8 +7,6 @@
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
 
-#include <QListWidget>
-
 namespace
 {
 
@@ -54,8 +52,8 @@ void CopyToAll(QAbstractButton* pCopy)
     ::WhenModal<StreamCfgCopy>(
         [](StreamCfgCopy* pDialog)
         {
-            for (int i = 0; i < pDialog->List()->count(); ++i)
-                pDialog->List()->item(i)->setCheckState(Qt::Checked);
+            for (int i = 0; i < pDialog->Table()->GetRowCount(); ++i)
+                pDialog->Table()->SetItemCheckState(i, 0, true);
             pDialog->accept();
         });
     Click(pCopy);

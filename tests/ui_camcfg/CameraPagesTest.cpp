@@ -14,8 +14,6 @@
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
 
-#include <QListWidget>
-
 namespace
 {
 
@@ -211,8 +209,8 @@ TEST_F(ConnectionCopy, AZeroChannelTargetGetsTheMainStream)
     ::WhenModal<StreamCfgCopy>(
         [](StreamCfgCopy* pDialog)
         {
-            for (int i = 0; i < pDialog->List()->count(); ++i)
-                pDialog->List()->item(i)->setCheckState(Qt::Checked);
+            for (int i = 0; i < pDialog->Table()->GetRowCount(); ++i)
+                pDialog->Table()->SetItemCheckState(i, 0, true);
             pDialog->accept();
         });
     QTest::mouseClick(ui.m_pbtnConnectionCopy, Qt::LeftButton);

@@ -10,12 +10,12 @@
 #include "Pages/Config/ui_CStreamConfigClass.h"
 #include "Public/CRankButton.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/Table/CTableView.h"
 #include "support/ModalTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <quadrel/SimControl.h>
 
-#include <QListWidget>
 #include <QTest>
 
 namespace
@@ -97,8 +97,8 @@ std::vector<RoundTripRow> QualityRows()
         ::WhenModal<StreamCfgCopy>(
             [](StreamCfgCopy* pDialog)
             {
-                for (int i = 0; i < pDialog->List()->count(); ++i)
-                    pDialog->List()->item(i)->setCheckState(Qt::Checked);
+                for (int i = 0; i < pDialog->Table()->GetRowCount(); ++i)
+                    pDialog->Table()->SetItemCheckState(i, 0, true);
                 pDialog->accept();
             });
         QTest::mouseClick(PageForm(page).m_pbtnQalityCopy, Qt::LeftButton);

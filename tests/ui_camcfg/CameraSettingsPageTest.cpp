@@ -2,14 +2,18 @@
 // switching with each page read once per camera, and which pages a camera's kind and device allow.
 #include "BusinessRelated/Permission.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
+#include "Pages/Config/CSmartDevCfg.h"
 #include "Pages/Config/CStreamConfig.h"
 #include "Pages/Config/CStreamPreviewWnd.h"
 #include "Pages/Config/ui_CStreamConfigClass.h"
+#include "Public/CPushButton.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
+#include "support/ModalTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <quadrel/SimControl.h>
+#include <tessvia/TessviaControl.h>
 
 #include <QTest>
 
@@ -169,9 +173,17 @@ TEST_F(CameraSettingsPageTest, TheDeviceTypeDecidesWhichPagesAndLaunchersApply)
         EXPECT_EQ(ui.m_pBtnSmartDevCfg->isVisibleTo(&page), c.bSmart);
         if (c.bSmart)
         {
+            // The analysis library puts its panel into the dialog, which closes as the operator would.
+            bool bPanel = false;
+            WhenModal<CSmartDevCfg>(
+                [&bPanel](CSmartDevCfg* pDialog)
+                {
+                    bPanel = Tessvia::Panel() != nullptr;
+                    pDialog->CloseButton()->click();
+                });
             QTest::mouseClick(ui.m_pBtnSmartDevCfg, Qt::LeftButton);
-            EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice(),
-                      "Failed to initialize the intelligent configuration lib.");
+            EXPECT_TRUE(bPanel);
+            EXPECT_FALSE(Tessvia::IsOpen());
         }
     }
 }

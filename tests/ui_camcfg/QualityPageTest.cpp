@@ -6,6 +6,7 @@
 #include "Pages/Config/ui_CStreamConfigClass.h"
 #include "Public/CRankButton.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/Table/CTableView.h"
 #include "ui_business/OperationRows.h"
 #include "ui_devices/DevicesTestFixture.h"
 #include "ui_players/LiveWorldFixture.h"
@@ -13,7 +14,6 @@
 #include <quadrel/SimControl.h>
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QTest>
 
 #include <cstring>
@@ -160,10 +160,10 @@ TEST_F(QualityPageTest, CopyTargetsAreWrittenAfterTheCameraAndAFailingOneIsNamed
     WhenModal<StreamCfgCopy>(
         [&lstOffered](StreamCfgCopy* pDialog)
         {
-            for (int i = 0; i < pDialog->List()->count(); ++i)
+            for (int i = 0; i < pDialog->Table()->GetRowCount(); ++i)
             {
-                lstOffered << pDialog->List()->item(i)->text();
-                pDialog->List()->item(i)->setCheckState(Qt::Checked);
+                lstOffered << pDialog->Table()->GetItemText(i, 0);
+                pDialog->Table()->SetItemCheckState(i, 0, true);
             }
             pDialog->accept();
         });

@@ -36,9 +36,9 @@ std::vector<uint8_t> LoginReply(const std::string& strSerial, uint16_t usType, u
 
 TEST_F(DecoderModel, OutputTextsFollowTheTables)
 {
-    EXPECT_EQ("1080I(1920*1080)60HZ", CDecOutput::ResolutionName(394402876));
-    EXPECT_EQ("SXGA_PLUS(1400*1050)60HZ", CDecOutput::ResolutionName(91884860));
-    EXPECT_EQ("", CDecOutput::ResolutionName(0));
+    EXPECT_EQ("1080I(1920*1080)60HZ", CDecOutput::GetResolutionName(394402876));
+    EXPECT_EQ("SXGA_PLUS(1400*1050)60HZ", CDecOutput::GetResolutionName(91884860));
+    EXPECT_EQ("", CDecOutput::GetResolutionName(0));
     EXPECT_EQ(83978290, CDecOutput::ResolutionCode("720P(1280*720)50HZ"));
     EXPECT_EQ(0, CDecOutput::ResolutionCode("720p(1280*720)50HZ"));
     EXPECT_EQ(0, CDecOutput::ResolutionCode(""));
@@ -54,15 +54,15 @@ TEST_F(DecoderModel, OutputTextsFollowTheTables)
           Case{"YPbPr", 16, 0, 4}, Case{"vga", 0, 0, 0}, Case{"", 0, 0, 0}})
     {
         SCOPED_TRACE(c.pszText);
-        EXPECT_EQ(c.iInterface, CDecOutput::InterfaceFlag(c.pszText));
-        EXPECT_EQ(c.iType, CDecOutput::OutputTypeCode(c.pszText));
-        EXPECT_EQ(c.iKind, CDecOutput::OutputKindIndex(c.pszText));
+        EXPECT_EQ(c.iInterface, CDecOutput::GetDispFormatBit(c.pszText));
+        EXPECT_EQ(c.iType, CDecOutput::GetOutputTypeByName(c.pszText));
+        EXPECT_EQ(c.iKind, CDecOutput::GetDispFormatIndex(c.pszText));
         if (c.iInterface != 0)
-            EXPECT_EQ(c.pszText, CDecOutput::InterfaceName(c.iInterface));
+            EXPECT_EQ(c.pszText, CDecOutput::GetDispFormatName(c.iInterface));
     }
-    EXPECT_EQ("DVI", CDecOutput::OutputTypeName(3));
-    EXPECT_EQ("", CDecOutput::OutputTypeName(4));
-    EXPECT_EQ("", CDecOutput::InterfaceName(3));
+    EXPECT_EQ("DVI", CDecOutput::GetOutputTypeName(3));
+    EXPECT_EQ("", CDecOutput::GetOutputTypeName(4));
+    EXPECT_EQ("", CDecOutput::GetDispFormatName(3));
 }
 
 TEST_F(DecoderModel, AnOutputRenumbersWithItsTypeAndKeepsItsRow)
@@ -145,7 +145,7 @@ TEST_F(DecoderModel, TheResolutionTableIsBuiltOnceWhileTwoThreadsBuildOutputs)
         for (int i = 0; i < 50; ++i)
         {
             CHandle<CDecOutput> hOutput = owner.Create(Wallux::tagDecoderOutputData(), false, 1, 9, 25, 29);
-            EXPECT_EQ("XGA(1024*768)60HZ", CDecOutput::ResolutionName(67207228));
+            EXPECT_EQ("XGA(1024*768)60HZ", CDecOutput::GetResolutionName(67207228));
         }
     };
     std::thread other(build);
@@ -414,8 +414,8 @@ TEST_F(DecoderModel, ChangingOutputNineFromBncToVgaMovesTheCounts)
     CHandle<CDecoder> hDecoder = Add(Record("four", "192.0.2.62"));
     ASSERT_TRUE(hDecoder->Login());
     ASSERT_EQ(4, hDecoder->GetOutputCount(CDecOutput::TYPE_BNC));
-    EXPECT_TRUE(hDecoder->IsBncOutputOfNonMatrix(9));
-    EXPECT_TRUE(hDecoder->CanConfigOutput(9));
+    EXPECT_TRUE(hDecoder->SupportVideoFormat(9));
+    EXPECT_TRUE(hDecoder->SupportResolution(9));
     EXPECT_FALSE(hDecoder->HasNoBncOutput());
     EXPECT_TRUE(hDecoder->ChangeOutputType(9, CDecOutput::TYPE_VGA));
     EXPECT_FALSE(hDecoder->ChangeOutputType(1, CDecOutput::TYPE_VGA));
@@ -539,9 +539,9 @@ TEST_F(DecoderModel, ACardDecoderTakesItsGroupsFromTheCardCapability)
     CHandle<CDecOutput> hHd = hDecoder->GetOutputAt(3);
     EXPECT_EQ(CDecOutput::TYPE_HD, hHd->GetOutputData()->OutputType);
     EXPECT_EQ((std::vector<int>{1, 4}), hBnc->GetDivideModes());
-    EXPECT_TRUE(hBnc->GetInterfaceKinds().empty());
+    EXPECT_TRUE(hBnc->GetDispFormats().empty());
     EXPECT_EQ((std::vector<int>{1, 4, 9, 16}), hHd->GetDivideModes());
-    EXPECT_EQ((std::vector<int>{4, 8}), hHd->GetInterfaceKinds());
+    EXPECT_EQ((std::vector<int>{4, 8}), hHd->GetDispFormats());
     EXPECT_EQ((std::vector<int>{125967420, 83978300}), hHd->GetResolutions(0, 8));
     EXPECT_EQ((std::vector<tagOutputResolution>{{0, 4, 125967420}, {0, 4, 83978300}}),
               hHd->GetResolutionsOfInterface(4));
@@ -610,13 +610,13 @@ TEST_F(DecoderModel, AMatrixTypeDecoderConfiguresOnlyItsOutputsThatAreNotBnc)
     ASSERT_TRUE(hDecoder->Login());
     ASSERT_EQ(8, hDecoder->GetDecoderKind());
     EXPECT_EQ((std::vector<std::string>{"VGA01:1", "BNC01:9", "HDMI01:25"}), Outputs(hDecoder));
-    EXPECT_FALSE(hDecoder->IsBncOutputOfNonMatrix(9));
-    EXPECT_FALSE(hDecoder->CanConfigOutput(9));
-    EXPECT_TRUE(hDecoder->CanConfigOutput(1));
-    EXPECT_FALSE(hDecoder->CanConfigOutput(77));
+    EXPECT_FALSE(hDecoder->SupportVideoFormat(9));
+    EXPECT_FALSE(hDecoder->SupportResolution(9));
+    EXPECT_TRUE(hDecoder->SupportResolution(1));
+    EXPECT_FALSE(hDecoder->SupportResolution(77));
     EXPECT_FALSE(hDecoder->HasNoBncOutput());
-    EXPECT_TRUE(hDecoder->IsDigitalOutputOfMatrix(25));
-    EXPECT_FALSE(hDecoder->IsDigitalOutputOfMatrix(1));
+    EXPECT_TRUE(hDecoder->IsDviHdmiSwitchable(25));
+    EXPECT_FALSE(hDecoder->IsDviHdmiSwitchable(1));
 }
 
 } // namespace

@@ -178,7 +178,7 @@ TEST_F(WalluxLibrary, WalluxBridgePagesComeWithTheUsersRights)
     // Nobody is logged in: the rights passed are refusals, and the rights hook applied them.
     EXPECT_FALSE(pages.FindPage(6)->findChild<QTreeView*>("m_pGroupTree")->isEnabledTo(pages.FindPage(6)));
     EXPECT_FALSE(pages.FindPage(13)->findChild<QAbstractButton*>("m_pAddBtn")->isEnabled());
-    EXPECT_FALSE(pages.FindPage(17)->findChild<QAbstractButton*>("m_pAddBtn")->isEnabled());
+    EXPECT_FALSE(pages.FindPage(17)->findChild<QAbstractButton*>("m_pAddBtn_2")->isEnabled());
     Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(std::string());
 }
 

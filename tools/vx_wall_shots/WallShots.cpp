@@ -16,6 +16,7 @@
 //   deccfg-201-status           the Status page of a card server's configuration dialog
 
 #include "DecoderConfigShots.h"
+#include "WallMgmtShots.h"
 #include "WallOpsShots.h"
 #include "WallPageShots.h"
 #include "WallShotsWorld.h"
@@ -256,6 +257,9 @@ int main(int argc, char* argv[])
         Registry().ResetAll();
         app.processEvents();
         iFailures += ShootWallOps(world, strOut);
+        Registry().ResetAll();
+        app.processEvents();
+        iFailures += ShootScreenMgmt(world, strOut);
         Registry().ResetAll();
         app.processEvents();
         iFailures += ShootDecoderConfig(world, strOut);

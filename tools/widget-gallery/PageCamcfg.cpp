@@ -1,14 +1,10 @@
-// The camera settings' dialogs: the encode server's encoding dialog and "Copy to".
+// The camera settings' dialogs: the encode server's encoding dialog.
 #include "Gallery.h"
 
 #include "InfoMgr/DeviceMgr/CDevice.h"
-#include "Pages/Config/StreamCfgCopy.h"
 #include "Pages/Devices/CSCEServerCfgDlg.h"
-#include "Public/Model/CModelMgr.h"
 
 #include <quadrel/SimControl.h>
-
-#include <QListWidget>
 
 #include <cstring>
 #include <vector>
@@ -39,19 +35,5 @@ QImage ShootEncodingDialog()
     return GrabWithPopups(&dialog);
 }
 const GalleryRegistrar s_encoding("camcfg", "encoding-dialog", &ShootEncodingDialog);
-
-QImage ShootCopyTo()
-{
-    PrepareGallerySite(true);
-    QAbstractItemModel* pGroups =
-        Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey);
-    StreamCfgCopy dialog(nullptr);
-    dialog.SetTitle(StreamCfgCopy::tr("Copy to"));
-    dialog.Init(pGroups, pGroups != nullptr ? pGroups->index(0, 0) : QModelIndex(), 0, 0);
-    if (dialog.List()->count() > 0)
-        dialog.List()->item(0)->setCheckState(Qt::Checked);
-    return GrabWithPopups(&dialog);
-}
-const GalleryRegistrar s_copyTo("camcfg", "copy-to", &ShootCopyTo);
 
 } // namespace

@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>AddScreenDlg</name>
+    <message>
+        <source>AddScreenDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDeviceManageDlg</name>
     <message>
         <source>Login failed!</source>
@@ -20,6 +43,36 @@
     </message>
     <message>
         <source>Decoder Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScreenCfgDlg</name>
+    <message>
+        <source>CScreenCfgDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScreenMgrFrame</name>
+    <message>
+        <source>ScreenManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -599,9 +652,91 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Screen Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RoveMonitor</name>
     <message>
         <source>Move the wind failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::AddScreenDlg</name>
+    <message>
+        <source>Screen Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row ranges from 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column ranges from 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Screen Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Screen Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row No. ranges from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column No. ranges from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1123,11 +1258,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User number already achieved maximum.</source>
+        <source>User Parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User Parameters</source>
+        <source>User number already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1274,6 +1409,69 @@
     </message>
 </context>
 <context>
+    <name>Wallux::CScreenCfgDlg</name>
+    <message>
+        <source>All Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output has been used for screen splicing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the VGA0x and HDMI0x can only exist one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the decoder is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoding system of BNC1 have been used for the big screen, BNC2 cannot use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KX7730 only support one output at the same time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set the decoder info failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Decoder Output Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Decoder Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Decoder Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the decoder info failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wallux::CScreenMgrFrame</name>
     <message>
         <source>Add</source>
@@ -1288,11 +1486,38 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Config</source>
+        <source>Screen Config Frame init failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2 x %3)</source>
+        <source>Screen number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected background?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::CTVWallDecOut</name>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1621,21 +1846,6 @@
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Wallux::ScreenModel</name>
-    <message>
-        <source>Screen Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,13 +2,26 @@
 
 #include "Frame/CBaseFrame.h"
 
-class QListWidget;
-class QPushButton;
+#include <QItemSelection>
+
+#include <memory>
+
+namespace Ui
+{
+class CScreenMgrFrame;
+}
+
+class QSortFilterProxyModel;
 
 namespace Wallux
 {
 
-// The screen management page: the wall backgrounds (screens) with their operations.
+class ScreenModel;
+struct tagScreenBackGroundData;
+
+// The screen management page (page 17): the wall backgrounds in a sortable table, added, modified and
+// removed through the control centre, and the screen configuration of one of them. Every change is
+// mirrored into the shared ScreenModel, logged through the host and announced to the wall page.
 class CScreenMgrFrame : public CBaseFrame
 {
     Q_OBJECT
@@ -18,18 +31,31 @@ public:
     ~CScreenMgrFrame() override;
 
     int GetPageType() override { return 17; }
-    // Applies the screen management right the host set.
+    // The right lives in the library's rights holder (the host's SetScreenManageRight); applied here.
+    void SetScreenManageRight(bool bRight);
     void UpdateRight() override;
 
-private:
-    void FillList();
-    void OnSelectionChanged();
+    Ui::CScreenMgrFrame* Form() const { return m_pForm.get(); }
+    QSortFilterProxyModel* Proxy() const { return m_pProxy; }
 
-    QListWidget* m_pScreenList = nullptr;
-    QPushButton* m_pAddBtn = nullptr;
-    QPushButton* m_pModifyBtn = nullptr;
-    QPushButton* m_pRemoveBtn = nullptr;
-    QPushButton* m_pConfigBtn = nullptr;
+public slots:
+    void OnAddScreenClicked();
+    void OnModifyScreenClicked();
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnRemoveScreenClicked();
+    void OnConfigScreenCliked();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnSortTable(int iColumn);
+
+private:
+    void ApplySelectionRule();
+    bool CurrentScreen(tagScreenBackGroundData& rec, int& iSourceRow) const;
+    // Runs the configuration dialog on the background; false when it could not be prepared (said).
+    bool RunScreenConfig(const tagScreenBackGroundData& rec);
+
+    std::unique_ptr<Ui::CScreenMgrFrame> m_pForm;
+    ScreenModel* m_pModel = nullptr;
+    QSortFilterProxyModel* m_pProxy = nullptr;
 };
 
 } // namespace Wallux

@@ -106,7 +106,8 @@ void DisplayMainFrame::ModifyScreen()
     const tagDecoderOutputData output = *hOutput->GetOutputData();
     for (const int32_t iCode : hOutput->GetResolutions(1, output.OutputType))
     {
-        form.m_pcomboBoxResolution->addItem(QString::fromStdString(CDecOutput::ResolutionName(iCode)), iCode);
+        form.m_pcomboBoxResolution->addItem(QString::fromStdString(CDecOutput::GetResolutionName(iCode)),
+                                            iCode);
         if (static_cast<uint32_t>(iCode) == cfg.resolution)
             form.m_pcomboBoxResolution->setCurrentIndex(form.m_pcomboBoxResolution->count() - 1);
     }

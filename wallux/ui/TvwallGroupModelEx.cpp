@@ -306,4 +306,22 @@ void TvwallGroupModelEx::OnDeletDecoderSlot(const Wallux::HDecoder& hDecoder)
     DECRCCDecoderMgr::GetInstance().RemoveDecoderRcByLsh(pDecoder->CopyDecoderData().LSH);
 }
 
+HDecoder TvwallGroupModelEx::GetDecoder(int iRow) const
+{
+    if (iRow < 0 || iRow >= static_cast<int>(m_vecDecoders.size()))
+        return {};
+    return m_vecDecoders[static_cast<size_t>(iRow)];
+}
+
+CHandle<CDecOutput> TvwallGroupModelEx::GetDecoderOutput(int iDecoderRow, int iOutputRow) const
+{
+    const auto pDecoder = GetDecoder(iDecoderRow).TryPin();
+    std::vector<CHandle<CDecOutput>> vecOutputs;
+    if (pDecoder)
+        pDecoder->GetOutputs(vecOutputs);
+    if (iOutputRow < 0 || iOutputRow >= static_cast<int>(vecOutputs.size()))
+        return {};
+    return vecOutputs[static_cast<size_t>(iOutputRow)];
+}
+
 } // namespace Wallux

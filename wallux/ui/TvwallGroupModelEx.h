@@ -72,6 +72,10 @@ public:
     bool FindDecoderItem(const HDecoder& hDecoder) const { return !hDecoder.IsEmpty(); }
     void GetOutputRowsOfType(int iDecoderRow, std::vector<int>& vecRows, int iType) const;
     int FindDecoderRow(const HDecoder& hDecoder) const;
+    // The decoder at a position of the model's list and its output at a position of its output list;
+    // empty handles outside them.
+    HDecoder GetDecoder(int iRow) const;
+    CHandle<CDecOutput> GetDecoderOutput(int iDecoderRow, int iOutputRow) const;
 
     // A decoder's event as the model handles it on the GUI thread (1 login, 3 logout, 6 deleted, 8 changed).
     void OnDecoderEvent(const HDecoder& hDecoder, int iEvent);

@@ -375,15 +375,32 @@ public:
         doc.Range("PowerLineFrequencyMode", "0,1");
         doc.Open("WhiteBalance").Range("WhiteBalanceMode", "0,1,2").MinMax("WhiteBalanceModeRGain", 0, 255);
         doc.MinMax("WhiteBalanceModeBGain", 0, 255).Close("WhiteBalance");
-        doc.Open("Exposure").Range("ExposureMode", "0,1").Close("Exposure");
-        doc.Range("IrisMode", "0,1").Range("FocusMode", "0,1,2").MinMax("BrightnessLevel", 0, 100);
+        doc.Open("Exposure").Range("ExposureMode", "0,1").Range("ExposureSet", "0,3,4,5,6,7,8,10");
+        doc.MinMax("exposureUSERSET", 10, 320000).Close("Exposure");
+        doc.Range("IrisMode", "0,1").MinMax("AutoApertureLevel", 0, 100).Range("FocusMode", "0,1,2");
+        doc.MinMax("GainLevel", 0, 100).MinMax("BrightnessLevel", 0, 100);
         doc.MinMax("ContrastLevel", 0, 100)
             .MinMax("SharpnessLevel", 0, 100)
-            .MinMax("SaturationLevel", 0, 100);
-        doc.Open("WDR").Range("WDREnabled", "0,1").MinMax("WDRLevel1", 0, 15).Close("WDR");
-        doc.Open("DayNightFilter").Range("DayNightFilterType", "0,1,2").Close("DayNightFilter");
+            .MinMax("SaturationLevel", 0, 100)
+            .MinMax("HueLevel", 0, 100);
+        doc.Open("GammaCorrection")
+            .Range("GammaCorrectionEnabled", "0,1")
+            .MinMax("GammaCorrectionLevel", 0, 100);
+        doc.Close("GammaCorrection");
+        doc.Open("WDR").Range("WDREnabled", "0,1").MinMax("WDRLevel1", 0, 15).MinMax("WDRLevel2", 0, 100);
+        doc.MinMax("WDRContrastLevel", 0, 100).Close("WDR");
+        doc.Open("DayNightFilter").Range("DayNightFilterType", "0,1,2").Open("SwitchSchedule");
+        doc.Range("DayToNightFilterLevel", "0,1,2").Range("NightToDayFilterLevel", "0,1,2");
+        doc.Range("DayNightFilterTime", "0,1,2,3,4,5,6,7").Close("SwitchSchedule").Close("DayNightFilter");
+        doc.Open("Backlight").Range("BacklightMode", "0,1,2,3,4,5,6").Range("BacklightLevel", "0,1,2");
+        doc.Close("Backlight");
         doc.Open("HighSensitivitySupport").Leaf("Range", 1).Close("HighSensitivitySupport");
-        doc.Range("Mirror", "0,1,2,3");
+        doc.Range("Mirror", "0,1,2,3").Range("EPTZ", "0,1").Range("LOCALOUTPUT", "0,1");
+        doc.Open("DigitalNoiseReduction").Range("DigitalNoiseReductionEnable", "0,1,2");
+        doc.MinMax("DigitalNoiseReductionLevel", 0, 100).MinMax("DigitalNoiseSpectralLevel", 0, 100);
+        doc.MinMax("DigitalNoiseTemporalLevel", 0, 100).Close("DigitalNoiseReduction");
+        doc.Range("SceneMode", "0,1").Range("DigitalZoom", "0,1,2").Range("DeadPixelDetect", "0,1");
+        doc.Range("LINEENCODE", "0,1");
     }
 
     std::string CameraParameters(const std::vector<int>& channels, bool list) const

@@ -110,14 +110,24 @@ void CChannelConfigDefaults::FillStreamCabac(const CSimDevice& device, int32_t, 
     Init<QDR_STREAM_CABAC_CFG>(block)->cabac = IsHd(device.Setup()) ? 1 : 0;
 }
 
-// Eight empty texts, hidden, one under the other at the left edge.
-void CChannelConfigDefaults::FillShowString(const CSimDevice&, int32_t, uint8_t* block)
+// Eight texts one under the other at the left edge: hidden and empty, but for those the world file
+// gives the channel's picture, which start under its name.
+void CChannelConfigDefaults::FillShowString(const CSimDevice& device, int32_t channel, uint8_t* block)
 {
     auto* p = Init<QDR_SHOWSTRING_CFG>(block);
-    for (int i = 0; i < 8; ++i)
+    const PictureSetup* picture = device.Picture(channel);
+    const size_t given = picture != nullptr ? std::min<size_t>(picture->texts.size(), 8) : 0;
+    for (size_t i = 0; i < 8; ++i)
     {
-        p->items[i].x = 16;
-        p->items[i].y = static_cast<uint16_t>(64 + 32 * i);
+        QDR_SHOWSTRING_ITEM& item = p->items[i];
+        item.x = given > 0 ? 32 : 16;
+        item.y = static_cast<uint16_t>(given > 0 ? 128 + 48 * i : 64 + 32 * i);
+        if (i >= given)
+            continue;
+        const std::string& text = picture->texts[i];
+        item.length = static_cast<uint16_t>(std::min(text.size(), sizeof(item.text)));
+        std::memcpy(item.text, text.data(), item.length);
+        item.show = 1;
     }
 }
 

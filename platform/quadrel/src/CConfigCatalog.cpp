@@ -37,6 +37,27 @@ void FillRaidList(const CSimDevice& device, int32_t, uint8_t* block)
     std::memcpy(block, bytes.data(), bytes.size());
 }
 
+// The camera image block: picture levels in the middle, automatic white balance, 1/25 s exposure,
+// automatic day/night switching with normal noise reduction, 50 Hz and the BNC output.
+void FillCcdParam(const CSimDevice&, int32_t, uint8_t* block)
+{
+    auto* p = As<QDR_CCDPARAM_CFG>(block);
+    p->size = sizeof(QDR_CCDPARAM_CFG);
+    for (size_t at : {4, 5, 6, 7, 8, 12, 29, 45, 54, 55, 110, 111})
+        block[at] = 50;
+    block[20] = 1;
+    block[21] = block[22] = 128;
+    const uint32_t exposure = 40000;
+    std::memcpy(block + 32, &exposure, sizeof(exposure));
+    block[53] = 8;
+    block[72] = 2;
+    block[76] = block[77] = block[78] = 1;
+    block[85] = 1;
+    block[108] = 1;
+    block[109] = 50;
+    block[123] = 1;
+}
+
 // Brightness, contrast, saturation and hue in the middle of their range.
 void FillVideoEffect(const CSimDevice&, int32_t, uint8_t* block)
 {
@@ -44,11 +65,50 @@ void FillVideoEffect(const CSimDevice&, int32_t, uint8_t* block)
     std::memcpy(block, middle, sizeof(middle));
 }
 
+// Offsets in the picture block (device coordinates are twice the 352 x 288 preview's).
+constexpr size_t PICTURE_SHOW_NAME = 104;
+constexpr size_t PICTURE_NAME_X = 108;
+constexpr size_t PICTURE_MOTION = 768; // 64 rows of 96 cells, then sensitivity and the switch
+constexpr size_t PICTURE_MOTION_SENSITIVITY = PICTURE_MOTION + 6144;
+constexpr size_t PICTURE_MOTION_ON = PICTURE_MOTION_SENSITIVITY + 1;
+constexpr size_t PICTURE_SHOW_DATE = 7676;
+constexpr size_t PICTURE_DATE_X = 7680;
+constexpr size_t PICTURE_OSD_ATTRIBUTE = 7686; // 4: neither transparent nor flashing
+constexpr int MOTION_GRID_COLUMNS = 22;
+constexpr int MOTION_GRID_ROWS = 18;
+
+template <typename T> void PutAt(uint8_t* block, size_t offset, T value)
+{
+    std::memcpy(block + offset, &value, sizeof(value));
+}
+
+// The date at the top left, the name under it; texts (FillShowString) follow the name.
+void FillPictureSetup(const PictureSetup& picture, uint8_t* block)
+{
+    PutAt<uint32_t>(block, PICTURE_SHOW_DATE, picture.showDate ? 1 : 0);
+    PutAt<uint16_t>(block, PICTURE_DATE_X, 32);
+    PutAt<uint16_t>(block, PICTURE_DATE_X + 2, 32);
+    PutAt<uint32_t>(block, PICTURE_SHOW_NAME, picture.showName ? 1 : 0);
+    PutAt<uint16_t>(block, PICTURE_NAME_X, 32);
+    PutAt<uint16_t>(block, PICTURE_NAME_X + 2, 80);
+    block[PICTURE_OSD_ATTRIBUTE] = 4;
+    if (picture.motionColumns <= 0 || picture.motionRows <= 0)
+        return;
+    for (int r = picture.motionTop; r < picture.motionTop + picture.motionRows && r < MOTION_GRID_ROWS; ++r)
+        for (int c = picture.motionLeft;
+             c < picture.motionLeft + picture.motionColumns && c < MOTION_GRID_COLUMNS; ++c)
+            block[PICTURE_MOTION + static_cast<size_t>(96 * r + c)] = 1;
+    block[PICTURE_MOTION_SENSITIVITY] = static_cast<uint8_t>(picture.sensitivity);
+    block[PICTURE_MOTION_ON] = 1;
+}
+
 void FillPictureCfg(const CSimDevice& device, int32_t channel, uint8_t* block)
 {
     auto* p = As<QDR_PICTURE_CFG>(block);
     p->size = sizeof(QDR_PICTURE_CFG);
     CopyText(p->channelName, sizeof(p->channelName), device.ChannelName(channel), true);
+    if (const PictureSetup* picture = device.Picture(channel))
+        FillPictureSetup(*picture, block);
 }
 
 void Link(QDR_ALARMIN_CFG* p, int index)
@@ -406,8 +466,7 @@ const ConfigCommand kCommands[] = {
     {1052, 0, sizeof(QDR_IPALARMOUT_CFG), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_IPALARMOUT_CFG)>,
      false, false},
     {6116, 6117, sizeof(QDR_CUSTOM_PROTOCOL), ConfigScope::Protocol, false, D::CustomProtocol, false, false},
-    {1067, 1068, sizeof(QDR_CCDPARAM_CFG), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_CCDPARAM_CFG)>,
-     true, false},
+    {1067, 1068, sizeof(QDR_CCDPARAM_CFG), ConfigScope::Device, false, FillCcdParam, true, false},
     {QDR_GET_ALARMIN_HOLIDAY_CFG, QDR_SET_ALARMIN_HOLIDAY_CFG, sizeof(QDR_HOLIDAY_SCHED_CFG),
      ConfigScope::AlarmInput, false, Channel::FillHolidaySchedule, false, false},
     {QDR_GET_ALARMOUT_CFG, QDR_SET_ALARMOUT_CFG, sizeof(QDR_ALARMOUT_CFG), ConfigScope::AlarmOutput, false,

@@ -670,6 +670,13 @@ bool SetConfigEffects(int id, bool on)
     return World().OnDevice(id, [on](CSimDevice& device) { device.m_bEffects = on; });
 }
 
+bool NeedsReboot(int id)
+{
+    bool needs = false;
+    World().OnDevice(id, [&needs](CSimDevice& device) { needs = device.m_bNeedsReboot; });
+    return needs;
+}
+
 bool PokeConfig(int id, uint32_t command, int32_t channel, const std::vector<uint8_t>& bytes)
 {
     return World().PokeConfig(id, command, channel, bytes);

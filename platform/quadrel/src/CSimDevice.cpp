@@ -120,6 +120,20 @@ bool CSimDevice::VideoChannel(int channel, bool* isIp, int* index) const
     return false;
 }
 
+const PictureSetup* CSimDevice::Picture(int channel) const
+{
+    bool isIp = false;
+    int index = 0;
+    if (!VideoChannel(channel, &isIp, &index))
+        return nullptr;
+    for (const PictureSetup& picture : m_struSetup.pictures)
+    {
+        if (picture.ip == isIp && picture.index == index + 1)
+            return &picture;
+    }
+    return nullptr;
+}
+
 bool CSimDevice::IsVideoChannelOnline(int channel)
 {
     bool isIp = false;

@@ -35,6 +35,8 @@ public:
     // Analog channel index or IP slot of a video channel number; false when there is no such channel.
     bool VideoChannel(int channel, bool* isIp, int* index) const;
     bool IsVideoChannelOnline(int channel);
+    // What the world file set up for the picture of a video channel; nullptr for nothing.
+    const PictureSetup* Picture(int channel) const;
     bool IsValidIndex(const ConfigCommand& command, int32_t index) const;
     int32_t IndexOf(const ConfigCommand& command, int32_t channel) const;
 
@@ -89,6 +91,8 @@ public:
 
     // Configuration effects and rights (SimControl::SetConfigEffects).
     bool m_bEffects = true;
+    // A written setting waits for a reboot (SimControl::NeedsReboot).
+    bool m_bNeedsReboot = false;
     // The network services' state (CNetworkEffects).
     std::shared_ptr<NetworkState> m_pNetwork;
     // Device log: generated entries (-1: one per 37 minutes over 7 days) and the ones added since.

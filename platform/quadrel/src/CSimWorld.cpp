@@ -982,7 +982,10 @@ void CSimWorld::RebootDevice(int id, int64_t awayMs)
 {
     Lock lock(m_mtxWorld);
     if (CSimDevice* device = Device(id))
+    {
         CStorageEffects::AtRestart(*device, m_clock.Now());
+        device->m_bNeedsReboot = false;
+    }
     std::vector<int32_t> sessions;
     for (const auto& [session, state] : m_mapSessions)
         if (state.iDeviceId == id)
@@ -1047,12 +1050,38 @@ template <typename List, typename Gone> void DropEntriesOf(std::vector<uint8_t>&
     std::memcpy(block.data(), &list, sizeof(list));
 }
 
+// The camera image block (1067): its power-line frequency sets the video standard of the output
+// record (50 Hz PAL, 60 Hz NTSC); the frequency, the local output and the line encoding take effect
+// only after a reboot.
+constexpr size_t IMAGE_POWER_LINE = 116;
+constexpr size_t IMAGE_LOCAL_OUTPUT = 123;
+constexpr size_t IMAGE_LINE_ENCODE = 125;
+
+void ImageParamsWritten(CSimDevice& device, const std::vector<uint8_t>& before,
+                        const std::vector<uint8_t>& after)
+{
+    bool isSet = false;
+    if (const ConfigCommand* out = CConfigCatalog::Find(1028, &isSet))
+    {
+        std::vector<uint8_t>& video = device.Block(*out, 0);
+        video[offsetof(QDR_VIDEOOUT_CFG, videoStandard)] = after[IMAGE_POWER_LINE] == 1 ? 1 : 0;
+    }
+    for (const size_t at : {IMAGE_POWER_LINE, IMAGE_LOCAL_OUTPUT, IMAGE_LINE_ENCODE})
+        if (before[at] != after[at])
+            device.m_bNeedsReboot = true;
+}
+
 } // namespace
 
 void CSimWorld::ConfigEffects(CSimDevice& device, const ConfigCommand& entry,
                               const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
 {
     bool isSet = false;
+    if (entry.Key() == 1067)
+    {
+        ImageParamsWritten(device, before, after);
+        return;
+    }
     CNetworkServices::Instance().AfterSet(device, entry.Key(), after);
     if (CStorageEffects::AfterSet(device, entry, after))
     {

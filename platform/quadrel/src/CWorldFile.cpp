@@ -600,6 +600,38 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
         a.Text("name", c.name);
         d.ipSources.push_back(c);
     }
+    else if (name == QLatin1String("Picture"))
+    {
+        CAttributes a(r, {"channel", "ipChannel", "motion", "sensitivity", "showName", "showDate", "texts"},
+                      problem);
+        PictureSetup p;
+        if (a.Has("ipChannel") == a.Has("channel"))
+            a.Problem("give either 'channel' or 'ipChannel'");
+        p.ip = a.Has("ipChannel");
+        a.Int(p.ip ? "ipChannel" : "channel", p.index, 1, 255);
+        std::vector<int> motion;
+        a.List("motion", motion);
+        if (!motion.empty() && (motion.size() != 4 || motion[0] < 0 || motion[1] < 0 || motion[2] < 1 ||
+                                motion[3] < 1 || motion[0] + motion[2] > 22 || motion[1] + motion[3] > 18))
+            a.Problem("'motion' must be left,top,columns,rows of the 22 x 18 grid");
+        else if (!motion.empty())
+        {
+            p.motionLeft = motion[0];
+            p.motionTop = motion[1];
+            p.motionColumns = motion[2];
+            p.motionRows = motion[3];
+        }
+        a.Int("sensitivity", p.sensitivity, 0, 5);
+        a.Bool("showName", p.showName);
+        a.Bool("showDate", p.showDate);
+        std::string texts;
+        a.Text("texts", texts);
+        for (const QString& text : QString::fromStdString(texts).split('|', Qt::SkipEmptyParts))
+            p.texts.push_back(text.toStdString());
+        if (p.texts.size() > 8)
+            a.Problem("at most 8 'texts', joined by '|'");
+        d.pictures.push_back(p);
+    }
     else if (name == QLatin1String("IPAlarmIn"))
     {
         CAttributes a(r, {"device", "input", "name", "slot"}, problem);

@@ -18,17 +18,26 @@ CMutiroleDialog::~CMutiroleDialog()
     }
 }
 
-int CMutiroleDialog::ExecInDialog(QWidget* pParent, const QString& strTitle)
+CBaseDialog* CMutiroleDialog::EnsureHostDialog(bool bButtons)
 {
     if (m_pHostDialog == nullptr)
     {
-        m_pHostDialog = new CBaseDialog(nullptr, true, true, true, false, true);
+        m_pHostDialog = new CBaseDialog(nullptr, bButtons, bButtons, bButtons, false, true);
         connect(m_pHostDialog, &CBaseDialog::ClickedCloseBtnSig, this, &CMutiroleDialog::DialogCloseSlot);
+        // Whoever deletes the base dialog deletes the frame with it: the frame must not delete it again.
+        connect(m_pHostDialog, &QObject::destroyed, this, [this] { m_pHostDialog = nullptr; });
         m_pHostDialog->SetAutoClose(false);
+        m_pHostDialog->resize(size());
+        m_pHostDialog->SetContentWidget(this);
     }
+    return m_pHostDialog;
+}
+
+int CMutiroleDialog::ExecInDialog(QWidget* pParent, const QString& strTitle)
+{
+    EnsureHostDialog();
     m_pHostDialog->resize(size());
     m_pHostDialog->setParent(pParent, Qt::Dialog | Qt::FramelessWindowHint);
-    m_pHostDialog->SetContentWidget(this);
     m_pHostDialog->SetTitle(strTitle);
     return m_pHostDialog->exec();
 }

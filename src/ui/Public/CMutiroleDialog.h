@@ -16,6 +16,9 @@ public:
     // 1 after OK, 0 after Cancel or the close button.
     int ExecInDialog(QWidget* pParent, const QString& strTitle);
     CBaseDialog* HostDialog() const { return m_pHostDialog; }
+    // The base dialog the frame is shown in, made on first use with the frame as its content; without
+    // buttons it has no bottom frame either.
+    CBaseDialog* EnsureHostDialog(bool bButtons = true);
 
 public slots:
     virtual void DialogCloseSlot();

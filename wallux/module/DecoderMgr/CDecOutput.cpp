@@ -234,13 +234,13 @@ std::vector<tagOutputResolution> CDecOutput::GetResolutionsOfInterface(int32_t i
     return vecEntries;
 }
 
-int32_t CDecOutput::SetInterfaceKinds(const std::vector<int32_t>& vecKinds)
+int32_t CDecOutput::SetDispFormats(const std::vector<int32_t>& vecKinds)
 {
     m_vecInterfaceKinds = vecKinds;
     return static_cast<int32_t>(m_vecInterfaceKinds.size());
 }
 
-std::string CDecOutput::ResolutionName(int32_t iCode)
+std::string CDecOutput::GetResolutionName(int32_t iCode)
 {
     const auto& table = ResolutionTable();
     const auto it = table.find(iCode);
@@ -257,7 +257,7 @@ int32_t CDecOutput::ResolutionCode(const std::string& strName)
     return 0;
 }
 
-std::string CDecOutput::InterfaceName(int32_t iFlag)
+std::string CDecOutput::GetDispFormatName(int32_t iFlag)
 {
     for (const auto& [iValue, pszName] : kInterfaces)
     {
@@ -267,13 +267,13 @@ std::string CDecOutput::InterfaceName(int32_t iFlag)
     return std::string();
 }
 
-std::string CDecOutput::OutputTypeName(int32_t iType)
+std::string CDecOutput::GetOutputTypeName(int32_t iType)
 {
     return iType >= 0 && iType < static_cast<int32_t>(std::size(kOutputTypes)) ? kOutputTypes[iType]
                                                                                : std::string();
 }
 
-int32_t CDecOutput::InterfaceFlag(const std::string& strName)
+int32_t CDecOutput::GetDispFormatBit(const std::string& strName)
 {
     for (const auto& [iValue, pszName] : kInterfaces)
     {
@@ -283,7 +283,7 @@ int32_t CDecOutput::InterfaceFlag(const std::string& strName)
     return 0;
 }
 
-int32_t CDecOutput::OutputTypeCode(const std::string& strName)
+int32_t CDecOutput::GetOutputTypeByName(const std::string& strName)
 {
     for (int32_t i = 1; i < static_cast<int32_t>(std::size(kOutputTypes)); ++i)
     {
@@ -293,11 +293,11 @@ int32_t CDecOutput::OutputTypeCode(const std::string& strName)
     return 0;
 }
 
-int32_t CDecOutput::OutputKindIndex(const std::string& strName)
+int32_t CDecOutput::GetDispFormatIndex(const std::string& strName)
 {
     if (strName == "YPbPr")
         return 4;
-    return OutputTypeCode(strName);
+    return GetOutputTypeByName(strName);
 }
 
 } // namespace Wallux

@@ -66,17 +66,17 @@ public:
     void SetResolutions(const std::vector<tagOutputResolution>& vecResolutions);
     std::vector<int32_t> GetResolutions(int32_t iScheme, int32_t iInterface) const;
     std::vector<tagOutputResolution> GetResolutionsOfInterface(int32_t iInterface) const;
-    int32_t SetInterfaceKinds(const std::vector<int32_t>& vecKinds);
-    const std::vector<int32_t>& GetInterfaceKinds() const { return m_vecInterfaceKinds; }
+    int32_t SetDispFormats(const std::vector<int32_t>& vecKinds);
+    const std::vector<int32_t>& GetDispFormats() const { return m_vecInterfaceKinds; }
     int32_t GetIndexInKind() const;
 
-    static std::string ResolutionName(int32_t iCode);
+    static std::string GetResolutionName(int32_t iCode);
     static int32_t ResolutionCode(const std::string& strName);
-    static std::string InterfaceName(int32_t iFlag);
-    static std::string OutputTypeName(int32_t iType);
-    static int32_t InterfaceFlag(const std::string& strName);
-    static int32_t OutputTypeCode(const std::string& strName);
-    static int32_t OutputKindIndex(const std::string& strName);
+    static std::string GetDispFormatName(int32_t iFlag);
+    static std::string GetOutputTypeName(int32_t iType);
+    static int32_t GetDispFormatBit(const std::string& strName);
+    static int32_t GetOutputTypeByName(const std::string& strName);
+    static int32_t GetDispFormatIndex(const std::string& strName);
 
 private:
     void Save() const;

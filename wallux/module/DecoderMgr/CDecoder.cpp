@@ -892,7 +892,7 @@ void CDecoder::ApplyCardOutputModes(const uint8_t* pAbility)
             }
             pOutput->SetDivideModes(DivideModes(pEntry + kCardModes + 12 * static_cast<size_t>(iPosition)));
             pOutput->SetResolutions(vecList);
-            pOutput->SetInterfaceKinds(vecKinds);
+            pOutput->SetDispFormats(vecKinds);
             continue;
         }
         if (!FindCardOutput(pAbility, 0, rec.OutputNo, pEntry, iPosition) &&
@@ -900,7 +900,7 @@ void CDecoder::ApplyCardOutputModes(const uint8_t* pAbility)
             continue;
         pOutput->SetDivideModes(DivideModes(pEntry + kCardModes + 12 * static_cast<size_t>(iPosition)));
         pOutput->SetResolutions({});
-        pOutput->SetInterfaceKinds({});
+        pOutput->SetDispFormats({});
     }
 }
 
@@ -996,12 +996,12 @@ int32_t CDecoder::OutputTypeOf(int32_t iOutputNo) const
     return pOutput ? pOutput->GetOutputData()->OutputType : -1;
 }
 
-bool CDecoder::IsBncOutputOfNonMatrix(int32_t iOutputNo) const
+bool CDecoder::SupportVideoFormat(int32_t iOutputNo) const
 {
     return GetDecoderKind() != 8 && OutputTypeOf(iOutputNo) == CDecOutput::TYPE_BNC;
 }
 
-bool CDecoder::CanConfigOutput(int32_t iOutputNo) const
+bool CDecoder::SupportResolution(int32_t iOutputNo) const
 {
     if (GetDecoderKind() != 8)
         return true;
@@ -1022,7 +1022,7 @@ bool CDecoder::HasNoBncOutput() const
                         });
 }
 
-bool CDecoder::IsDigitalOutputOfMatrix(int32_t iOutputNo) const
+bool CDecoder::IsDviHdmiSwitchable(int32_t iOutputNo) const
 {
     const int32_t iType = OutputTypeOf(iOutputNo);
     return GetDecoderKind() == 8 && (iType == CDecOutput::TYPE_HDMI || iType == CDecOutput::TYPE_DVI);

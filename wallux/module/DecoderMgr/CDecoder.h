@@ -118,10 +118,10 @@ public:
     int32_t GetOutputCount(int32_t iType) const;
     void SetOutputCount(int32_t iType, int32_t iCount);
     bool ChangeOutputType(int32_t iOutputNo, int32_t iType);
-    bool IsBncOutputOfNonMatrix(int32_t iOutputNo) const;
-    bool CanConfigOutput(int32_t iOutputNo) const;
+    bool SupportVideoFormat(int32_t iOutputNo) const;
+    bool SupportResolution(int32_t iOutputNo) const;
     bool HasNoBncOutput() const;
-    bool IsDigitalOutputOfMatrix(int32_t iOutputNo) const;
+    bool IsDviHdmiSwitchable(int32_t iOutputNo) const;
 
     // The output rows of a decoder that reports no capability, numbered as such a device numbers them,
     // in the order they are created: VGA, BNC, HDMI, DVI.

@@ -426,4 +426,15 @@ bool CDecoderMgr::GetFactoryType(std::map<int32_t, std::string>& types) const
     return bAllAnswered;
 }
 
+void CDecoderMgr::AddOutputRegions(int32_t iOutputLSH, int32_t iRegionNo, const std::string& strRegionIndex,
+                                   int32_t iUsage)
+{
+    CDecoderOutputDataProcess::InsertRegion(iOutputLSH, iRegionNo, strRegionIndex, iUsage);
+}
+
+void CDecoderMgr::GetOutputRegions(std::vector<tagDecoderOutputRegion>& out, int32_t iOutputLSH) const
+{
+    CDecoderOutputDataProcess::SelectRegions(out, iOutputLSH);
+}
+
 } // namespace Wallux

@@ -83,6 +83,11 @@ public:
     void RemoveDecoder(const CHandle<CDecoder>& hDecoder, bool bDeleteRow);
     void RemoveDecoderAt(int32_t iIndex, bool bDeleteRow);
     bool RemoveOutput(const CHandle<CDecoder>& hDecoder, int32_t iOutputIndex);
+    // The window regions of an output: region 255 stores the 16 regions 0 to 15 at once. Throws CError
+    // kind 3 when the rows cannot be stored (none of them is).
+    void AddOutputRegions(int32_t iOutputLSH, int32_t iRegionNo, const std::string& strRegionIndex,
+                          int32_t iUsage);
+    void GetOutputRegions(std::vector<tagDecoderOutputRegion>& out, int32_t iOutputLSH) const;
 
     // One pass: logs in every decoder that is not, and arms those whose guard state asks for it.
     void Patrol(bool bRun);

@@ -4,6 +4,7 @@
 
 #include "DataProcess/CSQLite3Database.h"
 #include "DataProcess/CSQLite3Recordset.h"
+#include "DataProcess/CSQLite3Transaction.h"
 #include "DataProcess/FixedText.h"
 #include <kolt/Kolt.h>
 
@@ -133,6 +134,26 @@ void CDecoderOutputDataProcess::SelectRegions(std::vector<tagDecoderOutputRegion
                 return;
             for (; !rs.IsEOF(); rs.MoveNext())
                 out.push_back({rs.GetInt(0), rs.GetInt(1), rs.GetString(2), rs.GetInt(3)});
+        });
+}
+
+void CDecoderOutputDataProcess::InsertRegion(int outputLSH, int regionNo, const std::string& strRegionIndex,
+                                             int usage)
+{
+    KOLT_Guard guard(OutputTableLock());
+    RunTableWork(
+        [&]
+        {
+            Vexmira::CSQLite3Database* pDb = GetResourceSysDatabase();
+            Vexmira::CSQLite3Transaction transaction(*pDb);
+            const int iFirst = regionNo == 255 ? 0 : regionNo;
+            const int iLast = regionNo == 255 ? 15 : regionNo;
+            for (int i = iFirst; i <= iLast; ++i)
+                pDb->Exec("INSERT INTO TInfo_DecoderOutputRegion (DecoderOutputLSH, RegionNo, RegionIndex, "
+                          "Usage) VALUES (?, ?, ?, ?);",
+                          {outputLSH, i, strRegionIndex, usage});
+            if (!transaction.Commit())
+                ThrowTableError(1, "the output's regions were not stored");
         });
 }
 

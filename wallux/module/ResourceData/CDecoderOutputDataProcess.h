@@ -65,6 +65,8 @@ public:
 
     // TInfo_DecoderOutputRegion: the window regions of one output.
     static void SelectRegions(std::vector<tagDecoderOutputRegion>& out, int outputLSH);
+    // One row, or for region 255 the 16 rows 0 to 15 in one transaction (all or none).
+    static void InsertRegion(int outputLSH, int regionNo, const std::string& strRegionIndex, int usage);
     static void UpdateRegion(const std::string& strRegionIndex, int usage, int outputLSH, int regionNo);
     // Region 255 deletes every region of the output.
     static void DeleteRegion(int outputLSH, int regionNo);

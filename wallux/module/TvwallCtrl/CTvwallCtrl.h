@@ -38,6 +38,7 @@ public:
         ERR_NO_RESOURCE = 2,
         ERR_ARGUMENT = 3,
         ERR_RIGHT = 4,
+        ERR_LIMIT = 5,
     };
     // A decode source's device address fits 15 characters and its end.
     static constexpr size_t MAX_ADDRESS = 15;

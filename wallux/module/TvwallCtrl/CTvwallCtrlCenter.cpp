@@ -92,6 +92,17 @@ bool CTvwallCtrlCenter::CheckRight(bool bScreen) const
 bool CTvwallCtrlCenter::SetWindowDivide(const MONITORINFO_ID& id, int iWndCount, int* pCode,
                                         int* pChannelCount)
 {
+    if (!CheckRight(false))
+    {
+        if (pCode != nullptr)
+            *pCode = DIVIDE_OK;
+        return false;
+    }
+    return DivideWindows(id, iWndCount, pCode, pChannelCount);
+}
+
+bool CTvwallCtrlCenter::DivideWindows(const MONITORINFO_ID& id, int iWndCount, int* pCode, int* pChannelCount)
+{
     int iCode = DIVIDE_OK;
     const auto done = [&](bool bResult)
     {
@@ -99,8 +110,6 @@ bool CTvwallCtrlCenter::SetWindowDivide(const MONITORINFO_ID& id, int iWndCount,
             *pCode = iCode;
         return bResult;
     };
-    if (!CheckRight(false))
-        return done(false);
     if (id.id == -1)
         return iCode = DIVIDE_NO_ID, done(false);
     tagChain chain;
@@ -188,6 +197,11 @@ bool CTvwallCtrlCenter::ReleaseMonitor(const MONITORINFO_ID& id)
 {
     if (id.id == -1 || !CheckRight(false))
         return false;
+    return Release(id);
+}
+
+bool CTvwallCtrlCenter::Release(const MONITORINFO_ID& id)
+{
     bool bResult = false;
     switch (id.type)
     {
@@ -670,7 +684,18 @@ bool CTvwallCtrlCenter::AddScreen(tagScreenBackGroundData& rec)
 {
     if (!CheckRight(true))
         return false;
+    std::vector<tagScreenBackGroundData> vecScreens;
+    Vexmira::CSingleton<CScreenBackGroundMgr>::GetInstance()->GetAllBackGrounds(vecScreens);
+    if (vecScreens.size() >= MAX_BACKGROUNDS)
+    {
+        CcWall().SetErrorCode(CTvwallCtrl::MODULE, 0, CTvwallCtrl::ERR_LIMIT);
+        return false;
+    }
+    // The row first: a background the database refused is never built.
+    rec.LSH = -1;
     CScreenBackGroundDataProcess::Insert(rec);
+    if (rec.LSH < 0)
+        return false;
     Vexmira::CSingleton<CScreenBuilder>::GetInstance()->BuildNewBackGround(rec);
     return true;
 }
@@ -683,6 +708,8 @@ bool CTvwallCtrlCenter::ModifyScreen(const tagScreenBackGroundData& rec)
     tagScreenBackGroundData old;
     if (!backGrounds.FindBackGround(rec.LSH, old))
         return false;
+    // The row first, so that a refused update leaves the cells as they were.
+    CScreenBackGroundDataProcess::Update(rec);
     const auto inside = [](int iRow, int iColumn, const tagScreenBackGroundData& grid)
     { return iRow < grid.RowNum && iColumn < grid.ColumnNum; };
     for (int iRow = 0; iRow < rec.RowNum; ++iRow)
@@ -717,7 +744,6 @@ bool CTvwallCtrlCenter::ModifyScreen(const tagScreenBackGroundData& rec)
         }
     }
     backGrounds.ModifyBackGround(rec);
-    CScreenBackGroundDataProcess::Update(rec);
     return true;
 }
 
@@ -725,10 +751,81 @@ bool CTvwallCtrlCenter::RemoveScreen(int iBackGroundLsh)
 {
     if (!CheckRight(true))
         return false;
-    Vexmira::CSingleton<CScreenBackGroundMgr>::GetInstance()->RemoveBackGround(iBackGroundLsh);
     CScreenBackGroundDataProcess::Delete(iBackGroundLsh);
     CBigScreenInfoDataProcess::DeleteByBackGround(iBackGroundLsh);
+    Vexmira::CSingleton<CScreenBackGroundMgr>::GetInstance()->RemoveBackGround(iBackGroundLsh);
     return true;
+}
+
+bool CTvwallCtrlCenter::BindScreenCell(const MONITORINFO_ID& cell, const CHandle<CDecoder>& hDecoder,
+                                       const CHandle<CDecOutput>& hOutput, int* pCode)
+{
+    if (pCode != nullptr)
+        *pCode = DIVIDE_OK;
+    if (cell.id == -1 || !CheckRight(true))
+        return false;
+    const auto pDecoder = hDecoder.TryPin();
+    const auto pOutput = hOutput.TryPin();
+    if (!pDecoder || !pOutput)
+        return false;
+    const tagDecoderData decoder = pDecoder->CopyDecoderData();
+    const tagDecoderOutputData output = *pOutput->GetOutputData();
+    Release(cell);
+    const auto pInfo = CcMonitors().GetMonitorInfo(cell);
+    if (pInfo == nullptr)
+        return false;
+    pInfo->SetOutput(decoder.LSH, output.OutputNo, output.LSH, decoder.SlotNum);
+    pInfo->SetName(CellName(*pInfo, decoder, output).c_str());
+    const auto unbind = [&]
+    {
+        pInfo->ResetOutputBinding();
+        pInfo->ResetName();
+        return false;
+    };
+    if (!DivideWindows(cell, 1, pCode, nullptr))
+        return unbind();
+    try
+    {
+        CcDecoders().AddOutputRegions(output.LSH, 255, std::string(), 0);
+    }
+    catch (...)
+    {
+        // Without its region rows the output cannot keep the cell: it is given up again.
+        if (pCode != nullptr)
+            *pCode = DIVIDE_REGIONS_FAILED;
+        pOutput->SetBackGroundPos(-1, -1, -1);
+        pOutput->SetScreenType(1);
+        return unbind();
+    }
+    return true;
+}
+
+bool CTvwallCtrlCenter::ReleaseScreenCell(const MONITORINFO_ID& cell)
+{
+    return cell.id != -1 && CheckRight(true) && Release(cell);
+}
+
+bool CTvwallCtrlCenter::UnbindScreenCell(const MONITORINFO_ID& cell)
+{
+    return cell.id != -1 && CheckRight(true) && ClearNormalMonitor(cell);
+}
+
+std::string CTvwallCtrlCenter::CellName(const MonitorInfo_Base& info, const tagDecoderData& decoder,
+                                        const tagDecoderOutputData& output)
+{
+    const std::string strDecoder = Vexmira::FixedText(decoder.Name);
+    const std::string strOutput = Vexmira::FixedText(output.Name);
+    MONITORINFO_ID id;
+    info.GetID(&id);
+    int iScreenNo = -1;
+    if (const auto* pMain = dynamic_cast<const MainMonitorInfo*>(&info))
+        pMain->GetScreenNo(&iScreenNo);
+    else if (const auto* pSplice = dynamic_cast<const CDecoderMainMonitorInfo*>(&info))
+        pSplice->GetScreenNo(&iScreenNo);
+    std::string strName = (id.type == 2 || id.type == 7)
+                              ? "Screen(" + std::to_string(iScreenNo + 1) + ")-" + strDecoder + strOutput
+                              : strDecoder + strOutput;
+    return Vexmira::KeptText<64>(strName);
 }
 
 bool CTvwallCtrlCenter::GetScreenOutputs(std::vector<tagDecoderOutputData>& out, int iBackGroundLsh,

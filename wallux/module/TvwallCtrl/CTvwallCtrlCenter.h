@@ -12,7 +12,9 @@
 
 #include <QRect>
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Vexmira
@@ -40,7 +42,10 @@ public:
         DIVIDE_NOT_BOUND = 4,
         DIVIDE_NO_RESOURCE = 5,
         DIVIDE_CONFIG_FAILED = 6,
+        DIVIDE_REGIONS_FAILED = 7,
     };
+    // A seventeenth background is refused.
+    static constexpr size_t MAX_BACKGROUNDS = 16;
 
     virtual ~CTvwallCtrlCenter() = default;
 
@@ -73,6 +78,16 @@ public:
     bool AddScreen(tagScreenBackGroundData& rec);
     bool ModifyScreen(const tagScreenBackGroundData& rec);
     bool RemoveScreen(int iBackGroundLsh);
+    // The screen configuration's operations, under the screen management right: a cell gives up what it
+    // showed and decodes the output in one window, its 16 region rows stored; false (the cell unbound,
+    // the code as SetWindowDivide gives it, or DIVIDE_REGIONS_FAILED) when that cannot be done.
+    bool BindScreenCell(const MONITORINFO_ID& cell, const CHandle<CDecoder>& hDecoder,
+                        const CHandle<CDecOutput>& hOutput, int* pCode);
+    bool ReleaseScreenCell(const MONITORINFO_ID& cell);
+    bool UnbindScreenCell(const MONITORINFO_ID& cell);
+    // A cell's name for the output: decoder and output names; "Screen(n)-..." on a big screen.
+    static std::string CellName(const MonitorInfo_Base& info, const tagDecoderData& decoder,
+                                const tagDecoderOutputData& output);
     bool GetScreenOutputs(std::vector<tagDecoderOutputData>& out, int iBackGroundLsh, int iScreenType);
     bool GetScreenCtrlServers(std::vector<tagScreenCtrlData>& out, int iBackGroundLsh);
 
@@ -91,6 +106,9 @@ private:
     bool ReleaseDecoderBigScreen(const MONITORINFO_ID& id);
     bool CloseDecoderRove(const MONITORINFO_ID& id);
     bool CheckRight(bool bScreen) const;
+    // The operations without their right checks, for the paths that checked their own.
+    bool DivideWindows(const MONITORINFO_ID& id, int iWndCount, int* pCode, int* pChannelCount);
+    bool Release(const MONITORINFO_ID& id);
 };
 
 } // namespace Wallux

@@ -192,6 +192,23 @@ struct DiscoverySetup
     std::string resetCode;       // empty: a restore is refused
 };
 
+// What a video channel's picture settings hold from the start (the world file's <Picture>): motion
+// detection over a block of the 22 x 18 detection grid, the channel name and the date on the picture,
+// and up to eight texts under the name.
+struct PictureSetup
+{
+    bool ip = false; // index: the IP channel slot (from 1) or else the analog channel number
+    int index = 1;
+    int motionLeft = 0; // grid cells; a block of no columns leaves detection off
+    int motionTop = 0;
+    int motionColumns = 0;
+    int motionRows = 0;
+    int sensitivity = 2; // 0 lowest to 5 highest
+    bool showName = false;
+    bool showDate = false;
+    std::vector<std::string> texts;
+};
+
 class CRaidModel;
 
 // -1 (or an empty list) takes the factory default of the device type.
@@ -276,6 +293,7 @@ struct DeviceSetup
     std::vector<BackupDeviceSetup> backupDevices;
     std::vector<WifiApSetup> wifiAccessPoints; // <WifiAp>; empty: the ones of the device type
     DiscoverySetup discovery;
+    std::vector<PictureSetup> pictures;
 };
 
 // ---- the world --------------------------------------------------------------------------------
@@ -537,6 +555,9 @@ uint32_t SessionState(int32_t userId);
 // ---- configuration effects and rights --------------------------------------------------------------
 // Off: sets store their bytes and nothing else (no cross-effects, no rights checked) on that device.
 bool SetConfigEffects(int id, bool on);
+// A written setting takes effect only after a reboot: the camera image block's power-line frequency,
+// local output or line encoding (bytes 116, 123, 125 of 1068) changed. A reboot clears it.
+bool NeedsReboot(int id);
 // Stores a block as a set would, without the journal, rights or effects.
 bool PokeConfig(int id, uint32_t command, int32_t channel, const std::vector<uint8_t>& bytes);
 // The get commands of every configuration block the devices know (those with a get side).

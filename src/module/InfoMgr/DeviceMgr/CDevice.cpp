@@ -156,6 +156,14 @@ std::string CDevice::GetLoginUserName() const
     return FixedText(m_struData.UserName);
 }
 
+void CDevice::CopyLoginPassword(char* pField, size_t nWidth) const
+{
+    std::shared_lock lock(m_dataLock);
+    CopyFixedTextUnterminated(
+        pField, nWidth,
+        std::string_view(m_struData.UserPwd, ::strnlen(m_struData.UserPwd, sizeof(m_struData.UserPwd))));
+}
+
 void CDevice::GetChannels(std::vector<ChannelHandle>& vecChannels) const
 {
     std::shared_lock lock(m_dataLock);

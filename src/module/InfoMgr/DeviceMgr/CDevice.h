@@ -75,6 +75,10 @@ public:
     std::string GetName() const;
     std::string GetAddress() const;
     std::string GetLoginUserName() const;
+    // The kept login password into a device field of nWidth bytes (cut on a character boundary,
+    // zero-padded, no terminator), for a library that logs in by itself; no copy is left behind here,
+    // and the caller wipes the field once it is handed on.
+    void CopyLoginPassword(char* pField, size_t nWidth) const;
     int32_t GetUserID() const { return m_iUserID.load(); }
     bool IsLogin() const { return m_bLogin.load(); }
     int32_t GetStartChannel() const { return m_iStartChannel.load(); }

@@ -1,27 +1,104 @@
 #include "CSmartDevCfg.h"
 
-#include "DataProcess/CSecretStore.h"
+#include "ui_CSmartDevCfg.h"
 
-CSmartDevCfg::CSmartDevCfg(QWidget* pParent) : CBaseDialog(pParent, true, true, true, false, true)
+#include "DataProcess/CSecretStore.h"
+#include "DataProcess/FixedText.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+
+#include <tessvia/TessviaHost.h>
+
+#include <QCloseEvent>
+
+CSmartDevCfg::CSmartDevCfg(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CSmartDevCfg>())
 {
+    m_pUi->setupUi(GetContentFrame());
+    setFixedSize(860, 730);
     SetCloseBtnVisible(true);
+    m_pUi->m_pInfowidget->setFixedSize(INFO_WIDTH, INFO_HEIGHT);
+    // The form's margins would leave the library's window no room: it goes into the content area's
+    // own layout instead.
+    m_pUi->gridLayout->removeWidget(m_pUi->m_pInfowidget);
+    delete m_pUi->gridLayout;
+    m_pUi->gridLayout = nullptr;
+    SetContentWidget(m_pUi->m_pInfowidget);
+    SetBottomFrameVisible(false);
+    SetTitle(tr("Smart Device Config"));
+    m_uWindowToken = TessviaHost_Register(m_pUi->m_pInfowidget);
 }
 
 CSmartDevCfg::~CSmartDevCfg()
 {
-    Vexmira::CSecretStore::Wipe(m_record.data() + PASSWORD_AT, PASSWORD_WIDTH);
+    ReleaseLibrary();
+    TessviaHost_Unregister(m_uWindowToken);
+    Vexmira::CSecretStore::Wipe(m_record.szPassword);
 }
 
-void CSmartDevCfg::SetDeviceInfo(const DeviceRecord& record)
+void CSmartDevCfg::FillChannelRecord(const Vexmira::CDevice& device, int iChannelNo, TESSVIA_CHANNEL& record)
+{
+    record = TESSVIA_CHANNEL{};
+    Vexmira::CopyFixedTextUnterminated(record.szAddress, device.GetAddress());
+    record.uPort = device.GetInfo()->Port;
+    record.byChannel = static_cast<uint8_t>(iChannelNo);
+    Vexmira::CopyFixedTextUnterminated(record.szUserName, device.GetLoginUserName());
+    device.CopyLoginPassword(record.szPassword, sizeof(record.szPassword));
+}
+
+void CSmartDevCfg::SetChannelInfo(const TESSVIA_CHANNEL& record)
 {
     m_record = record;
 }
 
-bool CSmartDevCfg::Init()
+QWidget* CSmartDevCfg::InfoWidget() const
 {
-    // No analysis configuration library comes with this client.
-    Vexmira::CSecretStore::Wipe(m_record.data() + PASSWORD_AT, PASSWORD_WIDTH);
-    return false;
+    return m_pUi->m_pInfowidget;
+}
+
+bool CSmartDevCfg::InitLibrary()
+{
+    TESSVIA_WINDOW window{};
+    window.uWindow = m_uWindowToken;
+    window.iRight = m_pUi->m_pInfowidget->width();
+    window.iBottom = m_pUi->m_pInfowidget->height();
+    if (TessviaInit(&window) == 0)
+    {
+        Vexmira::CSecretStore::Wipe(m_record.szPassword);
+        return false;
+    }
+    m_bLibraryOpen = true;
+    const bool bChannel = TessviaSetChanTessvia(0, &m_record) != 0;
+    // The library has logged in with it (or failed to): the dialog keeps no password.
+    Vexmira::CSecretStore::Wipe(m_record.szPassword);
+    if (!bChannel || TessviaSetStreamSource(0) != 0)
+    {
+        ReleaseLibrary();
+        return false;
+    }
+    return true;
+}
+
+void CSmartDevCfg::ReleaseLibrary()
+{
+    if (!m_bLibraryOpen)
+    {
+        return;
+    }
+    m_bLibraryOpen = false;
+    TessviaDestroy();
+}
+
+void CSmartDevCfg::closeEvent(QCloseEvent* pEvent)
+{
+    ReleaseLibrary();
+    CBaseDialog::closeEvent(pEvent);
+}
+
+void CSmartDevCfg::done(int iResult)
+{
+    // Return reaches the hidden OK button and ends the dialog without a close event.
+    ReleaseLibrary();
+    CBaseDialog::done(iResult);
 }
 
 #include "moc_CSmartDevCfg.cpp"

@@ -1,28 +1,58 @@
 #pragma once
 
-#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CBaseDialog.h"
 
-// The smart-analysis settings of a camera: they need the analysis configuration library, which this
-// client does not have, so Init always fails and the caller says so.
+#include <tessvia/Tessvia.h>
+
+#include <memory>
+
+namespace Ui
+{
+class CSmartDevCfg;
+}
+
+namespace Vexmira
+{
+class CDevice;
+}
+
+// The smart-analysis settings of one camera channel: the analysis library draws its own panel into
+// the dialog's window and talks to the camera itself with the account it is given. The library is
+// released once on every way the dialog ends, and after a failed start.
 class CSmartDevCfg : public CBaseDialog
 {
     Q_OBJECT
 
 public:
-    // The 208-byte device record: address (16), port (4), channel (1), user (32), password (16).
-    using DeviceRecord = Vexmira::tagCfgBlock<208>;
-    static constexpr size_t PASSWORD_AT = 53;
-    static constexpr size_t PASSWORD_WIDTH = 16;
+    static constexpr int INFO_WIDTH = 850;
+    static constexpr int INFO_HEIGHT = 690;
 
     explicit CSmartDevCfg(QWidget* pParent);
     ~CSmartDevCfg() override;
 
-    void SetDeviceInfo(const DeviceRecord& record);
-    // Starts the library for the dialog's video window with the record; the password is wiped from
-    // the dialog's copy whatever the outcome.
-    bool Init();
+    // The channel record from the device's kept account: address, port, user and password cut at
+    // their field widths. The caller wipes the record's password once it is handed on.
+    static void FillChannelRecord(const Vexmira::CDevice& device, int iChannelNo, TESSVIA_CHANNEL& record);
+
+    void SetChannelInfo(const TESSVIA_CHANNEL& record);
+    // Puts the library's panel into the window and gives it the channel: false, with the library
+    // released again, when any step fails. The dialog's copy of the password is wiped either way.
+    bool InitLibrary();
+
+    // The window the library draws into.
+    QWidget* InfoWidget() const;
+
+public slots:
+    void done(int iResult) override;
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
 
 private:
-    DeviceRecord m_record;
+    void ReleaseLibrary();
+
+    std::unique_ptr<Ui::CSmartDevCfg> m_pUi;
+    TESSVIA_CHANNEL m_record{};
+    uint32_t m_uWindowToken = 0;
+    bool m_bLibraryOpen = false;
 };

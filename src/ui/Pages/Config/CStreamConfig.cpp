@@ -14,6 +14,7 @@
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "InfoMgr/CapabilitySet/CCameraParamCapability.h"
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/CapabilitySet/CJpegCaptureCapability.h"
 #include "InfoMgr/CapabilitySet/CVideoPicCapability.h"
@@ -604,28 +605,29 @@ void CStreamConfig::OnBtnDvrCfgClick()
 
 void CStreamConfig::OnBtnSmartDevClick()
 {
-    if (GetDeviceUserID(m_hStream) < 0)
+    const int32_t iUserID = GetDeviceUserID(m_hStream);
+    if (iUserID < 0)
     {
         return;
     }
-    CSmartDevCfg::DeviceRecord record;
+    // The library changes the camera's analysis by itself: the same rights as a channel's settings.
+    if (!Vexmira::CConfigWriteGate::MayChangeChannel(iUserID, m_iChannelNo))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            g_GetStreamPermissionMessage(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION), this);
+        return;
+    }
+    TESSVIA_CHANNEL record{};
     try
     {
-        const std::shared_ptr<const Vexmira::tagDeviceData> pDevice =
-            m_hStream->GetChannel()->GetDeviceData();
-        if (pDevice == nullptr)
+        const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+            Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(
+                m_hStream->GetChannel());
+        if (hDevice.IsEmpty())
         {
             return;
         }
-        uint8_t* p = record.data();
-        std::memcpy(p, pDevice->Address, std::min(std::strlen(pDevice->Address), size_t{16}));
-        const uint32_t nPort = pDevice->Port;
-        std::memcpy(p + 16, &nPort, sizeof nPort);
-        p[20] = static_cast<uint8_t>(m_iChannelNo);
-        std::memcpy(p + 21, pDevice->UserName, std::min(std::strlen(pDevice->UserName), size_t{32}));
-        // The password field needs no terminator: it is read by its width.
-        std::memcpy(p + CSmartDevCfg::PASSWORD_AT, pDevice->UserPwd,
-                    std::min(std::strlen(pDevice->UserPwd), CSmartDevCfg::PASSWORD_WIDTH));
+        CSmartDevCfg::FillChannelRecord(*hDevice.Pin(), m_iChannelNo, record);
     }
     catch (const Vexmira::CHandleException&)
     {
@@ -633,9 +635,9 @@ void CStreamConfig::OnBtnSmartDevClick()
         return;
     }
     CSmartDevCfg dialog(this);
-    dialog.SetDeviceInfo(record);
-    Vexmira::CSecretStore::Wipe(record.data() + CSmartDevCfg::PASSWORD_AT, CSmartDevCfg::PASSWORD_WIDTH);
-    if (!dialog.Init())
+    dialog.SetChannelInfo(record);
+    Vexmira::CSecretStore::Wipe(record.szPassword);
+    if (!dialog.InitLibrary())
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             tr("Failed to initialize the intelligent configuration lib."), this);
@@ -659,8 +661,8 @@ void CStreamConfig::ClickedCopytoBtn()
     dialog.SetTitle(tr("Copy to"));
     m_arrCopyStreams[nKind].clear();
     CGroupModel* pModel = GroupModel();
-    dialog.Init(pModel, pModel != nullptr ? pModel->index(m_iGroupRow, 0) : QModelIndex(), m_iStreamRow,
-                static_cast<int>(nKind));
+    dialog.InitStreamList(pModel, pModel != nullptr ? pModel->index(m_iGroupRow, 0) : QModelIndex(),
+                          m_iStreamRow, static_cast<int>(nKind));
     if (dialog.exec() == QDialog::Accepted)
     {
         m_arrCopy[nKind] = true;

@@ -100,6 +100,11 @@ public:
     int32_t UserID() const { return m_iUserID; }
     int32_t ChannelNo() const { return m_iChannelNo; }
     bool IsPending(int iPage) const { return iPage >= 1 && iPage <= PAGE_COUNT && m_arrPending[iPage - 1]; }
+    // The cameras (LSHs) the next save of a "Copy to" page kind copies to.
+    QList<int> CopyTargets(size_t nKind) const
+    {
+        return nKind < m_arrCopyStreams.size() ? m_arrCopyStreams[nKind] : QList<int>();
+    }
     // The 16-bit device type of the device parameters read at the load.
     int DeviceType() const;
     CPTZControlWnd* PtzPanel() const { return m_pPtzPanel; }

@@ -342,7 +342,9 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
             const bool bRight = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
                 Vexmira::RightKind::RIGHT_DEVICE_PARAMETERS, hDevice->GetInfo()->LSH);
             m_pUi->m_pBtnDvrCfg->setEnabled(bRight);
-            m_pUi->m_pBtnSmartDevCfg->setEnabled(bRight);
+            // The analysis library changes the camera itself: a channel's settings right is enough.
+            m_pUi->m_pBtnSmartDevCfg->setEnabled(
+                bRight || g_HasStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream));
             Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(*m_pCompressAbility, {m_iChannelNo}, {1},
                                                                {m_iChannelNo}, m_iAbilityError, m_iUserID);
             Vexmira::CCapabilityApp::GetCameraParam(*m_pCameraParamAbility, m_iAbilityError, m_iUserID,

@@ -591,7 +591,7 @@ void CStreamConfig::OnBtnCCDParamClick()
         return;
     }
     auto* pDialog = new CCDParam(nullptr);
-    pDialog->Setup(m_ccdParam, *m_pCameraParamAbility, m_strDeviceName);
+    pDialog->SetParam(m_iUserID, m_iChannelNo, m_strDeviceName, *m_pCameraParamAbility, m_ccdParam);
     connect(pDialog, &CCDParam::RefreshStreamConfig, this, &CStreamConfig::OnRefreshStreamConfig);
     connect(pDialog, &CCDParam::LOPChangeReboot, this, &CStreamConfig::OnLOPChangeReboot);
     connect(pDialog, &CCDParam::LCChangeReboot, this, &CStreamConfig::OnLCChangeReboot);

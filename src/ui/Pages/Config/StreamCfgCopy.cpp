@@ -1,35 +1,42 @@
 #include "StreamCfgCopy.h"
 
+#include "ui_StreamCfgCopyDlg.h"
+
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Table/ItemRoles.h"
 
 #include <QAbstractItemModel>
-#include <QListWidget>
-#include <QVBoxLayout>
 
-StreamCfgCopy::StreamCfgCopy(QWidget* pParent) : CBaseDialog(pParent, true, true, true, false, true)
+StreamCfgCopy::StreamCfgCopy(QWidget* pParent)
+    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::StreamCfgCopyDlg>())
 {
+    m_pUi->setupUi(GetContentFrame());
+    setFixedSize(402, 412);
     SetCloseBtnVisible(true);
-    auto* pContent = new QWidget;
-    auto* pLayout = new QVBoxLayout(pContent);
-    m_pList = new QListWidget(pContent);
-    m_pList->setObjectName("m_pCameraList");
-    pLayout->addWidget(m_pList);
-    SetContentWidget(pContent);
-    resize(320, 360);
+    m_pUi->m_ptableWidgetStream->SetHeaderLabels({tr("All")});
+    m_pUi->m_ptableWidgetStream->SetHeaderCheckState(0, false);
+    disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
+    connect(OkButton(), &QAbstractButton::clicked, this, &StreamCfgCopy::SlotSettings);
 }
 
 StreamCfgCopy::~StreamCfgCopy() = default;
 
-void StreamCfgCopy::Init(QAbstractItemModel* pModel, const QModelIndex& group, int iCurrentRow, int iKind)
+CTableView* StreamCfgCopy::Table() const
+{
+    return m_pUi->m_ptableWidgetStream;
+}
+
+void StreamCfgCopy::InitStreamList(QAbstractItemModel* pModel, const QModelIndex& group, int iCurrentRow,
+                                   int iKind)
 {
     if (pModel == nullptr || !group.isValid() || iCurrentRow < 0)
     {
         return;
     }
-    m_pList->clear();
+    CTableView* pTable = m_pUi->m_ptableWidgetStream;
+    pTable->Clear();
     auto* pGroups = qobject_cast<CGroupModel*>(pModel);
     for (int iRow = 0; iRow < pModel->rowCount(group); ++iRow)
     {
@@ -60,22 +67,23 @@ void StreamCfgCopy::Init(QAbstractItemModel* pModel, const QModelIndex& group, i
                 continue;
             }
         }
-        auto* pItem = new QListWidgetItem(index.data(Qt::DisplayRole).toString(), m_pList);
-        pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
-        pItem->setCheckState(Qt::Unchecked);
-        pItem->setData(Qt::UserRole, iRow);
-        pItem->setData(LSH_ROLE, iLsh);
+        const int iItem = pTable->AppendRow();
+        pTable->SetItemText(iItem, 0, index.data(Qt::DisplayRole).toString());
+        pTable->SetItemCheckState(iItem, 0, false);
+        pTable->SetItemData(iItem, 0, iRow, Qt::UserRole);
+        pTable->SetItemData(iItem, 0, iLsh, LSH_ROLE);
     }
 }
 
 QList<int> StreamCfgCopy::Selected(int iRole) const
 {
+    const CTableView* pTable = m_pUi->m_ptableWidgetStream;
     QList<int> lstValues;
-    for (int i = 0; i < m_pList->count(); ++i)
+    for (int i = 0; i < pTable->GetRowCount(); ++i)
     {
-        if (m_pList->item(i)->checkState() == Qt::Checked)
+        if (pTable->GetItemData(i, 0, Qt::CheckStateRole).toInt() == Qt::Checked)
         {
-            lstValues << m_pList->item(i)->data(iRole).toInt();
+            lstValues << pTable->GetItemData(i, 0, iRole).toInt();
         }
     }
     return lstValues;
@@ -89,6 +97,11 @@ QList<int> StreamCfgCopy::GetSelectedRows() const
 QList<int> StreamCfgCopy::GetSelectedStreamIds() const
 {
     return Selected(LSH_ROLE);
+}
+
+void StreamCfgCopy::SlotSettings()
+{
+    accept();
 }
 
 #include "moc_StreamCfgCopy.cpp"
