@@ -2134,6 +2134,26 @@
         <source>Server address cannot contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDSTSettings</name>

@@ -15,7 +15,10 @@
 //   wallmgmt-add-decoder, wallmgmt-resolution, wallmgmt-online-devices
 //                               the add decoder dialog, a matrix board's resolution dialog and the LAN
 //                               discovery window
+//   deccfg-701-<page>           the eight pages of a 701 decoder's configuration dialog
+//   deccfg-201-status           the Status page of a card server's configuration dialog
 
+#include "DecoderConfigShots.h"
 #include "DecoderMgmtShots.h"
 #include "WallMgmtShots.h"
 #include "WallOpsShots.h"
@@ -265,6 +268,8 @@ int main(int argc, char* argv[])
         app.processEvents();
         iFailures += ShootScreenMgmt(world, strOut);
         Registry().ResetAll();
+        app.processEvents();
+        iFailures += ShootDecoderConfig(world, strOut);
         app.processEvents();
     }
     return iFailures == 0 ? 0 : 1;

@@ -36,49 +36,13 @@
     </message>
 </context>
 <context>
-    <name>CAddDecoderDlg</name>
+    <name>CDeviceManageDlg</name>
     <message>
-        <source>CAddDecoderDlg</source>
+        <source>Login failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Private Domain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nickname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device ID:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Serial No.:</source>
+        <source>Decoder Parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -120,6 +84,345 @@
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DecodeWndConfig</name>
+    <message>
+        <source>DecodeConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232 Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits Per Second:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Device Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Device Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -179,21 +482,6 @@
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DlgDecoderResoluntionCfg</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nickname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decoder Resolution:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -393,26 +681,6 @@
         <source>Column</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify Decoder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Decoder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial No.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>RoveMonitor</name>
@@ -473,129 +741,6 @@
     </message>
 </context>
 <context>
-    <name>Wallux::CAddDecoderDlg</name>
-    <message>
-        <source>unchanged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No permission to manage decoders.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>device serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device you added is not a decoder device!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS address cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This decoder already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decoder serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Wallux::CDecodeState</name>
     <message>
         <source>Refresh</source>
@@ -651,9 +796,489 @@
     </message>
 </context>
 <context>
-    <name>Wallux::CDecoderResolutionCfg</name>
+    <name>Wallux::CDecoderConfig</name>
     <message>
-        <source>Save failed.</source>
+        <source>Device No. ranges from 1 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port ranges from 2000 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M Half-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100M Half-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10M/100M/1000M Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1000M Full-Dup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Host Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wensday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thrisday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satuday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Upgrade File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display device information, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>including device type, channel number, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure general parameters of device </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., device name, device number, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure network parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., IP address, port, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure alarm input/output parameters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, modify and delete the user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign operating permission to each user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search and view logs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure other parameters. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed, Reason:User ID is error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save decoder, Reason:No privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Out </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed! Error item:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is upgrading, please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the modified settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only 8 time frames per day are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog AlarmOut </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP AlarmOut </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device No. ranges is 1-255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port ranges is 2000-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default gateway is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete the user in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -668,47 +1293,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Search...</source>
+        <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Decoder number already achieved maximum.</source>
+        <source>Config</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No permission to manage decoders.</source>
+        <source>Show online devices</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add Decoder Device</source>
+        <source>Nick Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Online Device</source>
+        <source>IP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add Decoder</source>
+        <source>Port</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete the selected decoder?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Login failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The decoder&apos;s remote configuration is not available.</source>
+        <source>Decoder Serial</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -859,10 +1468,6 @@
     </message>
     <message>
         <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify Decoder Resolution Info</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1245,69 +1850,6 @@
     </message>
 </context>
 <context>
-    <name>Wallux::QtPexd</name>
-    <message>
-        <source>No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Be Added</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Wallux::TvwallSceneReal</name>
     <message>
         <source>Delete Matrix BigScreen</source>
@@ -1334,33 +1876,6 @@
     </message>
     <message>
         <source>(0, 0)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>m_pDeviceManageDlg</name>
-    <message>
-        <source>DeviceManage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show online devices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

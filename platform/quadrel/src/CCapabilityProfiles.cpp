@@ -99,6 +99,8 @@ bool LacksCommand(const DeviceSetup& setup, uint32_t key)
     {
     case 128: // daylight saving time: the Lobby DVR has none
         return type == 65;
+    case 1710: // a decoder's scheduled restart, as its ability 608 tells
+        return setup.kind != DeviceKind::Decoder || !setup.autoReboot;
     case 307: // Wi-Fi and its access points
     case 309:
     case 305:

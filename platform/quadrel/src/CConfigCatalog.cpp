@@ -458,6 +458,8 @@ const ConfigCommand kCommands[] = {
     {1134, 1135, sizeof(QDR_RAID_ADAPTER_INFO), ConfigScope::Device, false, D::RaidAdapter, true, false},
     {6001, 6002, sizeof(QDR_RAID_SWITCH_CFG), ConfigScope::Device, false, D::RaidSwitch, true, false},
     {1060, 0, sizeof(QDR_IPPARA_CFG_V30), ConfigScope::Device, false, D::IpParaV30, false, false},
+    // A decoder's scheduled restart: off, Monday 00:00.
+    {1710, 1711, 20, ConfigScope::Device, true, D::SizeOnly<20>, false, false},
     {0, 6008, sizeof(QDR_IPC_PASSWORD), ConfigScope::IpChannel, false, FillZeros, false, false},
     {0, 6012, sizeof(QDR_IPC_NETCFG), ConfigScope::IpChannel, false, FillZeros, false, false},
     {1104, 1105, sizeof(QDR_ZERO_PREVIEW_CFG), ConfigScope::Device, false, D::ZeroPreview, false, false},

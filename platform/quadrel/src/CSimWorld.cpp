@@ -547,6 +547,23 @@ bool AcceptsBlock(uint32_t key, const uint8_t* in)
 
 } // namespace
 
+namespace
+{
+
+// The configuration records the decoders of these types keep besides their screens, with factory
+// defaults: the decoder configuration dialog's.
+bool IsDecoderConfigCommand(const CSimDevice& device, uint32_t key)
+{
+    static const uint32_t keys[] = {1100, 1000, 1010, 224,  1006, 1034, 1036, 1060,
+                                    1050, 1052, 1024, 1026, 1248, 1250, 1710};
+    static const int types[] = {27, 28, 29, 20, 201, 701, 703, 706, 102, 132};
+    return device.Setup().kind == DeviceKind::Decoder &&
+           std::find(std::begin(types), std::end(types), device.Setup().deviceType) != std::end(types) &&
+           std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+} // namespace
+
 uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel, bool set, const void* in,
                                void* out, uint32_t size, uint32_t* returned)
 {
@@ -559,7 +576,9 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
         return DecoderScreenConfig(*device, command, channel, set, in, out, size, returned);
     bool isSet = false;
     const ConfigCommand* entry = CConfigCatalog::Find(command, &isSet);
-    if (!entry || isSet != set || (!device->HasVideo() && !(entry->decoders && device->IsSdkDevice())) ||
+    if (!entry || isSet != set ||
+        (!device->HasVideo() && !(entry->decoders && device->IsSdkDevice()) &&
+         !IsDecoderConfigCommand(*device, entry->Key())) ||
         LacksCommand(device->Setup(), entry->Key()))
         return QDR_ERR_NOT_SUPPORTED;
     if (set ? size != entry->size : size < entry->size)
@@ -576,7 +595,7 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
                    ? QDR_ERR_ALARM_PORT
                    : QDR_ERR_CHANNEL;
     if (set && !device->HasRight(m_mapSessions[userId].strAccount, 3))
-        return QDR_ERR_NOPRIVILEGE;
+        return device->Setup().kind == DeviceKind::Decoder ? QDR_ERR_DECODER_RIGHT : QDR_ERR_NOPRIVILEGE;
     if (set && device->m_bEffects && !AcceptsBlock(entry->Key(), static_cast<const uint8_t*>(in)))
         return QDR_ERR_PARAMETER;
     if (set && device->m_bEffects && (entry->Key() == 6008 || entry->Key() == 6012))

@@ -75,6 +75,7 @@ void FillV41(const DeviceSetup& s, QDR_DECODER_ABILITY_V41& a)
     }
     a.bigScreens = static_cast<uint8_t>(s.bigScreens);
     a.abilityExt = static_cast<uint8_t>(s.abilityExt);
+    a.autoReboot = s.autoReboot ? 1 : 0;
 }
 
 void FillCard(const DeviceSetup& s, QDR_CARD_DECODER_ABILITY& a)

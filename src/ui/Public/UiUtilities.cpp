@@ -38,21 +38,6 @@ QString ToAbsolutePath(const QString& strPath)
     return QFileInfo(strPath).isRelative() ? GetAppDirPath() + strPath : strPath;
 }
 
-QPixmap GetCachedPixmap(const QString& strPath)
-{
-    QPixmap pix;
-    if (QPixmapCache::find(strPath, &pix))
-    {
-        return pix;
-    }
-    pix = QPixmap::fromImage(QImage(strPath), Qt::OrderedDither | Qt::OrderedAlphaDither);
-    if (!pix.isNull())
-    {
-        QPixmapCache::insert(strPath, pix);
-    }
-    return pix;
-}
-
 QRegion RoundedRectRegion(const QRect& rect, int iRadius)
 {
     const int d = 2 * iRadius;
@@ -63,17 +48,6 @@ QRegion RoundedRectRegion(const QRect& rect, int iRadius)
     region += QRegion(corner.translated(rect.width() - d, 0), QRegion::Ellipse);
     region += QRegion(corner.translated(0, rect.height() - d), QRegion::Ellipse);
     region += QRegion(corner.translated(rect.width() - d, rect.height() - d), QRegion::Ellipse);
-    return region;
-}
-
-QRegion TopRoundedRectRegion(const QRect& rect, int iRadius)
-{
-    const int d = 2 * iRadius;
-    QRegion region(rect.adjusted(0, iRadius, 0, 0));
-    region += QRegion(rect.adjusted(iRadius, 0, -iRadius, 0));
-    const QRect corner(rect.topLeft(), QSize(d, d));
-    region += QRegion(corner, QRegion::Ellipse);
-    region += QRegion(corner.translated(rect.width() - d, 0), QRegion::Ellipse);
     return region;
 }
 
@@ -167,16 +141,6 @@ bool IsWithinLocalDays(const QDateTime& start, const QDateTime& end, int iDays)
     return end <= start.addDays(iDays).addSecs(-1);
 }
 
-void SetStyleState(QWidget* pWidget, const char* pszName, const QVariant& value)
-{
-    if (pWidget == nullptr || pWidget->property(pszName) == value)
-        return;
-    pWidget->setProperty(pszName, value);
-    // A widget not polished yet reads the state when it is; polishing costs a walk of the style sheet.
-    if (pWidget->testAttribute(Qt::WA_WState_Polished))
-        Restyle(pWidget);
-}
-
 void Restyle(QWidget* pWidget)
 {
     if (pWidget == nullptr)
@@ -226,124 +190,6 @@ std::string QStringToStdString(const QString& strText, bool bLanguageCodec)
 {
     const QByteArray bytes = QStringToLocal8Bit(strText, bLanguageCodec);
     return std::string(bytes.constData(), qstrnlen(bytes.constData(), bytes.size()));
-}
-
-QString PadIPv4(const QString& strAddress)
-{
-    if (!IsValidIPv4(strAddress))
-        return QString();
-    QStringList lstParts = strAddress.split(QLatin1Char('.'));
-    for (QString& strPart : lstParts)
-        strPart = QStringLiteral("%1").arg(strPart.toInt(), 3, 10, QLatin1Char('0'));
-    return lstParts.join(QLatin1Char('.'));
-}
-
-bool IsValidHostIPv4(const QString& strAddress)
-{
-    if (!IsValidIPv4(strAddress))
-        return false;
-    const int iFirst = strAddress.section(QLatin1Char('.'), 0, 0).toInt();
-    return iFirst >= 1 && iFirst <= 223;
-}
-
-namespace
-{
-// One to four hex digits; a sign, blanks or a "0x" are no group.
-bool ParseHexGroup(const QString& strPart)
-{
-    if (strPart.isEmpty() || strPart.size() > 4)
-        return false;
-    for (const QChar ch : strPart)
-    {
-        if (ch.unicode() > 0x7F || !std::isxdigit(static_cast<unsigned char>(ch.toLatin1())))
-            return false;
-    }
-    return true;
-}
-} // namespace
-
-bool IsValidIPv6(const QString& strAddress)
-{
-    QString strText = strAddress;
-    const qsizetype iZone = strText.lastIndexOf(QLatin1Char('%'));
-    if (iZone >= 0)
-        strText.truncate(iZone);
-    const QStringList lstParts = strText.split(QLatin1Char(':'));
-    const qsizetype n = lstParts.size();
-    if (n < 3 || n > 8)
-        return false;
-    const qsizetype iDouble = strText.count(QStringLiteral("::"));
-    if (n == 8 && iDouble > 1)
-        return false;
-    if (iDouble != 1 && n < 8 && !(n >= 7 && strText.contains(QLatin1Char('.'))))
-        return false;
-    for (qsizetype i = n - 1; i >= 0; --i)
-    {
-        const QString& strPart = lstParts.at(i);
-        if (!strPart.isEmpty())
-        {
-            if (!ParseHexGroup(strPart) && !(i == n - 1 && IsValidIPv4(strPart)))
-                return false;
-        }
-        else if (i == n - 1)
-        {
-            if (!lstParts.at(i - 1).isEmpty())
-                return false;
-        }
-        else if (i == 0)
-        {
-            if (!lstParts.at(1).isEmpty())
-                return false;
-        }
-    }
-    return true;
-}
-
-bool CheckIPv6Address(const QString& strAddress)
-{
-    return IsValidIPv6(strAddress);
-}
-
-bool IsValidSubnetMask(const QString& strMask)
-{
-    static const QRegularExpression s_mask(
-        QRegularExpression::anchoredPattern(QStringLiteral("(254|252|248|240|224|192|128|0)\\.0\\.0\\.0|"
-                                                           "255\\.(254|252|248|240|224|192|128|0)\\.0\\.0|"
-                                                           "255\\.255\\.(254|252|248|240|224|192|128|0)\\.0|"
-                                                           "255\\.255\\.255\\.(252|248|240|224|192|128|0)")));
-    return s_mask.match(strMask).hasMatch();
-}
-
-bool IsValidMulticastIPv4(const QString& strAddress)
-{
-    static const QRegularExpression s_dotted(QStringLiteral("(\\d+)(\\.)(\\d+)(\\.)(\\d+)(\\.)(\\d+)"));
-    const QRegularExpressionMatch match = s_dotted.match(strAddress, 0, QRegularExpression::NormalMatch,
-                                                         QRegularExpression::AnchorAtOffsetMatchOption);
-    if (!match.hasMatch())
-        return false;
-    int aParts[4] = {};
-    for (int i = 0; i < 4; ++i)
-    {
-        bool bOk = false;
-        aParts[i] = match.captured(1 + 2 * i).toInt(&bOk);
-        // A number too long for an int is no address part.
-        if (!bOk || aParts[i] >= 256)
-            return false;
-    }
-    return aParts[0] >= 224 && aParts[0] <= 239;
-}
-
-bool IsValidMulticastOrIPv6(const QString& strAddress)
-{
-    return IsValidIPv6(strAddress) || IsValidMulticastIPv4(strAddress);
-}
-
-bool IsValidMacAddress(const QString& strAddress)
-{
-    static const QRegularExpression s_mac(QRegularExpression::anchoredPattern(
-        QStringLiteral("[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:[0-9A-Fa-f]{2}:"
-                       "[0-9A-Fa-f]{2}")));
-    return s_mac.match(strAddress).hasMatch();
 }
 
 bool HasNoSpecialChar(const QString& strText)

@@ -28,6 +28,7 @@ extern "C"
         QDR_ERR_CONNECT = 7,           // nothing answers at that address and port, or the link is down
         QDR_ERR_TIMEOUT = 10,          // the device did not answer within the connect time-out
         QDR_ERR_ORDER = 12,            // calls made in the wrong order
+        QDR_ERR_DECODER_RIGHT = 13,    // a decoder's account lacks the right the call needs
         QDR_ERR_ALARM_PORT = 16,       // no such alarm input on the device
         QDR_ERR_PARAMETER = 17,        // invalid argument (null pointer, wrong block size, ...)
         QDR_ERR_CHANNEL_STATE = 18,    // the channel exists but is disabled or its source is off line

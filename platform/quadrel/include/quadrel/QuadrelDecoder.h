@@ -90,7 +90,9 @@ extern "C"
         QDR_DECODER_DISPLAY_ENTRY displays[32];
         uint8_t bigScreens;
         uint8_t abilityExt;
-        uint8_t reserved7[130];
+        uint8_t reserved7[10];
+        uint8_t autoReboot; // 1: the decoder restarts itself on a schedule (commands 1710, 1711)
+        uint8_t reserved8[119];
     } QDR_DECODER_ABILITY_V41;
 
     // Ability of decoders made of cards (624): one entry per card group.
@@ -498,6 +500,7 @@ static_assert(offsetof(QDR_DECODER_ABILITY_V41, dviCount) == 408);
 static_assert(offsetof(QDR_DECODER_ABILITY_V41, dviFirst) == 409);
 static_assert(offsetof(QDR_DECODER_ABILITY_V41, dviResolutions) == 412);
 static_assert(offsetof(QDR_DECODER_ABILITY_V41, displays) == 540);
+static_assert(offsetof(QDR_DECODER_ABILITY_V41, autoReboot) == 1064);
 static_assert(offsetof(QDR_DECODER_ABILITY_V41, bigScreens) == 1052);
 static_assert(offsetof(QDR_DECODER_ABILITY_V41, abilityExt) == 1053);
 static_assert(sizeof(QDR_CARD_DECODER_ENTRY) == 660);

@@ -269,6 +269,8 @@ struct DeviceSetup
     std::vector<int> dviResolutions;
     int bigScreens = -1;
     int abilityExt = 1;
+    // Decoders: the scheduled restart (ability 608 says so; without it 1710 and 1711 answer 23).
+    bool autoReboot = true;
     // Matrices: the matrix keeps scenes; it picks a joined screen's main board itself.
     bool matrixScenes = false;
     bool matrixAutoMainSlot = false;

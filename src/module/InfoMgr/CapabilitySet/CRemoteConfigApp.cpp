@@ -4,11 +4,13 @@
 #include "ConfigBlockCalls.h"
 #include <quadrel/Quadrel.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <sys/time.h>
+#include <vector>
 
 namespace Vexmira
 {
@@ -824,5 +826,77 @@ std::string CRemoteConfigApp::FormatVersionShort(uint32_t nVersion, uint32_t nBu
                   nYear, (nBuild >> 8) & 0xFF, nBuild & 0xFF);
     return buffer;
 }
+
+#ifdef VX_WALLUX_BUILD
+namespace
+{
+
+constexpr uint32_t ABILITY_DECODER = 608;
+constexpr size_t ABILITY_DECODER_BYTES = 1184;
+constexpr size_t ABILITY_AUTO_REBOOT_BYTE = 1064;
+
+template <size_t N, size_t M>
+int SetAlarmList(int32_t iUserID, const tagCfgBlock<N>* pRecords, const tagCfgBlock<M>* pSecond,
+                 uint32_t nRecordBytes, uint32_t nCommand, uint32_t nSecondCommand)
+{
+    if (iUserID < 0 || !pRecords)
+        return -1;
+    const size_t nCount = N / nRecordBytes;
+    // Copies: the SDK call takes a writable buffer.
+    std::vector<uint8_t> vecRecords(pRecords->data(), pRecords->data() + N);
+    std::vector<uint8_t> vecSecond(nCount * HOLIDAY_BYTES, 0);
+    if (pSecond)
+        std::memcpy(vecSecond.data(), pSecond->data(), std::min(vecSecond.size(), M));
+    for (size_t i = 0; i < nCount; ++i)
+    {
+        uint8_t* pRecord = vecRecords.data() + i * nRecordBytes;
+        uint32_t nFirst = 0;
+        std::memcpy(&nFirst, pRecord, sizeof(nFirst));
+        if (nFirst == 0)
+            continue;
+        if (SetConfigBlock(iUserID, nCommand, static_cast<int32_t>(i), pRecord, nRecordBytes, false) != 0)
+            return -1;
+        uint8_t* pHoliday = vecSecond.data() + i * HOLIDAY_BYTES;
+        std::memcpy(&nFirst, pHoliday, sizeof(nFirst));
+        if (nFirst != 0 && SetConfigBlock(iUserID, nSecondCommand, static_cast<int32_t>(i), pHoliday,
+                                          HOLIDAY_BYTES, false) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int CRemoteConfigApp::GetAutoRebootCfg(int32_t iUserID, tagCfgBlock<20>* pBlock) const
+{
+    if (iUserID < 0 || !pBlock)
+        return -1;
+    std::vector<uint8_t> vecAbility(ABILITY_DECODER_BYTES, 0);
+    if (!QDR_GetDeviceAbility(iUserID, ABILITY_DECODER, nullptr, 0, vecAbility.data(),
+                              static_cast<uint32_t>(vecAbility.size())))
+        return -1;
+    if (vecAbility[ABILITY_AUTO_REBOOT_BYTE] == 0)
+        return -2;
+    return GetConfigBlock(iUserID, 1710, -1, pBlock->data(), tagCfgBlock<20>::SIZE, CFG_GET_PLAIN);
+}
+
+int CRemoteConfigApp::SetAutoRebootCfg(int32_t iUserID, const tagCfgBlock<20>* pBlock) const
+{
+    return SetConfigBlock(iUserID, 1711, -1, pBlock ? const_cast<uint8_t*>(pBlock->data()) : nullptr,
+                          tagCfgBlock<20>::SIZE, false);
+}
+
+int CRemoteConfigApp::SetAlarmInCfg(int32_t iUserID, const AlarmInBlocks* pInputs,
+                                    const AlarmInHolidayBlocks* pSecond) const
+{
+    return SetAlarmList(iUserID, pInputs, pSecond, 1020, 1025, 1249);
+}
+
+int CRemoteConfigApp::SetAlarmOutCfg(int32_t iUserID, const AlarmOutBlocks* pOutputs,
+                                     const AlarmOutHolidayBlocks* pSecond) const
+{
+    return SetAlarmList(iUserID, pOutputs, pSecond, 280, 1027, 1251);
+}
+#endif
 
 } // namespace Vexmira

@@ -193,6 +193,27 @@ public:
     int SetAlarmOutCfg(int32_t iUserID, const tagCfgBlock<280>* pBlock, int32_t iIndex) const;
     int SetAlarmOutHolidayCfg(int32_t iUserID, const tagCfgBlock<276>* pBlock, int32_t iIndex) const;
 
+#ifdef VX_WALLUX_BUILD
+    // The TV-wall library's build, for its decoders. The serial port, and the automatic restart: -2 when
+    // the decoder's ability 608 says it has none (byte 1064 of the answer is 0), -1 when it cannot tell.
+    int GetRS232Cfg(int32_t iUserID, tagCfgBlock<492>* pBlock) const
+    {
+        return GetOtherCfg(iUserID, pBlock);
+    }
+    int SetRS232Cfg(int32_t iUserID, const tagCfgBlock<492>* pBlock) const
+    {
+        return SetOtherCfg(iUserID, pBlock);
+    }
+    int GetAutoRebootCfg(int32_t iUserID, tagCfgBlock<20>* pBlock) const;
+    int SetAutoRebootCfg(int32_t iUserID, const tagCfgBlock<20>* pBlock) const;
+    // Whole lists: every present record (first word non-zero) in index order, with its second record
+    // when that one is present; the first refusal ends the list with -1.
+    int SetAlarmInCfg(int32_t iUserID, const AlarmInBlocks* pInputs,
+                      const AlarmInHolidayBlocks* pSecond) const;
+    int SetAlarmOutCfg(int32_t iUserID, const AlarmOutBlocks* pOutputs,
+                       const AlarmOutHolidayBlocks* pSecond) const;
+#endif
+
     // Protocols 1 to 16, each in its 812-byte slot; a failed read leaves its slot zero.
     int GetCustomProtocols(int32_t iUserID, CustomProtocols* pProtocols) const;
     // Stops at the first failure (-1).

@@ -62,8 +62,25 @@ CDDNSSettings::CDDNSSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_plineEdit_UserName->setValidator(new CRegExpValidator(32, m_plineEdit_UserName));
     m_plineEdit_Domain->setValidator(new CRegExpValidator(64, m_plineEdit_Domain));
     ServiceFields::MakeSecret(m_plineEdit_Password);
+#ifdef VX_WALLUX_BUILD
+    // The confirmation row under the form's rows.
+    if (auto* pGrid = qobject_cast<QGridLayout*>(pForm->layout()))
+    {
+        const int iRow = pGrid->rowCount();
+        auto* pLabel = new QLabel(tr("Confirm Password:"), pForm);
+        pLabel->setMinimumWidth(130);
+        m_plineEdit_Confirm = ServiceFields::NewSecretEdit(pForm);
+        m_plineEdit_Confirm->setObjectName(QStringLiteral("m_plineEdit_Confirm"));
+        m_plineEdit_Confirm->setFixedWidth(160);
+        pGrid->addWidget(pLabel, iRow, 0);
+        pGrid->addWidget(m_plineEdit_Confirm, iRow, 1);
+    }
+    SetContentWidget(pForm);
+    setFixedSize(360, 370);
+#else
     SetContentWidget(pForm);
     setFixedSize(360, 340);
+#endif
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDDNSSettings::SlotSettings);
     connect(m_pcomboBox_Protocol, &QComboBox::currentIndexChanged, this, &CDDNSSettings::GetDDNSIndex);
@@ -173,6 +190,31 @@ void CDDNSSettings::SlotSettings()
             return Refuse(m_plineEdit_ServerName,
                           tr("Server address cannot contain the following symbol (')."));
     }
+#ifdef VX_WALLUX_BUILD
+    if (bOn)
+    {
+        // Every shown field is filled and free of the quote; a typed password is typed twice. An empty
+        // password keeps the stored one.
+        const std::pair<QLineEdit*, QString> fields[] = {
+            {m_plineEdit_UserName, tr("User name cannot be empty.")},
+            {m_plineEdit_Domain, tr("Domain cannot be empty.")}};
+        for (const auto& [pEdit, strEmpty] : fields)
+        {
+            if (!pEdit->isVisible())
+                continue;
+            if (pEdit->text().trimmed().isEmpty())
+                return Refuse(pEdit, strEmpty);
+            if (pEdit->text().contains(QLatin1Char('\'')))
+                return Refuse(pEdit, tr("The text cannot contain the following symbol (')."));
+        }
+        if (m_plineEdit_Password->text().contains(QLatin1Char('\'')))
+            return Refuse(m_plineEdit_Password, tr("The text cannot contain the following symbol (')."));
+        if (m_plineEdit_Confirm != nullptr && m_plineEdit_Password->text() != m_plineEdit_Confirm->text())
+            return Refuse(m_plineEdit_Confirm, tr("The password you typed do not match."));
+    }
+    if (m_plineEdit_Confirm != nullptr)
+        m_plineEdit_Confirm->clear();
+#endif
     StoreFlag(m_pcheckBox_EnableDDNS, m_struDDNSCfg, ENABLE, 1);
     if (m_pcomboBox_Protocol->currentIndex() < 0)
         m_struDDNSCfg[TYPE] = 0;

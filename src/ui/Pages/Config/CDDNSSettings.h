@@ -45,6 +45,10 @@ public:
     QLineEdit* m_plineEdit_Password = nullptr;
     QLineEdit* m_plineEdit_Domain = nullptr;
     QLabel* m_pLable = nullptr;
+#ifdef VX_WALLUX_BUILD
+    // The TV-wall library's build asks for the password twice.
+    QLineEdit* m_plineEdit_Confirm = nullptr;
+#endif
 
 public slots:
     void GetDDNSIndex(int iIndex);

@@ -1,0 +1,282 @@
+#pragma once
+
+#include "Pages/Config/DeviceConfigPageTable.h"
+#include "Pages/Config/RemoteLogSearchThread.h"
+#include "Public/CBaseDialog.h"
+#include "Public/ProgressInfo.h"
+#include "Public/Table/CTreeViewItem.h"
+
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+
+#include <QItemSelection>
+#include <QList>
+#include <QModelIndex>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QListWidgetItem;
+class QTimer;
+class Ui_DecodeWndConfig;
+
+namespace Wallux
+{
+
+class CDeviceTypeSet;
+
+// The remote configuration of one decoder logged in under an SDK login id: eight pages in a list, their
+// stack and the bottom bar. Opened by RunDecoderConfig; it ends only through OnClose, always accepted.
+//
+// The records follow the device configuration dialog's contract: each is a CRecordPair (working copy
+// that the pages edit, fetched copy as last read or written) described by a page's PageRecord rows. A
+// page's rows are read on its first visit; saving writes every row of a loaded page whose copies differ
+// and takes the fetched copy only on success. Every call to the decoder runs on the GUI thread.
+class CDecoderConfig : public CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    enum PageRow
+    {
+        ROW_STATUS,
+        ROW_GENERAL,
+        ROW_NETWORK,
+        ROW_ALARM,
+        ROW_USER,
+        ROW_EXCEPTION,
+        ROW_LOG,
+        ROW_OTHER,
+        ROW_COUNT
+    };
+
+    // Record sizes of the decoder's blocks.
+    static constexpr size_t DEVICE_BYTES = 180;
+    static constexpr size_t USER_TABLE_BYTES = 25348;
+    static constexpr size_t IP_PARA_BYTES = 10660;
+    using AlarmInBlocks = Vexmira::CRemoteConfigApp::AlarmInBlocks;
+    using AlarmOutBlocks = Vexmira::CRemoteConfigApp::AlarmOutBlocks;
+    using IPAlarmInList = Vexmira::CRemoteConfigApp::IPAlarmInList;
+    using IPAlarmOutList = Vexmira::CRemoteConfigApp::IPAlarmOutList;
+
+    explicit CDecoderConfig(QWidget* pParent);
+    ~CDecoderConfig() override;
+
+    // The form, for the tests and the shots.
+    Ui_DecodeWndConfig* Form() const { return m_pUi.get(); }
+    QAbstractButton* CloseButton() const;
+    const PageTable& Page(int iRow) const { return m_aPages[static_cast<size_t>(iRow)]; }
+    int DeviceType() const;
+
+    int m_lUserID = -1;
+
+signals:
+    void SetProgressChanged(ProgressInfo struInfo);
+
+public slots:
+    void ClickSaveBtn();
+    void ClickDeviceConfigSlot(int iRow);
+    void ShowNTPSettingsDlg();
+    void ShowDDNSSettingsDlg();
+    void ShowAdvanceSettingsDlg();
+    void ShowAlarmInActionDlg();
+    void AddRemoteUser();
+    void ModifyRemoteUser();
+    void DeleteRemoteUser();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void UpgradeDevice();
+    void UpdateOnTimer();
+    void OnItemEnter(QListWidgetItem* pItem);
+    void InitialControls();
+    void InitialMembers();
+    bool ShowDeviceInfo();
+    bool GetFirstDeviceConfig();
+    bool GetDeviceConfig_General();
+    bool GetDeviceConfig_Network();
+    bool GetDeviceConfig_Alarm();
+    bool GetDeviceConfig_User();
+    bool GetDeviceConfig_Exception();
+    bool GetDeviceConfig_Log();
+    bool GetDeviceConfig_Other();
+    bool ChangePagetoGeneral();
+    bool ChangePagetoNetwork();
+    bool ChangePagetoAlarm();
+    bool ChangePagetoUser();
+    bool ChangePagetoException();
+    bool ChangePagetoLog();
+    bool ChangePagetoOther();
+    void ShowDeviceInfo_Status();
+    void ShowDeviceInfo_General();
+    void ShowDeviceInfo_Network();
+    void ShowDeviceInfo_Alarm();
+    void ShowDeviceInfo_User();
+    void ShowDeviceInfo_Exception();
+    void ShowDeviceInfo_Other();
+    void ShowDeviceInfo_Log();
+    void GetExceptionType(int iIndex);
+    void ShowExceptionAction(int iType);
+    void GetAlarmIn(int iIndex);
+    void ShowAlarmInAction(int iInput);
+    void GetAlarmOut(int iIndex);
+    void ShowAlarmOutAction(int iOutput);
+    bool CheckValueValid();
+    void SetDeviceInfo();
+    void SetDeviceInfo_General();
+    void SetDeviceInfo_Network();
+    void SetDeviceInfo_Alarm();
+    void SetDeviceInfo_User();
+    void SetDeviceInfo_Exception();
+    void SetDeviceInfo_Other();
+    void SaveDeviceInfo();
+    void SaveDeviceInfo_General();
+    void SaveDeviceInfo_Network();
+    void SaveDeviceInfo_Alarm();
+    void SaveDeviceInfo_User();
+    void SaveDeviceInfo_Exception();
+    void SaveDeviceInfo_Other();
+    void CheckSaveState();
+    void QueryRemoteLog();
+    void QueryModeChange();
+    void MainTypeChange();
+    void OnCancelFindLog();
+    void OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
+    void OnSetLogInfoNullToView();
+    void OnShowAlarmInSchedule();
+    void OnShowAlarmOutSchedule();
+    void SetAlarmInState();
+    void SetExceptionAlarmOutState();
+    void RebootDevice();
+    void ResetDevice();
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnClose();
+    void ImportRemoteCfgFile();
+    void ExportRemoteCfgFile();
+
+protected:
+    void customEvent(QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+    PageTable& Page(int iRow) { return m_aPages[static_cast<size_t>(iRow)]; }
+    // A whole-record row over a pair, through the configuration service's get and set (nullptr: none).
+    template <size_t N, class Get, class Set>
+    PageRecord Record(const char* pszName, CRecordPair<N>& pair, Get get, Set set, int* pResult)
+    {
+        PageRecord row;
+        row.pszName = pszName;
+        row.pResult = pResult;
+        row.view = [&pair] { return CRecordView::Of(pair); };
+        if constexpr (!std::is_null_pointer_v<Get>)
+            row.get = [this, &pair, get](int32_t, uint8_t*)
+            { return (m_remoteConfig.*get)(m_lUserID, &pair.working); };
+        if constexpr (!std::is_null_pointer_v<Set>)
+            row.set = [this, &pair, set](int32_t, uint8_t*)
+            { return (m_remoteConfig.*set)(m_lUserID, &pair.working); };
+        return row;
+    }
+    // Writes one row by the writing rule: only when its copies differ; its result into its slot, and the
+    // fetched copy taken on success. True when a write was made and accepted.
+    bool WriteRecord(PageRecord& row);
+    // Writes every row of a loaded page in order.
+    void WritePage(int iRow);
+    bool LoadOnce(bool& bUnloaded, bool (CDecoderConfig::*read)(), void (CDecoderConfig::*show)());
+    void DescribePages();
+    void ConnectSignals();
+    void SetHelpBanner(QLabel* pLabel, const QString& strFirst, const QString& strSecond);
+    static const CDeviceTypeSet& Types();
+    void FillLogMajorTypes();
+    void AddLogMajorType(const QString& strText, int iMajorType);
+    // The Alarm page's helpers: the widgets into the shown input and output.
+    void StoreAlarmIn();
+    void StoreAlarmOut();
+    void StoreException();
+    QString ScheduleName(const uint8_t* pSchedule);
+    // "Local", the IP device's address, or "Off Line" for an input or output of the index.
+    QString SourceAddress(int iIndex, const uint8_t* pIPList) const;
+    bool EditSchedule(uint8_t* pSchedule, QComboBox* pCaption);
+    // The User page's helpers.
+    void FillUserRow(int iRow, int iSlot, bool bGuestFor255);
+    int FindUserSlot(const QString& strName) const;
+    // The account dialog over a copy of pSource (null: an all-zero new account); true when accepted and
+    // pEntry took the edited record.
+    bool EditAccount(int iMode, bool bUserTypes, const uint8_t* pSource, uint8_t* pEntry);
+    std::string LoginAccount() const;
+
+    // ---- members -----------------------------------------------------------------------------------
+    std::unique_ptr<Ui_DecodeWndConfig> m_pUi;
+    Vexmira::CRemoteConfigApp m_remoteConfig;
+    std::array<PageTable, ROW_COUNT> m_aPages;
+
+    // Working and fetched copies of every record.
+    CRecordPair<DEVICE_BYTES> m_struDeviceCfg;
+    CRecordPair<1956> m_struNetCfg;
+    CRecordPair<1900> m_struDDNSCfg;
+    CRecordPair<80> m_struNTPCfg;
+    std::array<uint8_t, 436> m_struNetAdvance{};
+    CRecordPair<AlarmInBlocks::SIZE> m_struAlarmInCfg;
+    IPAlarmInList m_struIPAlarmInCfg;
+    CRecordPair<AlarmOutBlocks::SIZE> m_struAlarmOutCfg;
+    IPAlarmOutList m_struIPAlarmOutCfg;
+    CRecordPair<USER_TABLE_BYTES> m_struUserCfg;
+    CRecordPair<3204> m_struExceptionCfg;
+    CRecordPair<492> m_struRS232Cfg;
+    Vexmira::tagCfgBlock<IP_PARA_BYTES> m_struIPParaCfg;
+    CRecordPair<20> m_struAutoRebootCfg;
+
+    int m_iSaveRetGeneral = 0;
+    int m_iSaveRetNetwork = 0;
+    int m_iSaveRetNTP = 0;
+    int m_iSaveRetDDNS = 0;
+    int m_iSaveRetUser = 0;
+    int m_iSaveRetAlarmIn = 0;
+    int m_iSaveRetAlarmOut = 0;
+    int m_iSaveRetException = 0;
+    int m_iSaveRetOther = 0;
+    bool m_bNeedReboot = false;
+
+    int m_iCurExceptionType = 0;
+    int m_iCurAlarmIn = 0;
+    int m_iCurAlarmOut = 0;
+    int m_iAnalogAlarmOutRows = 0;
+    int m_iIPAlarmOutRows = 0;
+
+    // User page: the view (every account, or the logged-in one alone) and the logged-in slot.
+    bool m_bAdminLogin = false;
+    int m_iLoginUserIndex = -1;
+
+    bool m_bGeneralUnloaded = true;
+    bool m_bNetworkUnloaded = true;
+    bool m_bAlarmUnloaded = true;
+    bool m_bUserUnloaded = true;
+    bool m_bExceptionUnloaded = true;
+    bool m_bLogUnloaded = true;
+    bool m_bOtherUnloaded = true;
+    bool m_bSupportAutoReboot = true;
+    // The user table was read for the save's right check before the User page was shown.
+    bool m_bRightTableRead = false;
+
+    // ---- maintenance and log search (CDecoderConfigMaintenance, CDecoderConfigLog) -----------------
+    // Upgrade handle and its poll timer; -1: no upgrade runs.
+    int32_t m_lUpgradeHandle = -1;
+    QTimer* m_pUpgradeTimer = nullptr;
+    // ---- end of maintenance and log search ---------------------------------------------------------
+
+    RemoteLogSearchThread m_LogSearchThread;
+};
+
+// Opens the decoder's configuration dialog modally, as the decoder management page does: the title,
+// the login id, the first records, then the modal run. False when the decoder's parameters could not be
+// read ("Login failed!" shown); true after the run, which the page logs as "Config Decoder".
+bool RunDecoderConfig(int iUserID, QWidget* pParent);
+// Told every dialog RunDecoderConfig opens, before its modal run (tests and shots); empty: none.
+void SetDecoderConfigWatcher(std::function<void(CDecoderConfig*)> fnWatcher);
+// Installs the library's gate on its copy of the configuration calls: a change of any decoder needs
+// the decoder management right that the host passed; reads stay free but for the user table.
+void InstallDecoderConfigGate();
+
+} // namespace Wallux

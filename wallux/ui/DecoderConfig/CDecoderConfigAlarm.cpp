@@ -1,0 +1,420 @@
+// The decoder configuration's Alarm and Exception pages: one alarm input, one alarm output and one
+// exception type at a time in one set of widgets, swapped in and out of their records when the operator
+// picks another; the schedules and the input's linkage go into the records when their dialogs are
+// accepted. The alarm lists are written whole, outputs first.
+#include "CDecoderConfig.h"
+
+#include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
+#include "Pages/Config/CAlarmAction.h"
+#include "Public/RecordFields.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "Public/Table/CTableView.h"
+#include "Public/UiUtilities.h"
+#include "Public/Utilities/IPChannelRecords.h"
+#include "Public/Utilities/Utilities.h"
+#include "ui/TvWall/CInfoPopup.h"
+#include "ui_DecodeWndConfig.h"
+
+#include "DataProcess/FixedText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cstring>
+
+namespace Wallux
+{
+
+namespace
+{
+
+constexpr size_t IN_BYTES = 1020;
+constexpr size_t OUT_BYTES = 280;
+constexpr int INPUTS = 160;
+constexpr int OUTPUTS = 96;
+constexpr int OWN = 32;
+constexpr size_t IN_NAME = 4;
+constexpr size_t NAME_BYTES = 32;
+constexpr size_t IN_TYPE = 36;
+constexpr size_t IN_HANDLE = 37;
+constexpr size_t IN_SCHEDULE = 140;
+constexpr size_t OUT_DELAY = 36;
+constexpr size_t OUT_SCHEDULE = 40;
+constexpr size_t IP_LIST = 4;
+constexpr size_t IP_ENTRY = 20;
+constexpr size_t IP_DEVICES = 32;
+constexpr size_t IP_DEVICE_ENTRY = 296;
+constexpr size_t IP_DEVICE_ADDRESS = 116;
+constexpr int SEGMENTS = 8;
+constexpr int ITEM_TYPE = 7;
+constexpr int SCHEDULE_KIND = 258;
+constexpr size_t DEV_ALARM_OUTS = 117;
+// Exception block: a size word, then 32 entries of a mask and 96 linked-output bytes.
+constexpr size_t EXC_HEADER = 4;
+constexpr size_t EXC_ENTRY = 100;
+constexpr size_t EXC_OUTPUTS = 4;
+constexpr uint32_t EXC_AUDIO = 0x02;
+constexpr uint32_t EXC_CENTER = 0x04;
+constexpr uint32_t EXC_OUTPUT = 0x08;
+constexpr int EXC_TYPES = 32;
+
+bool Present(const uint8_t* pRecord)
+{
+    uint32_t nSize = 0;
+    std::memcpy(&nSize, pRecord, sizeof(nSize));
+    return nSize != 0;
+}
+
+ScheduleWeek Week(const uint8_t* pSchedule)
+{
+    ScheduleWeek week;
+    for (int d = 0; d < 7; ++d)
+    {
+        std::vector<ScheduleTimeSegment> vecDay;
+        for (int s = 0; s < SEGMENTS; ++s)
+        {
+            const uint8_t* p = pSchedule + 32 * d + 4 * s;
+            const QTime end = p[2] == 24 ? QTime(23, 59, 59) : QTime(p[2], p[3], 0);
+            vecDay.emplace_back(QTime(p[0], p[1], 0), end, ITEM_TYPE);
+        }
+        week[d] = vecDay;
+    }
+    return week;
+}
+
+// The editor's week into the record; false when a day had more segments than its 8 slots (the first 8
+// are kept).
+bool PutWeek(uint8_t* pSchedule, const ScheduleWeek& week)
+{
+    std::memset(pSchedule, 0, 7 * 32);
+    bool bAll = true;
+    for (int d = 0; d < 7; ++d)
+    {
+        int s = 0;
+        for (const ScheduleTimeSegment& segment : week.value(d))
+        {
+            const QTime begin = segment.GetBeginTime();
+            const QTime end = segment.GetEndTime();
+            if (!begin.isValid() || !end.isValid() || begin == end)
+                continue;
+            if (s == SEGMENTS)
+            {
+                bAll = false;
+                break;
+            }
+            uint8_t* p = pSchedule + 32 * d + 4 * s++;
+            const bool bDayEnd = end == QTime(23, 59, 59);
+            p[0] = static_cast<uint8_t>(begin.hour());
+            p[1] = static_cast<uint8_t>(begin.minute());
+            p[2] = static_cast<uint8_t>(bDayEnd ? 24 : end.hour());
+            p[3] = static_cast<uint8_t>(bDayEnd ? 0 : end.minute());
+        }
+    }
+    return bAll;
+}
+
+void ShowCaption(QComboBox* pBox, const QString& strCaption)
+{
+    const QSignalBlocker blocker(pBox);
+    pBox->clear();
+    pBox->addItem(strCaption);
+}
+
+} // namespace
+
+QString CDecoderConfig::ScheduleName(const uint8_t* pSchedule)
+{
+    ScheduleWidget probe(SCHEDULE_KIND, this);
+    const int iTemplate = probe.FindMatchingTemplate(Week(pSchedule));
+    if (iTemplate == 44)
+        return tr("Day Template");
+    if (iTemplate == 45)
+        return tr("Business Day");
+    if (iTemplate >= 46 && iTemplate <= 54)
+        return tr("Template%1").arg(iTemplate - 45, 2, 10, QLatin1Char('0'));
+    return tr("Custom");
+}
+
+bool CDecoderConfig::EditSchedule(uint8_t* pSchedule, QComboBox* pCaption)
+{
+    ScheduleWidget editor(SCHEDULE_KIND, this);
+    editor.SetItemType(ITEM_TYPE);
+    editor.SetSchedule(Week(pSchedule));
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    ShowCaption(pCaption, editor.GetSelectedTemplateName());
+    if (!PutWeek(pSchedule, editor.GetSchedule()))
+        ShowPopupInformation(tr("Only 8 time frames per day are kept."), this);
+    return true;
+}
+
+void CDecoderConfig::ShowDeviceInfo_Alarm()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    const auto* pIPPara = reinterpret_cast<const Vexmira::tagIPChannelCfg*>(m_struIPParaCfg.data());
+    for (int n = 0; n < INPUTS; ++n)
+    {
+        if (!Present(m_struAlarmInCfg.fetched.data() + IN_BYTES * static_cast<size_t>(n)))
+            continue;
+        const std::string strLabel =
+            n < OWN ? Vexmira::MakeAlarmInName(n + 1)
+                    : Vexmira::FormatIPAlarmInLabel(
+                          pIPPara, reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
+                                       m_struIPAlarmInCfg.data() + IP_LIST + IP_ENTRY * (n - OWN)));
+        ui.m_pcomboBox_AlarmIn->addItem(QString::fromStdString(strLabel), n);
+    }
+    for (int n = 0; n < OUTPUTS; ++n)
+    {
+        if (!Present(m_struAlarmOutCfg.fetched.data() + OUT_BYTES * static_cast<size_t>(n)))
+            continue;
+        const std::string strLabel =
+            n < OWN ? Vexmira::MakeAlarmOutName(n + 1)
+                    : Vexmira::FormatIPAlarmOutLabel(
+                          pIPPara, reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
+                                       m_struIPAlarmOutCfg.data() + IP_LIST + IP_ENTRY * (n - OWN)));
+        ui.m_pcomboBox_AlarmOut->addItem(QString::fromStdString(strLabel), n);
+    }
+    m_struAlarmInCfg.working = m_struAlarmInCfg.fetched;
+    m_struAlarmOutCfg.working = m_struAlarmOutCfg.fetched;
+    m_iCurAlarmIn = ui.m_pcomboBox_AlarmIn->count() > 0 ? ui.m_pcomboBox_AlarmIn->itemData(0).toInt() : 0;
+    ShowAlarmInAction(m_iCurAlarmIn);
+    m_iCurAlarmOut = ui.m_pcomboBox_AlarmOut->count() > 0 ? ui.m_pcomboBox_AlarmOut->itemData(0).toInt() : 0;
+    ShowAlarmOutAction(m_iCurAlarmOut);
+}
+
+QString CDecoderConfig::SourceAddress(int iIndex, const uint8_t* pIPList) const
+{
+    if (iIndex < OWN)
+        return tr("Local");
+    const uint8_t nDevice = pIPList[IP_LIST + IP_ENTRY * static_cast<size_t>(iIndex - OWN)];
+    // An id past the block's 32 devices names none: the source is as good as gone.
+    if (nDevice == 0 || nDevice > IP_DEVICES)
+        return tr("Off Line");
+    const auto* pText = reinterpret_cast<const char*>(m_struIPParaCfg.data() + 4 +
+                                                      IP_DEVICE_ENTRY * (nDevice - 1U) + IP_DEVICE_ADDRESS);
+    return QString::fromLatin1(pText, static_cast<qsizetype>(::strnlen(pText, 16)));
+}
+
+void CDecoderConfig::ShowAlarmInAction(int iInput)
+{
+    if (m_iCurAlarmIn < 0 || iInput < 0 || iInput >= INPUTS)
+        return;
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    const uint8_t* pRecord = m_struAlarmInCfg.working.data() + IN_BYTES * static_cast<size_t>(iInput);
+    ui.m_plineEdit_AlarmInIP->setText(SourceAddress(iInput, m_struIPAlarmInCfg.data()));
+    std::string strName(reinterpret_cast<const char*>(pRecord + IN_NAME), NAME_BYTES);
+    strName.resize(::strnlen(strName.c_str(), NAME_BYTES));
+    ui.m_plineEdit_AlarmInName->setText(LocalToQString(strName.c_str(), false));
+    ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(ui.m_pcomboBox_AlarmInStatus->findData(pRecord[IN_TYPE]));
+    ui.m_pcheckBox_AlarmInEnable->setChecked(pRecord[IN_HANDLE] != 0);
+    SetAlarmInState();
+    ShowCaption(ui.m_pComboboxAlarmInSchedule, ScheduleName(pRecord + IN_SCHEDULE));
+}
+
+void CDecoderConfig::ShowAlarmOutAction(int iOutput)
+{
+    if (m_iCurAlarmOut < 0 || iOutput < 0 || iOutput >= OUTPUTS)
+        return;
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    const uint8_t* pRecord = m_struAlarmOutCfg.working.data() + OUT_BYTES * static_cast<size_t>(iOutput);
+    ui.m_plineEdit_AlarmOutIP->setText(SourceAddress(iOutput, m_struIPAlarmOutCfg.data()));
+    uint32_t nDelay = 0;
+    std::memcpy(&nDelay, pRecord + OUT_DELAY, sizeof(nDelay));
+    ui.m_pcomboBox_AlarmOutDelay->setCurrentIndex(
+        ui.m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(nDelay)));
+    ShowCaption(ui.m_pComboboxAlarmOutSchedule, ScheduleName(pRecord + OUT_SCHEDULE));
+}
+
+void CDecoderConfig::StoreAlarmIn()
+{
+    if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= INPUTS)
+        return;
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    uint8_t* pRecord = m_struAlarmInCfg.working.data() + IN_BYTES * static_cast<size_t>(m_iCurAlarmIn);
+    const std::string strName = QStringToStdString(ui.m_plineEdit_AlarmInName->text().trimmed(), false);
+    std::memset(pRecord + IN_NAME, 0, NAME_BYTES);
+    std::memcpy(pRecord + IN_NAME, strName.data(), Vexmira::Utf8PrefixLength(strName, NAME_BYTES));
+    // A type no entry carries stays as the decoder has it.
+    if (ui.m_pcomboBox_AlarmInStatus->currentIndex() >= 0)
+        pRecord[IN_TYPE] = static_cast<uint8_t>(ui.m_pcomboBox_AlarmInStatus->currentData().toInt());
+    pRecord[IN_HANDLE] = ui.m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
+}
+
+void CDecoderConfig::StoreAlarmOut()
+{
+    if (m_iCurAlarmOut < 0 || m_iCurAlarmOut >= OUTPUTS)
+        return;
+    // A delay no entry carries stays as the decoder has it.
+    if (m_pUi->m_pcomboBox_AlarmOutDelay->currentIndex() < 0)
+        return;
+    const uint32_t nDelay = m_pUi->m_pcomboBox_AlarmOutDelay->currentData().toUInt();
+    std::memcpy(m_struAlarmOutCfg.working.data() + OUT_BYTES * static_cast<size_t>(m_iCurAlarmOut) +
+                    OUT_DELAY,
+                &nDelay, sizeof(nDelay));
+}
+
+void CDecoderConfig::GetAlarmIn(int iIndex)
+{
+    StoreAlarmIn();
+    m_iCurAlarmIn = m_pUi->m_pcomboBox_AlarmIn->itemData(iIndex).toInt();
+    ShowAlarmInAction(m_iCurAlarmIn);
+}
+
+void CDecoderConfig::GetAlarmOut(int iIndex)
+{
+    StoreAlarmOut();
+    m_iCurAlarmOut = m_pUi->m_pcomboBox_AlarmOut->itemData(iIndex).toInt();
+    ShowAlarmOutAction(m_iCurAlarmOut);
+}
+
+void CDecoderConfig::SetDeviceInfo_Alarm()
+{
+    StoreAlarmIn();
+    StoreAlarmOut();
+}
+
+void CDecoderConfig::SaveDeviceInfo_Alarm()
+{
+    WritePage(ROW_ALARM);
+}
+
+void CDecoderConfig::OnShowAlarmInSchedule()
+{
+    if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= INPUTS)
+        return;
+    EditSchedule(m_struAlarmInCfg.working.data() + IN_BYTES * static_cast<size_t>(m_iCurAlarmIn) +
+                     IN_SCHEDULE,
+                 m_pUi->m_pComboboxAlarmInSchedule);
+}
+
+void CDecoderConfig::OnShowAlarmOutSchedule()
+{
+    if (m_iCurAlarmOut < 0 || m_iCurAlarmOut >= OUTPUTS)
+        return;
+    EditSchedule(m_struAlarmOutCfg.working.data() + OUT_BYTES * static_cast<size_t>(m_iCurAlarmOut) +
+                     OUT_SCHEDULE,
+                 m_pUi->m_pComboboxAlarmOutSchedule);
+}
+
+void CDecoderConfig::ShowAlarmInActionDlg()
+{
+    if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= INPUTS)
+        return;
+    uint8_t* pRecord = m_struAlarmInCfg.working.data() + IN_BYTES * static_cast<size_t>(m_iCurAlarmIn);
+    CAlarmAction dialog(this);
+    dialog.SetTitle(tr("Alarm In Action Settings"));
+    dialog.SetAlarmInCfg(pRecord);
+    dialog.SetDeviceCfg(m_struDeviceCfg.working.data());
+    dialog.SetIPParaCfgLegacy(m_struIPParaCfg.data(), true);
+    dialog.SetAlarmOutCfg(m_struAlarmOutCfg.working.data(), m_struIPAlarmOutCfg.data());
+    dialog.ShowAlarmActionInfo(false);
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(pRecord, dialog.AlarmInCfg().data(), IN_BYTES);
+}
+
+void CDecoderConfig::SetAlarmInState()
+{
+    const bool bEnabled = m_pUi->m_pcheckBox_AlarmInEnable->isChecked();
+    m_pUi->m_pComboboxAlarmInSchedule->setEnabled(bEnabled);
+    m_pUi->m_ppushButton_AlarmInActionSet->setEnabled(bEnabled);
+}
+
+void CDecoderConfig::SetExceptionAlarmOutState()
+{
+    m_pUi->m_pAnalogTreeView->setEnabled(m_pUi->m_pExceptioncheckBox_Alarmout->isChecked());
+}
+
+void CDecoderConfig::ShowDeviceInfo_Exception()
+{
+    CTableView* pTable = m_pUi->m_pAnalogTreeView;
+    m_iAnalogAlarmOutRows = 0;
+    m_iIPAlarmOutRows = 0;
+    for (int n = 0; n < OUTPUTS; ++n)
+    {
+        if (!Present(m_struAlarmOutCfg.fetched.data() + OUT_BYTES * static_cast<size_t>(n)))
+            continue;
+        const int iRow = pTable->AppendRow();
+        const QString strText = n < OWN ? tr("Analog AlarmOut ") + QString::asprintf("%02d", n + 1)
+                                        : tr("IP AlarmOut ") + QString::asprintf("%02d", n - 31);
+        pTable->SetItemText(iRow, 0, strText);
+        pTable->SetItemCheckState(iRow, 0, false);
+        pTable->model()->setData(pTable->GetIndex(iRow, 0), n, Qt::UserRole);
+        ++(n < OWN ? m_iAnalogAlarmOutRows : m_iIPAlarmOutRows);
+    }
+    m_iCurExceptionType = m_pUi->m_pcomboBox_ExceptionType->itemData(0).toInt();
+    ShowExceptionAction(m_iCurExceptionType);
+}
+
+void CDecoderConfig::ShowExceptionAction(int iType)
+{
+    if (iType < 0 || iType >= EXC_TYPES)
+        return;
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    const uint8_t* pEntry =
+        m_struExceptionCfg.working.data() + EXC_HEADER + EXC_ENTRY * static_cast<size_t>(iType);
+    uint32_t nMask = 0;
+    std::memcpy(&nMask, pEntry, sizeof(nMask));
+    ui.m_pExceptioncheckBox_Upcenter->setEnabled(iType != 2 && iType != 3);
+    ui.m_pExceptioncheckBox_Audio->setChecked((nMask & EXC_AUDIO) != 0);
+    ui.m_pExceptioncheckBox_Alarmout->setChecked((nMask & EXC_OUTPUT) != 0);
+    ui.m_pExceptioncheckBox_Upcenter->setChecked((nMask & EXC_CENTER) != 0);
+    CTableView* pTable = ui.m_pAnalogTreeView;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        const int iOutput = pTable->GetIndex(iRow, 0).data(Qt::UserRole).toInt();
+        pTable->SetItemCheckState(iRow, 0, pEntry[EXC_OUTPUTS + static_cast<size_t>(iOutput)] != 0);
+    }
+}
+
+void CDecoderConfig::StoreException()
+{
+    if (m_iCurExceptionType < 0 || m_iCurExceptionType >= EXC_TYPES)
+        return;
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    uint8_t* pEntry =
+        m_struExceptionCfg.working.data() + EXC_HEADER + EXC_ENTRY * static_cast<size_t>(m_iCurExceptionType);
+    uint32_t nMask = 0;
+    std::memcpy(&nMask, pEntry, sizeof(nMask));
+    // Only the three bits the page shows change; the decoder's other bits are kept.
+    nMask &= ~(EXC_AUDIO | EXC_CENTER | EXC_OUTPUT);
+    if (ui.m_pExceptioncheckBox_Audio->isChecked())
+        nMask |= EXC_AUDIO;
+    if (ui.m_pExceptioncheckBox_Upcenter->isChecked())
+        nMask |= EXC_CENTER;
+    if (ui.m_pExceptioncheckBox_Alarmout->isChecked())
+        nMask |= EXC_OUTPUT;
+    std::memcpy(pEntry, &nMask, sizeof(nMask));
+    const int iLocal = m_struDeviceCfg.working.bytes[DEV_ALARM_OUTS];
+    for (int n = 0; n < OUTPUTS; ++n)
+        if (n < std::min(iLocal, OWN) || n >= OWN)
+            pEntry[EXC_OUTPUTS + static_cast<size_t>(n)] = 0;
+    CTableView* pTable = ui.m_pAnalogTreeView;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        const QModelIndex index = pTable->GetIndex(iRow, 0);
+        const int iOutput = index.data(Qt::UserRole).toInt();
+        if (iOutput >= 0 && iOutput < OUTPUTS)
+            pEntry[EXC_OUTPUTS + static_cast<size_t>(iOutput)] =
+                index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
+    }
+}
+
+void CDecoderConfig::GetExceptionType(int /*iIndex*/)
+{
+    StoreException();
+    m_iCurExceptionType = m_pUi->m_pcomboBox_ExceptionType->currentData().toInt();
+    ShowExceptionAction(m_iCurExceptionType);
+}
+
+void CDecoderConfig::SetDeviceInfo_Exception()
+{
+    StoreException();
+}
+
+void CDecoderConfig::SaveDeviceInfo_Exception()
+{
+    WritePage(ROW_EXCEPTION);
+}
+
+} // namespace Wallux
