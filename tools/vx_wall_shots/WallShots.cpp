@@ -14,8 +14,12 @@
 //   wallops-ptz                 the PTZ panel opened on the window that decodes a camera
 //   deccfg-701-<page>           the eight pages of a 701 decoder's configuration dialog
 //   deccfg-201-status           the Status page of a card server's configuration dialog
+//   deccfg-701-log-progress, deccfg-701-log-rows, deccfg-701-other-upgrade
+//                               a 701 decoder's log search (its progress, the rows found) and the Other
+//                               page while a firmware upgrade runs
 
 #include "DecoderConfigShots.h"
+#include "DecoderMaintenanceShots.h"
 #include "WallOpsShots.h"
 #include "WallPageShots.h"
 #include "WallShotsWorld.h"
@@ -259,6 +263,8 @@ int main(int argc, char* argv[])
         Registry().ResetAll();
         app.processEvents();
         iFailures += ShootDecoderConfig(world, strOut);
+        app.processEvents();
+        iFailures += ShootDecoderMaintenance(world, strOut);
         app.processEvents();
     }
     return iFailures == 0 ? 0 : 1;
