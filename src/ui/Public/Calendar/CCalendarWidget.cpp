@@ -8,6 +8,7 @@
 #include "Public/UiUtilities.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>

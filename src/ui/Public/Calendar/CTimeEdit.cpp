@@ -1,5 +1,6 @@
 #include "CTimeEdit.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 CTimeEdit::CTimeEdit(QWidget* pParent) : QTimeEdit(pParent)
