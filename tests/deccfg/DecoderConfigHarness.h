@@ -28,6 +28,14 @@
 #include <string>
 #include <vector>
 
+// The block the decoder stores for the command and channel.
+inline std::vector<uint8_t> Peek(int id, uint32_t nCommand, int32_t iChannel = -1)
+{
+    std::vector<uint8_t> vecBytes;
+    EXPECT_TRUE(QuadrelSim::PeekConfig(id, nCommand, iChannel, &vecBytes)) << nCommand;
+    return vecBytes;
+}
+
 // Answers every question box with OK (or Cancel from the given count on) while it lives, keeping the
 // questions' texts in order; the pop-up notices are kept too.
 class CDecoderAnswers

@@ -22,13 +22,6 @@ using Wallux::CDecoderConfig;
 constexpr size_t USER_HEADER = 4;
 constexpr size_t USER_ENTRY = 792;
 
-std::vector<uint8_t> Peek(int id, uint32_t nCommand, int32_t iChannel = -1)
-{
-    std::vector<uint8_t> vecBytes;
-    EXPECT_TRUE(QuadrelSim::PeekConfig(id, nCommand, iChannel, &vecBytes)) << nCommand;
-    return vecBytes;
-}
-
 void Poke(int id, uint32_t nCommand, int32_t iChannel,
           const std::function<void(std::vector<uint8_t>&)>& fnEdit)
 {

@@ -78,7 +78,7 @@ int ShootDecoderConfig(WallShotsWorld& world, const QString& strOut)
     Vexmira::CSingleton<CWallRights>::GetInstance()->SetDecoderManageRight(true);
     int iWorld701 = -1;
     int iWorld201 = -1;
-    const int iDecoder701 = world.AddDecoder("Hall decoder 701", "192.0.2.87", 0, &iWorld701, 701);
+    const int iDecoder701 = world.AddDecoder("Hall decoder 701", "192.0.2.87", 0, &iWorld701, 701, 4);
     const int iDecoder201 = world.AddDecoder("Card server", "192.0.2.88", 0, &iWorld201, 201);
     if (iDecoder701 < 0 || iDecoder201 < 0)
     {

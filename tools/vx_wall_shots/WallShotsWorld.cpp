@@ -89,7 +89,7 @@ WallShotsWorld::~WallShotsWorld()
 }
 
 int WallShotsWorld::AddDecoder(const std::string& strName, const std::string& strAddress, int iSubSystem,
-                               int* pWorldId, int iDeviceType)
+                               int* pWorldId, int iDeviceType, int iAlarms)
 {
     QuadrelSim::DeviceSetup setup;
     setup.kind = QuadrelSim::DeviceKind::Decoder;
@@ -101,6 +101,8 @@ int WallShotsWorld::AddDecoder(const std::string& strName, const std::string& st
     setup.vgaOutputs = 2;
     setup.bncOutputs = 2;
     setup.hdmiOutputs = 1;
+    setup.alarmInCount = iAlarms;
+    setup.alarmOutCount = iAlarms;
     std::string strError;
     *pWorldId = QuadrelSim::AddDevice(setup, &strError);
     if (*pWorldId <= 0)

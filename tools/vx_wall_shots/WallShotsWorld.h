@@ -24,9 +24,9 @@ public:
     QString Folder() const { return m_dir.path() + "/"; }
 
     // A decoder held by the library (logged in) and its world id; -1 on failure. The world's device is of
-    // type 27 unless another is named.
+    // type 27 unless another is named, with as many alarm inputs and outputs as asked.
     int AddDecoder(const std::string& strName, const std::string& strAddress, int iSubSystem, int* pWorldId,
-                   int iDeviceType = 27);
+                   int iDeviceType = 27, int iAlarms = 0);
     void AddCamera(const std::string& strAddress, const std::string& strName, const std::string& strPassword);
     // Decodes the camera on a window of an output of the decoder, through the decoder itself.
     bool Decode(int iDecoderLsh, int iOutputNo, int iWindows, int iWindow, const std::string& strCamera,

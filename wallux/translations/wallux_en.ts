@@ -1074,6 +1074,86 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Device name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device No. ranges is 1-255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port ranges is 2000-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet mask address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default gateway is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete the user in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Alarm Input</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1531,86 +1611,6 @@
     </message>
     <message>
         <source>Import Remote config file successful!Take effect after reboot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device No. ranges is 1-255.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device port ranges is 2000-65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Subnet mask address cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Subnet mask address is not correct.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Default gateway is not correct.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Guest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can not delete the user in use.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete User</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this user?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

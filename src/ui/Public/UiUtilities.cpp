@@ -38,21 +38,6 @@ QString ToAbsolutePath(const QString& strPath)
     return QFileInfo(strPath).isRelative() ? GetAppDirPath() + strPath : strPath;
 }
 
-QPixmap GetCachedPixmap(const QString& strPath)
-{
-    QPixmap pix;
-    if (QPixmapCache::find(strPath, &pix))
-    {
-        return pix;
-    }
-    pix = QPixmap::fromImage(QImage(strPath), Qt::OrderedDither | Qt::OrderedAlphaDither);
-    if (!pix.isNull())
-    {
-        QPixmapCache::insert(strPath, pix);
-    }
-    return pix;
-}
-
 QRegion RoundedRectRegion(const QRect& rect, int iRadius)
 {
     const int d = 2 * iRadius;
@@ -63,17 +48,6 @@ QRegion RoundedRectRegion(const QRect& rect, int iRadius)
     region += QRegion(corner.translated(rect.width() - d, 0), QRegion::Ellipse);
     region += QRegion(corner.translated(0, rect.height() - d), QRegion::Ellipse);
     region += QRegion(corner.translated(rect.width() - d, rect.height() - d), QRegion::Ellipse);
-    return region;
-}
-
-QRegion TopRoundedRectRegion(const QRect& rect, int iRadius)
-{
-    const int d = 2 * iRadius;
-    QRegion region(rect.adjusted(0, iRadius, 0, 0));
-    region += QRegion(rect.adjusted(iRadius, 0, -iRadius, 0));
-    const QRect corner(rect.topLeft(), QSize(d, d));
-    region += QRegion(corner, QRegion::Ellipse);
-    region += QRegion(corner.translated(rect.width() - d, 0), QRegion::Ellipse);
     return region;
 }
 
@@ -165,16 +139,6 @@ QByteArray QStringToLocal8Bit(const QString& strText, bool bLanguageCodec)
 bool IsWithinLocalDays(const QDateTime& start, const QDateTime& end, int iDays)
 {
     return end <= start.addDays(iDays).addSecs(-1);
-}
-
-void SetStyleState(QWidget* pWidget, const char* pszName, const QVariant& value)
-{
-    if (pWidget == nullptr || pWidget->property(pszName) == value)
-        return;
-    pWidget->setProperty(pszName, value);
-    // A widget not polished yet reads the state when it is; polishing costs a walk of the style sheet.
-    if (pWidget->testAttribute(Qt::WA_WState_Polished))
-        Restyle(pWidget);
 }
 
 void Restyle(QWidget* pWidget)

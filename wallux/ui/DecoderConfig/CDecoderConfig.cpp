@@ -8,6 +8,7 @@
 #include "Public/Table/CTableView.h"
 #include "module/CWallRights.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/DecoderMgr/CDeviceTypeSet.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CWarnDlg.h"
 #include "ui/TvWall/LibrarySheet.h"
@@ -52,22 +53,6 @@ std::function<void(CDecoderConfig*)>& Watcher()
     return s_fnWatcher;
 }
 
-// The major log types each device type keeps; every other type keeps all four.
-bool MajorLogTypeAllowed(int iDeviceType, int iMajor)
-{
-    switch (iDeviceType)
-    {
-    case 200:
-        return iMajor >= 1 && iMajor <= 3;
-    case 201:
-        return iMajor == 2 || iMajor == 3;
-    case 202:
-        return iMajor >= 2 && iMajor <= 4;
-    default:
-        return true;
-    }
-}
-
 } // namespace
 
 CDecoderConfig::CDecoderConfig(QWidget* pParent)
@@ -98,6 +83,11 @@ CDecoderConfig::~CDecoderConfig()
 QAbstractButton* CDecoderConfig::CloseButton() const
 {
     return CBaseDialog::CloseButton();
+}
+
+const CDeviceTypeSet& CDecoderConfig::Types()
+{
+    return *Vexmira::CSingleton<CDeviceTypeSet>::GetInstance();
 }
 
 int CDecoderConfig::DeviceType() const
@@ -380,7 +370,7 @@ void CDecoderConfig::FillLogMajorTypes()
 
 void CDecoderConfig::AddLogMajorType(const QString& strText, int iMajorType)
 {
-    if (MajorLogTypeAllowed(DeviceType(), iMajorType))
+    if (Types().IsItemAllowedForType(static_cast<uint16_t>(DeviceType()), iMajorType))
         m_pUi->m_pMainTypecomboBox->addItem(strText, iMajorType);
 }
 
@@ -403,10 +393,7 @@ bool CDecoderConfig::ShowDeviceInfo()
              ui.m_plineEdit_AlarmOutNumber, ui.m_pExceptioncheckBox_Alarmout, ui.label_139, ui.line_12,
              ui.m_pAnalogTreeView})
         pWidget->setHidden(bCardServer);
-    // Decoders keep no log of their own, but the card server.
-    const bool bDecoderFamily = DeviceType() >= 700 || (DeviceType() >= 20 && DeviceType() <= 29) ||
-                                DeviceType() == 102 || DeviceType() == 132 || DeviceType() == 201;
-    ui.m_pListWidget->item(ROW_LOG)->setHidden(bDecoderFamily && !bCardServer);
+    ui.m_pListWidget->item(ROW_LOG)->setHidden(!Types().HasLogPage(static_cast<uint16_t>(DeviceType())));
     FillLogMajorTypes();
     if (bCardServer)
     {
@@ -608,8 +595,9 @@ void CDecoderConfig::ClickSaveBtn()
     }
     // The logged-in account's right to change parameters, as the decoder's user table holds it. Without
     // the table in hand it is read once here, so that the check never passes on an empty table.
-    if (m_bUserUnloaded && m_struUserCfg.working.bytes == decltype(m_struUserCfg.working.bytes){})
+    if (m_bUserUnloaded && !m_bRightTableRead)
     {
+        m_bRightTableRead = true;
         m_remoteConfig.GetUserCfg(m_lUserID, &m_struUserCfg.working);
         m_struUserCfg.TakeFetched();
     }

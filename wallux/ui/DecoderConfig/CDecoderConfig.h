@@ -29,6 +29,8 @@ class Ui_DecodeWndConfig;
 namespace Wallux
 {
 
+class CDeviceTypeSet;
+
 // The remote configuration of one decoder logged in under an SDK login id: eight pages in a list, their
 // stack and the bottom bar. Opened by RunDecoderConfig; it ends only through OnClose, always accepted.
 //
@@ -186,6 +188,7 @@ protected:
     void DescribePages();
     void ConnectSignals();
     void SetHelpBanner(QLabel* pLabel, const QString& strFirst, const QString& strSecond);
+    static const CDeviceTypeSet& Types();
     void FillLogMajorTypes();
     void AddLogMajorType(const QString& strText, int iMajorType);
     // The Alarm page's helpers: the widgets into the shown input and output.
@@ -199,6 +202,9 @@ protected:
     // The User page's helpers.
     void FillUserRow(int iRow, int iSlot, bool bGuestFor255);
     int FindUserSlot(const QString& strName) const;
+    // The account dialog over a copy of pSource (null: an all-zero new account); true when accepted and
+    // pEntry took the edited record.
+    bool EditAccount(int iMode, bool bUserTypes, const uint8_t* pSource, uint8_t* pEntry);
     std::string LoginAccount() const;
 
     // ---- members -----------------------------------------------------------------------------------
@@ -251,6 +257,8 @@ protected:
     bool m_bLogUnloaded = true;
     bool m_bOtherUnloaded = true;
     bool m_bSupportAutoReboot = true;
+    // The user table was read for the save's right check before the User page was shown.
+    bool m_bRightTableRead = false;
 
     // ---- maintenance and log search (CDecoderConfigMaintenance, CDecoderConfigLog) -----------------
     // Upgrade handle and its poll timer; -1: no upgrade runs.

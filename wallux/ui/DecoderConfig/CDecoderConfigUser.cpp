@@ -89,6 +89,25 @@ int CDecoderConfig::FindUserSlot(const QString& strName) const
     return -1;
 }
 
+bool CDecoderConfig::EditAccount(int iMode, bool bUserTypes, const uint8_t* pSource, uint8_t* pEntry)
+{
+    CRemoteUser dialog(this);
+    dialog.SetTitle(tr("User Parameters"));
+    dialog.m_iMode = iMode;
+    dialog.m_bSupportUserType = bUserTypes;
+    dialog.m_struUserCfg = m_struUserCfg.working;
+    if (pSource != nullptr)
+        std::memcpy(dialog.m_struUserInfo.data(), pSource, ENTRY);
+    dialog.m_wDevType = static_cast<uint16_t>(DeviceType());
+    dialog.m_struIPParaCfg = m_struIPParaCfg;
+    dialog.m_bIPParaCfg = true;
+    dialog.ShowSettings();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    std::memcpy(pEntry, dialog.m_struUserInfo.data(), ENTRY);
+    return true;
+}
+
 void CDecoderConfig::ShowDeviceInfo_User()
 {
     // The restricted view until the account is known: nothing of the others shows by mistake.
@@ -153,19 +172,10 @@ void CDecoderConfig::AddRemoteUser()
         ShowPopupInformation(tr("User number already achieved maximum."), this);
         return;
     }
-    CRemoteUser dialog(this);
-    dialog.SetTitle(tr("User Parameters"));
-    dialog.m_iMode = 0;
-    dialog.m_bSupportUserType = m_struUserCfg.working.bytes[HEADER + USER_TYPE] != TYPE_UNTYPED;
-    dialog.m_struUserCfg = m_struUserCfg.working;
-    dialog.m_wDevType = static_cast<uint16_t>(DeviceType());
-    dialog.m_struIPParaCfg = m_struIPParaCfg;
-    dialog.m_bIPParaCfg = true;
-    dialog.ShowSettings();
-    if (dialog.exec() != QDialog::Accepted)
+    // A new account starts from an all-zero record.
+    if (!EditAccount(0, m_struUserCfg.working.bytes[HEADER + USER_TYPE] != TYPE_UNTYPED, nullptr,
+                     m_struUserCfg.working.data() + HEADER + ENTRY * static_cast<size_t>(iFree)))
         return;
-    std::memcpy(m_struUserCfg.working.data() + HEADER + ENTRY * static_cast<size_t>(iFree),
-                dialog.m_struUserInfo.data(), ENTRY);
     CTableView* pTable = m_pUi->m_pUserTreeView;
     const int iRow = pTable->AppendRow();
     // The new account takes the lowest free slot; its row goes to the end, after the iUsed others.
@@ -199,18 +209,8 @@ void CDecoderConfig::ModifyRemoteUser()
             return;
     }
     uint8_t* pEntry = m_struUserCfg.working.data() + HEADER + ENTRY * static_cast<size_t>(iSlot);
-    CRemoteUser dialog(this);
-    dialog.SetTitle(tr("User Parameters"));
-    dialog.m_iMode = iMode;
-    dialog.m_struUserCfg = m_struUserCfg.working;
-    std::memcpy(dialog.m_struUserInfo.data(), pEntry, ENTRY);
-    dialog.m_wDevType = static_cast<uint16_t>(DeviceType());
-    dialog.m_struIPParaCfg = m_struIPParaCfg;
-    dialog.m_bIPParaCfg = true;
-    dialog.ShowSettings();
-    if (dialog.exec() != QDialog::Accepted)
+    if (!EditAccount(iMode, false, pEntry, pEntry))
         return;
-    std::memcpy(pEntry, dialog.m_struUserInfo.data(), ENTRY);
     FillUserRow(index.row(), iSlot, false);
 }
 

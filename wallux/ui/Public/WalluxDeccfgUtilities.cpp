@@ -1,15 +1,9 @@
-// The library's own copies of the text and address helpers that its builds of the program's dialogs
+// The library's own copies of the text helpers that its builds of the program's dialogs
 // use. The library sets no codec: its 8-bit text is UTF-8.
 #include "Public/UiUtilities.h"
 #include "Public/Utilities/DeviceText.h"
 
-#include <QImage>
-#include <QPixmap>
-#include <QPixmapCache>
-#include <QRegion>
-#include <QRegularExpression>
 #include <QStringList>
-#include <QWidget>
 
 #include <cstring>
 
@@ -49,35 +43,4 @@ QString DeviceTextToQString(const char* pField, size_t uWidth, QTextCodec* /*pCo
 QString DeviceTextToQString(const char* pField, size_t uWidth, bool /*bLanguageCodec*/)
 {
     return DeviceTextToQString(pField, uWidth, static_cast<QTextCodec*>(nullptr));
-}
-
-QPixmap GetCachedPixmap(const QString& strPath)
-{
-    QPixmap pix;
-    if (QPixmapCache::find(strPath, &pix))
-        return pix;
-    pix = QPixmap::fromImage(QImage(strPath), Qt::OrderedDither | Qt::OrderedAlphaDither);
-    if (!pix.isNull())
-        QPixmapCache::insert(strPath, pix);
-    return pix;
-}
-
-QRegion TopRoundedRectRegion(const QRect& rect, int iRadius)
-{
-    const int d = 2 * iRadius;
-    QRegion region(rect.adjusted(0, iRadius, 0, 0));
-    region += QRegion(rect.adjusted(iRadius, 0, -iRadius, 0));
-    const QRect corner(rect.topLeft(), QSize(d, d));
-    region += QRegion(corner, QRegion::Ellipse);
-    region += QRegion(corner.translated(rect.width() - d, 0), QRegion::Ellipse);
-    return region;
-}
-
-void SetStyleState(QWidget* pWidget, const char* pszName, const QVariant& value)
-{
-    if (pWidget == nullptr || pWidget->property(pszName) == value)
-        return;
-    pWidget->setProperty(pszName, value);
-    if (pWidget->testAttribute(Qt::WA_WState_Polished))
-        Restyle(pWidget);
 }

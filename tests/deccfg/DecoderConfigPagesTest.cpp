@@ -1,0 +1,343 @@
+// The decoder configuration's pages beyond a plain round trip: the user page's two views and the
+// accounts it keeps from deletion, names cut on a character boundary, an IP source past the decoder's
+// 32 IP devices, and the exception page's outputs.
+#include "DecoderConfigHarness.h"
+
+#include "Pages/Config/CNetAdvanceSettings.h"
+#include "Pages/Config/CRemoteUser.h"
+#include "Pages/Config/ui_RemoteUser.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "Public/Table/CTableView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+
+using Wallux::CDecoderConfig;
+
+QStringList Column(CTableView* pTable, int iColumn)
+{
+    QStringList lstTexts;
+    for (int i = 0; i < pTable->GetRowCount(); ++i)
+        lstTexts << pTable->GetIndex(i, iColumn).data().toString();
+    return lstTexts;
+}
+
+using DecoderUserPage = CDecoderConfigFixture;
+
+TEST_F(DecoderUserPage, AnOperatorSeesOnlyItselfAndMayNeitherAddNorRemove)
+{
+    const auto hDecoder =
+        AddProfile(701, "192.0.2.71", nullptr,
+                   [](QuadrelSim::DeviceSetup& setup) {
+                       setup.users = {{"root", "Root-pw-1", 2, {}}, {kUser, kPassword, 1, {0, 3, 4}}};
+                   });
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_USER);
+                              Ui_DecodeWndConfig& ui = Form(dialog);
+                              EXPECT_EQ(QStringList{kUser}, Column(ui.m_pUserTreeView, 0));
+                              EXPECT_EQ(QStringList{"Operator"}, Column(ui.m_pUserTreeView, 1));
+                              EXPECT_FALSE(ui.m_pUserAddBtn->isEnabled());
+                              EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
+                          }));
+}
+
+TEST_F(DecoderUserPage, TheFirstUntypedAccountAndTheAccountInUseCannotBeDeleted)
+{
+    int id = -1;
+    // Slot 0 of a decoder without user types is its administrator; the account in use has a type the
+    // page does not know, so every account shows.
+    AddProfile(27, "192.0.2.72", &id,
+               [](QuadrelSim::DeviceSetup& setup)
+               {
+                   setup.users = {{"chief", "Chief-pw-1", 255, {}},
+                                  {kUser, kPassword, 255, {0, 1, 2, 3, 4}},
+                                  {"keeper", "Keeper-pw-1", 5, {0, 1, 2, 3, 4}}};
+               });
+    Mgr().Clear();
+    auto rec = Record("keeper view", "192.0.2.72", "Keeper-pw-1");
+    Vexmira::CopyFixedText(rec.UserName, "keeper");
+    const auto hKeeper = Add(rec);
+    if (hKeeper->GetUserID() < 0)
+        hKeeper->Login();
+    std::vector<std::string> vecSets;
+    ASSERT_TRUE(RunDialog(hKeeper,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_USER);
+                              CTableView* pTable = Form(dialog).m_pUserTreeView;
+                              EXPECT_EQ((QStringList{"chief", kUser, "keeper"}), Column(pTable, 0));
+                              EXPECT_EQ((QStringList{"Administrator", "Guest", ""}), Column(pTable, 1));
+                              const std::pair<int, QString> refusals[] = {
+                                  {0, "Can not delete administrator."},
+                                  {2, "Can not delete the user in use."}};
+                              for (const auto& [iRow, strNotice] : refusals)
+                              {
+                                  pTable->setCurrentIndex(pTable->GetIndex(iRow, 0));
+                                  CDecoderAnswers answers;
+                                  dialog.DeleteRemoteUser();
+                                  EXPECT_EQ(QStringList{strNotice}, answers.Notices());
+                                  EXPECT_TRUE(answers.Questions().isEmpty());
+                              }
+                              EXPECT_EQ(3, pTable->GetRowCount());
+                              QuadrelSim::ClearJournal();
+                              CDecoderAnswers answers;
+                              Save(dialog);
+                              vecSets = JournalSets();
+                          }));
+    EXPECT_TRUE(vecSets.empty());
+    EXPECT_EQ("chief", std::string(reinterpret_cast<const char*>(Peek(id, 1006).data() + 4)));
+}
+
+using DecoderPageEdges = CDecoderConfigFixture;
+
+TEST_F(DecoderPageEdges, A32ByteNameIsCutOnACharacterBoundary)
+{
+    int id = -1;
+    const auto hDecoder = AddProfile(706, "192.0.2.73", &id);
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_GENERAL);
+                              // 31 ASCII bytes, then a two-byte character that would end past byte 32.
+                              SetText(Form(dialog).m_plineEdit_DeviceName,
+                                      QString(31, 'a') + QString::fromUtf8("é"));
+                              CDecoderAnswers answers;
+                              Save(dialog);
+                          }));
+    const std::vector<uint8_t> device = Peek(id, 1100);
+    EXPECT_EQ(std::string(31, 'a'), std::string(reinterpret_cast<const char*>(device.data() + 4), 31));
+    EXPECT_EQ(0, device[4 + 31]);
+}
+
+TEST_F(DecoderPageEdges, TheExceptionPageListsThePresentOutputsAndWritesTheirLinks)
+{
+    int id = -1;
+    const auto hDecoder = AddProfile(701, "192.0.2.74", &id,
+                                     [](QuadrelSim::DeviceSetup& setup)
+                                     {
+                                         setup.alarmInCount = 1;
+                                         setup.alarmOutCount = 3;
+                                     });
+    ASSERT_TRUE(RunDialog(
+        hDecoder,
+        [&](CDecoderConfig& dialog)
+        {
+            ShowPage(dialog, CDecoderConfig::ROW_EXCEPTION);
+            Ui_DecodeWndConfig& ui = Form(dialog);
+            CTableView* pTable = ui.m_pAnalogTreeView;
+            EXPECT_EQ((QStringList{"Analog AlarmOut 01", "Analog AlarmOut 02", "Analog AlarmOut 03"}),
+                      Column(pTable, 0));
+            EXPECT_FALSE(ui.m_pExceptioncheckBox_Upcenter->isEnabled());
+            ui.m_pExceptioncheckBox_Alarmout->setChecked(true);
+            EXPECT_TRUE(pTable->isEnabled());
+            pTable->SetItemCheckState(2, 0, true);
+            ui.m_pcomboBox_ExceptionType->setCurrentIndex(2); // Illegal Access
+            EXPECT_TRUE(ui.m_pExceptioncheckBox_Upcenter->isEnabled());
+            CDecoderAnswers answers;
+            Save(dialog);
+        }));
+    const std::vector<uint8_t> block = Peek(id, 1034);
+    const uint8_t* pEntry = block.data() + 4 + 100 * 2;
+    EXPECT_EQ(0x08, pEntry[0] & 0x08);
+    EXPECT_EQ(0, pEntry[4]);
+    EXPECT_EQ(1, pEntry[4 + 2]);
+}
+
+} // namespace
+
+namespace
+{
+
+using Wallux::CDecoderConfig;
+
+TEST_F(DecoderPageEdges, ADecoderWithoutDhcpKeepsItsMarkAndHidesTheBox)
+{
+    int id = -1;
+    const auto hDecoder = AddProfile(701, "192.0.2.75", &id);
+    std::vector<uint8_t> net = Peek(id, 1000);
+    net[1050] = 0xFF;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1000, -1, net));
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_NETWORK);
+                              EXPECT_TRUE(Form(dialog).m_pcheckBox_ObtainAuto->isHidden());
+                              SetText(Form(dialog).m_plineEdit_HTTPPort, "8080");
+                              CDecoderAnswers answers;
+                              // Return saves, as the Save button does.
+                              QTest::keyClick(&dialog, Qt::Key_Return);
+                              EXPECT_EQ(QStringList{"Save successful."}, answers.Notices());
+                          }));
+    const std::vector<uint8_t> after = Peek(id, 1000);
+    EXPECT_EQ(0xFF, after[1050]);
+    EXPECT_EQ(8080, after[1406] | after[1407] << 8);
+}
+
+TEST_F(DecoderPageEdges, AScheduleToTheDayEndReachesTheEditorAsItsLastSecondAndComesBackAs24)
+{
+    int id = -1;
+    const auto hDecoder =
+        AddProfile(27, "192.0.2.76", &id, [](QuadrelSim::DeviceSetup& setup) { setup.alarmInCount = 1; });
+    std::vector<uint8_t> input = Peek(id, 1024, 0);
+    std::fill(input.begin() + 140, input.begin() + 140 + 224, 0);
+    input[37] = 1;
+    input[140] = 8;       // Monday 08:00
+    input[142] = 24;      // to 24:00
+    input[140 + 32] = 17; // Tuesday 17:30:00 - 17:30
+    input[140 + 33] = 30;
+    input[140 + 34] = 17;
+    input[140 + 35] = 30;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1024, 0, input));
+    QTime end;
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_ALARM);
+                              EXPECT_EQ("Custom", Form(dialog).m_pComboboxAlarmInSchedule->currentText());
+                              QTimer::singleShot(0, &dialog,
+                                                 [&]
+                                                 {
+                                                     auto* pEditor = qobject_cast<ScheduleWidget*>(
+                                                         QApplication::activeModalWidget());
+                                                     ASSERT_NE(nullptr, pEditor);
+                                                     const ScheduleWeek week = pEditor->GetSchedule();
+                                                     ASSERT_FALSE(week.value(0).empty());
+                                                     end = week.value(0).front().GetEndTime();
+                                                     pEditor->accept();
+                                                 });
+                              dialog.OnShowAlarmInSchedule();
+                              CDecoderAnswers answers;
+                              Save(dialog);
+                          }));
+    EXPECT_EQ(QTime(23, 59, 59), end);
+    const std::vector<uint8_t> after = Peek(id, 1024, 0);
+    EXPECT_EQ(8, after[140]);
+    EXPECT_EQ(24, after[142]);
+    EXPECT_EQ(0, after[143]);
+}
+
+} // namespace
+
+namespace
+{
+
+using Wallux::CDecoderConfig;
+
+TEST_F(DecoderUserPage, ANewAccountTakesTheLowestFreeSlotAndItsRowGoesLast)
+{
+    int id = -1;
+    const auto hDecoder = AddProfile(706, "192.0.2.77", &id,
+                                     [](QuadrelSim::DeviceSetup& setup) {
+                                         setup.users = {{kUser, kPassword, 2, {}},
+                                                        {"old", "Old-pw-1", 0, {}},
+                                                        {"last", "Last-pw-1", 0, {}}};
+                                     });
+    std::vector<std::string> vecSets;
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              ShowPage(dialog, CDecoderConfig::ROW_USER);
+                              CTableView* pTable = Form(dialog).m_pUserTreeView;
+                              pTable->setCurrentIndex(pTable->GetIndex(1, 0));
+                              {
+                                  CDecoderAnswers answers;
+                                  dialog.DeleteRemoteUser();
+                              }
+                              QTimer::singleShot(0, &dialog,
+                                                 []
+                                                 {
+                                                     auto* pUser = qobject_cast<CRemoteUser*>(
+                                                         QApplication::activeModalWidget());
+                                                     ASSERT_NE(nullptr, pUser);
+                                                     pUser->Form()->m_pUserName->setText("night");
+                                                     pUser->Form()->m_pPassword->setText("Night-pw-1");
+                                                     pUser->Form()->m_pVerifyPassword->setText("Night-pw-1");
+                                                     pUser->OkButton()->click();
+                                                 });
+                              Form(dialog).m_pUserAddBtn->click();
+                              EXPECT_EQ((QStringList{kUser, "last", "night"}), Column(pTable, 0));
+                              QuadrelSim::ClearJournal();
+                              CDecoderAnswers answers;
+                              Save(dialog);
+                              vecSets = JournalSets();
+                          }));
+    EXPECT_EQ(std::vector<std::string>{"1007/-1"}, vecSets);
+    const std::vector<uint8_t> users = Peek(id, 1006);
+    EXPECT_EQ("night", std::string(reinterpret_cast<const char*>(users.data() + 4 + 792)));
+}
+
+} // namespace
+
+namespace
+{
+
+using Wallux::CDecoderConfig;
+
+// The sub-dialog a click on the launcher opens, fnSteps run on it (rejected afterwards unless the steps
+// closed it); false when none opened.
+bool RunSub(QAbstractButton* pLauncher, const std::function<void(CBaseDialog&)>& fnSteps)
+{
+    bool bOpened = false;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           auto* pSub = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                           if (pSub == nullptr || qobject_cast<CDecoderConfig*>(pSub) != nullptr)
+                               return;
+                           bOpened = true;
+                           fnSteps(*pSub);
+                           if (pSub->isVisible())
+                               pSub->reject();
+                       });
+    pLauncher->click();
+    return bOpened;
+}
+
+TEST_F(DecoderPageEdges, TheAdvancedSettingsReachTheNetworkBlockAndTheLinkageComesBackAsItWent)
+{
+    int id = -1;
+    const auto hDecoder =
+        AddProfile(701, "192.0.2.78", &id, [](QuadrelSim::DeviceSetup& setup) { setup.alarmInCount = 2; });
+    const std::vector<uint8_t> inputBefore = Peek(id, 1024, 0);
+    std::vector<std::string> vecSets;
+    ASSERT_TRUE(RunDialog(hDecoder,
+                          [&](CDecoderConfig& dialog)
+                          {
+                              Ui_DecodeWndConfig& ui = Form(dialog);
+                              ShowPage(dialog, CDecoderConfig::ROW_NETWORK);
+                              EXPECT_TRUE(RunSub(ui.pAdvanceBtn,
+                                                 [](CBaseDialog& sub)
+                                                 {
+                                                     auto& advanced = static_cast<CNetAdvanceSettings&>(sub);
+                                                     advanced.m_plineEdit_DNS1->setText("192.0.2.53");
+                                                     advanced.OkButton()->click();
+                                                 }));
+                              ShowPage(dialog, CDecoderConfig::ROW_ALARM);
+                              ui.m_pcheckBox_AlarmInEnable->setChecked(true);
+                              // The linkage dialog accepted without edits gives the record back.
+                              EXPECT_TRUE(RunSub(ui.m_ppushButton_AlarmInActionSet,
+                                                 [](CBaseDialog& sub) { sub.OkButton()->click(); }));
+                              ui.m_pcheckBox_AlarmInEnable->setChecked(inputBefore[37] != 0);
+                              QuadrelSim::ClearJournal();
+                              CDecoderAnswers answers;
+                              Save(dialog);
+                              vecSets = JournalSets();
+                          }));
+    EXPECT_EQ(std::vector<std::string>{"1001/-1"}, vecSets);
+    const std::vector<uint8_t> net = Peek(id, 1000);
+    EXPECT_EQ("192.0.2.53", std::string(reinterpret_cast<const char*>(net.data() + 1052)));
+    EXPECT_EQ(inputBefore, Peek(id, 1024, 0));
+}
+
+} // namespace
