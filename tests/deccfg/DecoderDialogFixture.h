@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,7 +74,8 @@ protected:
 
     // A decoder (or another device) of the type in the world and the dialog opened on it; the world id.
     int OpenOn(int iType, const std::string& strAddress = "192.0.2.70",
-               QuadrelSim::DeviceKind kind = QuadrelSim::DeviceKind::Decoder)
+               QuadrelSim::DeviceKind kind = QuadrelSim::DeviceKind::Decoder,
+               const std::function<void(QuadrelSim::DeviceSetup&)>& fnSetup = {})
     {
         QuadrelSim::DeviceSetup setup;
         setup.kind = kind;
@@ -81,6 +83,8 @@ protected:
         setup.address = strAddress;
         setup.deviceType = iType;
         setup.users = {{"admin", "Dec-pw-31"}};
+        if (fnSetup)
+            fnSetup(setup);
         std::string strError;
         const int iId = QuadrelSim::AddDevice(setup, &strError);
         EXPECT_GT(iId, 0) << strError;

@@ -145,6 +145,88 @@ TEST_F(DecoderMaintenance, UpgradeStatesEndThePollWithTheirTextAndUnlockTheContr
     }
 }
 
+TEST_F(DecoderMaintenance, TheOtherPageWritesWhatChangedAndRetriesAFailedSerialPortWrite)
+{
+    OpenOn(701);
+    Ui().m_pListWidget->setCurrentRow(Wallux::CDecoderConfig::ROW_OTHER);
+    // The factory restart day 0 shows no day.
+    EXPECT_EQ(-1, Ui().m_pComboBoxRestartDay->currentIndex());
+    EXPECT_TRUE(Ui().m_pComboBoxRestartDay->isVisibleTo(m_pDialog.get()));
+    const auto save = [this]
+    {
+        m_lstPopups.clear();
+        m_lstQuestions.clear();
+        QuadrelSim::ClearJournal();
+        m_pDialog->SetDeviceInfo();
+        m_pDialog->SaveDeviceInfo();
+        m_pDialog->CheckSaveState();
+    };
+    // Nothing changed: nothing written.
+    save();
+    EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_SetDVRConfig"));
+
+    // The baud rate alone needs no restart; the work mode does.
+    Ui().m_pcomboBox_bps->setCurrentIndex(Ui().m_pcomboBox_bps->findText("9600"));
+    save();
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_SetDVRConfig"));
+    EXPECT_EQ(QStringList{"Save successful."}, m_lstPopups);
+    EXPECT_TRUE(m_lstQuestions.isEmpty());
+    Ui().m_pcomboBox_Model->setCurrentIndex(Ui().m_pcomboBox_Model->findData(2));
+    m_iAnswer = 0;
+    save();
+    EXPECT_EQ(1, m_lstQuestions.size());
+
+    // A refused serial-port write beside an accepted restart time: the item fails, and the next Save
+    // without further changes writes the serial port again.
+    QuadrelSim::Fault fault;
+    fault.function = "QDR_SetDVRConfig";
+    fault.error = 29;
+    fault.command = 1037;
+    Ui().m_pcomboBox_Parity->setCurrentIndex(Ui().m_pcomboBox_Parity->findData(2));
+    Ui().m_pComboBoxRestartDay->setCurrentIndex(2);
+    Ui().m_plineEditResultHour->setText("3");
+    QuadrelSim::InjectFault(fault);
+    save();
+    EXPECT_EQ(-1, m_pDialog->m_iSaveRetOther);
+    EXPECT_EQ(QStringList{"Save failed! Error item:Other "}, m_lstPopups);
+    EXPECT_EQ(2, QuadrelSim::CountCalls("QDR_SetDVRConfig"));
+    save();
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_SetDVRConfig"));
+    EXPECT_EQ(0, m_pDialog->m_iSaveRetOther);
+    EXPECT_EQ(QStringList{"Save successful."}, m_lstPopups);
+    save();
+    EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_SetDVRConfig"));
+
+    // What was written comes back on a new dialog.
+    m_pDialog.reset();
+    m_pDialog = std::make_unique<CDecoderConfigProbe>(nullptr);
+    m_pDialog->m_lUserID = m_lUserID;
+    ASSERT_TRUE(m_pDialog->ShowDeviceInfo());
+    Ui().m_pListWidget->setCurrentRow(Wallux::CDecoderConfig::ROW_OTHER);
+    EXPECT_EQ("9600", Ui().m_pcomboBox_bps->currentText());
+    EXPECT_EQ(2, Ui().m_pcomboBox_Model->currentData().toInt());
+    EXPECT_EQ(2, Ui().m_pcomboBox_Parity->currentData().toInt());
+    EXPECT_EQ(2, Ui().m_pComboBoxRestartDay->currentIndex());
+    EXPECT_EQ("3", Ui().m_plineEditResultHour->text());
+}
+
+TEST_F(DecoderMaintenance, ADecoderWithoutAScheduledRestartHidesItsFieldsAndNeverWritesThem)
+{
+    OpenOn(706, "192.0.2.72", QuadrelSim::DeviceKind::Decoder,
+           [](QuadrelSim::DeviceSetup& setup) { setup.autoReboot = false; });
+    Ui().m_pListWidget->setCurrentRow(Wallux::CDecoderConfig::ROW_OTHER);
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             Ui().m_pComboBoxRestartDay, Ui().m_plineEditResultHour, Ui().m_plineEditResultMinite,
+             Ui().label_4, Ui().label_3, Ui().label_6, Ui().label_8})
+        EXPECT_FALSE(pWidget->isVisibleTo(m_pDialog.get())) << pWidget->objectName().toStdString();
+    Ui().m_pcomboBox_bps->setCurrentIndex(Ui().m_pcomboBox_bps->findText("4800"));
+    QuadrelSim::ClearJournal();
+    m_pDialog->SetDeviceInfo();
+    m_pDialog->SaveDeviceInfo();
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_SetDVRConfig"));
+    EXPECT_EQ(0, m_pDialog->m_iSaveRetOther);
+}
+
 TEST_F(DecoderMaintenance, AnUpgradeAcceptedWithARestartRebootsTheDecoder)
 {
     const int iId = OpenOn(701);
