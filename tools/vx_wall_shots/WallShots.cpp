@@ -17,8 +17,12 @@
 //                               discovery window
 //   deccfg-701-<page>           the eight pages of a 701 decoder's configuration dialog
 //   deccfg-201-status           the Status page of a card server's configuration dialog
+//   deccfg-701-log-progress, deccfg-701-log-rows, deccfg-701-other-upgrade
+//                               a 701 decoder's log search (its progress, the rows found) and the Other
+//                               page while a firmware upgrade runs
 
 #include "DecoderConfigShots.h"
+#include "DecoderMaintenanceShots.h"
 #include "DecoderMgmtShots.h"
 #include "WallMgmtShots.h"
 #include "WallOpsShots.h"
@@ -270,6 +274,8 @@ int main(int argc, char* argv[])
         Registry().ResetAll();
         app.processEvents();
         iFailures += ShootDecoderConfig(world, strOut);
+        app.processEvents();
+        iFailures += ShootDecoderMaintenance(world, strOut);
         app.processEvents();
     }
     return iFailures == 0 ? 0 : 1;

@@ -13,29 +13,6 @@
     </message>
 </context>
 <context>
-    <name>AddScreenDlg</name>
-    <message>
-        <source>AddScreenDlg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nickname:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Column:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CDeviceManageDlg</name>
     <message>
         <source>Login failed!</source>
@@ -43,36 +20,6 @@
     </message>
     <message>
         <source>Decoder Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CScreenCfgDlg</name>
-    <message>
-        <source>CScreenCfgDlg</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CScreenMgrFrame</name>
-    <message>
-        <source>ScreenManager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -654,31 +601,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Screen Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nickname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Column</source>
+        <source>No log found!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -686,57 +609,6 @@
     <name>RoveMonitor</name>
     <message>
         <source>Move the wind failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Wallux::AddScreenDlg</name>
-    <message>
-        <source>Screen Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Column ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Screen Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify Screen Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Column No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1258,11 +1130,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User Parameters</source>
+        <source>User number already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User number already achieved maximum.</source>
+        <source>User Parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1279,6 +1151,466 @@
     </message>
     <message>
         <source>Are you sure you want to delete this user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detection Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Tampering Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Tampering Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCD Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Link Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Input Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP camera has duplicated IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Reboot Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Playback by File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Playback by Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Time Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Export Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Formating HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Export Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Import Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Backup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Lock Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Unlock Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually Clear and Trigger Alarm Locally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Add IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Delete IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Configure IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Start Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Stop Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Backup Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Backup End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Local Net Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Local Net Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Local Net Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Establish Transparent Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Transparent Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Parameters Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Parameters Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Status Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm Software Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm Software Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Talking Starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Talking Ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback by File Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback by Time Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Format HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Lock File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Unlock File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Export Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Import Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Recording Files Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Manual Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Add IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Delete IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Configure IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent LIB Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Net Disk Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Net Disk Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Net Disk Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDD Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMART Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end(IPC,etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end(IPC,etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network HDD Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raid Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No query log privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder upgrade failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to upgrade decoder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot decoder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reboot decoder privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to resume factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to resume factory settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume factory default failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume factory default successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to reboot decoder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Remote Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emport Remote config file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Remote config file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emport Remote config file successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful!The device is rebooting now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful!Take effect after reboot</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1318,6 +1650,13 @@
     </message>
     <message>
         <source>Decoder Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::CLogSearchProgress</name>
+    <message>
+        <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1409,69 +1748,6 @@
     </message>
 </context>
 <context>
-    <name>Wallux::CScreenCfgDlg</name>
-    <message>
-        <source>All Expand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Shrink</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The output has been used for screen splicing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the VGA0x and HDMI0x can only exist one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the decoder is used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The decoding system of BNC1 have been used for the big screen, BNC2 cannot use</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KX7730 only support one output at the same time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>set the decoder info failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify Decoder Output Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify Decoder Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get Decoder Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Wallux::CScreenMgrFrame</name>
     <message>
         <source>Add</source>
@@ -1486,38 +1762,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Screen Config Frame init failed</source>
+        <source>Config</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete selected background?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Wallux::CTVWallDecOut</name>
-    <message>
-        <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Error</source>
+        <source>%1 (%2 x %3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1846,6 +2095,21 @@
     </message>
     <message>
         <source>CPU Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::ScreenModel</name>
+    <message>
+        <source>Screen Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -77,7 +77,22 @@ void GeneratedLog(const CSimDevice& device, int64_t nowS, std::vector<DeviceLogE
         {4, 0xA1, false, "HDD information"},
     };
     const DeviceSetup& s = device.Setup();
-    const bool faultsOnly = s.deviceType == 201; // this family logs exceptions and operations only
+    // Some card servers keep only some major types: 200 alarms to operations, 201 exceptions and
+    // operations, 202 exceptions to information.
+    const auto keeps = [type = s.deviceType](int major)
+    {
+        switch (type)
+        {
+        case 200:
+            return major >= 1 && major <= 3;
+        case 201:
+            return major == 2 || major == 3;
+        case 202:
+            return major >= 2 && major <= 4;
+        default:
+            return true;
+        }
+    };
     const int64_t count = device.m_iLogVolume >= 0 ? device.m_iLogVolume : LOG_SPAN_S / LOG_STEP_S;
     const int channels = std::max(1, s.analogCount + s.ipCount);
     log->reserve(log->size() + static_cast<size_t>(count));
@@ -85,7 +100,7 @@ void GeneratedLog(const CSimDevice& device, int64_t nowS, std::vector<DeviceLogE
     for (int64_t k = 0; k < count; ++k)
     {
         const Kind* kind = &kinds[k % std::size(kinds)];
-        while (faultsOnly && kind->major != 2 && kind->major != 3)
+        while (!keeps(kind->major))
             kind = &kinds[(++picked + k) % std::size(kinds)];
         DeviceLogEntry e;
         e.time = count > 0 ? nowS - k * LOG_SPAN_S / std::max<int64_t>(count, 1) : nowS;
@@ -102,7 +117,7 @@ void GeneratedLog(const CSimDevice& device, int64_t nowS, std::vector<DeviceLogE
         e.info = kind->text;
         log->push_back(std::move(e));
     }
-    if (faultsOnly)
+    if (!keeps(4))
         return;
     for (int day = 0; day < 7; ++day)
     {

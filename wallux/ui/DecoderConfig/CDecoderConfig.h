@@ -264,6 +264,17 @@ protected:
     // Upgrade handle and its poll timer; -1: no upgrade runs.
     int32_t m_lUpgradeHandle = -1;
     QTimer* m_pUpgradeTimer = nullptr;
+    // Closes an upgrade still running when the dialog goes (the close button refuses while one runs).
+    struct CUpgradeCloser
+    {
+        int32_t& lHandle;
+        ~CUpgradeCloser();
+    } m_upgradeCloser{m_lUpgradeHandle};
+    // Ends an upgrade: the controls it locked unlocked, the handle closed.
+    void EndUpgrade();
+    void LockUpgradeControls(bool bLocked);
+    // The host's folder of configuration files (made when missing); empty when the host gives none.
+    bool ConfigFileFolder(QString& strFolder) const;
     // ---- end of maintenance and log search ---------------------------------------------------------
 
     RemoteLogSearchThread m_LogSearchThread;

@@ -1,29 +1,409 @@
-// The decoder configuration's maintenance: the Other page (serial port, automatic restart), upgrade,
-// restart, factory reset and the configuration file. Placeholders until that work lands.
+// The decoder configuration's maintenance: the Other page (serial port, automatic restart), the
+// firmware upgrade polled once a second, restart, factory reset and the configuration file's export
+// and import. None of them refreshes a page already loaded.
 #include "CDecoderConfig.h"
+
+#include "Public/CFileDialog.h"
+#include "Public/CSingleton.h"
+#include "Public/RecordFields.h"
+#include "Public/Utilities/Utilities.h"
+#include "module/CallBack/CSystemParamCallBack.h"
+#include "module/DecoderMgr/CDeviceTypeSet.h"
+#include "ui/TvWall/CInfoPopup.h"
+#include "ui/TvWall/CWarnDlg.h"
+#include "ui_DecodeWndConfig.h"
+
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Wallux
 {
 
-void CDecoderConfig::ShowDeviceInfo_Other() {}
+namespace
+{
 
-void CDecoderConfig::SetDeviceInfo_Other() {}
+constexpr int UPGRADE_POLL_MS = 1000;
+constexpr size_t UPGRADE_PATH_MAX = 511; // the SDK's 512-byte field with its terminating zero
+constexpr size_t CONFIG_PATH_MAX = 255;
+constexpr int ERR_NO_RIGHT = 13;
+constexpr int TYPE_RESETS_WITHOUT_REBOOT = 703;
+
+// The serial-port block's fields and the automatic restart's.
+constexpr size_t RS232_BAUD = 4;
+constexpr size_t RS232_DATA_BITS = 8;
+constexpr size_t RS232_STOP_BITS = 9;
+constexpr size_t RS232_PARITY = 10;
+constexpr size_t RS232_FLOW = 11;
+constexpr size_t RS232_WORK_MODE = 12;
+constexpr size_t REBOOT_DAY = 4;
+constexpr size_t REBOOT_HOUR = 5;
+constexpr size_t REBOOT_MINUTE = 6;
+
+enum UpgradeState
+{
+    UPGRADE_CALL_FAILED = -1,
+    UPGRADE_SUCCESS = 1,
+    UPGRADE_RUNNING = 2,
+    UPGRADE_FAILED = 3,
+    UPGRADE_NETWORK = 4,
+    UPGRADE_LANGUAGE = 5,
+};
+
+// The error of the last refused call: the library's write gate's refusal, else the device's.
+int LastDeviceError()
+{
+    const int iGate = Vexmira::CConfigWriteGate::LastError();
+    return iGate != 0 ? iGate : static_cast<int>(QDR_GetLastError());
+}
+
+void SelectByData(QComboBox* pBox, uint32_t nCode)
+{
+    pBox->setCurrentIndex(pBox->findData(static_cast<int>(nCode)));
+}
+
+uint32_t CurrentCode(const QComboBox* pBox)
+{
+    return pBox->currentIndex() < 0 ? 0 : pBox->currentData().toUInt();
+}
+
+} // namespace
+
+CDecoderConfig::CUpgradeCloser::~CUpgradeCloser()
+{
+    if (lHandle >= 0)
+        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle);
+    lHandle = -1;
+}
+
+void CDecoderConfig::ShowDeviceInfo_Other()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    const std::span<const uint8_t> serial = m_struRS232Cfg.Working();
+    SelectByData(ui.m_pcomboBox_bps, ReadU32(serial, RS232_BAUD));
+    SelectByData(ui.m_pcomboBox_Databits, ReadU8(serial, RS232_DATA_BITS));
+    SelectByData(ui.m_pcomboBox_Stopbits, ReadU8(serial, RS232_STOP_BITS));
+    SelectByData(ui.m_pcomboBox_Parity, ReadU8(serial, RS232_PARITY));
+    SelectByData(ui.m_pcomboBox_FlowControl, ReadU8(serial, RS232_FLOW));
+    SelectByData(ui.m_pcomboBox_Model, ReadU32(serial, RS232_WORK_MODE));
+    if (!m_bSupportAutoReboot)
+    {
+        for (QWidget* pWidget : std::initializer_list<QWidget*>{
+                 ui.m_pComboBoxRestartDay, ui.m_plineEditResultHour, ui.m_plineEditResultMinite, ui.label_4,
+                 ui.label_3, ui.label_6, ui.label_8})
+            pWidget->hide();
+        return;
+    }
+    const std::span<const uint8_t> reboot = m_struAutoRebootCfg.Working();
+    const int iDay = ReadU8(reboot, REBOOT_DAY);
+    ui.m_pComboBoxRestartDay->setCurrentIndex(iDay >= 1 && iDay <= 7 ? iDay - 1 : -1);
+    ui.m_plineEditResultHour->setText(QString::number(ReadU8(reboot, REBOOT_HOUR)));
+    ui.m_plineEditResultMinite->setText(QString::number(ReadU8(reboot, REBOOT_MINUTE)));
+}
+
+void CDecoderConfig::SetDeviceInfo_Other()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    const std::span<uint8_t> serial = m_struRS232Cfg.Working();
+    WriteRecordField(serial, RS232_BAUD, 4, CurrentCode(ui.m_pcomboBox_bps));
+    WriteRecordField(serial, RS232_DATA_BITS, 1, CurrentCode(ui.m_pcomboBox_Databits));
+    WriteRecordField(serial, RS232_STOP_BITS, 1, CurrentCode(ui.m_pcomboBox_Stopbits));
+    WriteRecordField(serial, RS232_PARITY, 1, CurrentCode(ui.m_pcomboBox_Parity));
+    WriteRecordField(serial, RS232_FLOW, 1, CurrentCode(ui.m_pcomboBox_FlowControl));
+    WriteRecordField(serial, RS232_WORK_MODE, 4, CurrentCode(ui.m_pcomboBox_Model));
+    if (!m_bSupportAutoReboot)
+        return;
+    const std::span<uint8_t> reboot = m_struAutoRebootCfg.Working();
+    WriteRecordField(reboot, REBOOT_DAY, 1,
+                     static_cast<uint32_t>(ui.m_pComboBoxRestartDay->currentIndex() + 1));
+    WriteRecordField(reboot, REBOOT_HOUR, 1, ui.m_plineEditResultHour->text().toUInt());
+    WriteRecordField(reboot, REBOOT_MINUTE, 1, ui.m_plineEditResultMinite->text().toUInt());
+}
 
 void CDecoderConfig::SaveDeviceInfo_Other()
 {
-    WritePage(ROW_OTHER);
+    // Rows in the page's order: the serial port, then the automatic restart. Both report into the
+    // one item "Other"; a failed serial write keeps its saved copy, so the next Save tries it again.
+    std::vector<PageRecord>& rows = Page(ROW_OTHER).records;
+    PageRecord& serial = rows.at(0);
+    const bool bModeChanged = ReadU32(m_struRS232Cfg.Working(), RS232_WORK_MODE) !=
+                              ReadU32(m_struRS232Cfg.Fetched(), RS232_WORK_MODE);
+    const bool bSerialTried = serial.Applies() && serial.Differs();
+    if (WriteRecord(serial) && bModeChanged)
+        m_bNeedReboot = true;
+    const bool bSerialFailed = bSerialTried && m_iSaveRetOther != 0;
+    for (size_t i = 1; i < rows.size(); ++i)
+        WriteRecord(rows[i]);
+    if (bSerialFailed)
+        m_iSaveRetOther = -1;
 }
 
-void CDecoderConfig::UpgradeDevice() {}
+void CDecoderConfig::LockUpgradeControls(bool bLocked)
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             ui.m_pListWidget, ui.m_pDefaultBtn, ui.m_pRebootBtn, ui.m_pSaveBtn, ui.m_pImportCfgBtn,
+             ui.m_pExportCfgBtn, ui.m_pcomboBox_bps, ui.m_pcomboBox_Databits, ui.m_pcomboBox_Stopbits,
+             ui.m_pcomboBox_Parity, ui.m_pcomboBox_FlowControl, ui.m_pcomboBox_Model})
+        pWidget->setEnabled(!bLocked);
+    ui.m_ppushButton_Update->setEnabled(!bLocked);
+}
 
-void CDecoderConfig::UpdateOnTimer() {}
+void CDecoderConfig::UpgradeDevice()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    if (m_lUpgradeHandle >= 0)
+        return;
+    const QByteArray baPath = QFile::encodeName(ui.m_pcomboBox_Updatefile->currentText().trimmed());
+    // A path cut to the field would name another file: too long a path is not sent.
+    if (static_cast<size_t>(baPath.size()) > UPGRADE_PATH_MAX)
+    {
+        ShowPopupInformation(tr("Decoder upgrade failed!"), this);
+        return;
+    }
+    Vexmira::CConfigWriteGate::SetLastError(0);
+    const int32_t lHandle = Vexmira::CDeviceOperationApp().Upgrade(m_lUserID, baPath.toStdString());
+    if (lHandle < 0)
+    {
+        ShowPopupInformation(Vexmira::CDeviceOperationApp::LastError() == ERR_NO_RIGHT
+                                 ? tr("No privilege to upgrade decoder.")
+                                 : tr("Decoder upgrade failed!"),
+                             this);
+        return;
+    }
+    m_lUpgradeHandle = lHandle;
+    ui.m_pprogressBar_Update->setValue(0);
+    LockUpgradeControls(true);
+    m_pUpgradeTimer->start(UPGRADE_POLL_MS);
+}
 
-void CDecoderConfig::RebootDevice() {}
+void CDecoderConfig::EndUpgrade()
+{
+    LockUpgradeControls(false);
+    if (m_lUpgradeHandle >= 0)
+        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(m_lUpgradeHandle);
+    qDebug("---------close handle");
+    m_lUpgradeHandle = -1;
+}
 
-void CDecoderConfig::ResetDevice() {}
+void CDecoderConfig::UpdateOnTimer()
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    if (m_lUpgradeHandle < 0)
+    {
+        m_pUpgradeTimer->stop();
+        return;
+    }
+    const Vexmira::CDeviceOperationApp ops;
+    const int iState = ops.GetUpgradeState(m_lUpgradeHandle);
+    const int iPos = ops.GetUpgradeProgress(m_lUpgradeHandle);
+    if (iPos >= 1)
+    {
+        ui.m_pprogressBar_Update->setValue(iPos);
+        qDebug("-----pos = %d", iPos);
+    }
+    else
+    {
+        qDebug("-----error id = %d", static_cast<int>(QDR_GetLastError()));
+    }
+    if (iState == UPGRADE_RUNNING)
+    {
+        qDebug("Status: Decoder is upgrading, please wait......");
+        return;
+    }
+    // Stopped before anything is shown: a question's own event loop would poll again. The handle is
+    // closed before a question waits for its answer.
+    m_pUpgradeTimer->stop();
+    EndUpgrade();
+    switch (iState)
+    {
+    case UPGRADE_SUCCESS:
+        qDebug("Status:upgrade successfully");
+        ui.m_pprogressBar_Update->setValue(100);
+        if (ShowWarnQuestionBox(
+                tr("Information"),
+                tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"),
+                this) == 1)
+            ShowPopupInformation(m_remoteConfig.RebootDevice(m_lUserID) > 0 ? tr("Reboot successful.")
+                                                                            : tr("Reboot failed!"),
+                                 this);
+        break;
+    case UPGRADE_FAILED:
+        qDebug("Status:upgrade failed");
+        ShowPopupInformation(tr("Upgrade failed!"), this);
+        break;
+    case UPGRADE_NETWORK:
+        qDebug("Status:Network disconnect, status unknown");
+        ShowPopupInformation(tr("Network is broken, unknown status."), this);
+        break;
+    case UPGRADE_LANGUAGE:
+        qDebug("Status:Upgrade file language mismatch");
+        ShowPopupInformation(tr("Document language upgrade version does not match."), this);
+        break;
+    case UPGRADE_CALL_FAILED:
+        qDebug("Upgrade failed");
+        ShowPopupInformation(tr("Decoder upgrade failed!"), this);
+        break;
+    default:
+        break;
+    }
+}
 
-void CDecoderConfig::ImportRemoteCfgFile() {}
+void CDecoderConfig::RebootDevice()
+{
+    if (ShowWarnQuestionBox(tr("Reboot Decoder"), tr("Are you sure you want to reboot decoder?"), this) != 1)
+        return;
+    Vexmira::CConfigWriteGate::SetLastError(0);
+    if (m_remoteConfig.RebootDevice(m_lUserID) > 0)
+        ShowPopupInformation(tr("Reboot successful."), this);
+    else
+        ShowPopupInformation(LastDeviceError() == ERR_NO_RIGHT ? tr("No reboot decoder privilege.")
+                                                               : tr("Reboot failed!"),
+                             this);
+}
 
-void CDecoderConfig::ExportRemoteCfgFile() {}
+void CDecoderConfig::ResetDevice()
+{
+    if (ShowWarnQuestionBox(tr("Reset Decoder"), tr("Are you sure you want to resume factory settings?"),
+                            this) != 1)
+        return;
+    Vexmira::CConfigWriteGate::SetLastError(0);
+    if (m_remoteConfig.RestoreConfig(m_lUserID) <= 0)
+    {
+        ShowPopupInformation(LastDeviceError() == ERR_NO_RIGHT
+                                 ? tr("No privilege to resume factory settings.")
+                                 : tr("Resume factory default failed!"),
+                             this);
+        return;
+    }
+    if (DeviceType() == TYPE_RESETS_WITHOUT_REBOOT)
+    {
+        ShowPopupInformation(tr("Resume factory default successful."), this);
+        return;
+    }
+    if (ShowWarnQuestionBox(
+            tr("Information"),
+            tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
+            this) != 1)
+        return;
+    Vexmira::CConfigWriteGate::SetLastError(0);
+    if (m_remoteConfig.RebootDevice(m_lUserID) > 0)
+        ShowPopupInformation(tr("Reboot successful."), this);
+    else
+        ShowPopupInformation(LastDeviceError() == ERR_NO_RIGHT ? tr("No privilege to reboot decoder.")
+                                                               : tr("Reboot failed!"),
+                             this);
+}
+
+bool CDecoderConfig::ConfigFileFolder(QString& strFolder) const
+{
+    SYSTEM_PARAM_DATA param;
+    const GetSystemParamDataCallBack pfnParam =
+        Vexmira::CSingleton<CSystemParamCallBack>::GetInstance()->GetGetSystemParamDataCallBack();
+    if (pfnParam == nullptr || !pfnParam(&param))
+        return false;
+    param.DeviceConfigFile[sizeof(param.DeviceConfigFile) - 1] = '\0';
+    Vexmira::MakeDirRecursive(param.DeviceConfigFile);
+    strFolder = QString::fromUtf8(param.DeviceConfigFile);
+    return true;
+}
+
+void CDecoderConfig::ExportRemoteCfgFile()
+{
+    const QString strFilter = tr("Config Files") + QStringLiteral("(*.bin)");
+    QString strFolder;
+    if (!ConfigFileFolder(strFolder))
+        return;
+    QString strPath =
+        CFileDialog::GetSaveFileName(this, tr("Export Remote Config File"), strFolder, strFilter, QString());
+    if (strPath.isEmpty())
+        return;
+    // The chooser asked before it gave a name of an existing file; a name it never saw was not asked about.
+    bool bConfirmed = true;
+    if (!strPath.contains(QStringLiteral(".bin")))
+    {
+        strPath += QStringLiteral(".bin");
+        bConfirmed = false;
+    }
+    const QByteArray baPath = QFile::encodeName(strPath);
+    if (static_cast<size_t>(baPath.size()) > CONFIG_PATH_MAX)
+    {
+        ShowPopupInformation(tr("Emport Remote config file failed!"), this);
+        return;
+    }
+    const QFileInfo info(strPath);
+    const QByteArray baFolder = QFile::encodeName(info.absolutePath());
+    const QByteArray baName = QFile::encodeName(info.fileName());
+    // The old file goes by its name in the folder, and only when it is a file: a link there is never
+    // followed nor removed, and the device then makes its new private file itself, or refuses.
+    const int iFolder = ::open(baFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (iFolder >= 0)
+    {
+        struct stat st
+        {
+        };
+        bool bRemoveFailed = false;
+        if (::fstatat(iFolder, baName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        {
+            if (!S_ISREG(st.st_mode))
+                bRemoveFailed = true;
+            else if (!bConfirmed &&
+                     ShowWarnQuestionBox(
+                         tr("Information"),
+                         tr("%1 already exists. Do you want to replace it?").arg(info.fileName()), this) != 1)
+            {
+                ::close(iFolder);
+                return;
+            }
+            else
+                bRemoveFailed = ::unlinkat(iFolder, baName.constData(), 0) != 0;
+        }
+        ::close(iFolder);
+        if (bRemoveFailed)
+        {
+            ShowPopupInformation(tr("Remove Remote config file failed!"), this);
+            return;
+        }
+    }
+    ShowPopupInformation(Vexmira::CDeviceOperationApp().GetConfigFile(m_lUserID, baPath.toStdString())
+                             ? tr("Emport Remote config file successful!")
+                             : tr("Emport Remote config file failed!"),
+                         this);
+}
+
+void CDecoderConfig::ImportRemoteCfgFile()
+{
+    const QString strFilter = tr("Config Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;") +
+                              tr("Config Files") + QStringLiteral(" (*.bin)");
+    QString strFolder;
+    if (!ConfigFileFolder(strFolder))
+        return;
+    const QString strPath =
+        CFileDialog::GetOpenFileName(this, tr("Import Remote Config File"), strFolder, strFilter, nullptr,
+                                     QFileDialog::DontUseNativeDialog);
+    if (strPath.isEmpty())
+        return;
+    const QByteArray baPath = QFile::encodeName(strPath);
+    if (static_cast<size_t>(baPath.size()) > CONFIG_PATH_MAX ||
+        !Vexmira::CDeviceOperationApp().SetConfigFile(m_lUserID, baPath.toStdString()))
+    {
+        ShowPopupInformation(tr("Emport Remote config file failed!"), this);
+        return;
+    }
+    ShowPopupInformation(Vexmira::CSingleton<CDeviceTypeSet>::GetInstance()->RebootsOnConfigImport(
+                             static_cast<uint16_t>(DeviceType()))
+                             ? tr("Import Remote config file successful!The device is rebooting now!")
+                             : tr("Import Remote config file successful!Take effect after reboot"),
+                         this);
+}
 
 } // namespace Wallux

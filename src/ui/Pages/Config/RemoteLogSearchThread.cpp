@@ -44,7 +44,15 @@ void RemoteLogSearchThread::SetSearchParam(int32_t iNormalHandle, int32_t iSmart
     m_iMode = iMode;
     m_iMajor = iMajor;
     m_iMinor = iMinor;
+    m_bKeepOrder = false;
     m_pCodec = ClientConfigList::GetLanguageCodec();
+}
+
+void RemoteLogSearchThread::SetFindHandle(int32_t iHandle)
+{
+    SetSearchParam(iHandle, -1, 0, 0, 0);
+    std::lock_guard<std::mutex> locker(m_mtxParams);
+    m_bKeepOrder = true;
 }
 
 void RemoteLogSearchThread::SetDeviceType(int iDeviceType)
@@ -155,6 +163,7 @@ void RemoteLogSearchThread::run()
     QTextCodec* pCodec = nullptr;
     bool bSmartOnly = false;
     bool bWithSmart = false;
+    bool bKeepOrder = false;
     {
         std::lock_guard<std::mutex> locker(m_mtxParams);
         iNormal = m_iNormalHandle;
@@ -163,6 +172,7 @@ void RemoteLogSearchThread::run()
         pCodec = m_pCodec;
         bSmartOnly = IsSmartOnlySearch();
         bWithSmart = IncludesSmartSearch();
+        bKeepOrder = m_bKeepOrder;
     }
     const Vexmira::CDeviceOperationApp operations;
     std::vector<tagLogEntry> vecEntries;
@@ -180,7 +190,8 @@ void RemoteLogSearchThread::run()
         operations.FindLogClose(iSmart);
     if (m_handOff.IsStopped())
         return;
-    SortEntries(vecEntries);
+    if (!bKeepOrder)
+        SortEntries(vecEntries);
 
     const int iTotal = static_cast<int>(vecEntries.size());
     if (iTotal == 0)

@@ -44,6 +44,8 @@ public:
     ~RemoteLogSearchThread() override;
 
     void SetSearchParam(int32_t iNormalHandle, int32_t iSmartHandle, int iMode, int iMajor, int iMinor);
+    // One search the owner opened, read in the order the device gives (the TV-wall library's decoders).
+    void SetFindHandle(int32_t iHandle);
     void SetDeviceType(int iDeviceType);
     void Stop();
     void WakeUp();
@@ -77,5 +79,6 @@ private:
     int m_iMode = -1;
     int m_iMajor = 0;
     int m_iMinor = 0;
+    bool m_bKeepOrder = false;
     QTextCodec* m_pCodec = nullptr; // taken on the owner's thread
 };

@@ -1,0 +1,207 @@
+// The decoder configuration's log search over a card server of the simulated world: batches of 50
+// under the progress dialog, the refusals, and cancelling while the thread fetches or delivers.
+#include "DecoderDialogFixture.h"
+
+#include "Public/Table/CTableView.h"
+#include "ui/DecoderConfig/CLogSearchProgress.h"
+
+#include <QDateTime>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+namespace
+{
+
+class DecoderLogSearch : public DecoderDialogWorld
+{
+protected:
+    void SetUp() override
+    {
+        DecoderDialogWorld::SetUp();
+        m_iId = OpenOn(201);
+        Ui().m_pListWidget->setCurrentRow(Wallux::CDecoderConfig::ROW_LOG);
+        qRegisterMetaType<ProgressInfo>("ProgressInfo");
+    }
+
+    int Rows() const { return Ui().m_pLogTreeView->GetRowCount(); }
+    QString Cell(int iRow, int iColumn) const { return Ui().m_pLogTreeView->GetItemText(iRow, iColumn); }
+
+    // Runs the search; the progress dialog closes by itself or by the action given.
+    void Search() { Ui().m_pLogSearchBtn->click(); }
+
+    int m_iId = -1;
+};
+
+TEST_F(DecoderLogSearch, AHundredAndTwentyRecordsArriveInThreeBatchesNumberedInOrder)
+{
+    ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, 120));
+    QSignalSpy spy(m_pDialog.get(), &Wallux::CDecoderConfig::SetProgressChanged);
+    Search();
+    ASSERT_EQ(120, Rows());
+    ASSERT_EQ(3, spy.size());
+    const int aiDone[] = {50, 100, 120};
+    const int aiPercent[] = {41, 83, 100};
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto info = spy.at(i).at(0).value<ProgressInfo>();
+        EXPECT_EQ(aiDone[i], info.iCurrent);
+        EXPECT_EQ(120, info.iTotal);
+        Wallux::CLogSearchProgress progress(nullptr);
+        progress.OnProgressChanged(info);
+        EXPECT_EQ(aiPercent[i], progress.Percent());
+    }
+    for (int i = 0; i < 120; ++i)
+        ASSERT_EQ(QString::number(i + 1), Cell(i, 0));
+    bool bSawChannel = false;
+    for (int i = 0; i < 120; ++i)
+    {
+        EXPECT_FALSE(Cell(i, 8).contains('\n')) << i;
+        EXPECT_TRUE(Cell(i, 2) == "Exception" || Cell(i, 2) == "Operation") << Cell(i, 2).toStdString();
+        bSawChannel = bSawChannel || Cell(i, 7).startsWith("Camera 0");
+        EXPECT_EQ(
+            QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(Cell(i, 1)).hasMatch(),
+            true);
+    }
+    EXPECT_TRUE(bSawChannel);
+    EXPECT_TRUE(m_pDialog->m_LogSearchThread.wait(5000));
+    EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
+    EXPECT_EQ(nullptr, m_pDialog->findChild<Wallux::CLogSearchProgress*>());
+}
+
+TEST_F(DecoderLogSearch, NothingFoundRefusedOrMisorderedTimesLeaveTheTableEmpty)
+{
+    ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, 0));
+    Search();
+    EXPECT_EQ(0, Rows());
+    EXPECT_EQ(QStringList{"No log found!"}, m_lstPopups);
+
+    // The decoder refuses the account: no search, the table cleared.
+    ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, 60));
+    Search();
+    ASSERT_EQ(60, Rows());
+    m_lstPopups.clear();
+    QuadrelSim::FailNext("QDR_FindDVRLog_V30", 13);
+    Search();
+    EXPECT_EQ(0, Rows());
+    EXPECT_EQ(QStringList{"No query log privilege."}, m_lstPopups);
+
+    // By time, the start a second after the stop: told, nothing asked of the decoder.
+    m_lstPopups.clear();
+    QuadrelSim::ClearJournal();
+    Ui().m_pQueryModecomboBox->setCurrentIndex(Ui().m_pQueryModecomboBox->findData(2));
+    EXPECT_TRUE(Ui().m_pLogStartDateTimeEdit->isEnabled());
+    EXPECT_FALSE(Ui().m_pMainTypecomboBox->isEnabled());
+    const QDateTime stop = Ui().m_pLogStopDateTimeEdit->dateTime();
+    Ui().m_pLogStartDateTimeEdit->setDateTime(stop.addSecs(1));
+    Search();
+    EXPECT_EQ(QStringList{"The start time should be earlier than end time."}, m_lstPopups);
+    EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_FindDVRLog_V30"));
+    // Equal times are a search.
+    Ui().m_pLogStartDateTimeEdit->setDateTime(stop);
+    m_lstPopups.clear();
+    Search();
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_FindDVRLog_V30"));
+    EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
+}
+
+TEST_F(DecoderLogSearch, TheTypeListsFollowTheMajorType)
+{
+    // A card server keeps exceptions and operations only.
+    QStringList majors;
+    for (int i = 0; i < Ui().m_pMainTypecomboBox->count(); ++i)
+        majors << Ui().m_pMainTypecomboBox->itemText(i);
+    EXPECT_EQ((QStringList{"All", "Exception", "Operation"}), majors);
+    EXPECT_EQ(1, Ui().m_pMinorTypecomboBox->count());
+    Ui().m_pMainTypecomboBox->setCurrentIndex(Ui().m_pMainTypecomboBox->findData(2));
+    ASSERT_EQ(12, Ui().m_pMinorTypecomboBox->count());
+    EXPECT_EQ(33, Ui().m_pMinorTypecomboBox->itemData(1).toInt());
+    EXPECT_EQ(43, Ui().m_pMinorTypecomboBox->itemData(11).toInt());
+    EXPECT_EQ(0, Ui().m_pMinorTypecomboBox->currentIndex());
+    Ui().m_pMainTypecomboBox->setCurrentIndex(Ui().m_pMainTypecomboBox->findData(3));
+    EXPECT_EQ(67, Ui().m_pMinorTypecomboBox->count());
+    // By type: only the chosen minor type comes back.
+    ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, 60));
+    Ui().m_pQueryModecomboBox->setCurrentIndex(Ui().m_pQueryModecomboBox->findData(1));
+    Ui().m_pMinorTypecomboBox->setCurrentIndex(Ui().m_pMinorTypecomboBox->findData(0x70));
+    Search();
+    ASSERT_GT(Rows(), 0);
+    for (int i = 0; i < Rows(); ++i)
+        EXPECT_EQ("Remote Login", Cell(i, 3));
+}
+
+TEST_F(DecoderLogSearch, CancelWhileFetchingDeliversNothingAndASearchBesideABusyThreadIsClosedAtOnce)
+{
+    ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, 120));
+    ASSERT_TRUE(QuadrelSim::SetLogSearchBusy(m_iId, 1000000));
+    int iOpenBeside = -1;
+    WhenModal<Wallux::CLogSearchProgress>(
+        [&](Wallux::CLogSearchProgress* pProgress)
+        {
+            EXPECT_TRUE(m_pDialog->m_LogSearchThread.isRunning());
+            m_lstPopups.clear();
+            m_pDialog->QueryRemoteLog();
+            iOpenBeside = QuadrelSim::OpenLogSearches(m_iId);
+            pProgress->reject();
+        });
+    Search();
+    EXPECT_EQ(1, iOpenBeside);
+    EXPECT_EQ(2, QuadrelSim::CountCalls("QDR_FindDVRLog_V30"));
+    EXPECT_FALSE(m_pDialog->m_LogSearchThread.isRunning());
+    EXPECT_EQ(0, Rows());
+    EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
+    EXPECT_TRUE(m_lstPopups.isEmpty());
+
+    // The next search starts normally.
+    ASSERT_TRUE(QuadrelSim::SetLogSearchBusy(m_iId, 2));
+    Search();
+    EXPECT_EQ(120, Rows());
+}
+
+TEST_F(DecoderLogSearch, CancelWhileDeliveringKeepsTheRowsShownAndTheNextSearchStartsNormally)
+{
+    ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, 120));
+    bool bCancelled = false;
+    QObject::connect(m_pDialog.get(), &Wallux::CDecoderConfig::SetProgressChanged, m_pDialog.get(),
+                     [&](ProgressInfo)
+                     {
+                         if (bCancelled)
+                             return;
+                         bCancelled = true;
+                         auto* pProgress = m_pDialog->findChild<Wallux::CLogSearchProgress*>();
+                         ASSERT_NE(nullptr, pProgress);
+                         pProgress->reject();
+                     });
+    Search();
+    EXPECT_TRUE(bCancelled);
+    EXPECT_FALSE(m_pDialog->m_LogSearchThread.isRunning());
+    // The first batch, and perhaps the one sent before the stop.
+    EXPECT_TRUE(Rows() == 50 || Rows() == 100) << Rows();
+    EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
+    QCoreApplication::processEvents();
+    const int iKept = Rows();
+    EXPECT_TRUE(iKept == 50 || iKept == 100) << iKept;
+
+    Search();
+    EXPECT_EQ(120, Rows());
+}
+
+TEST(DecoderLogSearchProgress, ThePercentIsShownOnTheNextTickAndAHundredClosesTheDialog)
+{
+    Wallux::CLogSearchProgress progress(nullptr);
+    EXPECT_EQ(QSize(374, 184), progress.size());
+    EXPECT_FALSE(progress.ProgressBar()->isTextVisible());
+    QSignalSpy cancel(&progress, &Wallux::CLogSearchProgress::OnCancel);
+    progress.OnProgressChanged(ProgressInfo{50, 120});
+    EXPECT_EQ(0, progress.ProgressBar()->value());
+    progress.UpdateBar();
+    EXPECT_EQ(41, progress.ProgressBar()->value());
+    progress.OnProgressChanged(ProgressInfo{1, 1});
+    progress.UpdateBar();
+    EXPECT_EQ(QDialog::Accepted, progress.result());
+    EXPECT_EQ(0, cancel.size());
+    progress.reject();
+    EXPECT_EQ(1, cancel.size());
+}
+
+} // namespace
