@@ -5,9 +5,9 @@
 #include "module/CWallRights.h"
 #include "support/ModalTestSupport.h"
 #include "ui/DecoderConfig/CDecoderConfig.h"
+#include "ui/DecoderConfig/ui_DecodeWndConfig.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CWarnDlg.h"
-#include "ui_DecodeWndConfig.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "Public/CSingleton.h"

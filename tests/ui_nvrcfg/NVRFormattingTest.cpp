@@ -55,8 +55,9 @@ TEST_F(NVRFormatting, TickedRowsFormatInTableOrderAndTheFailedDisksAreNamed)
     ClickFormat();
     EXPECT_FALSE(Dialog().isEnabled());
     ASSERT_TRUE(RunOver());
-    EXPECT_EQ(answerer.Asked(), QStringList{"It won't delete the original data of your disk. Are you sure you want "
-                                            "to format selected HDD?"});
+    EXPECT_EQ(answerer.Asked(),
+              QStringList{"It won't delete the original data of your disk. Are you sure you want "
+                          "to format selected HDD?"});
     EXPECT_TRUE(WaitNotice(NoticeOf("Hard disk 1 Hard disk 3  HDD formatting failed!")));
     const std::vector<std::string> vecFormats = Calls("QDR_FormatDisk");
     ASSERT_EQ(vecFormats.size(), 2u);
@@ -192,8 +193,8 @@ TEST_F(NVRFormatting, TheTableReadsNoMoreThanTheBlockHolds)
     auto& disks = Dialog().m_HDCfg;
     ShowPage(CNVRConfig::ROW_HDD);
     WriteRecordField(disks.Working(), DISK_COUNT, 4, 40);
-    WriteRecordField(disks.Working(), DISKS + 12, 4, 9);  // status
-    WriteRecordField(disks.Working(), DISKS + 17, 1, 7);  // type
+    WriteRecordField(disks.Working(), DISKS + 12, 4, 9);               // status
+    WriteRecordField(disks.Working(), DISKS + 17, 1, 7);               // type
     WriteRecordField(disks.Working(), DISKS + DISK_BYTES * 32, 4, 77); // the 33rd disk's number
     Dialog().ShowDeviceInfo_HDD();
     ASSERT_EQ(Disks()->GetRowCount(), 33);

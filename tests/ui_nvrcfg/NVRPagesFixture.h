@@ -23,10 +23,10 @@ public:
     using CNVRConfig::InitialMainType;
     using CNVRConfig::m_DeviceCfg;
     using CNVRConfig::m_ExceptionCfg;
-    using CNVRConfig::m_IPParaCfg;
-    using CNVRConfig::m_hdd;
     using CNVRConfig::m_HDCfg;
+    using CNVRConfig::m_hdd;
     using CNVRConfig::m_iFileChannel;
+    using CNVRConfig::m_IPParaCfg;
     using CNVRConfig::m_iScheduleChannel;
     using CNVRConfig::m_RecordCfg;
     using CNVRConfig::m_RemoteFileSearchThread;
@@ -55,7 +55,8 @@ protected:
     }
 
     // An NVR of the world with these disk states (0 normal) and IP channels, registered and logged in.
-    static QuadrelSim::DeviceSetup NVRSetup(const std::string& strAddress, std::vector<int> vecDisks = {0, 0, 0})
+    static QuadrelSim::DeviceSetup NVRSetup(const std::string& strAddress,
+                                            std::vector<int> vecDisks = {0, 0, 0})
     {
         QuadrelSim::DeviceSetup setup;
         setup.kind = QuadrelSim::DeviceKind::NVR;

@@ -137,7 +137,8 @@ TEST_F(NVRScheCopyTest, TheAllHeaderTicksEveryRowAndFollowsThem)
     QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, box);
     EXPECT_TRUE(dialog.CheckedData().isEmpty());
     pTable->SetItemCheckState(2, 0, true);
-    EXPECT_EQ(pTable->model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
+    EXPECT_EQ(pTable->model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(),
+              Qt::PartiallyChecked);
     for (int i = 0; i < 2; ++i)
         pTable->SetItemCheckState(i, 0, true);
     EXPECT_EQ(pTable->model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::Checked);
@@ -177,17 +178,18 @@ protected:
     // Ticks the rows of these texts in the copy dialog and presses OK, once it is up.
     static void AnswerCopy(const QStringList& lstTicked, bool bOk = true)
     {
-        QTimer::singleShot(20,
-                           [lstTicked, bOk]
-                           {
-                               auto* pCopy = qobject_cast<NVRScheCopy*>(QApplication::activeModalWidget());
-                               if (pCopy == nullptr)
-                                   return;
-                               CTableView* pTable = pCopy->Table();
-                               for (int i = 0; i < pTable->GetRowCount(); ++i)
-                                   pTable->SetItemCheckState(i, 0, lstTicked.contains(pTable->GetItemText(i, 0)));
-                               (bOk ? static_cast<QAbstractButton*>(pCopy->OkButton()) : pCopy->CancelButton())->click();
-                           });
+        QTimer::singleShot(
+            20,
+            [lstTicked, bOk]
+            {
+                auto* pCopy = qobject_cast<NVRScheCopy*>(QApplication::activeModalWidget());
+                if (pCopy == nullptr)
+                    return;
+                CTableView* pTable = pCopy->Table();
+                for (int i = 0; i < pTable->GetRowCount(); ++i)
+                    pTable->SetItemCheckState(i, 0, lstTicked.contains(pTable->GetItemText(i, 0)));
+                (bOk ? static_cast<QAbstractButton*>(pCopy->OkButton()) : pCopy->CancelButton())->click();
+            });
     }
 };
 

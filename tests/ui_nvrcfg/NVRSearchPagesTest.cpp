@@ -42,7 +42,8 @@ protected:
         QTimer::singleShot(50,
                            []
                            {
-                               if (auto* pProgress = qobject_cast<CProgress*>(QApplication::activeModalWidget()))
+                               if (auto* pProgress =
+                                       qobject_cast<CProgress*>(QApplication::activeModalWidget()))
                                    pProgress->reject();
                            });
     }
@@ -142,7 +143,9 @@ TEST_F(NVRFileSearch, ARefusedSearchIsReportedAndOpensNoProgress)
     {
         uint32_t nError;
         const char* pszText;
-    } cases[] = {{2, "No privilege to query files."}, {13, "No privilege to query files."}, {29, "Query remote file failed!"}};
+    } cases[] = {{2, "No privilege to query files."},
+                 {13, "No privilege to query files."},
+                 {29, "Query remote file failed!"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.nError);
@@ -231,7 +234,8 @@ TEST_F(NVRLogSearch, TheMajorTypesFollowTheNVRsType)
     EXPECT_EQ(pMinor->itemText(0), "All");
     const int iDuplicate = pMinor->findText("IP camera has duplicated IP address");
     ASSERT_GT(iDuplicate, 0);
-    EXPECT_EQ(pMinor->itemData(iDuplicate, Qt::ToolTipRole).toString(), "IP camera has duplicated IP address");
+    EXPECT_EQ(pMinor->itemData(iDuplicate, Qt::ToolTipRole).toString(),
+              "IP camera has duplicated IP address");
 }
 
 TEST_F(NVRLogSearch, TheLogComesInBatchesOldestFirstAndEverySearchIsClosed)

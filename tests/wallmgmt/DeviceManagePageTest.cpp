@@ -231,6 +231,27 @@ TEST_F(DeviceManagePage, ModifyIsLoggedAndConfigurationLogsTheDecoderInOrSaysItF
     ASSERT_FALSE(m_vecPopups.empty());
     EXPECT_EQ("Login failed!", m_vecPopups.back());
     EXPECT_EQ(std::vector<int>{12}, LogTypes());
+
+    // With the library's dialog handed in: it gets the decoder's login id, and only a run that closed
+    // accepted is logged.
+    std::vector<int> vecRuns;
+    bool bAccept = false;
+    Wallux::CDeviceManageDlg::SetConfigRunner(
+        [&](int iUserID, QWidget* pParent)
+        {
+            EXPECT_EQ(&Page(), pParent);
+            vecRuns.push_back(iUserID);
+            return bAccept;
+        });
+    Select({0});
+    Page().OnConfigDeviceClicked();
+    bAccept = true;
+    Page().OnConfigDeviceClicked();
+    Select({1});
+    Page().OnConfigDeviceClicked();
+    Wallux::CDeviceManageDlg::SetConfigRunner({});
+    EXPECT_EQ((std::vector<int>{hOnline->GetUserID(), hOnline->GetUserID()}), vecRuns);
+    EXPECT_EQ((std::vector<int>{12, 14}), LogTypes());
 }
 
 TEST_F(DeviceManagePage, TheFilterTakesTheWholeTextLiterallyOnTheNicknameOnly)

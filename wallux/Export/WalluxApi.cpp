@@ -20,6 +20,7 @@
 #include "ui/CDeviceManageDlg.h"
 #include "ui/CScreenMgrFrame.h"
 #include "ui/CWalluxLanguage.h"
+#include "ui/DecoderConfig/CDecoderConfig.h"
 #include "ui/DisplayMainFrame.h"
 #include "ui/WalluxPaths.h"
 
@@ -54,7 +55,10 @@ void CreatePages()
     if (s_pMainFrame.isNull())
         s_pMainFrame = new Wallux::DisplayMainFrame();
     if (s_pDeviceManage.isNull())
+    {
+        Wallux::CDeviceManageDlg::SetConfigRunner(&Wallux::RunDecoderConfig);
         s_pDeviceManage = new Wallux::CDeviceManageDlg();
+    }
     if (s_pScreenManage.isNull())
         s_pScreenManage = new Wallux::CScreenMgrFrame();
 }

@@ -13,6 +13,76 @@
     </message>
 </context>
 <context>
+    <name>AddScreenDlg</name>
+    <message>
+        <source>AddScreenDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAddDecoderDlg</name>
+    <message>
+        <source>CAddDecoderDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name / Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDeviceManageDlg</name>
     <message>
         <source>Login failed!</source>
@@ -20,6 +90,36 @@
     </message>
     <message>
         <source>Decoder Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScreenCfgDlg</name>
+    <message>
+        <source>CScreenCfgDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScreenMgrFrame</name>
+    <message>
+        <source>ScreenManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -433,6 +533,21 @@
     </message>
 </context>
 <context>
+    <name>DlgDecoderResoluntionCfg</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgScene</name>
     <message>
         <source>Form</source>
@@ -604,11 +719,233 @@
         <source>No log found!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoveMonitor</name>
     <message>
         <source>Move the wind failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::AddScreenDlg</name>
+    <message>
+        <source>Screen Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row ranges from 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column ranges from 1 to 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Screen Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Screen Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row No. ranges from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column No. ranges from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::CAddDecoderDlg</name>
+    <message>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No permission to manage decoders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device serial cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add failed(Login failed)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device you added is not a decoder device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS address cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS address cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This decoder already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder serial cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify failed(Login failed)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1615,6 +1952,13 @@
     </message>
 </context>
 <context>
+    <name>Wallux::CDecoderResolutionCfg</name>
+    <message>
+        <source>Save failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wallux::CDeviceManageDlg</name>
     <message>
         <source>Add</source>
@@ -1625,31 +1969,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove</source>
+        <source>Search...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Config</source>
+        <source>Decoder number already achieved maximum.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show online devices</source>
+        <source>No permission to manage decoders.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nick Name</source>
+        <source>Add Decoder Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IP</source>
+        <source>Online Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port</source>
+        <source>Add Decoder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Decoder Serial</source>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected decoder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder&apos;s remote configuration is not available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1748,6 +2108,73 @@
     </message>
 </context>
 <context>
+    <name>Wallux::CScreenCfgDlg</name>
+    <message>
+        <source>All Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output has been used for screen splicing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the VGA0x and HDMI0x can only exist one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the decoder is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoding system of BNC1 have been used for the big screen, BNC2 cannot use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KX7730 only support one output at the same time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set the decoder info failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Decoder Output Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Decoder Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Decoder Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Decoder Resolution Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the decoder info failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wallux::CScreenMgrFrame</name>
     <message>
         <source>Add</source>
@@ -1762,11 +2189,38 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Config</source>
+        <source>Screen Config Frame init failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2 x %3)</source>
+        <source>Screen number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected background?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallux::CTVWallDecOut</name>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This nick name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2099,17 +2553,65 @@
     </message>
 </context>
 <context>
-    <name>Wallux::ScreenModel</name>
+    <name>Wallux::QtPexd</name>
     <message>
-        <source>Screen Name</source>
+        <source>No.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rows</source>
+        <source>IP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Columns</source>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Be Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This device already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These devices already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add this device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add these devices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2140,6 +2642,33 @@
     </message>
     <message>
         <source>(0, 0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>m_pDeviceManageDlg</name>
+    <message>
+        <source>DeviceManage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show online devices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -37,6 +37,12 @@ enum : int
     LOG_CONFIG_DECODER = 14,
 };
 
+std::function<bool(int, QWidget*)>& ConfigRunner()
+{
+    static std::function<bool(int, QWidget*)> s_fnRunner;
+    return s_fnRunner;
+}
+
 CDecoderMgr& PageDecoders()
 {
     return *Vexmira::CSingleton<CDecoderMgr>::GetInstance();
@@ -264,8 +270,16 @@ void CDeviceManageDlg::OnConfigDeviceClicked()
     const int32_t iUserID = PageDecoders().LoginForConfiguration(m_pSource->GetDecoderByIndex(source));
     if (iUserID < 0)
         return ShowInfoPopup(tr("Login failed!"), this);
-    // The decoder's parameter pages are not part of the library yet: the login is all it does.
-    ShowInfoPopup(tr("The decoder's remote configuration is not available."), this);
+    auto& fnRun = ConfigRunner();
+    if (!fnRun)
+        return ShowInfoPopup(tr("The decoder's remote configuration is not available."), this);
+    if (fnRun(iUserID, this))
+        WriteWallOperationLog(LOG_CONFIG_DECODER, QObject::tr("Config Decoder"));
+}
+
+void CDeviceManageDlg::SetConfigRunner(std::function<bool(int, QWidget*)> fnRunner)
+{
+    ConfigRunner() = std::move(fnRunner);
 }
 
 void CDeviceManageDlg::OnSearchDev(const QString& strFilter)

@@ -2,6 +2,7 @@
 
 #include "Frame/CBaseFrame.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui
@@ -33,6 +34,10 @@ public:
     void UpdateRight() override;
     void SetDecoderManageRight(bool bRight);
     void SetSupportScreenCtrl(bool bSupport);
+
+    // The remote configuration dialog lives in a part of the library built on this page's: the library
+    // hands its runner in (login id, parent; true when the dialog closed accepted). None: not offered.
+    static void SetConfigRunner(std::function<bool(int, QWidget*)> fnRunner);
 
     QSortFilterProxyModel* GetProxy() const { return m_pProxy; }
     DecodeDevModel* GetSourceModel() const { return m_pSource; }

@@ -107,12 +107,14 @@ void CNVRConfig::QueryRemoteFile()
     if (iHandle < 0)
     {
         // A search that could not be opened is no empty result.
-        ShowNVRFailure(IsPrivilegeError(static_cast<int>(QDR_GetLastError())) ? tr("No privilege to query files.")
-                                                                               : tr("Query remote file failed!"));
+        ShowNVRFailure(IsPrivilegeError(static_cast<int>(QDR_GetLastError()))
+                           ? tr("No privilege to query files.")
+                           : tr("Query remote file failed!"));
         return;
     }
     CProgress progress(this);
-    connect(this, &CNVRConfig::SetProgressChanged, &progress, qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(this, &CNVRConfig::SetProgressChanged, &progress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
     connect(&progress, &CProgress::SignalCancel, this, &CNVRConfig::OnCancelFindFile);
     m_RemoteFileSearchThread.SetFindHandle(iHandle);
     m_RemoteFileSearchThread.SetCheckable(false);
@@ -181,8 +183,8 @@ void CNVRConfig::OnRecordFileListClick(const QModelIndex& index)
 {
     if (index.column() != RemoteFileSearchThread::VIEW_COLUMN)
         return;
-    const QVariant record =
-        m_pUi->m_pFileTableView->GetItemData(index.row(), RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole);
+    const QVariant record = m_pUi->m_pFileTableView->GetItemData(
+        index.row(), RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole);
     if (!record.canConvert<QDR_FINDDATA_V30>())
         return;
     if (m_pRemotePlayWnd == nullptr)

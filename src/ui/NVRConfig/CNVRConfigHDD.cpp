@@ -72,8 +72,8 @@ void CNVRConfig::InitialControls_HDD()
 {
     Ui::NVRWndConfig& ui = *m_pUi;
     CTableView* pTable = ui.m_pHDDTreeView;
-    pTable->SetHeaderLabels(
-        {tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"), tr("Free Space(MB)"), tr("Status"), tr("Type")});
+    pTable->SetHeaderLabels({tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"), tr("Free Space(MB)"),
+                             tr("Status"), tr("Type")});
     const int aiWidths[] = {85, 75, 95, 105, 105, 75}; // the headers (with the box) and "Normal Status" whole
     for (int i = 0; i < 6; ++i)
         pTable->setColumnWidth(i, aiWidths[i]);
@@ -320,7 +320,8 @@ void CNVRConfig::RefreshHDDInfo(const std::vector<int>& vecDisks)
     {
         const int i = GetHDDIndex(iDisk);
         if (i >= 0)
-            WriteRecordField(struFresh.bytes, Disk(i) + DISK_GROUP, 4, ReadU32(m_HDCfg.Working(), Disk(i) + DISK_GROUP));
+            WriteRecordField(struFresh.bytes, Disk(i) + DISK_GROUP, 4,
+                             ReadU32(m_HDCfg.Working(), Disk(i) + DISK_GROUP));
     }
     m_HDCfg.working = struFresh;
     m_HDCfg.TakeFetched();

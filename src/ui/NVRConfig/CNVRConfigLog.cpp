@@ -47,12 +47,14 @@ void CNVRConfig::InitialControls_Log()
     InitialMainType();
     ui.m_pMinorTypecomboBox->view()->setFixedWidth(MINOR_POPUP_WIDTH);
     ui.m_pMinorTypecomboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{ui.m_pMainTypecomboBox, ui.m_pMinorTypecomboBox,
-                                                            ui.m_pLogStartDateTimeEdit, ui.m_pLogStopDateTimeEdit})
+    for (QWidget* pWidget :
+         std::initializer_list<QWidget*>{ui.m_pMainTypecomboBox, ui.m_pMinorTypecomboBox,
+                                         ui.m_pLogStartDateTimeEdit, ui.m_pLogStopDateTimeEdit})
         pWidget->setEnabled(false);
     CTableView* pTable = ui.m_pLogTreeView;
-    pTable->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"), tr("Remote Operator"),
-                             tr("Local Operator"), tr("Remote Host Address"), tr("Channel Name"), tr("Description")});
+    pTable->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
+                             tr("Remote Operator"), tr("Local Operator"), tr("Remote Host Address"),
+                             tr("Channel Name"), tr("Description")});
     const int aiWidths[] = {80, 120, 80, 120, 110, 100, 130, 100, 480}; // the headers whole
     for (int i = 0; i < 9; ++i)
         pTable->setColumnWidth(i, aiWidths[i]);
@@ -82,8 +84,8 @@ void CNVRConfig::ShowDeviceInfo_Log()
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     connect(&m_RemoteLogSearchThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
             &CNVRConfig::OnSetLogInfoNullToView, Qt::UniqueConnection);
-    connect(&m_RemoteLogSearchThread, &RemoteLogSearchThread::SetLogInfoToView, this, &CNVRConfig::OnSetLogInfoToView,
-            Qt::UniqueConnection);
+    connect(&m_RemoteLogSearchThread, &RemoteLogSearchThread::SetLogInfoToView, this,
+            &CNVRConfig::OnSetLogInfoToView, Qt::UniqueConnection);
 }
 
 void CNVRConfig::QueryModeChange()
@@ -127,7 +129,8 @@ void CNVRConfig::QueryRemoteLog()
     if ((iMode == MODE_TIME || iMode == MODE_TYPE_TIME) && start > stop)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this, false);
+            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this,
+            false);
         return;
     }
     const QDR_TIME struStart = SearchTimeOf(start);
@@ -143,7 +146,8 @@ void CNVRConfig::QueryRemoteLog()
     const int32_t iSmart = ops.FindDVRLog(m_lUserID, iMode, static_cast<uint32_t>(iMajor),
                                           static_cast<uint32_t>(iMinor), &struStart, &struStop, true);
     CProgress progress(this);
-    connect(this, &CNVRConfig::SetProgressChanged, &progress, qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(this, &CNVRConfig::SetProgressChanged, &progress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
     connect(&progress, &CProgress::SignalCancel, this, &CNVRConfig::OnCancelFindLog);
     m_RemoteLogSearchThread.SetSearchParam(iNormal, iSmart, iMode, iMajor, iMinor);
     m_RemoteLogSearchThread.start(QThread::InheritPriority);

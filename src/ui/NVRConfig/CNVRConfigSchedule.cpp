@@ -6,11 +6,11 @@
 #include "ui_NVRWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
-#include "Public/CSingleton.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CScheduleComBoBox.h"
+#include "Public/CSingleton.h"
 #include "Public/RecordFields.h"
 #include "Public/Schedule/ScheduleWidget.h"
 
@@ -63,7 +63,8 @@ bool CNVRConfig::GetDeviceConfig_Schedule()
 
 QString CNVRConfig::ScheduleChannelText(bool bIP, int iNumber)
 {
-    return (bIP ? tr("IP Camera") : tr("Camera")) + QStringLiteral("%1").arg(iNumber, 2, 10, QLatin1Char('0'));
+    return (bIP ? tr("IP Camera") : tr("Camera")) +
+           QStringLiteral("%1").arg(iNumber, 2, 10, QLatin1Char('0'));
 }
 
 void CNVRConfig::ShowDeviceInfo_Schedule()
@@ -77,9 +78,8 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
             pChannels->addItem(ScheduleChannelText(entry.bIP, entry.iNumber), entry.iData);
     }
     GetChannelSchedule();
-    m_pUi->m_pComboBoxSchedule->setEnabled(
-        Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RightKind::RIGHT_RECORD_SCHEDULE,
-                                                                       -1));
+    m_pUi->m_pComboBoxSchedule->setEnabled(Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
+        Vexmira::RightKind::RIGHT_RECORD_SCHEDULE, -1));
 }
 
 CNVRBlock<508>* CNVRConfig::CurrentScheduleRecord()

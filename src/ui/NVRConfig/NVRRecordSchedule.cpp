@@ -137,7 +137,8 @@ std::vector<tagChannelEntry> ChannelEntries(int iAnalog, std::span<const uint8_t
     for (int i = 0; i < iAnalogCount; ++i)
         vecEntries.push_back({false, i + 1, i});
     // A first channel of 0 would put the first IP channel before the records.
-    const int iFirst = std::max<int>(1, static_cast<int>(std::min<uint32_t>(ReadU32(ipBlock, IP_FIRST_CHANNEL), 65)));
+    const int iFirst =
+        std::max<int>(1, static_cast<int>(std::min<uint32_t>(ReadU32(ipBlock, IP_FIRST_CHANNEL), 65)));
     const int iCount = static_cast<int>(std::min<uint32_t>(ReadU32(ipBlock, IP_CHANNEL_COUNT), CHANNELS));
     for (int p = 0; p < iCount; ++p)
     {
