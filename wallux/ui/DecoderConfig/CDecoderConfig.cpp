@@ -288,7 +288,9 @@ void CDecoderConfig::InitialControls()
     ui.m_pLogTreeView->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
                                         tr("Remote Operator"), tr("Local Operator"),
                                         tr("Remote Host Address"), tr("Channel Name"), tr("Description")});
-    const int aiWidths[] = {80, 120, 80, 120, 80, 80, 80, 80, 480};
+    // The time column takes the whole "yyyy-MM-dd hh:mm:ss" and the minor type its longer names; the
+    // numbers column needs less than the other narrow ones.
+    const int aiWidths[] = {50, 150, 80, 150, 110, 110, 130, 100, 480};
     for (int i = 0; i < 9; ++i)
         ui.m_pLogTreeView->setColumnWidth(i, aiWidths[i]);
     const QDate today = QDate::currentDate();
