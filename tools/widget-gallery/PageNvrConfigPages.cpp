@@ -23,7 +23,8 @@ int32_t GalleryNVRLogin()
     PrepareGallerySite(true);
     QDR_Init();
     auto* pNVRs = Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance();
-    auto hNVR = pNVRs->GetNVRByName("Main NVR");
+    // A name of its own: the NVR page's shots list a "Main NVR" the world has no device for.
+    auto hNVR = pNVRs->GetNVRByName("Archive NVR");
     if (hNVR.IsEmpty())
     {
         QuadrelSim::DeviceSetup setup;
@@ -34,7 +35,7 @@ int32_t GalleryNVRLogin()
         setup.users.push_back({"admin", "12345"});
         setup.diskCount = 3;
         QuadrelSim::AddDevice(setup);
-        hNVR = pNVRs->AddNVRByAddress("Main NVR", "192.0.2.130", 8000, "admin", "12345");
+        hNVR = pNVRs->AddNVRByAddress("Archive NVR", "192.0.2.130", 8000, "admin", "12345");
     }
     if (hNVR.IsEmpty() || !(hNVR->IsLogin() || hNVR->Login()))
         return -1;
@@ -57,6 +58,7 @@ const GalleryRegistrar s_scheduleCopy("nvrcfg", "schedule-copy", &ShootScheduleC
 QImage ShootFormat()
 {
     CNVRConfig dialog;
+    dialog.SetTitle(QCoreApplication::translate("CNVRManage", "NVR Parameters"));
     dialog.SetUserID(GalleryNVRLogin());
     if (!dialog.ShowDeviceInfo())
         return {};

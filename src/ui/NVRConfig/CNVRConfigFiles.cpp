@@ -19,9 +19,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QIcon>
 #include <QLabel>
 #include <QMetaType>
+#include <QThread>
 
 namespace NVRConfigFilesPage
 {
@@ -120,6 +122,7 @@ void CNVRConfig::QueryRemoteFile()
     m_RemoteFileSearchThread.SetCheckable(false);
     m_RemoteFileSearchThread.Start();
     progress.exec();
+    FinishSearchThread(m_RemoteFileSearchThread);
     m_iFileChannel = static_cast<int>(condition.channel);
 }
 
@@ -142,6 +145,12 @@ void CNVRConfig::OnSetFileInfoNullToView()
 {
     emit SetProgressChanged(ProgressInfo{1, 1});
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No file found!"), this, false);
+}
+
+void FinishSearchThread(QThread& thread)
+{
+    while (!thread.wait(QDeadlineTimer(20)))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 ProgressInfo AppendSearchRows(QEvent* pEvent, CTableView* pTable)

@@ -152,6 +152,7 @@ void CNVRConfig::QueryRemoteLog()
     m_RemoteLogSearchThread.SetSearchParam(iNormal, iSmart, iMode, iMajor, iMinor);
     m_RemoteLogSearchThread.start(QThread::InheritPriority);
     progress.exec();
+    FinishSearchThread(m_RemoteLogSearchThread);
 }
 
 void CNVRConfig::OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
