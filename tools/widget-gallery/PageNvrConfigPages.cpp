@@ -9,6 +9,7 @@
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
