@@ -40,18 +40,26 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-// Lines right-aligned on a dark box.
-QImage RenderLines(const std::vector<std::string>& lines, int scale)
+// Lines right-aligned on a dark box, drawn into the picture of the last time when it has the size: a
+// new one each second per port was an allocation of its own.
+void RenderLines(const std::vector<std::string>& lines, int scale, QImage* image)
 {
     size_t longest = 0;
     for (const std::string& line : lines)
         longest = std::max(longest, line.size());
     if (longest == 0)
-        return QImage();
+    {
+        *image = QImage();
+        return;
+    }
     const int width = static_cast<int>(longest) * CWorldCaption::CELL_WIDTH * scale + scale;
     const int height = static_cast<int>(lines.size()) * CWorldCaption::LINE_HEIGHT * scale + scale;
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(BOX);
+    if (image->size() != QSize(width, height) || image->format() != QImage::Format_RGB32 ||
+        !image->isDetached())
+        *image = QImage(width, height, QImage::Format_RGB32);
+    image->fill(BOX);
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
     for (size_t i = 0; i < lines.size(); ++i)
     {
         const int top = scale + static_cast<int>(i) * CWorldCaption::LINE_HEIGHT * scale;
@@ -64,13 +72,12 @@ QImage RenderLines(const std::vector<std::string>& lines, int scale)
                     if (rows[row] & (0x10 >> col))
                         for (int dy = 0; dy < scale; ++dy)
                         {
-                            auto* line = reinterpret_cast<QRgb*>(image.scanLine(top + row * scale + dy));
+                            auto* line = reinterpret_cast<QRgb*>(bits + (top + row * scale + dy) * stride);
                             std::fill_n(line + left + col * scale, scale, INK);
                         }
             left += CWorldCaption::CELL_WIDTH * scale;
         }
     }
-    return image;
 }
 
 void Blit(QImage& image, const QImage& piece, int x, int y)
@@ -81,9 +88,13 @@ void Blit(QImage& image, const QImage& piece, int x, int y)
     const int y1 = std::min(image.height(), y + piece.height());
     if (x1 <= x0)
         return;
+    uchar* const to = image.bits(); // once: each row's own look-up checks for sharing again
+    const uchar* const from = piece.constBits();
+    const qsizetype toStride = image.bytesPerLine();
+    const qsizetype fromStride = piece.bytesPerLine();
     for (int row = y0; row < y1; ++row)
-        std::memcpy(reinterpret_cast<QRgb*>(image.scanLine(row)) + x0,
-                    reinterpret_cast<const QRgb*>(piece.constScanLine(row - y)) + (x0 - x),
+        std::memcpy(reinterpret_cast<QRgb*>(to + row * toStride) + x0,
+                    reinterpret_cast<const QRgb*>(from + (row - y) * fromStride) + (x0 - x),
                     static_cast<size_t>(x1 - x0) * sizeof(QRgb));
 }
 
@@ -114,7 +125,7 @@ void CWorldCaption::Paint(QImage& image, const QRect& source, int frameHeight, u
                           (p >> 22) & 15, (p >> 17) & 31, (p >> 12) & 31, (p >> 6) & 63, p & 63);
             lines.push_back(clock);
         }
-        m_image = RenderLines(lines, scale);
+        RenderLines(lines, scale, &m_image);
         m_scale = scale;
         m_time = packedTime;
         m_dirty = false;

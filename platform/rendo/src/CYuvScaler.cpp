@@ -301,9 +301,13 @@ VX_SSSE3 void CYuvScaler::Scale(const uint8_t* const planes[3], const int stride
             StoreRgb(Pick(yRow, m_luma[g]), Pick(uRow, m_chroma[g]), Pick(vRow, m_chroma[g]), dst + 32 * g);
         if (rest)
         {
-            StoreRgb(Pick(yRow, m_luma[full]), Pick(uRow, m_chroma[full]), Pick(vRow, m_chroma[full]),
-                     m_tail.data());
-            std::memcpy(dst + 32 * full, m_tail.data(), static_cast<size_t>(rest) * 4);
+            // The last group's pixels past the row land on the start of the next row, which is written
+            // after it: only the last row's go through a copy.
+            const bool spill = y + 1 < m_outHeight && m_outWidth >= 8 && outStride == m_outWidth * 4;
+            uint8_t* const tail = spill ? dst + 32 * full : m_tail.data();
+            StoreRgb(Pick(yRow, m_luma[full]), Pick(uRow, m_chroma[full]), Pick(vRow, m_chroma[full]), tail);
+            if (!spill)
+                std::memcpy(dst + 32 * full, m_tail.data(), static_cast<size_t>(rest) * 4);
         }
     }
 }

@@ -181,8 +181,7 @@ bool CPlayStream::Play(const uint8_t* pHeader, uint32_t uiHeaderLength, void* pW
     if (m_iPort < 0)
         return Refuse(CODE_NO_PORT);
     Stop();
-    if (!Vidra_SetStreamOpenMode(m_iPort, bRealTime ? 0 : 1) ||
-        !Vidra_SetDisplayCallBack(m_iPort, &PlayPortDisplayCallback) ||
+    if (!Vidra_SetStreamOpenMode(m_iPort, bRealTime ? 0 : 1) || !Vidra_SetDisplayCallBack(m_iPort, nullptr) ||
         !Vidra_OpenStream(m_iPort, pHeader, uiHeaderLength,
                           bRealTime ? PLAYER_BUFFER_BYTES : FILE_PLAYER_BUFFER_BYTES))
         return PlayerFailed();
@@ -431,7 +430,7 @@ bool CPlayStream::Snapshot(const STREAM_FILE_INFO& owner, const std::string& str
             return Refuse(CODE_SNAPSHOT);
         MakeDirRecursive(strFolder.c_str());
     }
-    switch (m_snapshot.Request(strSnapPath, SNAPSHOT_WAIT_MS))
+    switch (RequestSnapshot(strSnapPath))
     {
     case CSnapshotHandshake::Result::NoFrame:
         VX_LOG(LOG_ERR, "[qe]CPlayStream::Snapshot没有回调函数上来");
@@ -451,6 +450,25 @@ bool CPlayStream::Snapshot(const STREAM_FILE_INFO& owner, const std::string& str
     record.FileSize = KOLT_PathStat(strSnapPath.c_str(), &stat) == 0 ? static_cast<int32_t>(stat.size) : 0;
     m_struLastSnapshot = record;
     return true;
+}
+
+CSnapshotHandshake::Result CPlayStream::RequestSnapshot(const std::string& strPath)
+{
+    // Frames are handed up only while a snapshot waits for one: a display callback on every frame costs
+    // each shown frame a call out of the decode worker (and often the wake-up of another worker).
+    {
+        std::lock_guard<std::mutex> lock(m_snapshotWaitMutex);
+        if (m_iSnapshotWaits++ == 0 && !Vidra_SetDisplayCallBack(m_iPort, &PlayPortDisplayCallback))
+        {
+            --m_iSnapshotWaits;
+            return CSnapshotHandshake::Result::NoFrame;
+        }
+    }
+    const CSnapshotHandshake::Result result = m_snapshot.Request(strPath, SNAPSHOT_WAIT_MS);
+    std::lock_guard<std::mutex> lock(m_snapshotWaitMutex);
+    if (--m_iSnapshotWaits == 0)
+        Vidra_SetDisplayCallBack(m_iPort, nullptr);
+    return result;
 }
 
 bool CPlayStream::StartClips(const STREAM_FILE_INFO& owner, int64_t i64FileStartTime)

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,7 @@ public:
 
 private:
     void OnDisplay(char* pBuffer, int32_t iSize, int32_t iWidth, int32_t iHeight, int32_t iType);
+    CSnapshotHandshake::Result RequestSnapshot(const std::string& strPath);
     bool Refuse(uint32_t uiCode = 0);
     bool PlayerFailed();
     bool Step(bool bFaster);
@@ -172,6 +174,8 @@ private:
     CLIPFILE_DATA m_struLastClip;
     std::string m_strLastClipPath;
     CSnapshotHandshake m_snapshot;
+    std::mutex m_snapshotWaitMutex; // the display callback is registered while a snapshot waits
+    int m_iSnapshotWaits = 0;
     SnapshotFileInfo m_struLastSnapshot;
     CSoundShare m_sound;
     KOLT_Mutex m_mutex;
