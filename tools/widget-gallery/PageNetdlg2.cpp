@@ -11,6 +11,7 @@
 #include "Pages/Config/UPnPSettings.h"
 #include "Public/RecordFields.h"
 
+#include <QComboBox>
 #include <QTabWidget>
 
 #include <quadrel/Quadrel.h>
