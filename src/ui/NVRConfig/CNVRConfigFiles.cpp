@@ -19,11 +19,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QIcon>
 #include <QLabel>
 #include <QMetaType>
-#include <QThread>
 
 namespace NVRConfigFilesPage
 {
@@ -145,12 +143,6 @@ void CNVRConfig::OnSetFileInfoNullToView()
 {
     emit SetProgressChanged(ProgressInfo{1, 1});
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No file found!"), this, false);
-}
-
-void FinishSearchThread(QThread& thread)
-{
-    while (!thread.wait(QDeadlineTimer(20)))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 ProgressInfo AppendSearchRows(QEvent* pEvent, CTableView* pTable)

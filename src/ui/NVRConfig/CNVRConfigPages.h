@@ -12,15 +12,11 @@
 
 class CTableView;
 class QEvent;
-class QThread;
 class QTimer;
 struct ProgressInfo;
 
 // A batch of search rows (record files or device log) into its table, the last row shown; its counts.
 ProgressInfo AppendSearchRows(QEvent* pEvent, CTableView* pTable);
-// After its progress closed a search thread is still closing the device's searches: a search started at
-// once would find it running. Waits for its end, still taking what it posts.
-void FinishSearchThread(QThread& thread);
 
 struct NVRConfigHDDState
 {

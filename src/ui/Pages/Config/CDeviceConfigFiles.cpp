@@ -204,6 +204,7 @@ void CDeviceConfig::QueryRemoteFile()
     if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
         AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Query"));
     pProgress->exec();
+    FinishSearchThread(m_files.fileSearchThread);
     m_files.iFileSearchChannel = condition.channel;
 }
 
@@ -476,6 +477,7 @@ void CDeviceConfig::OnSnapshotSearchClick()
     if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
         AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Query"));
     pProgress->exec();
+    FinishSearchThread(*m_files.pSnapshotThread);
 }
 
 void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)

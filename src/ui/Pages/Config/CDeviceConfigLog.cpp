@@ -125,6 +125,7 @@ void CDeviceConfig::QueryRemoteLog()
     m_logSearchThread.SetSearchParam(iNormal, iSmart, iMode, iMajor, iMinor);
     m_logSearchThread.start(QThread::InheritPriority);
     pProgress->exec();
+    FinishSearchThread(m_logSearchThread);
 }
 
 void CDeviceConfig::OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)

@@ -3,7 +3,10 @@
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/TsanSync.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaType>
+#include <QThread>
 
 CSearchBatchHandOff::CSearchBatchHandOff()
 {
@@ -65,4 +68,10 @@ void CSearchBatchHandOff::Deliver(const QList<CTreeViewItem*>& lstItems, const s
     Vexmira::TsanRelease(this);
     fnEmit();
     m_wakeUp.wait(locker, [this] { return m_bStop || m_bWoken; });
+}
+
+void FinishSearchThread(QThread& thread)
+{
+    while (!thread.wait(QDeadlineTimer(20)))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

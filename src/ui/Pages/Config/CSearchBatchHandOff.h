@@ -8,6 +8,11 @@
 #include <mutex>
 
 class CTreeViewItem;
+class QThread;
+
+// After its progress closed a search thread is still closing the device's searches: a search started at
+// once would find it running. Waits for its end, still taking what it posts.
+void FinishSearchThread(QThread& thread);
 
 // The hand-off of a search thread's rows to its owner, one batch at a time: the worker emits a batch
 // under the lock and waits until the owner has taken it (WakeUp) or a stop comes. The rows of a batch
