@@ -78,6 +78,7 @@ bool StreamConfigPreviewThread::Run()
 {
     if (!m_bPending.load())
     {
+        // Polled, not woken: the pause lets a burst of camera changes collapse into its last request.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         return true;
     }

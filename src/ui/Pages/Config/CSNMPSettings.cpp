@@ -100,12 +100,8 @@ CSNMPSettings::CSNMPSettings(QWidget* pParent) : CBaseDialog(pParent)
         ui.m_pRLicensepw, ui.m_pRLicensepwConfirm,   ui.radioButton_ROPrivtype1, ui.radioButton_ROPrivtype2,
         ui.m_pRPrivatepw, ui.m_pRPrivatepwConfirm};
     for (QLabel* pHeading : {ui.label_2, ui.label_6})
-        pHeading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
-    m_pTabWidget->setStyleSheet(QStringLiteral(
-        "QTabBar::tab{background: rgb(210, 210, 210); border: 2px solid rgb(188, 188, 188);"
-        " border-top-left-radius: 4px; border-top-right-radius: 4px; min-width: 24ex; padding: 2px;}"
-        "QTabBar::tab:selected{background: rgb(227, 227, 227);}"
-        "QTabBar::tab:!selected{margin-top: 2px;}"));
+        pHeading->setProperty("cfgRole", QStringLiteral("caption"));
+    m_pTabWidget->setProperty("cfgRole", QStringLiteral("tabs"));
     // Communities and passwords are secrets.
     for (QLineEdit* pEdit : {m_plineEdit_Community_Read, m_plineEdit_Community_Write})
     {

@@ -274,7 +274,7 @@ CWifiSettings::CWifiSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_pcomboBox_DHCP = ui.comboBox_DHCP;
     m_pcheckBox_Obtain = ui.checkBox_Obtain;
     for (QLabel* pHeading : {ui.label, ui.label_2})
-        pHeading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+        pHeading->setProperty("cfgRole", QStringLiteral("caption"));
     // Keys and passwords are secrets.
     for (QLineEdit* pEdit : {ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4,
                              ui.m_plineEdit_Password})

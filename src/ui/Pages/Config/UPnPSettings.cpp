@@ -45,7 +45,7 @@ UPnPSettings::UPnPSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_plineEdit_RtspPort = ui.m_plineEdit_RtspPort;
     m_ptreeView_PortStatus = ui.m_ptreeView_PortStatus;
     for (QLabel* pHeading : {ui.m_plabel_PortType, ui.m_plabel_PortStatus})
-        pHeading->setStyleSheet(QStringLiteral("color: rgb(88, 166, 220);"));
+        pHeading->setProperty("cfgRole", QStringLiteral("caption"));
     // Fields of a fixed width stay at the left, so that the form spans its frame.
     for (QWidget* pWidget : std::initializer_list<QWidget*>{
              ui.m_plabel_PortType, ui.label, ui.label_2, ui.m_plabel_RtspPort, ui.m_plabel_PortStatus,
