@@ -7,6 +7,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "Pages/Config/DiskTableLayout.h"
 #include "Public/CWarningDlg.h"
 #include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
@@ -23,24 +24,9 @@
 namespace NVRConfigHDDPage
 {
 
-constexpr size_t DISK_COUNT = 4;
-constexpr size_t DISKS = 8;
-constexpr size_t DISK_BYTES = 144;
-constexpr int DISK_ENTRIES = 33;
-constexpr size_t DISK_NUMBER = 0;
-constexpr size_t DISK_CAPACITY = 4;
-constexpr size_t DISK_FREE = 8;
-constexpr size_t DISK_STATUS = 12;
-constexpr size_t DISK_TYPE = 17;
-constexpr size_t DISK_LETTER = 18;
-constexpr size_t DISK_GROUP = 20;
+using namespace DiskTableLayout;
 // A device that stops answering the progress query fails the disk after this many polls in a row.
 constexpr int FORMAT_QUERIES_MAX = 30;
-
-size_t Disk(int i)
-{
-    return DISKS + DISK_BYTES * static_cast<size_t>(i);
-}
 
 QString StatusText(uint32_t nStatus)
 {
@@ -123,7 +109,7 @@ void CNVRConfig::ShowDeviceInfo_HDD()
         const int iRow = pTable->AppendRow();
         pTable->SetItemCheckState(iRow, 0, false);
         pTable->SetItemText(iRow, 0, QString::number(ReadU32(disks, nDisk + DISK_NUMBER) + 1));
-        const char cLetter = static_cast<char>(ReadU8(disks, nDisk + DISK_LETTER));
+        const char cLetter = static_cast<char>(ReadU8(disks, nDisk + DISK_DRIVE));
         pTable->SetItemText(iRow, 1, cLetter != 0 ? QString(QLatin1Char(cLetter)) : QString());
         pTable->SetItemText(iRow, 2, QString::number(ReadU32(disks, nDisk + DISK_CAPACITY)));
         pTable->SetItemText(iRow, 3, QString::number(ReadU32(disks, nDisk + DISK_FREE)));

@@ -8,6 +8,7 @@
 #include "CHDDGroupAttribute.h"
 #include "CNFSSettings.h"
 #include "CRaidConfigDlg.h"
+#include "DiskTableLayout.h"
 #include "ESATASASUsage.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -34,19 +35,7 @@ namespace DevcfgHDDPage
 constexpr size_t QUOTA_BYTES = 160;
 constexpr int QUOTA_SLOTS = 64;
 
-// The disk table: a count, then 33 entries of 144 bytes.
-constexpr size_t DISK_COUNT = 4;
-constexpr size_t DISKS = 8;
-constexpr size_t DISK_ENTRY = 144;
-constexpr int DISK_ENTRIES = 33;
-constexpr size_t DISK_NUMBER = 0;
-constexpr size_t DISK_CAPACITY = 4;
-constexpr size_t DISK_FREE = 8;
-constexpr size_t DISK_STATUS = 12;
-constexpr size_t DISK_ATTRIBUTE = 16;
-constexpr size_t DISK_TYPE = 17;
-constexpr size_t DISK_DRIVE = 18;
-constexpr size_t DISK_GROUP = 20;
+using namespace DiskTableLayout;
 // The work state: 33 entries of 12 bytes from byte 4.
 constexpr size_t WORK_DISKS = 4;
 constexpr size_t WORK_ENTRY = 12;
@@ -62,11 +51,6 @@ constexpr int MOBILE_TYPE = 2301;
 constexpr int NO_GROUP_TYPE = 200;
 constexpr int FORMAT_QUERIES_MAX = 30; // failed progress queries in a row that fail the disk
 constexpr int32_t DELETE_DISKS_COMMAND = 6107;
-
-size_t Disk(int i)
-{
-    return DISKS + DISK_ENTRY * static_cast<size_t>(i);
-}
 
 QString DiskStatusText(uint32_t nStatus)
 {
