@@ -42,6 +42,30 @@ protected:
         return block;
     }
 
+    // A twin of the device at another address, with the same defaults: its id, and a login to it.
+    struct Twin
+    {
+        int id = -1;
+        int32_t user = -1;
+        std::vector<uint8_t> Get(uint32_t command, int32_t channel, uint32_t size) const
+        {
+            std::vector<uint8_t> block(size, 0xEE);
+            EXPECT_TRUE(QDR_GetDVRConfig(user, command, channel, block.data(), size, nullptr));
+            return block;
+        }
+    };
+    Twin AddTwin(const std::string& address)
+    {
+        DeviceSetup setup;
+        EXPECT_TRUE(GetDevice(m_device, &setup));
+        setup.address = address;
+        setup.serial += "-" + address;
+        Twin twin;
+        twin.id = Add(setup);
+        twin.user = Login(address);
+        return twin;
+    }
+
     int m_device = -1;
     int32_t m_user = -1;
 };
@@ -150,22 +174,14 @@ TEST_F(QuadrelConfig, SetThenGetReturnsEveryByteUnchanged)
 
 TEST_F(QuadrelConfig, DevicesOfOneSetupKeepTheirBlocksApart)
 {
-    // A twin of the device at another address: the same defaults, then each its own changes.
-    DeviceSetup setup;
-    ASSERT_TRUE(GetDevice(m_device, &setup));
-    setup.address = "192.0.2.13";
-    setup.serial += "-twin";
-    const int twin = Add(setup);
-    const int32_t twinUser = Login("192.0.2.13");
-    ASSERT_GE(twinUser, 0);
+    // A twin of the device: the same defaults, then each its own changes.
+    const Twin twin = AddTwin("192.0.2.13");
+    ASSERT_GE(twin.user, 0);
+    const int32_t twinUser = twin.user;
     ASSERT_TRUE(SetConfigEffects(m_device, false));
-    ASSERT_TRUE(SetConfigEffects(twin, false));
+    ASSERT_TRUE(SetConfigEffects(twin.id, false));
     const auto twinGet = [&](uint32_t command, int32_t channel, uint32_t size)
-    {
-        std::vector<uint8_t> block(size, 0xEE);
-        EXPECT_TRUE(QDR_GetDVRConfig(twinUser, command, channel, block.data(), size, nullptr));
-        return block;
-    };
+    { return twin.Get(command, channel, size); };
     const auto ipDefaults = Get(QDR_GET_IPPARA_CFG, 0, sizeof(QDR_IPPARA_CFG));
     ASSERT_EQ(ipDefaults, twinGet(QDR_GET_IPPARA_CFG, 0, sizeof(QDR_IPPARA_CFG)));
 
@@ -188,6 +204,37 @@ TEST_F(QuadrelConfig, DevicesOfOneSetupKeepTheirBlocksApart)
     ASSERT_TRUE(PokeConfig(m_device, QDR_GET_PICTURE_CFG, 1, poked));
     EXPECT_EQ(poked, Get(QDR_GET_PICTURE_CFG, 1, sizeof(QDR_PICTURE_CFG)));
     EXPECT_EQ(picture, twinGet(QDR_GET_PICTURE_CFG, 1, sizeof(QDR_PICTURE_CFG)));
+}
+
+TEST_F(QuadrelConfig, ReadsKeepTwinDevicesOnOneCopyOfTheirDefaults)
+{
+    // With effects on, reads work out the IP channels' state and the network blocks that follow the
+    // world: none of that may give each of a thousand devices a private copy of what it only read.
+    const Twin twin = AddTwin("192.0.2.14");
+    ASSERT_GE(twin.user, 0);
+    struct Read
+    {
+        uint32_t command;
+        int32_t channel;
+        uint32_t size;
+    };
+    const Read reads[] = {{QDR_GET_IPPARA_CFG, 0, sizeof(QDR_IPPARA_CFG)},
+                          {QDR_GET_PICTURE_CFG, 1, sizeof(QDR_PICTURE_CFG)},
+                          {QDR_GET_COMPRESS_CFG, 1, sizeof(QDR_COMPRESS_CFG)}};
+    for (const Read& read : reads)
+    {
+        SCOPED_TRACE(read.command);
+        EXPECT_EQ(Get(read.command, read.channel, read.size),
+                  twin.Get(read.command, read.channel, read.size));
+        EXPECT_TRUE(ConfigBlockShared(m_device, read.command, read.channel));
+        EXPECT_TRUE(ConfigBlockShared(twin.id, read.command, read.channel));
+    }
+    // A change is the device's own.
+    std::vector<uint8_t> picture = Get(QDR_GET_PICTURE_CFG, 1, sizeof(QDR_PICTURE_CFG));
+    picture[7] ^= 0x42;
+    ASSERT_TRUE(PokeConfig(m_device, QDR_GET_PICTURE_CFG, 1, picture));
+    EXPECT_FALSE(ConfigBlockShared(m_device, QDR_GET_PICTURE_CFG, 1));
+    EXPECT_TRUE(ConfigBlockShared(twin.id, QDR_GET_PICTURE_CFG, 1));
 }
 
 TEST_F(QuadrelConfig, BadRequestsFailWithTheirCodeAndChangeNothing)

@@ -697,6 +697,11 @@ bool PokeConfig(int id, uint32_t command, int32_t channel, const std::vector<uin
     return World().PokeConfig(id, command, channel, bytes);
 }
 
+bool ConfigBlockShared(int id, uint32_t command, int32_t channel)
+{
+    return World().ConfigBlockShared(id, command, channel);
+}
+
 std::vector<uint32_t> ConfigGetCommands()
 {
     std::vector<uint32_t> commands;

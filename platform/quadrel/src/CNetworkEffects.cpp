@@ -188,6 +188,11 @@ void CNetworkEffects::AfterSet(CSimWorld& world, CSimDevice& device, uint32_t ke
     }
 }
 
+bool CNetworkEffects::ChangesOnGet(uint32_t key)
+{
+    return key == AP_LIST_GET || key == KEY_UPNP_NAT;
+}
+
 void CNetworkEffects::BeforeGet(CSimDevice& device, uint32_t key, std::vector<uint8_t>& block)
 {
     if (key == AP_LIST_GET)

@@ -28,6 +28,8 @@ public:
                          const std::vector<uint8_t>& after);
     // Blocks that follow the world: the access-point list and the mapping state (under the world's lock).
     static void BeforeGet(CSimDevice& device, uint32_t key, std::vector<uint8_t>& block);
+    // Whether BeforeGet writes the block of this key; others are read as stored.
+    static bool ChangesOnGet(uint32_t key);
     // The WPS remote controls (3223 a new PIN, 3220 connect): 0 or the error (under the world's lock).
     static uint32_t RemoteControl(CSimWorld& world, CSimDevice& device, uint32_t command,
                                   const uint8_t* block);

@@ -54,6 +54,8 @@ public:
     // The same block to read; valid until the next change of it.
     const std::vector<uint8_t>& ReadBlock(const ConfigCommand& command, int32_t index);
     bool HasBlock(uint32_t key, int32_t index) const;
+    // Whether the block is still the copy shared with the devices of the same defaults.
+    bool IsSharedBlock(const ConfigCommand& command, int32_t index) { return Stored(command, index).shared; }
     void ResetChannelBlocks();
     // Factory defaults again for every block, and for what a decoder shows.
     void ResetAllBlocks()

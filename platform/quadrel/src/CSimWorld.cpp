@@ -630,9 +630,16 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
         }
         return QDR_ERR_NONE;
     }
+    // A read keeps the block shared with the other devices' equal defaults unless it changes it: a
+    // thousand recorders each holding a private copy of every block they were asked for is no small heap.
     if (entry->Key() == QDR_GET_IPPARA_CFG && device->m_bEffects)
-        WorkOutOnline(*device, device->Block(*entry, index));
-    if (device->m_bEffects)
+    {
+        std::vector<uint8_t> worked = device->ReadBlock(*entry, index);
+        WorkOutOnline(*device, worked);
+        if (worked != device->ReadBlock(*entry, index))
+            device->Block(*entry, index) = std::move(worked);
+    }
+    if (device->m_bEffects && CNetworkEffects::ChangesOnGet(entry->Key()))
         CNetworkEffects::BeforeGet(*device, entry->Key(), device->Block(*entry, index));
     std::memcpy(out, device->ReadBlock(*entry, index).data(), entry->size);
     if (returned)
@@ -1142,6 +1149,15 @@ bool CSimWorld::PokeConfig(int id, uint32_t command, int32_t channel, const std:
                           device.Block(entry, index) = bytes;
                   });
     return stored;
+}
+
+bool CSimWorld::ConfigBlockShared(int id, uint32_t command, int32_t channel)
+{
+    bool shared = false;
+    OnStoredBlock(id, command, channel,
+                  [&](CSimDevice& device, const ConfigCommand& entry, int32_t index)
+                  { shared = device.IsSharedBlock(entry, index); });
+    return shared;
 }
 
 bool CSimWorld::DefaultConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes)

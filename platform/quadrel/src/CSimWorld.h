@@ -118,6 +118,7 @@ public:
     int DeviceOfSession(int32_t userId) const;
     bool PeekConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes);
     bool PokeConfig(int id, uint32_t command, int32_t channel, const std::vector<uint8_t>& bytes);
+    bool ConfigBlockShared(int id, uint32_t command, int32_t channel);
     bool DefaultConfig(int id, uint32_t command, int32_t channel, std::vector<uint8_t>* bytes);
 
     // ---- device operations ----

@@ -561,6 +561,8 @@ bool SetConfigEffects(int id, bool on);
 bool NeedsReboot(int id);
 // Stores a block as a set would, without the journal, rights or effects.
 bool PokeConfig(int id, uint32_t command, int32_t channel, const std::vector<uint8_t>& bytes);
+// Whether the device still holds the block as the one copy shared by the devices of equal defaults.
+bool ConfigBlockShared(int id, uint32_t command, int32_t channel);
 // The get commands of every configuration block the devices know (those with a get side).
 std::vector<uint32_t> ConfigGetCommands();
 // The factory default of a command and channel, whatever the device stores now.
