@@ -39,6 +39,28 @@ TEST(TimelineView, RendersOnlyWithASizeAndOncePerBurst)
     EXPECT_EQ(view.BackBuffer().deviceIndependentSize().toSize(), view.size());
 }
 
+TEST(TimelineView, AHiddenViewRendersWhenShown)
+{
+    // The pages made at start are hidden: their charts hold no buffer and draw nothing until shown,
+    // then draw what was asked for meanwhile, once.
+    CChartView view;
+    view.resize(600, 60);
+    view.PostUpdate();
+    view.Render();
+    Flush(&view);
+    EXPECT_EQ(view.RenderCount(), 0);
+    EXPECT_TRUE(view.BackBuffer().isNull());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_GE(view.RenderCount(), 1);
+    EXPECT_EQ(view.BackBuffer().deviceIndependentSize().toSize(), view.size());
+    view.hide();
+    const int iShown = view.RenderCount();
+    view.PostUpdate();
+    Flush(&view);
+    EXPECT_EQ(view.RenderCount(), iShown);
+}
+
 TEST(TimelineView, ButtonsWidenTheRightMargin)
 {
     CChartView view;

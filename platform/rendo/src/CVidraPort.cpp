@@ -54,7 +54,6 @@ void SetFileTimeScale(double scale)
 
 CVidraPort::CVidraPort(int32_t port) : m_port(port)
 {
-    m_chunk.resize(CHUNK);
     m_spareFrames.reserve(SPARE_FRAMES);
 }
 
@@ -290,6 +289,7 @@ bool CVidraPort::Close(bool file)
     ff::av_frame_free(&m_lastFrame);
     m_reader.Reset();
     m_ring.Reset(0);
+    std::vector<uint8_t>().swap(m_chunk);
     m_index = vxs::CStreamIndex();
     CSoundOutput::Instance().ForgetPort(m_port);
     return true;
@@ -692,6 +692,10 @@ void CVidraPort::ClearQueue()
 
 bool CVidraPort::ReadMore()
 {
+    // Only a port with a source reads: the many that wait for one (every window's player is taken at
+    // start) hold no buffer.
+    if (m_chunk.empty())
+        m_chunk.resize(CHUNK);
     size_t got = 0;
     if (m_source == Source::Stream)
         got = m_ring.Read(m_chunk.data(), m_chunk.size(), &m_chunkArrival);

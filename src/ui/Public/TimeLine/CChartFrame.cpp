@@ -48,10 +48,16 @@ void CChartFrame::customEvent(QEvent* pEvent)
 
 void CChartFrame::Render()
 {
+    if (!isVisible())
+    {
+        m_bStale = true;
+        return;
+    }
     if (size().isEmpty())
     {
         return;
     }
+    m_bStale = false;
     const qreal dRatio = devicePixelRatioF();
     const QSize pixels = size() * dRatio;
     // The background covers the whole buffer, so one of the same size is painted over.
@@ -74,6 +80,13 @@ void CChartFrame::Render()
     painter.end();
     ++m_iRenderCount;
     update();
+}
+
+void CChartFrame::showEvent(QShowEvent* pEvent)
+{
+    QFrame::showEvent(pEvent);
+    if (m_bStale)
+        Render();
 }
 
 void CChartFrame::PaintCentreText(QPainter& painter, int cx, const QColor& color)

@@ -10,7 +10,8 @@ class CPushButton;
 
 // What both chart views share: the chart is rendered into a back buffer only when asked (resize, or an
 // update event posted to the view), and paint events copy that buffer. Posted updates are counted, so
-// a burst of changes in one turn of the event loop renders once, at the last of them.
+// a burst of changes in one turn of the event loop renders once, at the last of them. A hidden view
+// (the pages made at start) renders when it is shown.
 class CChartFrame : public QFrame, public CAxisPanel
 {
     Q_OBJECT
@@ -46,6 +47,7 @@ protected:
     // Draws the centre text with its box centred at (cx, 5).
     void PaintCentreText(QPainter& painter, int cx, const QColor& color);
     void customEvent(QEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
     // Auto-repeating: a held button moves or zooms step by step.
     CDelayButton* m_pMoveLeftBtn;
@@ -58,5 +60,6 @@ protected:
 
 private:
     int m_iPendingUpdates = 0;
+    bool m_bStale = false; // a render was asked for while hidden
     int m_iRenderCount = 0;
 };
