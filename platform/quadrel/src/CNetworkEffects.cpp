@@ -188,38 +188,36 @@ void CNetworkEffects::AfterSet(CSimWorld& world, CSimDevice& device, uint32_t ke
     }
 }
 
-bool CNetworkEffects::ChangesOnGet(uint32_t key)
+void CNetworkEffects::BeforeGet(CSimDevice& device, const ConfigCommand& entry, int32_t index)
 {
-    return key == AP_LIST_GET || key == KEY_UPNP_NAT;
-}
-
-void CNetworkEffects::BeforeGet(CSimDevice& device, uint32_t key, std::vector<uint8_t>& block)
-{
-    if (key == AP_LIST_GET)
+    // Only these two take the device's own copy of their block: a read of any other keeps the copy it
+    // shares with the devices of equal defaults.
+    if (entry.Key() == AP_LIST_GET)
     {
-        FillAccessPoints(device, block.data());
+        FillAccessPoints(device, device.Block(entry, index).data());
         return;
     }
-    if (key != KEY_UPNP_NAT)
+    if (entry.Key() != KEY_UPNP_NAT)
         return;
     const NetworkState& state = StateOf(device);
     QDR_UPNPCFG upnp;
-    std::memcpy(&upnp, BlockOf(device, UPNP_GET).data(), sizeof(upnp));
+    bool isSet = false;
+    std::memcpy(&upnp, device.ReadBlock(*CConfigCatalog::Find(UPNP_GET, &isSet), 0).data(), sizeof(upnp));
     QDR_UPNP_NAT_STATE nat{};
     for (size_t i = 0; i < 3 && upnp.enable != 0; ++i)
     {
-        QDR_UPNP_PORT_STATE& entry = nat.entries[i];
-        entry.enable = upnp.ports[i].enable != 0 ? 1 : 0;
-        entry.port = entry.externalPort = upnp.ports[i].port;
+        QDR_UPNP_PORT_STATE& mapped = nat.entries[i];
+        mapped.enable = upnp.ports[i].enable != 0 ? 1 : 0;
+        mapped.port = mapped.externalPort = upnp.ports[i].port;
         if (!state.router)
         {
-            entry.state = 1;
+            mapped.state = 1;
             continue;
         }
-        std::snprintf(entry.externalAddress, sizeof(entry.externalAddress), "%s", ROUTER_ADDRESS);
-        entry.state = state.upnpValidAt >= 0 && World().Clock().Now() >= state.upnpValidAt ? 3 : 0;
+        std::snprintf(mapped.externalAddress, sizeof(mapped.externalAddress), "%s", ROUTER_ADDRESS);
+        mapped.state = state.upnpValidAt >= 0 && World().Clock().Now() >= state.upnpValidAt ? 3 : 0;
     }
-    std::memcpy(block.data(), &nat, sizeof(nat));
+    std::memcpy(device.Block(entry, index).data(), &nat, sizeof(nat));
 }
 
 void CNetworkEffects::FillAccessPoints(const CSimDevice& device, uint8_t* block)

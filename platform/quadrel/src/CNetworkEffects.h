@@ -13,6 +13,7 @@ namespace QuadrelSim
 
 class CSimDevice;
 class CSimWorld;
+struct ConfigCommand;
 
 class CNetworkEffects
 {
@@ -26,10 +27,9 @@ public:
     // After a set the device took (under the world's lock).
     static void AfterSet(CSimWorld& world, CSimDevice& device, uint32_t key,
                          const std::vector<uint8_t>& after);
-    // Blocks that follow the world: the access-point list and the mapping state (under the world's lock).
-    static void BeforeGet(CSimDevice& device, uint32_t key, std::vector<uint8_t>& block);
-    // Whether BeforeGet writes the block of this key; others are read as stored.
-    static bool ChangesOnGet(uint32_t key);
+    // Blocks that follow the world: the access-point list and the mapping state, written into the device's
+    // block before it is read; any other block is left as stored (under the world's lock).
+    static void BeforeGet(CSimDevice& device, const ConfigCommand& entry, int32_t index);
     // The WPS remote controls (3223 a new PIN, 3220 connect): 0 or the error (under the world's lock).
     static uint32_t RemoteControl(CSimWorld& world, CSimDevice& device, uint32_t command,
                                   const uint8_t* block);

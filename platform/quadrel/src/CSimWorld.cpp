@@ -639,8 +639,8 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
         if (worked != device->ReadBlock(*entry, index))
             device->Block(*entry, index) = std::move(worked);
     }
-    if (device->m_bEffects && CNetworkEffects::ChangesOnGet(entry->Key()))
-        CNetworkEffects::BeforeGet(*device, entry->Key(), device->Block(*entry, index));
+    if (device->m_bEffects)
+        CNetworkEffects::BeforeGet(*device, *entry, index);
     std::memcpy(out, device->ReadBlock(*entry, index).data(), entry->size);
     if (returned)
         *returned = entry->size;
