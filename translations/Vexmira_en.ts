@@ -7547,38 +7547,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Operation time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Major Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minor Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No query log privilege.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -55,11 +55,9 @@ void CNVRConfig::InitialControls_Files()
         pTable->setColumnWidth(i, aiWidths[i]);
     pTable->setColumnHidden(NVRConfigFilesPage::STATUS_COLUMN, true);
     pTable->SetMouseTracking(true);
-    const QDate today = QDate::currentDate();
     ui.m_pFileStartDateTimeEdit->setCalendarPopup(true);
     ui.m_pFileStopDateTimeEdit->setCalendarPopup(true);
-    ui.m_pFileStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    ui.m_pFileStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    SetSearchToday(ui.m_pFileStartDateTimeEdit, ui.m_pFileStopDateTimeEdit);
 }
 
 bool CNVRConfig::GetDeviceConfig_Files()

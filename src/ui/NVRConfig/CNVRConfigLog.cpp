@@ -51,17 +51,8 @@ void CNVRConfig::InitialControls_Log()
          std::initializer_list<QWidget*>{ui.m_pMainTypecomboBox, ui.m_pMinorTypecomboBox,
                                          ui.m_pLogStartDateTimeEdit, ui.m_pLogStopDateTimeEdit})
         pWidget->setEnabled(false);
-    CTableView* pTable = ui.m_pLogTreeView;
-    pTable->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
-                             tr("Remote Operator"), tr("Local Operator"), tr("Remote Host Address"),
-                             tr("Channel Name"), tr("Description")});
-    const int aiWidths[] = {80, 120, 80, 120, 110, 100, 130, 100, 480}; // the headers whole
-    for (int i = 0; i < 9; ++i)
-        pTable->setColumnWidth(i, aiWidths[i]);
-    pTable->SetMouseTracking(true);
-    const QDate today = QDate::currentDate();
-    ui.m_pLogStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    ui.m_pLogStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    CDeviceLogTypes::SetUpTable(ui.m_pLogTreeView);
+    SetSearchToday(ui.m_pLogStartDateTimeEdit, ui.m_pLogStopDateTimeEdit);
 }
 
 void CNVRConfig::InitialMainType()

@@ -99,11 +99,8 @@ void CDeviceConfig::InitialControls_Files()
     };
     for (const auto& [pszType, iType] : types)
         ui.m_pSnapshotTypeCmb->addItem(tr(pszType), iType);
-    const QDate today = QDate::currentDate();
-    for (CDateTimeEdit* pStart : {ui.m_pFileStartDateTimeEdit, ui.m_pSnapshotStartDateTime})
-        pStart->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    for (CDateTimeEdit* pStop : {ui.m_pFileStopDateTimeEdit, ui.m_pSnapshotStopDateTime})
-        pStop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    SetSearchToday(ui.m_pFileStartDateTimeEdit, ui.m_pFileStopDateTimeEdit);
+    SetSearchToday(ui.m_pSnapshotStartDateTime, ui.m_pSnapshotStopDateTime);
     SetHelpBanner(ROW_FILES, tr("Search and view the record files of a device."), QString());
 }
 

@@ -3,6 +3,8 @@
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "Public/CSingleton.h"
 
+#include "Public/Table/CTableView.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 
@@ -248,4 +250,25 @@ void CDeviceLogTypes::FillMinorBox(QComboBox* pBox, int iMajor)
 int32_t CDeviceLogTypes::CurrentCode(const QComboBox* pBox)
 {
     return pBox->currentIndex() < 0 ? 0 : pBox->currentData().toInt();
+}
+
+void CDeviceLogTypes::SetUpTable(CTableView* pTable)
+{
+    static constexpr const char* kCaptions[] = {QT_TRANSLATE_NOOP("CDeviceConfig", "ID"),
+                                                QT_TRANSLATE_NOOP("CDeviceConfig", "Operation time"),
+                                                QT_TRANSLATE_NOOP("CDeviceConfig", "Major Type"),
+                                                QT_TRANSLATE_NOOP("CDeviceConfig", "Minor Type"),
+                                                QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Operator"),
+                                                QT_TRANSLATE_NOOP("CDeviceConfig", "Local Operator"),
+                                                QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Host Address"),
+                                                QT_TRANSLATE_NOOP("CDeviceConfig", "Channel Name"),
+                                                QT_TRANSLATE_NOOP("CDeviceConfig", "Description")};
+    static constexpr int kWidths[] = {80, 120, 80, 120, 110, 100, 130, 100, 480}; // the headers whole
+    QStringList lstCaptions;
+    for (const char* pszCaption : kCaptions)
+        lstCaptions << QCoreApplication::translate(CONTEXT, pszCaption);
+    pTable->SetHeaderLabels(lstCaptions);
+    for (int i = 0; i < static_cast<int>(std::size(kWidths)); ++i)
+        pTable->setColumnWidth(i, kWidths[i]);
+    pTable->SetMouseTracking(true);
 }

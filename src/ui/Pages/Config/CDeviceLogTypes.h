@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+class CTableView;
 class QComboBox;
 
 // The major and minor log types the device-log search offers, in the order of their boxes. The codes
@@ -33,4 +34,6 @@ public:
     static void FillMinorBox(QComboBox* pBox, int iMajor);
     // The code of the box's current entry, 0 when it has none.
     static int32_t CurrentCode(const QComboBox* pBox);
+    // The found-log table's columns: captions, widths that show them whole, and row tracking.
+    static void SetUpTable(CTableView* pTable);
 };

@@ -3,6 +3,7 @@
 #include <quadrel/Quadrel.h>
 
 #include <QDateTime>
+#include <QDateTimeEdit>
 
 // The time of a device search condition (record files, device log) from a date-time edit's value.
 inline QDR_TIME SearchTimeOf(const QDateTime& time)
@@ -15,4 +16,12 @@ inline QDR_TIME SearchTimeOf(const QDateTime& time)
     record.minute = static_cast<uint32_t>(time.time().minute());
     record.second = static_cast<uint32_t>(time.time().second());
     return record;
+}
+
+// A search's start and stop edits on the whole of today, as the search pages open.
+inline void SetSearchToday(QDateTimeEdit* pStart, QDateTimeEdit* pStop)
+{
+    const QDate today = QDate::currentDate();
+    pStart->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    pStop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
 }
