@@ -242,7 +242,6 @@ protected:
 
     // ---- the HDD, Schedule and Exception pages' own helpers (their files) -------------------------------
     // The entry of the disk block with that device disk number, -1 for none.
-    int GetHDDIndex(int iDisk) const;
     // The disks read again after a format run; the formatted disks keep the groups shown before.
     void RefreshHDDInfo(const std::vector<int>& vecDisks);
     // "Camera01", "IP Camera03": a channel of the Schedule and Files lists.

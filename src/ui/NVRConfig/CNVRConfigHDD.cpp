@@ -281,19 +281,6 @@ void CNVRConfig::FormatOnTimer()
     next();
 }
 
-int CNVRConfig::GetHDDIndex(int iDisk) const
-{
-    using namespace NVRConfigHDDPage;
-    if (iDisk < 0)
-        return -1;
-    for (int i = 0; i < DISK_ENTRIES; ++i)
-    {
-        if (ReadU32(m_HDCfg.Working(), Disk(i) + DISK_NUMBER) == static_cast<uint32_t>(iDisk))
-            return i;
-    }
-    return -1;
-}
-
 void CNVRConfig::RefreshHDDInfo(const std::vector<int>& vecDisks)
 {
     using namespace NVRConfigHDDPage;
@@ -304,7 +291,7 @@ void CNVRConfig::RefreshHDDInfo(const std::vector<int>& vecDisks)
         return;
     for (const int iDisk : vecDisks)
     {
-        const int i = GetHDDIndex(iDisk);
+        const int i = EntryOfDisk(m_HDCfg.Working(), iDisk);
         if (i >= 0)
             WriteRecordField(struFresh.bytes, Disk(i) + DISK_GROUP, 4,
                              ReadU32(m_HDCfg.Working(), Disk(i) + DISK_GROUP));

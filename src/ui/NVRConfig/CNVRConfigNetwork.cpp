@@ -9,6 +9,7 @@
 #include "Pages/Config/CNTPSettings.h"
 #include "Pages/Config/CNetAdvanceSettings.h"
 #include "Pages/Config/CRemoteUser.h"
+#include "Pages/Config/UserTableLayout.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CWarningDlg.h"
@@ -51,26 +52,9 @@ constexpr size_t ADV_ALARM_HOST = 288;
 constexpr size_t ADV_ALARM_PORT = 432;
 
 // The user table.
-constexpr size_t USER_HEADER = 4;
-constexpr size_t USER_ENTRY = 792;
-constexpr int USER_ENTRIES = 32;
-constexpr size_t USER_NAME_WIDTH = 32;
-constexpr size_t USER_IPV4 = 624;
-constexpr size_t USER_MAC = 768;
-constexpr size_t USER_LEVEL = 774;
+using namespace UserTableLayout;
 constexpr uint8_t LEVEL_ADMINISTRATOR = 2;
 constexpr uint8_t LEVEL_NONE = 0xFF;
-
-size_t UserAt(int iEntry)
-{
-    return USER_HEADER + USER_ENTRY * static_cast<size_t>(iEntry);
-}
-
-std::string UserName(std::span<const uint8_t> table, int iEntry)
-{
-    const auto* pName = reinterpret_cast<const char*>(table.data() + UserAt(iEntry));
-    return std::string(pName, strnlen(pName, USER_NAME_WIDTH));
-}
 
 // The level text of an entry; bAppended: the row Add appends, which shows "Guest" for no level.
 QString LevelText(uint8_t byLevel, int iEntry, bool bAppended = false)

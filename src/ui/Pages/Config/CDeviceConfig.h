@@ -434,7 +434,6 @@ protected:
     void StopFileSearches();
     // HDD page formatting and device maintenance (CDeviceConfigHDD, CDeviceConfigMaintenance).
     void StartNextFormat();
-    int FindDiskIndex(int iDisk) const;
     void RefreshHDDAfterFormat(const std::vector<int>& vecDisks);
     void InitialControls_Maintenance();
     void BackupSnapshotFiles();

@@ -846,19 +846,6 @@ void CDeviceConfig::FormatOnTimer()
     next();
 }
 
-int CDeviceConfig::FindDiskIndex(int iDisk) const
-{
-    using namespace DevcfgHDDPage;
-    if (iDisk < 0)
-        return -1;
-    for (int i = 0; i < DISK_ENTRIES; ++i)
-    {
-        if (ReadU32(m_struHDCfg.Working(), Disk(i) + DISK_NUMBER) == static_cast<uint32_t>(iDisk))
-            return i;
-    }
-    return -1;
-}
-
 // The device's disks again, keeping the groups the operator gave the formatted disks: the next save
 // writes them back.
 void CDeviceConfig::RefreshHDDAfterFormat(const std::vector<int>& vecDisks)
@@ -871,7 +858,7 @@ void CDeviceConfig::RefreshHDDAfterFormat(const std::vector<int>& vecDisks)
     m_struHDCfg.fetched = scratch;
     for (int iDisk : vecDisks)
     {
-        const int i = FindDiskIndex(iDisk);
+        const int i = EntryOfDisk(m_struHDCfg.Working(), iDisk);
         if (i < 0)
             continue;
         std::memcpy(scratch.data() + Disk(i) + DISK_GROUP, m_struHDCfg.working.data() + Disk(i) + DISK_GROUP,

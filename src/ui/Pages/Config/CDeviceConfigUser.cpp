@@ -4,6 +4,7 @@
 // program logs in with, the device's stored password follows.
 #include "CDeviceConfig.h"
 #include "CRemoteUser.h"
+#include "UserTableLayout.h"
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -23,16 +24,10 @@
 namespace DevcfgUserPage
 {
 
-constexpr size_t HEADER = 4;
-constexpr size_t ENTRY = 792;
-constexpr int ENTRIES = 32;
-constexpr size_t NAME_WIDTH = 32;
+using namespace UserTableLayout;
 constexpr size_t PASSWORD = 32;
 constexpr size_t PASSWORD_WIDTH = 16;
-constexpr size_t IPV4 = 624;
 constexpr size_t IPV4_WIDTH = 16;
-constexpr size_t MAC = 768;
-constexpr size_t TYPE = 774;
 constexpr size_t ANALOG_COUNT = 124;
 
 constexpr uint8_t TYPE_GUEST = 0;
@@ -40,20 +35,9 @@ constexpr uint8_t TYPE_ADMINISTRATOR = 2;
 constexpr uint8_t TYPE_GUEST_LIKE = 3;
 constexpr uint8_t TYPE_NONE = 255;
 
-size_t At(int iEntry)
-{
-    return HEADER + ENTRY * static_cast<size_t>(iEntry);
-}
-
-std::string NameBytes(std::span<const uint8_t> table, int iEntry)
-{
-    const auto* pName = reinterpret_cast<const char*>(table.data() + At(iEntry));
-    return std::string(pName, ::strnlen(pName, NAME_WIDTH));
-}
-
 QString ShownName(std::span<const uint8_t> table, int iEntry)
 {
-    return DeviceTextToQString(reinterpret_cast<const char*>(table.data() + At(iEntry)), NAME_WIDTH);
+    return DeviceTextToQString(reinterpret_cast<const char*>(table.data() + UserAt(iEntry)), USER_NAME_WIDTH);
 }
 
 QString TypeLabel(uint8_t byType, int iEntry)
@@ -81,16 +65,17 @@ bool IsAdministrator(uint8_t byType, int iEntry)
 
 void ShowUserRow(CTableView* pView, std::span<const uint8_t> users, int iRow, int iEntry)
 {
-    const size_t nAt = At(iEntry);
-    const auto* pAddress = reinterpret_cast<const char*>(users.data() + nAt + IPV4);
+    const size_t nAt = UserAt(iEntry);
+    const auto* pAddress = reinterpret_cast<const char*>(users.data() + nAt + USER_IPV4);
     pView->SetItemText(iRow, 0, ShownName(users, iEntry));
-    pView->SetItemText(iRow, 1, TypeLabel(users[nAt + TYPE], iEntry));
+    pView->SetItemText(iRow, 1, TypeLabel(users[nAt + USER_LEVEL], iEntry));
     pView->SetItemText(iRow, 2,
                        QString::fromLatin1(pAddress, static_cast<int>(::strnlen(pAddress, IPV4_WIDTH))));
     pView->SetItemText(iRow, 3,
-                       QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", users[nAt + MAC],
-                                         users[nAt + MAC + 1], users[nAt + MAC + 2], users[nAt + MAC + 3],
-                                         users[nAt + MAC + 4], users[nAt + MAC + 5]));
+                       QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", users[nAt + USER_MAC],
+                                         users[nAt + USER_MAC + 1], users[nAt + USER_MAC + 2],
+                                         users[nAt + USER_MAC + 3], users[nAt + USER_MAC + 4],
+                                         users[nAt + USER_MAC + 5]));
 }
 
 // The first entry whose name is the current row's; -1 for no row or no such entry.
@@ -100,9 +85,9 @@ int CurrentUserEntry(const CTableView* pView, std::span<const uint8_t> users)
     if (!current.isValid())
         return -1;
     const QString strName = pView->GetItemText(current.row(), 0);
-    for (int i = 0; i < ENTRIES; ++i)
+    for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (users[At(i)] != 0 && ShownName(users, i) == strName)
+        if (users[UserAt(i)] != 0 && ShownName(users, i) == strName)
             return i;
     }
     return -1;
@@ -154,11 +139,11 @@ void CDeviceConfig::DescribePage_User(PageTable& table)
                 const std::string strLogin = hDevice->GetLoginUserName();
                 const std::span<const uint8_t> working = m_struUserCfg.Working();
                 const std::span<const uint8_t> fetched = m_struUserCfg.Fetched();
-                for (int i = 0; i < ENTRIES; ++i)
+                for (int i = 0; i < USER_ENTRIES; ++i)
                 {
-                    if (NameBytes(working, i) != strLogin)
+                    if (UserName(working, i) != strLogin)
                         continue;
-                    const size_t nAt = At(i) + PASSWORD;
+                    const size_t nAt = UserAt(i) + PASSWORD;
                     if (sodium_memcmp(working.data() + nAt, fetched.data() + nAt, PASSWORD_WIDTH) == 0)
                         return;
                     const auto* pPassword = reinterpret_cast<const char*>(working.data() + nAt);
@@ -193,8 +178,8 @@ void CDeviceConfig::ShowDeviceInfo_User()
         m_struBasicCap.SoftwareCapability.GuestUser)
     {
         m_user.bGuestUserCap = true;
-        m_struUserCfg.working.bytes[At(0) + TYPE] = TYPE_ADMINISTRATOR;
-        m_struUserCfg.working.bytes[At(1) + TYPE] = TYPE_GUEST_LIKE;
+        m_struUserCfg.working.bytes[UserAt(0) + USER_LEVEL] = TYPE_ADMINISTRATOR;
+        m_struUserCfg.working.bytes[UserAt(1) + USER_LEVEL] = TYPE_GUEST_LIKE;
     }
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
         Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
@@ -210,11 +195,11 @@ void CDeviceConfig::ShowDeviceInfo_User()
         return;
     }
     const std::span<const uint8_t> users = m_struUserCfg.Working();
-    for (int i = 0; i < ENTRIES; ++i)
+    for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (NameBytes(users, i) != strLogin)
+        if (UserName(users, i) != strLogin)
             continue;
-        if (!IsAdministrator(users[At(i) + TYPE], i))
+        if (!IsAdministrator(users[UserAt(i) + USER_LEVEL], i))
         {
             m_user.bAdminLogin = false;
             m_user.iLoginUserIndex = i;
@@ -227,9 +212,9 @@ void CDeviceConfig::ShowDeviceInfo_User()
         break;
     }
     m_user.bAdminLogin = true;
-    for (int i = 0; i < ENTRIES; ++i)
+    for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (users[At(i)] != 0)
+        if (users[UserAt(i)] != 0)
             ShowUserRow(ui.m_pUserTreeView, users, ui.m_pUserTreeView->AppendRow(), i);
     }
     ui.m_pUserModifyBtn->setEnabled(false);
@@ -241,9 +226,9 @@ void CDeviceConfig::AddRemoteUser()
     using namespace DevcfgUserPage;
     int iFree = -1;
     int iUsed = 0;
-    for (int i = 0; i < ENTRIES; ++i)
+    for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (m_struUserCfg.working.bytes[At(i)] != 0)
+        if (m_struUserCfg.working.bytes[UserAt(i)] != 0)
             ++iUsed;
         else if (iFree < 0)
             iFree = i;
@@ -258,7 +243,7 @@ void CDeviceConfig::AddRemoteUser()
     PrepareRemoteUser(dialog, 0, m_struUserCfg.working, DeviceType(),
                       ReadU8(m_struDeviceCfg.Working(), ANALOG_COUNT), m_user.bGuestUserCap,
                       m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
-    dialog.m_bSupportUserType = m_struUserCfg.working.bytes[At(0) + TYPE] != TYPE_NONE;
+    dialog.m_bSupportUserType = m_struUserCfg.working.bytes[UserAt(0) + USER_LEVEL] != TYPE_NONE;
     dialog.m_bIPParaCfgV40 = m_bIPParaSupported;
     Vexmira::tagCfgBlock<10660> legacy;
     dialog.m_bIPParaCfg = m_pRemoteConfigApp->GetIPParaCfgLegacy(m_lUserID, &legacy) != -1;
@@ -266,7 +251,7 @@ void CDeviceConfig::AddRemoteUser()
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(m_struUserCfg.working.data() + At(iFree), dialog.m_struUserInfo.data(), ENTRY);
+    std::memcpy(m_struUserCfg.working.data() + UserAt(iFree), dialog.m_struUserInfo.data(), USER_ENTRY);
     ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.Working(), m_pUi->m_pUserTreeView->AppendRow(), iFree);
 }
 
@@ -283,7 +268,7 @@ void CDeviceConfig::ModifyRemoteUser()
         iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.Working());
         if (iEntry < 0)
             return;
-        iMode = IsAdministrator(m_struUserCfg.working.bytes[At(iEntry) + TYPE], iEntry) ? 2 : 1;
+        iMode = IsAdministrator(m_struUserCfg.working.bytes[UserAt(iEntry) + USER_LEVEL], iEntry) ? 2 : 1;
     }
     else
     {
@@ -295,12 +280,12 @@ void CDeviceConfig::ModifyRemoteUser()
     PrepareRemoteUser(dialog, iMode, m_struUserCfg.working, DeviceType(),
                       ReadU8(m_struDeviceCfg.Working(), ANALOG_COUNT), m_user.bGuestUserCap,
                       m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
-    std::memcpy(dialog.m_struUserInfo.data(), m_struUserCfg.working.data() + At(iEntry), ENTRY);
+    std::memcpy(dialog.m_struUserInfo.data(), m_struUserCfg.working.data() + UserAt(iEntry), USER_ENTRY);
     dialog.m_bIPParaCfgV40 = m_pIPParaCfg != nullptr;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(m_struUserCfg.working.data() + At(iEntry), dialog.m_struUserInfo.data(), ENTRY);
+    std::memcpy(m_struUserCfg.working.data() + UserAt(iEntry), dialog.m_struUserInfo.data(), USER_ENTRY);
     ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.Working(), current.row(), iEntry);
 }
 
@@ -310,7 +295,7 @@ void CDeviceConfig::DeleteRemoteUser()
     const int iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.Working());
     if (iEntry < 0)
         return;
-    if (m_struUserCfg.working.bytes[At(iEntry) + TYPE] == TYPE_ADMINISTRATOR)
+    if (m_struUserCfg.working.bytes[UserAt(iEntry) + USER_LEVEL] == TYPE_ADMINISTRATOR)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             QCoreApplication::translate("QObject", "Can not delete administrator."), this, false);
@@ -318,9 +303,9 @@ void CDeviceConfig::DeleteRemoteUser()
     }
     if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this) != 1)
         return;
-    uint8_t* pEntry = m_struUserCfg.working.data() + At(iEntry);
-    sodium_memzero(pEntry, ENTRY);
-    std::memcpy(pEntry + IPV4, "0.0.0.0", 7);
+    uint8_t* pEntry = m_struUserCfg.working.data() + UserAt(iEntry);
+    sodium_memzero(pEntry, USER_ENTRY);
+    std::memcpy(pEntry + USER_IPV4, "0.0.0.0", 7);
     m_pUi->m_pUserTreeView->RemoveRow(m_pUi->m_pUserTreeView->currentIndex().row());
 }
 
