@@ -141,6 +141,33 @@ TEST_F(DiskFormattingTest, TheGroupSetBeforeFormattingIsKeptAndSaved)
     EXPECT_EQ(vecDisks[DISKS + DISK_GROUP], 3);
 }
 
+// The disks read again after the run fail: the page keeps the table it had, and a save writes nothing.
+TEST_F(DiskFormattingTest, AFailedReadAfterTheRunKeepsTheTable)
+{
+    const auto hDevice = AddDiskDevice(196, "192.0.2.123", {0, 0}, nullptr);
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              const QString strFirst = Disks(dialog)->GetItemText(0, 2);
+                              ASSERT_FALSE(strFirst.isEmpty());
+                              const std::vector<uint8_t> vecShown(
+                                  DisksWorking(dialog), DisksWorking(dialog) + DISKS + 2 * DISK_ENTRY);
+                              CheckRows(dialog, {0});
+                              CQuestionAnswerer answerer;
+                              QuadrelSim::FailNext("QDR_GetDVRConfig", 7);
+                              ClickFormat(dialog, answerer);
+                              ASSERT_TRUE(RunOver(dialog));
+                              EXPECT_EQ(Disks(dialog)->GetItemText(0, 2), strFirst);
+                              EXPECT_EQ(std::vector<uint8_t>(DisksWorking(dialog),
+                                                             DisksWorking(dialog) + DISKS + 2 * DISK_ENTRY),
+                                        vecShown);
+                              QuadrelSim::ClearJournal();
+                              Save(dialog);
+                              EXPECT_EQ(JournalSets(), std::vector<std::string>{});
+                          }));
+}
+
 // A device that stops answering fails the disk after 30 queries instead of keeping the dialog disabled.
 TEST_F(DiskFormattingTest, ThirtyFailedQueriesFailTheDisk)
 {

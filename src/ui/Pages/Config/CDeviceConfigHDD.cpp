@@ -847,14 +847,15 @@ void CDeviceConfig::FormatOnTimer()
 }
 
 // The device's disks again, keeping the groups the operator gave the formatted disks: the next save
-// writes them back.
+// writes them back. A failed read keeps the table the page has, or a save would write an empty one.
 void CDeviceConfig::RefreshHDDAfterFormat(const std::vector<int>& vecDisks)
 {
     using namespace DevcfgHDDPage;
     if (vecDisks.empty())
         return;
     Vexmira::tagCfgBlock<4760> scratch;
-    m_pRemoteConfigApp->GetHDCfg(m_lUserID, &scratch);
+    if (m_pRemoteConfigApp->GetHDCfg(m_lUserID, &scratch) != 0)
+        return;
     m_struHDCfg.fetched = scratch;
     for (int iDisk : vecDisks)
     {
