@@ -53,6 +53,13 @@ std::vector<uint8_t>& BlockOf(CSimDevice& device, uint32_t key)
     return device.Block(*CConfigCatalog::Find(key, &isSet), 0);
 }
 
+// For reading only: a block still shared with equal defaults stays shared.
+const std::vector<uint8_t>& ReadBlockOf(CSimDevice& device, uint32_t key)
+{
+    bool isSet = false;
+    return device.ReadBlock(*CConfigCatalog::Find(key, &isSet), 0);
+}
+
 template <size_t N> std::string Text(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N));
@@ -201,8 +208,7 @@ void CNetworkEffects::BeforeGet(CSimDevice& device, const ConfigCommand& entry, 
         return;
     const NetworkState& state = StateOf(device);
     QDR_UPNPCFG upnp;
-    bool isSet = false;
-    std::memcpy(&upnp, device.ReadBlock(*CConfigCatalog::Find(UPNP_GET, &isSet), 0).data(), sizeof(upnp));
+    std::memcpy(&upnp, ReadBlockOf(device, UPNP_GET).data(), sizeof(upnp));
     QDR_UPNP_NAT_STATE nat{};
     for (size_t i = 0; i < 3 && upnp.enable != 0; ++i)
     {
@@ -274,7 +280,7 @@ uint32_t CNetworkEffects::RemoteControl(CSimWorld& world, CSimDevice& device, ui
     QDR_WPS_CONNECT_CFG connect;
     std::memcpy(&connect, block, sizeof(connect));
     QDR_WPSCFG wps;
-    std::memcpy(&wps, BlockOf(device, WPS_GET).data(), sizeof(wps));
+    std::memcpy(&wps, ReadBlockOf(device, WPS_GET).data(), sizeof(wps));
     if (wps.enable != 1)
         return QDR_ERR_OPERATION;
     if (connect.type == 1 && !IsValidWpsPin(connect.pin, strnlen(connect.pin, sizeof(connect.pin))))
