@@ -321,7 +321,7 @@ void DisplayMainFrame::BuildScene()
     tagScreenBackGroundData background;
     std::vector<MONITORINFO_ID> vecIds;
     if (!Get<CScreenBackGroundMgr>().FindBackGround(m_iCurBackGround, background) ||
-        !Get<CScreenBackGroundMgr>().GetMonitors(m_iCurBackGround, vecIds))
+        !background.HasAllowedSize() || !Get<CScreenBackGroundMgr>().GetMonitors(m_iCurBackGround, vecIds))
         return;
     CMonitorWidgetMgr& widgets = Get<CMonitorWidgetMgr>();
     CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
