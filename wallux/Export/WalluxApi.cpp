@@ -78,6 +78,7 @@ void CopyOut(const Wallux::tagDecoderData& decoder, Wallux::tagDecoderData* pOut
 {
     std::memcpy(pOut, &decoder, sizeof(decoder));
     Vexmira::CSecretStore::Wipe(pOut->UserPwd);
+    Wallux::CDecoder::TerminateTexts(*pOut);
 }
 
 // The found decoder's record; false, the caller's record untouched, when nothing was found.
