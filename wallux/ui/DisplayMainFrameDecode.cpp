@@ -548,8 +548,8 @@ bool DisplayMainFrame::OpenDecoderRoveWindow(MONITORINFO_ID* pOut)
     QRect rcScene;
     if (!pShown || !pShown->GetRect(&rcScene))
         return false;
-    const auto toDevice = [](int iValue)
-    { return static_cast<int>(static_cast<int16_t>(iValue * 128 / 240)); };
+    // 128 device units a cell; a place the device cannot hold is refused by the control, not wrapped.
+    const auto toDevice = [](int iValue) { return iValue * 128 / 240; };
     const QRect rcDevice(toDevice(rcScene.x()), toDevice(rcScene.y()), toDevice(rcScene.width()),
                          toDevice(rcScene.height()));
     if (!Get<CTvwallCtrlCenter>().OpenDecoderRove(iDecoderLsh, iLayer, iWndNo, rcDevice))
