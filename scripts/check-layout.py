@@ -365,6 +365,10 @@ def check_links(graph_file):
         a, b = layer(folders[source]), layer(folders[target])
         if b in FORBIDDEN.get(a, ()):
             faults.append(f'{source} ({a}, {folders[source]}) links {target} ({b}, {folders[target]})')
+        # The TV-wall library's builds of program sources use the library's own copies of the UI parts.
+        elif 'wallux' in source.lower() and not folders[source].startswith('tests') and b == 'ui':
+            faults.append(f'{source} (a TV-wall library build, {folders[source]}) links {target} (program ui, '
+                          f'{folders[target]})')
     return faults
 
 

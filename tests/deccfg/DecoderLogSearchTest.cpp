@@ -2,16 +2,40 @@
 // under the progress dialog, the refusals, and cancelling while the thread fetches or delivers.
 #include "DecoderDialogFixture.h"
 
-#include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui/DecoderConfig/CLogSearchProgress.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <vector>
 
 namespace
 {
+
+// The process's resident memory in kB, as the kernel counts it.
+long long ResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string strLine;
+    while (std::getline(status, strLine))
+    {
+        if (strLine.rfind("VmRSS:", 0) == 0)
+            return std::stoll(strLine.substr(6));
+    }
+    return 0;
+}
 
 class DecoderLogSearch : public DecoderDialogWorld
 {
@@ -24,8 +48,11 @@ protected:
         qRegisterMetaType<ProgressInfo>("ProgressInfo");
     }
 
-    int Rows() const { return Ui().m_pLogTreeView->GetRowCount(); }
-    QString Cell(int iRow, int iColumn) const { return Ui().m_pLogTreeView->GetItemText(iRow, iColumn); }
+    int Rows() const { return Ui().m_pLogTreeView->model()->rowCount(); }
+    QString Cell(int iRow, int iColumn) const
+    {
+        return Ui().m_pLogTreeView->model()->index(iRow, iColumn).data().toString();
+    }
 
     // Runs the search; the progress dialog closes by itself or by the action given.
     void Search() { Ui().m_pLogSearchBtn->click(); }
@@ -138,7 +165,8 @@ TEST_F(DecoderLogSearch, CancelWhileFetchingDeliversNothingAndASearchBesideABusy
     WhenModal<Wallux::CLogSearchProgress>(
         [&](Wallux::CLogSearchProgress* pProgress)
         {
-            EXPECT_TRUE(m_pDialog->m_LogSearchThread.isRunning());
+            // The search is opened off the dialog's thread, then read.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m_pDialog->m_LogSearchThread.isRunning(); }));
             m_lstPopups.clear();
             m_pDialog->QueryRemoteLog();
             iOpenBeside = QuadrelSim::OpenLogSearches(m_iId);
@@ -146,7 +174,7 @@ TEST_F(DecoderLogSearch, CancelWhileFetchingDeliversNothingAndASearchBesideABusy
         });
     Search();
     EXPECT_EQ(1, iOpenBeside);
-    EXPECT_EQ(2, QuadrelSim::CountCalls("QDR_FindDVRLog_V30"));
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_FindDVRLog_V30")) << "none is opened beside a running search";
     EXPECT_FALSE(m_pDialog->m_LogSearchThread.isRunning());
     EXPECT_EQ(0, Rows());
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
@@ -184,6 +212,63 @@ TEST_F(DecoderLogSearch, CancelWhileDeliveringKeepsTheRowsShownAndTheNextSearchS
 
     Search();
     EXPECT_EQ(120, Rows());
+}
+
+// A long log: 100,000 entries in batches of 50. Every batch costs the table the same, the whole search
+// ends within seconds, and the dialog's thread never stops answering for long. Prints the figures.
+TEST_F(DecoderLogSearch, AHundredThousandEntriesCostTheSameForEveryBatch)
+{
+    constexpr int kEntries = 100000;
+    ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, kEntries));
+    std::vector<qint64> vecBatchMs;
+    QElapsedTimer whole;
+    QElapsedTimer batch;
+    QObject::connect(m_pDialog.get(), &Wallux::CDecoderConfig::SetProgressChanged, m_pDialog.get(),
+                     [&](ProgressInfo)
+                     {
+                         vecBatchMs.push_back(batch.nsecsElapsed() / 1000);
+                         batch.restart();
+                     });
+    // The longest time the dialog's thread did not get to a 5 ms tick.
+    QElapsedTimer sinceTick;
+    qint64 iLongestBlockUs = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout,
+                     [&]
+                     {
+                         iLongestBlockUs = std::max(iLongestBlockUs, sinceTick.nsecsElapsed() / 1000 - 5000);
+                         sinceTick.restart();
+                     });
+    const qint64 iRssBefore = ResidentKb();
+    whole.start();
+    batch.start();
+    sinceTick.start();
+    tick.start(5);
+    Search();
+    tick.stop();
+    const qint64 iWholeMs = whole.elapsed();
+    const qint64 iRssGrowthKb = ResidentKb() - iRssBefore;
+    ASSERT_EQ(kEntries, Rows());
+    EXPECT_EQ(QString::number(kEntries), Cell(kEntries - 1, 0));
+    ASSERT_EQ(vecBatchMs.size(), static_cast<size_t>(kEntries / RemoteLogSearchThread::BATCH));
+    // The first batch waits for the whole log to be read; the next ten and the last ten are compared.
+    const auto average = [&](size_t uFrom)
+    {
+        return std::accumulate(vecBatchMs.begin() + static_cast<std::ptrdiff_t>(uFrom),
+                               vecBatchMs.begin() + static_cast<std::ptrdiff_t>(uFrom + 10), qint64{0}) /
+               10;
+    };
+    const qint64 iFirstUs = average(1);
+    const qint64 iLastUs = average(vecBatchMs.size() - 10);
+    std::printf("decoder log search, %d entries: whole %lld ms, batches 2-11 %lld us each, last 10 %lld us "
+                "each, longest GUI block %lld us, resident growth %lld kB\n",
+                kEntries, static_cast<long long>(iWholeMs), static_cast<long long>(iFirstUs),
+                static_cast<long long>(iLastUs), static_cast<long long>(iLongestBlockUs),
+                static_cast<long long>(iRssGrowthKb));
+    EXPECT_LT(iWholeMs, TimeLimit(10000));
+    EXPECT_LT(iLastUs, 3 * iFirstUs + TimeLimit(2000));
+    EXPECT_LT(iLongestBlockUs, TimeLimit(50000));
+    EXPECT_LT(iRssGrowthKb, 150 * 1024);
 }
 
 TEST(DecoderLogSearchProgress, ThePercentIsShownOnTheNextTickAndAHundredClosesTheDialog)

@@ -148,6 +148,36 @@ TEST_F(DecOutDlg, ADviHdmiSwitchChangesTheTypeOnlyAfterTheDeviceTookIt)
     EXPECT_EQ(hHdmi->GetOutputData()->OutputNo, 29);
 }
 
+// HDMI 25 switched to DVI is output 29 on the device: the settings go there, and 25 keeps its own.
+TEST_F(DecOutDlg, ADviHdmiSwitchConfiguresTheOutputUnderItsNewNumber)
+{
+    const auto hMatrixKind = WallDecoder("10.1.9.32", 131);
+    const auto hHdmi = Output(hMatrixKind, 25);
+    SetDevice(hMatrixKind, 25, 0, 12345, 0);
+    SetDevice(hMatrixKind, 29, 0, 12345, 0);
+    int iSent = 0;
+    {
+        CTVWallDecOut dialog(nullptr);
+        ASSERT_TRUE(dialog.InitOutputInfo(hMatrixKind, hHdmi));
+        dialog.Form()->m_pcomboBoxDispFormat->setCurrentText("DVI");
+        dialog.Form()->m_pradioButtonNTSC->setChecked(true);
+        const QComboBox* pResolutions = dialog.Form()->m_pcomboBoxResolution;
+        iSent = pResolutions->count() > 0 ? pResolutions->currentData().toInt() : 0;
+        dialog.OkButton()->click();
+    }
+    ASSERT_EQ(hHdmi->GetOutputData()->OutputNo, 29);
+    const int iWorld = QuadrelSim::FindDevice("10.1.9.32", 8000);
+    const QDR_MATRIX_DISPLAY_CFG_V41 dvi = Display(iWorld, 29);
+    EXPECT_EQ(dvi.videoFormat, 1);
+    EXPECT_EQ(dvi.resolution, static_cast<uint32_t>(iSent));
+    const QDR_MATRIX_DISPLAY_CFG_V41 hdmi = Display(iWorld, 25);
+    EXPECT_EQ(hdmi.videoFormat, 0) << "the old number is another output now";
+    EXPECT_EQ(hdmi.resolution, 12345u);
+    EXPECT_EQ(Scalar("SELECT OutputNo FROM TInfo_DecoderOutput WHERE LSH = " +
+                     std::to_string(hHdmi->GetOutputData()->LSH)),
+              "29");
+}
+
 TEST_F(DecOutDlg, AMultiFormatOutputListsItsFormatsAndTheirResolutions)
 {
     const auto h701 = WallDecoder("10.1.9.70", 701);

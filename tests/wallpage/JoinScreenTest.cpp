@@ -145,4 +145,30 @@ TEST_F(JoinScreen, AJoinedBlockBecomesABigScreenOnTheWallWithItsRowAndLog)
     EXPECT_EQ(wall.joins.size(), 1u);
 }
 
+// The band over a big screen's cells again: refused with its rule's text, nothing sent, one big screen.
+TEST_F(JoinScreen, CellsThatAlreadyFormABigScreenAreNotJoinedAgain)
+{
+    const std::vector<Monitor*> vecCells = Block(2, 2);
+    Band(vecCells);
+    AnswerNextQuestion(true);
+    m_pFrame->OnSigSelectRubberBand();
+    ASSERT_EQ(DecoderScreens().size(), 1u);
+    m_vecPopups.clear();
+    int iCode = 0;
+    EXPECT_FALSE(m_pFrame->CheckDecoderJoinScreen(Ids(vecCells), &iCode, nullptr, nullptr));
+    EXPECT_EQ(iCode, 1);
+
+    Band(vecCells);
+    AnswerNextQuestion(true);
+    QuadrelSim::ClearJournal();
+    m_pFrame->OnSigSelectRubberBand();
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{"All the child screen must be Normal screen!"}));
+    EXPECT_TRUE(Calls("QDR_SetDVRConfig").empty());
+    EXPECT_EQ(DecoderScreens().size(), 1u);
+    QuadrelSim::WallState wall;
+    ASSERT_TRUE(QuadrelSim::PeekWall(m_iJoinWorld, &wall));
+    EXPECT_EQ(wall.joins.size(), 1u);
+    EXPECT_EQ(LogCodes(), (std::vector<int>{1716}));
+}
+
 } // namespace

@@ -1,17 +1,21 @@
 // The TV-wall library's own controls offscreen: the tree's drag payload, double and right clicks, the
 // table delegate's editors by role, the question box's width and height, the check box and the two
 // generated forms.
+#include "Public/CBaseDialog.h"
+#include "Public/CPushButton.h"
 #include "ui/TvWall/CCheckBox.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CTableDelegate.h"
 #include "ui/TvWall/CViewEdit.h"
 #include "ui/TvWall/CWarnDlg.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "ui/TvWall/TreeView.h"
 #include "ui/TvWall/WallForms.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFontMetrics>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -217,6 +221,28 @@ TEST(LibraryControls, TheInformationPopUpIsOneAndSaysTheLastText)
     }
     EXPECT_EQ(1, iShown);
     EXPECT_EQ(QStringLiteral("Join failed."), strText);
+}
+
+} // namespace
+
+namespace
+{
+
+// A button a library dialog holds back looks held back under the library's own sheet.
+TEST(LibraryControls, ADisabledDialogButtonLooksDisabled)
+{
+    CBaseDialog dialog(nullptr, true, true, true, false, true);
+    dialog.setStyleSheet(Wallux::LibrarySheet());
+    dialog.resize(400, 300);
+    dialog.show();
+    CPushButton* pOk = dialog.OkButton();
+    ASSERT_NE(nullptr, pOk);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QImage enabled = pOk->grab().toImage();
+    pOk->setEnabled(false);
+    const QImage disabled = pOk->grab().toImage();
+    ASSERT_EQ(enabled.size(), disabled.size());
+    EXPECT_NE(enabled, disabled);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 
 #include <quadrel/SimControl.h>
 
+#include <cstring>
 #include <memory>
 
 namespace
@@ -323,6 +324,77 @@ TEST_F(HostUpdates, BadDecoderUpdatesAreRefusedAndADuplicateWritesNothing)
     stranger.LSH = 999;
     EXPECT_FALSE(frame.UpdateDecoder(2, &stranger, nullptr));
     EXPECT_FALSE(frame.UpdateDecoder(3, &stranger, nullptr));
+}
+
+// The host's output counts are outside input: the outputs and the decoder's row are cut to 64 together, in
+// the order the outputs are made, as a device's report is; the start stays quick near 2^31.
+TEST_F(HostUpdates, AbsurdOutputCountsAreCutToSixtyFour)
+{
+    DisplayMainFrame& frame = Make();
+    struct Case
+    {
+        const char* pszName;
+        int32_t aiCounts[4]; // VGA, BNC, HDMI, DVI
+        const char* pszStored;
+        int iOutputs;
+    };
+    const Case cases[] = {
+        {"a thousand BNC", {0, 1000, 0, 0}, "0|64|0|0", 64},
+        {"near 2^31", {2147483647, 2147483647, 5, 5}, "64|0|0|0", 64},
+        {"negative", {-5, 3, -1, 2}, "0|3|0|2", 5},
+        {"sixty-four in all", {10, 20, 30, 4}, "10|20|30|4", 64},
+    };
+    int iAddress = 100;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.pszName);
+        Wallux::tagDecoderData rec = Record(test.pszName, "192.0.2." + std::to_string(iAddress++));
+        rec.VGAOutputNum = test.aiCounts[0];
+        rec.BNCOutputNum = test.aiCounts[1];
+        rec.HDMIOutputNum = test.aiCounts[2];
+        rec.DVIOutputNum = test.aiCounts[3];
+        int32_t iKey = -1;
+        ASSERT_TRUE(frame.UpdateDecoder(1, &rec, &iKey));
+        const std::string strKey = std::to_string(iKey);
+        EXPECT_EQ(test.pszStored,
+                  Scalar("SELECT VGAOutputNum || '|' || BNCOutputNum || '|' || HDMIOutputNum || '|' || "
+                         "DVIOutputNum FROM TInfo_Decoder WHERE LSH = " +
+                         strKey));
+        EXPECT_EQ(std::to_string(test.iOutputs),
+                  Scalar("SELECT COUNT(*) FROM TInfo_DecoderOutput WHERE DecoderLSH = " + strKey));
+        std::vector<Wallux::CHandle<Wallux::CDecOutput>> vecOutputs;
+        Mgr().FindDecoderByLsh(iKey)->GetOutputs(vecOutputs);
+        EXPECT_EQ(static_cast<size_t>(test.iOutputs), vecOutputs.size());
+    }
+}
+
+// Text fields of the host's record may come full, without their terminator: each is kept terminated,
+// cut on a character boundary, in the row and in what the library hands back.
+TEST_F(HostUpdates, UnterminatedTextFieldsAreTerminatedAndCutOnACharacterBoundary)
+{
+    DisplayMainFrame& frame = Make();
+    Wallux::tagDecoderData rec = Record("unterminated", "192.0.2.97");
+    // 63 bytes and a two-byte character over the last byte of the field.
+    const std::string strName = std::string(63, 'n') + "\xC3\xA9";
+    std::memcpy(rec.Name, strName.data(), sizeof(rec.Name));
+    std::memset(rec.UserName, 'u', sizeof(rec.UserName));
+    std::memset(rec.Identifier, 'i', sizeof(rec.Identifier));
+    std::memset(rec.IPServerAddr, 'p', sizeof(rec.IPServerAddr));
+    std::memset(rec.IDForLoginIPServer, 'd', sizeof(rec.IDForLoginIPServer));
+    int32_t iKey = -1;
+    ASSERT_TRUE(frame.UpdateDecoder(1, &rec, &iKey));
+    const std::string strWhere = " FROM TInfo_Decoder WHERE LSH = " + std::to_string(iKey);
+    EXPECT_EQ(std::string(63, 'n'), Scalar("SELECT Name" + strWhere));
+    EXPECT_EQ("64", Scalar("SELECT length(CAST(UserName AS BLOB))" + strWhere));
+    EXPECT_EQ("256", Scalar("SELECT length(CAST(Identifier AS BLOB))" + strWhere));
+    EXPECT_EQ("64", Scalar("SELECT length(CAST(IPServerAddr AS BLOB))" + strWhere));
+    EXPECT_EQ("256", Scalar("SELECT length(CAST(IDForLoginIPServer AS BLOB))" + strWhere));
+    const Wallux::tagDecoderData kept = Mgr().FindDecoderByLsh(iKey)->CopyDecoderData();
+    EXPECT_EQ(std::string(63, 'n'), std::string(kept.Name));
+    EXPECT_EQ(std::string(64, 'u'), std::string(kept.UserName));
+    EXPECT_EQ(std::string(256, 'i'), std::string(kept.Identifier));
+    EXPECT_EQ(std::string(64, 'p'), std::string(kept.IPServerAddr));
+    EXPECT_EQ(std::string(256, 'd'), std::string(kept.IDForLoginIPServer));
 }
 
 TEST_F(HostUpdates, ANameChangeKeepsTheLoginAndAPortChangeEndsIt)

@@ -60,6 +60,41 @@ TEST_F(WallOperations, TheButtonsFollowTheWindowAndTheDecodedCameraIsMarkedInThe
     EXPECT_EQ(LogCodes(), (std::vector<int>{1702, 1701, 1700, 1703, 1705}));
 }
 
+// A group of zero channels only, or of no camera at all, has nothing to cycle: the operator is told and
+// nothing goes to the decoder.
+TEST_F(WallOperations, AGroupWithNothingToCycleIsRefusedWithANotice)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    static int s_iStreams = 0;
+    auto& host = *Vexmira::CSingleton<Wallux::CGroupStreamCallBack>::GetInstance();
+    host.SetFindGroupCallBack(
+        [](int32_t iGroup, Wallux::tagGroupData* pGroup, Wallux::tagStreamData* pStreams,
+           int32_t iCapacity) -> int32_t
+        {
+            if (iGroup != kGroup)
+                return -1;
+            if (pGroup != nullptr)
+                pGroup->LSH = kGroup;
+            // Only the zero channel (stream 3), or nothing.
+            if (s_iStreams > 0 && pStreams != nullptr && iCapacity > 0)
+                FillStream(3, &pStreams[0]);
+            return s_iStreams;
+        });
+    for (const int iStreams : {1, 0})
+    {
+        SCOPED_TRACE(iStreams);
+        s_iStreams = iStreams;
+        m_vecPopups.clear();
+        QuadrelSim::ClearJournal();
+        SelectInTree(0);
+        m_pFrame->LoopDecodeGroup();
+        EXPECT_EQ(m_vecPopups, (std::vector<QString>{"The group has no camera to cycle."}));
+        EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixSetLoopDecChanInfo_V30"), 0);
+    }
+    EXPECT_TRUE(LogCodes().empty());
+}
+
 TEST_F(WallOperations, WindowsWithoutAUsableOutputEnableNothingButAScreenControlsReset)
 {
     Wallux::tagMonitorData unbound;

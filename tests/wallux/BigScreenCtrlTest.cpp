@@ -38,6 +38,15 @@ protected:
         return vecEntries;
     }
 
+    // The decoder's windows as it reports them.
+    std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>> DecoderWindows()
+    {
+        std::vector<std::pair<int, QDR_OUTPUT_WALL_POS>> vecSplices;
+        std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>> vecWindows;
+        EXPECT_TRUE(BigScreens().GetDecoderBigScreenInfo(m_iLsh, vecSplices, vecWindows));
+        return vecWindows;
+    }
+
     MONITORINFO_ID Rove(int iWndNo, int iLayer)
     {
         Wallux::tagMonitorData data;
@@ -286,6 +295,35 @@ TEST_F(BigScreenCtrl, AMatrixJoinSetsItsMainBoardAndItsClearDropsTheEntryWhateve
     EXPECT_TRUE(JoinScreens(hMatrix).empty());
 }
 
+// A decoder whose ability extension is not 1 keeps its joins where they were stored and cleared: on the
+// screen's index + 1.
+TEST_F(BigScreenCtrl, AJoinIsReadOnTheChannelItIsStoredAndClearedOn)
+{
+    QuadrelSim::DeviceSetup setup = DecoderSetup("10.1.3.24", 701, "");
+    setup.abilityExt = 3;
+    AddWorld(setup);
+    Wallux::tagDecoderData rec = Record("ext wall", "10.1.3.24");
+    rec.SubSysType = 701;
+    const auto hDecoder = Add(rec);
+    ASSERT_TRUE(hDecoder.TryPin() && hDecoder->Login());
+    const int iLsh = Data(hDecoder).LSH;
+    ASSERT_EQ(Data(hDecoder).AbilityExt, 3);
+    QDR_JOIN_CFG join{};
+    join.size = sizeof(join);
+    join.enable = 1;
+    join.rowColumn[0] = 2;
+    join.rowColumn[1] = 2;
+    join.mainSlot = 1;
+    ASSERT_TRUE(BigScreens().ModifyDecoderScreenInfo(iLsh, 0, &join));
+    QDR_JOIN_CFG read{};
+    ASSERT_TRUE(BigScreens().GetJoinScreenInfo(iLsh, 0, &read));
+    EXPECT_EQ(read.enable, 1);
+    EXPECT_EQ(read.rowColumn[0], 2);
+    ASSERT_TRUE(BigScreens().ClearJoinConfig_Decoder(iLsh, 0));
+    ASSERT_TRUE(BigScreens().GetJoinScreenInfo(iLsh, 0, &read));
+    EXPECT_EQ(read.enable, 0);
+}
+
 TEST_F(BigScreenCtrl, TheMonitorStateIsReadBackFromTheDecoder)
 {
     const MONITORINFO_ID id = BoundMonitor(m_hDecoder, 25);
@@ -430,12 +468,67 @@ TEST_F(ControlCentre, ARoveWindowOnScreenBordersKeepsItsEdges)
     const MONITORINFO_ID rove = Rove(4, 1);
     Monitors().GetMonitorInfo(rove)->SetRect({240, 0, 480, 240});
     ASSERT_TRUE(Centre().MoveRoveWindow(rove));
-    std::vector<std::pair<int, QDR_OUTPUT_WALL_POS>> vecSplices;
-    std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>> vecWindows;
-    ASSERT_TRUE(BigScreens().GetDecoderBigScreenInfo(m_iLsh, vecSplices, vecWindows));
+    const auto vecWindows = DecoderWindows();
     ASSERT_EQ(vecWindows.size(), 1u);
     EXPECT_EQ(vecWindows[0].second.x, 128);
     EXPECT_EQ(vecWindows[0].second.width, 256);
+}
+
+// The device's window fields are 16 bits without sign: a window of no size, at a negative place or past its
+// space is refused with nothing sent, never wrapped onto another place.
+TEST_F(ControlCentre, RoveWindowsThatTheDeviceCannotHoldAreRefusedNotWrapped)
+{
+    const tagWallMatrix matrix = WallMatrix(9, "10.1.4", 5);
+    const auto& hBoard = matrix.Boards[0];
+    const MONITORINFO_ID a = BoundMonitor(hBoard, hBoard->GetOutputAt(0)->GetOutputData()->OutputNo, 0, 0);
+    const MONITORINFO_ID b = BoundMonitor(hBoard, hBoard->GetOutputAt(1)->GetOutputData()->OutputNo, 0, 1);
+    int iSlot = 0;
+    int iValue = 0;
+    int iDisplay = 0;
+    ASSERT_TRUE(Centre().JoinMatrixBigScreen(9, 1, {1, 2}, {a, b}, &iSlot, &iValue, &iDisplay));
+    const QRect rcScreen(0, 0, 480, 240);
+    int iLayer = 0;
+    struct Case
+    {
+        const char* pszName;
+        QRect rcWindow;
+        bool bDecoder; // a decoder's own space (16 bits) holds it
+        bool bMatrix;  // the 480 x 240 big screen holds it
+    };
+    const std::vector<Case> cases = {
+        {"inside", {10, 10, 100, 80}, true, true},
+        {"on the far edges", {380, 160, 100, 80}, true, true},
+        {"negative x", {-16, 0, 64, 64}, false, false},
+        {"negative y", {0, -1, 64, 64}, false, false},
+        {"no width", {0, 0, 0, 64}, false, false},
+        {"no height", {0, 0, 64, 0}, false, false},
+        {"past the screen", {440, 0, 64, 64}, true, false},
+        {"past 16 bits", {65500, 0, 64, 64}, false, false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.pszName);
+        QuadrelSim::ClearJournal();
+        EXPECT_EQ(test.bDecoder, BigScreens().OpenRove_Decoder(m_iLsh, 1, 4, test.rcWindow));
+        EXPECT_EQ(test.bDecoder, BigScreens().MoveRoveWindow_Decoder(m_iLsh, 1, 4, test.rcWindow));
+        if (!test.bDecoder)
+            EXPECT_TRUE(Calls("QDR_SetDeviceConfig").empty());
+        QuadrelSim::ClearJournal();
+        ++iLayer;
+        EXPECT_EQ(test.bMatrix,
+                  BigScreens().OpenRoveWindow(9, 1, iLayer, iLayer, test.rcWindow, rcScreen, 2));
+        if (!test.bMatrix)
+            EXPECT_TRUE(Calls("QDR_SetDVRConfig").empty());
+    }
+    // A rove window dragged off the wall's left edge: the move is refused, the device keeps its place.
+    ASSERT_TRUE(BigScreens().OpenRove_Decoder(m_iLsh, 1, 4, {0, 0, 64, 64}));
+    const MONITORINFO_ID rove = Rove(4, 1);
+    Monitors().GetMonitorInfo(rove)->SetRect({-120, 0, 240, 240});
+    EXPECT_FALSE(Centre().MoveRoveWindow(rove));
+    const auto vecWindows = DecoderWindows();
+    ASSERT_EQ(vecWindows.size(), 1u);
+    EXPECT_EQ(vecWindows[0].second.x, 0);
+    EXPECT_EQ(vecWindows[0].second.width, 64);
 }
 
 TEST_F(ControlCentre, JoiningMonitorsMarksThemAndAShortListSendsNothing)

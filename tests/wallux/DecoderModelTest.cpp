@@ -5,6 +5,7 @@
 #include "module/ResourceData/CDecoderDataProcess.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -17,6 +18,18 @@ using Wallux::CHandle;
 
 class DecoderModel : public DecoderWorld
 {
+protected:
+    // A stored VGA output row of decoder 5; its key in the record.
+    static Wallux::tagDecoderOutputData StoredVgaRow(const char* pszName, int iOutputNo)
+    {
+        Wallux::tagDecoderOutputData rec;
+        Vexmira::CopyFixedText(rec.Name, pszName);
+        rec.DecoderLSH = 5;
+        rec.OutputNo = iOutputNo;
+        rec.OutputType = CDecOutput::TYPE_VGA;
+        Wallux::CDecoderOutputDataProcess::Insert(rec);
+        return rec;
+    }
 };
 
 // A login answer laid over the device's own, from its first byte.
@@ -67,12 +80,7 @@ TEST_F(DecoderModel, OutputTextsFollowTheTables)
 
 TEST_F(DecoderModel, AnOutputRenumbersWithItsTypeAndKeepsItsRow)
 {
-    Wallux::tagDecoderOutputData rec;
-    Vexmira::CopyFixedText(rec.Name, "VGA03");
-    rec.DecoderLSH = 5;
-    rec.OutputNo = 3;
-    rec.OutputType = CDecOutput::TYPE_VGA;
-    Wallux::CDecoderOutputDataProcess::Insert(rec);
+    Wallux::tagDecoderOutputData rec = StoredVgaRow("VGA03", 3);
     ASSERT_GE(rec.LSH, 0);
     Vexmira::CHandleOwner<CDecOutput> owner;
     CHandle<CDecOutput> hOutput = owner.Create(rec, false, 1, 9, 25, 29);
@@ -106,6 +114,50 @@ TEST_F(DecoderModel, AnOutputRenumbersWithItsTypeAndKeepsItsRow)
     EXPECT_EQ(std::string(64, 'n'), hOutput->GetOutputData()->Name);
     EXPECT_EQ(std::string(64, 'n'),
               Scalar("SELECT Name FROM TInfo_DecoderOutput WHERE LSH = " + std::to_string(rec.LSH)));
+}
+
+// The host writes the same table: each change of an output writes its own fields and leaves the rest of
+// the row as stored, whatever the output's record holds of them.
+TEST_F(DecoderModel, AnOutputsChangeWritesOnlyItsOwnFields)
+{
+    const Wallux::tagDecoderOutputData rec = StoredVgaRow("VGA01", 1);
+    ASSERT_GE(rec.LSH, 0);
+    Vexmira::CHandleOwner<CDecOutput> owner;
+    CHandle<CDecOutput> hOutput = owner.Create(rec, false, 1, 9, 25, 29);
+    hOutput->SetDivideModes({1, 4});
+    const std::string strWhere = " FROM TInfo_DecoderOutput WHERE LSH = " + std::to_string(rec.LSH);
+    const std::string strRow =
+        "SELECT Name || '|' || OutputNo || '|' || OutputType || '|' || DivideType || '|' || "
+        "BackGroundLsh || '|' || XPos || '|' || YPos || '|' || Width || '|' || Height || "
+        "'|' || ScreenType || '|' || EnableWnd" +
+        strWhere;
+    const std::string strOthers =
+        "UPDATE TInfo_DecoderOutput SET Name = 'host', OutputNo = 7, OutputType = 0, "
+        "DivideType = 16, BackGroundLsh = 70, XPos = 7, YPos = 7, Width = 70, Height = "
+        "70, ScreenType = 7, EnableWnd = 7 WHERE LSH = " +
+        std::to_string(rec.LSH) + ";";
+    struct Case
+    {
+        const char* pszName;
+        std::function<void()> change;
+        const char* pszRow;
+    };
+    const std::vector<Case> cases = {
+        {"name", [&] { hOutput->SetName("Left"); }, "Left|7|0|16|70|7|7|70|70|7|7"},
+        {"type", [&] { hOutput->SetOutputType(CDecOutput::TYPE_HDMI); }, "host|25|2|16|70|7|7|70|70|7|7"},
+        {"division", [&] { hOutput->SetDivideType(4); }, "host|7|0|4|70|7|7|70|70|7|7"},
+        {"screen type", [&] { hOutput->SetScreenType(3); }, "host|7|0|16|70|7|7|70|70|3|7"},
+        {"place", [&] { hOutput->SetBackGroundPos(2, 1, 0); }, "host|7|0|16|2|1|0|70|70|7|7"},
+        {"size", [&] { hOutput->SetSize(5, 6); }, "host|7|0|16|70|7|7|5|6|7|7"},
+        {"windows", [&] { hOutput->SetEnableWnd(2); }, "host|7|0|16|70|7|7|70|70|7|2"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.pszName);
+        Exec(strOthers);
+        test.change();
+        EXPECT_EQ(test.pszRow, Scalar(strRow));
+    }
 }
 
 // The output's own observers: they hear it go offline as it is destroyed.

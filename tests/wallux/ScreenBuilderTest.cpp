@@ -960,3 +960,52 @@ TEST(MonitorMemory, SixteenWallsOf256CellsStaySmall)
 }
 
 } // namespace
+
+namespace
+{
+
+// Stored rows are outside input: a grid the add dialog would refuse is left out (with a log line), so the
+// start neither builds thousands of cells nor counts towards 2^32 of them; a screen control placed where
+// its sums leave the int range is left out as well.
+TEST_F(ScreenBuilder, StoredGridsOutsideTheAddDialogsLimitsAreLeftOut)
+{
+    Exec("DELETE FROM TInfo_ScreenBackGround;");
+    struct Case
+    {
+        int iRows;
+        int iColumns;
+        bool bBuilt;
+    };
+    const std::vector<Case> cases = {{16, 16, true},         {100, 100, false}, {1, 5000, false},
+                                     {2, 2147483647, false}, {0, 3, false},     {-1, 4, false},
+                                     {17, 1, false},         {1, 1, true}};
+    for (size_t i = 0; i < cases.size(); ++i)
+        Exec("INSERT INTO TInfo_ScreenBackGround (LSH, BackgroundName, RowNum, ColumnNum) VALUES (" +
+             std::to_string(100 + i) + ", 'Wall " + std::to_string(i) + "', " +
+             std::to_string(cases[i].iRows) + ", " + std::to_string(cases[i].iColumns) + ");");
+    Exec("INSERT INTO TInfo_ScreenCtrl (Name, ServerLSH, CtrlNo, CtrlType, RowNum, ColumnNum, BackLsh, XPos, "
+         "YPos) VALUES ('Far', 2, 5, 1, 1, 1, 100, 2147483647, 0), ('Tall', 2, 6, 1, 2147483647, 1, 100, 1, "
+         "0), "
+         "('Fits', 2, 7, 1, 2, 2, 100, 14, 14);");
+    ASSERT_TRUE(BackGrounds().LoadAll());
+    std::vector<Wallux::tagScreenBackGroundData> vecBuilt;
+    BackGrounds().GetAllBackGrounds(vecBuilt);
+    std::set<int> setBuilt;
+    for (const auto& rec : vecBuilt)
+        setBuilt.insert(rec.LSH);
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(testing::Message() << cases[i].iRows << " x " << cases[i].iColumns);
+        EXPECT_EQ(cases[i].bBuilt, setBuilt.count(static_cast<int>(100 + i)) == 1);
+        if (!cases[i].bBuilt)
+            EXPECT_TRUE(Cells(static_cast<int>(100 + i)).empty());
+    }
+    // The 16 x 16 wall's cells and the one control that fits; the 1 x 1 wall's cell.
+    EXPECT_EQ(Cells(100).size(), 256u + 1u);
+    EXPECT_EQ(Monitors().GetMonitorCount(), 256 + 1 + 1);
+    std::vector<MONITORINFO_ID> vecControls;
+    ASSERT_TRUE(Monitors().FindMonitorsAt(100, 14, 14, vecControls, 5));
+    EXPECT_EQ("Fits-2*2", NameOf(vecControls.front()));
+}
+
+} // namespace

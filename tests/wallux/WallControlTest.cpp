@@ -310,6 +310,17 @@ TEST_F(WallControl, AnAddressThatDoesNotFitIsRefusedNotCut)
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixStartDynamic_V30"), 0);
 }
 
+TEST_F(WallControl, ALoopOfNoCameraIsRefusedAndNothingIsSent)
+{
+    const MONITORINFO_ID id = Divided(1, 1, 0);
+    QuadrelSim::ClearJournal();
+    Wall().SetErrorCode(5, 0, 0);
+    EXPECT_FALSE(Wall().MonitorRegionSetLoopDecChanInfo(id, {}));
+    EXPECT_EQ(LastError(), std::make_pair(0, 3u));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixSetLoopDecChanInfo_V30"), 0);
+    EXPECT_FALSE(Wall().GetMonitorRegionEnableLoopSwitch(id));
+}
+
 TEST_F(WallControl, ALoopTakesTheFirstSixtyFourCamerasAndKeepsNoPassword)
 {
     const MONITORINFO_ID id = Divided(1, 1, 0);
@@ -340,6 +351,27 @@ TEST_F(WallControl, ALoopTakesTheFirstSixtyFourCamerasAndKeepsNoPassword)
 
     ASSERT_TRUE(Wall().MonitorRegionEnableLoopSwitch(id, false));
     EXPECT_FALSE(Wall().GetMonitorRegionEnableLoopSwitch(id));
+}
+
+// The output dialog belongs to screen management: its right reads and stores the output's settings, the
+// wall operator's right alone neither.
+TEST_F(WallControl, TheOutputsSettingsAskTheScreenManagementRightAlone)
+{
+    auto& rights = *Vexmira::CSingleton<Wallux::CWallRights>::GetInstance();
+    rights.SetTVWallRight(false);
+    int iVideo = 0;
+    int iResolution = 0;
+    int iFormat = 0;
+    EXPECT_TRUE(Wall().GetDecOutputConfig(m_hDecoder, 1, &iVideo, &iResolution, &iFormat));
+    EXPECT_TRUE(Wall().ModifyDecoderOutput(m_hDecoder, 1, "Left", 2, iResolution, iFormat));
+    rights.SetTVWallRight(true);
+    rights.SetScreenManageRight(false);
+    QuadrelSim::ClearJournal();
+    EXPECT_FALSE(Wall().GetDecOutputConfig(m_hDecoder, 1, &iVideo, &iResolution, &iFormat));
+    EXPECT_EQ(LastError(), std::make_pair(0, 4u));
+    EXPECT_FALSE(Wall().ModifyDecoderOutput(m_hDecoder, 1, "Right", 2, iResolution, iFormat));
+    EXPECT_EQ(LastError(), std::make_pair(0, 4u));
+    EXPECT_TRUE(QuadrelSim::Journal().empty());
 }
 
 TEST_F(WallControl, WithoutTheWallRightNothingIsSent)

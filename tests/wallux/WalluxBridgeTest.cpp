@@ -111,6 +111,46 @@ TEST_F(WalluxBridgeFolder, OnlyAFileOfTheFolderThatNobodyElseMayWriteIsLoaded)
     EXPECT_TRUE(bridge.IsLoaded());
 }
 
+// An interrupted copy or update leaves a file cut short: it counts as an absent library with its reason,
+// and the loader never maps it (a segment past the file's end faults in the loader).
+TEST_F(WalluxBridgeFolder, ALibraryFileCutShortIsAbsentWithItsReason)
+{
+    const auto uWhole = static_cast<size_t>(std::filesystem::file_size(VX_FAKE_WALLUX));
+    struct Case
+    {
+        const char* pszName;
+        size_t uKeep;
+        const char* pszReason;
+    };
+    const std::vector<Case> cases = {
+        {"empty", 0, "not a 64-bit ELF file"},
+        {"inside the header", 40, "not a 64-bit ELF file"},
+        {"header and a little", 200, "cut short at 200 bytes"},
+        {"half", uWhole / 2, "cut short"},
+        {"all but the last byte", uWhole - 1, "cut short"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.pszName);
+        std::filesystem::remove(m_strFile);
+        std::filesystem::copy_file(VX_FAKE_WALLUX, m_strFile);
+        std::filesystem::resize_file(m_strFile, test.uKeep);
+        ::chmod(m_strFile.c_str(), 0755);
+        CWalluxBridge bridge(m_strFile);
+        std::string strReason;
+        EXPECT_FALSE(bridge.IsLoaded(&strReason));
+        EXPECT_NE(std::string::npos, strReason.find(test.pszReason)) << strReason;
+        EXPECT_EQ(nullptr, bridge.CreateWallux());
+        EXPECT_TRUE(bridge.UpdateGroup(2, 3, 1));
+    }
+    // The whole file, put back, loads.
+    std::filesystem::remove(m_strFile);
+    std::filesystem::copy_file(VX_FAKE_WALLUX, m_strFile);
+    ::chmod(m_strFile.c_str(), 0755);
+    CWalluxBridge bridge(m_strFile);
+    EXPECT_TRUE(bridge.IsLoaded());
+}
+
 TEST(WalluxBridge, TheTranslatorComesFirstThenInitThenTheTwelveSetters)
 {
     reinterpret_cast<void (*)()>(QLibrary::resolve(VX_FAKE_WALLUX, "FAKE_Reset"))();

@@ -13,6 +13,7 @@
 #include <wallux/WalluxApi.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
@@ -163,6 +164,31 @@ TEST_F(WalluxLibrary, AnyCreateBuildsAllThreePagesWithTheirRightsRefused)
     EXPECT_TRUE(bAnswer);
     QCoreApplication::processEvents();
     EXPECT_EQ(0, pTree->model()->rowCount());
+}
+
+// The page under construction asks the host for its groups, and the host asks for the page again: that
+// call gets no page, and the one being built is the only one ever made.
+TEST_F(WalluxLibrary, ACreateWhileThePageIsBuiltMakesNoSecondPage)
+{
+    static int s_iCalls = 0;
+    static void* s_pInner = &s_iCalls;
+    WALLUX(WALLUX_SetGetAllGroupsCallBack)
+    (
+        [](Wallux::tagGroupData*, int32_t) -> int32_t
+        {
+            if (s_iCalls++ == 0)
+                s_pInner = WALLUX(CreateWallux)();
+            return 0;
+        });
+    void* pWall = WALLUX(CreateWallux)();
+    ASSERT_NE(nullptr, pWall);
+    ASSERT_GE(s_iCalls, 1);
+    EXPECT_EQ(nullptr, s_pInner);
+    EXPECT_EQ(pWall, WALLUX(CreateWallux)());
+    int iPages = 0;
+    for (const QWidget* pWidget : QApplication::allWidgets())
+        iPages += std::strcmp(pWidget->metaObject()->className(), "Wallux::DisplayMainFrame") == 0 ? 1 : 0;
+    EXPECT_EQ(1, iPages);
 }
 
 TEST_F(WalluxLibrary, WalluxBridgePagesComeWithTheUsersRights)

@@ -50,8 +50,19 @@ template <typename T> T* Holder()
     return Vexmira::CSingleton<T>::GetInstance();
 }
 
+// A page's constructor may call the host, and the host the library again: such a call gets the pages made so
+// far (none for the one being built), never a second page.
+bool s_bCreating = false;
+
 void CreatePages()
 {
+    if (s_bCreating)
+        return;
+    s_bCreating = true;
+    struct CDone
+    {
+        ~CDone() { s_bCreating = false; }
+    } done;
     if (s_pMainFrame.isNull())
         s_pMainFrame = new Wallux::DisplayMainFrame();
     if (s_pDeviceManage.isNull())
@@ -78,6 +89,7 @@ void CopyOut(const Wallux::tagDecoderData& decoder, Wallux::tagDecoderData* pOut
 {
     std::memcpy(pOut, &decoder, sizeof(decoder));
     Vexmira::CSecretStore::Wipe(pOut->UserPwd);
+    Wallux::CDecoder::TerminateTexts(*pOut);
 }
 
 // The found decoder's record; false, the caller's record untouched, when nothing was found.

@@ -767,6 +767,10 @@
         <source>Column</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Config Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoveMonitor</name>
@@ -2514,6 +2518,10 @@
     </message>
     <message>
         <source>Modify screen informatrion failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The group has no camera to cycle.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -321,7 +321,7 @@ void DisplayMainFrame::BuildScene()
     tagScreenBackGroundData background;
     std::vector<MONITORINFO_ID> vecIds;
     if (!Get<CScreenBackGroundMgr>().FindBackGround(m_iCurBackGround, background) ||
-        !Get<CScreenBackGroundMgr>().GetMonitors(m_iCurBackGround, vecIds))
+        !background.HasAllowedSize() || !Get<CScreenBackGroundMgr>().GetMonitors(m_iCurBackGround, vecIds))
         return;
     CMonitorWidgetMgr& widgets = Get<CMonitorWidgetMgr>();
     CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
@@ -473,14 +473,13 @@ bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const tagDecoderData* p
         return false;
     CDecoderMgr& decoders = Get<CDecoderMgr>();
     tagDecoderData decoder = *pDecoder;
+    CDecoder::TerminateTexts(decoder);
     decoder.GuardState = 1;
     switch (iOperation)
     {
     case 1:
     {
         // Refused before anything is written: a name or an address and port a listed decoder has.
-        decoder.Name[sizeof(decoder.Name) - 1] = '\0';
-        decoder.Address[sizeof(decoder.Address) - 1] = '\0';
         if (!decoders.FindDecoderByName(decoder.Name).IsEmpty() ||
             !decoders.FindDecoderByAddress(decoder.Address, decoder.Port).IsEmpty())
             return false;

@@ -449,7 +449,7 @@ void DisplayMainFrame::LoopDecodeGroup()
     CGroupStreamCallBack& host = Get<CGroupStreamCallBack>();
     tagGroupData group;
     std::vector<tagStreamData> vecStreams;
-    if (!host.FindGroup(iGroupLsh, group, vecStreams) || vecStreams.empty())
+    if (!host.FindGroup(iGroupLsh, group, vecStreams))
         return;
     const GetChannelByStreamCallBack pChannelOf = host.GetGetChannelByStreamCallBack();
     std::vector<tagStreamData> vecKept;
@@ -460,6 +460,11 @@ void DisplayMainFrame::LoopDecodeGroup()
         if (pChannelOf != nullptr && pChannelOf(stream.LSH, &channel) && channel.ChannelType == 2)
             continue;
         vecKept.push_back(stream);
+    }
+    if (vecKept.empty())
+    {
+        ShowInfoPopup(tr("The group has no camera to cycle."), this);
+        return;
     }
     if (Get<CTvwallCtrl>().MonitorRegionSetLoopDecChanInfo(id, vecKept))
         WriteWallOperationLog(1703, ObjectText("Set loop decoder channel info"));
@@ -548,8 +553,8 @@ bool DisplayMainFrame::OpenDecoderRoveWindow(MONITORINFO_ID* pOut)
     QRect rcScene;
     if (!pShown || !pShown->GetRect(&rcScene))
         return false;
-    const auto toDevice = [](int iValue)
-    { return static_cast<int>(static_cast<int16_t>(iValue * 128 / 240)); };
+    // 128 device units a cell; a place the device cannot hold is refused by the control, not wrapped.
+    const auto toDevice = [](int iValue) { return iValue * 128 / 240; };
     const QRect rcDevice(toDevice(rcScene.x()), toDevice(rcScene.y()), toDevice(rcScene.width()),
                          toDevice(rcScene.height()));
     if (!Get<CTvwallCtrlCenter>().OpenDecoderRove(iDecoderLsh, iLayer, iWndNo, rcDevice))

@@ -96,6 +96,14 @@ static int CheckJoinCell(const MONITORINFO_ID& id, std::unique_ptr<MonitorInfo_B
         return -1;
     if (id.type != 1)
         return 1;
+    // A cell of a big screen already (joined, or placed by a matrix or decoder) is joined no second time.
+    int iState = 1;
+    MONITORINFO_ID parent;
+    pInfo->GetMonitorType(&iState);
+    pInfo->GetParent(&parent);
+    if (iState == 3 ||
+        ((parent.type == 2 || parent.type == 7) && Get<CMonitorInfoMgr>().GetMonitorInfo(parent)))
+        return 1;
     int iDecoderLsh = -1;
     int iOutputNo = -1;
     pInfo->GetDecoderLsh(&iDecoderLsh);

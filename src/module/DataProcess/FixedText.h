@@ -47,6 +47,14 @@ template <size_t N> void CopyFixedTextUnterminated(char (&field)[N], std::string
     CopyFixedTextUnterminated(field, N, text);
 }
 
+// A field filled by someone else (another library, a device): cut to at most N - 1 bytes on a character
+// boundary and terminated, the rest zero-filled.
+template <size_t N> void TerminateFixedText(char (&field)[N])
+{
+    const std::string text(field, ::strnlen(field, N));
+    CopyFixedText(field, text);
+}
+
 // The text of a fixed character field: up to its first zero byte, never past the field.
 template <size_t N> std::string FixedText(const char (&field)[N])
 {

@@ -13,7 +13,12 @@
 #include <QLibrary>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -49,6 +54,49 @@ std::string StampMismatch(QLibrary& library)
     if (strTheirs != strOurs)
         return "interface stamp " + strTheirs + " differs from " + strOurs;
     return {};
+}
+
+// Whether [uOffset, uOffset + uLength) lies inside a file of uSize bytes.
+bool InsideFile(uint64_t uOffset, uint64_t uLength, uint64_t uSize)
+{
+    return uOffset <= uSize && uLength <= uSize - uOffset;
+}
+
+// Whether the file can be mapped whole: its ELF header, program headers, segments and section headers
+// all lie inside it. A copy cut short (an interrupted update) would fault inside the loader. False with
+// the reason when not.
+bool IsWholeImage(const std::string& strPath, std::string& strReason)
+{
+    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        strReason = "library " + strPath + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st
+    {
+    };
+    Elf64_Ehdr header{};
+    const bool bHeader = ::fstat(fd, &st) == 0 &&
+                         ::pread(fd, &header, sizeof(header), 0) == static_cast<ssize_t>(sizeof(header)) &&
+                         std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 &&
+                         header.e_ident[EI_CLASS] == ELFCLASS64 && header.e_phentsize == sizeof(Elf64_Phdr);
+    const auto uSize = static_cast<uint64_t>(bHeader ? st.st_size : 0);
+    std::vector<Elf64_Phdr> vecSegments(bHeader ? header.e_phnum : 0);
+    const uint64_t uTable = vecSegments.size() * sizeof(Elf64_Phdr);
+    const bool bWhole = bHeader && InsideFile(header.e_phoff, uTable, uSize) &&
+                        ::pread(fd, vecSegments.data(), uTable, static_cast<off_t>(header.e_phoff)) ==
+                            static_cast<ssize_t>(uTable) &&
+                        InsideFile(header.e_shoff, uint64_t{header.e_shnum} * header.e_shentsize, uSize) &&
+                        std::all_of(vecSegments.begin(), vecSegments.end(),
+                                    [uSize](const Elf64_Phdr& segment)
+                                    { return InsideFile(segment.p_offset, segment.p_filesz, uSize); });
+    ::close(fd);
+    if (!bHeader)
+        strReason = "library " + strPath + " is not a 64-bit ELF file";
+    else if (!bWhole)
+        strReason = "library " + strPath + " is cut short at " + std::to_string(uSize) + " bytes";
+    return bWhole;
 }
 
 template <size_t N> void TerminateField(char (&field)[N])
@@ -92,7 +140,8 @@ bool CWalluxBridge::LoadLocked()
     std::string strReason;
     if (m_bUseFile && m_strLibraryFile.empty())
         strReason = "no library file";
-    else if (Vexmira::IsTrustedFile(strFolder, strName, strReason))
+    else if (Vexmira::IsTrustedFile(strFolder, strName, strReason) &&
+             IsWholeImage(strFolder + strName, strReason))
     {
         auto pLibrary =
             std::make_unique<QLibrary>(QFile::decodeName(QByteArray::fromStdString(strFolder + strName)));

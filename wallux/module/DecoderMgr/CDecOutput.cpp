@@ -90,9 +90,9 @@ CDecOutput::~CDecOutput()
     }
 }
 
-void CDecOutput::Save() const
+void CDecOutput::Save(CDecoderOutputDataProcess::Fields fields) const
 {
-    CDecoderOutputDataProcess::Update(m_struData);
+    CDecoderOutputDataProcess::UpdateFields(m_struData, fields);
 }
 
 bool CDecOutput::SetName(const std::string& strName)
@@ -103,7 +103,7 @@ bool CDecOutput::SetName(const std::string& strName)
     if (strKept != Vexmira::FixedText(m_struData.Name))
     {
         Vexmira::CopyFixedText(m_struData.Name, strKept);
-        Save();
+        Save(CDecoderOutputDataProcess::Fields::Name);
     }
     return true;
 }
@@ -147,7 +147,7 @@ void CDecOutput::SetOutputType(int32_t iType)
         break;
     }
     m_struData.OutputType = iType;
-    Save();
+    Save(CDecoderOutputDataProcess::Fields::Type);
 }
 
 void CDecOutput::SetDivideType(int32_t iMode)
@@ -156,7 +156,7 @@ void CDecOutput::SetDivideType(int32_t iMode)
         std::find(m_vecDivideModes.begin(), m_vecDivideModes.end(), iMode) == m_vecDivideModes.end())
         return;
     m_struData.DivideType = iMode;
-    Save();
+    Save(CDecoderOutputDataProcess::Fields::DivideType);
 }
 
 void CDecOutput::SetScreenType(int32_t iType)
@@ -164,7 +164,7 @@ void CDecOutput::SetScreenType(int32_t iType)
     if (iType == m_struData.ScreenType)
         return;
     m_struData.ScreenType = iType;
-    Save();
+    Save(CDecoderOutputDataProcess::Fields::ScreenType);
 }
 
 void CDecOutput::SetBackGroundPos(int32_t iBackGround, int32_t iX, int32_t iY)
@@ -174,7 +174,7 @@ void CDecOutput::SetBackGroundPos(int32_t iBackGround, int32_t iX, int32_t iY)
     m_struData.BackGroundLsh = iBackGround;
     m_struData.XPos = iX;
     m_struData.YPos = iY;
-    Save();
+    Save(CDecoderOutputDataProcess::Fields::Place);
 }
 
 void CDecOutput::SetSize(int32_t iWidth, int32_t iHeight)
@@ -183,7 +183,7 @@ void CDecOutput::SetSize(int32_t iWidth, int32_t iHeight)
         return;
     m_struData.Width = iWidth;
     m_struData.Height = iHeight;
-    Save();
+    Save(CDecoderOutputDataProcess::Fields::Size);
 }
 
 void CDecOutput::SetEnableWnd(int32_t iCount)
@@ -191,7 +191,7 @@ void CDecOutput::SetEnableWnd(int32_t iCount)
     if (iCount == m_struData.EnableWnd)
         return;
     m_struData.EnableWnd = iCount;
-    Save();
+    Save(CDecoderOutputDataProcess::Fields::EnableWnd);
 }
 
 void CDecOutput::SetOnline()

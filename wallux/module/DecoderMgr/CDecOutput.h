@@ -79,7 +79,8 @@ public:
     static int32_t GetDispFormatIndex(const std::string& strName);
 
 private:
-    void Save() const;
+    // Writes only the fields a change touched.
+    void Save(CDecoderOutputDataProcess::Fields fields) const;
 
     tagDecoderOutputData m_struData;
     bool m_bOnline;

@@ -652,12 +652,30 @@ void CDecoder::LoadOutputs()
                                                     m_struData.HDMIStartNo, m_struData.DVIStartNo));
 }
 
+void CDecoder::LimitOutputCounts(tagDecoderData& rec)
+{
+    ClampOutputCounts({&rec.VGAOutputNum, &rec.BNCOutputNum, &rec.HDMIOutputNum, &rec.DVIOutputNum});
+}
+
+void CDecoder::TerminateTexts(tagDecoderData& rec)
+{
+    Vexmira::TerminateFixedText(rec.Name);
+    Vexmira::TerminateFixedText(rec.Address);
+    Vexmira::TerminateFixedText(rec.UserName);
+    Vexmira::TerminateFixedText(rec.UserPwd);
+    Vexmira::TerminateFixedText(rec.Identifier);
+    Vexmira::TerminateFixedText(rec.IDForLoginIPServer);
+    Vexmira::TerminateFixedText(rec.IPServerAddr);
+}
+
 std::vector<tagDecoderOutputData> CDecoder::DefaultOutputRows(const tagDecoderData& rec)
 {
+    tagDecoderData counted = rec;
+    LimitOutputCounts(counted);
     std::vector<tagDecoderOutputData> vecRows;
     for (int32_t iType : kCreateOrder)
     {
-        for (int32_t i = 0; i < CountField(rec, iType); ++i)
+        for (int32_t i = 0; i < CountField(counted, iType); ++i)
             vecRows.push_back(NewOutputRow(rec.LSH, iType, i + 1, kFixedFirst[iType] + i));
     }
     return vecRows;

@@ -126,6 +126,11 @@ public:
     // The output rows of a decoder that reports no capability, numbered as such a device numbers them,
     // in the order they are created: VGA, BNC, HDMI, DVI.
     static std::vector<tagDecoderOutputData> DefaultOutputRows(const tagDecoderData& rec);
+    // Cuts the record's four output counts to at most MAX_OUTPUTS together, in the order the outputs are
+    // created, as a device's report is cut.
+    static void LimitOutputCounts(tagDecoderData& rec);
+    // Terminates every text field of a record from outside, cut on a character boundary.
+    static void TerminateTexts(tagDecoderData& rec);
 
     // Sizes of the two capability answers the decoder reads.
     static constexpr uint32_t ABILITY_V41 = QDR_ABILITY_DECODER_V41;

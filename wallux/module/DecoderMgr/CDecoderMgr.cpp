@@ -290,6 +290,8 @@ bool CDecoderMgr::CheckDecoderLegal(tagDecoderData& rec, int32_t& iErrorKind) co
 
 bool CDecoderMgr::CreateDecoderRows(tagDecoderData& rec)
 {
+    // The host's counts are outside input: the row keeps what the outputs made of them.
+    CDecoder::LimitOutputCounts(rec);
     CDecoderDataProcess::Insert(rec);
     for (tagDecoderOutputData& row : CDecoder::DefaultOutputRows(rec))
         CDecoderOutputDataProcess::Insert(row);

@@ -110,6 +110,46 @@ void CDecoderOutputDataProcess::Update(const tagDecoderOutputData& rec)
         });
 }
 
+void CDecoderOutputDataProcess::UpdateFields(const tagDecoderOutputData& rec, Fields fields)
+{
+    KOLT_Guard guard(OutputTableLock());
+    RunTableWork(
+        [&rec, fields]
+        {
+            Vexmira::CSQLite3Database& db = *GetResourceSysDatabase();
+            switch (fields)
+            {
+            case Fields::Name:
+                db.Exec("UPDATE TInfo_DecoderOutput SET Name = ? WHERE LSH = ?;", {rec.Name, rec.LSH});
+                break;
+            case Fields::Type:
+                db.Exec("UPDATE TInfo_DecoderOutput SET OutputNo = ?, OutputType = ? WHERE LSH = ?;",
+                        {rec.OutputNo, rec.OutputType, rec.LSH});
+                break;
+            case Fields::DivideType:
+                db.Exec("UPDATE TInfo_DecoderOutput SET DivideType = ? WHERE LSH = ?;",
+                        {rec.DivideType, rec.LSH});
+                break;
+            case Fields::ScreenType:
+                db.Exec("UPDATE TInfo_DecoderOutput SET ScreenType = ? WHERE LSH = ?;",
+                        {rec.ScreenType, rec.LSH});
+                break;
+            case Fields::Place:
+                db.Exec("UPDATE TInfo_DecoderOutput SET BackGroundLsh = ?, XPos = ?, YPos = ? WHERE LSH = ?;",
+                        {rec.BackGroundLsh, rec.XPos, rec.YPos, rec.LSH});
+                break;
+            case Fields::Size:
+                db.Exec("UPDATE TInfo_DecoderOutput SET Width = ?, Height = ? WHERE LSH = ?;",
+                        {rec.Width, rec.Height, rec.LSH});
+                break;
+            case Fields::EnableWnd:
+                db.Exec("UPDATE TInfo_DecoderOutput SET EnableWnd = ? WHERE LSH = ?;",
+                        {rec.EnableWnd, rec.LSH});
+                break;
+            }
+        });
+}
+
 void CDecoderOutputDataProcess::DeleteByDecoderLSH(int decoderLSH)
 {
     KOLT_Guard guard(OutputTableLock());

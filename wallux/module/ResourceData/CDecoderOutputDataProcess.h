@@ -61,6 +61,19 @@ public:
     // BackGroundLsh is left to the column's default; the new key goes into the record.
     static void Insert(tagDecoderOutputData& rec);
     static void Update(const tagDecoderOutputData& rec);
+    // The fields one change of an output writes; the rest of its row stays as stored (the host writes
+    // the same table).
+    enum class Fields
+    {
+        Name,
+        Type, // OutputNo and OutputType
+        DivideType,
+        ScreenType,
+        Place, // BackGroundLsh, XPos and YPos
+        Size,  // Width and Height
+        EnableWnd,
+    };
+    static void UpdateFields(const tagDecoderOutputData& rec, Fields fields);
     static void DeleteByDecoderLSH(int decoderLSH);
 
     // TInfo_DecoderOutputRegion: the window regions of one output.

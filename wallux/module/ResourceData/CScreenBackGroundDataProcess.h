@@ -11,10 +11,19 @@ namespace Wallux
 // A wall background: a grid of cells on which monitors stand.
 struct tagScreenBackGroundData
 {
+    // The largest grid a background may have, stored rows included.
+    static constexpr int32_t MAX_ROWS = 16;
+    static constexpr int32_t MAX_COLUMNS = 16;
+
     int32_t LSH = -1;
     char BackgroundName[33] = {};
     int32_t RowNum = 0;
     int32_t ColumnNum = 0;
+
+    bool HasAllowedSize() const
+    {
+        return RowNum >= 1 && RowNum <= MAX_ROWS && ColumnNum >= 1 && ColumnNum <= MAX_COLUMNS;
+    }
 };
 static_assert(std::is_trivially_copyable_v<tagScreenBackGroundData> && sizeof(tagScreenBackGroundData) == 48);
 static_assert(offsetof(tagScreenBackGroundData, RowNum) == 40);

@@ -16,6 +16,7 @@
 #include "module/ResourceData/CScreenCtrlDataProcess.h"
 #include "module/TvwallCtrl/BigScreenCtrl.h"
 #include "module/TvwallCtrl/IMonitorWidgetSink.h"
+#include "module/WalluxLog.h"
 
 #include "Public/CSingleton.h"
 
@@ -613,6 +614,14 @@ MONITORINFO_ID CScreenBuilder::CreateRoveMonitor(const tagMonitorCreateData& req
 
 CScreenBackGround* CScreenBuilder::BuildNewBackGround(const tagScreenBackGroundData& rec)
 {
+    if (!rec.HasAllowedSize())
+    {
+        qCWarning(lcWallux,
+                  "[Wallux][CScreenBuilder]background %d of %d x %d cells left out: 1 to %d by 1 to %d",
+                  rec.LSH, rec.RowNum, rec.ColumnNum, tagScreenBackGroundData::MAX_ROWS,
+                  tagScreenBackGroundData::MAX_COLUMNS);
+        return nullptr;
+    }
     auto pBackGround = std::make_unique<CScreenBackGround>(rec);
     // Refused: nobody owns the object, and monitors built for it would stand on the listed background of
     // the same key.
@@ -672,12 +681,17 @@ bool CScreenBuilder::BuildScreenCtrlMonitors(int iBackGroundLsh)
         request.RowColumn = {ctrl.RowNum, ctrl.ColumnNum};
         const std::string strName = TextOf(ctrl.Name, sizeof(ctrl.Name));
         std::snprintf(request.Name, sizeof(request.Name), "%s", strName.c_str());
-        // A block outside the grid or with cells missing is left out.
-        if (ctrl.XPos < 0 || ctrl.YPos < 0 || ctrl.XPos + ctrl.RowNum > rec.RowNum ||
-            ctrl.YPos + ctrl.ColumnNum > rec.ColumnNum ||
+        // A block outside the grid or with cells missing is left out. Compared without sums: stored
+        // values may be anything.
+        if (ctrl.XPos < 0 || ctrl.YPos < 0 || ctrl.RowNum < 1 || ctrl.ColumnNum < 1 ||
+            ctrl.XPos > rec.RowNum - ctrl.RowNum || ctrl.YPos > rec.ColumnNum - ctrl.ColumnNum ||
             !backGrounds.GetMonitorBlock(iBackGroundLsh, ctrl.XPos, ctrl.YPos, ctrl.RowNum, ctrl.ColumnNum,
                                          request.Members, 1))
+        {
+            qCWarning(lcWallux, "[Wallux][CScreenBuilder]screen control %d at %d,%d of %d x %d left out",
+                      ctrl.LSH, ctrl.XPos, ctrl.YPos, ctrl.RowNum, ctrl.ColumnNum);
             continue;
+        }
         request.Row = ctrl.XPos;
         request.Column = ctrl.YPos;
         request.Param1 = ctrl.LSH;

@@ -51,6 +51,16 @@ CHandle<CMatrixDev> BsMatrix(int iMatrixLsh)
     return hMatrix;
 }
 
+// Whether the device's 16-bit fields hold the window as it is: of some size, at no negative place, inside
+// the coordinate space when one is given. A window that does not fit is refused, never wrapped.
+bool FitsDevice(const QRect& rcWindow, const QRect& rcSpace = QRect(0, 0, 65535, 65535))
+{
+    return rcWindow.width() > 0 && rcWindow.height() > 0 && rcWindow.x() >= 0 && rcWindow.y() >= 0 &&
+           rcSpace.width() > 0 && rcSpace.height() > 0 && rcSpace.width() <= 65535 &&
+           rcSpace.height() <= 65535 && rcWindow.x() <= rcSpace.width() - rcWindow.width() &&
+           rcWindow.y() <= rcSpace.height() - rcWindow.height();
+}
+
 QDR_ROVE_WINDOW MakeRoveEntry(const QRect& rcWindow, const QRect& rcScreen)
 {
     QDR_ROVE_WINDOW entry{};
@@ -138,8 +148,8 @@ bool BigScreenCtrl::GetJoinScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOI
     if (!pDecoder || iLoginId < 0)
         return false;
     pJoin->size = sizeof(*pJoin);
-    const int iChannel = iScreenIndex + pDecoder->CopyDecoderData().AbilityExt;
-    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iChannel, pJoin, sizeof(*pJoin), nullptr))
+    // The channel its join was stored and is cleared on; the ability extension says nothing of it.
+    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iScreenIndex + 1, pJoin, sizeof(*pJoin), nullptr))
     {
         BsLog("[Wallux][BigScreenCtrl]GetJoinScreenInfo faild:QDR_GetDVRConfig,lastError:%d");
         return false;
@@ -255,7 +265,7 @@ bool BigScreenCtrl::ClearJoinConfig_Matrix(int iMatrixLsh, int iScreenNo)
     // The entry goes even when the store fails: the wall no longer shows the screen.
     if (!QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iScreenNo, &join, sizeof(join)))
         BsLog("[Wallux][BigScreenCtrl][ClearJoinConfig_Matrix]faild-[QDR_SetDVRConfig],lastError:%d");
-    if (!pMatrix->IsBigScreenMainSlotAuto() != 0)
+    if (pMatrix->IsBigScreenMainSlotAuto() == 0)
         SetJoinMainOutput(iMatrixLsh, iMainSlot, 0, true);
     if (CBigScreenMgr_Base* pMgr = pMatrix->GetBigScreenMgr())
         pMgr->RemoveJoinScreen(iScreenNo);
@@ -406,7 +416,7 @@ bool BigScreenCtrl::OpenRoveWindow(int iKey, int iChannel, int iInput, int iLaye
                                    const QRect& rcScreen, int iKind)
 {
     int32_t iLoginId = -1;
-    if (iChannel < 0 || iInput <= 0 || iLayer < 0 || !CheckRight(false) ||
+    if (iChannel < 0 || iInput <= 0 || iLayer < 0 || !FitsDevice(rcWindow, rcScreen) || !CheckRight(false) ||
         !RoveLoginId(iKey, iKind, &iLoginId))
         return false;
     QDR_ROVE_WINDOW entry = MakeRoveEntry(rcWindow, rcScreen);
@@ -425,7 +435,8 @@ bool BigScreenCtrl::MoveRoveWindow(int iKey, int iChannel, int iLayer, const QRe
                                    const QRect& rcScreen, int iKind)
 {
     int32_t iLoginId = -1;
-    if (iChannel < 0 || iLayer < 0 || !CheckRight(false) || !RoveLoginId(iKey, iKind, &iLoginId))
+    if (iChannel < 0 || iLayer < 0 || !FitsDevice(rcWindow, rcScreen) || !CheckRight(false) ||
+        !RoveLoginId(iKey, iKind, &iLoginId))
         return false;
     QDR_ALL_WINDOWS_CFG all{};
     all.size = sizeof(all);
@@ -612,8 +623,10 @@ bool BigScreenCtrl::StoreDecoderWindow(int32_t iLoginId, int iWndNo, const QDR_D
 
 bool BigScreenCtrl::OpenRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow)
 {
+    if (iLayer < 0 || !FitsDevice(rcWindow))
+        return false;
     const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
-    if (iLayer < 0 || iLoginId < 0 || !CheckRight(false))
+    if (iLoginId < 0 || !CheckRight(false))
         return false;
     QDR_DEC_WINDOW_CFG cfg{};
     cfg.size = sizeof(cfg);
@@ -628,8 +641,10 @@ bool BigScreenCtrl::OpenRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo, co
 
 bool BigScreenCtrl::MoveRoveWindow_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow)
 {
+    if (iLayer < 0 || !FitsDevice(rcWindow))
+        return false;
     const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
-    if (iLayer < 0 || iLoginId < 0 || !CheckRight(false))
+    if (iLoginId < 0 || !CheckRight(false))
         return false;
     QDR_DEC_WINDOW_CFG cfg{};
     cfg.size = sizeof(cfg);

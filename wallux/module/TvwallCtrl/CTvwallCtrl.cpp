@@ -93,6 +93,14 @@ bool CTvwallCtrl::CheckWallRight()
     return false;
 }
 
+bool CTvwallCtrl::CheckScreenRight()
+{
+    if (Vexmira::CSingleton<CWallRights>::GetInstance()->HasScreenManageRight())
+        return true;
+    SetErrorCode(MODULE, 0, ERR_RIGHT);
+    return false;
+}
+
 int CTvwallCtrl::ToWindowMode(int iCount)
 {
     switch (iCount)
@@ -362,7 +370,7 @@ bool CTvwallCtrl::ModifyDecoderOutput(const CHandle<CDecoder>& hDecoder, int iOu
                                       const std::string& strName, int iVideoFormat, int iResolution,
                                       int iDisplayFormat)
 {
-    if (!CheckWallRight())
+    if (!CheckScreenRight())
         return false;
     const auto pDecoder = hDecoder.TryPin();
     if (!pDecoder || strName.empty() || iOutputNo < 0)
@@ -398,7 +406,7 @@ bool CTvwallCtrl::ModifyDecoderOutput(const CHandle<CDecoder>& hDecoder, int iOu
 bool CTvwallCtrl::GetDecOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo, int* pVideoFormat,
                                      int* pResolution, int* pDisplayFormat)
 {
-    if (!CheckWallRight())
+    if (!CheckScreenRight())
         return false;
     const auto pDecoder = hDecoder.TryPin();
     if (!pDecoder || iOutputNo < 0)
@@ -628,6 +636,12 @@ bool CTvwallCtrl::MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& monitorI
 {
     if (!CheckWallRight())
         return false;
+    // A loop with nothing in it would leave the window cycling over no camera.
+    if (vecStreams.empty())
+    {
+        SetErrorCode(MODULE, 0, ERR_ARGUMENT);
+        return false;
+    }
     tagWndTarget target;
     const char* pLoginText = "[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo faild:Login,lastError:%d";
     if (monitorId.type == 4)

@@ -134,6 +134,8 @@ private:
     bool ResolveWindow(const MONITORINFO_ID& monitorId, LoginMode mode, const char* pLoginText,
                        tagWndTarget& out, bool bLoginCode, int iWndOverride);
     bool CheckWallRight();
+    // The decoder output dialog belongs to screen management: its right alone.
+    bool CheckScreenRight();
     // The login and channel a PTZ command of the window goes to; false (text logged) when there is none.
     bool ResolvePtz(const MONITORINFO_ID& monitorId, int iWnd, const char* pLoginText, tagWndTarget& out);
 };

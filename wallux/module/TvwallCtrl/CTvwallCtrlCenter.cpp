@@ -684,6 +684,11 @@ bool CTvwallCtrlCenter::AddScreen(tagScreenBackGroundData& rec)
 {
     if (!CheckRight(true))
         return false;
+    if (!rec.HasAllowedSize())
+    {
+        CcWall().SetErrorCode(CTvwallCtrl::MODULE, 0, CTvwallCtrl::ERR_ARGUMENT);
+        return false;
+    }
     std::vector<tagScreenBackGroundData> vecScreens;
     Vexmira::CSingleton<CScreenBackGroundMgr>::GetInstance()->GetAllBackGrounds(vecScreens);
     if (vecScreens.size() >= MAX_BACKGROUNDS)
@@ -708,6 +713,11 @@ bool CTvwallCtrlCenter::ModifyScreen(const tagScreenBackGroundData& rec)
     tagScreenBackGroundData old;
     if (!backGrounds.FindBackGround(rec.LSH, old))
         return false;
+    if (!rec.HasAllowedSize())
+    {
+        CcWall().SetErrorCode(CTvwallCtrl::MODULE, 0, CTvwallCtrl::ERR_ARGUMENT);
+        return false;
+    }
     // The row first, so that a refused update leaves the cells as they were.
     CScreenBackGroundDataProcess::Update(rec);
     const auto inside = [](int iRow, int iColumn, const tagScreenBackGroundData& grid)

@@ -1,6 +1,7 @@
 // The decoder configuration dialog's frame: construction, the fixed lists, opening, page loading,
 // saving with its right check and report, closing, keys and the log batches.
 #include "CDecoderConfig.h"
+#include "CDecoderLogModel.h"
 
 #include "Pages/Config/RemoteLogEvent.h"
 #include "Public/CSingleton.h"
@@ -17,9 +18,11 @@
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 
 #include <QDateTime>
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <cstring>
@@ -76,6 +79,7 @@ CDecoderConfig::CDecoderConfig(QWidget* pParent)
 
 CDecoderConfig::~CDecoderConfig()
 {
+    DropLogOpener();
     m_LogSearchThread.Stop();
     m_LogSearchThread.wait();
 }
@@ -285,9 +289,18 @@ void CDecoderConfig::InitialControls()
          std::initializer_list<QWidget*>{ui.m_pMainTypecomboBox, ui.m_pMinorTypecomboBox,
                                          ui.m_pLogStartDateTimeEdit, ui.m_pLogStopDateTimeEdit})
         pWidget->setEnabled(false);
-    ui.m_pLogTreeView->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
+    m_pLogModel = new CDecoderLogModel({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"),
                                         tr("Remote Operator"), tr("Local Operator"),
-                                        tr("Remote Host Address"), tr("Channel Name"), tr("Description")});
+                                        tr("Remote Host Address"), tr("Channel Name"), tr("Description")},
+                                       this);
+    // Rows of one height and no row header: a long log costs the table the same for every batch.
+    ui.m_pLogTreeView->setModel(m_pLogModel);
+    ui.m_pLogTreeView->verticalHeader()->hide();
+    ui.m_pLogTreeView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui.m_pLogTreeView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui.m_pLogTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui.m_pLogTreeView->setWordWrap(false);
+    ui.m_pLogTreeView->setShowGrid(false);
     // The time column takes the whole "yyyy-MM-dd hh:mm:ss" and the minor type its longer names; the
     // numbers column needs less than the other narrow ones.
     const int aiWidths[] = {50, 150, 80, 150, 110, 110, 130, 100, 480};
@@ -736,6 +749,7 @@ void CDecoderConfig::OnClose()
         // The same right check as the Save button: closing is no way around it.
         ClickSaveBtn();
     }
+    DropLogOpener();
     if (m_LogSearchThread.isRunning())
     {
         m_LogSearchThread.Stop();
@@ -763,10 +777,8 @@ void CDecoderConfig::customEvent(QEvent* pEvent)
     if (pEvent->type() != static_cast<QEvent::Type>(RemoteLogEvent::TYPE))
         return;
     auto* pLogEvent = static_cast<RemoteLogEvent*>(pEvent);
-    CTableView* pTable = m_pUi->m_pLogTreeView;
-    pTable->AppendItems(pLogEvent->TakeItems());
-    if (pTable->model() != nullptr && pTable->model()->rowCount() > 0)
-        pTable->scrollTo(pTable->model()->index(pTable->model()->rowCount() - 1, 0));
+    m_pLogModel->AppendItems(pLogEvent->TakeItems());
+    m_pUi->m_pLogTreeView->scrollToBottom();
     m_LogSearchThread.WakeUp();
     ProgressInfo info;
     pLogEvent->GetCounts(info.iCurrent, info.iTotal);

@@ -11,6 +11,8 @@
 #include <QItemSelection>
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
+#include <QThread>
 
 #include <array>
 #include <cstdint>
@@ -29,7 +31,9 @@ class Ui_DecodeWndConfig;
 namespace Wallux
 {
 
+class CDecoderLogModel;
 class CDeviceTypeSet;
+class CLogSearchProgress;
 
 // The remote configuration of one decoder logged in under an SDK login id: eight pages in a list, their
 // stack and the bottom bar. Opened by RunDecoderConfig; it ends only through OnClose, always accepted.
@@ -275,6 +279,21 @@ protected:
     void LockUpgradeControls(bool bLocked);
     // The host's folder of configuration files (made when missing); empty when the host gives none.
     bool ConfigFileFolder(QString& strFolder) const;
+    // The device opens a log search on a worker while the progress shows; its handle goes to the search
+    // thread, or is closed when the search was given up meanwhile.
+    struct tagLogOpen
+    {
+        int32_t iHandle = -1;
+        int iError = 0;
+    };
+    void OnLogSearchOpened();
+    // Waits for a worker still opening a search and closes what it opened.
+    void DropLogOpener();
+    std::unique_ptr<QThread> m_pLogOpener;
+    tagLogOpen m_logOpen; // written by the worker while it runs, read after it ended
+    bool m_bLogOpenCancelled = false;
+    QPointer<CLogSearchProgress> m_pLogProgress;
+    CDecoderLogModel* m_pLogModel = nullptr;
     // ---- end of maintenance and log search ---------------------------------------------------------
 
     RemoteLogSearchThread m_LogSearchThread;

@@ -1,10 +1,10 @@
 // The decoder configuration's Log page: the device log search. The dialog opens the search, its
 // thread reads and closes it, and the rows come back 50 at a time under a progress dialog.
 #include "CDecoderConfig.h"
+#include "CDecoderLogModel.h"
 #include "CLogSearchProgress.h"
 
 #include "Pages/Config/RemoteLogEvent.h"
-#include "Public/Table/CTableView.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui_DecodeWndConfig.h"
 
@@ -17,6 +17,7 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace Wallux
 {
@@ -212,12 +213,10 @@ void CDecoderConfig::MainTypeChange()
 void CDecoderConfig::QueryRemoteLog()
 {
     Ui_DecodeWndConfig& ui = *m_pUi;
-    ui.m_pLogTreeView->Clear();
-    auto pProgress = std::make_unique<CLogSearchProgress>(this);
-    qRegisterMetaType<ProgressInfo>("ProgressInfo");
-    connect(this, &CDecoderConfig::SetProgressChanged, pProgress.get(),
-            &CLogSearchProgress::OnProgressChanged);
-    connect(pProgress.get(), &CLogSearchProgress::OnCancel, this, &CDecoderConfig::OnCancelFindLog);
+    // A search still being opened or read keeps the device's searches: none is opened beside it.
+    if (m_LogSearchThread.isRunning() || m_pLogOpener != nullptr)
+        return;
+    m_pLogModel->Clear();
     const int iMode = ui.m_pQueryModecomboBox->currentData().toInt();
     const int iMajor = ui.m_pMainTypecomboBox->currentData().toInt();
     const int iMinor = ui.m_pMinorTypecomboBox->currentData().toInt();
@@ -228,30 +227,70 @@ void CDecoderConfig::QueryRemoteLog()
         ShowPopupInformation(tr("The start time should be earlier than end time."), this);
         return;
     }
+    auto pProgress = std::make_unique<CLogSearchProgress>(this);
+    qRegisterMetaType<ProgressInfo>("ProgressInfo");
+    connect(this, &CDecoderConfig::SetProgressChanged, pProgress.get(),
+            &CLogSearchProgress::OnProgressChanged);
+    connect(pProgress.get(), &CLogSearchProgress::OnCancel, this, &CDecoderConfig::OnCancelFindLog);
+    m_pLogProgress = pProgress.get();
+    // The device opens the search on a worker while the progress shows, so that a slow device leaves the
+    // dialog answering; the SDK keeps its error per thread, so it is read there too.
+    m_bLogOpenCancelled = false;
+    m_logOpen = tagLogOpen{};
     const QDR_TIME struStart = TimeOf(start);
     const QDR_TIME struStop = TimeOf(stop);
-    const Vexmira::CDeviceOperationApp ops;
-    const int32_t iHandle = ops.FindDVRLog(m_lUserID, iMode, static_cast<uint32_t>(iMajor),
-                                           static_cast<uint32_t>(iMinor), &struStart, &struStop, false);
-    if (iHandle < 0 && Vexmira::CDeviceOperationApp::LastError() == ERR_NO_RIGHT)
+    m_pLogOpener.reset(QThread::create(
+        [this, iUserID = m_lUserID, iMode, iMajor, iMinor, struStart, struStop]
+        {
+            const Vexmira::CDeviceOperationApp ops;
+            m_logOpen.iHandle = ops.FindDVRLog(iUserID, iMode, static_cast<uint32_t>(iMajor),
+                                               static_cast<uint32_t>(iMinor), &struStart, &struStop, false);
+            m_logOpen.iError = Vexmira::CDeviceOperationApp::LastError();
+        }));
+    connect(m_pLogOpener.get(), &QThread::finished, this, &CDecoderConfig::OnLogSearchOpened,
+            Qt::QueuedConnection);
+    m_pLogOpener->start();
+    pProgress->exec();
+}
+
+void CDecoderConfig::OnLogSearchOpened()
+{
+    if (m_pLogOpener == nullptr)
+        return;
+    m_pLogOpener->wait();
+    m_pLogOpener.reset();
+    const tagLogOpen opened = std::exchange(m_logOpen, tagLogOpen{});
+    if (m_bLogOpenCancelled || m_pLogProgress.isNull())
     {
+        if (opened.iHandle >= 0)
+            Vexmira::CDeviceOperationApp().FindLogClose(opened.iHandle);
+        return;
+    }
+    if (opened.iHandle < 0 && opened.iError == ERR_NO_RIGHT)
+    {
+        m_pLogProgress->accept();
         ShowPopupInformation(tr("No query log privilege."), this);
         return;
     }
-    if (m_LogSearchThread.isRunning())
-    {
-        // The thread takes one search at a time; one opened beside it would stay open on the device.
-        if (iHandle >= 0)
-            ops.FindLogClose(iHandle);
-        return;
-    }
-    m_LogSearchThread.SetFindHandle(iHandle);
+    m_LogSearchThread.SetFindHandle(opened.iHandle);
     m_LogSearchThread.start(QThread::InheritPriority);
-    pProgress->exec();
+}
+
+void CDecoderConfig::DropLogOpener()
+{
+    if (m_pLogOpener == nullptr)
+        return;
+    m_pLogOpener->wait();
+    m_pLogOpener.reset();
+    if (m_logOpen.iHandle >= 0)
+        Vexmira::CDeviceOperationApp().FindLogClose(m_logOpen.iHandle);
+    m_logOpen = tagLogOpen{};
 }
 
 void CDecoderConfig::OnCancelFindLog()
 {
+    // A search still being opened is closed once the device opened it.
+    m_bLogOpenCancelled = true;
     m_LogSearchThread.Stop();
     m_LogSearchThread.wait();
     // A batch sent before the stop is shown now; none is left queued for a later search.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Public/CBaseDialog.h"
+#include "module/ResourceData/CScreenBackGroundDataProcess.h"
 
 #include <memory>
 
@@ -14,8 +15,6 @@ class QLineEdit;
 namespace Wallux
 {
 
-struct tagScreenBackGroundData;
-
 // Enters a new wall background or changes one: nick name, rows, columns and whether the screen
 // configuration follows. OK checks the fields, stores the background through the control centre and
 // closes with Accepted; a refusal of the store keeps the dialog open with the caller's record unchanged.
@@ -24,8 +23,8 @@ class AddScreenDlg : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr int MAX_ROWS = 16;
-    static constexpr int MAX_COLUMNS = 16;
+    static constexpr int MAX_ROWS = tagScreenBackGroundData::MAX_ROWS;
+    static constexpr int MAX_COLUMNS = tagScreenBackGroundData::MAX_COLUMNS;
 
     AddScreenDlg(tagScreenBackGroundData* pRecord, QWidget* pParent);
     ~AddScreenDlg() override;

@@ -210,18 +210,24 @@ void CTVWallDecOut::OnBtnOkClick()
         iOutputType = CDecOutput::GetOutputTypeByName(strFormat);
     const QComboBox* pResolutions = m_pForm->m_pcomboBoxResolution;
     const int iResolution = pResolutions->count() > 0 ? pResolutions->currentData(Qt::UserRole).toInt() : 0;
-    // The device first: a configuration it refuses changes neither the name nor the type.
+    // The type first: a DVI/HDMI switch gives the output another number, and the device's settings are
+    // for the output under that number. A configuration the device refuses changes neither the name nor
+    // the type.
+    const bool bSwitch = iOutputType != output.OutputType &&
+                         Guarded("CTVWallDecOut::ChangeOutputType", false,
+                                 [&] { return pDecoder->ChangeOutputType(output.OutputNo, iOutputType); });
+    const int iOutputNo = pOutput->GetOutputData()->OutputNo;
     const bool bTaken =
         Guarded("CTVWallDecOut::OnBtnOkClick", false,
                 [&]
                 {
                     return Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->ModifyDecoderOutput(
-                        m_hDecoder, output.OutputNo, strName.toUtf8().toStdString(), iVideoFormat,
-                        iResolution, iDispChanType);
+                        m_hDecoder, iOutputNo, strName.toUtf8().toStdString(), iVideoFormat, iResolution,
+                        iDispChanType);
                 });
-    if (bTaken && iOutputType != output.OutputType)
+    if (bSwitch && !bTaken)
         GuardedVoid("CTVWallDecOut::ChangeOutputType",
-                    [&] { pDecoder->ChangeOutputType(output.OutputNo, iOutputType); });
+                    [&] { pDecoder->ChangeOutputType(iOutputNo, output.OutputType); });
     accept();
 }
 
