@@ -2,7 +2,8 @@
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
 //                   [--close-at-show] [--page NAME] [--world FILE] [--again S]
 //                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr] [--snapshot]
-//                   [--live-view N] [--device-config NAME --config-page LIST --shot FILE]
+//                   [--live-view N] [--device-config NAME --config-page LIST
+//                   [--upgrade-file FILE] --shot FILE]
 //                   [--camera-config NAME --config-page LIST --shot FILE]
 //                   [--nvr-config NAME --config-page LIST --shot FILE]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
@@ -27,6 +28,8 @@
 // --device-config presses Config on NAME's row of the device page and keeps the configuration dialog
 // open: "devcfg: open_ms=N" from the press to its first paint, then each page of LIST (list texts joined
 // by commas) in front and written to FILE with "-<page>" before its suffix; then the driver ends.
+// --upgrade-file runs an upgrade with FILE after the last page ("devcfg: upgrade ended") and writes the
+// screen, with the upgrade's notice, to FILE with "-upgrade" before its suffix.
 // --nvr-config does the same with Config on NAME's row of the NVR page and its configuration dialog
 // ("nvrcfg: open_ms=N").
 // --camera-config opens the camera settings page on the camera NAME as a live window's menu does, then
@@ -166,6 +169,13 @@ QString& WorldFile()
 {
     static QString s_strWorld;
     return s_strWorld;
+}
+
+// The file an upgrade of the device configuration's device is run with before its last page is shot.
+QString& UpgradeFile()
+{
+    static QString s_strUpgrade;
+    return s_strUpgrade;
 }
 
 struct DriverPage
@@ -1012,6 +1022,40 @@ void PressConfig(const ConfigTarget& target, const QString& strDevice)
     DriverSay(strTag + ": no device page");
 }
 
+// Runs the upgrade in the open dialog and, once it ended and its notice is up, photographs the screen.
+void ShootUpgrade(QDialog* pDialog, const QString& strFile)
+{
+    auto* pPath = pDialog->findChild<QComboBox*>("m_pcomboBox_Updatefile");
+    auto* pStart = pDialog->findChild<QAbstractButton*>("m_ppushButton_Update");
+    if (pPath == nullptr || pStart == nullptr)
+    {
+        DriverSay("devcfg: no upgrade controls");
+        return;
+    }
+    pPath->clear();
+    pPath->addItem(UpgradeFile());
+    pStart->click();
+    DriverSay("devcfg: upgrade started with " + UpgradeFile());
+    QPointer<QDialog> guard(pDialog);
+    auto* pPoll = new QTimer(pDialog);
+    QObject::connect(pPoll, &QTimer::timeout, pDialog,
+                     [guard, pPoll, pStart, strFile]
+                     {
+                         if (guard.isNull() || !pStart->isEnabled())
+                             return;
+                         pPoll->stop();
+                         DriverSay("devcfg: upgrade ended");
+                         QTimer::singleShot(1500, guard.data(),
+                                            [guard, strFile]
+                                            {
+                                                TakeShot(guard.data(), strFile);
+                                                guard->reject();
+                                                std::raise(SIGTERM);
+                                            });
+                     });
+    pPoll->start(500);
+}
+
 // Each asked page of the open configuration dialog in front and photographed in turn; then the dialog
 // closes and the driver ends.
 void ShootConfigPages(QDialog* pDialog, const QStringList& lstPages, const QString& strShot, int iNext = 0)
@@ -1028,6 +1072,11 @@ void ShootConfigPages(QDialog* pDialog, const QStringList& lstPages, const QStri
                 const QString strFile = PageShotName(strShot, lstPages[iNext - 1]);
                 QDir().mkpath(QFileInfo(strFile).absolutePath());
                 DriverSay((guard->grab().save(strFile) ? "shot: " : "shot failed: ") + strFile);
+            }
+            if (iNext >= lstPages.size() && !UpgradeFile().isEmpty())
+            {
+                ShootUpgrade(guard.data(), PageShotName(strShot, QStringLiteral("upgrade")));
+                return;
             }
             if (iNext >= lstPages.size())
             {
@@ -1175,6 +1224,8 @@ int main(int argc, char* argv[])
             options.strDeviceConfig = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--camera-config") && i + 1 < argc)
             options.strCameraConfig = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--upgrade-file") && i + 1 < argc)
+            UpgradeFile() = QFileInfo(QString::fromLocal8Bit(argv[++i])).absoluteFilePath();
         else if (!std::strcmp(argv[i], "--config-page") && i + 1 < argc)
             options.lstConfigPages = QString::fromLocal8Bit(argv[++i]).split(',', Qt::SkipEmptyParts);
         else if (!std::strcmp(argv[i], "--at") && i + 1 < argc &&
@@ -1188,7 +1239,8 @@ int main(int argc, char* argv[])
                          "logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens|import|devices] "
                          "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
                          "[--dialog addgroup|adddvr] [--snapshot] [--live-view N] "
-                         "[--device-config NAME --config-page LIST --shot FILE] "
+                         "[--device-config NAME --config-page LIST [--upgrade-file FILE] "
+                         "--shot FILE] "
                          "[--camera-config NAME --config-page LIST --shot FILE] "
                          "[--nvr-config NAME --config-page LIST --shot FILE]\n",
                          argv[0]);

@@ -4,6 +4,7 @@
 #include "CSimDecoder.h"
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
+#include <quadrel/SimFirmware.h>
 
 #include <map>
 #include <memory>
@@ -108,8 +109,9 @@ public:
     int m_iAccessCameraOutcome = 1;
     int m_iFormatsDone = 0;
     int m_iUpgradesDone = 0;
-    int m_iRaidPending = -1;        // a RAID switch waiting for the next restart (1 on, 0 off)
-    bool m_bUpgradePending = false; // an upgrade finished: the next restart runs it
+    int m_iRaidPending = -1;            // a RAID switch waiting for the next restart (1 on, 0 off)
+    bool m_bUpgradePending = false;     // an upgrade finished: the next restart runs it
+    FirmwareInfo m_struPendingFirmware; // what that restart runs
     std::map<int, int> m_mapAlarmOutState;
 
     // What a decoder shows and keeps (built on first use).

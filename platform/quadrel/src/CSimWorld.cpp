@@ -929,6 +929,7 @@ void CSimWorld::BreakSessionsOf(int deviceId, bool autoResume)
         if (s.bBroken)
             continue;
         s.bBroken = true;
+        ++s.iBreaks;
         CAlarmChannels::Instance().CloseLogin(entry.first);
         QueueException(QDR_EXCEPTION_EXCHANGE, entry.first, -1, m_clock.Now());
     }
@@ -1200,6 +1201,7 @@ bool CSimWorld::DropConnection(int32_t userId, int64_t reconnectAfterMs)
     if (!it->second.bBroken)
     {
         it->second.bBroken = true;
+        ++it->second.iBreaks;
         CAlarmChannels::Instance().CloseLogin(userId);
         QueueException(QDR_EXCEPTION_EXCHANGE, userId, -1, m_clock.Now());
     }
@@ -1250,6 +1252,13 @@ int CSimWorld::SessionCount() const
 {
     Lock lock(m_mtxWorld);
     return static_cast<int>(m_mapSessions.size());
+}
+
+int CSimWorld::SessionBreaks(int32_t userId) const
+{
+    Lock lock(m_mtxWorld);
+    auto it = m_mapSessions.find(userId);
+    return it == m_mapSessions.end() ? -1 : it->second.iBreaks;
 }
 
 int CSimWorld::DeviceOfSession(int32_t userId) const

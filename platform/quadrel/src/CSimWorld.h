@@ -94,6 +94,8 @@ public:
     uint32_t FlowSource(int32_t userId, int* deviceId, DeviceSetup* setup);
     // Whether a login is live and unbroken now, without an exchange with the device.
     uint32_t SessionState(int32_t userId) const;
+    // How often the login's link broke so far, resumed or not; -1 when there is no such login.
+    int SessionBreaks(int32_t userId) const;
     // Runs an action on the world's event thread when the clock reaches its time.
     void Schedule(int64_t due, std::function<void()> action) { m_events.Schedule(due, std::move(action)); }
     bool IsEventThread() const { return m_events.IsEventThread(); }
@@ -158,6 +160,7 @@ private:
         bool bBroken = false;
         bool bAutoResume = false; // resumes when its device is reachable again
         std::string strAccount;   // the account that logged in
+        int iBreaks = 0;          // times the link broke, resumed or not
     };
 
     CSimWorld();
