@@ -403,6 +403,7 @@ void CDeviceOps::FinishUpgrade(int32_t handle)
                          ++device.m_iUpgradesDone;
                          device.m_bUpgradePending = true;
                          device.m_struPendingFirmware = job.firmware;
+                         device.MarkChanged();
                      });
 }
 

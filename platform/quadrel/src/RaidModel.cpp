@@ -621,6 +621,49 @@ std::vector<uint8_t> CRaidModel::VirtualDiskList() const
     return block;
 }
 
+bool CRaidModel::Restore(const std::vector<Disk>& disks, const std::vector<Array>& arrays,
+                         const std::vector<VirtualDisk>& virtualDisks, int64_t nowMs)
+{
+    if (disks.size() > static_cast<size_t>(MAX_DISKS) || arrays.size() > static_cast<size_t>(MAX_ARRAYS) ||
+        virtualDisks.size() > static_cast<size_t>(MAX_VIRTUAL_DISKS))
+        return false;
+    const auto hasDisk = [&](uint16_t slot)
+    { return std::any_of(disks.begin(), disks.end(), [&](const Disk& d) { return d.slot == slot; }); };
+    const auto hasArray = [&](uint16_t id)
+    { return std::any_of(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == id; }); };
+    for (size_t i = 0; i < disks.size(); ++i)
+        if (disks[i].type > RAID_DISK ||
+            std::any_of(disks.begin(), disks.begin() + static_cast<std::ptrdiff_t>(i),
+                        [&](const Disk& d) { return d.slot == disks[i].slot; }))
+            return false;
+    for (size_t i = 0; i < arrays.size(); ++i)
+    {
+        const Array& a = arrays[i];
+        if (a.name.empty() || a.name.size() > NAME || a.members.size() > static_cast<size_t>(MAX_MEMBERS) ||
+            a.spares.size() > static_cast<size_t>(MAX_MEMBERS) ||
+            !std::all_of(a.members.begin(), a.members.end(), hasDisk) ||
+            !std::all_of(a.spares.begin(), a.spares.end(), hasDisk) ||
+            !std::all_of(a.incoming.begin(), a.incoming.end(), hasDisk) ||
+            std::any_of(arrays.begin(), arrays.begin() + static_cast<std::ptrdiff_t>(i),
+                        [&](const Array& b) { return b.id == a.id; }))
+            return false;
+    }
+    for (const VirtualDisk& vd : virtualDisks)
+        if (!hasArray(vd.arrayId) || vd.name.empty() || vd.name.size() > NAME)
+            return false;
+    m_vecDisks = disks;
+    m_vecArrays = arrays;
+    m_vecVirtual = virtualDisks;
+    m_iNowMs = nowMs;
+    for (Array& array : m_vecArrays)
+    {
+        Task& task = array.task;
+        if (task.state == 1 && task.rate > 0)
+            task.startMs = nowMs - static_cast<int64_t>(task.progress * 1000.0 / task.rate);
+    }
+    return true;
+}
+
 CRaidModel CRaidModel::Demo()
 {
     CRaidModel model;
