@@ -26,6 +26,9 @@ if [ -n "$quit_after" ]; then
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     export QT_QPA_PLATFORM=offscreen
   fi
+  # The timed demo shows the devices as QuadrelSim.xml seeds them, whatever an earlier session set up on
+  # them: their kept states go.
+  rm -rf "$BUILD_DIR/bin/QuadrelState"
   echo "Demo start, quitting after $quit_after s; the program's output goes to $output"
   status=0
   "$BUILD_DIR/bin/vx_shell_driver" --demo --quit-after "$quit_after" > "$output" 2>&1 || status=$?

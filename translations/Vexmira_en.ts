@@ -4043,6 +4043,14 @@
         <source>HTTPS Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HDD formatting failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not firmware for this device; it keeps the firmware it runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>

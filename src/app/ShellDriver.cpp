@@ -2,7 +2,8 @@
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
 //                   [--close-at-show] [--page NAME] [--world FILE] [--again S]
 //                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr] [--snapshot]
-//                   [--live-view N] [--device-config NAME --config-page LIST --shot FILE]
+//                   [--live-view N] [--device-config NAME --config-page LIST [--set-device-name NAME]
+//                   [--upgrade-file FILE] --shot FILE]
 //                   [--camera-config NAME --config-page LIST --shot FILE]
 //                   [--nvr-config NAME --config-page LIST --shot FILE]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
@@ -27,6 +28,9 @@
 // --device-config presses Config on NAME's row of the device page and keeps the configuration dialog
 // open: "devcfg: open_ms=N" from the press to its first paint, then each page of LIST (list texts joined
 // by commas) in front and written to FILE with "-<page>" before its suffix; then the driver ends.
+// --set-device-name first types NAME into the general page's device name and saves ("devcfg: device name
+// saved: NAME"); --upgrade-file runs an upgrade with FILE after the last page ("devcfg: upgrade ended")
+// and writes the screen, with the upgrade's notice, to FILE with "-upgrade" before its suffix.
 // --nvr-config does the same with Config on NAME's row of the NVR page and its configuration dialog
 // ("nvrcfg: open_ms=N").
 // --camera-config opens the camera settings page on the camera NAME as a live window's menu does, then
@@ -99,6 +103,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
@@ -166,6 +171,13 @@ QString& WorldFile()
 {
     static QString s_strWorld;
     return s_strWorld;
+}
+
+// The file an upgrade of the device configuration's device is run with before its last page is shot.
+QString& UpgradeFile()
+{
+    static QString s_strUpgrade;
+    return s_strUpgrade;
 }
 
 struct DriverPage
@@ -1012,6 +1024,62 @@ void PressConfig(const ConfigTarget& target, const QString& strDevice)
     DriverSay(strTag + ": no device page");
 }
 
+// The device name the device configuration saves on its device before its pages are shot.
+QString& NewDeviceName()
+{
+    static QString s_strName;
+    return s_strName;
+}
+
+// Types the new name into the general page's field and saves, as an installer would.
+void SaveDeviceName(QDialog* pDialog)
+{
+    auto* pName = pDialog->findChild<QLineEdit*>("m_plineEdit_DeviceName");
+    auto* pSave = pDialog->findChild<QAbstractButton*>("m_pSaveBtn");
+    if (pName == nullptr || pSave == nullptr)
+    {
+        DriverSay("devcfg: no device name field");
+        return;
+    }
+    pName->setText(NewDeviceName());
+    pSave->click();
+    DriverSay("devcfg: device name saved: " + NewDeviceName());
+}
+
+// Runs the upgrade in the open dialog and, once it ended and its notice is up, photographs the screen.
+void ShootUpgrade(QDialog* pDialog, const QString& strFile)
+{
+    auto* pPath = pDialog->findChild<QComboBox*>("m_pcomboBox_Updatefile");
+    auto* pStart = pDialog->findChild<QAbstractButton*>("m_ppushButton_Update");
+    if (pPath == nullptr || pStart == nullptr)
+    {
+        DriverSay("devcfg: no upgrade controls");
+        return;
+    }
+    pPath->clear();
+    pPath->addItem(UpgradeFile());
+    pStart->click();
+    DriverSay("devcfg: upgrade started with " + UpgradeFile());
+    QPointer<QDialog> guard(pDialog);
+    auto* pPoll = new QTimer(pDialog);
+    QObject::connect(pPoll, &QTimer::timeout, pDialog,
+                     [guard, pPoll, pStart, strFile]
+                     {
+                         if (guard.isNull() || !pStart->isEnabled())
+                             return;
+                         pPoll->stop();
+                         DriverSay("devcfg: upgrade ended");
+                         QTimer::singleShot(1500, guard.data(),
+                                            [guard, strFile]
+                                            {
+                                                TakeShot(guard.data(), strFile);
+                                                guard->reject();
+                                                std::raise(SIGTERM);
+                                            });
+                     });
+    pPoll->start(500);
+}
+
 // Each asked page of the open configuration dialog in front and photographed in turn; then the dialog
 // closes and the driver ends.
 void ShootConfigPages(QDialog* pDialog, const QStringList& lstPages, const QString& strShot, int iNext = 0)
@@ -1023,11 +1091,24 @@ void ShootConfigPages(QDialog* pDialog, const QStringList& lstPages, const QStri
         {
             if (guard.isNull())
                 return;
+            // Once the first page has read the device: the name typed and saved, then the page shot.
+            if (iNext == 1 && !NewDeviceName().isEmpty())
+            {
+                SaveDeviceName(guard.data());
+                NewDeviceName().clear();
+                ShootConfigPages(guard.data(), lstPages, strShot, 1);
+                return;
+            }
             if (iNext > 0 && !strShot.isEmpty())
             {
                 const QString strFile = PageShotName(strShot, lstPages[iNext - 1]);
                 QDir().mkpath(QFileInfo(strFile).absolutePath());
                 DriverSay((guard->grab().save(strFile) ? "shot: " : "shot failed: ") + strFile);
+            }
+            if (iNext >= lstPages.size() && !UpgradeFile().isEmpty())
+            {
+                ShootUpgrade(guard.data(), PageShotName(strShot, QStringLiteral("upgrade")));
+                return;
             }
             if (iNext >= lstPages.size())
             {
@@ -1175,6 +1256,10 @@ int main(int argc, char* argv[])
             options.strDeviceConfig = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--camera-config") && i + 1 < argc)
             options.strCameraConfig = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--set-device-name") && i + 1 < argc)
+            NewDeviceName() = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--upgrade-file") && i + 1 < argc)
+            UpgradeFile() = QFileInfo(QString::fromLocal8Bit(argv[++i])).absoluteFilePath();
         else if (!std::strcmp(argv[i], "--config-page") && i + 1 < argc)
             options.lstConfigPages = QString::fromLocal8Bit(argv[++i]).split(',', Qt::SkipEmptyParts);
         else if (!std::strcmp(argv[i], "--at") && i + 1 < argc &&
@@ -1182,16 +1267,18 @@ int main(int argc, char* argv[])
             options.atTime = QTime::fromString(QString::fromLatin1(argv[++i]), "hh:mm:ss");
         else
         {
-            std::fprintf(stderr,
-                         "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
-                         "[--quit-after S] [--close-at-show] [--page "
-                         "logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens|import|devices] "
-                         "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
-                         "[--dialog addgroup|adddvr] [--snapshot] [--live-view N] "
-                         "[--device-config NAME --config-page LIST --shot FILE] "
-                         "[--camera-config NAME --config-page LIST --shot FILE] "
-                         "[--nvr-config NAME --config-page LIST --shot FILE]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
+                "[--quit-after S] [--close-at-show] [--page "
+                "logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens|import|devices] "
+                "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
+                "[--dialog addgroup|adddvr] [--snapshot] [--live-view N] "
+                "[--device-config NAME --config-page LIST [--set-device-name NAME] [--upgrade-file FILE] "
+                "--shot FILE] "
+                "[--camera-config NAME --config-page LIST --shot FILE] "
+                "[--nvr-config NAME --config-page LIST --shot FILE]\n",
+                argv[0]);
             return 2;
         }
     }

@@ -7,6 +7,8 @@
 
 #include "module/CallBack/CSystemParamCallBack.h"
 
+#include <quadrel/SimFirmware.h>
+
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -52,7 +54,8 @@ protected:
         const QString strPath = m_dir.filePath("firmware.dav");
         QFile file(strPath);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'f'));
+        file.write(QByteArray::fromStdString(QuadrelSim::MakeFirmware(
+            {QuadrelSim::FirmwareFamily::Decoder, 0x04020000, 0x001A0301}, std::string(4096, 'f'))));
         return strPath;
     }
 

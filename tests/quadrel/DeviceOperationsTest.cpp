@@ -2,12 +2,15 @@
 
 #include "SimFixture.h"
 
+#include <quadrel/SimFirmware.h>
+
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +76,25 @@ protected:
 
     // The path of a file in the test's folder.
     std::string Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)).toStdString(); }
+
+    // A file of these bytes in the test's folder.
+    std::string Write(const char* name, const std::string& bytes) const
+    {
+        const std::string path = Path(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    // The version the device reports in its general record.
+    static uint32_t ReportedVersion(int id)
+    {
+        std::vector<uint8_t> general;
+        EXPECT_TRUE(QuadrelSim::PeekConfig(id, 1100, 0, &general));
+        uint32_t version = 0;
+        if (general.size() >= 96)
+            std::memcpy(&version, general.data() + 92, sizeof(version));
+        return version;
+    }
 
     QTemporaryDir m_dir;
 };
@@ -273,7 +295,7 @@ TEST_F(DeviceOperations, AnUpgradeRunsTwentySecondsOfWorldTime)
     const int id = AddLobby();
     const int32_t userId = Login(LOBBY);
     const std::string file = Path("firmware.bin");
-    std::ofstream(file, std::ios::binary) << "firmware image";
+    std::ofstream(file, std::ios::binary) << QuadrelSim::FirmwareFor(id, 0x04020000, 0x00190101);
     const int32_t handle = QDR_Upgrade(userId, file.c_str());
     ASSERT_GE(handle, 0);
     EXPECT_EQ(QDR_UPGRADE_RUNNING, QDR_GetUpgradeState(handle));
@@ -536,3 +558,161 @@ TEST_F(DeviceOperations, LogVolumesTypesAndTheNinthSearch)
 }
 
 } // namespace
+
+TEST_F(DeviceOperations, AnUpgradeWhoseLinkBreaksOnTheWayFails)
+{
+    struct Case
+    {
+        const char* name;
+        int64_t reconnectAfterMs; // -1: the link stays down
+    };
+    for (const Case& c : {Case{"link stays down", -1}, Case{"link back before the end", 2000}})
+    {
+        SCOPED_TRACE(c.name);
+        QuadrelSim::ResetWorld();
+        ASSERT_TRUE(QDR_Init());
+        QuadrelSim::PauseClock();
+        const int id = AddLobby();
+        const int32_t userId = Login(LOBBY);
+        const std::string file = Write("firmware.bin", QuadrelSim::FirmwareFor(id, 0x04020000, 0x00190101));
+        const uint32_t before = ReportedVersion(id);
+        const int32_t handle = QDR_Upgrade(userId, file.c_str());
+        ASSERT_GE(handle, 0);
+        Advance(5000);
+        ASSERT_TRUE(QuadrelSim::DropConnection(userId, c.reconnectAfterMs));
+        Advance(20000);
+        EXPECT_EQ(QDR_UPGRADE_NETWORK, QDR_GetUpgradeState(handle));
+        QDR_CloseUpgradeHandle(handle);
+        EXPECT_EQ(0, QuadrelSim::UpgradeCount(id));
+        // A restart finds the old firmware.
+        const int32_t again = Login(LOBBY);
+        ASSERT_GE(again, 0);
+        ASSERT_TRUE(QDR_RebootDVR(again));
+        Advance(30000);
+        EXPECT_EQ(before, ReportedVersion(id));
+    }
+}
+
+TEST_F(DeviceOperations, ASecondJobOnABusyDeviceIsRefusedWithTheBusyCode)
+{
+    const int id = AddLobby(96); // a type that does not restart after a format
+    const int32_t userId = Login(LOBBY);
+    const std::string file = Write("firmware.bin", QuadrelSim::FirmwareFor(id, 0x04020000, 0x00190101));
+    const auto format = [&] { return QDR_FormatDisk(userId, 0); };
+    const auto upgrade = [&] { return QDR_Upgrade(userId, file.c_str()); };
+    struct Case
+    {
+        const char* name;
+        std::function<int32_t()> first;
+        std::function<int32_t()> second;
+        uint32_t busy;
+        bool firstIsFormat;
+        bool secondIsFormat;
+    };
+    const Case cases[] = {
+        {"format, then format", format, format, QDR_ERR_FORMATTING, true, true},
+        {"format, then upgrade", format, upgrade, QDR_ERR_FORMATTING, true, false},
+        {"upgrade, then format", upgrade, format, QDR_ERR_NOT_FINISHED, false, true},
+        {"upgrade, then upgrade", upgrade, upgrade, QDR_ERR_NOT_FINISHED, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int formats = QuadrelSim::FormatCount(id);
+        const int upgrades = QuadrelSim::UpgradeCount(id);
+        const int32_t first = c.first();
+        ASSERT_GE(first, 0);
+        Advance(1000);
+        EXPECT_EQ(-1, c.second());
+        EXPECT_EQ(c.busy, QDR_GetLastError());
+        // The running job goes on untouched and, once it ended, the device takes the next one.
+        Advance(30000);
+        if (c.firstIsFormat)
+        {
+            int32_t status = -1;
+            ASSERT_TRUE(QDR_GetFormatProgress(first, nullptr, nullptr, &status));
+            EXPECT_EQ(QDR_FORMAT_DONE, status);
+            EXPECT_TRUE(QDR_CloseFormatHandle(first));
+            EXPECT_EQ(formats + 1, QuadrelSim::FormatCount(id));
+        }
+        else
+        {
+            EXPECT_EQ(QDR_UPGRADE_SUCCESS, QDR_GetUpgradeState(first));
+            EXPECT_TRUE(QDR_CloseUpgradeHandle(first));
+            EXPECT_EQ(upgrades + 1, QuadrelSim::UpgradeCount(id));
+        }
+        const int32_t next = c.second();
+        EXPECT_GE(next, 0);
+        Advance(30000);
+        if (c.secondIsFormat)
+            EXPECT_TRUE(QDR_CloseFormatHandle(next));
+        else
+            EXPECT_TRUE(QDR_CloseUpgradeHandle(next));
+    }
+    // Another device is not held up by this one.
+    const int other = Add(Device(QuadrelSim::DeviceKind::Encoder, "192.0.2.11", 96));
+    ASSERT_GT(other, 0);
+    ASSERT_GE(QDR_FormatDisk(userId, 0), 0);
+    EXPECT_GE(QDR_FormatDisk(Login("192.0.2.11"), 0), 0);
+}
+
+TEST_F(DeviceOperations, OnlySoundFirmwareOfItsFamilyUpgradesTheDevice)
+{
+    const int id = AddLobby();
+    const int32_t userId = Login(LOBBY);
+    const uint32_t before = ReportedVersion(id);
+    const QuadrelSim::FirmwareInfo good{QuadrelSim::FirmwareFamily::Encoder, 0x04020005, 0x00190214};
+    std::string badChecksum = QuadrelSim::MakeFirmware(good, "image bytes");
+    badChecksum.back() ^= 0x01;
+    std::string cut = QuadrelSim::MakeFirmware(good, "image bytes");
+    cut.pop_back();
+    std::string random(4096, '\0');
+    for (size_t i = 0; i < random.size(); ++i)
+        random[i] = static_cast<char>((i * 7919u + 13u) >> 3);
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+    };
+    const Case refused[] = {
+        {"random bytes", random},
+        {"firmware of a camera",
+         QuadrelSim::MakeFirmware({QuadrelSim::FirmwareFamily::Camera, 0x04020005, 0x00190214},
+                                  "image bytes")},
+        {"a bad checksum", badChecksum},
+        {"cut short", cut},
+        {"a header alone", std::string(QuadrelSim::MakeFirmware(good, "")).substr(0, 20)},
+    };
+    for (const Case& c : refused)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string file = Write("upgrade file.dav", c.bytes);
+        const int32_t handle = QDR_Upgrade(userId, file.c_str());
+        ASSERT_GE(handle, 0);
+        Advance(20000);
+        EXPECT_EQ(QDR_UPGRADE_FAILED, QDR_GetUpgradeState(handle));
+        EXPECT_EQ(static_cast<uint32_t>(QDR_ERR_FILE_FORMAT), QDR_GetLastError());
+        QDR_CloseUpgradeHandle(handle);
+    }
+    EXPECT_EQ(0, QuadrelSim::UpgradeCount(id));
+    ASSERT_TRUE(QDR_RebootDVR(userId));
+    Advance(30000);
+    EXPECT_EQ(before, ReportedVersion(id));
+
+    // Sound firmware of its family goes in and runs after the restart.
+    const int32_t again = Login(LOBBY);
+    const std::string file = Write("upgrade file.dav", QuadrelSim::MakeFirmware(good, "image bytes"));
+    const int32_t handle = QDR_Upgrade(again, file.c_str());
+    Advance(20000);
+    EXPECT_EQ(QDR_UPGRADE_SUCCESS, QDR_GetUpgradeState(handle));
+    QDR_CloseUpgradeHandle(handle);
+    EXPECT_EQ(before, ReportedVersion(id)); // not before the restart
+    ASSERT_TRUE(QDR_RebootDVR(again));
+    Advance(30000);
+    EXPECT_EQ(good.version, ReportedVersion(id));
+    std::vector<uint8_t> general;
+    ASSERT_TRUE(QuadrelSim::PeekConfig(id, 1100, 0, &general));
+    uint32_t date = 0;
+    std::memcpy(&date, general.data() + 96, sizeof(date));
+    EXPECT_EQ(good.buildDate, date);
+}

@@ -2,6 +2,9 @@
 
 #include <quadrel/RaidModel.h>
 
+#include <cstring>
+#include <utility>
+
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -162,5 +165,106 @@ TEST_F(QuadrelWorldRaid, TheFileAttachesBackupDevices)
     {
         EXPECT_FALSE(LoadWorldFile(Write(text), &error)) << text;
         EXPECT_EQ(0u, error.rfind(expected, 0)) << error;
+    }
+}
+
+namespace
+{
+
+// What the adapter's disk list says of a slot: its type and the array it belongs to.
+std::pair<uint8_t, uint16_t> Listed(const CRaidModel& raid, uint16_t slot)
+{
+    constexpr size_t HEADER = 8;
+    constexpr size_t PD_ENTRY = 172;
+    const std::vector<uint8_t> list = raid.PhysicalDiskList();
+    for (size_t i = 0; HEADER + (i + 1) * PD_ENTRY <= list.size(); ++i)
+    {
+        const size_t at = HEADER + i * PD_ENTRY;
+        uint16_t listedSlot = 0;
+        uint16_t arrayId = 0;
+        std::memcpy(&listedSlot, list.data() + at, sizeof(listedSlot));
+        std::memcpy(&arrayId, list.data() + at + 68, sizeof(arrayId));
+        if (listedSlot == slot && i < raid.Disks().size())
+            return {list[at + 2], arrayId};
+    }
+    ADD_FAILURE() << "slot " << slot << " not listed";
+    return {0, 0};
+}
+
+// A free disk as the dialogs read the list: general and in no array.
+bool ListedFree(const CRaidModel& raid, uint16_t slot)
+{
+    return Listed(raid, slot) == std::make_pair(uint8_t{CRaidModel::GENERAL}, CRaidModel::NO_ARRAY);
+}
+
+} // namespace
+
+TEST(QuadrelRaidSpares, DeletingAnArrayFreesOnlyItsOwnSpares)
+{
+    CRaidModel raid;
+    raid.SetDisks(8, 1000);
+    uint16_t first = 0;
+    uint16_t second = 0;
+    ASSERT_EQ(0U, raid.CreateArray(CRaidModel::RAID1, "A", {0, 1}, &first));
+    ASSERT_EQ(0U, raid.CreateArray(CRaidModel::RAID1, "B", {2, 3}, &second));
+    ASSERT_EQ(0U, raid.SetSpare(4, first, CRaidModel::ARRAY_SPARE));
+    ASSERT_EQ(0U, raid.SetSpare(5, second, CRaidModel::ARRAY_SPARE));
+    ASSERT_EQ(0U, raid.SetSpare(6, CRaidModel::NO_ARRAY, CRaidModel::GLOBAL_SPARE));
+
+    ASSERT_EQ(0U, raid.DeleteArray(first));
+
+    EXPECT_TRUE(ListedFree(raid, 0));
+    EXPECT_TRUE(ListedFree(raid, 4));
+    EXPECT_EQ(std::make_pair(uint8_t{CRaidModel::ARRAY_SPARE}, second), Listed(raid, 5));
+    EXPECT_EQ(std::make_pair(uint8_t{CRaidModel::GLOBAL_SPARE}, CRaidModel::NO_ARRAY), Listed(raid, 6));
+    ASSERT_EQ(1u, raid.Arrays().size());
+    EXPECT_EQ((std::vector<uint16_t>{5}), raid.Arrays()[0].spares);
+    // The other array's spare cannot become a member of a new array.
+    EXPECT_NE(0U, raid.CreateArray(CRaidModel::RAID1, "C", {4, 5}));
+    EXPECT_EQ(0U, raid.CreateArray(CRaidModel::RAID1, "C", {0, 4}));
+
+    // Its own spare still takes over when one of its members fails.
+    ASSERT_TRUE(raid.FailDisk(3, true));
+    EXPECT_EQ((std::vector<uint16_t>{2, 5}), raid.Arrays()[0].members);
+}
+
+TEST(QuadrelRaidSpares, AFailedDiskIsNeverListedFree)
+{
+    struct Case
+    {
+        const char* name;
+        bool viaSpare; // a spare takes over; otherwise a rebuild onto a free disk
+        bool deleteAfter;
+    };
+    const Case cases[] = {
+        {"spare takes over", true, false},
+        {"rebuilt onto a free disk", false, false},
+        {"array deleted afterwards", true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CRaidModel raid;
+        raid.SetDisks(6, 1000);
+        uint16_t id = 0;
+        ASSERT_EQ(0U, raid.CreateArray(CRaidModel::RAID5, "A", {0, 1, 2}, &id));
+        if (c.viaSpare)
+            ASSERT_EQ(0U, raid.SetSpare(3, id, CRaidModel::ARRAY_SPARE));
+        ASSERT_TRUE(raid.FailDisk(1, c.viaSpare));
+        if (!c.viaSpare)
+            ASSERT_EQ(0U, raid.Rebuild(id, 4));
+        if (c.deleteAfter)
+            ASSERT_EQ(0U, raid.DeleteArray(id));
+
+        EXPECT_FALSE(ListedFree(raid, 1));
+        EXPECT_NE(0U, raid.CreateArray(CRaidModel::RAID1, "B", {1, 5}));
+        EXPECT_NE(0U, raid.SetSpare(1, CRaidModel::NO_ARRAY, CRaidModel::GLOBAL_SPARE));
+        if (c.deleteAfter)
+        {
+            // A new array does not take the id the failed disk is still listed under.
+            uint16_t next = 0;
+            ASSERT_EQ(0U, raid.CreateArray(CRaidModel::RAID1, "B", {0, 2}, &next));
+            EXPECT_NE(Listed(raid, 1).second, next);
+        }
     }
 }

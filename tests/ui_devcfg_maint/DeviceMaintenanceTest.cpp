@@ -8,6 +8,7 @@
 #include "support/ChooserScript.h"
 
 #include <quadrel/Quadrel.h>
+#include <quadrel/SimFirmware.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -99,7 +100,8 @@ TEST_P(DeviceMaintenanceUpgradeTest, TheUpgradeEndsWithItsMessage)
     int id = -1;
     const auto hDevice = AddProfileDevice(196, "192.0.2.130", &id);
     ASSERT_TRUE(QuadrelSim::SetUpgradeOutcome(id, c.iState));
-    const QString strFile = WriteFile("firmware image.dav", QByteArray(4096, 'f'));
+    const QString strFile = WriteFile(
+        "firmware image.dav", QByteArray::fromStdString(QuadrelSim::FirmwareFor(id, 0x04020000, 0x001A0301)));
     ASSERT_TRUE(RunDialog(hDevice,
                           [&](CDeviceConfig& dialog)
                           {
@@ -147,13 +149,14 @@ TEST_P(DeviceMaintenanceUpgradeTest, TheUpgradeEndsWithItsMessage)
     EXPECT_EQ(QuadrelSim::UpgradeCount(id), c.iState == QDR_UPGRADE_SUCCESS ? 1 : 0);
     if (c.iState == QDR_UPGRADE_SUCCESS)
     {
-        // The restart runs the new firmware: its build is dated the world's day.
-        const QDate today = QDateTime::fromMSecsSinceEpoch(QuadrelSim::Now()).date();
+        // The restart runs the new firmware: its version and build date.
         const std::vector<uint8_t> vecDevice = Peek(id, DEVICE_GET);
         ASSERT_GE(vecDevice.size(), 100u);
-        EXPECT_EQ(vecDevice[96], today.day());
-        EXPECT_EQ(vecDevice[97], today.month());
-        EXPECT_EQ(vecDevice[98], today.year() % 100);
+        EXPECT_EQ(vecDevice[94], 2); // 4.2.0
+        EXPECT_EQ(vecDevice[95], 4);
+        EXPECT_EQ(vecDevice[96], 1); // 2026-03-01
+        EXPECT_EQ(vecDevice[97], 3);
+        EXPECT_EQ(vecDevice[98], 26);
     }
 }
 
@@ -165,6 +168,59 @@ INSTANTIATE_TEST_SUITE_P(
                                      "errors."},
                       UpgradeCase{5, "Document language upgrade version does not match."},
                       UpgradeCase{0, ""}));
+
+// A file that is not firmware of the device's family runs its transfer, then the device refuses it:
+// the notice says why and the device keeps the version it runs.
+TEST_F(DeviceMaintenanceTest, TheDeviceRefusesAFileThatIsNotItsFirmwareAndSaysSo)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.144", &id);
+    const std::vector<uint8_t> vecBefore = Peek(id, DEVICE_GET);
+    QByteArray baRandom(4096, '\0');
+    for (int i = 0; i < baRandom.size(); ++i)
+        baRandom[i] = static_cast<char>((i * 7919 + 13) >> 3);
+    const QString strFile = WriteFile("bogus firmware.dav", baRandom);
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_OTHER);
+                              SetUpgradePath(dialog, strFile);
+                              CQuestionAnswerer answerer;
+                              QTest::mouseClick(Form(dialog).m_ppushButton_Update, Qt::LeftButton);
+                              ASSERT_TRUE(UpgradeOver(dialog));
+                              EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() +
+                                                     " Upgrade failed! The file is not firmware for this "
+                                                     "device; it keeps the firmware it runs."));
+                              EXPECT_TRUE(answerer.Asked().isEmpty()) << "no reboot is offered";
+                          }));
+    EXPECT_EQ(QuadrelSim::UpgradeCount(id), 0);
+    EXPECT_EQ(Peek(id, DEVICE_GET), vecBefore);
+}
+
+// A second upgrade, from another client or dialog, while the device formats or upgrades: refused with the
+// device's reason, and the running job is left alone.
+TEST_F(DeviceMaintenanceTest, AnUpgradeOnABusyDeviceIsRefusedWithTheDevicesReason)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.145", &id);
+    const QString strFile = WriteFile(
+        "firmware.dav", QByteArray::fromStdString(QuadrelSim::FirmwareFor(id, 0x04020000, 0x001A0301)));
+    const COtherClientsFormat format(id, "192.0.2.145", 0);
+    ASSERT_TRUE(format.Started());
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_OTHER);
+                              SetUpgradePath(dialog, strFile);
+                              QTest::mouseClick(Form(dialog).m_ppushButton_Update, Qt::LeftButton);
+                              EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() +
+                                                     " Upgrade failed! Error code is 27.Hard disk is "
+                                                     "formatting, operation cannot be done."))
+                                  << Notices()->LastNotice().toStdString();
+                              EXPECT_TRUE(Form(dialog).m_ppushButton_Update->isEnabled());
+                          }));
+    EXPECT_TRUE(format.Running());
+}
 
 TEST_F(DeviceMaintenanceTest, AnUpgradePathTheSdkCannotTakeIsRefusedBeforeTheCall)
 {

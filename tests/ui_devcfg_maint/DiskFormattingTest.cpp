@@ -207,6 +207,32 @@ TEST_F(DiskFormattingTest, AMissingPrivilegeStopsTheRunAndGivesTheDialogBack)
                           }));
 }
 
+// Formatting a disk while the device already formats one (from another client): the device's reason is
+// shown, the run stops and the running format goes on.
+TEST_F(DiskFormattingTest, AFormatOnABusyDeviceStopsWithTheDevicesReason)
+{
+    int id = -1;
+    const auto hDevice = AddDiskDevice(196, "192.0.2.125", {0, 0}, &id);
+    const COtherClientsFormat format(id, "192.0.2.125", 1);
+    ASSERT_TRUE(format.Started());
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              CheckRows(dialog, {0, 1});
+                              CQuestionAnswerer answerer;
+                              ClickFormat(dialog, answerer);
+                              EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() +
+                                                     " HDD formatting failed! Error code is 27.Hard disk is "
+                                                     "formatting, operation cannot be done."))
+                                  << Notices()->LastNotice().toStdString();
+                              EXPECT_TRUE(dialog.isEnabled());
+                              EXPECT_TRUE(Form(dialog).m_pHDDFromatBtn->isEnabled());
+                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_FormatDisk"), 1);
+                          }));
+    EXPECT_TRUE(format.Running());
+}
+
 TEST_F(DiskFormattingTest, NoCheckedDiskAsksForOne)
 {
     const auto hDevice = AddDiskDevice(196, "192.0.2.125", {0}, nullptr);

@@ -13,6 +13,38 @@
 class CMaintFixture : public CDevcfgFixture
 {
 protected:
+    // Another client formats a disk of the world device without end, from its own login, for as long as
+    // the object lives; Running() tells whether that format still runs.
+    class COtherClientsFormat
+    {
+    public:
+        COtherClientsFormat(int id, const char* pszAddress, int32_t iDisk)
+        {
+            QuadrelSim::SetJobRate(id, QuadrelSim::JobKind::Format, 0);
+            QDR_DEVICEINFO_V30 info{};
+            m_lLogin = QDR_Login_V30(pszAddress, 8000, "admin", "12345", &info);
+            m_lFormat = m_lLogin >= 0 ? QDR_FormatDisk(m_lLogin, iDisk) : -1;
+        }
+        ~COtherClientsFormat()
+        {
+            QDR_CloseFormatHandle(m_lFormat);
+            QDR_Logout_V30(m_lLogin);
+        }
+        COtherClientsFormat(const COtherClientsFormat&) = delete;
+        COtherClientsFormat& operator=(const COtherClientsFormat&) = delete;
+        bool Started() const { return m_lFormat >= 0; }
+        bool Running() const
+        {
+            int32_t iStatus = -1;
+            return QDR_GetFormatProgress(m_lFormat, nullptr, nullptr, &iStatus) &&
+                   iStatus == QDR_FORMAT_RUNNING;
+        }
+
+    private:
+        int32_t m_lLogin = -1;
+        int32_t m_lFormat = -1;
+    };
+
     void SetUp() override
     {
         CDevcfgFixture::SetUp();

@@ -232,6 +232,7 @@ int32_t CDeviceOps::StartAdapterUpgrade(int32_t userId, const std::string& path,
     Upgrade job;
     job.adapter = true;
     job.userId = userId;
+    job.breaks = World().SessionBreaks(userId);
     job.outcome = AdapterOutcome(file);
     const std::string account = World().AccountOf(userId);
     *error = World().OnLoginDevice(userId, JOB_RAID_RIGHT,

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,13 @@ constexpr int64_t ACCESS_RUNNING_MS = 200;
 constexpr int64_t ACCESS_DONE_MS = 1000;
 constexpr uint32_t ACCESS_CAMERA_COMMAND = 6201;
 constexpr char CLIENT_HOST[] = "192.0.2.1";
+
+bool ReadWhole(const std::string& path, std::string* bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.good() || in.eof();
+}
 
 // Device types that restart by themselves after a configuration file was imported.
 bool RebootsOnImport(int type)
@@ -192,10 +200,24 @@ std::vector<DeviceLogEntry> CDeviceOps::LogOf(const CSimDevice& device, int64_t 
     return log;
 }
 
+uint32_t CDeviceOps::BusyCode(int deviceId, int64_t now) const
+{
+    for (const auto& [handle, job] : m_mapFormats)
+        if (job.deviceId == deviceId && !job.finished &&
+            now < job.start + (job.failAt >= 0 ? job.failAt * job.durationMs / 100 : job.durationMs))
+            return QDR_ERR_FORMATTING;
+    for (const auto& [handle, job] : m_mapUpgrades)
+        if (job.deviceId == deviceId && !job.finished && now - job.start < job.durationMs)
+            return QDR_ERR_NOT_FINISHED;
+    return QDR_ERR_NONE;
+}
+
 int32_t CDeviceOps::StartFormat(int32_t userId, int32_t disk, uint32_t* error)
 {
     Format job;
+    int32_t handle = -1;
     const std::string account = World().AccountOf(userId);
+    // Checked and taken with the world locked, so two starts on one device cannot both pass.
     *error =
         World().OnLoginDevice(userId, 5,
                               [&](CSimDevice& device)
@@ -208,21 +230,20 @@ int32_t CDeviceOps::StartFormat(int32_t userId, int32_t disk, uint32_t* error)
                                       if ((all || static_cast<int32_t>(d) == disk) && disks[d].state == 14)
                                           return static_cast<uint32_t>(QDR_ERR_OPERATION);
                                   job.deviceId = device.Id();
+                                  job.disk = disk;
+                                  job.start = World().Clock().Now();
                                   job.failAt = device.m_iFormatFailAt;
                                   job.durationMs = DurationMs(RateOf(device, JobKind::Format));
+                                  std::lock_guard<std::mutex> lock(m_mtx);
+                                  if (const uint32_t busy = BusyCode(job.deviceId, job.start))
+                                      return busy;
+                                  handle = m_iNextHandle++;
+                                  m_mapFormats[handle] = job;
                                   LogAct(device, 0x82, account);
                                   return static_cast<uint32_t>(QDR_ERR_NONE);
                               });
     if (*error)
         return -1;
-    job.disk = disk;
-    job.start = World().Clock().Now();
-    int32_t handle = -1;
-    {
-        std::lock_guard<std::mutex> lock(m_mtx);
-        handle = m_iNextHandle++;
-        m_mapFormats[handle] = job;
-    }
     const int64_t end = job.start + (job.failAt >= 0 ? job.failAt * job.durationMs / 100 : job.durationMs);
     World().Schedule(end, [this, handle] { FinishFormat(handle); });
     return handle;
@@ -311,30 +332,36 @@ int32_t CDeviceOps::StartUpgrade(int32_t userId, const std::string& path, uint32
     struct stat st
     {
     };
+    std::string file;
     if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
-        st.st_size > UPGRADE_MAX_BYTES)
+        st.st_size > UPGRADE_MAX_BYTES || !ReadWhole(path, &file))
     {
         *error = QDR_ERR_PARAMETER;
         return -1;
     }
     Upgrade job;
+    job.userId = userId;
+    job.breaks = World().SessionBreaks(userId);
+    int32_t handle = -1;
     const std::string account = World().AccountOf(userId);
     *error = World().OnLoginDevice(userId, 5,
                                    [&](CSimDevice& device)
                                    {
                                        job.deviceId = device.Id();
+                                       job.start = World().Clock().Now();
                                        job.outcome = device.m_iUpgradeOutcome;
                                        job.durationMs = DurationMs(RateOf(device, JobKind::Upgrade));
+                                       job.check = CheckFirmware(file, FirmwareFamilyOf(device.Setup().kind),
+                                                                 &job.firmware);
+                                       std::lock_guard<std::mutex> lock(m_mtx);
+                                       if (const uint32_t busy = BusyCode(job.deviceId, job.start))
+                                           return busy;
+                                       handle = m_iNextHandle++;
+                                       m_mapUpgrades[handle] = job;
                                        LogAct(device, 0x7E, account);
                                        return static_cast<uint32_t>(QDR_ERR_NONE);
                                    });
-    if (*error)
-        return -1;
-    job.start = World().Clock().Now();
-    std::lock_guard<std::mutex> lock(m_mtx);
-    const int32_t handle = m_iNextHandle++;
-    m_mapUpgrades[handle] = job;
-    return handle;
+    return *error ? -1 : handle;
 }
 
 void CDeviceOps::FinishUpgrade(int32_t handle)
@@ -347,10 +374,14 @@ void CDeviceOps::FinishUpgrade(int32_t handle)
             return;
         job = it->second;
     }
-    // The adapter takes its firmware only while the login that sent it lasts.
+    // The device takes the firmware only while the login that sends it lasts: a link that broke on the
+    // way, even one that came back, leaves the device with a part of the file.
     int outcome = job.outcome;
-    if (job.adapter && outcome == QDR_UPGRADE_SUCCESS && World().SessionState(job.userId) != QDR_ERR_NONE)
+    if (outcome == QDR_UPGRADE_SUCCESS &&
+        (World().SessionState(job.userId) != QDR_ERR_NONE || World().SessionBreaks(job.userId) != job.breaks))
         outcome = QDR_UPGRADE_NETWORK;
+    if (outcome == QDR_UPGRADE_SUCCESS && job.check != FirmwareCheck::Good)
+        outcome = QDR_UPGRADE_FAILED;
     {
         std::lock_guard<std::mutex> lock(m_mtx);
         auto it = m_mapUpgrades.find(handle);
@@ -371,6 +402,8 @@ void CDeviceOps::FinishUpgrade(int32_t handle)
                          }
                          ++device.m_iUpgradesDone;
                          device.m_bUpgradePending = true;
+                         device.m_struPendingFirmware = job.firmware;
+                         device.MarkChanged();
                      });
 }
 
@@ -384,12 +417,23 @@ int32_t CDeviceOps::UpgradeState(int32_t handle)
             return -1;
         job = it->second;
     }
-    if (World().Clock().Now() - job.start < job.durationMs)
+    // A link lost on the way ends the upgrade at once.
+    const bool linkLost = World().SessionState(job.userId) != QDR_ERR_NONE;
+    if (!job.finished && !linkLost && World().Clock().Now() - job.start < job.durationMs)
         return QDR_UPGRADE_RUNNING;
     FinishUpgrade(handle);
-    std::lock_guard<std::mutex> lock(m_mtx);
-    auto it = m_mapUpgrades.find(handle);
-    return it == m_mapUpgrades.end() ? job.outcome : it->second.outcome;
+    int32_t state = job.outcome;
+    {
+        std::lock_guard<std::mutex> lock(m_mtx);
+        auto it = m_mapUpgrades.find(handle);
+        if (it != m_mapUpgrades.end())
+            state = it->second.outcome;
+    }
+    // Only a refused file has a reason to give; an older error must not pass for one.
+    if (state == QDR_UPGRADE_FAILED)
+        CSimWorld::ThreadLastError() =
+            job.check != FirmwareCheck::Good ? QDR_ERR_FILE_FORMAT : static_cast<uint32_t>(QDR_ERR_NONE);
+    return state;
 }
 
 int32_t CDeviceOps::UpgradeProgress(int32_t handle)

@@ -4,6 +4,7 @@
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
+#include <quadrel/SimFirmware.h>
 
 #include <cstdint>
 #include <map>
@@ -34,6 +35,7 @@ public:
     int32_t StartUpgrade(int32_t userId, const std::string& path, uint32_t* error);
     // The RAID adapter's firmware: the same handles, states and progress as a device upgrade.
     int32_t StartAdapterUpgrade(int32_t userId, const std::string& path, uint32_t* error);
+    // A failed state sets the thread's last error to QDR_ERR_FILE_FORMAT when the device refused the file.
     int32_t UpgradeState(int32_t handle);
     int32_t UpgradeProgress(int32_t handle);
     uint32_t CloseUpgrade(int32_t handle);
@@ -108,6 +110,9 @@ private:
         int64_t durationMs = 0;
         bool adapter = false;
         int32_t userId = -1;
+        int breaks = 0; // the login's link breaks when it started
+        FirmwareCheck check = FirmwareCheck::Good;
+        FirmwareInfo firmware;
     };
     // A quick configuration, backup or certificate upload.
     struct Job
@@ -146,6 +151,9 @@ private:
         void* user = nullptr;
     };
 
+    // QDR_ERR_FORMATTING while a format of the device runs, QDR_ERR_NOT_FINISHED while an upgrade
+    // does, else 0 (m_mtx held).
+    uint32_t BusyCode(int deviceId, int64_t now) const;
     void FinishFormat(int32_t handle);
     void FinishUpgrade(int32_t handle);
     // A job started now under a new handle.

@@ -80,6 +80,7 @@ void CSimCall::Journal(int64_t result, uint32_t error)
     entry.startMs = m_iStartMs;
     entry.endMs = world.Clock().Now();
     world.Journal().Add(std::move(entry));
+    world.SaveChangedStates(false);
 }
 
 } // namespace QuadrelSim

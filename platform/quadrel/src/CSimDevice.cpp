@@ -222,6 +222,7 @@ CSimDevice::StoredBlock& CSimDevice::Stored(const ConfigCommand& command, int32_
 
 std::vector<uint8_t>& CSimDevice::Block(const ConfigCommand& command, int32_t index)
 {
+    m_bChanged = true;
     StoredBlock& stored = Stored(command, index);
     if (stored.shared)
     {
@@ -243,6 +244,7 @@ bool CSimDevice::HasBlock(uint32_t key, int32_t index) const
 
 void CSimDevice::ResetChannelBlocks()
 {
+    m_bChanged = true;
     static const uint32_t describing[] = {QDR_GET_DEVICE_PARAM, QDR_GET_PICTURE_CFG,   QDR_GET_ALARMIN_CFG,
                                           QDR_GET_COMPRESS_CFG, QDR_GET_IPALARMIN_CFG, QDR_GET_IPPARA_CFG,
                                           QDR_GET_ZEROCHAN_CFG, QDR_GET_ZERO_ZOOM};
@@ -543,6 +545,7 @@ bool CSimDevice::HasRight(const std::string& account, int right)
 
 void CSimDevice::TakeUsers(const std::vector<uint8_t>& bytes)
 {
+    m_bChanged = true;
     if (bytes.size() != sizeof(QDR_USER_CFG))
         return;
     QDR_USER_CFG table;

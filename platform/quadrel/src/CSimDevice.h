@@ -4,6 +4,7 @@
 #include "CSimDecoder.h"
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
+#include <quadrel/SimFirmware.h>
 
 #include <map>
 #include <memory>
@@ -24,7 +25,15 @@ public:
     CSimDevice(int id, DeviceSetup setup); // setup completed by CDeviceDefaults
     int Id() const { return m_iId; }
     const DeviceSetup& Setup() const { return m_struSetup; }
-    DeviceSetup& MutableSetup() { return m_struSetup; }
+    DeviceSetup& MutableSetup()
+    {
+        m_bChanged = true;
+        return m_struSetup;
+    }
+    // What the device keeps across a restart changed since the last TakeChanged (a block, the setup, the
+    // adapter, the firmware).
+    void MarkChanged() { m_bChanged = true; }
+    bool TakeChanged() { return std::exchange(m_bChanged, false); }
 
     bool IsSdkDevice() const;
     bool HasVideo() const;
@@ -60,6 +69,7 @@ public:
     // Factory defaults again for every block, and for what a decoder shows.
     void ResetAllBlocks()
     {
+        m_bChanged = true;
         m_mapBlocks.clear();
         m_decoder = CSimDecoder();
     }
@@ -108,8 +118,9 @@ public:
     int m_iAccessCameraOutcome = 1;
     int m_iFormatsDone = 0;
     int m_iUpgradesDone = 0;
-    int m_iRaidPending = -1;        // a RAID switch waiting for the next restart (1 on, 0 off)
-    bool m_bUpgradePending = false; // an upgrade finished: the next restart runs it
+    int m_iRaidPending = -1;            // a RAID switch waiting for the next restart (1 on, 0 off)
+    bool m_bUpgradePending = false;     // an upgrade finished: the next restart runs it
+    FirmwareInfo m_struPendingFirmware; // what that restart runs
     std::map<int, int> m_mapAlarmOutState;
 
     // What a decoder shows and keeps (built on first use).
@@ -138,6 +149,7 @@ private:
 
     std::map<std::pair<uint32_t, int32_t>, StoredBlock> m_mapBlocks;
     int m_iClientCount = 0;
+    bool m_bChanged = false;
 };
 
 // Compares without an early exit, so the time taken does not tell how much of a secret matched.

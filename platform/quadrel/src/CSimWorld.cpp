@@ -8,6 +8,7 @@
 #include "CAlarmChannels.h"
 #include "CAlarmFeed.h"
 #include "CDeviceOps.h"
+#include "CDeviceStateFile.h"
 #include "CFlowTests.h"
 #include "CNetworkServices.h"
 
@@ -27,10 +28,14 @@
 #include <QtCore/QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace QuadrelSim
 {
@@ -148,7 +153,19 @@ uint32_t CSimWorld::Init()
     if (!m_bWorldSet)
     {
         m_bWorldSet = true;
-        LoadFile(DefaultWorldFile(), nullptr);
+        // The world file seeds a device the first time only: from then on it keeps its own state.
+        if (LoadFile(DefaultWorldFile(), nullptr) && !m_strStateFolder.empty())
+        {
+            RestoreStates();
+            // What the files hold, or the seed where there is none: a file is written on a change only.
+            for (const auto& [id, device] : m_mapDevices)
+            {
+                device->TakeChanged();
+                const QByteArray text = CDeviceStateFile::Write(*device);
+                m_mapWrittenStates[id].assign(text.constData(), static_cast<size_t>(text.size()));
+            }
+            m_bKeepState = true;
+        }
     }
     ++m_iInitCount;
     return QDR_ERR_NONE;
@@ -156,6 +173,7 @@ uint32_t CSimWorld::Init()
 
 uint32_t CSimWorld::Cleanup()
 {
+    SaveChangedStates(true); // before the world's lock: a writer that fails takes it again
     {
         Lock lock(m_mtxWorld);
         if (m_iInitCount == 0)
@@ -234,6 +252,8 @@ void CSimWorld::Reset(bool readFileAtInit)
     {
         Lock lock(m_mtxWorld);
         ++m_iEpoch;
+        m_bKeepState = false;
+        m_mapWrittenStates.clear();
         m_mapDevices.clear();
         m_mapSessions.clear();
         m_iNextDeviceId = 1;
@@ -270,6 +290,103 @@ bool CSimWorld::LoadFile(const std::string& path, std::string* error, std::vecto
     return false;
 }
 
+void CSimWorld::SetStateFolder(const std::string& folder)
+{
+    Lock lock(m_mtxWorld);
+    // A world keeps state only in the folder it was seeded with.
+    if (folder != m_strStateFolder)
+    {
+        m_bKeepState = false;
+        m_mapWrittenStates.clear();
+    }
+    m_strStateFolder = folder;
+}
+
+std::string CSimWorld::StatePath(const CSimDevice& device) const
+{
+    return m_strStateFolder + "/QuadrelState/" + CDeviceStateFile::FileName(device);
+}
+
+void CSimWorld::RestoreStates()
+{
+    for (const auto& [id, device] : m_mapDevices)
+    {
+        const std::string path = StatePath(*device);
+        QFile file(QString::fromStdString(path));
+        if (!file.exists())
+            continue;
+        std::string problem = "cannot read the file";
+        if (file.open(QIODevice::ReadOnly) && file.size() <= (int64_t{64} << 20) &&
+            CDeviceStateFile::Read(file.readAll(), *device, m_clock.Now(), &problem))
+            continue;
+        // The device starts as the world file has it; its next change writes a sound file.
+        KOLT_OutputDebug("QuadrelSim: state file '%s' not used: %s; the device starts from the world file\n",
+                         path.c_str(), problem.c_str());
+    }
+}
+
+void CSimWorld::SaveChangedStates(bool wait)
+{
+    if (!m_bKeepState)
+        return;
+    std::unique_lock<std::mutex> files(m_mtxStateFiles, std::defer_lock);
+    std::unique_lock<std::recursive_mutex> world(m_mtxWorld, std::defer_lock);
+    if (wait)
+    {
+        files.lock();
+        world.lock();
+    }
+    else if (!files.try_lock() || !world.try_lock())
+        return;
+    std::vector<std::pair<int, std::pair<std::string, std::string>>> changed; // id, path, text
+    for (const auto& [id, device] : m_mapDevices)
+    {
+        if (!device->TakeChanged())
+            continue;
+        const QByteArray text = CDeviceStateFile::Write(*device);
+        std::string& written = m_mapWrittenStates[id];
+        if (written.size() == static_cast<size_t>(text.size()) &&
+            std::memcmp(written.data(), text.constData(), written.size()) == 0)
+            continue;
+        written.assign(text.constData(), static_cast<size_t>(text.size()));
+        changed.push_back({id, {StatePath(*device), written}});
+    }
+    const std::string folder = m_strStateFolder + "/QuadrelState";
+    world.unlock();
+    if (changed.empty())
+        return;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        KOLT_OutputDebug("QuadrelSim: cannot make the state folder '%s': %s\n", folder.c_str(),
+                         std::strerror(errno));
+    for (const auto& [id, file] : changed)
+    {
+        const std::string& path = file.first;
+        const std::string& text = file.second;
+        // Beside the file, then renamed over it: a crash leaves the old state or the new one, never half.
+        std::string temp = path + ".XXXXXX";
+        const int fd = ::mkstemp(temp.data());
+        bool ok = fd >= 0;
+        if (ok)
+        {
+            ok = ::fchmod(fd, 0600) == 0 &&
+                 ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                 ::fsync(fd) == 0;
+            ok = ::close(fd) == 0 && ok;
+            ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+            if (!ok)
+                ::unlink(temp.c_str());
+        }
+        if (!ok)
+        {
+            // The device's next change tries again.
+            KOLT_OutputDebug("QuadrelSim: state of device %d not written to '%s': %s\n", id, path.c_str(),
+                             std::strerror(errno));
+            std::lock_guard<std::recursive_mutex> again(m_mtxWorld);
+            m_mapWrittenStates.erase(id);
+        }
+    }
+}
+
 bool CSimWorld::LoadXml(const std::string& xml, std::string* error, std::vector<std::string>* leftOut)
 {
     std::vector<DeviceSetup> setups;
@@ -290,6 +407,9 @@ bool CSimWorld::ReplaceDevices(const std::vector<DeviceSetup>& setups, std::stri
 {
     Lock lock(m_mtxWorld);
     m_bWorldSet = true;
+    // A world given by the caller is the caller's: it keeps no state.
+    m_bKeepState = false;
+    m_mapWrittenStates.clear();
     for (const auto& entry : m_mapDevices)
         BreakSessionsOf(entry.first, false);
     m_mapDevices.clear();
@@ -929,6 +1049,7 @@ void CSimWorld::BreakSessionsOf(int deviceId, bool autoResume)
         if (s.bBroken)
             continue;
         s.bBroken = true;
+        ++s.iBreaks;
         CAlarmChannels::Instance().CloseLogin(entry.first);
         QueueException(QDR_EXCEPTION_EXCHANGE, entry.first, -1, m_clock.Now());
     }
@@ -1200,6 +1321,7 @@ bool CSimWorld::DropConnection(int32_t userId, int64_t reconnectAfterMs)
     if (!it->second.bBroken)
     {
         it->second.bBroken = true;
+        ++it->second.iBreaks;
         CAlarmChannels::Instance().CloseLogin(userId);
         QueueException(QDR_EXCEPTION_EXCHANGE, userId, -1, m_clock.Now());
     }
@@ -1250,6 +1372,13 @@ int CSimWorld::SessionCount() const
 {
     Lock lock(m_mtxWorld);
     return static_cast<int>(m_mapSessions.size());
+}
+
+int CSimWorld::SessionBreaks(int32_t userId) const
+{
+    Lock lock(m_mtxWorld);
+    auto it = m_mapSessions.find(userId);
+    return it == m_mapSessions.end() ? -1 : it->second.iBreaks;
 }
 
 int CSimWorld::DeviceOfSession(int32_t userId) const

@@ -51,6 +51,12 @@ public:
 
     // ---- the world ----
     void Reset(bool readFileAtInit);
+    // Where the devices seeded from the world file keep their state (a folder below it); empty: nowhere.
+    void SetStateFolder(const std::string& folder);
+    // Writes the state of every device that changed since (safely: a new file renamed over the old).
+    // Without wait it gives up at once when another thread holds the world or writes, leaving the
+    // changes for the next time; no-op unless the world keeps state.
+    void SaveChangedStates(bool wait);
     bool LoadFile(const std::string& path, std::string* error, std::vector<std::string>* leftOut = nullptr);
     bool LoadXml(const std::string& xml, std::string* error, std::vector<std::string>* leftOut = nullptr);
     int AddDevice(const DeviceSetup& setup, std::string* error);
@@ -94,8 +100,19 @@ public:
     uint32_t FlowSource(int32_t userId, int* deviceId, DeviceSetup* setup);
     // Whether a login is live and unbroken now, without an exchange with the device.
     uint32_t SessionState(int32_t userId) const;
-    // Runs an action on the world's event thread when the clock reaches its time.
-    void Schedule(int64_t due, std::function<void()> action) { m_events.Schedule(due, std::move(action)); }
+    // How often the login's link broke so far, resumed or not; -1 when there is no such login.
+    int SessionBreaks(int32_t userId) const;
+    // Runs an action on the world's event thread when the clock reaches its time; what it changed on a
+    // device is kept as any call's change is.
+    void Schedule(int64_t due, std::function<void()> action)
+    {
+        m_events.Schedule(due,
+                          [this, action = std::move(action)]
+                          {
+                              action();
+                              SaveChangedStates(false);
+                          });
+    }
     bool IsEventThread() const { return m_events.IsEventThread(); }
     // The SDK device at that address and port whose account matches; QDR_ERR_...
     uint32_t DeviceAccount(const std::string& address, uint16_t port, const std::string& user,
@@ -158,6 +175,7 @@ private:
         bool bBroken = false;
         bool bAutoResume = false; // resumes when its device is reachable again
         std::string strAccount;   // the account that logged in
+        int iBreaks = 0;          // times the link broke, resumed or not
     };
 
     CSimWorld();
@@ -189,6 +207,9 @@ private:
     void ConfigEffects(CSimDevice& device, const ConfigCommand& entry, const std::vector<uint8_t>& before,
                        const std::vector<uint8_t>& after);
     bool ReplaceDevices(const std::vector<DeviceSetup>& setups, std::string* error);
+    // Each device takes the state its file kept, where there is a sound one (the world locked).
+    void RestoreStates();
+    std::string StatePath(const CSimDevice& device) const;
     void BreakSessionsOf(int deviceId, bool autoResume);
     void QueueException(uint32_t type, int32_t userId, int32_t handle, int64_t due);
     void QueueResume(int32_t userId, int64_t due);
@@ -219,6 +240,10 @@ private:
     QDR_EXCEPTION_CALLBACK m_pfnCallback = nullptr;
     void* m_pCallbackUser = nullptr;
     std::atomic<uint64_t> m_iEpoch{0}; // changes at every reset; stale scheduled work does nothing
+    std::string m_strStateFolder;
+    std::atomic<bool> m_bKeepState{false};
+    std::mutex m_mtxStateFiles;                    // held while state files are written
+    std::map<int, std::string> m_mapWrittenStates; // by device: the text its file holds
     std::atomic<int> m_iHanging{0};
 };
 

@@ -68,9 +68,17 @@ void CStorageEffects::AtRestart(CSimDevice& device, int64_t nowMs)
         {
             int f[6];
             CRecordIndex::LocalFields(nowMs / 1000, f);
+            const FirmwareInfo& firmware = device.m_struPendingFirmware;
             std::vector<uint8_t>& block = device.Block(*general, 0);
+            // A file that names no build date is dated the day it went in.
             Put32(block, offsetof(QDR_DEVICECFG_V40, common.softwareBuildDate),
-                  static_cast<uint32_t>((f[0] % 100) << 16 | f[1] << 8 | f[2]));
+                  firmware.buildDate != 0 ? firmware.buildDate
+                                          : static_cast<uint32_t>((f[0] % 100) << 16 | f[1] << 8 | f[2]));
+            if (firmware.version != 0)
+            {
+                Put32(block, offsetof(QDR_DEVICECFG_V40, common.softwareVersion), firmware.version);
+                device.MutableSetup().softwareVersion = firmware.version;
+            }
         }
     }
     if (device.m_iRaidPending < 0)

@@ -133,10 +133,16 @@ extern "C"
             return "The channel is disabled or off line.";
         case QDR_ERR_NOT_SUPPORTED:
             return "The device does not support this function.";
+        case QDR_ERR_FORMATTING:
+            return "A disk of the device is being formatted.";
         case QDR_ERR_OPERATION:
             return "The device could not carry out the operation.";
         case QDR_ERR_CREATE_FILE:
             return "The file cannot be created.";
+        case QDR_ERR_NOT_FINISHED:
+            return "The device's last operation is not finished.";
+        case QDR_ERR_FILE_FORMAT:
+            return "The file is not what the device takes.";
         case QDR_ERR_BUFFER_TOO_SMALL:
             return "The buffer is too small for the answer.";
         case QDR_ERR_USER_NOT_EXIST:

@@ -46,6 +46,8 @@ CRaidModel& RaidModelOf(CSimDevice& device)
                                                       : setup.deviceType == 199 ? CRaidModel::Demo()
                                                                                 : CRaidModel());
     }
+    // Handed out to be changed: the device keeps it across a restart.
+    device.MarkChanged();
     CRaidModel& model = *device.m_pRaid;
     model.SetTaskRate(CRaidModel::TASK_INIT, CDeviceOps::RateOf(device, JobKind::ArrayInit));
     model.SetTaskRate(CRaidModel::TASK_REBUILD, CDeviceOps::RateOf(device, JobKind::Rebuild));

@@ -175,7 +175,9 @@ uint32_t CRaidModel::CreateArray(uint8_t level, const std::string& name,
             return QDR_ERR_PARAMETER;
     Array array;
     array.id = 0;
-    while (FindArray(array.id) != nullptr)
+    while (FindArray(array.id) != nullptr ||
+           std::any_of(m_vecDisks.begin(), m_vecDisks.end(),
+                       [&](const Disk& d) { return d.arrayId == array.id; }))
         ++array.id;
     array.level = level;
     array.name = name;
@@ -273,13 +275,14 @@ uint32_t CRaidModel::CreateVirtualDisk(uint16_t arrayId, const std::string& name
 uint32_t CRaidModel::SetSpare(uint16_t slot, uint16_t arrayId, uint8_t type)
 {
     Disk* disk = FindDisk(slot);
-    if (disk == nullptr || disk->type == RAID_DISK || type > ARRAY_SPARE ||
+    if (disk == nullptr || disk->type == RAID_DISK || disk->status != 0 || type > ARRAY_SPARE ||
         (type == ARRAY_SPARE && FindArray(arrayId) == nullptr))
         return QDR_ERR_PARAMETER;
     for (Array& array : m_vecArrays)
         array.spares.erase(std::remove(array.spares.begin(), array.spares.end(), slot), array.spares.end());
     disk->type = type;
-    disk->arrayId = NO_ARRAY;
+    // A dedicated spare belongs to its array: it goes free only with that array.
+    disk->arrayId = type == ARRAY_SPARE ? arrayId : NO_ARRAY;
     if (type == ARRAY_SPARE)
         FindArray(arrayId)->spares.push_back(slot);
     return 0;
@@ -317,8 +320,8 @@ bool CRaidModel::FailDisk(uint16_t slot, bool autoRebuild)
     array->spares.erase(std::remove(array->spares.begin(), array->spares.end(), spare->slot),
                         array->spares.end());
     std::replace(array->members.begin(), array->members.end(), slot, spare->slot);
+    // The failed disk stays listed with the array it failed in: it is not free for a new one.
     disk->type = GENERAL;
-    disk->arrayId = NO_ARRAY;
     spare->type = RAID_DISK;
     spare->arrayId = array->id;
     StartTask(*array, TASK_REBUILD);
@@ -330,11 +333,12 @@ uint32_t CRaidModel::DeleteArray(uint16_t arrayId)
     if (FindArray(arrayId) == nullptr)
         return QDR_ERR_PARAMETER;
     for (Disk& disk : m_vecDisks)
-        if (disk.arrayId == arrayId || (disk.type == ARRAY_SPARE && disk.arrayId == NO_ARRAY))
+        if (disk.arrayId == arrayId)
         {
-            disk.arrayId = NO_ARRAY;
-            if (disk.type != GLOBAL_SPARE)
-                disk.type = GENERAL;
+            disk.type = GENERAL;
+            // A failed disk keeps the id it failed under; CreateArray does not reuse an id still held.
+            if (disk.status == 0)
+                disk.arrayId = NO_ARRAY;
         }
     m_vecVirtual.erase(std::remove_if(m_vecVirtual.begin(), m_vecVirtual.end(),
                                       [&](const VirtualDisk& vd) { return vd.arrayId == arrayId; }),
@@ -473,10 +477,7 @@ uint32_t CRaidModel::Rebuild(uint16_t arrayId, uint16_t slot)
     if (failed == nullptr || (smallest != UINT64_MAX && disk->capacityMb < smallest))
         return QDR_ERR_PARAMETER;
     if (Disk* old = FindDisk(*failed))
-    {
-        old->type = GENERAL;
-        old->arrayId = NO_ARRAY;
-    }
+        old->type = GENERAL; // listed with its array still, as after a spare took over
     *failed = slot;
     disk->type = RAID_DISK;
     disk->arrayId = arrayId;
@@ -618,6 +619,49 @@ std::vector<uint8_t> CRaidModel::VirtualDiskList() const
         Put(block, at + 58, static_cast<uint16_t>(0xFFFF));
     }
     return block;
+}
+
+bool CRaidModel::Restore(const std::vector<Disk>& disks, const std::vector<Array>& arrays,
+                         const std::vector<VirtualDisk>& virtualDisks, int64_t nowMs)
+{
+    if (disks.size() > static_cast<size_t>(MAX_DISKS) || arrays.size() > static_cast<size_t>(MAX_ARRAYS) ||
+        virtualDisks.size() > static_cast<size_t>(MAX_VIRTUAL_DISKS))
+        return false;
+    const auto hasDisk = [&](uint16_t slot)
+    { return std::any_of(disks.begin(), disks.end(), [&](const Disk& d) { return d.slot == slot; }); };
+    const auto hasArray = [&](uint16_t id)
+    { return std::any_of(arrays.begin(), arrays.end(), [&](const Array& a) { return a.id == id; }); };
+    for (size_t i = 0; i < disks.size(); ++i)
+        if (disks[i].type > RAID_DISK ||
+            std::any_of(disks.begin(), disks.begin() + static_cast<std::ptrdiff_t>(i),
+                        [&](const Disk& d) { return d.slot == disks[i].slot; }))
+            return false;
+    for (size_t i = 0; i < arrays.size(); ++i)
+    {
+        const Array& a = arrays[i];
+        if (a.name.empty() || a.name.size() > NAME || a.members.size() > static_cast<size_t>(MAX_MEMBERS) ||
+            a.spares.size() > static_cast<size_t>(MAX_MEMBERS) ||
+            !std::all_of(a.members.begin(), a.members.end(), hasDisk) ||
+            !std::all_of(a.spares.begin(), a.spares.end(), hasDisk) ||
+            !std::all_of(a.incoming.begin(), a.incoming.end(), hasDisk) ||
+            std::any_of(arrays.begin(), arrays.begin() + static_cast<std::ptrdiff_t>(i),
+                        [&](const Array& b) { return b.id == a.id; }))
+            return false;
+    }
+    for (const VirtualDisk& vd : virtualDisks)
+        if (!hasArray(vd.arrayId) || vd.name.empty() || vd.name.size() > NAME)
+            return false;
+    m_vecDisks = disks;
+    m_vecArrays = arrays;
+    m_vecVirtual = virtualDisks;
+    m_iNowMs = nowMs;
+    for (Array& array : m_vecArrays)
+    {
+        Task& task = array.task;
+        if (task.state == 1 && task.rate > 0)
+            task.startMs = nowMs - static_cast<int64_t>(task.progress * 1000.0 / task.rate);
+    }
+    return true;
 }
 
 CRaidModel CRaidModel::Demo()

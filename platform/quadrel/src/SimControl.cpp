@@ -38,12 +38,26 @@ std::string BesideExecutable(const char* name)
 
 std::mutex g_mediaMutex;
 std::string g_mediaFolder;
+std::mutex g_worldFileMutex;
+std::string g_worldFile;
 
 } // namespace
 
 std::string DefaultWorldFile()
 {
-    return BesideExecutable("QuadrelSim.xml");
+    std::lock_guard<std::mutex> lock(g_worldFileMutex);
+    return g_worldFile.empty() ? BesideExecutable("QuadrelSim.xml") : g_worldFile;
+}
+
+void SetWorldFile(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(g_worldFileMutex);
+    g_worldFile = path;
+}
+
+void SetStateFolder(const std::string& folder)
+{
+    World().SetStateFolder(folder);
 }
 
 void SetMediaFolder(const std::string& folder)

@@ -36,6 +36,7 @@
 #include <kolt/Kolt.h>
 #include <ostrum/Ostrum.h>
 #include <quadrel/Quadrel.h>
+#include <quadrel/SimControl.h>
 
 #include <sqlite3.h>
 
@@ -174,6 +175,11 @@ std::string AppDir()
 
 void StartSdk(int iSdkLogLevel)
 {
+    // The simulated devices keep what an installer set up beside the program, as real ones would.
+    std::string strStateDir = AppDir();
+    while (strStateDir.size() > 1 && strStateDir.back() == '/')
+        strStateDir.pop_back();
+    QuadrelSim::SetStateFolder(strStateDir);
     if (!QDR_Init())
         throw std::logic_error("Inital netsdk failed!");
     g_bSdkStarted = true;
@@ -212,7 +218,9 @@ int StopSdk()
     if (!g_bSdkStarted)
         return 0;
     g_bSdkStarted = false;
-    return QDR_Cleanup();
+    const int iCleanup = QDR_Cleanup();
+    QuadrelSim::SetStateFolder(""); // the next start may name another folder
+    return iCleanup;
 }
 
 // Whether the last FiniModule stopped every step without an error.

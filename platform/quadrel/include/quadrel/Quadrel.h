@@ -33,8 +33,11 @@ extern "C"
         QDR_ERR_PARAMETER = 17,        // invalid argument (null pointer, wrong block size, ...)
         QDR_ERR_CHANNEL_STATE = 18,    // the channel exists but is disabled or its source is off line
         QDR_ERR_NOT_SUPPORTED = 23,    // the device does not have this command, ability or picture size
+        QDR_ERR_FORMATTING = 27,       // a disk format runs on the device
         QDR_ERR_OPERATION = 29,        // the device refused the operation
         QDR_ERR_CREATE_FILE = 34,      // a local file could not be written
+        QDR_ERR_NOT_FINISHED = 36,     // the device's last long operation (an upgrade) still runs
+        QDR_ERR_FILE_FORMAT = 39,      // the file is not what the device takes (firmware of another family)
         QDR_ERR_BUFFER_TOO_SMALL = 43, // the answer does not fit the caller's buffer
         QDR_ERR_USER_NOT_EXIST = 47,   // the login ID (or handle) is not a live login
         QDR_ERR_NOT_REGISTERED = 91,   // the IP server knows no device by that name or serial number
@@ -1501,14 +1504,18 @@ extern "C"
     };
 
     // Disk formatting (remote right 5): handle >= 0, or -1 (QDR_ERR_NOPRIVILEGE, QDR_ERR_PARAMETER for a
-    // disk the device lacks, QDR_ERR_OPERATION for a disk that cannot be formatted). Disk 0xFF: all.
+    // disk the device lacks, QDR_ERR_OPERATION for a disk that cannot be formatted, QDR_ERR_FORMATTING or
+    // QDR_ERR_NOT_FINISHED while a format or an upgrade of the device runs). Disk 0xFF: all.
     // The position moves 10 % per second of world time.
     int32_t QDR_FormatDisk(int32_t userId, int32_t disk);
     QDR_BOOL QDR_GetFormatProgress(int32_t formatHandle, int32_t* currentDisk, int32_t* position,
                                    int32_t* status);
     QDR_BOOL QDR_CloseFormatHandle(int32_t formatHandle);
 
-    // Firmware upgrade (remote right 5) from a local file of at most 256 MiB: handle >= 0 or -1.
+    // Firmware upgrade (remote right 5) from a local file of at most 256 MiB: handle >= 0 or -1 (busy as a
+    // format). The device checks the file once it has it: one that is not sound firmware of its family
+    // ends QDR_UPGRADE_FAILED with QDR_ERR_FILE_FORMAT as the last error, the version kept. A login whose
+    // link broke while it ran ends QDR_UPGRADE_NETWORK.
     int32_t QDR_Upgrade(int32_t userId, const char* fileName);
     int32_t QDR_GetUpgradeState(int32_t upgradeHandle); // QDR_UPGRADE_..., -1 for a bad handle
     int32_t QDR_GetUpgradeProgress(int32_t upgradeHandle);

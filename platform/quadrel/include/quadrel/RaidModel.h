@@ -155,6 +155,12 @@ public:
     std::vector<uint8_t> ArrayList() const;
     std::vector<uint8_t> VirtualDiskList() const;
 
+    // The parts as a device kept them: false, the model unchanged, when they do not fit together (a slot
+    // twice, a member, spare or virtual disk that is not there, more than the adapter holds). Running
+    // tasks go on from their progress at the world time nowMs.
+    bool Restore(const std::vector<Disk>& disks, const std::vector<Array>& arrays,
+                 const std::vector<VirtualDisk>& virtualDisks, int64_t nowMs);
+
     // The storage recorder's adapter: 8 disks of 1,907,729 MB, RAID5 "Array1" on disks 1-4 with a
     // 500 GB virtual disk.
     static CRaidModel Demo();

@@ -304,6 +304,14 @@ void ResetWorld();
 // Like ResetWorld, and the next QDR_Init reads QuadrelSim.xml beside the executable again.
 void UnloadWorld();
 std::string DefaultWorldFile();
+// The world file QDR_Init reads in place of QuadrelSim.xml beside the executable (empty: that one again).
+void SetWorldFile(const std::string& path);
+// The program's folder for what its devices keep: each device QuadrelSim.xml seeds keeps its state
+// (configuration, accounts, disks, RAID adapter, firmware) in QuadrelState/<address>_<port>.state below
+// it, written on each change and read when QDR_Init next reads QuadrelSim.xml, which then seeds only
+// the devices without a sound file. Empty (the default): nothing is kept. A world a caller builds or
+// loads itself keeps nothing either.
+void SetStateFolder(const std::string& folder);
 // Replace the world; a missing or malformed file leaves it empty, says why on stderr and returns false.
 // A board that does not fit its matrix is left out alone: the reasons go to stderr and leftOut.
 bool LoadWorldFile(const std::string& path, std::string* error = nullptr,

@@ -161,7 +161,8 @@ int32_t CDeviceOperationApp::Upgrade(int32_t iUserID, const std::string& strFile
 int32_t CDeviceOperationApp::GetUpgradeState(int32_t iHandle) const
 {
     const int32_t iState = QDR_GetUpgradeState(iHandle);
-    return Checked(iState, iState < 0);
+    // A failed upgrade says why (a file the device refused) through the last error.
+    return Checked(iState, iState < 0 || iState == QDR_UPGRADE_FAILED);
 }
 
 int32_t CDeviceOperationApp::GetUpgradeProgress(int32_t iHandle) const

@@ -26,6 +26,7 @@ public:
     bool CloseFormatHandle(int32_t iHandle) const;
 
     int32_t Upgrade(int32_t iUserID, const std::string& strFile) const;
+    // A failed state (3) leaves the device's reason in LastError(): 39 for a file it refused.
     int32_t GetUpgradeState(int32_t iHandle) const;
     int32_t GetUpgradeProgress(int32_t iHandle) const;
     bool CloseUpgradeHandle(int32_t iHandle) const;

@@ -16,6 +16,8 @@
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CErrorCode.h"
+#include "Public/CErrorCodeTranslator.h"
 #include "Public/CWarningDlg.h"
 #include "Public/RecordFields.h"
 #include "ui_DeviceWndConfig.h"
@@ -767,10 +769,17 @@ void CDeviceConfig::StartNextFormat()
     if (m_hdd.lFormatHandle < 0)
     {
         const int iError = Vexmira::CDeviceOperationApp::LastError();
-        if (iError == 13 || iError == 2)
+        // A refusal of the device as a whole (no right, a format or upgrade already running) ends the run.
+        const bool bBusy = iError == QDR_ERR_FORMATTING || iError == QDR_ERR_NOT_FINISHED;
+        if (iError == 13 || iError == 2 || bBusy)
         {
-            pNotices->ShowInformation(GetDeviceName() + QLatin1Char(' ') + tr("No privilege to format HDD."),
-                                      this);
+            pNotices->ShowInformation(
+                GetDeviceName() + QLatin1Char(' ') +
+                    (bBusy ? tr("HDD formatting failed!") + QLatin1Char(' ') +
+                                 Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
+                                     static_cast<uint32_t>(Vexmira::MakeErrorCode(7, 1)), iError)
+                           : tr("No privilege to format HDD.")),
+                this);
             // The run stops here: what an earlier disk disabled is given back.
             setEnabled(true);
             ui.m_pHDDFromatBtn->setEnabled(true);

@@ -183,6 +183,7 @@ void CDeviceConfig::UpdateOnTimer()
     }
     const Vexmira::CDeviceOperationApp ops;
     const int iState = ops.GetUpgradeState(m_maintenance.lUpgradeHandle);
+    const int iStateError = iState == UPGRADE_FAILED ? Vexmira::CDeviceOperationApp::LastError() : 0;
     const int iPos = ops.GetUpgradeProgress(m_maintenance.lUpgradeHandle);
     if (iPos > 0)
     {
@@ -230,7 +231,13 @@ void CDeviceConfig::UpdateOnTimer()
         break;
     case UPGRADE_FAILED:
         qDebug("Status:upgrade failed");
-        pNotices->ShowInformation(strName + tr("Upgrade failed!"), this);
+        pNotices->ShowInformation(
+            strName + tr("Upgrade failed!") +
+                (iStateError == QDR_ERR_FILE_FORMAT
+                     ? QLatin1Char(' ') + tr("The file is not firmware for this device; "
+                                             "it keeps the firmware it runs.")
+                     : QString()),
+            this);
         break;
     case UPGRADE_NETWORK:
         qDebug("Status:Network disconnect, status unknown");
