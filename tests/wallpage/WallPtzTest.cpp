@@ -146,4 +146,25 @@ TEST_F(WallPtzPanel, ACalledPresetBringsTheCameraBackAndTheTabsReachTheCamera)
     EXPECT_EQ(Panel()->CurrentPreset(), 1);
 }
 
+// A camera the wall cannot take because the decoder does not let the page in is told, and the page is
+// left as it was: the open panel keeps its camera and the tab the operator was on.
+TEST_F(WallPtzPanel, ARefusedLoginLeavesThePanelAsItWas)
+{
+    Monitor* pCell = DecodeLobby();
+    m_pFrame->OnBtnPtzClick();
+    ASSERT_TRUE(Panel()->isVisible());
+    const auto* pBound = Panel()->GetTarget();
+    ASSERT_NE(pBound, nullptr);
+    Tabs()->setCurrentIndex(2);
+
+    m_hDecoder->Logout();
+    QuadrelSim::FailNext("QDR_Login_V30", 1);
+    SelectInTree(2);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    ASSERT_FALSE(m_vecPopups.empty());
+    EXPECT_EQ(m_vecPopups.back(), "Login Decoder failed.");
+    EXPECT_EQ(Panel()->GetTarget(), pBound);
+    EXPECT_EQ(Tabs()->currentIndex(), 2);
+}
+
 } // namespace
