@@ -12,6 +12,7 @@
 //   wallops-decode-state, wallops-pic-adjust, wallops-scene-rename, wallops-scene-copy, wallops-logo
 //                               the dialogs of the monitor and scene menus
 //   wallops-ptz                 the PTZ panel opened on the window that decodes a camera
+//   wallops-ptz-switches        the same panel with the light, the wiper and automatic turning on
 //   wallmgmt-add-decoder, wallmgmt-resolution, wallmgmt-online-devices
 //                               the add decoder dialog, a matrix board's resolution dialog and the LAN
 //                               discovery window

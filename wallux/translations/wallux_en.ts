@@ -767,6 +767,10 @@
         <source>Column</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Config Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoveMonitor</name>
@@ -2104,6 +2108,18 @@
     </message>
     <message>
         <source>Preset </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
