@@ -474,17 +474,17 @@ TEST_F(DecoderPageEdges, TheLibrarysDdnsDialogAsksForThePasswordTwice)
                                                  [](CBaseDialog& sub)
                                                  {
                                                      auto& ddns = static_cast<CDDNSSettings&>(sub);
-                                                     ASSERT_NE(nullptr, ddns.m_plineEdit_Confirm);
+                                                     ASSERT_NE(nullptr, ddns.m_plineEdit_ConfirmPassword);
                                                      ddns.m_pcheckBox_EnableDDNS->setChecked(true);
                                                      ddns.m_pcomboBox_Protocol->setCurrentIndex(1);
                                                      ddns.m_plineEdit_ServerName->setText("ddns.example.org");
                                                      ddns.m_plineEdit_UserName->setText("hall");
                                                      ddns.m_plineEdit_Domain->setText("hall.example.org");
                                                      ddns.m_plineEdit_Password->setText("Ddns-pw-1");
-                                                     ddns.m_plineEdit_Confirm->setText("Ddns-pw-2");
+                                                     ddns.m_plineEdit_ConfirmPassword->setText("Ddns-pw-2");
                                                      ddns.OkButton()->click();
                                                      EXPECT_TRUE(ddns.isVisible());
-                                                     ddns.m_plineEdit_Confirm->setText("Ddns-pw-1");
+                                                     ddns.m_plineEdit_ConfirmPassword->setText("Ddns-pw-1");
                                                      ddns.OkButton()->click();
                                                      EXPECT_FALSE(ddns.isVisible());
                                                  }));
