@@ -8,6 +8,7 @@
 #include <quadrel/Quadrel.h>
 
 #include <QLabel>
+#include <QListWidget>
 
 namespace
 {
@@ -85,6 +86,77 @@ TEST_F(NVRChannels, AChannelOfNoGroupSaysSoAndNoSelectionDisablesRemove)
             EXPECT_FALSE(ui.m_pDigitalRemBtn->isEnabled());
             EXPECT_EQ(ui.m_pIpcInfoLabel->text(), "");
         }));
+}
+
+// Two direct channels of one IP device: removing one keeps the device's entry, removing the last one
+// frees it as well.
+TEST_F(NVRChannels, RemovingTheLastDirectChannelOfADeviceFreesItsEntry)
+{
+    const int id = AddMainNVR();
+    std::vector<uint8_t> vecBlock = Peek(id, 1062, 0);
+    {
+        Vexmira::CIPParaBlock block(vecBlock);
+        block.SetDeviceInUse(4, true);
+        block.SetDeviceIPv4(4, "192.0.2.95");
+        block.SetDevicePort(4, 8000);
+        for (int i : {0, 1})
+        {
+            block.SetSourceType(i, 0);
+            block.SetDeviceNumber(i, 5);
+            block.SetChannel(i, static_cast<uint8_t>(i + 1));
+        }
+    }
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1062, 0, vecBlock));
+    const auto removeRow = [&](int iRow)
+    {
+        CNVRBoxes boxes;
+        return RunConfig(
+            [&](CNVRConfig& dialog)
+            {
+                ShowPage(dialog, Row::ROW_CHANNEL);
+                Form(dialog).m_pDigitalView->setCurrentRow(iRow);
+                Form(dialog).m_pDigitalRemBtn->click();
+                Save(dialog);
+            });
+    };
+    ASSERT_TRUE(removeRow(1));
+    vecBlock = Peek(id, 1062, 0);
+    EXPECT_EQ(Vexmira::CIPParaBlock(vecBlock).DeviceNumber(1), 0);
+    EXPECT_TRUE(Vexmira::CIPParaBlock(vecBlock).DeviceInUse(4));
+    ASSERT_TRUE(removeRow(0));
+    vecBlock = Peek(id, 1062, 0);
+    const Vexmira::CIPParaBlock after(vecBlock);
+    EXPECT_EQ(after.DeviceNumber(0), 0);
+    EXPECT_FALSE(after.DeviceInUse(4));
+    EXPECT_EQ(after.DeviceIPv4(4), "");
+}
+
+// A channel of source type 3 goes from the list only: its entry stays as the NVR holds it.
+TEST_F(NVRChannels, RemovingAChannelOfTypeThreeLeavesItsEntry)
+{
+    const int id = AddMainNVR();
+    std::vector<uint8_t> vecBlock = Peek(id, 1062, 0);
+    Vexmira::CIPParaBlock(vecBlock).SetSourceType(0, 3);
+    vecBlock[Vexmira::CIPParaBlock::STREAMS + 40] = 0x3C;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1062, 0, vecBlock));
+    CNVRBoxes boxes;
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_CHANNEL);
+            QListWidget* pView = Form(dialog).m_pDigitalView;
+            const int iCount = pView->count();
+            int iRow = -1;
+            for (int r = 0; r < iCount; ++r)
+                if (pView->item(r)->data(Qt::UserRole).toInt() == 0)
+                    iRow = r;
+            ASSERT_GE(iRow, 0);
+            pView->setCurrentRow(iRow);
+            Form(dialog).m_pDigitalRemBtn->click();
+            EXPECT_EQ(pView->count(), iCount - 1);
+            Save(dialog);
+        }));
+    EXPECT_EQ(Peek(id, 1062, 0), vecBlock);
 }
 
 // On an NVR's login the gate asks for the NVR-management right; a record schedule whose days differ
