@@ -4,6 +4,7 @@
 
 #include "DataProcess/CIPParaBlock.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "Public/Table/CTableView.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -157,6 +158,62 @@ TEST_F(NVRChannels, RemovingAChannelOfTypeThreeLeavesItsEntry)
             Save(dialog);
         }));
     EXPECT_EQ(Peek(id, 1062, 0), vecBlock);
+}
+
+// With 60 of the 64 entries taken, five checked cameras are refused and four fill the free entries,
+// lowest first.
+TEST_F(NVRChannels, FourFreeEntriesTakeFourCamerasNotFive)
+{
+    const int id = AddMainNVR();
+    const auto vecStreams = AddSiteCameras(5);
+    ASSERT_EQ(vecStreams.size(), 5u);
+    std::vector<uint8_t> vecBlock = Peek(id, 1062, 0);
+    {
+        Vexmira::CIPParaBlock block(vecBlock);
+        block.SetDeviceInUse(0, true);
+        block.SetDeviceIPv4(0, "192.0.2.91");
+        for (int i = 0; i < Vexmira::CIPParaBlock::SLOTS; ++i)
+        {
+            block.SetSourceType(i, 0);
+            block.SetDeviceNumber(i, i < 60 ? 1 : 0);
+            block.SetChannel(i, i < 60 ? static_cast<uint8_t>(i + 1) : 0);
+        }
+    }
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1062, 0, vecBlock));
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_CHANNEL);
+            ASSERT_EQ(Form(dialog).m_pDigitalView->count(), 60);
+            QTimer::singleShot(0, &dialog,
+                               [&]
+                               {
+                                   auto* pAdd = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                                   ASSERT_NE(pAdd, nullptr);
+                                   auto* pTable = pAdd->findChild<CTableView*>("m_ptableWidgetStream");
+                                   ASSERT_EQ(pTable->GetRowCount(), 5);
+                                   for (int iRow = 0; iRow < 5; ++iRow)
+                                       pTable->SetItemCheckState(iRow, 0, true);
+                                   QTest::mouseClick(pAdd->OkButton(), Qt::LeftButton);
+                                   EXPECT_TRUE(pAdd->isVisible());
+                                   EXPECT_EQ(LastNotice(),
+                                             "Digital Channels number already achieved maximum.");
+                                   pTable->SetItemCheckState(0, 0, false);
+                                   QTest::mouseClick(pAdd->OkButton(), Qt::LeftButton);
+                               });
+            Form(dialog).m_pDigitalAddBtn->click();
+            EXPECT_EQ(Form(dialog).m_pDigitalView->count(), 64);
+            Save(dialog);
+        }));
+    vecBlock = Peek(id, 1062, 0);
+    const Vexmira::CIPParaBlock after(vecBlock);
+    for (int i = 60; i < 64; ++i)
+    {
+        EXPECT_NE(after.DeviceNumber(i), 0) << i;
+        EXPECT_NE(after.DeviceNumber(i), 1) << i;
+        EXPECT_EQ(after.Channel(i), i - 58) << i; // the encoder's channels 2 to 5, in row order
+    }
+    EXPECT_EQ(NVRLSHOf(vecStreams[0]), -1);
 }
 
 // On an NVR's login the gate asks for the NVR-management right; a record schedule whose days differ
