@@ -2143,15 +2143,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Domain cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The text cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The password you typed do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain name cannot contain the following symbol (&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7646,6 +7670,18 @@
     </message>
     <message>
         <source>Alarm host IP address contain the following symbol (&apos;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Server2 Address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS server1 address contain the following symbol (&apos;)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS server2 address contain the following symbol (&apos;)!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

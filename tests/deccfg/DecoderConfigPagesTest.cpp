@@ -121,6 +121,73 @@ TEST_F(DecoderPageEdges, A32ByteNameIsCutOnACharacterBoundary)
     EXPECT_EQ(0, device[4 + 31]);
 }
 
+// Save checks the loaded pages field by field, in this order, and stops at the first refusal: its
+// message is shown and nothing is written. Values at the edges of the ranges pass.
+TEST_F(DecoderPageEdges, SaveRefusesEachBadFieldWithItsOwnMessageAndWritesNothing)
+{
+    const auto hDecoder = AddProfile(706, "192.0.2.74");
+    ASSERT_TRUE(RunDialog(
+        hDecoder,
+        [&](CDecoderConfig& dialog)
+        {
+            Ui_DecodeWndConfig& ui = Form(dialog);
+            for (int iRow :
+                 {CDecoderConfig::ROW_GENERAL, CDecoderConfig::ROW_NETWORK, CDecoderConfig::ROW_ALARM})
+                ShowPage(dialog, iRow);
+            const struct
+            {
+                QLineEdit* pEdit;
+                const char* pszText;
+                const char* pszMessage;
+            } cases[] = {
+                {ui.m_plineEdit_DeviceName, "Hall's", "Device name cannot contain the following symbol (')."},
+                {ui.m_plineEdit_DeviceNumber, "0", "Device No. ranges is 1-255."},
+                {ui.m_plineEdit_DeviceNumber, "256", "Device No. ranges is 1-255."},
+                {ui.m_plineEdit_DeviceNumber, "x", "Device No. ranges is 1-255."},
+                {ui.m_plineEdit_IPAddress, "192.0.2", "IP address is not correct."},
+                {ui.m_plineEdit_DevicePort, "1999", "Device port ranges is 2000-65535."},
+                {ui.m_plineEdit_DevicePort, "65536", "Device port ranges is 2000-65535."},
+                {ui.m_plineEdit_HTTPPort, "0", "HTTP port ranges from 1 to 65535."},
+                {ui.m_plineEdit_HTTPPort, "65536", "HTTP port ranges from 1 to 65535."},
+                {ui.m_plineEdit_Mask, " ", "Subnet mask address cannot be empty."},
+                {ui.m_plineEdit_Mask, "255.0.255.0", "Subnet mask address is not correct."},
+                {ui.m_plineEdit_Gateway, "192.0.2.300", "Default gateway is not correct."},
+                {ui.m_plineEdit_AlarmInName, "Door's", "Alarm name cannot contain the following symbol (')."},
+            };
+            for (const auto& c : cases)
+            {
+                SCOPED_TRACE(c.pEdit->objectName().toStdString() + " = " + c.pszText);
+                const QString strKept = c.pEdit->text();
+                SetText(c.pEdit, QString::fromUtf8(c.pszText));
+                QuadrelSim::ClearJournal();
+                CDecoderAnswers answers;
+                Save(dialog);
+                EXPECT_EQ(QStringList{c.pszMessage}, answers.Notices());
+                EXPECT_TRUE(JournalSets().empty());
+                SetText(c.pEdit, strKept);
+            }
+            // Two bad fields: only the first in the order is told.
+            SetText(ui.m_plineEdit_Gateway, "x");
+            SetText(ui.m_plineEdit_DeviceNumber, "0");
+            {
+                CDecoderAnswers answers;
+                Save(dialog);
+                EXPECT_EQ(QStringList{"Device No. ranges is 1-255."}, answers.Notices());
+            }
+            // The edges of every range, an unset mask and an unset gateway pass.
+            SetText(ui.m_plineEdit_DeviceNumber, "255");
+            SetText(ui.m_plineEdit_DevicePort, "2000");
+            SetText(ui.m_plineEdit_HTTPPort, "65535");
+            SetText(ui.m_plineEdit_Mask, "0.0.0.0");
+            SetText(ui.m_plineEdit_Gateway, "");
+            CDecoderAnswers answers;
+            Save(dialog);
+            EXPECT_FALSE(answers.Notices().contains("Device No. ranges is 1-255."));
+            for (const auto& c : cases)
+                EXPECT_FALSE(answers.Notices().contains(c.pszMessage)) << c.pszMessage;
+        }));
+}
+
 TEST_F(DecoderPageEdges, TheExceptionPageListsThePresentOutputsAndWritesTheirLinks)
 {
     int id = -1;
@@ -407,17 +474,17 @@ TEST_F(DecoderPageEdges, TheLibrarysDdnsDialogAsksForThePasswordTwice)
                                                  [](CBaseDialog& sub)
                                                  {
                                                      auto& ddns = static_cast<CDDNSSettings&>(sub);
-                                                     ASSERT_NE(nullptr, ddns.m_plineEdit_Confirm);
+                                                     ASSERT_NE(nullptr, ddns.m_plineEdit_ConfirmPassword);
                                                      ddns.m_pcheckBox_EnableDDNS->setChecked(true);
                                                      ddns.m_pcomboBox_Protocol->setCurrentIndex(1);
                                                      ddns.m_plineEdit_ServerName->setText("ddns.example.org");
                                                      ddns.m_plineEdit_UserName->setText("hall");
                                                      ddns.m_plineEdit_Domain->setText("hall.example.org");
                                                      ddns.m_plineEdit_Password->setText("Ddns-pw-1");
-                                                     ddns.m_plineEdit_Confirm->setText("Ddns-pw-2");
+                                                     ddns.m_plineEdit_ConfirmPassword->setText("Ddns-pw-2");
                                                      ddns.OkButton()->click();
                                                      EXPECT_TRUE(ddns.isVisible());
-                                                     ddns.m_plineEdit_Confirm->setText("Ddns-pw-1");
+                                                     ddns.m_plineEdit_ConfirmPassword->setText("Ddns-pw-1");
                                                      ddns.OkButton()->click();
                                                      EXPECT_FALSE(ddns.isVisible());
                                                  }));

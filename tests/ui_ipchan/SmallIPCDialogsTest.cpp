@@ -8,10 +8,12 @@
 #include "Pages/Config/CIPCPawwsord.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
+#include "Public/ClientConfigList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTextCodec>
 
 #include <cstring>
 #include <string>
@@ -151,6 +153,43 @@ TEST_F(SmallIPCDialogs, CustomProtocols)
         if (c.fnCheck)
             c.fnCheck(dialog);
     }
+}
+
+// A path that fills its 256 bytes ends on a whole character of the device's encoding: the dialog shows
+// back what fitted.
+TEST_F(SmallIPCDialogs, ALongPathIsCutBeforeACharacterThatWouldNotFit)
+{
+    QTextCodec* pKept = ClientConfigList::GetLanguageCodec();
+    const QString strFits = QString(255, QLatin1Char('a'));
+    const QString strSub = QString(255, QLatin1Char('b'));
+    for (const auto& [pszCodec, strTail] :
+         {std::pair<const char*, QString>{"UTF-8", QStringLiteral("\u00e9")},
+          {"UTF-8", QStringLiteral("\u6444\u50cf")},
+          {"GBK", QStringLiteral("\u6444\u50cf")}})
+    {
+        SCOPED_TRACE(std::string(pszCodec) + " " + strTail.toStdString());
+        QTextCodec* pCodec = QTextCodec::codecForName(pszCodec);
+        ASSERT_NE(pCodec, nullptr);
+        ClientConfigList::SetLanguageCodec(pCodec);
+        s_lstBoxes.clear();
+        CIPCCustomProtocol dialog;
+        Name(dialog, 0, "Lobby");
+        Port(Entry(dialog, 0), 94, 554);
+        dialog.ShowSettings();
+        dialog.MainPathEdit()->setText(strFits + strTail);
+        dialog.SubStreamBox()->setChecked(true);
+        dialog.SubPortEdit()->setText("554");
+        dialog.SubPathEdit()->setText(strSub + strTail);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        ASSERT_EQ(s_lstBoxes, QStringList());
+        const uint8_t* p = Entry(dialog, 0);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(p + 96), 256), strFits.toStdString() + '\0');
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(p + 356), 256), strSub.toStdString() + '\0');
+        dialog.ShowSettings();
+        EXPECT_EQ(dialog.MainPathEdit()->text(), strFits);
+        EXPECT_EQ(dialog.SubPathEdit()->text(), strSub);
+    }
+    ClientConfigList::SetLanguageCodec(pKept);
 }
 
 TEST_F(SmallIPCDialogs, CameraAddress)

@@ -1,6 +1,7 @@
 // The network sub-dialogs' own rules, case by case: lists, limits, address checks, passwords that
 // stay unshown, time zones and daylight-saving rows, and the values kept when nothing on screen can
 // show them.
+#include "support/BalloonTestSupport.h"
 #include "support/DevcfgHarness.h"
 
 #include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
@@ -44,21 +45,6 @@ template <size_t N> std::string Text(const std::array<uint8_t, N>& record, size_
 {
     return std::string(reinterpret_cast<const char*>(record.data() + nOffset),
                        ::strnlen(reinterpret_cast<const char*>(record.data() + nOffset), nWidth));
-}
-
-QString Balloon()
-{
-    return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible()
-               ? CToolLabel::Instance()->text()
-               : QString();
-}
-
-// OK through the button; the balloon it showed (empty when it accepted).
-QString PressOk(CBaseDialog& dialog)
-{
-    CToolTip::HideText();
-    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-    return Balloon();
 }
 
 QStringList Items(const QComboBox* pBox)

@@ -2,6 +2,7 @@
 // What the network dialog tests share: the dialogs built as their openers build them, the capability of
 // a wireless device with WPS, the balloon's text and the widget texts a person could read.
 
+#include "support/BalloonTestSupport.h"
 #include "support/DevcfgHarness.h"
 #include "support/ShownTexts.h"
 
@@ -23,13 +24,6 @@
 #include <memory>
 #include <random>
 #include <vector>
-
-inline QString Balloon()
-{
-    return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible()
-               ? CToolLabel::Instance()->text()
-               : QString();
-}
 
 // The SNMP dialog as its opener builds it (v3 offered: the tall form).
 inline std::unique_ptr<CSNMPSettings> OpenSnmp(QWidget* pParent, const std::vector<uint8_t>& record, bool bV3)

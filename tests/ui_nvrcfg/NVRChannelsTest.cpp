@@ -4,10 +4,12 @@
 
 #include "DataProcess/CIPParaBlock.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "Public/Table/CTableView.h"
 
 #include <quadrel/Quadrel.h>
 
 #include <QLabel>
+#include <QListWidget>
 
 namespace
 {
@@ -85,6 +87,133 @@ TEST_F(NVRChannels, AChannelOfNoGroupSaysSoAndNoSelectionDisablesRemove)
             EXPECT_FALSE(ui.m_pDigitalRemBtn->isEnabled());
             EXPECT_EQ(ui.m_pIpcInfoLabel->text(), "");
         }));
+}
+
+// Two direct channels of one IP device: removing one keeps the device's entry, removing the last one
+// frees it as well.
+TEST_F(NVRChannels, RemovingTheLastDirectChannelOfADeviceFreesItsEntry)
+{
+    const int id = AddMainNVR();
+    std::vector<uint8_t> vecBlock = Peek(id, 1062, 0);
+    {
+        Vexmira::CIPParaBlock block(vecBlock);
+        block.SetDeviceInUse(4, true);
+        block.SetDeviceIPv4(4, "192.0.2.95");
+        block.SetDevicePort(4, 8000);
+        for (int i : {0, 1})
+        {
+            block.SetSourceType(i, 0);
+            block.SetDeviceNumber(i, 5);
+            block.SetChannel(i, static_cast<uint8_t>(i + 1));
+        }
+    }
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1062, 0, vecBlock));
+    const auto removeRow = [&](int iRow)
+    {
+        CNVRBoxes boxes;
+        return RunConfig(
+            [&](CNVRConfig& dialog)
+            {
+                ShowPage(dialog, Row::ROW_CHANNEL);
+                Form(dialog).m_pDigitalView->setCurrentRow(iRow);
+                Form(dialog).m_pDigitalRemBtn->click();
+                Save(dialog);
+            });
+    };
+    ASSERT_TRUE(removeRow(1));
+    vecBlock = Peek(id, 1062, 0);
+    EXPECT_EQ(Vexmira::CIPParaBlock(vecBlock).DeviceNumber(1), 0);
+    EXPECT_TRUE(Vexmira::CIPParaBlock(vecBlock).DeviceInUse(4));
+    ASSERT_TRUE(removeRow(0));
+    vecBlock = Peek(id, 1062, 0);
+    const Vexmira::CIPParaBlock after(vecBlock);
+    EXPECT_EQ(after.DeviceNumber(0), 0);
+    EXPECT_FALSE(after.DeviceInUse(4));
+    EXPECT_EQ(after.DeviceIPv4(4), "");
+}
+
+// A channel of source type 3 goes from the list only: its entry stays as the NVR holds it.
+TEST_F(NVRChannels, RemovingAChannelOfTypeThreeLeavesItsEntry)
+{
+    const int id = AddMainNVR();
+    std::vector<uint8_t> vecBlock = Peek(id, 1062, 0);
+    Vexmira::CIPParaBlock(vecBlock).SetSourceType(0, 3);
+    vecBlock[Vexmira::CIPParaBlock::STREAMS + 40] = 0x3C;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1062, 0, vecBlock));
+    CNVRBoxes boxes;
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_CHANNEL);
+            QListWidget* pView = Form(dialog).m_pDigitalView;
+            const int iCount = pView->count();
+            int iRow = -1;
+            for (int r = 0; r < iCount; ++r)
+                if (pView->item(r)->data(Qt::UserRole).toInt() == 0)
+                    iRow = r;
+            ASSERT_GE(iRow, 0);
+            pView->setCurrentRow(iRow);
+            Form(dialog).m_pDigitalRemBtn->click();
+            EXPECT_EQ(pView->count(), iCount - 1);
+            Save(dialog);
+        }));
+    EXPECT_EQ(Peek(id, 1062, 0), vecBlock);
+}
+
+// With 60 of the 64 entries taken, five checked cameras are refused and four fill the free entries,
+// lowest first.
+TEST_F(NVRChannels, FourFreeEntriesTakeFourCamerasNotFive)
+{
+    const int id = AddMainNVR();
+    const auto vecStreams = AddSiteCameras(5);
+    ASSERT_EQ(vecStreams.size(), 5u);
+    std::vector<uint8_t> vecBlock = Peek(id, 1062, 0);
+    {
+        Vexmira::CIPParaBlock block(vecBlock);
+        block.SetDeviceInUse(0, true);
+        block.SetDeviceIPv4(0, "192.0.2.91");
+        for (int i = 0; i < Vexmira::CIPParaBlock::SLOTS; ++i)
+        {
+            block.SetSourceType(i, 0);
+            block.SetDeviceNumber(i, i < 60 ? 1 : 0);
+            block.SetChannel(i, i < 60 ? static_cast<uint8_t>(i + 1) : 0);
+        }
+    }
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1062, 0, vecBlock));
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_CHANNEL);
+            ASSERT_EQ(Form(dialog).m_pDigitalView->count(), 60);
+            QTimer::singleShot(0, &dialog,
+                               [&]
+                               {
+                                   auto* pAdd = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                                   ASSERT_NE(pAdd, nullptr);
+                                   auto* pTable = pAdd->findChild<CTableView*>("m_ptableWidgetStream");
+                                   ASSERT_EQ(pTable->GetRowCount(), 5);
+                                   for (int iRow = 0; iRow < 5; ++iRow)
+                                       pTable->SetItemCheckState(iRow, 0, true);
+                                   QTest::mouseClick(pAdd->OkButton(), Qt::LeftButton);
+                                   EXPECT_TRUE(pAdd->isVisible());
+                                   EXPECT_EQ(LastNotice(),
+                                             "Digital Channels number already achieved maximum.");
+                                   pTable->SetItemCheckState(0, 0, false);
+                                   QTest::mouseClick(pAdd->OkButton(), Qt::LeftButton);
+                               });
+            Form(dialog).m_pDigitalAddBtn->click();
+            EXPECT_EQ(Form(dialog).m_pDigitalView->count(), 64);
+            Save(dialog);
+        }));
+    vecBlock = Peek(id, 1062, 0);
+    const Vexmira::CIPParaBlock after(vecBlock);
+    for (int i = 60; i < 64; ++i)
+    {
+        EXPECT_NE(after.DeviceNumber(i), 0) << i;
+        EXPECT_NE(after.DeviceNumber(i), 1) << i;
+        EXPECT_EQ(after.Channel(i), i - 58) << i; // the encoder's channels 2 to 5, in row order
+    }
+    EXPECT_EQ(NVRLSHOf(vecStreams[0]), -1);
 }
 
 // On an NVR's login the gate asks for the NVR-management right; a record schedule whose days differ

@@ -8,6 +8,7 @@
 #include "Public/CWarningDlg.h"
 #include "ui_nvrsms/NvrSmsFixture.h"
 
+#include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 
@@ -115,6 +116,30 @@ protected:
         return id;
     }
     int AddMainNVR() { return AddMainNVR(NVRSetup()); }
+
+    // Cameras of one device in the group "Site": the encoder at 192.0.2.90, channels 1 upwards.
+    std::vector<Vexmira::CHandle<Vexmira::CStream>> AddSiteCameras(size_t nCameras = 2)
+    {
+        QuadrelSim::DeviceSetup encoder = EncoderSetup("192.0.2.90");
+        encoder.analogCount = static_cast<int>(nCameras);
+        AddWorld(encoder);
+        const auto hDevice = AddByAddress("site encoder", "192.0.2.90");
+        std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams;
+        if (hDevice.IsEmpty() || !(hDevice->IsLogin() || hDevice->Login()))
+            return vecStreams;
+        std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
+        hDevice->GetChannels(vecChannels);
+        const auto hGroup = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->AddGroup("Site");
+        for (size_t i = 0; i < nCameras && i < vecChannels.size(); ++i)
+            vecStreams.push_back(hGroup->AddStream(vecChannels[i], -1));
+        BuildModels();
+        return vecStreams;
+    }
+
+    static int32_t NVRLSHOf(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+    {
+        return hStream->GetChannel()->GetInfo()->NVRLSH;
+    }
 
     // Opens the dialog as the NVR page does (its user id, the opening step) and runs the steps while it
     // is shown, with the journal cleared after opening. False when the opening step refused.

@@ -4,7 +4,6 @@
 #include "NVRConfigFixture.h"
 
 #include "DataProcess/CIPParaBlock.h"
-#include "InfoMgr/CGroupMgr.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,30 +26,6 @@ protected:
             RefuseReads(1100);
             RefuseWrites(1101);
         }
-    }
-
-    // Two cameras of one device in the group "Site": the encoder at 192.0.2.90, channels 1 and 2.
-    std::vector<Vexmira::CHandle<Vexmira::CStream>> AddSiteCameras()
-    {
-        QuadrelSim::DeviceSetup encoder = EncoderSetup("192.0.2.90");
-        encoder.analogCount = 2;
-        AddWorld(encoder);
-        const auto hDevice = AddByAddress("site encoder", "192.0.2.90");
-        std::vector<Vexmira::CHandle<Vexmira::CStream>> vecStreams;
-        if (hDevice.IsEmpty() || !(hDevice->IsLogin() || hDevice->Login()))
-            return vecStreams;
-        std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
-        hDevice->GetChannels(vecChannels);
-        const auto hGroup = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->AddGroup("Site");
-        for (size_t i = 0; i < 2 && i < vecChannels.size(); ++i)
-            vecStreams.push_back(hGroup->AddStream(vecChannels[i], -1));
-        BuildModels();
-        return vecStreams;
-    }
-
-    static int32_t NVRLSHOf(const Vexmira::CHandle<Vexmira::CStream>& hStream)
-    {
-        return hStream->GetChannel()->GetInfo()->NVRLSH;
     }
 
     int m_id = -1;

@@ -2,6 +2,9 @@
 // channels, the picture shift of a big screen's output and the logo uploaded from a file.
 #include "WallOpsFixture.h"
 
+#include "Public/CSlider.h"
+#include "Public/CToolTip.h"
+
 #include "ui/TvWall/CDecodeState.h"
 #include "ui/TvWall/CScreenPicAdjust.h"
 #include "ui/TvWall/CUpdateLogo.h"
@@ -211,6 +214,25 @@ TEST_F(PicAdjust, EachPressSendsOneOffsetAndTheMiddleReturnsToTheStart)
     dialog.StepSlider()->setValue(1);
     dialog.OnDecrease();
     EXPECT_EQ(dialog.StepSlider()->value(), 1);
+}
+
+// While the operator drags the step, a tip beside the handle shows the step reached.
+TEST_F(PicAdjust, TheStepShowsItsValueWhilePressed)
+{
+    Wallux::CScreenPicAdjust dialog(m_pFrame.get());
+    dialog.show();
+    auto* pSlider = qobject_cast<CSlider*>(dialog.StepSlider());
+    ASSERT_NE(pSlider, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mousePress(pSlider, Qt::LeftButton, {}, QPoint(pSlider->width() - 2, pSlider->height() / 2));
+    const int iValue = pSlider->value();
+    EXPECT_GT(iValue, 50);
+    CToolLabel* pTip = CToolLabel::Instance();
+    ASSERT_NE(pTip, nullptr);
+    EXPECT_TRUE(pTip->isVisible());
+    EXPECT_EQ(pTip->text(), QString::number(iValue));
+    QTest::mouseRelease(pSlider, Qt::LeftButton, {}, QPoint(pSlider->width() - 2, pSlider->height() / 2));
+    CToolTip::HideText();
 }
 
 TEST_F(PicAdjust, TheScreensStandardAndResolutionAreRewrittenAndACellHasNone)

@@ -3,6 +3,8 @@
 #include "WallOpsFixture.h"
 
 #include "ui/TvWall/CPTZControlWnd.h"
+#include "ui/TvWall/CPTZTarget.h"
+#include "ui/TvWall/CTvwallPTZControl.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -44,6 +46,8 @@ protected:
         return pCell;
     }
     QTabWidget* Tabs() const { return Panel()->findChild<QTabWidget*>("m_pTabWidget"); }
+    QPushButton* Button(const char* pszName) const { return Panel()->findChild<QPushButton*>(pszName); }
+    static bool LooksOn(const QPushButton* pButton) { return pButton->property("ptzActive").toBool(); }
     static size_t PtzCalls()
     {
         return Calls("QDR_PTZControlWithSpeed_Other").size() + Calls("QDR_PTZControl_Other").size() +
@@ -144,6 +148,127 @@ TEST_F(WallPtzPanel, ACalledPresetBringsTheCameraBackAndTheTabsReachTheCamera)
     Click(pCell, 0);
     EXPECT_EQ(Tabs()->currentIndex(), 0);
     EXPECT_EQ(Panel()->CurrentPreset(), 1);
+}
+
+// The light and the wiper switch the camera of a decoding window and stay set for that window: another
+// window of the monitor shows its own states, and one that shows nothing switches nothing. The pad's
+// centre starts and stops automatic turning; a move ends it.
+TEST_F(WallPtzPanel, LightWiperAndAutomaticTurningAreSwitchedAndKeptPerWindow)
+{
+    const int iLobby = QuadrelSim::FindDevice("10.1.1.31", 8000);
+    ASSERT_GE(iLobby, 0);
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    m_pFrame->DivideWindow(4);
+    Click(pCell, 1);
+    m_pFrame->OnBtnStopClick();
+    Click(pCell, 0);
+    SelectInTree(1);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Click(pCell, 0);
+    m_pFrame->OnBtnPtzClick();
+    ASSERT_TRUE(Panel()->isVisible());
+    QPushButton* pLight = Button("m_pBtnLight");
+    QPushButton* pWiper = Button("m_pBtnWiper");
+    QPushButton* pAuto = Button("m_pBtnMiddle");
+    ASSERT_TRUE(pLight != nullptr && pWiper != nullptr && pAuto != nullptr);
+    EXPECT_TRUE(pLight->isVisible() && pWiper->isVisible() && pAuto->isEnabled());
+    QuadrelSim::PauseClock();
+
+    QTest::mouseClick(pLight, Qt::LeftButton);
+    QTest::mouseClick(pWiper, Qt::LeftButton);
+    EXPECT_TRUE(QuadrelSim::GetPtzState(iLobby, 1).light);
+    EXPECT_TRUE(QuadrelSim::GetPtzState(iLobby, 1).wiper);
+    EXPECT_TRUE(Panel()->Target().GetLightState());
+    EXPECT_TRUE(LooksOn(pLight) && LooksOn(pWiper));
+
+    Click(pCell, 1);
+    ASSERT_EQ(Panel()->Target().GetWindow(), 1);
+    EXPECT_FALSE(LooksOn(pLight) || LooksOn(pWiper));
+    const size_t nIdle = PtzCalls();
+    QTest::mouseClick(pLight, Qt::LeftButton);
+    EXPECT_EQ(PtzCalls(), nIdle);
+    EXPECT_FALSE(Panel()->Target().GetLightState());
+
+    Click(pCell, 0);
+    ASSERT_EQ(Panel()->Target().GetWindow(), 0);
+    EXPECT_TRUE(LooksOn(pLight) && LooksOn(pWiper));
+    QTest::mouseClick(pLight, Qt::LeftButton);
+    EXPECT_FALSE(QuadrelSim::GetPtzState(iLobby, 1).light);
+    EXPECT_FALSE(LooksOn(pLight));
+    EXPECT_TRUE(LooksOn(pWiper));
+
+    QTest::mouseClick(pAuto, Qt::LeftButton);
+    EXPECT_TRUE(QuadrelSim::GetPtzState(iLobby, 1).autoScan);
+    EXPECT_TRUE(Panel()->Target().GetAutoTurnState());
+    EXPECT_TRUE(LooksOn(pAuto));
+    Hold("m_pBtnUp");
+    EXPECT_FALSE(Panel()->Target().GetAutoTurnState());
+    EXPECT_FALSE(LooksOn(pAuto));
+    QTest::mouseClick(pAuto, Qt::LeftButton);
+    QTest::mouseClick(pAuto, Qt::LeftButton);
+    EXPECT_FALSE(QuadrelSim::GetPtzState(iLobby, 1).autoScan);
+    EXPECT_FALSE(LooksOn(pAuto));
+}
+
+// The target forwards only as a wall window's target, and without one it keeps no state; binding the
+// panel to the target it has keeps the tab the operator is on.
+TEST_F(WallPtzPanel, ATargetOfAnotherKindSendsNothingAndNoTargetKeepsNoState)
+{
+    Monitor* pCell = DecodeLobby();
+    Wallux::CTvwallPTZControl control;
+    ASSERT_TRUE(control.SetMonitor(pCell->GetMonitorId()));
+    Wallux::CPTZTarget other(0);
+    EXPECT_FALSE(other.SetTarget(&control));
+    const size_t nBefore = PtzCalls();
+    EXPECT_FALSE(other.PTZControl(QDR_PTZ_PAN_LEFT, 0, 4));
+    EXPECT_FALSE(other.PTZPreset(QDR_PTZ_GOTO_PRESET, 1));
+    EXPECT_FALSE(other.PTZTrack(QDR_PTZ_PATTERN_RUN));
+    EXPECT_FALSE(other.PTZCruise(QDR_PTZ_RUN_SEQ, 1, 0, 0));
+    EXPECT_FALSE(other.IsDecoding());
+    EXPECT_EQ(PtzCalls(), nBefore);
+
+    Wallux::CPTZTarget target(Wallux::CPTZTarget::KIND_TVWALL);
+    EXPECT_EQ(target.GetMonitorId(), MONITORINFO_ID{});
+    EXPECT_EQ(target.GetWindow(), 0);
+    EXPECT_FALSE(target.SetLightState(true));
+    EXPECT_FALSE(target.GetLightState());
+    ASSERT_TRUE(target.SetTarget(&control));
+    EXPECT_FALSE(target.SetTarget(&control));
+    EXPECT_EQ(target.GetMonitorId(), pCell->GetMonitorId());
+    EXPECT_TRUE(target.IsDecoding());
+    EXPECT_TRUE(target.SetWiperState(true));
+    EXPECT_TRUE(target.GetWiperState());
+    EXPECT_TRUE(target.SetTarget(nullptr));
+    EXPECT_FALSE(target.GetWiperState());
+
+    m_pFrame->OnBtnPtzClick();
+    ASSERT_TRUE(Panel()->isVisible());
+    Tabs()->setCurrentIndex(2);
+    Panel()->SetCurrentPreview(Panel()->GetTarget());
+    EXPECT_EQ(Tabs()->currentIndex(), 2);
+    EXPECT_TRUE(Panel()->Target().GetWiperState());
+}
+
+// A camera the wall cannot take because the decoder does not let the page in is told, and the page is
+// left as it was: the open panel keeps its camera and the tab the operator was on.
+TEST_F(WallPtzPanel, ARefusedLoginLeavesThePanelAsItWas)
+{
+    Monitor* pCell = DecodeLobby();
+    m_pFrame->OnBtnPtzClick();
+    ASSERT_TRUE(Panel()->isVisible());
+    const Wallux::CTvwallPTZControl* pBound = Panel()->GetTarget();
+    ASSERT_NE(pBound, nullptr);
+    Tabs()->setCurrentIndex(2);
+
+    m_hDecoder->Logout();
+    QuadrelSim::FailNext("QDR_Login_V30", 1);
+    SelectInTree(2);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    ASSERT_FALSE(m_vecPopups.empty());
+    EXPECT_EQ(m_vecPopups.back(), "Login Decoder failed.");
+    EXPECT_EQ(Panel()->GetTarget(), pBound);
+    EXPECT_EQ(Tabs()->currentIndex(), 2);
 }
 
 } // namespace

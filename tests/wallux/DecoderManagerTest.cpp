@@ -168,6 +168,24 @@ TEST_F(DecoderManager, TheProtocolListHasTheFixedMakersAndAsksEveryLoggedInDecod
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_GetIPCProtoList"));
 }
 
+// A decoder that refuses the question ends the collection: the decoders after it are not asked.
+TEST_F(DecoderManager, ARefusedProtocolListEndsTheCollectionAtOnce)
+{
+    AddWorld(Card("192.0.2.85", "SN-REFUSE"));
+    AddWorld(Card("192.0.2.86", "SN-LATER"));
+    CHandle<CDecoder> hFirst = Add(Record("refusing", "192.0.2.85"));
+    CHandle<CDecoder> hLater = Add(Record("later", "192.0.2.86"));
+    ASSERT_TRUE(hFirst->Login());
+    ASSERT_TRUE(hLater->Login());
+    QuadrelSim::FailNext("QDR_GetIPCProtoList", 23);
+    std::map<int32_t, std::string> types;
+    EXPECT_FALSE(Mgr().GetFactoryType(types));
+    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_GetIPCProtoList"));
+    // The fixed makers were gathered before the refusal and stay.
+    EXPECT_EQ("DAHUA", types[14]);
+    EXPECT_EQ(0u, types.count(1));
+}
+
 TEST_F(DecoderManager, ATrialLoginTellsADecoderFromOtherDevicesAndJournalsNoPassword)
 {
     AddWorld(Card("192.0.2.83", "SN-TRIAL"));

@@ -9,14 +9,20 @@
 #include "ui/DecoderConfig/CDecoderConfig.h"
 #include "ui/DecoderConfig/ui_DecodeWndConfig.h"
 
+#include "Pages/Config/CDDNSSettings.h"
+#include "Public/CComboBox.h"
+
 #include <quadrel/SimControl.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 using namespace Wallux;
 
@@ -35,8 +41,9 @@ bool SaveShot(const QPixmap& pixmap, const QString& strDir, const QString& strNa
     return true;
 }
 
-// Opens the dialog on the decoder as the management page does and photographs the given pages.
-int ShootPages(int iDecoderLsh, const QStringList& lstPages, const QString& strPrefix, const QString& strOut)
+// Opens the dialog on the decoder as the management page does and runs the steps on it, which give their
+// failures; the dialog closes after them.
+int RunOnDialog(int iDecoderLsh, const std::function<int(CDecoderConfig&)>& fnSteps)
 {
     const CHandle<CDecoder> hDecoder =
         Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iDecoderLsh);
@@ -50,13 +57,7 @@ int ShootPages(int iDecoderLsh, const QStringList& lstPages, const QString& strP
             QTimer::singleShot(0, pDialog,
                                [&, pDialog]
                                {
-                                   for (int iRow = 0; iRow < lstPages.size(); ++iRow)
-                                   {
-                                       pDialog->Form()->m_pListWidget->setCurrentRow(iRow);
-                                       QApplication::processEvents();
-                                       iFailures +=
-                                           !SaveShot(pDialog->grab(), strOut, strPrefix + lstPages[iRow]);
-                                   }
+                                   iFailures += fnSteps(*pDialog);
                                    pDialog->accept();
                                });
         });
@@ -69,6 +70,68 @@ int ShootPages(int iDecoderLsh, const QStringList& lstPages, const QString& strP
     }
     SetDecoderConfigWatcher({});
     return iFailures;
+}
+
+// Photographs the given pages of the decoder's dialog.
+int ShootPages(int iDecoderLsh, const QStringList& lstPages, const QString& strPrefix, const QString& strOut)
+{
+    return RunOnDialog(iDecoderLsh,
+                       [&](CDecoderConfig& dialog)
+                       {
+                           int iFailures = 0;
+                           for (int iRow = 0; iRow < lstPages.size(); ++iRow)
+                           {
+                               dialog.Form()->m_pListWidget->setCurrentRow(iRow);
+                               QApplication::processEvents();
+                               iFailures += !SaveShot(dialog.grab(), strOut, strPrefix + lstPages[iRow]);
+                           }
+                           return iFailures;
+                       });
+}
+
+// Opens the sub-dialog behind the button, photographs it and closes it unchanged.
+int ShootSub(QAbstractButton* pButton, const QString& strOut, const QString& strName)
+{
+    int iFailures = 1;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           auto* pSub = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                           if (pSub == nullptr || qobject_cast<CDecoderConfig*>(pSub) != nullptr)
+                               return;
+                           // The DDNS form is shown on, its account fields in use.
+                           if (auto* pDdns = qobject_cast<CDDNSSettings*>(pSub))
+                           {
+                               pDdns->m_pcheckBox_EnableDDNS->setChecked(true);
+                               pDdns->m_pcomboBox_Protocol->setCurrentIndex(1);
+                           }
+                           QApplication::processEvents();
+                           iFailures = SaveShot(pSub->grab(), strOut, strName) ? 0 : 1;
+                           pSub->reject();
+                       });
+    pButton->click();
+    if (iFailures != 0)
+        std::fprintf(stderr, "vx_wall_shots: %s did not open\n", qPrintable(strName));
+    return iFailures;
+}
+
+// The library's own DDNS, NTP, advanced network and remote user dialogs of the decoder.
+int ShootSubDialogs(int iDecoderLsh, const QString& strOut)
+{
+    return RunOnDialog(iDecoderLsh,
+                       [&](CDecoderConfig& dialog)
+                       {
+                           Ui_DecodeWndConfig& ui = *dialog.Form();
+                           ui.m_pListWidget->setCurrentRow(CDecoderConfig::ROW_NETWORK);
+                           QApplication::processEvents();
+                           int iFailures = ShootSub(ui.pDDNSBtn, strOut, "deccfg-701-ddns");
+                           iFailures += ShootSub(ui.pNTPBtn, strOut, "deccfg-701-ntp");
+                           iFailures += ShootSub(ui.pAdvanceBtn, strOut, "deccfg-701-advanced");
+                           ui.m_pListWidget->setCurrentRow(CDecoderConfig::ROW_USER);
+                           QApplication::processEvents();
+                           iFailures += ShootSub(ui.m_pUserAddBtn, strOut, "deccfg-701-user-add");
+                           return iFailures;
+                       });
 }
 
 } // namespace
@@ -89,5 +152,6 @@ int ShootDecoderConfig(WallShotsWorld& world, const QString& strOut)
                                {"status", "general", "network", "alarm", "user", "exception", "log", "other"},
                                "deccfg-701-", strOut);
     iFailures += ShootPages(iDecoder201, {"status"}, "deccfg-201-", strOut);
+    iFailures += ShootSubDialogs(iDecoder701, strOut);
     return iFailures;
 }

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -192,6 +193,11 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
         {
             QApplication::processEvents();
             iFailures += !SaveOpsShot(pPanel->grab(), strOut, "wallops-ptz");
+            for (const char* pszSwitch : {"m_pBtnLight", "m_pBtnWiper", "m_pBtnMiddle"})
+                if (auto* pButton = pPanel->findChild<QPushButton*>(pszSwitch))
+                    pButton->click();
+            QApplication::processEvents();
+            iFailures += !SaveOpsShot(pPanel->grab(), strOut, "wallops-ptz-switches");
             pPanel->hide();
         }
         else

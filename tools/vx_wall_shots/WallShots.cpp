@@ -12,11 +12,14 @@
 //   wallops-decode-state, wallops-pic-adjust, wallops-scene-rename, wallops-scene-copy, wallops-logo
 //                               the dialogs of the monitor and scene menus
 //   wallops-ptz                 the PTZ panel opened on the window that decodes a camera
+//   wallops-ptz-switches        the same panel with the light, the wiper and automatic turning on
 //   wallmgmt-add-decoder, wallmgmt-resolution, wallmgmt-online-devices
 //                               the add decoder dialog, a matrix board's resolution dialog and the LAN
 //                               discovery window
 //   deccfg-701-<page>           the eight pages of a 701 decoder's configuration dialog
 //   deccfg-201-status           the Status page of a card server's configuration dialog
+//   deccfg-701-ddns, deccfg-701-ntp, deccfg-701-advanced, deccfg-701-user-add
+//                               the library's own DDNS, NTP, advanced network and remote user dialogs
 //   deccfg-701-log-progress, deccfg-701-log-rows, deccfg-701-other-upgrade
 //                               a 701 decoder's log search (its progress, the rows found) and the Other
 //                               page while a firmware upgrade runs

@@ -2110,6 +2110,18 @@
         <source>Preset </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Auto Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiper</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wallux::CScreenCfgDlg</name>

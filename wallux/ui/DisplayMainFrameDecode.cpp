@@ -518,10 +518,17 @@ void DisplayMainFrame::DecodeCamera()
             Get<CTvwallCtrlCenter>().ReleaseMonitor(target);
             m_pScene->UpdateScene();
         }
+        // After these two the page is left as it was: nothing on the wall changed.
         if (iErr == -1)
+        {
             ShowInfoPopup(tr("Output no association resources, please reallocate resources."), this);
-        else if (iErr == -2)
+            return;
+        }
+        if (iErr == -2)
+        {
             ShowInfoPopup(tr("Login Decoder failed."), this);
+            return;
+        }
     }
     UpdateOperateState(false);
 }

@@ -474,7 +474,6 @@ bool CDecoderMgr::GetFactoryType(std::map<int32_t, std::string>& types) const
         types.emplace(iType, pszName);
     std::vector<CHandle<CDecoder>> vecDecoders;
     GetAllDecoders(vecDecoders);
-    bool bAllAnswered = true;
     for (const CHandle<CDecoder>& hDecoder : vecDecoders)
     {
         const auto pDecoder = hDecoder.TryPin();
@@ -484,11 +483,9 @@ bool CDecoderMgr::GetFactoryType(std::map<int32_t, std::string>& types) const
             continue;
         QDR_IPC_PROTO_LIST list;
         std::memset(&list, 0, sizeof(list));
+        // A refusal ends the collection: what was gathered so far stays in the map.
         if (!QDR_GetIPCProtoList(iUserID, &list))
-        {
-            bAllAnswered = false;
-            continue;
-        }
+            return false;
         const uint32_t uCount = std::min<uint32_t>(list.count, std::size(list.entries));
         for (uint32_t i = 0; i < uCount; ++i)
         {
@@ -499,7 +496,7 @@ bool CDecoderMgr::GetFactoryType(std::map<int32_t, std::string>& types) const
                     std::string(entry.description, ::strnlen(entry.description, sizeof(entry.description))));
         }
     }
-    return bAllAnswered;
+    return true;
 }
 
 void CDecoderMgr::AddOutputRegions(int32_t iOutputLSH, int32_t iRegionNo, const std::string& strRegionIndex,

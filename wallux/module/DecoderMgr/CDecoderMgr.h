@@ -110,7 +110,8 @@ public:
 
     // One pass: logs in every decoder that is not, and arms those whose guard state asks for it.
     void Patrol(bool bRun);
-    // The IP-camera protocols the decoders speak, by number; false when a logged-in decoder did not say.
+    // The IP-camera protocols the decoders speak, by number; false at the first logged-in decoder that
+    // does not say (the decoders after it are not asked).
     bool GetFactoryType(std::map<int32_t, std::string>& types) const;
 
 private:

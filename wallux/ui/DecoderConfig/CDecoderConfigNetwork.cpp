@@ -252,7 +252,7 @@ void CDecoderConfig::ShowDDNSSettingsDlg()
 
 void CDecoderConfig::ShowAdvanceSettingsDlg()
 {
-    CNetAdvanceSettings dialog(true, this);
+    CNetAdvanceSettings dialog(this);
     dialog.SetTitle(tr("Advanced Settings"));
     std::memcpy(dialog.m_struNetAdvance.data(), m_struNetAdvance.data(), dialog.m_struNetAdvance.size());
     dialog.ShowSettings();

@@ -1,6 +1,8 @@
 #include "CPTZControlWnd.h"
 
-#include "TvWall/CTvwallPTZControl.h"
+#include "Public/UiUtilities.h"
+#include "ui/TvWall/CPTZMgr.h"
+#include "ui/TvWall/CTvwallPTZControl.h"
 #include "ui/TvWall/LibrarySheet.h"
 
 #include <QComboBox>
@@ -28,10 +30,15 @@ const char* const kCommandProperty = "ptzCommand";
 constexpr int kDefaultSpeed = 4;
 constexpr int kPresetCount = 255;
 constexpr int kRouteCount = 16;
+const char* const kActiveProperty = "ptzActive";
+const char* const kIconLight = ":/images/MainView/PTZ/light.png";
+const char* const kIconLightOff = ":/images/MainView/PTZ/LightFalse.png";
+const char* const kIconWiper = ":/images/MainView/PTZ/rain_brush.png";
+const char* const kIconWiperOff = ":/images/MainView/PTZ/WiperLeft.png";
 
 } // namespace
 
-CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode) : CBaseDialog(pParent, false)
+CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode) : CBaseDialog(pParent, false), m_target(iMode)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setStyleSheet(LibrarySheet());
@@ -65,10 +72,12 @@ CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode) : CBaseDialog(pParen
             AddButton(QString::fromLatin1(keys[i].Name),
                       QStringLiteral(":/images/MainView/PTZ/%1.png").arg(QString::fromLatin1(keys[i].Icon)),
                       QString(), keys[i].Command);
-        // The centre key turns nothing on in this panel.
-        pButton->setEnabled(keys[i].Command != 0);
         pPad->addWidget(pButton, i / 3, i % 3, Qt::AlignCenter);
     }
+    // The centre key starts and stops automatic turning with a click, not while held.
+    m_pBtnAutoTurn = findChild<QPushButton*>(QStringLiteral("m_pBtnMiddle"));
+    m_pBtnAutoTurn->setToolTip(tr("Auto Scan"));
+    connect(m_pBtnAutoTurn, &QPushButton::clicked, this, &CPTZControlWnd::OnAutoTurn);
     pLayout->addLayout(pPad);
 
     struct tagLensRow
@@ -108,20 +117,32 @@ CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode) : CBaseDialog(pParen
     m_pSliderSpeed->setPageStep(1);
     m_pSliderSpeed->setValue(kDefaultSpeed);
     pSpeedRow->addWidget(m_pSliderSpeed);
+    // The switches share the speed row, so that the preset table keeps its rows.
+    m_pBtnLight =
+        AddButton(QStringLiteral("m_pBtnLight"), QString::fromLatin1(kIconLightOff), tr("Light"), 0);
+    connect(m_pBtnLight, &QPushButton::clicked, this, &CPTZControlWnd::OnLight);
+    pSpeedRow->addWidget(m_pBtnLight);
+    m_pBtnWiper =
+        AddButton(QStringLiteral("m_pBtnWiper"), QString::fromLatin1(kIconWiperOff), tr("Wiper"), 0);
+    connect(m_pBtnWiper, &QPushButton::clicked, this, &CPTZControlWnd::OnWiper);
+    pSpeedRow->addWidget(m_pBtnWiper);
     pLayout->addLayout(pSpeedRow);
     pLayout->addWidget(CreateTabs(), 1);
     SetContentWidget(pForm);
 
     SetAutoClose(false);
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &QWidget::hide);
-    SetCurrentPreview(nullptr);
-    if (iMode == 1)
+    CPTZMgr::Instance().Register(this);
+    UpdateStates();
+    if (iMode == CPTZTarget::KIND_TVWALL)
         hide();
 }
 
 CPTZControlWnd::~CPTZControlWnd()
 {
+    CPTZMgr::Instance().Unregister(this);
     StopHeldCommand();
+    m_target.SetTarget(nullptr);
 }
 
 QPushButton* CPTZControlWnd::AddButton(const QString& strName, const QString& strIcon, const QString& strTip,
@@ -258,12 +279,31 @@ void CPTZControlWnd::RefreshTables()
     m_pComboPatrol->setCurrentIndex(0);
 }
 
-void CPTZControlWnd::SetCurrentPreview(::CTvwallPTZControl* pTarget)
+void CPTZControlWnd::SetCurrentPreview(CTvwallPTZControl* pTarget)
 {
+    if (pTarget != nullptr && pTarget == m_pOwned.get())
+        return;
     StopHeldCommand();
-    m_pTarget.reset(pTarget);
-    m_pTabWidget->setCurrentIndex(0);
-    RefreshTables();
+    // The old target goes only after the new one is bound.
+    std::unique_ptr<CTvwallPTZControl> pOld = std::move(m_pOwned);
+    m_pOwned.reset(pTarget);
+    if (m_target.SetTarget(pTarget))
+    {
+        m_pTabWidget->setCurrentIndex(0);
+        RefreshTables();
+    }
+    UpdateStates();
+}
+
+void CPTZControlWnd::UpdateStates()
+{
+    m_pBtnLight->setIcon(QIcon(QString::fromLatin1(m_target.GetLightState() ? kIconLight : kIconLightOff)));
+    m_pBtnWiper->setIcon(QIcon(QString::fromLatin1(m_target.GetWiperState() ? kIconWiper : kIconWiperOff)));
+    m_pBtnLight->setProperty(kActiveProperty, m_target.GetLightState());
+    m_pBtnWiper->setProperty(kActiveProperty, m_target.GetWiperState());
+    m_pBtnAutoTurn->setProperty(kActiveProperty, m_target.GetAutoTurnState());
+    for (QWidget* pButton : {m_pBtnLight, m_pBtnWiper, m_pBtnAutoTurn})
+        Restyle(pButton);
 }
 
 int CPTZControlWnd::CurrentPreset() const
@@ -284,26 +324,69 @@ int CPTZControlWnd::CurrentRoute() const
 bool CPTZControlWnd::Ready() const
 {
     // A window that shows no camera takes no command.
-    return m_pTarget && m_pTarget->CanControl();
+    return m_target.IsDecoding();
 }
 
 void CPTZControlWnd::OnPreset(int iCommand)
 {
     const int iPreset = CurrentPreset();
     if (Ready() && iPreset >= 1)
-        m_pTarget->PTZPreset(iCommand, iPreset);
+        m_target.PTZPreset(iCommand, iPreset);
 }
 
 void CPTZControlWnd::OnCruise(int iCommand)
 {
     if (Ready())
-        m_pTarget->PTZCruise(iCommand, static_cast<uint8_t>(CurrentRoute()), 0, 0);
+        m_target.PTZCruise(iCommand, CurrentRoute(), 0, 0);
 }
 
 void CPTZControlWnd::OnTrack(int iCommand)
 {
     if (Ready())
-        m_pTarget->PTZTrack(iCommand);
+        m_target.PTZTrack(iCommand);
+}
+
+bool CPTZControlWnd::SendControl(int iCommand, int iStop)
+{
+    if (!m_target.PTZControl(iCommand, iStop, GetSpeed()))
+        return false;
+    const bool bTurning = iCommand == QDR_PTZ_AUTO_PAN && iStop == 0;
+    if (bTurning != m_target.GetAutoTurnState())
+    {
+        m_target.SetAutoTurnState(bTurning);
+        CPTZMgr::Instance().UpdateAllPanels();
+    }
+    return true;
+}
+
+void CPTZControlWnd::OnAutoTurn()
+{
+    if (Ready())
+    {
+        StopHeldCommand();
+        SendControl(QDR_PTZ_AUTO_PAN, m_target.GetAutoTurnState() ? 1 : 0);
+    }
+}
+
+void CPTZControlWnd::OnLight()
+{
+    const bool bOn = m_target.GetLightState();
+    // The switch is sent to the camera; the state follows only what the camera took.
+    if (m_target.IsDecoding() && SendControl(QDR_PTZ_LIGHT_POWER, bOn ? 1 : 0))
+    {
+        m_target.SetLightState(!bOn);
+        CPTZMgr::Instance().UpdateAllPanels();
+    }
+}
+
+void CPTZControlWnd::OnWiper()
+{
+    const bool bOn = m_target.GetWiperState();
+    if (m_target.IsDecoding() && SendControl(QDR_PTZ_WIPER_POWER, bOn ? 1 : 0))
+    {
+        m_target.SetWiperState(!bOn);
+        CPTZMgr::Instance().UpdateAllPanels();
+    }
 }
 
 int CPTZControlWnd::GetSpeed() const
@@ -322,7 +405,7 @@ bool CPTZControlWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
     if (iCommand != 0 && pEvent->type() == QEvent::MouseButtonPress)
     {
         StopHeldCommand();
-        if (Ready() && m_pTarget->PTZControl(iCommand, 0, GetSpeed()))
+        if (Ready() && SendControl(iCommand, 0))
             m_iHeldCommand = iCommand;
     }
     else if (iCommand != 0 && pEvent->type() == QEvent::MouseButtonRelease)
@@ -339,9 +422,10 @@ void CPTZControlWnd::hideEvent(QHideEvent* pEvent)
 
 void CPTZControlWnd::StopHeldCommand()
 {
-    if (m_iHeldCommand != 0 && m_pTarget)
-        m_pTarget->PTZControl(m_iHeldCommand, 1, GetSpeed());
+    const int iHeld = m_iHeldCommand;
     m_iHeldCommand = 0;
+    if (iHeld != 0)
+        SendControl(iHeld, 1);
 }
 
 } // namespace Wallux

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Public/CBaseDialog.h"
+#include "ui/TvWall/CPTZTarget.h"
 
 #include <memory>
 
@@ -10,14 +11,16 @@ class QSlider;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
-class CTvwallPTZControl;
 
 namespace Wallux
 {
 
+class CTvwallPTZControl;
+
 // The wall page's PTZ panel: the direction pad, zoom, focus and iris, and the speed, sent to the camera
-// on the selected wall window through its decoder. A command runs while its button is held. Below them,
-// the tabs of presets, patrols and the pattern.
+// on the selected wall window through its decoder. A command runs while its button is held. The pad's
+// centre starts and stops automatic turning; the light and wiper switch while the window decodes, and
+// their states are kept per wall window. Below them, the tabs of presets, patrols and the pattern.
 class CPTZControlWnd : public CBaseDialog
 {
     Q_OBJECT
@@ -29,8 +32,11 @@ public:
 
     // Binds the panel to the target, which it then owns; null unbinds it. The held command, if any, is
     // stopped on the old target first.
-    void SetCurrentPreview(::CTvwallPTZControl* pTarget);
-    ::CTvwallPTZControl* GetTarget() const { return m_pTarget.get(); }
+    void SetCurrentPreview(CTvwallPTZControl* pTarget);
+    CTvwallPTZControl* GetTarget() const { return m_target.GetTarget(); }
+    const CPTZTarget& Target() const { return m_target; }
+    // Redraws the light, wiper and automatic-turning buttons from the bound window's states.
+    void UpdateStates();
     int GetSpeed() const;
     // The command of a press-and-hold button; 0 for any other object.
     int ButtonCommand(QObject* pButton) const;
@@ -54,9 +60,19 @@ private:
     void OnPreset(int iCommand);
     void OnCruise(int iCommand);
     void OnTrack(int iCommand);
+    void OnAutoTurn();
+    void OnLight();
+    void OnWiper();
+    // Sends a command with the panel's speed; a success ends a stored automatic turning unless the
+    // command starts one.
+    bool SendControl(int iCommand, int iStop);
     void StopHeldCommand();
 
-    std::unique_ptr<::CTvwallPTZControl> m_pTarget;
+    CPTZTarget m_target;
+    std::unique_ptr<CTvwallPTZControl> m_pOwned;
+    QPushButton* m_pBtnLight = nullptr;
+    QPushButton* m_pBtnWiper = nullptr;
+    QPushButton* m_pBtnAutoTurn = nullptr;
     QSlider* m_pSliderSpeed = nullptr;
     QTabWidget* m_pTabWidget = nullptr;
     QTableWidget* m_pTablePreset = nullptr;

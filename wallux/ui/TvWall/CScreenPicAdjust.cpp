@@ -22,9 +22,7 @@ CScreenPicAdjust::CScreenPicAdjust(QWidget* pParent)
     SetCloseBtnVisible(true);
     SetTitle(QStringLiteral("Picture Adjust"));
     setFixedSize(258, 259);
-    m_pForm->m_pSliderSpeed->setToolTip(QString::number(50));
-    connect(m_pForm->m_pSliderSpeed, &QSlider::valueChanged, this,
-            [this](int iValue) { m_pForm->m_pSliderSpeed->setToolTip(QString::number(iValue)); });
+    m_pForm->m_pSliderSpeed->SetShowValueTip(true);
     m_pForm->m_pSliderSpeed->setRange(1, 100);
     m_pForm->m_pSliderSpeed->setValue(50);
     m_pForm->m_plabelPosition->setText(QStringLiteral("(0, 0)"));

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <vector>
+
 namespace DdnsRecord
 {
 
@@ -26,14 +28,26 @@ constexpr size_t PASSWORD = 32;
 constexpr size_t DOMAIN = 48;
 constexpr size_t SERVER = 112;
 constexpr size_t PORT = 176;
+#ifndef VX_WALLUX_BUILD
 constexpr size_t STATUS = 178;
+#endif
 
 constexpr int PEANUT_HULL = 2;
 constexpr int NO_IP = 3;
 
+#ifdef VX_WALLUX_BUILD
+// Decoders register through an IP server where other devices use the first service.
+const char* const TYPE_NAMES[] = {
+    QT_TRANSLATE_NOOP("CDDNSSettings", "IP Server"), QT_TRANSLATE_NOOP("CDDNSSettings", "Dyndns"),
+    QT_TRANSLATE_NOOP("CDDNSSettings", "PeanutHull"), QT_TRANSLATE_NOOP("CDDNSSettings", "No-IP")};
+// The library's texts are in the client's encoding.
+constexpr bool DEVICE_CODEC = false;
+#else
 const char* const TYPE_NAMES[] = {
     QT_TRANSLATE_NOOP("CDDNSSettings", "TavirnDDNS"), QT_TRANSLATE_NOOP("CDDNSSettings", "Dyndns"),
     QT_TRANSLATE_NOOP("CDDNSSettings", "PeanutHull"), QT_TRANSLATE_NOOP("CDDNSSettings", "No-IP")};
+constexpr bool DEVICE_CODEC = true;
+#endif
 
 size_t Entry(int iType)
 {
@@ -58,26 +72,51 @@ CDDNSSettings::CDDNSSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_plineEdit_Password = ui.m_plineEdit_Password;
     m_plineEdit_Domain = ui.m_plineEdit_Domain;
     m_pLable = ui.m_pLable;
+    ServiceFields::MakeSecret(m_plineEdit_Password);
+#ifdef VX_WALLUX_BUILD
+    m_plineEdit_ServerName->setMaxLength(64);
+    m_plineEdit_UserName->setMaxLength(32);
+    m_plineEdit_Domain->setMaxLength(64);
+    // The confirmation row goes under the password: the rows below it move down by one.
+    if (auto* pGrid = qobject_cast<QGridLayout*>(pForm->layout()))
+    {
+        int iPasswordRow = 0;
+        int iColumn = 0;
+        int iSpan = 0;
+        pGrid->getItemPosition(pGrid->indexOf(m_plineEdit_Password), &iPasswordRow, &iColumn, &iSpan, &iSpan);
+        struct tagMoved
+        {
+            QLayoutItem* pItem;
+            int iRow, iColumn, iRows, iColumns;
+        };
+        std::vector<tagMoved> vecMoved;
+        for (int i = pGrid->count() - 1; i >= 0; --i)
+        {
+            tagMoved moved{nullptr, 0, 0, 0, 0};
+            pGrid->getItemPosition(i, &moved.iRow, &moved.iColumn, &moved.iRows, &moved.iColumns);
+            if (moved.iRow <= iPasswordRow)
+                continue;
+            moved.pItem = pGrid->takeAt(i);
+            vecMoved.push_back(moved);
+        }
+        for (const tagMoved& moved : vecMoved)
+            pGrid->addItem(moved.pItem, moved.iRow + 1, moved.iColumn, moved.iRows, moved.iColumns);
+        auto* pLabel = new QLabel(tr("Confirm Password:"), pForm);
+        pLabel->setMinimumWidth(130);
+        m_plineEdit_ConfirmPassword = ServiceFields::NewSecretEdit(pForm);
+        m_plineEdit_ConfirmPassword->setObjectName(QStringLiteral("m_plineEdit_ConfirmPassword"));
+        m_plineEdit_ConfirmPassword->setMaxLength(16);
+        m_plineEdit_ConfirmPassword->setFixedWidth(160);
+        pGrid->addWidget(pLabel, iPasswordRow + 1, 0);
+        pGrid->addWidget(m_plineEdit_ConfirmPassword, iPasswordRow + 1, 1);
+    }
+    m_pLable->hide();
+    SetContentWidget(pForm);
+    setFixedSize(340, 340);
+#else
     m_plineEdit_ServerName->setValidator(new CRegExpValidator(64, m_plineEdit_ServerName));
     m_plineEdit_UserName->setValidator(new CRegExpValidator(32, m_plineEdit_UserName));
     m_plineEdit_Domain->setValidator(new CRegExpValidator(64, m_plineEdit_Domain));
-    ServiceFields::MakeSecret(m_plineEdit_Password);
-#ifdef VX_WALLUX_BUILD
-    // The confirmation row under the form's rows.
-    if (auto* pGrid = qobject_cast<QGridLayout*>(pForm->layout()))
-    {
-        const int iRow = pGrid->rowCount();
-        auto* pLabel = new QLabel(tr("Confirm Password:"), pForm);
-        pLabel->setMinimumWidth(130);
-        m_plineEdit_Confirm = ServiceFields::NewSecretEdit(pForm);
-        m_plineEdit_Confirm->setObjectName(QStringLiteral("m_plineEdit_Confirm"));
-        m_plineEdit_Confirm->setFixedWidth(160);
-        pGrid->addWidget(pLabel, iRow, 0);
-        pGrid->addWidget(m_plineEdit_Confirm, iRow, 1);
-    }
-    SetContentWidget(pForm);
-    setFixedSize(360, 370);
-#else
     SetContentWidget(pForm);
     setFixedSize(360, 340);
 #endif
@@ -85,8 +124,10 @@ CDDNSSettings::CDDNSSettings(QWidget* pParent) : CBaseDialog(pParent)
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDDNSSettings::SlotSettings);
     connect(m_pcomboBox_Protocol, &QComboBox::currentIndexChanged, this, &CDDNSSettings::GetDDNSIndex);
     connect(m_pcheckBox_EnableDDNS, &QCheckBox::stateChanged, this, &CDDNSSettings::SetAllState);
+#ifndef VX_WALLUX_BUILD
     m_plabelPort->hide();
     m_plineEdit_Port->hide();
+#endif
 }
 
 CDDNSSettings::~CDDNSSettings()
@@ -107,6 +148,12 @@ void CDDNSSettings::ShowSettings()
     const auto addType = [this](int iCode) { m_pcomboBox_Protocol->addItem(tr(TYPE_NAMES[iCode]), iCode); };
     for (int i = 0; i < NO_IP; ++i)
         addType(i);
+#ifdef VX_WALLUX_BUILD
+    // The decoders' list is fixed: no capabilities name their services.
+    if (m_wDeviceType != 200 && m_wDeviceType != 201 && m_wDeviceType != 202)
+        addType(NO_IP);
+    ServiceFields::ShowFlag(m_pcheckBox_EnableDDNS, m_struDDNSCfg[ENABLE] != 0);
+#else
     // Encoders and camera recorders offer the first three services whatever their capabilities say.
     const bool bFixed =
         m_wDeviceType == 200 || m_wDeviceType == 201 || m_wDeviceType == 202 || m_wDeviceType == 2301;
@@ -124,6 +171,7 @@ void CDDNSSettings::ShowSettings()
     ServiceFields::ShowFlag(m_pcheckBox_EnableDDNS, m_struDDNSCfg[ENABLE] != 0);
     if (m_struDDNSCfg[TYPE] == 0)
         m_pLable->setText(m_struDDNSCfg[Entry(0) + STATUS] == 0 ? tr("Succeed") : tr("Failed"));
+#endif
     const int iIndex = m_pcomboBox_Protocol->findData(static_cast<int>(m_struDDNSCfg[TYPE]));
     ServiceFields::ShowIndex(m_pcomboBox_Protocol, iIndex);
     m_iCurrentType = iIndex >= 0 ? m_struDDNSCfg[TYPE] : 0;
@@ -143,23 +191,37 @@ void CDDNSSettings::ShowEntry(int iType)
     using namespace DdnsRecord;
     using namespace ServiceFields;
     const size_t nEntry = Entry(iType);
-    ShowText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64, true);
+    ShowText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64, DEVICE_CODEC);
     ShowNumber(m_plineEdit_Port, ReadU16(m_struDDNSCfg, nEntry + PORT));
-    ShowText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32, true);
+    ShowText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32, DEVICE_CODEC);
     // The stored password never reaches the widget: empty keeps it.
     m_plineEdit_Password->clear();
-    ShowText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64, true);
+    ShowText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64, DEVICE_CODEC);
     EnableForType(iType);
+#ifdef VX_WALLUX_BUILD
+    m_plineEdit_ConfirmPassword->clear();
+#else
     m_pLable->setVisible(iType == 0);
+#endif
 }
 
 void CDDNSSettings::EnableForType(int iType)
 {
+#ifdef VX_WALLUX_BUILD
+    // An IP server needs only its address; PeanutHull needs everything but the address.
+    const bool bAccount = iType != 0;
+    m_plineEdit_ServerName->setEnabled(iType != DdnsRecord::PEANUT_HULL);
+    m_plineEdit_Domain->setEnabled(bAccount);
+    m_plineEdit_UserName->setEnabled(bAccount);
+    m_plineEdit_Password->setEnabled(bAccount);
+    m_plineEdit_ConfirmPassword->setEnabled(bAccount);
+#else
     const bool bAddress = iType != DdnsRecord::PEANUT_HULL;
     m_plineEdit_ServerName->setEnabled(bAddress);
     m_plineEdit_Domain->setEnabled(bAddress);
     m_plineEdit_UserName->setEnabled(true);
     m_plineEdit_Password->setEnabled(true);
+#endif
     m_plineEdit_Port->setEnabled(false);
 }
 
@@ -172,6 +234,9 @@ void CDDNSSettings::SetAllState()
     for (QLineEdit* pEdit : {m_plineEdit_ServerName, m_plineEdit_Port, m_plineEdit_UserName,
                              m_plineEdit_Password, m_plineEdit_Domain})
         pEdit->setEnabled(false);
+#ifdef VX_WALLUX_BUILD
+    m_plineEdit_ConfirmPassword->setEnabled(false);
+#endif
 }
 
 // Fields are written when edited, so that OK without edits gives the record back as it came.
@@ -181,6 +246,11 @@ void CDDNSSettings::SlotSettings()
     using namespace ServiceFields;
     const bool bOn = m_pcheckBox_EnableDDNS->isChecked();
     const int iType = NetDialogForm::CurrentCode(m_pcomboBox_Protocol);
+#ifdef VX_WALLUX_BUILD
+    if (bOn && !CheckFields(iType))
+        return;
+    m_plineEdit_ConfirmPassword->clear();
+#else
     const QString strServer = m_plineEdit_ServerName->text().trimmed();
     if (bOn && iType != PEANUT_HULL)
     {
@@ -190,30 +260,6 @@ void CDDNSSettings::SlotSettings()
             return Refuse(m_plineEdit_ServerName,
                           tr("Server address cannot contain the following symbol (')."));
     }
-#ifdef VX_WALLUX_BUILD
-    if (bOn)
-    {
-        // Every shown field is filled and free of the quote; a typed password is typed twice. An empty
-        // password keeps the stored one.
-        const std::pair<QLineEdit*, QString> fields[] = {
-            {m_plineEdit_UserName, tr("User name cannot be empty.")},
-            {m_plineEdit_Domain, tr("Domain cannot be empty.")}};
-        for (const auto& [pEdit, strEmpty] : fields)
-        {
-            if (!pEdit->isVisible())
-                continue;
-            if (pEdit->text().trimmed().isEmpty())
-                return Refuse(pEdit, strEmpty);
-            if (pEdit->text().contains(QLatin1Char('\'')))
-                return Refuse(pEdit, tr("The text cannot contain the following symbol (')."));
-        }
-        if (m_plineEdit_Password->text().contains(QLatin1Char('\'')))
-            return Refuse(m_plineEdit_Password, tr("The text cannot contain the following symbol (')."));
-        if (m_plineEdit_Confirm != nullptr && m_plineEdit_Password->text() != m_plineEdit_Confirm->text())
-            return Refuse(m_plineEdit_Confirm, tr("The password you typed do not match."));
-    }
-    if (m_plineEdit_Confirm != nullptr)
-        m_plineEdit_Confirm->clear();
 #endif
     StoreFlag(m_pcheckBox_EnableDDNS, m_struDDNSCfg, ENABLE, 1);
     if (m_pcomboBox_Protocol->currentIndex() < 0)
@@ -221,12 +267,55 @@ void CDDNSSettings::SlotSettings()
     else
         StoreIndex(m_pcomboBox_Protocol, m_struDDNSCfg, TYPE, 1);
     const size_t nEntry = Entry(m_iCurrentType);
-    StoreText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64, true);
-    StoreText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32, true);
+    StoreText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64, DEVICE_CODEC);
+    StoreText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32, DEVICE_CODEC);
     m_plineEdit_Password->setText(m_plineEdit_Password->text().trimmed());
-    StoreSecret(m_plineEdit_Password, m_struDDNSCfg, nEntry + PASSWORD, 16, true);
-    StoreText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64, true);
+    StoreSecret(m_plineEdit_Password, m_struDDNSCfg, nEntry + PASSWORD, 16, DEVICE_CODEC);
+    StoreText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64, DEVICE_CODEC);
     StoreNumber(m_plineEdit_Port, m_struDDNSCfg, nEntry + PORT, 2);
     qCDebug(lcNetDlg) << "DDNS type" << m_iCurrentType << "enable" << bOn;
     accept();
 }
+
+#ifdef VX_WALLUX_BUILD
+bool CDDNSSettings::CheckFields(int iType)
+{
+    using namespace DdnsRecord;
+    const auto refuse = [](QLineEdit* pEdit, const QString& strText)
+    {
+        ServiceFields::Refuse(pEdit, strText);
+        return false;
+    };
+    const auto check = [&refuse](QLineEdit* pEdit, const QString& strEmpty, const QString& strQuote)
+    {
+        const QString strText = pEdit->text().trimmed();
+        if (strText.isEmpty())
+            return refuse(pEdit, strEmpty);
+        return !strText.contains(QLatin1Char('\'')) || refuse(pEdit, strQuote);
+    };
+    if (iType != PEANUT_HULL && !check(m_plineEdit_ServerName, tr("Server name cannot be empty."),
+                                       tr("Server name cannot contain the following symbol (').")))
+        return false;
+    if (iType == 0)
+        return true;
+    if (!check(m_plineEdit_UserName, tr("User name cannot be empty."),
+               tr("User name cannot contain the following symbol (').")))
+        return false;
+    // The stored password is never shown: both fields left empty keep it.
+    const QString strPassword = m_plineEdit_Password->text().trimmed();
+    const QString strConfirm = m_plineEdit_ConfirmPassword->text().trimmed();
+    const bool bKeep = strPassword.isEmpty() && strConfirm.isEmpty() &&
+                       ServiceFields::HasSecret(m_struDDNSCfg, Entry(iType) + PASSWORD);
+    if (!bKeep)
+    {
+        for (QLineEdit* pEdit : {m_plineEdit_Password, m_plineEdit_ConfirmPassword})
+            if (!check(pEdit, tr("Password cannot be empty."),
+                       tr("Password cannot contain the following symbol (').")))
+                return false;
+        if (strPassword != strConfirm)
+            return refuse(m_plineEdit_ConfirmPassword, tr("The password you typed do not match."));
+    }
+    return check(m_plineEdit_Domain, tr("Domain name cannot be empty."),
+                 tr("Domain name cannot contain the following symbol (')."));
+}
+#endif

@@ -15,7 +15,9 @@ class QLineEdit;
 // The device's dynamic DNS: on or off, the service it registers with and that service's server, account
 // and domain. The opener sets the device type, the record and (from the device's capabilities) the
 // service list, calls ShowSettings and runs the dialog; OK writes the service on screen into its entry
-// (the other entries and bytes as they came) and accepts.
+// (the other entries and bytes as they came) and accepts. The TV-wall library's build (for decoders)
+// has an IP server as its first service, a fixed service list, no status, the port shown, a password
+// confirmation and checks of every field the service uses.
 class CDDNSSettings : public CBaseDialog
 {
     Q_OBJECT
@@ -47,7 +49,7 @@ public:
     QLabel* m_pLable = nullptr;
 #ifdef VX_WALLUX_BUILD
     // The TV-wall library's build asks for the password twice.
-    QLineEdit* m_plineEdit_Confirm = nullptr;
+    QLineEdit* m_plineEdit_ConfirmPassword = nullptr;
 #endif
 
 public slots:
@@ -58,6 +60,10 @@ public slots:
 private:
     void ShowEntry(int iType);
     void EnableForType(int iType);
+#ifdef VX_WALLUX_BUILD
+    // The fields the service uses are filled and free of the quote; a new password is typed twice.
+    bool CheckFields(int iType);
+#endif
 
     QList<int> m_lstTypes;
 };

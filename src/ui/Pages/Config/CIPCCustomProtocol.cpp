@@ -34,6 +34,20 @@ void PutText(uint8_t* pField, size_t nWidth, const std::string& strText)
     std::memcpy(pField, strText.data(), std::min(nWidth, strText.size()));
 }
 
+// A long path is cut before the first character that would not fit whole, in whatever encoding the
+// device text uses.
+void PutPath(uint8_t* pField, const QString& strPath)
+{
+    QString strKept = strPath.trimmed();
+    std::string strBytes = QStringToStdString(strKept, true);
+    while (strBytes.size() > PATH_WIDTH && !strKept.isEmpty())
+    {
+        strKept.chop(strKept.size() >= 2 && strKept.back().isLowSurrogate() ? 2 : 1);
+        strBytes = QStringToStdString(strKept, true);
+    }
+    PutText(pField, PATH_WIDTH, strBytes);
+}
+
 QString PathText(const uint8_t* pField)
 {
     const auto* pText = reinterpret_cast<const char*>(pField);
@@ -195,13 +209,12 @@ bool CIPCCustomProtocol::SaveProtocol(int iIndex)
     WriteRecordField(entry, MAIN_PORT, 2, static_cast<uint32_t>(iMainPort));
     pEntry[MAIN_TYPE] = RTSP;
     pEntry[MAIN_TRANSFER] = static_cast<uint8_t>(ui.m_pMainTransTypeCB->currentData().toUInt());
-    PutText(pEntry + MAIN_PATH, PATH_WIDTH,
-            QStringToStdString(ui.m_pMainPathlineEdit->text().trimmed(), true));
+    PutPath(pEntry + MAIN_PATH, ui.m_pMainPathlineEdit->text());
     WriteRecordField(entry, SUB_ENABLED, 4, bSub ? 1 : 0);
     WriteRecordField(entry, SUB_PORT, 2, static_cast<uint32_t>(iSubPort));
     pEntry[SUB_TYPE] = RTSP;
     pEntry[SUB_TRANSFER] = static_cast<uint8_t>(ui.m_pSubTransTypeCB->currentData().toUInt());
-    PutText(pEntry + SUB_PATH, PATH_WIDTH, QStringToStdString(ui.m_pSubPathlineEdit->text().trimmed(), true));
+    PutPath(pEntry + SUB_PATH, ui.m_pSubPathlineEdit->text());
     return true;
 }
 

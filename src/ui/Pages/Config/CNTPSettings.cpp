@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -31,7 +32,9 @@ constexpr size_t HOUR = 67;
 constexpr size_t MINUTE = 68;
 constexpr size_t PORT = 70;
 
+#ifndef VX_WALLUX_BUILD
 constexpr const char* SERVERS[] = {"ntp.tavirnddns.example", "pool.ntp.org", "time.nist.gov"};
+#endif
 
 struct Zone
 {
@@ -81,6 +84,23 @@ const Zone ZONES[] = {
 constexpr std::pair<int, int> MINUTE_ZONES[] = {{-4, 30}, {-3, 30}, {3, 30}, {4, 30},
                                                 {5, 30},  {5, 45},  {6, 30}, {9, 30}};
 
+#ifdef VX_WALLUX_BUILD
+// The library's server field takes a text only whole: one that would not fit its 64 bytes is refused
+// and the field keeps what it had.
+class CWholeTextValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& strInput, int&) const override
+    {
+        return QStringToLocal8Bit(strInput, false).size() > 64 ? Invalid : Acceptable;
+    }
+};
+constexpr bool DEVICE_CODEC = false;
+#else
+constexpr bool DEVICE_CODEC = true;
+#endif
+
 } // namespace NtpRecord
 
 CNTPSettings::CNTPSettings(QWidget* pParent) : CBaseDialog(pParent)
@@ -111,18 +131,40 @@ CNTPSettings::CNTPSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_pspinBox_Minutes->setRange(0, 59);
     m_pspinBox_Hour->setEnabled(false);
     m_pspinBox_Minutes->setEnabled(false);
+#ifdef VX_WALLUX_BUILD
+    // No list of servers: the edit takes the list's row and the rows below move up.
+    {
+        QFormLayout* pRows = ui.formLayout;
+        const QFormLayout::TakeRowResult edit = pRows->takeRow(m_plineEdit_Server);
+        const QFormLayout::TakeRowResult list = pRows->takeRow(m_pcomboBox_Server);
+        delete edit.labelItem;
+        delete edit.fieldItem;
+        delete list.fieldItem;
+        QWidget* pLabel = list.labelItem != nullptr ? list.labelItem->widget() : nullptr;
+        delete list.labelItem;
+        pRows->insertRow(1, pLabel, m_plineEdit_Server);
+        delete m_pcomboBox_Server;
+        m_pcomboBox_Server = nullptr;
+    }
+    m_plineEdit_Server->setValidator(new CWholeTextValidator(m_plineEdit_Server));
+    m_plineEdit_Port->setValidator(new QIntValidator(1, 65535, m_plineEdit_Port));
+    m_plineEdit_Time->setValidator(new QIntValidator(1, 10080, m_plineEdit_Time));
+#else
     m_plineEdit_Server->setValidator(new CRegExpValidator(64, m_plineEdit_Server));
     m_plineEdit_Port->setValidator(new CIntValidator(1, 65535, m_plineEdit_Port));
-    m_plineEdit_Port->setToolTip(tr("NTP port ranges from 1 to 65535."));
     m_plineEdit_Time->setValidator(new CIntValidator(1, 10080, m_plineEdit_Time));
+#endif
+    m_plineEdit_Port->setToolTip(tr("NTP port ranges from 1 to 65535."));
     m_plineEdit_Time->setToolTip(tr("NTP synchronization interval ranges from 1 to 10080."));
     connect(m_pcheckBox_Enable, &QCheckBox::stateChanged, this, &CNTPSettings::SetAllState);
     connect(m_pcomboBox_Zone, &QComboBox::currentIndexChanged, this, &CNTPSettings::GetZoneTime);
+#ifndef VX_WALLUX_BUILD
     for (int i = 0; i < 3; ++i)
         m_pcomboBox_Server->addItem(QString::fromLatin1(SERVERS[i]), i);
     m_pcomboBox_Server->addItem(tr("Customize"), -1);
     m_pcomboBox_Server->setCurrentIndex(3);
     connect(m_pcomboBox_Server, &QComboBox::currentIndexChanged, this, &CNTPSettings::ServerChange);
+#endif
 }
 
 CNTPSettings::~CNTPSettings() = default;
@@ -142,7 +184,10 @@ void CNTPSettings::ShowSettings()
     const QSignalBlocker zoneSignals(m_pcomboBox_Zone);
     m_pcheckBox_Enable->setChecked(m_struNTPCfg[ENABLE] != 0);
     const QString strServer =
-        FixedText64ToQString(reinterpret_cast<const char*>(m_struNTPCfg.data() + SERVER));
+        FixedText64ToQString(reinterpret_cast<const char*>(m_struNTPCfg.data() + SERVER), DEVICE_CODEC);
+#ifdef VX_WALLUX_BUILD
+    m_plineEdit_Server->setText(strServer);
+#else
     int iPosition = -1;
     for (int i = 0; i < 3; ++i)
         if (strServer == QLatin1String(SERVERS[i]))
@@ -150,6 +195,7 @@ void CNTPSettings::ShowSettings()
     m_pcomboBox_Server->setCurrentIndex(m_pcomboBox_Server->findData(iPosition));
     if (iPosition < 0)
         m_plineEdit_Server->setText(strServer);
+#endif
     m_plineEdit_Server->setProperty("vxShown", m_plineEdit_Server->text());
     ServiceFields::ShowNumber(m_plineEdit_Port, ReadU16(m_struNTPCfg, PORT));
     ServiceFields::ShowNumber(m_plineEdit_Time, ReadU16(m_struNTPCfg, INTERVAL));
@@ -175,7 +221,8 @@ void CNTPSettings::SetAllState()
     const bool bOn = m_pcheckBox_Enable->isChecked();
     for (QWidget* pWidget : std::initializer_list<QWidget*>{
              m_pcomboBox_Server, m_plineEdit_Server, m_plineEdit_Port, m_plineEdit_Time, m_pcomboBox_Zone})
-        pWidget->setEnabled(bOn);
+        if (pWidget != nullptr)
+            pWidget->setEnabled(bOn);
     if (!bOn)
         m_pspinBox_Minutes->setEnabled(false);
 }
@@ -188,6 +235,7 @@ void CNTPSettings::GetZoneTime()
     m_bZonePicked = true;
 }
 
+#ifndef VX_WALLUX_BUILD
 void CNTPSettings::ServerChange(int)
 {
     const int iPosition = m_pcomboBox_Server->currentData().toInt();
@@ -202,6 +250,7 @@ void CNTPSettings::ServerChange(int)
         m_plineEdit_Server->hide();
     }
 }
+#endif
 
 void CNTPSettings::SlotSettings()
 {
@@ -231,7 +280,7 @@ void CNTPSettings::SlotSettings()
     m_struNTPCfg[ENABLE] = bOn ? 1 : 0;
     if (ServiceFields::Edited(m_plineEdit_Server))
     {
-        const std::string strBytes = QStringToStdString(strServer, true);
+        const std::string strBytes = QStringToStdString(strServer, DEVICE_CODEC);
         std::memset(m_struNTPCfg.data() + SERVER, 0, 64);
         std::memcpy(m_struNTPCfg.data() + SERVER, strBytes.data(), std::min<size_t>(strBytes.size(), 64));
     }

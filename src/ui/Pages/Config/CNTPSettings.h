@@ -12,7 +12,9 @@ class QSpinBox;
 
 // The device's network time: whether its NTP client runs, the server (a fixed one or the operator's),
 // its port, how often it synchronises and the device's time zone. The opener fills the record, calls
-// ShowSettings and runs the dialog; OK checks an enabled client, writes the fields and accepts.
+// ShowSettings and runs the dialog; OK checks an enabled client, writes the fields and accepts. The
+// TV-wall library's build has no list of servers (m_pcomboBox_Server is null there): the operator types
+// the server.
 class CNTPSettings : public CBaseDialog
 {
     Q_OBJECT
@@ -42,7 +44,9 @@ public slots:
     void SetAllState();
     void GetZoneTime();
     void SlotSettings();
+#ifndef VX_WALLUX_BUILD
     void ServerChange(int iIndex);
+#endif
 
 private:
     bool m_bZonePicked = false;

@@ -13,6 +13,7 @@
 #include "Public/UiUtilities.h"
 
 #include <QFormLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -42,7 +43,11 @@ void Put(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QString
 
 } // namespace AdvanceRecord
 
+#ifdef VX_WALLUX_BUILD
+CNetAdvanceSettings::CNetAdvanceSettings(QWidget* pParent) : CBaseDialog(pParent)
+#else
 CNetAdvanceSettings::CNetAdvanceSettings(bool bIPv4, QWidget* pParent) : CBaseDialog(pParent), m_bIPv4(bIPv4)
+#endif
 {
     const Vexmira::tagNetAdvanceParam reset;
     static_assert(sizeof(reset) == RECORD_BYTES);
@@ -57,9 +62,15 @@ CNetAdvanceSettings::CNetAdvanceSettings(bool bIPv4, QWidget* pParent) : CBaseDi
     m_plineEdit_DNS2 = ui.m_plineEdit_DNS2;
     m_plineEdit_HostIP = ui.m_plineEdit_HostIP;
     m_plineEdit_HostPort = ui.m_plineEdit_HostPort;
+#ifdef VX_WALLUX_BUILD
+    for (QLineEdit* pEdit : {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP})
+        pEdit->setMaxLength(15);
+    m_plineEdit_HostPort->setValidator(new QIntValidator(0, 65535, m_plineEdit_HostPort));
+#else
     for (QLineEdit* pEdit : {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP})
         pEdit->setValidator(new CRegExpValidator(128, pEdit));
     m_plineEdit_HostPort->setValidator(new CIntValidator(0, 65535, m_plineEdit_HostPort));
+#endif
     m_plineEdit_HostPort->setToolTip(tr("Alarm host port ranges from 0 to 65535."));
     SetContentWidget(pForm);
     setFixedSize(340, 220);
@@ -75,15 +86,69 @@ void CNetAdvanceSettings::ShowSettings()
     QLineEdit* const apEdits[] = {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP};
     for (size_t i = 0; i < 3; ++i)
     {
+#ifdef VX_WALLUX_BUILD
+        apEdits[i]->setText(Text(m_struNetAdvance, ADDRESSES[i], V4));
+#else
         const QString strV6 = Text(m_struNetAdvance, ADDRESSES[i] + V4, V6);
         apEdits[i]->setText(strV6.isEmpty() || strV6 == QLatin1String("::")
                                 ? Text(m_struNetAdvance, ADDRESSES[i], V4)
                                 : strV6);
+#endif
         apEdits[i]->setProperty("vxShown", apEdits[i]->text());
     }
     ServiceFields::ShowNumber(m_plineEdit_HostPort, ReadU16(m_struNetAdvance, ALARM_PORT));
 }
 
+#ifdef VX_WALLUX_BUILD
+// Every address is required: a host IPv4 address or 0.0.0.0. An unset alarm host needs its port.
+bool CNetAdvanceSettings::CheckAddresses()
+{
+    QLineEdit* const apEdits[] = {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP};
+    const QString astrWrong[] = {tr("DNS server1 address is not correct."),
+                                 tr("DNS Server2 Address is not correct."),
+                                 tr("Alarm host IP address is not correct.")};
+    const QString astrQuote[] = {tr("DNS server1 address contain the following symbol (')!"),
+                                 tr("DNS server2 address contain the following symbol (')!"),
+                                 tr("Alarm host IP address contain the following symbol (').")};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const QString strText = apEdits[i]->text().trimmed();
+        // The quote is named before the address is judged, or its message could never be given.
+        if (strText.contains(QLatin1Char('\'')))
+        {
+            ServiceFields::Refuse(apEdits[i], astrQuote[i]);
+            return false;
+        }
+        if (!IsValidHostIPv4(strText) && strText != QLatin1String("0.0.0.0"))
+        {
+            ServiceFields::Refuse(apEdits[i], astrWrong[i]);
+            return false;
+        }
+    }
+    if (m_plineEdit_HostIP->text().trimmed() == QLatin1String("0.0.0.0") &&
+        m_plineEdit_HostPort->text().trimmed().isEmpty())
+    {
+        ServiceFields::Refuse(m_plineEdit_HostPort, tr("Alarm host port ranges from 0 to 65535."));
+        return false;
+    }
+    return true;
+}
+
+// An address the operator did not touch goes back as it came; the IPv6 texts are never touched.
+void CNetAdvanceSettings::SlotSettings()
+{
+    using namespace AdvanceRecord;
+    if (!CheckAddresses())
+        return;
+    QLineEdit* const apEdits[] = {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP};
+    for (size_t i = 0; i < 3; ++i)
+        if (ServiceFields::Edited(apEdits[i]))
+            Put(m_struNetAdvance, ADDRESSES[i], V4, apEdits[i]->text().trimmed());
+    ServiceFields::StoreNumber(m_plineEdit_HostPort, m_struNetAdvance, ALARM_PORT, 2);
+    qCDebug(lcNetDlg) << "advanced network stored";
+    accept();
+}
+#else
 // An address the operator did not touch goes back as it came.
 void CNetAdvanceSettings::SlotSettings()
 {
@@ -128,3 +193,4 @@ void CNetAdvanceSettings::SlotSettings()
     qCDebug(lcNetDlg) << "advanced network stored";
     accept();
 }
+#endif

@@ -17,8 +17,14 @@ class CNetAdvanceSettings : public CBaseDialog
 public:
     static constexpr size_t RECORD_BYTES = 434;
 
+#ifdef VX_WALLUX_BUILD
+    // The TV-wall library's build knows IPv4 only: it shows and writes the IPv4 texts, every address
+    // is required, and the IPv6 texts stay as they came.
+    explicit CNetAdvanceSettings(QWidget* pParent = nullptr);
+#else
     // bIPv4: the device is reached over IPv4 (kept for the opener; the dialog shows both families).
     explicit CNetAdvanceSettings(bool bIPv4, QWidget* pParent = nullptr);
+#endif
     ~CNetAdvanceSettings() override;
 
     void ShowSettings();
@@ -34,5 +40,9 @@ public slots:
     void SlotSettings();
 
 private:
+#ifdef VX_WALLUX_BUILD
+    bool CheckAddresses();
+#else
     bool m_bIPv4 = true;
+#endif
 };

@@ -41,8 +41,13 @@ constexpr uint8_t TYPE_ADMINISTRATOR = 2;
 constexpr uint8_t TYPE_GUEST_LIKE = 3;
 constexpr uint8_t TYPE_NONE = 255;
 constexpr int RESERVATION = 21; // never listed, never read or written
+#ifndef VX_WALLUX_BUILD
 constexpr int MOBILE_TYPE = 2301;
+#endif
 constexpr int CAMERA_IDS = 64;
+#ifdef VX_WALLUX_BUILD
+constexpr int IP_POSITIONS = 32;
+#endif
 
 // The IP-channel blocks: first digital channel and the per-channel entries of each.
 constexpr size_t IP_FIRST_DIGITAL = 16;
@@ -121,11 +126,20 @@ CRemoteUser::CRemoteUser(QWidget* pParent)
     SetCloseBtnVisible(true);
     disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
     connect(OkButton(), &QAbstractButton::clicked, this, &CRemoteUser::SlotSettings);
+#ifdef VX_WALLUX_BUILD
+    // The library counts characters.
+    m_pUi->m_pUserName->setMaxLength(32);
+    m_pUi->m_pPassword->setMaxLength(16);
+    m_pUi->m_pVerifyPassword->setMaxLength(16);
+    m_pUi->m_pIPAddress->setMaxLength(15);
+    m_pUi->m_pMAC->setMaxLength(17);
+#else
     m_pUi->m_pUserName->setValidator(new CRegExpValidator(16, m_pUi->m_pUserName));
     m_pUi->m_pPassword->setValidator(new CRegExpValidator(16, m_pUi->m_pPassword));
     m_pUi->m_pVerifyPassword->setValidator(new CRegExpValidator(16, m_pUi->m_pVerifyPassword));
     m_pUi->m_pIPAddress->setValidator(new CRegExpValidator(15, m_pUi->m_pIPAddress));
     m_pUi->m_pMAC->setValidator(new CRegExpValidator(17, m_pUi->m_pMAC));
+#endif
     // The stored password is never shown: an empty field keeps it.
     m_pUi->m_pPassword->setPlaceholderText(tr("unchanged"));
     m_pUi->m_pVerifyPassword->setPlaceholderText(tr("unchanged"));
@@ -171,7 +185,12 @@ void CRemoteUser::ShowSettings()
         }
         break;
     case 1:
+#ifdef VX_WALLUX_BUILD
+        // The library's decoders have no guest-like accounts of their own.
+        if (byType == TYPE_NONE)
+#else
         if (byType == TYPE_NONE || byType == TYPE_GUEST_LIKE)
+#endif
         {
             ui.m_pUserComboBox->setCurrentIndex(0);
             ui.m_pUserComboBox->setEnabled(false);
@@ -188,7 +207,11 @@ void CRemoteUser::ShowSettings()
         ui.m_pUserComboBox->setEnabled(false);
         break;
     default:
+#ifdef VX_WALLUX_BUILD
+        if (byType == TYPE_NONE)
+#else
         if (byType == TYPE_NONE || byType == TYPE_GUEST_LIKE)
+#endif
             ui.m_pUserComboBox->setCurrentIndex(0);
         else
             selectType(byType);
@@ -196,11 +219,13 @@ void CRemoteUser::ShowSettings()
         ui.m_pUserName->setEnabled(false);
         break;
     }
+#ifndef VX_WALLUX_BUILD
     if (m_bLockIpMac)
     {
         ui.m_pIPAddress->setEnabled(false);
         ui.m_pMAC->setEnabled(false);
     }
+#endif
     if (m_iMode != 0)
     {
         ui.m_pUserName->setText(
@@ -217,9 +242,11 @@ void CRemoteUser::ShowSettings()
         }
     }
     m_bShown = true;
+#ifndef VX_WALLUX_BUILD
     const int iGuest = ui.m_pUserComboBox->findData(TYPE_GUEST);
     if (iGuest >= 0)
         ui.m_pUserComboBox->removeItem(iGuest);
+#endif
 }
 
 void CRemoteUser::InitLists()
@@ -280,6 +307,31 @@ void CRemoteUser::InitLists()
     }
     for (int j = 0; j < m_byChanNum; ++j)
         AddChannelRow(tr("Camera ") + QString::asprintf("%02d", j + 1), false, j);
+#ifdef VX_WALLUX_BUILD
+    // A camera's checks are kept by its row: analog rows from position 0, IP rows from position 32.
+    int iIPRow = 0;
+    if (m_bIPParaCfgV40)
+    {
+        const int iStart = static_cast<int>(ReadU32(m_struIPParaCfgV40.bytes, IP_FIRST_DIGITAL));
+        for (int k = std::max(iStart - 1, 0); k < 64; ++k)
+        {
+            const size_t nEntry = IP_STREAM + IP_STREAM_SIZE * static_cast<size_t>(k);
+            const uint8_t byKind = m_struIPParaCfgV40.bytes[nEntry];
+            if (byKind == 1 || byKind == 2 || (byKind == 0 && m_struIPParaCfgV40.bytes[nEntry + 5] != 0))
+                AddChannelRow(tr("IP Camera ") + QString::asprintf("%02d", k - std::max(iStart - 1, 0) + 1),
+                              false, IP_POSITIONS + iIPRow++);
+        }
+    }
+    else if (m_bIPParaCfg)
+    {
+        for (int l = 0; l < 32; ++l)
+        {
+            if (m_struIPParaCfg.bytes[LEGACY_IN_USE + LEGACY_STEP * static_cast<size_t>(l)] != 0)
+                AddChannelRow(tr("IP Camera ") + QString::asprintf("%02d", l + 1), false,
+                              IP_POSITIONS + iIPRow++);
+        }
+    }
+#else
     if (m_bIPParaCfgV40)
     {
         const int iStart = static_cast<int>(ReadU32(m_struIPParaCfgV40.bytes, IP_FIRST_DIGITAL));
@@ -298,6 +350,7 @@ void CRemoteUser::InitLists()
                 AddChannelRow(tr("IP Camera ") + QString::asprintf("%02d", l + 1), false, l + 32);
         }
     }
+#endif
     ui.m_pRightTreeView->setColumnHidden(0, true);
 }
 
@@ -324,8 +377,10 @@ int CRemoteUser::FindPermissionRow(int iId) const
 
 QString CRemoteUser::GetPermissionName(int iId) const
 {
+#ifndef VX_WALLUX_BUILD
     if (iId == 17 && m_wDevType == MOBILE_TYPE)
         return tr("Preview");
+#endif
     return iId >= 0 && iId < PERMISSIONS ? tr(PERMISSION_TABLE[iId].pszName) : QString();
 }
 
@@ -400,6 +455,10 @@ void CRemoteUser::StoreChannelChecks(int iId)
     if (iOffset < 0)
         return;
     const CTreeView* pCameras = m_pUi->m_pRightTreeView;
+#ifdef VX_WALLUX_BUILD
+    // Every position without a row is cleared.
+    std::fill_n(m_struUserInfo.bytes.begin() + iOffset, CAMERA_IDS, uint8_t{0});
+#endif
     for (int iRow = 0; iRow < pCameras->GetRowCount(); ++iRow)
     {
         const int iCamera = pCameras->GetItemData(iRow, 0, Qt::UserRole).toInt();
@@ -444,8 +503,18 @@ void CRemoteUser::SlotSettings()
     const QString strName = ui.m_pUserName->text().trimmed();
     const QString strAddress = ui.m_pIPAddress->text().trimmed();
     const QString strMac = ui.m_pMAC->text().trimmed();
+#ifdef VX_WALLUX_BUILD
+    const QString strPassword = ui.m_pPassword->text().trimmed();
+    const QString strVerify = ui.m_pVerifyPassword->text().trimmed();
+    // An administrator needs a password; the stored one is never shown, so both fields left empty
+    // keep it.
+    const bool bNeedsPassword =
+        ui.m_pUserComboBox->currentData().toInt() == TYPE_ADMINISTRATOR &&
+        !(strPassword.isEmpty() && strVerify.isEmpty() && m_struUserInfo.bytes[PASSWORD] != 0);
+#else
     const QString strPassword = ui.m_pPassword->text();
     const QString strVerify = ui.m_pVerifyPassword->text();
+#endif
     const QChar quote(QLatin1Char('\''));
     if (strName.isEmpty())
         return static_cast<void>(Refuse(ui.m_pUserName, tr("User name cannot be empty.")));
@@ -465,9 +534,17 @@ void CRemoteUser::SlotSettings()
     // A new account needs a password; an account being modified keeps its own when both fields stay empty.
     if (m_iMode == 0 && strPassword.isEmpty())
         return static_cast<void>(Refuse(ui.m_pPassword, tr("Password cannot be empty.")));
+#ifdef VX_WALLUX_BUILD
+    if (bNeedsPassword && strPassword.isEmpty())
+        return static_cast<void>(Refuse(ui.m_pPassword, tr("Password cannot be empty.")));
+#endif
     if (strPassword.contains(quote))
         return static_cast<void>(
             Refuse(ui.m_pPassword, tr("Password cannot contain the following symbol (').")));
+#ifdef VX_WALLUX_BUILD
+    if (bNeedsPassword && strVerify.isEmpty())
+        return static_cast<void>(Refuse(ui.m_pVerifyPassword, tr("Password cannot be empty.")));
+#endif
     if (strVerify.contains(quote))
         return static_cast<void>(
             Refuse(ui.m_pVerifyPassword, tr("Password cannot contain the following symbol (').")));
@@ -475,17 +552,30 @@ void CRemoteUser::SlotSettings()
         return static_cast<void>(Refuse(ui.m_pVerifyPassword, tr("The password you typed do not match.")));
     if (!strAddress.isEmpty() && strAddress != QLatin1String("0.0.0.0") && !IsValidIPv4(strAddress))
         return static_cast<void>(Refuse(ui.m_pIPAddress, tr("IP address is not correct."), false));
+#ifdef VX_WALLUX_BUILD
+    // Six pairs always; all zeros binds no address.
+    if (!IsValidMacAddress(strMac))
+        return static_cast<void>(Refuse(ui.m_pMAC, tr("MAC address is not correct.")));
+    const bool bNoMac = strMac == QLatin1String("00:00:00:00:00:00");
+#else
     const bool bNoMac = strMac.isEmpty() || strMac == QLatin1String("00:00:00:00:00:00");
     if (!bNoMac && !IsValidMacAddress(strMac))
         return static_cast<void>(Refuse(ui.m_pMAC, tr("MAC address is not correct.")));
+#endif
 
     const std::span<uint8_t> entry = m_struUserInfo.bytes;
     // A disabled box keeps the stored type of an account being modified; a new one on a device without
     // user types says so with 255.
+#ifdef VX_WALLUX_BUILD
+    // The library takes the type from the box, disabled or not.
+    if (ui.m_pUserComboBox->currentIndex() >= 0)
+        entry[USER_TYPE] = static_cast<uint8_t>(ui.m_pUserComboBox->currentData().toUInt());
+#else
     if (ui.m_pUserComboBox->isEnabled() && ui.m_pUserComboBox->currentIndex() >= 0)
         entry[USER_TYPE] = static_cast<uint8_t>(ui.m_pUserComboBox->currentData().toUInt());
     else if (m_iMode == 0)
         entry[USER_TYPE] = TYPE_NONE;
+#endif
     const std::string strNameBytes = QStringToStdString(strName);
     PutText(entry.subspan(NAME, NAME_WIDTH), strNameBytes.substr(0, NAME_WIDTH));
     if (!strPassword.isEmpty())
