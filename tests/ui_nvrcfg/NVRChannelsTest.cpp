@@ -1,13 +1,16 @@
 // The Channels page's edges: a full NVR, a cancelled Add, a first IP channel of 0, the details of a
-// channel, and the write gate on an NVR's login (right 303; a schedule that changes also 203).
+// channel, the IP device entries that added and removed channels take and free, and the write gate on
+// an NVR's login (right 303; a schedule that changes also 203).
 #include "NVRConfigFixture.h"
 
 #include "DataProcess/CIPParaBlock.h"
+#include "DataProcess/CStreamDataProcess.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "Public/Table/CTableView.h"
 
 #include <quadrel/Quadrel.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 
@@ -19,6 +22,24 @@ using Vexmira::RightKind;
 
 class NVRChannels : public CNVRConfigFixture
 {
+protected:
+    // The camera table's Add dialog: the group of combo row iGroupRow shown, every row checked, OK.
+    static void CheckAllOfGroupOnAdd(CNVRConfig& dialog, int iGroupRow, int iExpectedRows)
+    {
+        QTimer::singleShot(0, &dialog,
+                           [iGroupRow, iExpectedRows]
+                           {
+                               auto* pAdd = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                               ASSERT_NE(pAdd, nullptr);
+                               pAdd->findChild<QComboBox*>("m_pcombGroup")->setCurrentIndex(iGroupRow);
+                               auto* pTable = pAdd->findChild<CTableView*>("m_ptableWidgetStream");
+                               EXPECT_EQ(pTable->GetRowCount(), iExpectedRows);
+                               for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+                                   pTable->SetItemCheckState(iRow, 0, true);
+                               QTest::mouseClick(pAdd->OkButton(), Qt::LeftButton);
+                           });
+        Form(dialog).m_pDigitalAddBtn->click();
+    }
 };
 
 TEST_F(NVRChannels, AFullNVROpensNoAddDialog)
@@ -214,6 +235,148 @@ TEST_F(NVRChannels, FourFreeEntriesTakeFourCamerasNotFive)
         EXPECT_EQ(after.Channel(i), i - 58) << i; // the encoder's channels 2 to 5, in row order
     }
     EXPECT_EQ(NVRLSHOf(vecStreams[0]), -1);
+}
+
+// A new channel of a device the NVR already knows takes that device's entry: one reached by host name
+// matches on name and port, one reached by address on address and port; an entry of another port or
+// of the other kind of name is not the device's.
+TEST_F(NVRChannels, ANewChannelReusesTheEntryOfItsDevice)
+{
+    struct tagEntry
+    {
+        int n;
+        const char* pszDomain;
+        const char* pszIPv4;
+        uint16_t nPort;
+    };
+    const struct
+    {
+        const char* pszName;
+        bool bByHostName;
+        const char* pszHost;
+        const char* pszAddress;
+        std::vector<tagEntry> vecEntries;
+        int iReused; // the entry expected to be taken, -1 for a new one
+    } cases[] = {
+        {"by host name, the entry of that name and port",
+         true,
+         "yard.example",
+         "192.0.2.90",
+         {{3, "yard.example", "", PORT + 1}, {4, "", "192.0.2.90", PORT}, {5, "yard.example", "", PORT}},
+         5},
+        {"by host name, no entry of that port",
+         true,
+         "gate.example",
+         "192.0.2.91",
+         {{3, "gate.example", "", PORT + 1}, {4, "", "192.0.2.91", PORT}},
+         -1},
+        {"by address, the entry of that address and port",
+         false,
+         "",
+         "192.0.2.92",
+         {{3, "", "192.0.2.92", PORT + 1}, {4, "192.0.2.92", "", PORT}, {5, "", "192.0.2.92", PORT}},
+         5},
+    };
+    const int id = AddMainNVR();
+    const std::vector<uint8_t> vecOriginal = Peek(id, 1062, 0);
+    int iGroupRow = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        QuadrelSim::DeviceSetup encoder = EncoderSetup(c.pszAddress);
+        encoder.hostName = c.pszHost;
+        encoder.serial = std::string("ENC-") + c.pszAddress;
+        encoder.analogCount = 1;
+        AddWorld(encoder);
+        const auto hDevice =
+            c.bByHostName ? Manager()->AddDeviceByHostName(c.pszName, c.pszHost, PORT, "admin", "12345", "")
+                          : AddByAddress(c.pszName, c.pszAddress);
+        ASSERT_FALSE(hDevice.IsEmpty());
+        ASSERT_TRUE(hDevice->IsLogin() || hDevice->Login());
+        std::vector<Vexmira::CHandle<Vexmira::CChannel>> vecChannels;
+        hDevice->GetChannels(vecChannels);
+        ASSERT_FALSE(vecChannels.empty());
+        const auto hGroup = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->AddGroup(c.pszName);
+        ASSERT_FALSE(hGroup->AddStream(vecChannels.front(), -1).IsEmpty());
+        BuildModels();
+
+        std::vector<uint8_t> vecBlock = vecOriginal;
+        int iFree = -1;
+        {
+            Vexmira::CIPParaBlock block(vecBlock);
+            for (const tagEntry& entry : c.vecEntries)
+            {
+                block.SetDeviceInUse(entry.n, true);
+                block.SetDeviceDomain(entry.n, entry.pszDomain);
+                block.SetDeviceIPv4(entry.n, entry.pszIPv4);
+                block.SetDevicePort(entry.n, entry.nPort);
+            }
+            iFree = block.FreeDevice();
+        }
+        ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1062, 0, vecBlock));
+        ASSERT_TRUE(RunConfig(
+            [&](CNVRConfig& dialog)
+            {
+                ShowPage(dialog, Row::ROW_CHANNEL);
+                CheckAllOfGroupOnAdd(dialog, iGroupRow, 1);
+                EXPECT_EQ(Form(dialog).m_pDigitalView->count(), 3);
+                Save(dialog);
+            }));
+        ++iGroupRow;
+
+        const std::vector<uint8_t> vecAfter = Peek(id, 1062, 0);
+        const Vexmira::CIPParaBlock after = Vexmira::CIPParaBlock::View(vecAfter);
+        const int iDevice = c.iReused >= 0 ? c.iReused : iFree;
+        EXPECT_EQ(after.SourceType(2), 0);
+        EXPECT_EQ(after.DeviceNumber(2), iDevice + 1);
+        EXPECT_EQ(after.Channel(2), 1);
+        EXPECT_EQ(after.FreeDevice() == iFree, c.iReused >= 0) << "no other entry was taken";
+        if (c.iReused < 0)
+        {
+            EXPECT_EQ(after.DeviceDomain(iFree), c.pszHost);
+            EXPECT_EQ(after.DeviceIPv4(iFree), "");
+            EXPECT_EQ(after.DevicePort(iFree), PORT);
+        }
+    }
+}
+
+// A group that holds the main and the sub stream of one device channel (as rows that a group's own add
+// refuses but the database may hold): both are listed, checking both fills one entry.
+TEST_F(NVRChannels, MainAndSubStreamOfOneChannelTakeOneEntry)
+{
+    const int id = AddMainNVR();
+    const auto vecStreams = AddSiteCameras(1);
+    ASSERT_EQ(vecStreams.size(), 1u);
+    ASSERT_TRUE(vecStreams[0]->SetStreamType(0));
+    Vexmira::StreamInfo row{};
+    vecStreams[0]->GetInfo(row);
+    row.LSH = -1;
+    row.StreamType = 1;
+    row.Sequence = 1;
+    std::snprintf(row.Name, sizeof row.Name, "%s", "site encoder sub stream");
+    ASSERT_TRUE(Vexmira::CStreamDataProcess::Insert(row));
+    ReloadModule();
+    const auto hGroup = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetGroupByName("Site");
+    ASSERT_FALSE(hGroup.IsEmpty());
+    ASSERT_EQ(hGroup->GetStreamCount(), 2);
+
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_CHANNEL);
+            CheckAllOfGroupOnAdd(dialog, 0, 2);
+            EXPECT_EQ(Form(dialog).m_pDigitalView->count(), 3);
+            Save(dialog);
+        }));
+    const std::vector<uint8_t> vecAfter = Peek(id, 1062, 0);
+    const Vexmira::CIPParaBlock after = Vexmira::CIPParaBlock::View(vecAfter);
+    EXPECT_EQ(after.SourceType(2), 0);
+    ASSERT_NE(after.DeviceNumber(2), 0);
+    EXPECT_EQ(after.DeviceIPv4(after.DeviceNumber(2) - 1), "192.0.2.90");
+    EXPECT_EQ(after.Channel(2), 1);
+    EXPECT_TRUE(after.IsFree(3));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(NVRLSHOf(hGroup->GetStreamAt(i)), -1) << i;
 }
 
 // On an NVR's login the gate asks for the NVR-management right; a record schedule whose days differ
