@@ -1222,6 +1222,10 @@
         <source>Friendly Name:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Friendly name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBroadCastThread</name>
@@ -5515,6 +5519,18 @@
     </message>
     <message>
         <source>Port ranges from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject name is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save the certificate.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17800,6 +17816,30 @@ Settings</source>
     </message>
     <message>
         <source>Save successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support Bonjour config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support Qos config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not support HTTPS config.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonjour Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qos Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS Param Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -190,9 +190,14 @@ TEST_F(CAlarmCenterTest, UndeliverableAlarmsAreDropped)
 // The tick counts whole seconds across a wrap of its 32-bit milliseconds.
 TEST_F(CAlarmCenterTest, TickSecondsCrossTheWrap)
 {
-    m_uTickMs = 0xFFFFFC18u; // 1 s before the wrap
+    m_uTickMs = 0xFFFFF830u; // 2 s before the wrap
     SetAlarmTickSource([this] { return m_uTickMs.load(); });
+    // The count goes on from earlier tests: start on a whole second, still before the wrap.
+    const uint32_t uBefore = GetTickSeconds();
+    while (GetTickSeconds() == uBefore)
+        ++m_uTickMs;
     const uint32_t uStart = GetTickSeconds();
+    ASSERT_GT(m_uTickMs.load(), 0xFFFFF830u);
     m_uTickMs += 2500;
     EXPECT_EQ(uStart + 2, GetTickSeconds());
     m_uTickMs += 10000;

@@ -119,12 +119,22 @@ protected:
             ASSERT_FALSE(m_hGroup->AddStream(hChannel, static_cast<unsigned>(-1)).IsEmpty()) << no;
         }
         Vexmira::SetAlarmTickSource([this] { return m_uTickMs.load(); });
+        ClearCenter();
     }
 
     void TearDown() override
     {
+        ClearCenter();
         Vexmira::SetAlarmTickSource(nullptr);
         CAlarmCoreFixture::TearDown();
+    }
+
+    // The centre is one for the process: no test inherits another's thread or held alarms.
+    static void ClearCenter()
+    {
+        Vexmira::CAlarmCenter* pCenter = Vexmira::CSingleton<Vexmira::CAlarmCenter>::GetInstance();
+        pCenter->Stop();
+        pCenter->EndAllAlarms();
     }
 
     // Moves the tick on and sweeps as the centre's thread would every 500 ms.

@@ -11,23 +11,30 @@
 
 using namespace Vexmira;
 
-// A class's pool takes blocks of 32, then 64: the 33rd live object takes the second block, and
-// objects released and built again reuse their chunks without a new block.
+// A class's pool takes blocks of 32, then twice as many each time: once the blocks it holds are full,
+// the next live object takes a new block, and objects released and built again reuse their chunks
+// without a new block. Earlier runs in the process may have grown the pool already.
 TEST(AlarmObjects, PoolsGrowInDoublingBlocksAndReuseChunks)
 {
-    EXPECT_EQ(32u, CMaskAlarmAlarmInfo::NextBlockSize());
+    const size_t uOtherPool = CRaidExceptedAlarmInfo::NextBlockSize();
+    const size_t uNext = CMaskAlarmAlarmInfo::NextBlockSize();
+    ASSERT_EQ(0u, uNext % 32);
+    const size_t uHeld = uNext - 32; // the chunks of the blocks taken so far: 32 + 64 + ...
     std::vector<AlarmInfoPtr> vecLive;
-    for (int i = 0; i < 32; ++i)
-        vecLive.push_back(MakeAlarmInfo<CMaskAlarmAlarmInfo>(0, 1, i, "cam"));
-    EXPECT_EQ(64u, CMaskAlarmAlarmInfo::NextBlockSize());
-    vecLive.push_back(MakeAlarmInfo<CMaskAlarmAlarmInfo>(0, 1, 32, "cam"));
-    EXPECT_EQ(128u, CMaskAlarmAlarmInfo::NextBlockSize());
+    const auto Build = [&vecLive](size_t uCount)
+    {
+        for (size_t i = 0; i < uCount; ++i)
+            vecLive.push_back(MakeAlarmInfo<CMaskAlarmAlarmInfo>(0, 1, static_cast<int32_t>(i), "cam"));
+    };
+    Build(uHeld + uNext);
+    EXPECT_EQ(2 * uNext, CMaskAlarmAlarmInfo::NextBlockSize());
+    Build(1);
+    EXPECT_EQ(4 * uNext, CMaskAlarmAlarmInfo::NextBlockSize());
     vecLive.clear();
-    for (int i = 0; i < 96; ++i)
-        vecLive.push_back(MakeAlarmInfo<CMaskAlarmAlarmInfo>(0, 1, i, "cam"));
-    EXPECT_EQ(128u, CMaskAlarmAlarmInfo::NextBlockSize());
+    Build(uHeld + 3 * uNext);
+    EXPECT_EQ(4 * uNext, CMaskAlarmAlarmInfo::NextBlockSize());
     // Another class has a pool of its own.
-    EXPECT_EQ(32u, CRaidExceptedAlarmInfo::NextBlockSize());
+    EXPECT_EQ(uOtherPool, CRaidExceptedAlarmInfo::NextBlockSize());
 }
 
 TEST(AlarmObjects, FieldsByFamily)
@@ -96,5 +103,7 @@ TEST(AlarmObjects, TypeNamesFollowTheTextTable)
         SetTextEntry(const_cast<char*>(pszBefore), ALARM_TEXT_LEN, c.translated);
         EXPECT_EQ(pszBefore, c.alarm->GetTypeName());
         EXPECT_STREQ(c.translated, c.alarm->GetTypeName());
+        // The table is the process's: the next test reads it as it was.
+        SetTextEntry(const_cast<char*>(pszBefore), ALARM_TEXT_LEN, c.start);
     }
 }

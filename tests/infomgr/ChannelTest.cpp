@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace Vexmira;
 
 class CChannelFixture : public CDeviceFixture
@@ -127,6 +130,42 @@ TEST_F(CChannelFixture, FollowsTheNVRItIsAssignedTo)
     EXPECT_EQ(-1, hLoaded->GetInfo()->NVRLSH);
     EXPECT_EQ(-1, QueryValue("SELECT NVRLSH FROM TInfo_Channel WHERE LSH = ?;", {iChannel}));
     EXPECT_EQ((std::vector<int>{CChannel::EVENT_NVR_ENDED}), loadedLog.m_vecEvents);
+}
+
+// An assignment joins and leaves the NVR's link while a removal notifies through that link into the
+// channel: the two take the channel's NVR lock and the link's lock, and must take them in one order.
+TEST_F(CChannelFixture, AssignmentsRunBesideRemovalsOfTheNVRs)
+{
+    CNVRMgr* pNVRs = CSingleton<CNVRMgr>::GetInstance();
+    std::vector<CHandle<CNVR>> vecNVRs;
+    for (int i = 0; i < CNVRMgr::MAX_NVRS; ++i)
+    {
+        vecNVRs.push_back(pNVRs->AddNVRByAddress(
+            "race " + std::to_string(i), "192.0.2." + std::to_string(100 + i), 8000, "admin", "12345"));
+        ASSERT_FALSE(vecNVRs.back().IsEmpty());
+    }
+    const CHandle<CChannel> hChannel = m_vecChannels[4];
+    std::atomic<bool> bRemoved{false};
+    std::thread assigner(
+        [&]
+        {
+            while (!bRemoved)
+            {
+                for (const CHandle<CNVR>& hNVR : vecNVRs)
+                {
+                    hChannel->SetNVR(hNVR);
+                    hChannel->SetNVR(CHandle<CNVR>());
+                }
+            }
+            // Gone already: the channel takes no NVR from it.
+            hChannel->SetNVR(vecNVRs.back());
+        });
+    for (const CHandle<CNVR>& hNVR : vecNVRs)
+        pNVRs->RemoveNVR(hNVR);
+    bRemoved = true;
+    assigner.join();
+    EXPECT_EQ(-1, hChannel->GetInfo()->NVRLSH);
+    EXPECT_EQ(-1, QueryValue("SELECT NVRLSH FROM TInfo_Channel WHERE LSH = ?;", {hChannel->GetInfo()->LSH}));
 }
 
 TEST_F(CChannelFixture, ARowNamingAMissingNVRStopsLoading)

@@ -61,3 +61,24 @@ TEST(ConfigDefaultsGolden, TheWorldAnswersTheGoldenDefaults)
 }
 
 } // namespace
+
+// Every video channel carries one of the four OSD attributes (1 to 4): 0 would leave the camera page's
+// attribute list with nothing chosen.
+TEST(ConfigDefaultsGolden, EveryChannelHasAnOsdAttribute)
+{
+    int iBlocks = 0;
+    for (const auto& [name, text] : Files(GOLDEN))
+    {
+        if (std::filesystem::path(name).filename() != "1002.hex")
+            continue;
+        SCOPED_TRACE(name);
+        ++iBlocks;
+        // The line of offset 7680 (0x1e00); the attribute is its byte 6.
+        const size_t at = text.find("001e00 ");
+        ASSERT_NE(std::string::npos, at);
+        const int iAttribute = std::stoi(text.substr(at + 7 + 12, 2), nullptr, 16);
+        EXPECT_GE(iAttribute, 1);
+        EXPECT_LE(iAttribute, 4);
+    }
+    EXPECT_GT(iBlocks, 0);
+}

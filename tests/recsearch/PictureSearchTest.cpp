@@ -6,10 +6,13 @@
 #include "Public/ModuleText.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <set>
 #include <thread>
 
 using namespace Vexmira;
@@ -120,11 +123,45 @@ TEST_F(PictureSearch, DeviceNamesBecomeSafeFileNames)
         {"..", ""},
         {"dir/", ""},
         {std::string("ok\0../x", 7), "ok"},
-        {std::string(80, 'n'), std::string(64, 'n')},
+        {std::string(80, 'n'), std::string(55, 'n') + "~eafb2c05"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.device);
         EXPECT_EQ(CRemotePictureSearch::SafePictureName(c.device), c.local);
     }
+}
+
+// Control characters never reach a file name, and names alike in what is left, or in their first 64
+// bytes, keep files of their own; a cut never splits a character.
+TEST_F(PictureSearch, NamesAlikeOnceCleanedOrCutStayApart)
+{
+    const std::string strLong(70, 'p');
+    const std::vector<std::string> vecAlike[] = {
+        {strLong + "1.jpg", strLong + "2.jpg"},
+        {"a\x01b.jpg", "a\x02b.jpg", "ab.jpg", "a\nb.jpg", std::string("a\x7f") + "b.jpg"},
+    };
+    for (const std::vector<std::string>& vecNames : vecAlike)
+    {
+        std::set<std::string> setLocal;
+        for (const std::string& strName : vecNames)
+        {
+            const std::string strLocal = CRemotePictureSearch::SafePictureName(strName);
+            SCOPED_TRACE(strName);
+            EXPECT_FALSE(strLocal.empty());
+            EXPECT_LE(strLocal.size(), 64u);
+            EXPECT_TRUE(std::none_of(strLocal.begin(), strLocal.end(),
+                                     [](char c)
+                                     { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }));
+            setLocal.insert(strLocal);
+        }
+        EXPECT_EQ(setLocal.size(), vecNames.size());
+    }
+    // 40 two-byte characters: the cut leaves whole ones.
+    std::string strWide;
+    for (int i = 0; i < 40; ++i)
+        strWide += "\xc3\xa9";
+    const QString strLocal = QString::fromStdString(CRemotePictureSearch::SafePictureName(strWide));
+    EXPECT_FALSE(strLocal.contains(QChar::ReplacementCharacter));
+    EXPECT_TRUE(strLocal.startsWith(QString(27, QChar(0xe9)) + "~"));
 }

@@ -392,6 +392,21 @@ TEST_F(CCDParamPages, BackLightModeListsByTheNumberOfValues)
     }
 }
 
+// The exposure mode row is never shown: the exposure time starts where the other pages' first rows do.
+TEST_F(CCDParamPages, TheHiddenExposureModeRowLeavesNoGap)
+{
+    CCDParam dialog(nullptr);
+    dialog.SetParam(1, 1, "Yard camera", Cap(In("Exposure", List("ExposureSet", "4,5"))), MakeBlock());
+    Ui::CCDParamClass& ui = dialog.Form();
+    ui.m_pListWidget->setCurrentRow(2);
+    dialog.show();
+    QCoreApplication::processEvents();
+    ui.m_pPageExposure->layout()->activate();
+    EXPECT_TRUE(Hidden(ui.m_pLabelExposureMode));
+    const int iTop = ui.m_pPageExposure->layout()->contentsMargins().top();
+    EXPECT_EQ(iTop, ui.m_pComboBoxExposureTime->geometry().top());
+}
+
 TEST_F(CCDParamPages, RowsFollowTheEntryAndNoEntryShowsNothing)
 {
     {

@@ -124,6 +124,24 @@ TEST_F(ChannelPages, CameraPasswordGoesToItsChannelAndNowhereElse)
     EXPECT_FALSE(FolderHolds(m_strAppDir, "Fresh-Cam-77"));
 }
 
+// A recorder whose two network cards are bonded offers no card to choose for an IP channel, so a
+// selected IP channel can be removed.
+TEST_F(ChannelPages, IPChannelsOfARecorderWithBondedCardsCanBeRemoved)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.124");
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, Row::ROW_CHANNEL);
+                              ASSERT_GE(Form(dialog).m_pDigitalView->count(), 2);
+                              for (const int iRow : {0, 1})
+                              {
+                                  Form(dialog).m_pDigitalView->setCurrentRow(iRow);
+                                  EXPECT_TRUE(Form(dialog).m_pDigitalRemBtn->isEnabled()) << iRow;
+                              }
+                          }));
+}
+
 // A camera's new address goes into its device entry and, as a network record, to its own channel.
 TEST_F(ChannelPages, CameraAddressGoesToItsChannel)
 {

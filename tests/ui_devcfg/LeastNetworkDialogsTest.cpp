@@ -440,16 +440,29 @@ const std::vector<ServiceCase>& ServiceCases()
                                 {}};
          }},
         {"Bonjour",
-         [] {
-             return ServiceForm{std::make_unique<CBonjourCfg>(), {}, [] {}, {}};
-         }},
+         []
+         {
+             auto* p = new CBonjourCfg;
+             return ServiceForm{
+                 std::unique_ptr<CBaseDialog>(p), {p->m_struBonjourCfg}, [p] { p->ShowSettings(); }, {}};
+         },
+         // An announcement needs its name.
+         [](ServiceForm& form) { std::memcpy(form.vecRecords[0].data() + 8, "Lobby\0", 6); }},
         {"QoS",
-         [] {
-             return ServiceForm{std::make_unique<CQosCfg>(), {}, [] {}, {}};
+         []
+         {
+             auto* p = new CQosCfg;
+             return ServiceForm{
+                 std::unique_ptr<CBaseDialog>(p), {p->m_struQosCfg}, [p] { p->ShowSettings(); }, {}};
          }},
         {"HTTPS",
-         [] {
-             return ServiceForm{std::make_unique<CHTTPSCfg>(), {}, [] {}, {}};
+         []
+         {
+             auto* p = new CHTTPSCfg;
+             return ServiceForm{std::unique_ptr<CBaseDialog>(p),
+                                {p->m_struHttpsCfg, p->m_struCertificates},
+                                [p] { p->ShowSettings(); },
+                                {}};
          }},
     };
     return s_cases;
@@ -510,10 +523,7 @@ TEST_F(ServiceDialogs, OkWithoutEditsGivesEveryByteBackAndNoStoredPasswordIsShow
         }
         CToolTip::HideText();
         QTest::mouseClick(form.pDialog->OkButton(), Qt::LeftButton);
-        // HTTPS, Bonjour and QoS hold no record: OK closes them as Cancel does.
-        const bool bNoRecord = std::string("HTTPS Bonjour QoS").find(c.pszName) != std::string::npos;
-        EXPECT_EQ(form.pDialog->result(), bNoRecord ? QDialog::Rejected : QDialog::Accepted)
-            << Balloon().toStdString();
+        EXPECT_EQ(form.pDialog->result(), QDialog::Accepted) << Balloon().toStdString();
         EXPECT_FALSE(form.pDialog->isVisible());
         EXPECT_EQ(Bytes(form), vecBefore);
     }

@@ -424,6 +424,29 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchStopWhileTheDeviceStillSearc
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_CloseFindPicture"));
 }
 
+// A search cancelled while the device still searches is a failed one: code 2, once.
+TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchCancelledWhileTheDeviceSearchesEndsWithCodeTwo)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.94");
+    ASSERT_GE(Login(hDevice), 0);
+    QuadrelSim::SetSearchBusy(int64_t{1} << 40);
+    Vexmira::CRemotePictureSearch search;
+    RemoteSnapshotSearchThread thread(&search);
+    std::vector<int> vecCodes;
+    QObject::connect(&thread, &RemoteSnapshotSearchThread::SignalSnapshotSearchException,
+                     QCoreApplication::instance(), [&vecCodes](int iCode) { vecCodes.push_back(iCode); });
+    const int64_t i64Now = QuadrelSim::WorldLocalTime(0, 0, 0);
+    thread.SetSearchParam(hDevice->GetUserID(), PictureCondition(1, TimeOf(i64Now - 86400), TimeOf(i64Now)));
+    thread.Start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_FindNextPicture") >= 2; }, 10000));
+    thread.Stop();
+    ASSERT_TRUE(thread.wait(10000));
+    QuadrelSim::SetSearchBusy(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !vecCodes.empty(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vecCodes, std::vector<int>{2});
+}
+
 TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchStopWhileWaitingAndDestructorJoin)
 {
     const auto hDevice = AddProfileDevice(196, "192.0.2.91");

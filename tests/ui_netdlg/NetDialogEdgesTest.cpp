@@ -443,7 +443,7 @@ TEST_F(NetDialogEdges, MailAddressesAndModes)
     EXPECT_EQ("alarm@example.org", Text(mail.m_struEmailCfg, 100, 48));
 }
 
-TEST_F(NetDialogEdges, RecordlessDialogsCloseOnOkAndKeepTheirLimits)
+TEST_F(NetDialogEdges, HttpsBonjourAndQosCloseOnOkAndKeepTheirLimits)
 {
     CHTTPSCfg https;
     https.show();
@@ -454,9 +454,9 @@ TEST_F(NetDialogEdges, RecordlessDialogsCloseOnOkAndKeepTheirLimits)
     https.m_pcheckBox_HTTPS->setChecked(false);
     EXPECT_FALSE(https.m_plineEdit_HTTPSPort->isEnabled());
     EXPECT_FALSE(https.m_pBtnCertificateUpload->isEnabled());
-    EXPECT_FALSE(https.m_pbtnCreateSelfSigned->isEnabled());
+    EXPECT_FALSE(https.m_pbtnCreateSelfSigned->isEnabled()) << "no device to write to";
     PressOk(https);
-    EXPECT_EQ(QDialog::Rejected, https.result());
+    EXPECT_EQ(QDialog::Accepted, https.result());
     EXPECT_FALSE(https.isVisible());
 
     CBonjourCfg bonjour;
@@ -470,7 +470,7 @@ TEST_F(NetDialogEdges, RecordlessDialogsCloseOnOkAndKeepTheirLimits)
     EXPECT_TRUE(bonjour.isVisible()) << "Escape leaves it open";
     QTest::keyClick(&bonjour, Qt::Key_Return);
     EXPECT_FALSE(bonjour.isVisible());
-    EXPECT_EQ(QDialog::Rejected, bonjour.result());
+    EXPECT_EQ(QDialog::Accepted, bonjour.result());
 
     CQosCfg qos;
     qos.show();

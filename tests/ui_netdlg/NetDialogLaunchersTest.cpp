@@ -1,15 +1,20 @@
-// The Network page's launchers of the FTP, PPPoE and QoS dialogs: what each hands its dialog, what it
-// takes back, and what the page's save then sends.
+// The Network page's launchers of the FTP, PPPoE, Bonjour, QoS and HTTPS dialogs: what each hands its
+// dialog, what it takes back, and what the page's save then sends.
 #include "support/DevcfgHarness.h"
 
+#include "Pages/Config/CBonjourCfg.h"
 #include "Pages/Config/CFTPSettings.h"
+#include "Pages/Config/CHTTPSCfg.h"
 #include "Pages/Config/CPPPOESettings.h"
 #include "Pages/Config/CQosCfg.h"
 #include "Public/CTitleWidget.h"
+#include "Public/CToolTip.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -17,6 +22,14 @@ namespace
 {
 
 using Row = CDeviceConfig;
+
+// The balloon a refusal shows, empty when none.
+QString Said()
+{
+    return CToolLabel::Instance() != nullptr && CToolLabel::Instance()->isVisible()
+               ? CToolLabel::Instance()->text()
+               : QString();
+}
 
 class NetDialogLaunchers : public CDevcfgFixture
 {
@@ -70,8 +83,8 @@ TEST_F(NetDialogLaunchers, TheFtpLauncherHandsOverBothServersAndTheSaveSendsTheC
     }
 }
 
-// Dial-up on: the page's "Obtain Auto" boxes are disabled; the QoS dialog hands nothing back.
-TEST_F(NetDialogLaunchers, PppoeDisablesObtainAutoAndQosHandsNothingBack)
+// Dial-up on: the page's "Obtain Auto" boxes are disabled; the QoS dialog's OK takes its record back.
+TEST_F(NetDialogLaunchers, PppoeDisablesObtainAutoAndQosTakesItsRecordBack)
 {
     const auto hDevice = AddProfileDevice(196, "192.0.2.89");
     ASSERT_TRUE(
@@ -105,8 +118,128 @@ TEST_F(NetDialogLaunchers, PppoeDisablesObtainAutoAndQosHandsNothingBack)
                                                  qos.m_pcheckBox_Qos->setChecked(true);
                                                  QTest::mouseClick(qos.OkButton(), Qt::LeftButton);
                                                  EXPECT_FALSE(qos.isVisible());
-                                                 EXPECT_EQ(QDialog::Rejected, qos.result());
+                                                 EXPECT_EQ(QDialog::Accepted, qos.result());
                                              }));
+                  }));
+}
+
+// Bonjour, QoS and HTTPS: OK keeps the edits for the page's save, the device stores them, and a
+// dialog opened again shows them; the certificate buttons act on the device at once.
+TEST_F(NetDialogLaunchers, BonjourQosAndHttpsAreSavedAndShownAgain)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.88", &id);
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_NETWORK);
+            FillValid(dialog, true);
+            Ui::DeviceWndConfig& ui = Form(dialog);
+            ASSERT_TRUE(RunService(dialog, ui.m_pBtnBonjour,
+                                   [](CBaseDialog& sub)
+                                   {
+                                       auto& bonjour = static_cast<CBonjourCfg&>(sub);
+                                       bonjour.m_pcheckBox_Bonjour->setChecked(true);
+                                       bonjour.m_plineEdit_FriendlyName->clear();
+                                       QTest::mouseClick(bonjour.OkButton(), Qt::LeftButton);
+                                       EXPECT_EQ(Said(), "Friendly name cannot be empty.");
+                                       bonjour.m_plineEdit_FriendlyName->setText("Front desk");
+                                       QTest::mouseClick(bonjour.OkButton(), Qt::LeftButton);
+                                       EXPECT_EQ(QDialog::Accepted, bonjour.result());
+                                   }));
+            ASSERT_TRUE(RunService(dialog, ui.m_pBtnQos,
+                                   [](CBaseDialog& sub)
+                                   {
+                                       auto& qos = static_cast<CQosCfg&>(sub);
+                                       qos.m_pcheckBox_Qos->setChecked(true);
+                                       qos.m_plineEdit_ManageDSCP->setText("10");
+                                       qos.m_plineEdit_AlarmDSCP->setText("20");
+                                       qos.m_plineEdit_VideoDSCP->setText("30");
+                                       qos.m_plineEdit_AudioDSCP->setText("");
+                                       QTest::mouseClick(qos.OkButton(), Qt::LeftButton);
+                                       EXPECT_EQ(Said(), "DSCP ranges from 0 to 63.");
+                                       qos.m_plineEdit_AudioDSCP->setText("63");
+                                       QTest::mouseClick(qos.OkButton(), Qt::LeftButton);
+                                       EXPECT_EQ(QDialog::Accepted, qos.result());
+                                   }));
+            ASSERT_TRUE(RunService(dialog, ui.m_pBtnHTTPS,
+                                   [](CBaseDialog& sub)
+                                   {
+                                       auto& https = static_cast<CHTTPSCfg&>(sub);
+                                       EXPECT_FALSE(https.m_pbtnRemoveSelfSigned->isEnabled());
+                                       QTest::mouseClick(https.m_pbtnCreateSelfSigned, Qt::LeftButton);
+                                       EXPECT_EQ(Said(), "Subject name cannot be empty.");
+                                       https.m_ptextEdit_SelfSigned->setPlainText("CN=lobby.example");
+                                       https.m_ptextEdit_Request->setPlainText("CN=shop.example");
+                                       QTest::mouseClick(https.m_pbtnCreateSelfSigned, Qt::LeftButton);
+                                       QTest::mouseClick(https.m_pbtnCreateRequest, Qt::LeftButton);
+                                       QTest::mouseClick(https.m_pbtnRemoveRequest, Qt::LeftButton);
+                                       EXPECT_TRUE(https.m_pbtnRemoveSelfSigned->isEnabled());
+                                       EXPECT_TRUE(https.m_pbtnCreateRequest->isEnabled());
+                                       https.m_pcheckBox_HTTPS->setChecked(true);
+                                       https.m_plineEdit_HTTPSPort->setText("8443");
+                                       QTest::mouseClick(https.OkButton(), Qt::LeftButton);
+                                       EXPECT_EQ(QDialog::Accepted, https.result());
+                                   }));
+            // The certificates went to the device already; the records wait for the save.
+            EXPECT_EQ("CN=lobby.example",
+                      std::string(reinterpret_cast<const char*>(Peek(id, 6136).data() + 8)));
+            EXPECT_EQ(0, Peek(id, 6136)[136]);
+            EXPECT_EQ(0, Peek(id, 6134)[4]);
+            auto* pAnswerer = new CQuestionAnswerer(0);
+            pAnswerer->setParent(&dialog);
+            Save(dialog);
+        }));
+    EXPECT_EQ("Front desk", std::string(reinterpret_cast<const char*>(Peek(id, 6130).data() + 8)));
+    const std::vector<uint8_t> vecQos = Peek(id, 6132);
+    EXPECT_EQ((std::vector<uint8_t>{1, 10, 20, 30, 63}),
+              std::vector<uint8_t>(vecQos.begin() + 4, vecQos.begin() + 9));
+    const std::vector<uint8_t> vecHttps = Peek(id, 6134);
+    EXPECT_EQ(1, vecHttps[4]);
+    EXPECT_EQ(8443, vecHttps[6] | vecHttps[7] << 8);
+    ASSERT_TRUE(
+        RunDialog(hDevice,
+                  [&](CDeviceConfig& dialog)
+                  {
+                      ShowPage(dialog, Row::ROW_NETWORK);
+                      Ui::DeviceWndConfig& ui = Form(dialog);
+                      const auto Shows =
+                          [&](QAbstractButton* pLauncher, const std::function<void(CBaseDialog&)>& fnCheck)
+                      {
+                          EXPECT_TRUE(RunService(dialog, pLauncher,
+                                                 [&](CBaseDialog& sub)
+                                                 {
+                                                     fnCheck(sub);
+                                                     QTest::mouseClick(sub.CancelButton(), Qt::LeftButton);
+                                                 }));
+                      };
+                      Shows(ui.m_pBtnBonjour,
+                            [](CBaseDialog& sub)
+                            {
+                                auto& bonjour = static_cast<CBonjourCfg&>(sub);
+                                EXPECT_TRUE(bonjour.m_pcheckBox_Bonjour->isChecked());
+                                EXPECT_EQ("Front desk", bonjour.m_plineEdit_FriendlyName->text());
+                            });
+                      Shows(ui.m_pBtnQos,
+                            [](CBaseDialog& sub)
+                            {
+                                auto& qos = static_cast<CQosCfg&>(sub);
+                                EXPECT_TRUE(qos.m_pcheckBox_Qos->isChecked());
+                                EXPECT_EQ("30", qos.m_plineEdit_VideoDSCP->text());
+                                EXPECT_EQ("63", qos.m_plineEdit_AudioDSCP->text());
+                            });
+                      Shows(ui.m_pBtnHTTPS,
+                            [](CBaseDialog& sub)
+                            {
+                                auto& https = static_cast<CHTTPSCfg&>(sub);
+                                EXPECT_TRUE(https.m_pcheckBox_HTTPS->isChecked());
+                                EXPECT_EQ("8443", https.m_plineEdit_HTTPSPort->text());
+                                EXPECT_EQ("CN=lobby.example", https.m_ptextEdit_SelfSigned->toPlainText());
+                                EXPECT_TRUE(https.m_ptextEdit_SelfSigned->isReadOnly());
+                                EXPECT_TRUE(https.m_ptextEdit_Request->toPlainText().isEmpty());
+                                EXPECT_FALSE(https.m_pBtnCertificateUpload->isEnabled());
+                            });
                   }));
 }
 

@@ -18,6 +18,9 @@
 #include <quadrel/QuadrelRaid.h>
 #include <quadrel/RaidModel.h>
 
+#include <QHeaderView>
+
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -86,6 +89,29 @@ TEST_F(RaidConfigDlgTest, ListsTheRecordersDisksArraysAndVirtualDisks)
 
 // The lists as odd devices report them: more disks than the record holds, an empty list, a virtual
 // disk of no listed array, and a capability the device did not give.
+// Every header of the three tables is shown whole.
+TEST_F(RaidConfigDlgTest, NoHeaderOfTheTablesIsCutOff)
+{
+    const int32_t lUserID = LoginToRecorder();
+    ASSERT_GE(lUserID, 0);
+    auto pDialog = OpenRaidDialog(lUserID);
+    Ui::CRaidConfigDlgClass& ui = Ui(*pDialog);
+    for (int iTab = 0; iTab < 3; ++iTab)
+    {
+        ui.m_pRaidConfigTableWgt->setCurrentIndex(iTab);
+        CTableView* pTable = std::array{ui.m_pPhysicalDiskList, ui.m_pArrayList, ui.m_pVirtualDiskList}[iTab];
+        QHeaderView* pHeader = pTable->header();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pDialog.get()));
+        for (int i = 0; i < pHeader->count(); ++i)
+        {
+            const QString strText = pTable->model()->headerData(i, Qt::Horizontal).toString();
+            SCOPED_TRACE(strText.toStdString());
+            EXPECT_GE(pHeader->sectionSize(i), pHeader->fontMetrics().horizontalAdvance(strText));
+            EXPECT_GE(pHeader->sectionSize(i), pHeader->sectionSizeHint(i));
+        }
+    }
+}
+
 TEST_F(RaidConfigDlgTest, EdgeCasesOfTheLists)
 {
     const int32_t lUserID = LoginToRecorder();

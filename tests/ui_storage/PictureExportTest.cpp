@@ -201,6 +201,33 @@ TEST_F(PictureExport, TheDevicesTextsAndLinksInTheTreeNeverLeadOutOfTheFolder)
     EXPECT_FALSE(QFileInfo(m_dir.path() + "/../up_a").exists());
 }
 
+// A date folder that is a link out of the chosen folder: nothing is made there, and a folder of that
+// name found there keeps its mode.
+TEST_F(PictureExport, NoFolderOutsideTheChosenOneIsMadeOrNarrowed)
+{
+    std::vector<Vexmira::tagRemotePicture> vecPictures;
+    const int32_t lUserID = PicturesOfTwoDays("192.0.2.15", &vecPictures);
+    QTemporaryDir withSub(QDir::tempPath() + "/outside XXXXXX");
+    QTemporaryDir empty(QDir::tempPath() + "/outside XXXXXX");
+    const QString strSub = withSub.filePath("192.0.2.15_Camera 01");
+    ASSERT_TRUE(QDir().mkdir(strSub));
+    ASSERT_TRUE(QFile::setPermissions(strSub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                  QFile::ExeOther));
+    const auto DateFolder = [&](const Vexmira::tagRemotePicture& picture)
+    {
+        return m_strFolder +
+               QString::fromStdString(Vexmira::FormatDateTimeCompact(picture.i64Time).substr(0, 8));
+    };
+    ASSERT_TRUE(QFile::link(withSub.path(), DateFolder(vecPictures[0])));
+    ASSERT_TRUE(QFile::link(empty.path(), DateFolder(vecPictures[6])));
+    CExportPicture dialog(vecPictures, Total(vecPictures), lUserID, "192.0.2.15", "Camera 01", 1);
+    EXPECT_EQ(Export(dialog, m_strFolder), "Export pictures successful:(0), failed:(12)");
+    EXPECT_EQ(Mode(strSub), 0755u);
+    EXPECT_EQ(FilesIn(withSub.path()), 0);
+    EXPECT_TRUE(QDir(empty.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 TEST_F(PictureExport, StopReturnsAtOnceAndTheCountsComeWhenThePictureAtHandIsDone)
 {
     std::vector<Vexmira::tagRemotePicture> vecPictures;

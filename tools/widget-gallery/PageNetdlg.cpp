@@ -54,8 +54,12 @@ QImage ShootHttps()
 {
     PrepareGallerySite(false);
     CHTTPSCfg dialog;
-    dialog.m_pcheckBox_HTTPS->setChecked(true);
-    dialog.m_plineEdit_HTTPSPort->setText("443");
+    dialog.m_struHttpsCfg[4] = 1;
+    WriteRecordField(dialog.m_struHttpsCfg, 6, 2, 443);
+    // A self-signed certificate held, no request yet.
+    Put(dialog.m_struCertificates, 8, "CN=warehouse.example");
+    dialog.m_fnWriteCertificates = [](const CHTTPSCfg::CertificateRecord&) { return 0; };
+    dialog.ShowSettings();
     return Shoot(dialog, "HTTPS Settings");
 }
 
@@ -63,8 +67,9 @@ QImage ShootBonjour()
 {
     PrepareGallerySite(false);
     CBonjourCfg dialog;
-    dialog.m_pcheckBox_Bonjour->setChecked(true);
-    dialog.m_plineEdit_FriendlyName->setText("Warehouse recorder");
+    dialog.m_struBonjourCfg[4] = 1;
+    Put(dialog.m_struBonjourCfg, 8, "Warehouse recorder");
+    dialog.ShowSettings();
     return Shoot(dialog, "Bonjour Settings");
 }
 

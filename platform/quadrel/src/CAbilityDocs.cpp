@@ -481,7 +481,8 @@ public:
     {
         Doc doc;
         doc.Open("DynChannelAbility", "version=\"2.0\"").Leaf("channelNO", channel).Open("chanNICConfig");
-        const bool choose = m_setup.networkCards > 1;
+        // Bonded cards are one interface: there is none to choose.
+        const bool choose = m_setup.networkCards > 1 && m_setup.bonding <= 0;
         doc.Leaf("NICSelect", choose ? 1 : 0);
         if (choose)
             doc.Empty("NICType", Doc::Attr("opt", "LAN1,LAN2"));

@@ -91,7 +91,6 @@ void FillPictureSetup(const PictureSetup& picture, uint8_t* block)
     PutAt<uint32_t>(block, PICTURE_SHOW_NAME, picture.showName ? 1 : 0);
     PutAt<uint16_t>(block, PICTURE_NAME_X, 32);
     PutAt<uint16_t>(block, PICTURE_NAME_X + 2, 80);
-    block[PICTURE_OSD_ATTRIBUTE] = 4;
     if (picture.motionColumns <= 0 || picture.motionRows <= 0)
         return;
     for (int r = picture.motionTop; r < picture.motionTop + picture.motionRows && r < MOTION_GRID_ROWS; ++r)
@@ -107,6 +106,8 @@ void FillPictureCfg(const CSimDevice& device, int32_t channel, uint8_t* block)
     auto* p = As<QDR_PICTURE_CFG>(block);
     p->size = sizeof(QDR_PICTURE_CFG);
     CopyText(p->channelName, sizeof(p->channelName), device.ChannelName(channel), true);
+    // Every channel has one of the four attributes; 0 is none of them.
+    block[PICTURE_OSD_ATTRIBUTE] = 4;
     if (const PictureSetup* picture = device.Picture(channel))
         FillPictureSetup(*picture, block);
 }
@@ -436,6 +437,10 @@ const ConfigCommand kCommands[] = {
     {1114, 1115, sizeof(QDR_SNMPCFG), ConfigScope::Device, false, D::Snmp, false, false},
     {6111, 6112, sizeof(QDR_UPNPCFG), ConfigScope::Device, false, D::Upnp, false, false},
     {6114, 6115, sizeof(QDR_POECFG), ConfigScope::Device, false, D::Poe, false, false},
+    {6130, 6131, sizeof(QDR_BONJOUR_CFG), ConfigScope::Device, false, D::Bonjour, false, true},
+    {6132, 6133, sizeof(QDR_QOS_CFG), ConfigScope::Device, false, D::Qos, false, true},
+    {6134, 6135, sizeof(QDR_HTTPS_CFG), ConfigScope::Device, false, D::Https, false, true},
+    {6136, 6137, sizeof(QDR_HTTPS_CERT_CFG), ConfigScope::Device, false, D::HttpsCertificates, false, true},
     {307, 306, sizeof(QDR_WIFICFG), ConfigScope::Device, false, D::Wifi, false, true},
     {309, 308, sizeof(QDR_WIFI_WORKMODE), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_WIFI_WORKMODE)>,
      false, true},

@@ -303,6 +303,34 @@ void CDeviceConfigDefaults::Poe(const CSimDevice& device, int32_t, uint8_t* bloc
     PutText(p->mask, "255.255.255.0");
 }
 
+// Announced under the device's name.
+void CDeviceConfigDefaults::Bonjour(const CSimDevice& device, int32_t, uint8_t* block)
+{
+    auto* p = RecordOf<QDR_BONJOUR_CFG>(block);
+    p->size = sizeof(QDR_BONJOUR_CFG);
+    PutText(p->friendlyName, device.Setup().name);
+}
+
+// Off; every kind of traffic unmarked.
+void CDeviceConfigDefaults::Qos(const CSimDevice&, int32_t, uint8_t* block)
+{
+    RecordOf<QDR_QOS_CFG>(block)->size = sizeof(QDR_QOS_CFG);
+}
+
+// Off, on the usual port.
+void CDeviceConfigDefaults::Https(const CSimDevice&, int32_t, uint8_t* block)
+{
+    auto* p = RecordOf<QDR_HTTPS_CFG>(block);
+    p->size = sizeof(QDR_HTTPS_CFG);
+    p->port = 443;
+}
+
+// No certificate yet.
+void CDeviceConfigDefaults::HttpsCertificates(const CSimDevice&, int32_t, uint8_t* block)
+{
+    RecordOf<QDR_HTTPS_CERT_CFG>(block)->size = sizeof(QDR_HTTPS_CERT_CFG);
+}
+
 // No network joined yet; addresses by DHCP.
 void CDeviceConfigDefaults::Wifi(const CSimDevice& device, int32_t, uint8_t* block)
 {

@@ -24,6 +24,10 @@ public:
     static void Snmp(const CSimDevice& device, int32_t index, uint8_t* block);
     static void Upnp(const CSimDevice& device, int32_t index, uint8_t* block);
     static void Poe(const CSimDevice& device, int32_t index, uint8_t* block);
+    static void Bonjour(const CSimDevice& device, int32_t index, uint8_t* block);
+    static void Qos(const CSimDevice& device, int32_t index, uint8_t* block);
+    static void Https(const CSimDevice& device, int32_t index, uint8_t* block);
+    static void HttpsCertificates(const CSimDevice& device, int32_t index, uint8_t* block);
     static void Wifi(const CSimDevice& device, int32_t index, uint8_t* block);
     static void WifiAccessPoints(const CSimDevice& device, int32_t index, uint8_t* block);
     static void WpsPin(const CSimDevice& device, int32_t index, uint8_t* block);

@@ -10,6 +10,7 @@
 
 #include <quadrel/Quadrel.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace Vexmira
@@ -57,12 +58,28 @@ void CRemotePictureSearch::SetDevice(int iLoginId, int iChannel)
 
 std::string CRemotePictureSearch::SafePictureName(const std::string& strDeviceName)
 {
-    std::string name = strDeviceName.substr(0, strDeviceName.find('\0'));
-    const size_t slash = name.find_last_of("/\\");
-    if (slash != std::string::npos)
-        name = name.substr(slash + 1);
-    if (name.size() > kMaxNameLength)
-        name.resize(kMaxNameLength);
+    const std::string whole = strDeviceName.substr(0, strDeviceName.find('\0'));
+    const size_t slash = whole.find_last_of("/\\");
+    const std::string base = slash == std::string::npos ? whole : whole.substr(slash + 1);
+    std::string name;
+    for (const char c : base)
+    {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            name += c;
+    }
+    if (name.size() != base.size() || name.size() > kMaxNameLength)
+    {
+        // FNV-1a over the device's whole name.
+        uint32_t hash = 2166136261u;
+        for (const char c : whole)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        char suffix[10];
+        std::snprintf(suffix, sizeof(suffix), "~%08x", hash);
+        size_t keep = std::min(name.size(), kMaxNameLength - (sizeof(suffix) - 1));
+        while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            --keep;
+        name = name.substr(0, keep) + suffix;
+    }
     if (name.empty() || name == "." || name == "..")
         return {};
     return name;

@@ -54,8 +54,10 @@ public:
     void Clear();
     const std::string& GetCacheFolder() const { return m_strCacheFolder; }
 
-    // A device-supplied name as a file name of the cache: its base name, no "/", "\", NUL or dot
-    // names, at most 64 characters; empty when nothing usable is left.
+    // A device-supplied name as a file name of the cache: its base name, no "/", "\", NUL, control
+    // characters or dot names, at most 64 bytes cut on a character boundary; empty when nothing usable
+    // is left. A name that lost characters or had to be cut ends in "~" and a hash of the whole name,
+    // so two names alike in what is left never share a file.
     static std::string SafePictureName(const std::string& strDeviceName);
 
 private:

@@ -250,6 +250,49 @@ extern "C"
         uint8_t reserved[112];
     } QDR_POECFG;
 
+    // 6130 / 6131: the device's Bonjour announcement.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable;
+        uint8_t reserved1[3];
+        char friendlyName[64]; // 63 bytes and a NUL
+        uint8_t reserved2[56];
+    } QDR_BONJOUR_CFG;
+
+    // 6132 / 6133: the DSCP marks of the device's traffic.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable;
+        uint8_t manageDscp; // 0-63 each
+        uint8_t alarmDscp;
+        uint8_t videoDscp;
+        uint8_t audioDscp;
+        uint8_t reserved[55];
+    } QDR_QOS_CFG;
+
+    // 6134 / 6135: the HTTPS service.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable;
+        uint8_t reserved1;
+        uint16_t port;
+        uint8_t reserved2[56];
+    } QDR_HTTPS_CFG;
+
+    // 6136 / 6137: the HTTPS certificates the device holds: a self-signed one and a request for a signed
+    // one, each with its subject; an empty subject means there is none.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t reserved1[4];
+        char selfSignedSubject[128];
+        char requestSubject[128];
+        uint8_t reserved2[248];
+    } QDR_HTTPS_CERT_CFG;
+
     // 307 / 306.
     typedef struct
     {
@@ -746,6 +789,15 @@ static_assert(sizeof(QDR_SNMPCFG) == 320);
 static_assert(sizeof(QDR_UPNPCFG) == 360);
 static_assert(sizeof(QDR_POECFG) == 272);
 static_assert(offsetof(QDR_POECFG, address) == 0);
+static_assert(sizeof(QDR_BONJOUR_CFG) == 128);
+static_assert(offsetof(QDR_BONJOUR_CFG, enable) == 4 && offsetof(QDR_BONJOUR_CFG, friendlyName) == 8);
+static_assert(sizeof(QDR_QOS_CFG) == 64);
+static_assert(offsetof(QDR_QOS_CFG, enable) == 4 && offsetof(QDR_QOS_CFG, audioDscp) == 8);
+static_assert(sizeof(QDR_HTTPS_CFG) == 64);
+static_assert(offsetof(QDR_HTTPS_CFG, enable) == 4 && offsetof(QDR_HTTPS_CFG, port) == 6);
+static_assert(sizeof(QDR_HTTPS_CERT_CFG) == 512);
+static_assert(offsetof(QDR_HTTPS_CERT_CFG, selfSignedSubject) == 8);
+static_assert(offsetof(QDR_HTTPS_CERT_CFG, requestSubject) == 136);
 static_assert(sizeof(QDR_WIFICFG) == 296);
 static_assert(sizeof(QDR_WIFI_WORKMODE) == 8);
 static_assert(sizeof(QDR_WIFI_APLIST) == 1048);

@@ -425,6 +425,63 @@ int CRemoteConfigApp::SetUpnpCfg(int32_t iUserID, const tagCfgBlock<360>* pBlock
                           tagCfgBlock<360>::SIZE, false);
 }
 
+namespace
+{
+
+// A device block of the service dialogs: read with the SDK's error code, written whole.
+template <size_t N> int GetServiceBlock(int32_t iUserID, uint32_t uCommand, tagCfgBlock<N>* pBlock)
+{
+    return GetConfigBlock(iUserID, uCommand, -1, pBlock ? pBlock->data() : nullptr, N, CFG_GET_ERROR_CODE);
+}
+
+template <size_t N> int SetServiceBlock(int32_t iUserID, uint32_t uCommand, const tagCfgBlock<N>* pBlock)
+{
+    return SetConfigBlock(iUserID, uCommand, -1, pBlock ? const_cast<uint8_t*>(pBlock->data()) : nullptr, N,
+                          false);
+}
+
+} // namespace
+
+int CRemoteConfigApp::GetBonjourCfg(int32_t iUserID, tagCfgBlock<128>* pBlock) const
+{
+    return GetServiceBlock(iUserID, 6130, pBlock);
+}
+
+int CRemoteConfigApp::SetBonjourCfg(int32_t iUserID, const tagCfgBlock<128>* pBlock) const
+{
+    return SetServiceBlock(iUserID, 6131, pBlock);
+}
+
+int CRemoteConfigApp::GetQosCfg(int32_t iUserID, tagCfgBlock<64>* pBlock) const
+{
+    return GetServiceBlock(iUserID, 6132, pBlock);
+}
+
+int CRemoteConfigApp::SetQosCfg(int32_t iUserID, const tagCfgBlock<64>* pBlock) const
+{
+    return SetServiceBlock(iUserID, 6133, pBlock);
+}
+
+int CRemoteConfigApp::GetHttpsCfg(int32_t iUserID, tagCfgBlock<64>* pBlock) const
+{
+    return GetServiceBlock(iUserID, 6134, pBlock);
+}
+
+int CRemoteConfigApp::SetHttpsCfg(int32_t iUserID, const tagCfgBlock<64>* pBlock) const
+{
+    return SetServiceBlock(iUserID, 6135, pBlock);
+}
+
+int CRemoteConfigApp::GetHttpsCertCfg(int32_t iUserID, tagCfgBlock<512>* pBlock) const
+{
+    return GetServiceBlock(iUserID, 6136, pBlock);
+}
+
+int CRemoteConfigApp::SetHttpsCertCfg(int32_t iUserID, const tagCfgBlock<512>* pBlock) const
+{
+    return SetServiceBlock(iUserID, 6137, pBlock);
+}
+
 int CRemoteConfigApp::GetPoeIPCfg(int32_t iUserID, tagCfgBlock<272>* pBlock) const
 {
     return GetConfigBlock(iUserID, 6114, -1, pBlock ? pBlock->data() : nullptr, tagCfgBlock<272>::SIZE,

@@ -66,6 +66,15 @@ public:
     // UPnP
     int GetUpnpCfg(int32_t iUserID, tagCfgBlock<360>* pBlock) const;
     int SetUpnpCfg(int32_t iUserID, const tagCfgBlock<360>* pBlock) const;
+    // Bonjour, QoS, HTTPS and the HTTPS certificates; the gets give the SDK's error code on failure
+    int GetBonjourCfg(int32_t iUserID, tagCfgBlock<128>* pBlock) const;
+    int SetBonjourCfg(int32_t iUserID, const tagCfgBlock<128>* pBlock) const;
+    int GetQosCfg(int32_t iUserID, tagCfgBlock<64>* pBlock) const;
+    int SetQosCfg(int32_t iUserID, const tagCfgBlock<64>* pBlock) const;
+    int GetHttpsCfg(int32_t iUserID, tagCfgBlock<64>* pBlock) const;
+    int SetHttpsCfg(int32_t iUserID, const tagCfgBlock<64>* pBlock) const;
+    int GetHttpsCertCfg(int32_t iUserID, tagCfgBlock<512>* pBlock) const;
+    int SetHttpsCertCfg(int32_t iUserID, const tagCfgBlock<512>* pBlock) const;
     // PoE IP
     int GetPoeIPCfg(int32_t iUserID, tagCfgBlock<272>* pBlock) const;
     int SetPoeIPCfg(int32_t iUserID, const tagCfgBlock<272>* pBlock) const;

@@ -181,35 +181,48 @@ std::string CChannel::GetLoginAddress() const
 
 void CChannel::SetNVR(const CHandle<CNVR>& hNVR)
 {
-    std::lock_guard guard(m_nvrMutex);
-    if (hNVR == m_hNVR)
-    {
-        return;
-    }
+    // The NVR link notifies into Update with its lock held, and Update takes m_nvrMutex: the link is
+    // left and joined with m_nvrMutex released, and assignments keep their order by a lock of their own.
+    std::lock_guard assign(m_nvrAssignMutex);
+    CHandle<CNVR> hOld;
+    bool bDetach = false;
     bool bNotifyEnded = false;
-    if (m_bNVRObserved)
-    {
-        CObserver::Detach(m_hNVR.GetLink());
-        m_bNVRObserved = false;
-        bNotifyEnded = !m_hNVR.IsEmpty();
-    }
-    m_hNVR = hNVR;
     int32_t iNVRLSH = -1;
-    try
     {
-        if (!hNVR.IsEmpty())
+        std::lock_guard guard(m_nvrMutex);
+        if (hNVR == m_hNVR)
         {
-            iNVRLSH = hNVR->GetInfo()->LSH;
+            return;
         }
+        hOld = m_hNVR;
+        if (m_bNVRObserved)
+        {
+            bDetach = true;
+            m_bNVRObserved = false;
+            bNotifyEnded = !m_hNVR.IsEmpty();
+        }
+        m_hNVR = hNVR;
+        try
+        {
+            if (!hNVR.IsEmpty())
+            {
+                iNVRLSH = hNVR->GetInfo()->LSH;
+            }
+        }
+        catch (const CHandleException&)
+        {
+            iNVRLSH = -1;
+        }
+        {
+            std::unique_lock lock(m_recordLock);
+            m_struData.NVRLSH = iNVRLSH;
+            UpdateRowLocked();
+        }
+        m_bNVRObserved = iNVRLSH != -1;
     }
-    catch (const CHandleException&)
+    if (bDetach)
     {
-        iNVRLSH = -1;
-    }
-    {
-        std::unique_lock lock(m_recordLock);
-        m_struData.NVRLSH = iNVRLSH;
-        UpdateRowLocked();
+        CObserver::Detach(hOld.GetLink());
     }
     if (bNotifyEnded)
     {
@@ -217,9 +230,13 @@ void CChannel::SetNVR(const CHandle<CNVR>& hNVR)
     }
     if (iNVRLSH != -1)
     {
-        CObserver::Attach(m_hNVR.GetLink());
-        m_bNVRObserved = true;
+        CObserver::Attach(hNVR.GetLink());
         Notify(EVENT_NVR_ASSIGNED);
+        // Removed before the link was joined: its removal was told to the others only.
+        if (hNVR.IsEmpty())
+        {
+            Update();
+        }
     }
 }
 
@@ -231,31 +248,39 @@ CHandle<CNVR> CChannel::GetNVR() const
 
 void CChannel::Update()
 {
-    std::lock_guard guard(m_nvrMutex);
-    if (m_hNVR.IsEmpty())
+    // Told with m_nvrMutex released: the channel's observers may ask for its NVR from other threads.
+    int32_t iEvent = 0;
     {
-        if (m_struData.NVRLSH == -1)
+        std::lock_guard guard(m_nvrMutex);
+        if (m_hNVR.IsEmpty())
         {
-            return;
-        }
-        {
+            if (m_struData.NVRLSH == -1)
+            {
+                return;
+            }
             std::unique_lock lock(m_recordLock);
             m_struData.NVRLSH = -1;
             UpdateRowLocked();
+            iEvent = EVENT_NVR_ENDED;
         }
-        Notify(EVENT_NVR_ENDED);
-        return;
-    }
-    try
-    {
-        if (m_hNVR->GetEventType() == CNVR::EVENT_LOGOUT)
+        else
         {
-            Notify(EVENT_NVR_LOGOUT);
+            try
+            {
+                if (m_hNVR->GetEventType() == CNVR::EVENT_LOGOUT)
+                {
+                    iEvent = EVENT_NVR_LOGOUT;
+                }
+            }
+            catch (const CHandleException&)
+            {
+                // Emptied between the test and the read: the next notification reports the deletion.
+            }
         }
     }
-    catch (const CHandleException&)
+    if (iEvent != 0)
     {
-        // Emptied between the test and the read: the next notification reports the deletion.
+        Notify(iEvent);
     }
 }
 

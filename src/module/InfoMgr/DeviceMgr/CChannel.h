@@ -132,6 +132,8 @@ private:
     std::vector<tagPresetData> m_vecPresets;
     mutable std::shared_mutex m_recordLock;
     mutable CCompactRecursiveMutex m_nvrMutex;
+    // Held across a whole SetNVR, never taken under m_nvrMutex or a subject's lock.
+    CCompactRecursiveMutex m_nvrAssignMutex;
     mutable CCompactRecursiveMutex m_presetMutex;
     mutable CCompactRecursiveMutex m_streamMutex;
 };

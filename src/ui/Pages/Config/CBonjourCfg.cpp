@@ -4,6 +4,7 @@
 
 #include "NetDialogForm.h"
 #include "Public/CRegExpValidator.h"
+#include "ServiceDialogFields.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -27,10 +28,31 @@ CBonjourCfg::CBonjourCfg(QWidget* pParent) : CBaseDialog(pParent)
 
 CBonjourCfg::~CBonjourCfg() = default;
 
-// No record holds the values: nothing is sent, and the dialog closes as rejected.
+namespace BonjourRecord
+{
+constexpr size_t ENABLE = 4;
+constexpr size_t NAME = 8;
+constexpr size_t NAME_BYTES = 64;
+} // namespace BonjourRecord
+
+void CBonjourCfg::ShowSettings()
+{
+    using namespace BonjourRecord;
+    ServiceFields::ShowFlag(m_pcheckBox_Bonjour, m_struBonjourCfg[ENABLE] != 0);
+    ServiceFields::ShowText(m_plineEdit_FriendlyName, m_struBonjourCfg, NAME, NAME_BYTES, true);
+    OnBonjourStateChanged(m_pcheckBox_Bonjour->checkState());
+}
+
+// Fields are written when edited, so that OK without edits gives the record back as it came.
 void CBonjourCfg::OnSlotSettings()
 {
-    reject();
+    using namespace BonjourRecord;
+    using namespace ServiceFields;
+    if (m_pcheckBox_Bonjour->isChecked() && m_plineEdit_FriendlyName->text().trimmed().isEmpty())
+        return Refuse(m_plineEdit_FriendlyName, tr("Friendly name cannot be empty."));
+    StoreFlag(m_pcheckBox_Bonjour, m_struBonjourCfg, ENABLE, 1);
+    StoreText(m_plineEdit_FriendlyName, m_struBonjourCfg, NAME, NAME_BYTES, true);
+    accept();
 }
 
 void CBonjourCfg::OnBonjourStateChanged(int iState)

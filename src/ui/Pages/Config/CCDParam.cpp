@@ -12,6 +12,7 @@
 #include "Public/CWarningDlg.h"
 #include "ui_CCDParamClass.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +198,13 @@ void CcdEnable(std::initializer_list<QWidget*> widgets, bool bEnabled)
 CCDParam::CCDParam(QWidget* pParent) : CMutiroleDialog(pParent), m_pUi(std::make_unique<Ui::CCDParamClass>())
 {
     m_pUi->setupUi(this);
+    // The exposure mode row is never shown; the page's width spacer moves down with the first row
+    // that is, so that the empty row takes no height.
+    if (QLayoutItem* pSpacer = m_pUi->grid_Exposure->itemAtPosition(0, 3))
+    {
+        m_pUi->grid_Exposure->removeItem(pSpacer);
+        m_pUi->grid_Exposure->addItem(pSpacer, 1, 3);
+    }
     setObjectName("CCDParam");
     resize(CCD_WIDTH, CCD_HEIGHT - 40);
     CBaseDialog* pHost = EnsureHostDialog(false);

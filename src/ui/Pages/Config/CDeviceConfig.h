@@ -488,6 +488,9 @@ protected:
     CRecordPair<3992> m_struUpnpNatState;
     CRecordPair<68> m_struDSTCfg; // with the Network page; the Other page mirrors it
     CRecordPair<272> m_struPoeCfg;
+    CRecordPair<128> m_struBonjourCfg;
+    CRecordPair<64> m_struQosCfg;
+    CRecordPair<64> m_struHttpsCfg;
     // Alarm
     CRecordPair<Vexmira::CRemoteConfigApp::AlarmInBlocks::SIZE> m_struAlarmInCfg;
     CRecordPair<Vexmira::CRemoteConfigApp::IPAlarmInList::SIZE> m_struIPAlarmInCfg;
@@ -537,6 +540,9 @@ protected:
     int m_iGetRetUPnP = 0;
     int m_iGetRetUPnPState = 0;
     int m_iGetRetDST = 0;
+    int m_iGetRetBonjour = 0;
+    int m_iGetRetQos = 0;
+    int m_iGetRetHTTPS = 0;
 
     bool m_bNoReboot = false;
     bool m_bVersionFeature = false;

@@ -409,21 +409,36 @@ void CDeviceConfig::ShowWifiSettingsDlg()
                 dialog.m_struWifiWorkMode.size());
 }
 
-// These four run without a record.
+// The Bonjour, QoS and HTTPS dialogs on a copy of their record; only OK takes it back, for the next save.
+template <class Dialog, size_t N>
+static void RunOnCopy(Dialog& dialog, std::array<uint8_t, N>& dialogRecord, CRecordPair<N>& record)
+{
+    std::memcpy(dialogRecord.data(), record.working.data(), N);
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        std::memcpy(record.working.data(), dialogRecord.data(), N);
+}
+
 void CDeviceConfig::OnShowBonjourDlg()
 {
+    if (NotSupported(this, m_iGetRetBonjour,
+                     QT_TRANSLATE_NOOP("QObject", "Device not support Bonjour config.")))
+        return;
     CBonjourCfg dialog(this);
     dialog.SetTitle(tr("Bonjour Settings"));
-    dialog.exec();
+    RunOnCopy(dialog, dialog.m_struBonjourCfg, m_struBonjourCfg);
 }
 
 void CDeviceConfig::OnShowQosDlg()
 {
+    if (NotSupported(this, m_iGetRetQos, QT_TRANSLATE_NOOP("QObject", "Device not support Qos config.")))
+        return;
     CQosCfg dialog(this);
     dialog.SetTitle(tr("Qos Settings"));
-    dialog.exec();
+    RunOnCopy(dialog, dialog.m_struQosCfg, m_struQosCfg);
 }
 
+// The SOCKS form holds no record.
 void CDeviceConfig::OnShowSocksDlg()
 {
     CSocksCfg dialog(this);
@@ -431,11 +446,25 @@ void CDeviceConfig::OnShowSocksDlg()
     dialog.exec();
 }
 
+// The certificates are read when the dialog opens and written by its buttons at once.
 void CDeviceConfig::OnShowHTTPSDlg()
 {
+    if (NotSupported(this, m_iGetRetHTTPS, QT_TRANSLATE_NOOP("QObject", "Device not support HTTPS config.")))
+        return;
     CHTTPSCfg dialog(this);
     dialog.SetTitle(tr("HTTPS Settings"));
-    dialog.exec();
+    Vexmira::tagCfgBlock<CHTTPSCfg::CERTIFICATE_BYTES> certificates;
+    if (m_pRemoteConfigApp->GetHttpsCertCfg(m_lUserID, &certificates) == 0)
+    {
+        std::memcpy(dialog.m_struCertificates.data(), certificates.data(), CHTTPSCfg::CERTIFICATE_BYTES);
+        dialog.m_fnWriteCertificates = [this](const CHTTPSCfg::CertificateRecord& record)
+        {
+            Vexmira::tagCfgBlock<CHTTPSCfg::CERTIFICATE_BYTES> block;
+            std::memcpy(block.data(), record.data(), record.size());
+            return m_pRemoteConfigApp->SetHttpsCertCfg(m_lUserID, &block);
+        };
+    }
+    RunOnCopy(dialog, dialog.m_struHttpsCfg, m_struHttpsCfg);
 }
 
 // The headings and the whole second-card column together.
@@ -928,6 +957,18 @@ void CDeviceConfig::DescribePage_Network(PageTable& table)
     table.Add(Record("DST", m_struDSTCfg, &App::GetDSTCfg, &App::SetDSTCfg))
         .ReadResult(&m_iGetRetDST)
         .Result(&m_iRetDST);
+    table.Add(Record("Bonjour", m_struBonjourCfg, &App::GetBonjourCfg, &App::SetBonjourCfg))
+        .ReadResult(&m_iGetRetBonjour)
+        .Result(&m_iRetBonjour)
+        .Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Bonjour Param Configuration"));
+    table.Add(Record("QoS", m_struQosCfg, &App::GetQosCfg, &App::SetQosCfg))
+        .ReadResult(&m_iGetRetQos)
+        .Result(&m_iRetQos)
+        .Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Qos Param Configuration"));
+    table.Add(Record("HTTPS", m_struHttpsCfg, &App::GetHttpsCfg, &App::SetHttpsCfg))
+        .ReadResult(&m_iGetRetHTTPS)
+        .Result(&m_iRetHTTPS)
+        .Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "HTTPS Param Configuration"));
     table.Add(Record("PoE", m_struPoeCfg, &App::GetPoeIPCfg, &App::SetPoeIPCfg))
         .When([this] { return m_bNICSelect; })
         .Result(&m_iRetPoe);

@@ -8,19 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
+#include <cerrno>
 #include <random>
 
 namespace
 {
 
-// The path with links, "." and ".." resolved; empty when it does not exist.
-std::string Resolved(const std::string& strPath)
-{
-    char szResolved[PATH_MAX];
-    return ::realpath(strPath.c_str(), szResolved) != nullptr ? std::string(szResolved) : std::string();
-}
+constexpr mode_t kPrivateDirMode = 0700;
 
 bool WriteAll(int fd, const char* pData, size_t nBytes)
 {
@@ -35,15 +29,37 @@ bool WriteAll(int fd, const char* pData, size_t nBytes)
     return true;
 }
 
-// The bytes into a new file of the user's beside the target, then renamed over it.
-bool ReplaceFile(const std::string& strDir, const std::string& strName, const char* pData, size_t nBytes)
+// The folder strPart below the open folder, made the user's alone when it is new; a link or anything
+// but a folder there ends the walk (-1). The descriptor of the parent is closed either way.
+int OpenPartOf(int fdParent, const std::string& strPart, bool bNarrow)
+{
+    if (fdParent < 0)
+        return -1;
+    if (::mkdirat(fdParent, strPart.c_str(), kPrivateDirMode) != 0 && errno != EEXIST)
+    {
+        ::close(fdParent);
+        return -1;
+    }
+    const int fd = ::openat(fdParent, strPart.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(fdParent);
+    struct stat info
+    {
+    };
+    if (fd >= 0 && bNarrow && ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() &&
+        (info.st_mode & 077) != 0)
+        ::fchmod(fd, kPrivateDirMode);
+    return fd;
+}
+
+// The bytes into a new file of the user's in the folder, then renamed over the target there.
+bool ReplaceFile(int fdDir, const std::string& strName, const char* pData, size_t nBytes)
 {
     static thread_local std::mt19937_64 s_random{std::random_device{}()};
     for (int iTry = 0; iTry < 8; ++iTry)
     {
-        const std::string strTemp =
-            strDir + "." + strName + "." + std::to_string(s_random() % 1000000000) + ".part";
-        const int fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const std::string strTemp = "." + strName + "." + std::to_string(s_random() % 1000000000) + ".part";
+        const int fd =
+            ::openat(fdDir, strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0)
         {
             if (errno == EEXIST)
@@ -51,9 +67,9 @@ bool ReplaceFile(const std::string& strDir, const std::string& strName, const ch
             return false;
         }
         const bool bWritten = WriteAll(fd, pData, nBytes) && ::fsync(fd) == 0;
-        if (::close(fd) != 0 || !bWritten || ::rename(strTemp.c_str(), (strDir + strName).c_str()) != 0)
+        if (::close(fd) != 0 || !bWritten || ::renameat(fdDir, strTemp.c_str(), fdDir, strName.c_str()) != 0)
         {
-            ::unlink(strTemp.c_str());
+            ::unlinkat(fdDir, strTemp.c_str(), 0);
             return false;
         }
         return true;
@@ -92,27 +108,35 @@ void CExportPicThread::SetExportParam(const std::vector<Vexmira::tagRemotePictur
     m_iChannel = iChannel;
 }
 
+int CExportPicThread::OpenTargetDir(const std::string& strDate) const
+{
+    // The chosen folder is taken as the user named it; every level below is walked from it without
+    // following a link, so nothing is made or narrowed outside it.
+    int fd = ::open(m_strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && Vexmira::MakePrivateDir(m_strFolder))
+        fd = ::open(m_strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd = OpenPartOf(fd, strDate, false);
+    return OpenPartOf(fd, m_strSubFolder.substr(0, m_strSubFolder.size() - 1), true);
+}
+
 bool CExportPicThread::ExportOne(const Vexmira::tagRemotePicture& picture, const std::string& strDate,
                                  std::string* pDisplay)
 {
     const std::string strName = SafePart(picture.strFileName) + ".jpg";
-    const std::string strDir = m_strFolder + strDate + "/" + m_strSubFolder;
     *pDisplay = ".../" + strDate + "/" + m_strSubFolder + strName;
-    Vexmira::MakePrivateDir(strDir);
+    const int fdDir = OpenTargetDir(strDate);
+    if (fdDir < 0)
+        return false;
     const size_t nSize = std::min<size_t>(static_cast<size_t>(std::max(picture.iSize, 0)),
                                           Vexmira::CRemotePictureSearch::MAX_PICTURE_BYTES);
     std::vector<char> vecBuffer(std::max<size_t>(nSize, 1));
     uint32_t nReturned = 0;
-    if (!Vexmira::CDeviceOperationApp().GetPicture(m_lUserID, m_iChannel, picture.strFileName,
-                                                   vecBuffer.data(), static_cast<uint32_t>(nSize),
-                                                   &nReturned))
-        return false;
-    // A folder of the tree that is a link elsewhere takes nothing.
-    const std::string strFolder = Resolved(m_strFolder);
-    const std::string strTarget = Resolved(strDir);
-    if (strFolder.empty() || strTarget.compare(0, strFolder.size() + 1, strFolder + "/") != 0)
-        return false;
-    return ReplaceFile(strTarget + "/", strName, vecBuffer.data(), std::min<size_t>(nReturned, nSize));
+    const bool bDone = Vexmira::CDeviceOperationApp().GetPicture(m_lUserID, m_iChannel, picture.strFileName,
+                                                                 vecBuffer.data(),
+                                                                 static_cast<uint32_t>(nSize), &nReturned) &&
+                       ReplaceFile(fdDir, strName, vecBuffer.data(), std::min<size_t>(nReturned, nSize));
+    ::close(fdDir);
+    return bDone;
 }
 
 void CExportPicThread::run()

@@ -12,9 +12,10 @@
 #include <vector>
 
 // Downloads pictures of a device one after the other into <folder>/<yyyymmdd>/<sub-folder>/<name>.jpg.
-// Every name made of the device's texts is one harmless path part, each target is checked to lie
-// inside the folder, folders are the user's alone, and a file is written under a temporary name and
-// renamed over its target, so a link there is never followed and nothing is left half written.
+// Every name made of the device's texts is one harmless path part, the folders below the chosen one
+// are walked from its descriptor without following a link and are the user's alone, and a file is
+// written under a temporary name and renamed over its target, so a link there is never followed and
+// nothing is left half written.
 // A thread of its own, not RunInBackground: the export reports progress per picture while it runs and is
 // stopped from the dialog half-way, which a one-result pool job does not offer.
 class CExportPicThread : public QThread
@@ -43,6 +44,8 @@ protected:
     void run() override;
 
 private:
+    // The sub-folder of the date, opened below the chosen folder; -1 when it cannot be.
+    int OpenTargetDir(const std::string& strDate) const;
     bool ExportOne(const Vexmira::tagRemotePicture& picture, const std::string& strDate,
                    std::string* pDisplay);
 

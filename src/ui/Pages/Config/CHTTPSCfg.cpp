@@ -7,6 +7,10 @@
 #include "Public/CIntValidator.h"
 #include "Public/CPathComboBox.h"
 #include "Public/CPushButton.h"
+#include "Public/CToolTip.h"
+#include "Public/RecordFields.h"
+#include "Public/UiUtilities.h"
+#include "ServiceDialogFields.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -15,6 +19,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 CHTTPSCfg::CHTTPSCfg(QWidget* pParent) : CBaseDialog(pParent)
 {
@@ -34,11 +40,10 @@ CHTTPSCfg::CHTTPSCfg(QWidget* pParent) : CBaseDialog(pParent)
     m_pBtnCertificateDownload = ui.m_pBtnCertificateDownload;
     m_plineEdit_HTTPSPort->setValidator(new CIntValidator(0, 65535, m_plineEdit_HTTPSPort));
     m_plineEdit_HTTPSPort->setToolTip(tr("Port ranges from 0 to 65535."));
-    // The certificate actions have no device call behind them yet.
-    for (QWidget* pButton : std::initializer_list<QWidget*>{
-             m_pbtnCreateSelfSigned, m_pbtnRemoveSelfSigned, m_pbtnCreateRequest, m_pbtnRemoveRequest,
-             m_pBtnCertificateUpload, m_pBtnCertificateDownload})
-        pButton->setEnabled(false);
+    // Installing a signed certificate has no device call behind it.
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pCertificatePath, m_pBtnCertificateUpload,
+                                                            m_pBtnCertificateDownload})
+        pWidget->setEnabled(false);
     SetContentWidget(pForm);
     // Wide enough for the labels and the certificate row whole.
     setFixedSize(600, 400);
@@ -47,6 +52,10 @@ CHTTPSCfg::CHTTPSCfg(QWidget* pParent) : CBaseDialog(pParent)
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CHTTPSCfg::OnSlotSettings);
     connect(m_pcheckBox_HTTPS, &QCheckBox::stateChanged, this, &CHTTPSCfg::OnHTTPSStateChanged);
     connect(m_pbtnCreateSelfSigned, &QToolButton::clicked, this, &CHTTPSCfg::OnCreateSelfSignedClicked);
+    connect(m_pbtnRemoveSelfSigned, &QToolButton::clicked, this, &CHTTPSCfg::OnRemoveSelfSignedClicked);
+    connect(m_pbtnCreateRequest, &QToolButton::clicked, this, &CHTTPSCfg::OnCreateRequestClicked);
+    connect(m_pbtnRemoveRequest, &QToolButton::clicked, this, &CHTTPSCfg::OnRemoveRequestClicked);
+    ShowCertificates();
 }
 
 CHTTPSCfg::~CHTTPSCfg() = default;
@@ -57,10 +66,106 @@ void CHTTPSCfg::OnHTTPSStateChanged(int iState)
         m_plineEdit_HTTPSPort->setEnabled(iState == Qt::Checked);
 }
 
-// No record holds the values: nothing is sent, and the dialog closes as rejected.
-void CHTTPSCfg::OnSlotSettings()
+namespace HttpsRecord
 {
-    reject();
+constexpr size_t ENABLE = 4;
+constexpr size_t PORT = 6;
+constexpr size_t SELF_SIGNED = 8;
+constexpr size_t REQUEST = 136;
+constexpr size_t SUBJECT_BYTES = 128;
+} // namespace HttpsRecord
+
+void CHTTPSCfg::ShowSettings()
+{
+    using namespace HttpsRecord;
+    ServiceFields::ShowFlag(m_pcheckBox_HTTPS, m_struHttpsCfg[ENABLE] != 0);
+    ServiceFields::ShowNumber(m_plineEdit_HTTPSPort, ReadU16(m_struHttpsCfg, PORT));
+    OnHTTPSStateChanged(m_pcheckBox_HTTPS->checkState());
+    ShowCertificates();
 }
 
-void CHTTPSCfg::OnCreateSelfSignedClicked() {}
+// Fields are written when edited, so that OK without edits gives the record back as it came.
+void CHTTPSCfg::OnSlotSettings()
+{
+    using namespace HttpsRecord;
+    using namespace ServiceFields;
+    if (m_pcheckBox_HTTPS->isChecked() && m_plineEdit_HTTPSPort->text().trimmed().isEmpty())
+        return Refuse(m_plineEdit_HTTPSPort, tr("Port ranges from 0 to 65535."));
+    StoreFlag(m_pcheckBox_HTTPS, m_struHttpsCfg, ENABLE, 1);
+    StoreNumber(m_plineEdit_HTTPSPort, m_struHttpsCfg, PORT, 2);
+    accept();
+}
+
+// A certificate the device holds shows its subject, which is then not edited; Create is offered only
+// for one it does not hold, Remove only for one it does.
+void CHTTPSCfg::ShowCertificates()
+{
+    using namespace HttpsRecord;
+    const struct
+    {
+        size_t nOffset;
+        QTextEdit* pSubject;
+        QToolButton* pCreate;
+        QToolButton* pRemove;
+    } rows[] = {{SELF_SIGNED, m_ptextEdit_SelfSigned, m_pbtnCreateSelfSigned, m_pbtnRemoveSelfSigned},
+                {REQUEST, m_ptextEdit_Request, m_pbtnCreateRequest, m_pbtnRemoveRequest}};
+    for (const auto& row : rows)
+    {
+        const QString strSubject = DeviceTextToQString(
+            reinterpret_cast<const char*>(m_struCertificates.data() + row.nOffset), SUBJECT_BYTES, true);
+        const bool bHeld = !strSubject.isEmpty();
+        if (bHeld || row.pSubject->isReadOnly())
+            row.pSubject->setPlainText(strSubject);
+        row.pSubject->setReadOnly(bHeld);
+        row.pCreate->setEnabled(!bHeld && m_fnWriteCertificates != nullptr);
+        row.pRemove->setEnabled(bHeld && m_fnWriteCertificates != nullptr);
+    }
+}
+
+void CHTTPSCfg::WriteSubject(size_t nOffset, bool bCreate, QTextEdit* pSubject)
+{
+    using namespace HttpsRecord;
+    QWidget* pNear = pSubject;
+    const std::string strBytes =
+        bCreate ? QStringToStdString(pSubject->toPlainText().trimmed(), true) : std::string();
+    QString strRefusal;
+    if (bCreate && strBytes.empty())
+        strRefusal = tr("Subject name cannot be empty.");
+    else if (strBytes.size() >= SUBJECT_BYTES)
+        strRefusal = tr("Subject name is too long.");
+    if (!strRefusal.isEmpty())
+    {
+        CToolTip::ShowText(pNear->mapToGlobal(QPoint(0, 0)), strRefusal, pNear);
+        return;
+    }
+    CertificateRecord record = m_struCertificates;
+    std::fill_n(record.begin() + static_cast<std::ptrdiff_t>(nOffset), SUBJECT_BYTES, uint8_t{0});
+    std::copy(strBytes.begin(), strBytes.end(), record.begin() + static_cast<std::ptrdiff_t>(nOffset));
+    if (!m_fnWriteCertificates || m_fnWriteCertificates(record) != 0)
+    {
+        CToolTip::ShowText(pNear->mapToGlobal(QPoint(0, 0)), tr("Failed to save the certificate."), pNear);
+        return;
+    }
+    m_struCertificates = record;
+    ShowCertificates();
+}
+
+void CHTTPSCfg::OnCreateSelfSignedClicked()
+{
+    WriteSubject(HttpsRecord::SELF_SIGNED, true, m_ptextEdit_SelfSigned);
+}
+
+void CHTTPSCfg::OnRemoveSelfSignedClicked()
+{
+    WriteSubject(HttpsRecord::SELF_SIGNED, false, m_ptextEdit_SelfSigned);
+}
+
+void CHTTPSCfg::OnCreateRequestClicked()
+{
+    WriteSubject(HttpsRecord::REQUEST, true, m_ptextEdit_Request);
+}
+
+void CHTTPSCfg::OnRemoveRequestClicked()
+{
+    WriteSubject(HttpsRecord::REQUEST, false, m_ptextEdit_Request);
+}

@@ -2,6 +2,10 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <array>
+#include <cstdint>
+#include <functional>
+
 class CPathComboBox;
 class CPushButton;
 class QCheckBox;
@@ -9,16 +13,30 @@ class QLineEdit;
 class QTextEdit;
 class QToolButton;
 
-// The device's HTTPS service: on or off, its port and its certificates. No record holds these here:
-// OK closes the dialog as Cancel does, nothing is sent, and the certificate buttons, which have no
-// action yet, are disabled.
+// The device's HTTPS service: on or off, its port and its certificates. The opener copies the device's
+// service record and certificate record in, gives the dialog the call that writes the certificate
+// record, calls ShowSettings and runs the dialog. OK writes the edited fields of the service record and
+// accepts; the certificate buttons act on the device at once (create or remove the self-signed
+// certificate and the certificate request under the subject typed). Installing a signed certificate
+// has no device call here: its row stays disabled.
 class CHTTPSCfg : public CBaseDialog
 {
     Q_OBJECT
 
 public:
+    static constexpr size_t RECORD_BYTES = 64;
+    static constexpr size_t CERTIFICATE_BYTES = 512;
+    using CertificateRecord = std::array<uint8_t, CERTIFICATE_BYTES>;
+
     explicit CHTTPSCfg(QWidget* pParent = nullptr);
     ~CHTTPSCfg() override;
+
+    void ShowSettings();
+
+    std::array<uint8_t, RECORD_BYTES> m_struHttpsCfg{};
+    CertificateRecord m_struCertificates{};
+    // Writes the certificate record to the device: 0 or the error.
+    std::function<int(const CertificateRecord&)> m_fnWriteCertificates;
 
     QCheckBox* m_pcheckBox_HTTPS = nullptr;
     QLineEdit* m_plineEdit_HTTPSPort = nullptr;
@@ -36,4 +54,12 @@ public slots:
     void OnHTTPSStateChanged(int iState);
     void OnSlotSettings();
     void OnCreateSelfSignedClicked();
+    void OnRemoveSelfSignedClicked();
+    void OnCreateRequestClicked();
+    void OnRemoveRequestClicked();
+
+private:
+    void ShowCertificates();
+    // Writes the certificate record with the subject at nOffset: the one typed, or none to remove it.
+    void WriteSubject(size_t nOffset, bool bCreate, QTextEdit* pSubject);
 };

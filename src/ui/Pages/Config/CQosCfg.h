@@ -2,18 +2,28 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <array>
+#include <cstdint>
+
 class QCheckBox;
 class QLineEdit;
 
 // The device's traffic marking: QoS on or off and the DSCP of management, alarm, video and audio
-// traffic. No record holds these here: OK closes the dialog as Cancel does and nothing is sent.
+// traffic. The opener copies the device's record in, calls ShowSettings and runs the dialog; OK refuses
+// an empty mark while QoS is on, writes the edited fields into the record and accepts.
 class CQosCfg : public CBaseDialog
 {
     Q_OBJECT
 
 public:
+    static constexpr size_t RECORD_BYTES = 64;
+
     explicit CQosCfg(QWidget* pParent = nullptr);
     ~CQosCfg() override;
+
+    void ShowSettings();
+
+    std::array<uint8_t, RECORD_BYTES> m_struQosCfg{};
 
     QCheckBox* m_pcheckBox_Qos = nullptr;
     QLineEdit* m_plineEdit_ManageDSCP = nullptr;
@@ -24,4 +34,7 @@ public:
 public slots:
     void OnSlotSettings();
     void OnQosStateChanged(int iState);
+
+private:
+    std::array<QLineEdit*, 4> Marks() const;
 };

@@ -16,9 +16,11 @@
 #include "Public/UiUtilities.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -81,9 +83,15 @@ CRaidConfigDlg::CRaidConfigDlg(int32_t lUserID, QWidget* pParent)
         {ui.m_pPhysicalDiskList, {80, 100, 100, 80, 80, 140}},
         {ui.m_pArrayList, {40, 80, 100, 80, 60, 60, 60, 80}},
         {ui.m_pVirtualDiskList, {40, 100, 100, 80, 80, 80, 80}}};
+    // A column is never narrower than its header's text, in the font the style sheet gives it.
     for (const auto& [pTable, vecWidths] : widths)
+    {
+        pTable->header()->ensurePolished();
         for (size_t i = 0; i < vecWidths.size(); ++i)
-            pTable->setColumnWidth(static_cast<int>(i), vecWidths[i]);
+            pTable->setColumnWidth(
+                static_cast<int>(i),
+                std::max(vecWidths[i], pTable->header()->sectionSizeHint(static_cast<int>(i))));
+    }
 
     connect(CloseButton(), &QAbstractButton::clicked, this, &CRaidConfigDlg::OnClose);
     connect(ui.m_pQuickCfgBtn, &QAbstractButton::clicked, this, &CRaidConfigDlg::OnQuickConfigClick);

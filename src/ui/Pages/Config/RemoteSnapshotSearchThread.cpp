@@ -157,13 +157,14 @@ void RemoteSnapshotSearchThread::run()
     std::vector<Vexmira::tagRemotePicture*> vecPictures;
     m_pSearch->SetDevice(lUserID, iChannel);
     const bool bFound = m_pSearch->Search(&vecPictures, i64Start, i64Stop, iType, std::string());
-    if (m_handOff.IsStopped())
-        return;
+    // A search ended by Stop failed as well: the owner hears of it like any other failure.
     if (!bFound)
     {
         emit SignalSnapshotSearchException(2);
         return;
     }
+    if (m_handOff.IsStopped())
+        return;
     const int iTotal = static_cast<int>(vecPictures.size());
     if (iTotal == 0)
     {
