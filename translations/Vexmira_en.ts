@@ -4043,6 +4043,10 @@
         <source>HTTPS Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Read parameters failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
@@ -10488,18 +10492,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Motion detection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tampering detection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video loss detection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PTZ settings modified, do you want to save now?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10585,6 +10577,18 @@
     </message>
     <message>
         <source>Record configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampering settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss settings modified, do you want to save now?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17756,6 +17760,10 @@ Settings</source>
     </message>
     <message>
         <source>Save successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete the user in use.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
