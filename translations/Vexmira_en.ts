@@ -4079,6 +4079,10 @@
         <source>The file is not firmware for this device; it keeps the firmware it runs.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Read parameters failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
@@ -10548,18 +10552,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Motion detection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tampering detection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video loss detection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PTZ settings modified, do you want to save now?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10645,6 +10637,18 @@
     </message>
     <message>
         <source>Record configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampering settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss settings modified, do you want to save now?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17840,6 +17844,10 @@ Settings</source>
     </message>
     <message>
         <source>HTTPS Param Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete the user in use.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

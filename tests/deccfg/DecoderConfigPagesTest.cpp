@@ -497,3 +497,68 @@ TEST_F(DecoderPageEdges, TheLibrarysDdnsDialogAsksForThePasswordTwice)
 }
 
 } // namespace
+
+namespace
+{
+
+using Wallux::CDecoderConfig;
+
+// A page whose read the decoder refused shows so and stays disabled; what its widgets hold is neither
+// written nor counted as an edit when closing.
+TEST_F(DecoderPageEdges, ARefusedReadLeavesItsPageDisabledAndUnwritten)
+{
+    struct Case
+    {
+        int iRow;
+        uint32_t nGet;
+        std::function<void(Ui_DecodeWndConfig&)> edit;
+    } cases[] = {
+        {CDecoderConfig::ROW_EXCEPTION, 1034,
+         [](Ui_DecodeWndConfig& ui) { ui.m_pExceptioncheckBox_Audio->toggle(); }},
+        {CDecoderConfig::ROW_OTHER, 1036,
+         [](Ui_DecodeWndConfig& ui) { ui.m_pcomboBox_Databits->setCurrentIndex(1); }},
+    };
+    int iHost = 80;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.iRow);
+        int id = -1;
+        const auto hDecoder = AddProfile(701, "192.0.2." + std::to_string(iHost++), &id);
+        const std::vector<uint8_t> vecBefore = Peek(id, c.nGet);
+        std::vector<std::string> vecSets{"not saved"};
+        QStringList lstQuestions{"not closed"};
+        ASSERT_TRUE(RunDialog(hDecoder,
+                              [&](CDecoderConfig& dialog)
+                              {
+                                  Ui_DecodeWndConfig& ui = Form(dialog);
+                                  QuadrelSim::Fault fault;
+                                  fault.function = "QDR_GetDVRConfig";
+                                  fault.error = 7;
+                                  fault.command = c.nGet;
+                                  QuadrelSim::InjectFault(fault);
+                                  {
+                                      CDecoderAnswers answers;
+                                      ShowPage(dialog, c.iRow);
+                                      EXPECT_EQ(answers.Notices(), QStringList{"Read parameters failed."});
+                                  }
+                                  EXPECT_FALSE(ui.m_pStackedWidget->widget(c.iRow)->isEnabled());
+                                  c.edit(ui);
+                                  QuadrelSim::ClearJournal();
+                                  {
+                                      CDecoderAnswers answers;
+                                      Save(dialog);
+                                      vecSets = JournalSets();
+                                  }
+                                  CDecoderAnswers answers;
+                                  Close(dialog);
+                                  lstQuestions = answers.Questions();
+                              }));
+        EXPECT_EQ(vecSets, std::vector<std::string>{});
+        EXPECT_EQ(lstQuestions, QStringList{});
+        EXPECT_EQ(Peek(id, c.nGet), vecBefore);
+        QuadrelSim::ClearFaults();
+        Mgr().Clear(); // the next case's decoder takes the name again
+    }
+}
+
+} // namespace

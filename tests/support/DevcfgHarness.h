@@ -23,8 +23,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Answers every message and question box with OK while it lives, keeping their texts in order.
@@ -151,6 +153,22 @@ protected:
     }
 
     static Ui::DeviceWndConfig& Form(CDeviceConfig& dialog) { return *dialog.Form(); }
+
+    // A byte of a page's record changed in its working copy, as an edit of the page would.
+    static void Edit(CDeviceConfig& dialog, int iRow, const char* pszRecord, size_t nOffset, uint8_t uValue)
+    {
+        for (const PageRecord& record : std::as_const(dialog).Page(iRow).records)
+        {
+            if (std::strcmp(record.pszName, pszRecord) != 0)
+                continue;
+            const CRecordView view = record.view();
+            ASSERT_FALSE(view.IsEmpty()) << pszRecord;
+            ASSERT_LT(nOffset, view.nSize);
+            view.pWorking[nOffset] = uValue;
+            return;
+        }
+        ADD_FAILURE() << "no record " << pszRecord;
+    }
 
     // The list row as an operator clicks it.
     static void ShowPage(CDeviceConfig& dialog, int iRow) { Form(dialog).m_pListWidget->setCurrentRow(iRow); }

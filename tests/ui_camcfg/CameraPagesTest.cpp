@@ -294,4 +294,34 @@ TEST_F(DetectionOutputs, OutputsAndCamerasAreListedByWhatTheyStandFor)
     EXPECT_EQ(pRecord->model()->index(0, 0).data().toString().toStdString(), "Camera01");
 }
 
+// Leaving a changed detection page asks with the page's own name.
+TEST_F(DetectionOutputs, LeavingAChangedDetectionPageAsksByItsName)
+{
+    struct Case
+    {
+        const char* pszButton;
+        const char* pszBox;
+        const char* pszQuestion;
+    } cases[] = {
+        {"btnMotion", "m_pcheckBox_Motion", "Motion settings modified, do you want to save now?"},
+        {"btnCover", "m_pcheckBox_Cover", "Tampering settings modified, do you want to save now?"},
+        {"btnVideoLoss", "m_pcheckBox_VideoLoss", "Video Loss settings modified, do you want to save now?"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszButton);
+        auto pPage = Open(c.pszButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pPage->PreviewWnd()->IsReady(); }, 5000));
+        auto* pBox = pPage->findChild<QCheckBox*>(c.pszBox);
+        ASSERT_NE(pBox, nullptr);
+        const bool bWas = pBox->isChecked();
+        // On its box: the label may not reach the middle of a wide check box.
+        QTest::mouseClick(pBox, Qt::LeftButton, {}, QPoint(6, pBox->height() / 2));
+        ASSERT_NE(pBox->isChecked(), bWas);
+        CQuestionAnswerer answerer(0);
+        QTest::mouseClick(PageForm(*pPage).btnPicture, Qt::LeftButton);
+        EXPECT_EQ(answerer.Asked(), QStringList{c.pszQuestion});
+    }
+}
+
 } // namespace

@@ -22,22 +22,6 @@ using Row = CDeviceConfig;
 class DeviceConfigSaveTest : public CDevcfgFixture
 {
 protected:
-    // A byte of a page's record changed in its working copy, as an edit of the page would.
-    static void Edit(CDeviceConfig& dialog, int iRow, const char* pszRecord, size_t nOffset, uint8_t uValue)
-    {
-        for (const PageRecord& record : std::as_const(dialog).Page(iRow).records)
-        {
-            if (std::strcmp(record.pszName, pszRecord) != 0)
-                continue;
-            const CRecordView view = record.view();
-            ASSERT_FALSE(view.IsEmpty()) << pszRecord;
-            ASSERT_LT(nOffset, view.nSize);
-            view.pWorking[nOffset] = uValue;
-            return;
-        }
-        ADD_FAILURE() << "no record " << pszRecord;
-    }
-
     // The user table with the device's login user ("admin") in entry 0, holding the remote parameter
     // right or not.
     static void SeedUsers(int id, bool bRemoteParameters)

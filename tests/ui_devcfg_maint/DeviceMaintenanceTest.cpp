@@ -73,7 +73,21 @@ protected:
                          [&] { return Form(dialog).m_ppushButton_Update->isEnabled(); });
     }
 
+    // The chooser's own question whether to replace a file is answered Yes.
+    void AnswerReplaceWithYes()
+    {
+        QObject::connect(&m_replace, &QTimer::timeout,
+                         []
+                         {
+                             auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                             if (pBox != nullptr && pBox->button(QMessageBox::Yes) != nullptr)
+                                 pBox->button(QMessageBox::Yes)->click();
+                         });
+        m_replace.start(10);
+    }
+
     QTemporaryDir m_dir{QDir::tempPath() + "/maint test XXXXXX"};
+    QTimer m_replace;
     QString m_strFolder;
 };
 
@@ -285,16 +299,7 @@ TEST_F(DeviceMaintenanceTest, RebootAndFactoryResetTellTheirRefusals)
 TEST_F(DeviceMaintenanceTest, TheExportMakesAPrivateFileAndRefusesALink)
 {
     const auto hDevice = AddProfileDevice(196, "192.0.2.142");
-    // The chooser's own question whether to replace a file is answered Yes.
-    QTimer overwrite;
-    QObject::connect(&overwrite, &QTimer::timeout,
-                     []
-                     {
-                         auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                         if (pBox != nullptr && pBox->button(QMessageBox::Yes) != nullptr)
-                             pBox->button(QMessageBox::Yes)->click();
-                     });
-    overwrite.start(10);
+    AnswerReplaceWithYes();
     ASSERT_TRUE(RunDialog(hDevice,
                           [&](CDeviceConfig& dialog)
                           {
@@ -324,6 +329,33 @@ TEST_F(DeviceMaintenanceTest, TheExportMakesAPrivateFileAndRefusesALink)
                               ASSERT_TRUE(target.open(QIODevice::ReadOnly));
                               EXPECT_EQ(target.readAll(), "keep");
                           }));
+}
+
+// An export the device refuses leaves the file it was to replace as it was, and nothing beside it.
+TEST_F(DeviceMaintenanceTest, AFailedExportKeepsTheOldFile)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.151");
+    AnswerReplaceWithYes();
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ChooserScript::s_strAnswer = m_dir.filePath("kept.bin");
+            WriteFile("kept.bin", "old export");
+            QuadrelSim::FailNext("QDR_GetConfigFile", 7);
+            QTest::mouseClick(Form(dialog).m_pExportCfgBtn, Qt::LeftButton);
+            EXPECT_TRUE(WaitNotice("Export Remote config file failed!"));
+            QFile kept(m_dir.filePath("kept.bin"));
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), "old export");
+            QDir folder(m_dir.path());
+            EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"kept.bin"});
+            // The next export replaces it whole.
+            QTest::mouseClick(Form(dialog).m_pExportCfgBtn, Qt::LeftButton);
+            EXPECT_TRUE(WaitNotice("Export Remote config file successful!"));
+            EXPECT_GT(QFileInfo(m_dir.filePath("kept.bin")).size(), 10);
+            EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"kept.bin"});
+        }));
 }
 
 TEST_F(DeviceMaintenanceTest, ImportTellsWhetherTheDeviceReboots)

@@ -347,6 +347,22 @@ TEST_F(NetDialogEdges, NtpZonesServersAndLimits)
     EXPECT_EQ("Port range is 1 to 65535.", PressOk(custom));
 }
 
+// OK without an edit gives the record back byte for byte, an enable mark other than 1 included.
+TEST_F(NetDialogEdges, NtpOkWithoutEditsKeepsEveryByte)
+{
+    CNTPSettings dialog;
+    Put(dialog.m_struNTPCfg, 0, "pool.ntp.org", 64);
+    WriteRecordField(dialog.m_struNTPCfg, 64, 2, 60);
+    dialog.m_struNTPCfg[66] = 2;
+    WriteRecordField(dialog.m_struNTPCfg, 70, 2, 123);
+    const auto before = dialog.m_struNTPCfg;
+    dialog.ShowSettings();
+    dialog.show();
+    EXPECT_TRUE(dialog.m_pcheckBox_Enable->isChecked());
+    EXPECT_EQ("", PressOk(dialog));
+    EXPECT_EQ(before, dialog.m_struNTPCfg);
+}
+
 TEST_F(NetDialogEdges, DaylightSavingRowsStoreTheirIndexAndKeepWhatTheyCannotShow)
 {
     CDSTSettings dialog;

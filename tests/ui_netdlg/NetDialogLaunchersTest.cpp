@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -241,6 +242,56 @@ TEST_F(NetDialogLaunchers, BonjourQosAndHttpsAreSavedAndShownAgain)
                                 EXPECT_FALSE(https.m_pBtnCertificateUpload->isEnabled());
                             });
                   }));
+}
+
+// The dialog shows the PPPoE block the save will send, as it stands: of the multi-card record in
+// "Multiple Settings", of the network record otherwise, with the last accepted edit in it.
+TEST_F(NetDialogLaunchers, PppoeOpensOnTheBlockOfTheWorkMode)
+{
+    const std::string strAddress = "192.0.2.88";
+    QuadrelSim::DeviceSetup setup = ProfileSetup(196, strAddress);
+    setup.networkCards = 2;
+    setup.bonding = 0;
+    const int id = AddWorld(setup);
+    const auto hDevice = AddByAddress("pppoe cards", strAddress);
+    const auto putUser = [id](uint32_t nCommand, size_t nBlock, const char* pszUser)
+    {
+        std::vector<uint8_t> vecRecord = Peek(id, nCommand);
+        std::memset(vecRecord.data() + nBlock + 4, 0, 32);
+        std::memcpy(vecRecord.data() + nBlock + 4, pszUser, std::strlen(pszUser));
+        ASSERT_TRUE(QuadrelSim::PokeConfig(id, nCommand, -1, vecRecord));
+    };
+    putUser(1000, 1696, "net-dialer");
+    putUser(1161, 3628, "card-dialer");
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, Row::ROW_NETWORK);
+                              FillValid(dialog, true);
+                              Ui::DeviceWndConfig& ui = Form(dialog);
+                              ASSERT_EQ(ui.m_pNetWorkModeComboBox->currentIndex(), 2);
+                              const auto shownUser = [&](const char* pszEdit)
+                              {
+                                  QString strShown;
+                                  EXPECT_TRUE(RunService(dialog, ui.pPPOEBtn,
+                                                         [&](CBaseDialog& sub)
+                                                         {
+                                                             auto& pppoe = static_cast<CPPPOESettings&>(sub);
+                                                             strShown = pppoe.m_plineEdit_User->text();
+                                                             if (pszEdit == nullptr)
+                                                                 return;
+                                                             pppoe.m_pcheckBox_Enable->setChecked(false);
+                                                             pppoe.m_plineEdit_User->setText(pszEdit);
+                                                             QTest::mouseClick(pppoe.OkButton(),
+                                                                               Qt::LeftButton);
+                                                         }));
+                                  return strShown;
+                              };
+                              EXPECT_EQ(shownUser("card-edited"), "card-dialer");
+                              EXPECT_EQ(shownUser(nullptr), "card-edited");
+                              ui.m_pNetWorkModeComboBox->setCurrentIndex(0);
+                              EXPECT_EQ(shownUser(nullptr), "net-dialer");
+                          }));
 }
 
 } // namespace

@@ -165,6 +165,35 @@ TEST_F(NVRSaveClose, AnAdministratorRemovesAnAccount)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecUsers.data() + 4)), "admin");
 }
 
+// The first entry of a table without types is the NVR's administrator under any name: it is not
+// removed, and the table the NVR keeps still has it.
+TEST_F(NVRSaveClose, TheUntypedFirstAccountIsKeptUnderAnyName)
+{
+    QuadrelSim::DeviceSetup setup = NVRSetup();
+    std::vector<int> vecAllRights;
+    for (int i = 0; i < 32; ++i)
+        vecAllRights.push_back(i);
+    setup.users = {{"root", "Root-pw-1", 255, {}}, {"admin", NvrPassword, 2, vecAllRights}};
+    const int id = AddMainNVR(setup);
+    const std::vector<uint8_t> vecBefore = Peek(id, 1006);
+    ASSERT_TRUE(RunConfig(
+        [&](CNVRConfig& dialog)
+        {
+            Ui::NVRWndConfig& ui = Form(dialog);
+            ShowPage(dialog, Row::ROW_USER);
+            ASSERT_EQ(ui.m_pUserTreeView->GetRowCount(), 2);
+            ui.m_pUserTreeView->setCurrentIndex(ui.m_pUserTreeView->GetIndex(0, 0));
+            EXPECT_FALSE(ui.m_pUserRemoveBtn->isEnabled());
+            CNVRBoxes boxes;
+            dialog.DeleteRemoteUser();
+            EXPECT_EQ(LastNotice(), "Can not delete administrator.");
+            EXPECT_EQ(ui.m_pUserTreeView->GetRowCount(), 2);
+            Save(dialog);
+            EXPECT_EQ(JournalSets(), std::vector<std::string>{});
+        }));
+    EXPECT_EQ(Peek(id, 1006), vecBefore);
+}
+
 TEST_F(NVRSaveClose, OnlyTheFailedItemsAreReportedAndAreSentAgain)
 {
     AddMainNVR();

@@ -1954,6 +1954,10 @@
         <source>Import Remote config file successful!Take effect after reboot</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Read parameters failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wallux::CDecoderResolutionCfg</name>

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 class CRemotePlayWnd;
@@ -334,6 +335,8 @@ private:
     // The User page's rows and the remote-user dialog's inputs.
     void ShowUserRow(int iRow, int iEntry, bool bAppended);
     int CurrentUserEntry() const;
+    // The account of the dialog's login; empty when the NVR is gone.
+    std::string LoginUserName() const;
     void PrepareRemoteUser(CRemoteUser& dialog, int iMode) const;
     void ConnectSignals();
     void AskReboot();

@@ -53,8 +53,6 @@ constexpr size_t ADV_ALARM_PORT = 432;
 
 // The user table.
 using namespace UserTableLayout;
-constexpr uint8_t LEVEL_ADMINISTRATOR = 2;
-constexpr uint8_t LEVEL_NONE = 0xFF;
 
 // The level text of an entry; bAppended: the row Add appends, which shows "Guest" for no level.
 QString LevelText(uint8_t byLevel, int iEntry, bool bAppended = false)
@@ -72,11 +70,6 @@ QString LevelText(uint8_t byLevel, int iEntry, bool bAppended = false)
     default:
         return {};
     }
-}
-
-bool IsAdministrator(uint8_t byLevel, int iEntry)
-{
-    return byLevel == LEVEL_ADMINISTRATOR || (byLevel == LEVEL_NONE && iEntry == 0);
 }
 
 QString Ipv4Text(std::span<const uint8_t> block, size_t nOffset)
@@ -274,6 +267,20 @@ void CNVRConfig::ShowUserRow(int iRow, int iEntry, bool bAppended)
     pView->SetItemText(iRow, 3, MacText(users, nAt + USER_MAC));
 }
 
+std::string CNVRConfig::LoginUserName() const
+{
+    try
+    {
+        const Vexmira::CHandle<Vexmira::CNVR> hNVR =
+            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID);
+        return hNVR.IsEmpty() ? std::string() : std::string(hNVR->GetInfo()->UserName);
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return std::string(); // the NVR went meanwhile
+    }
+}
+
 void CNVRConfig::ShowDeviceInfo_User()
 {
     Ui::NVRWndConfig& ui = *m_pUi;
@@ -415,8 +422,7 @@ void CNVRConfig::ModifyRemoteUser()
     if (iEntry < 0)
         return;
     const std::span<uint8_t> users = m_UserCfg.Working();
-    const int iMode =
-        !m_bManageAllUsers ? 3 : (IsAdministrator(users[UserAt(iEntry) + USER_LEVEL], iEntry) ? 2 : 1);
+    const int iMode = !m_bManageAllUsers ? 3 : (IsAdministrator(users, iEntry) ? 2 : 1);
     CRemoteUser dialog(this);
     PrepareRemoteUser(dialog, iMode);
     std::memcpy(dialog.m_struUserInfo.data(), users.data() + UserAt(iEntry), USER_ENTRY);
@@ -435,10 +441,10 @@ void CNVRConfig::DeleteRemoteUser()
     if (iEntry < 0)
         return;
     const std::span<uint8_t> users = m_UserCfg.Working();
-    if (users[UserAt(iEntry) + USER_LEVEL] == LEVEL_ADMINISTRATOR)
+    if (const char* pszRefusal = UserRemovalRefusal(CheckUserRemoval(users, iEntry, LoginUserName())))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", "Can not delete administrator."), this, false);
+            QCoreApplication::translate("QObject", pszRefusal), this, false);
         return;
     }
     if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user?"), this) != 1)
@@ -463,6 +469,9 @@ void CNVRConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&
         return;
     }
     const QModelIndex current = ui.m_pUserTreeView->currentIndex();
-    ui.m_pUserRemoveBtn->setEnabled(!current.isValid() ||
-                                    ui.m_pUserTreeView->GetItemText(current.row(), 0) != "admin");
+    const int iEntry = CurrentUserEntry();
+    ui.m_pUserRemoveBtn->setEnabled(
+        !current.isValid() || (ui.m_pUserTreeView->GetItemText(current.row(), 0) != "admin" &&
+                               (iEntry < 0 || CheckUserRemoval(m_UserCfg.Working(), iEntry,
+                                                               LoginUserName()) == UserRemoval::Allowed)));
 }

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -185,18 +187,26 @@ public:
     }
 
     // A line edit over an 8-bit text of nWidth bytes that a full field leaves without terminator, in the
-    // device's code page. Written on a character boundary; compared as the field would keep it.
+    // device's code page. Written on a character boundary; compared as the field would keep it. A text
+    // left as shown keeps the stored bytes, also those the text cannot give back exactly (bytes of
+    // another code page, a character cut at the field's end).
     CFieldBinding& FixedText(QLineEdit* pEdit, size_t nOffset, size_t nWidth) requires BYTE_RECORD
     {
-        return Add({[pEdit, nOffset, nWidth](const Record& record)
+        auto pShown = std::make_shared<std::optional<QString>>();
+        return Add({[pEdit, nOffset, nWidth, pShown](const Record& record)
                     {
                         if (nOffset <= record.size() && nWidth <= record.size() - nOffset)
+                        {
                             pEdit->setText(FixedTextToQString(
                                 reinterpret_cast<const char*>(record.data() + nOffset), nWidth));
+                            *pShown = pEdit->text();
+                        }
                     },
-                    [pEdit, nOffset, nWidth](const Record& record)
+                    [pEdit, nOffset, nWidth, pShown](const Record& record)
                     {
                         if (nOffset > record.size() || nWidth > record.size() - nOffset)
+                            return false;
+                        if (pShown->has_value() && pEdit->text() == **pShown)
                             return false;
                         const auto* pField = reinterpret_cast<const char*>(record.data() + nOffset);
                         return KeptFieldText(pEdit->text(), nWidth) !=

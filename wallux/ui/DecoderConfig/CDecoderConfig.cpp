@@ -157,8 +157,13 @@ void CDecoderConfig::DescribePages()
     Page(ROW_NETWORK)
         .Add(Record("Network", m_struNetCfg, &App::GetNetCfg, &App::SetNetCfg, &m_iSaveRetNetwork))
         .Reboot(RebootRule::Needed, [this] { return DeviceType() == TYPE_CARD_SERVER; });
-    Page(ROW_NETWORK).Add(Record("NTP", m_struNTPCfg, &App::GetNTPCfg, &App::SetNTPCfg, &m_iSaveRetNTP));
-    Page(ROW_NETWORK).Add(Record("DDNS", m_struDDNSCfg, &App::GetDDNSCfg, &App::SetDDNSCfg, &m_iSaveRetDDNS));
+    // Without NTP or DDNS the page still works: their launchers stay off.
+    Page(ROW_NETWORK)
+        .Add(Record("NTP", m_struNTPCfg, &App::GetNTPCfg, &App::SetNTPCfg, &m_iSaveRetNTP))
+        .Optional();
+    Page(ROW_NETWORK)
+        .Add(Record("DDNS", m_struDDNSCfg, &App::GetDDNSCfg, &App::SetDDNSCfg, &m_iSaveRetDDNS))
+        .Optional();
     // The alarm lists go whole: outputs first, then inputs, whose changed alarm type needs a restart.
     PageRecord& outputs =
         Page(ROW_ALARM).Add(Record("Alarm Out", m_struAlarmOutCfg, nullptr, nullptr, &m_iSaveRetAlarmOut));
@@ -426,7 +431,13 @@ bool CDecoderConfig::GetFirstDeviceConfig()
     const std::span<const uint8_t> device = m_struDeviceCfg.Working();
     if (DeviceType() == TYPE_UNSET && device[DEVICE_SERIAL + 3] == '6' && device[DEVICE_SERIAL + 4] == '4')
         WriteRecordField(m_struDeviceCfg.Working(), DEVICE_TYPE, 2, TYPE_DECODER_701);
-    m_remoteConfig.GetAlarmOutCfg(m_lUserID, &m_struAlarmOutCfg.working, &m_struIPAlarmOutCfg);
+    const int iOutputs =
+        m_remoteConfig.GetAlarmOutCfg(m_lUserID, &m_struAlarmOutCfg.working, &m_struIPAlarmOutCfg);
+    for (PageRecord& row : Page(ROW_ALARM).records)
+    {
+        if (!row.get)
+            row.TakeReadResult(iOutputs);
+    }
     m_remoteConfig.GetIPParaCfgLegacy(m_lUserID, &m_struIPParaCfg);
     m_struDeviceCfg.TakeFetched();
     m_struAlarmOutCfg.TakeFetched();
@@ -438,14 +449,30 @@ bool CDecoderConfig::GetDeviceConfig_General()
     return true;
 }
 
-bool CDecoderConfig::GetDeviceConfig_Network()
+void CDecoderConfig::ReadPage(int iRow)
 {
-    for (PageRecord& row : Page(ROW_NETWORK).records)
+    for (PageRecord& row : Page(iRow).records)
     {
-        if (row.get)
-            row.get(-1, nullptr);
+        if (row.get && row.Applies())
+            row.TakeReadResult(row.get(-1, nullptr));
         row.view().TakeFetched();
     }
+}
+
+bool CDecoderConfig::GetDeviceConfig_Network()
+{
+    ReadPage(ROW_NETWORK);
+    const auto read = [this](const CRecordView& record)
+    {
+        for (const PageRecord& row : Page(ROW_NETWORK).records)
+        {
+            if (row.view().pWorking == record.pWorking)
+                return !row.bReadFailed;
+        }
+        return false;
+    };
+    m_pUi->pNTPBtn->setEnabled(read(CRecordView::Of(m_struNTPCfg)));
+    m_pUi->pDDNSBtn->setEnabled(read(CRecordView::Of(m_struDDNSCfg)));
     const std::span<const uint8_t> net = m_struNetCfg.Working();
     std::memcpy(m_struNetAdvance.data(), net.data() + 1052, 144);
     std::memcpy(m_struNetAdvance.data() + 144, net.data() + 1196, 144);
@@ -456,22 +483,19 @@ bool CDecoderConfig::GetDeviceConfig_Network()
 
 bool CDecoderConfig::GetDeviceConfig_Alarm()
 {
-    m_remoteConfig.GetAlarmInCfg(m_lUserID, &m_struAlarmInCfg.working, &m_struIPAlarmInCfg);
-    m_struAlarmInCfg.TakeFetched();
+    ReadPage(ROW_ALARM);
     return true;
 }
 
 bool CDecoderConfig::GetDeviceConfig_User()
 {
-    m_remoteConfig.GetUserCfg(m_lUserID, &m_struUserCfg.working);
-    m_struUserCfg.TakeFetched();
+    ReadPage(ROW_USER);
     return true;
 }
 
 bool CDecoderConfig::GetDeviceConfig_Exception()
 {
-    m_remoteConfig.GetExceptionCfg(m_lUserID, &m_struExceptionCfg.working);
-    m_struExceptionCfg.TakeFetched();
+    ReadPage(ROW_EXCEPTION);
     return true;
 }
 
@@ -482,11 +506,7 @@ bool CDecoderConfig::GetDeviceConfig_Log()
 
 bool CDecoderConfig::GetDeviceConfig_Other()
 {
-    for (PageRecord& row : Page(ROW_OTHER).records)
-    {
-        row.get(-1, nullptr);
-        row.view().TakeFetched();
-    }
+    ReadPage(ROW_OTHER);
     return true;
 }
 
@@ -497,7 +517,29 @@ bool CDecoderConfig::LoadOnce(bool& bUnloaded, bool (CDecoderConfig::*read)(), v
     (this->*read)();
     (this->*show)();
     bUnloaded = false;
+    DisableIfUnread(bUnloaded);
     return true;
+}
+
+bool CDecoderConfig::UnreadPage(const bool& bUnloaded) const
+{
+    for (const PageTable& page : m_aPages)
+    {
+        if (page.pFirst == &bUnloaded)
+            return page.ReadFailed();
+    }
+    return false;
+}
+
+void CDecoderConfig::DisableIfUnread(const bool& bUnloaded)
+{
+    for (const PageTable& page : m_aPages)
+    {
+        if (page.pFirst != &bUnloaded || !page.ReadFailed())
+            continue;
+        m_pUi->m_pStackedWidget->widget(page.iRow)->setEnabled(false);
+        ShowPopupInformation(tr("Read parameters failed."), this);
+    }
 }
 
 bool CDecoderConfig::ChangePagetoGeneral()
@@ -526,6 +568,7 @@ bool CDecoderConfig::ChangePagetoAlarm()
     connect(m_pUi->m_pcomboBox_AlarmIn, &QComboBox::currentIndexChanged, this, &CDecoderConfig::GetAlarmIn);
     connect(m_pUi->m_pcomboBox_AlarmOut, &QComboBox::currentIndexChanged, this, &CDecoderConfig::GetAlarmOut);
     m_bAlarmUnloaded = false;
+    DisableIfUnread(m_bAlarmUnloaded);
     return true;
 }
 
@@ -639,7 +682,7 @@ void CDecoderConfig::ClickSaveBtn()
 
 void CDecoderConfig::SetDeviceInfo()
 {
-    const std::pair<bool, void (CDecoderConfig::*)()> pages[] = {
+    const std::pair<const bool&, void (CDecoderConfig::*)()> pages[] = {
         {m_bGeneralUnloaded, &CDecoderConfig::SetDeviceInfo_General},
         {m_bNetworkUnloaded, &CDecoderConfig::SetDeviceInfo_Network},
         {m_bAlarmUnloaded, &CDecoderConfig::SetDeviceInfo_Alarm},
@@ -647,13 +690,13 @@ void CDecoderConfig::SetDeviceInfo()
         {m_bExceptionUnloaded, &CDecoderConfig::SetDeviceInfo_Exception},
         {m_bOtherUnloaded, &CDecoderConfig::SetDeviceInfo_Other}};
     for (const auto& [bUnloaded, set] : pages)
-        if (!bUnloaded)
+        if (!bUnloaded && !UnreadPage(bUnloaded))
             (this->*set)();
 }
 
 void CDecoderConfig::SaveDeviceInfo()
 {
-    const std::pair<bool, void (CDecoderConfig::*)()> pages[] = {
+    const std::pair<const bool&, void (CDecoderConfig::*)()> pages[] = {
         {m_bGeneralUnloaded, &CDecoderConfig::SaveDeviceInfo_General},
         {m_bNetworkUnloaded, &CDecoderConfig::SaveDeviceInfo_Network},
         {m_bAlarmUnloaded, &CDecoderConfig::SaveDeviceInfo_Alarm},
@@ -661,7 +704,7 @@ void CDecoderConfig::SaveDeviceInfo()
         {m_bExceptionUnloaded, &CDecoderConfig::SaveDeviceInfo_Exception},
         {m_bOtherUnloaded, &CDecoderConfig::SaveDeviceInfo_Other}};
     for (const auto& [bUnloaded, save] : pages)
-        if (!bUnloaded)
+        if (!bUnloaded && !UnreadPage(bUnloaded))
             (this->*save)();
 }
 
@@ -737,12 +780,13 @@ void CDecoderConfig::OnClose()
     bool bChanged = false;
     for (const PageTable& page : m_aPages)
     {
-        if (page.pFirst == nullptr || *page.pFirst)
+        if (page.pFirst == nullptr || *page.pFirst || page.ReadFailed())
             continue;
         for (const PageRecord& row : page.records)
             bChanged = bChanged || (row.bCompared && row.Applies() && row.Differs());
     }
-    bChanged = bChanged || m_struDeviceCfg.Differs() || m_struAlarmOutCfg.Differs();
+    bChanged = bChanged || m_struDeviceCfg.Differs() ||
+               (!Page(ROW_ALARM).ReadFailed() && m_struAlarmOutCfg.Differs());
     if (bChanged &&
         ShowWarnQuestionBox(tr("Information"), tr("Do you want to save the modified settings?"), this) == 1)
     {

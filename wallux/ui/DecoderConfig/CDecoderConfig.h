@@ -189,6 +189,12 @@ protected:
     // Writes every row of a loaded page in order.
     void WritePage(int iRow);
     bool LoadOnce(bool& bUnloaded, bool (CDecoderConfig::*read)(), void (CDecoderConfig::*show)());
+    // The rows of a page with a read of their own, each taking its fetched copy and its read's result.
+    void ReadPage(int iRow);
+    // The page of the load flag lacks a record it needs: its controls go off and the operator is told.
+    void DisableIfUnread(const bool& bUnloaded);
+    // The page of the load flag was loaded without a record it needs: it is neither read nor saved.
+    bool UnreadPage(const bool& bUnloaded) const;
     void DescribePages();
     void ConnectSignals();
     void SetHelpBanner(QLabel* pLabel, const QString& strFirst, const QString& strSecond);

@@ -204,7 +204,7 @@ bool CDecoderConfig::CheckValueValid()
         if (iNumber < 1 || iNumber > 255)
             return fail(tr("Device No. ranges is 1-255."));
     }
-    if (!m_bNetworkUnloaded)
+    if (!m_bNetworkUnloaded && !UnreadPage(m_bNetworkUnloaded))
     {
         if (!IsValidIPv4(ui.m_plineEdit_IPAddress->text().trimmed()))
             return fail(tr("IP address is not correct."));
@@ -223,7 +223,7 @@ bool CDecoderConfig::CheckValueValid()
         if (!strGateway.isEmpty() && strGateway != QLatin1String("0.0.0.0") && !IsValidIPv4(strGateway))
             return fail(tr("Default gateway is not correct."));
     }
-    if (!m_bAlarmUnloaded && DeviceType() != TYPE_CARD_SERVER &&
+    if (!m_bAlarmUnloaded && !UnreadPage(m_bAlarmUnloaded) && DeviceType() != TYPE_CARD_SERVER &&
         ui.m_plineEdit_AlarmInName->text().trimmed().contains(QLatin1Char('\'')))
         return fail(tr("Alarm name cannot contain the following symbol (')."));
     return true;

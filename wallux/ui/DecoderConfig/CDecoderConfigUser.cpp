@@ -4,6 +4,7 @@
 #include "CDecoderConfig.h"
 
 #include "Pages/Config/CRemoteUser.h"
+#include "Pages/Config/UserTableLayout.h"
 #include "Public/CSingleton.h"
 #include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
@@ -226,17 +227,16 @@ void CDecoderConfig::DeleteRemoteUser()
     if (iSlot < 0)
         return;
     uint8_t* pEntry = m_struUserCfg.working.data() + HEADER + ENTRY * static_cast<size_t>(iSlot);
-    // The administrators, the first account of a decoder without types, and the account this
-    // dialog is logged in with stay.
-    if (pEntry[USER_TYPE] == TYPE_ADMIN || (pEntry[USER_TYPE] == TYPE_UNTYPED && iSlot == 0))
+    switch (UserTableLayout::CheckUserRemoval(m_struUserCfg.Working(), iSlot, LoginAccount()))
     {
+    case UserTableLayout::UserRemoval::Administrator:
         ShowPopupInformation(tr("Can not delete administrator."), this);
         return;
-    }
-    if (SlotName(pEntry) == LoginAccount())
-    {
+    case UserTableLayout::UserRemoval::InUse:
         ShowPopupInformation(tr("Can not delete the user in use."), this);
         return;
+    case UserTableLayout::UserRemoval::Allowed:
+        break;
     }
     if (ShowWarnQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user?"), this) != 1)
         return;
@@ -263,7 +263,11 @@ void CDecoderConfig::OnSelectionChanged(const QItemSelection& /*selected*/,
     const QModelIndex current = ui.m_pUserTreeView->selectionModel()->currentIndex();
     const QString strName =
         current.isValid() ? current.sibling(current.row(), 0).data().toString() : QString();
-    ui.m_pUserRemoveBtn->setEnabled(strName != QLatin1String("admin"));
+    const int iSlot = FindUserSlot(strName);
+    ui.m_pUserRemoveBtn->setEnabled(
+        strName != QLatin1String("admin") &&
+        (iSlot < 0 || UserTableLayout::CheckUserRemoval(m_struUserCfg.Working(), iSlot, LoginAccount()) ==
+                          UserTableLayout::UserRemoval::Allowed));
 }
 
 } // namespace Wallux

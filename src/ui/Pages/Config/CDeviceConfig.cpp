@@ -1,5 +1,6 @@
 #include "CDeviceConfig.h"
 
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
@@ -288,10 +289,11 @@ void CDeviceConfig::InitialControls()
 
 void CDeviceConfig::InitialMembers()
 {
-    for (const PageTable& table : m_aPages)
+    for (PageTable& table : m_aPages)
     {
-        for (const PageRecord& record : table.records)
+        for (PageRecord& record : table.records)
         {
+            record.bReadFailed = false;
             const CRecordView view = record.view ? record.view() : CRecordView();
             if (!view.IsEmpty())
             {
@@ -357,8 +359,12 @@ bool CDeviceConfig::GetFirstDeviceConfig()
             m_bNICSelect = true;
         m_mapDynChanAbility[iChannel] = ability;
     }
-    m_pRemoteConfigApp->GetAlarmOutCfg(m_lUserID, &m_struAlarmOutCfg.working, &m_struIPAlarmOutCfg.working,
-                                       &m_struAlarmOutHolidayCfg.working);
+    const bool bAlarmOuts = m_pRemoteConfigApp->GetAlarmOutCfg(m_lUserID, &m_struAlarmOutCfg.working,
+                                                               &m_struIPAlarmOutCfg.working,
+                                                               &m_struAlarmOutHolidayCfg.working) == 0;
+    MarkReadByFrame(ROW_ALARM, m_struAlarmOutCfg.working.data(), bAlarmOuts);
+    MarkReadByFrame(ROW_ALARM, m_struAlarmOutHolidayCfg.working.data(), bAlarmOuts);
+    MarkReadByFrame(ROW_CHANNEL, m_pIPParaCfg->working.data(), m_bIPParaSupported);
     m_struDeviceCfg.TakeFetched();
     m_pIPParaCfg->TakeFetched();
     m_struAlarmOutCfg.TakeFetched();
@@ -591,12 +597,34 @@ bool CDeviceConfig::LoadOnce(bool& bFirst, bool (CDeviceConfig::*read)(), void (
                 if (!view.IsEmpty())
                     record.fields.Show(view.Working());
             }
-            break;
+            (this->*show)();
+            bFirst = false;
+            if (Page(iRow).ReadFailed())
+                DisableUnreadPage(iRow);
+            return true;
         }
     }
     (this->*show)();
     bFirst = false;
     return true;
+}
+
+void CDeviceConfig::DisableUnreadPage(int iRow)
+{
+    m_pUi->m_pStackedWidget->widget(iRow)->setEnabled(false);
+    SetHelpBanner(iRow, tr("Read parameters failed."), QString());
+    CBusinessInterfaceMgr::Instance()->ShowInformation(
+        GetDeviceName() + QLatin1Char(' ') + tr("Read parameters failed."), this);
+}
+
+void CDeviceConfig::MarkReadByFrame(int iRow, const void* pWorking, bool bRead)
+{
+    for (PageRecord& record : Page(iRow).records)
+    {
+        const CRecordView view = record.view ? record.view() : CRecordView();
+        if (!view.IsEmpty() && view.pWorking == pWorking)
+            record.TakeReadResult(bRead ? 0 : -1);
+    }
 }
 
 bool CDeviceConfig::ChangePagetoGeneral()
@@ -632,6 +660,8 @@ bool CDeviceConfig::ChangePagetoUser()
         record.fields.Show(record.view().Working());
     ShowDeviceInfo_User();
     m_bFirstUser = false;
+    if (Page(ROW_USER).ReadFailed())
+        DisableUnreadPage(ROW_USER);
     return true;
 }
 
@@ -707,8 +737,8 @@ void CDeviceConfig::ReadPage(int iRow)
                 const int iResult = record.get(iChannel, slot.pWorking);
                 if (record.pGetResult != nullptr)
                     *record.pGetResult = iResult;
+                record.TakeReadResult(iResult);
             }
-            // A failed read leaves the working copy as it was, so it never counts as a change.
             slot.TakeFetched();
         }
     }
@@ -768,6 +798,7 @@ bool CDeviceConfig::GetDeviceConfig_User()
     const CBusyCursor busy;
     const int iResult = m_pRemoteConfigApp->GetUserCfg(m_lUserID, &m_struUserCfg.working);
     m_struUserCfg.TakeFetched();
+    MarkReadByFrame(ROW_USER, m_struUserCfg.working.data(), iResult == 0);
     return iResult == 0;
 }
 

@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -362,11 +363,15 @@ protected:
     }
 
     PageTable& Page(int iRow) { return m_aPages[static_cast<size_t>(iRow)]; }
-    // The page's rows read on a visit, in order, each taking its fetched copy even when the read
-    // failed; then the rows' fields are shown. The reads run under a busy cursor.
+    // The page's rows read on a visit, in order, each taking its fetched copy; a refused read marks its
+    // row (PageRecord::bReadFailed). Then the rows' fields are shown. The reads run under a busy cursor.
     void ReadPage(int iRow);
     // Widgets -> working copies through the rows' fields.
     void ReadPageFields(int iRow);
+    // A page with a record it needs unread: its controls off, its banner and a notice say so.
+    void DisableUnreadPage(int iRow);
+    // The result of a read the frame made for a row of the page (the row holding pWorking).
+    void MarkReadByFrame(int iRow, const void* pWorking, bool bRead);
     // Working copies -> device for every row that differs; see the class comment.
     void SavePage(int iRow);
     // Any compared record of any page differs.
@@ -377,6 +382,8 @@ protected:
     void StopFlowTests();
     // The login user's entry of the user table grants "Remote Parameter Settings" (or is missing).
     bool LoginUserMaySave() const;
+    // The account the dialog's login uses; empty when the device is gone.
+    std::string LoginUserName() const;
     int DeviceType() const;
     int DeviceLSH() const;
     static const Vexmira::CDeviceTypeSet& Types();

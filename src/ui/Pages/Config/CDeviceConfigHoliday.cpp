@@ -32,7 +32,10 @@ void CDeviceConfig::LoadHolidayPage()
                    ? CRecordView{pModel->CurrentBlock(), pModel->SavedBlock(), CHolidayTempModel::BLOCK_BYTES}
                    : CRecordView();
     };
+    holidays.TakeReadResult(m_holiday.pHolidayModel->WasRead() ? 0 : -1);
     Page(ROW_HOLIDAY).Add(std::move(holidays)).Result(&m_iRetHoliday);
+    if (Page(ROW_HOLIDAY).ReadFailed())
+        DisableUnreadPage(ROW_HOLIDAY);
 }
 
 // Only after a write: a save with the list unchanged sends and logs nothing.

@@ -26,6 +26,9 @@
 #include <QTimer>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace DevcfgMaintenance
 {
@@ -384,18 +387,43 @@ void CDeviceConfig::ExportRemoteCfgFile()
         pNotices->ShowInformation(tr("File path is too long."), this);
         return;
     }
-    // An old file is replaced; a link there is left alone, and the device, which makes only a new
-    // private file, refuses it.
+    // The device makes a new private file under a name of its own beside the chosen one, which only a
+    // complete file replaces: a failed export leaves an old file as it was. A link or anything else
+    // but a file at the name is never replaced.
     struct stat st
     {
     };
-    if (::lstat(baPath.constData(), &st) == 0 && !S_ISLNK(st.st_mode) && ::unlink(baPath.constData()) != 0)
+    const bool bExists = ::lstat(baPath.constData(), &st) == 0;
+    if (bExists && !S_ISREG(st.st_mode))
     {
-        pNotices->ShowInformation(tr("Remove Remote config file failed!"), this);
+        pNotices->ShowInformation(S_ISLNK(st.st_mode) ? tr("Export Remote config file failed!")
+                                                      : tr("Remove Remote config file failed!"),
+                                  this);
         return;
     }
-    if (!Vexmira::CDeviceOperationApp().GetConfigFile(m_lUserID, baPath.toStdString()))
+    const QFileInfo info(strPath);
+    QByteArray baTemporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                               QStringLiteral(".XXXXXX"));
+    if (static_cast<size_t>(baTemporary.size()) >= CONFIG_PATH_FIELD)
     {
+        pNotices->ShowInformation(tr("File path is too long."), this);
+        return;
+    }
+    // The name is taken and let go at once: the device makes only a file that does not exist yet.
+    const int iReserved = ::mkstemp(baTemporary.data());
+    if (iReserved < 0)
+    {
+        pNotices->ShowInformation(bExists ? tr("Remove Remote config file failed!")
+                                          : tr("Export Remote config file failed!"),
+                                  this);
+        return;
+    }
+    ::close(iReserved);
+    ::unlink(baTemporary.constData());
+    if (!Vexmira::CDeviceOperationApp().GetConfigFile(m_lUserID, baTemporary.toStdString()) ||
+        ::rename(baTemporary.constData(), baPath.constData()) != 0)
+    {
+        ::unlink(baTemporary.constData());
         pNotices->ShowInformation(tr("Export Remote config file failed!"), this);
         return;
     }

@@ -213,20 +213,26 @@ void CDeviceConfig::InitialControls_Network()
     SetHelpBanner(ROW_NETWORK, tr("Configure network parameters "), tr("(e.g., IP address, port, etc.)."));
 }
 
-// A service the device answered 23 for: the notice, and no dialog.
-static bool NotSupported(QWidget* pParent, int iReadResult, const char* pszNotice)
+// A service whose record the device did not give opens no dialog, so that its blanks are never edited
+// and written: 23 says the device has none, any other refusal that the read failed.
+static bool Unavailable(CDeviceConfig* pDialog, int iReadResult, const char* pszNotSupported)
 {
-    if (iReadResult != 23)
+    if (iReadResult == 0)
         return false;
-    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-        QCoreApplication::translate("QObject", pszNotice), pParent, false);
+    if (iReadResult == 23 && pszNotSupported != nullptr)
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", pszNotSupported), pDialog, false);
+    else
+        CBusinessInterfaceMgr::Instance()->ShowInformation(pDialog->GetDeviceName() + QLatin1Char(' ') +
+                                                               CDeviceConfig::tr("Read parameters failed."),
+                                                           pDialog);
     return true;
 }
 
 // The NTP dialog on a copy of the record; only OK takes it back, for the next save.
 void CDeviceConfig::ShowNTPSettingsDlg()
 {
-    if (NotSupported(this, m_iGetRetNTP, QT_TRANSLATE_NOOP("QObject", "Device not support NTP config.")))
+    if (Unavailable(this, m_iGetRetNTP, QT_TRANSLATE_NOOP("QObject", "Device not support NTP config.")))
         return;
     CNTPSettings dialog(this);
     dialog.SetTitle(tr("NTP Settings"));
@@ -239,6 +245,8 @@ void CDeviceConfig::ShowNTPSettingsDlg()
 // The time-zone and daylight-saving dialog carries the NTP title.
 void CDeviceConfig::ShowDSTSettingsDlg()
 {
+    if (Unavailable(this, m_iGetRetDST, nullptr))
+        return;
     CDSTSettings dialog(this);
     dialog.SetTitle(tr("NTP Settings"));
     std::memcpy(dialog.m_struDSTCfg.data(), m_struDSTCfg.working.data(), dialog.m_struDSTCfg.size());
@@ -249,7 +257,7 @@ void CDeviceConfig::ShowDSTSettingsDlg()
 
 void CDeviceConfig::ShowEmailSettingsDlg()
 {
-    if (NotSupported(this, m_iGetRetEmail, QT_TRANSLATE_NOOP("QObject", "Device not support Email config.")))
+    if (Unavailable(this, m_iGetRetEmail, QT_TRANSLATE_NOOP("QObject", "Device not support Email config.")))
         return;
     CEmailSettings dialog(this);
     dialog.SetTitle(tr("Email Settings"));
@@ -265,7 +273,7 @@ void CDeviceConfig::ShowEmailSettingsDlg()
 
 void CDeviceConfig::OnShowFtpSettingsDlg()
 {
-    if (NotSupported(this, m_iGetRetFTP, QT_TRANSLATE_NOOP("QObject", "Device not support Ftp config.")))
+    if (Unavailable(this, m_iGetRetFTP, QT_TRANSLATE_NOOP("QObject", "Device not support Ftp config.")))
         return;
     CFTPSettings dialog(this);
     dialog.SetTitle(tr("Ftp Settings"));
@@ -283,7 +291,7 @@ void CDeviceConfig::OnShowFtpSettingsDlg()
 
 void CDeviceConfig::OnShowSnmpSettingsDlg()
 {
-    if (NotSupported(this, m_iGetRetSNMP, QT_TRANSLATE_NOOP("QObject", "Device not support SNMP config.")))
+    if (Unavailable(this, m_iGetRetSNMP, QT_TRANSLATE_NOOP("QObject", "Device not support SNMP config.")))
         return;
     const std::vector<int32_t>& versions = m_struBasicCap.SoftwareCapability.SNMPVersion;
     const auto offers = [&](int32_t iVersion)
@@ -304,6 +312,8 @@ void CDeviceConfig::OnShowSnmpSettingsDlg()
 // state rather than an old one.
 void CDeviceConfig::OnShowUPnPSettingsDlg()
 {
+    if (Unavailable(this, m_iGetRetUPnP, nullptr))
+        return;
     if (m_pRemoteConfigApp->GetUpnpNatState(m_lUserID, &m_struUpnpNatState.working) != 0)
         m_struUpnpNatState.working.bytes.fill(0);
     UPnPSettings dialog(this);
@@ -319,25 +329,25 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
                 dialog.m_struUpnpNatState.size());
 }
 
-// The PPPoE block goes to the record the page saves in its work mode; dial-up leaves no DHCP to choose.
+// The PPPoE block of the record the page saves in its work mode, as it stands, and back into it;
+// dial-up leaves no DHCP to choose.
 void CDeviceConfig::ShowPPPOESettingsDlg()
 {
     using namespace DevcfgNetworkPage;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    CPPPOESettings dialog(this);
-    dialog.SetTitle(tr("PPPOE Settings"));
-    dialog.m_struPPPoECfg = m_network.abyPPPoE;
-    dialog.ShowSettings(
-        ui.m_pcheckBox_ObtainAuto->isChecked() || ui.m_pcheckBox_ObtainAuto_6->isChecked() ? 1 : 0);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_network.abyPPPoE = dialog.m_struPPPoECfg;
     const bool bMulti = WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap) &&
                         ui.m_pNetWorkModeComboBox->currentIndex() == 2;
     uint8_t* pBlock =
         bMulti ? m_struMultiNetCardCfg.working.data() + MULTI_PPPOE : m_struNetCfg.working.data() + PPPOE;
-    std::memcpy(pBlock, m_network.abyPPPoE.data(), m_network.abyPPPoE.size());
-    const bool bDialUp = ReadU32(m_network.abyPPPoE, 0) == 1;
+    CPPPOESettings dialog(this);
+    dialog.SetTitle(tr("PPPOE Settings"));
+    std::memcpy(dialog.m_struPPPoECfg.data(), pBlock, dialog.m_struPPPoECfg.size());
+    dialog.ShowSettings(
+        ui.m_pcheckBox_ObtainAuto->isChecked() || ui.m_pcheckBox_ObtainAuto_6->isChecked() ? 1 : 0);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::memcpy(pBlock, dialog.m_struPPPoECfg.data(), dialog.m_struPPPoECfg.size());
+    const bool bDialUp = ReadU32(dialog.m_struPPPoECfg, 0) == 1;
     for (QCheckBox* pBox : {ui.m_pcheckBox_ObtainAuto, ui.m_pcheckBox_ObtainAuto_6})
         pBox->setEnabled(!bDialUp);
 }
@@ -345,7 +355,7 @@ void CDeviceConfig::ShowPPPOESettingsDlg()
 // The record is read again only while it holds no unsaved edit, which the re-read would drop.
 void CDeviceConfig::ShowDDNSSettingsDlg()
 {
-    if (NotSupported(this, m_iGetRetDDNS, QT_TRANSLATE_NOOP("QObject", "Device not support DDNS config.")))
+    if (Unavailable(this, m_iGetRetDDNS, QT_TRANSLATE_NOOP("QObject", "Device not support DDNS config.")))
         return;
     CDDNSSettings dialog(this);
     dialog.SetTitle(tr("DDNS Settings"));
@@ -379,7 +389,7 @@ void CDeviceConfig::ShowAdvanceSettingsDlg()
 // The PIN and the WPS record are read again for the dialog (failures leave them as they were).
 void CDeviceConfig::ShowWifiSettingsDlg()
 {
-    if (NotSupported(this, m_iGetRetWifi, QT_TRANSLATE_NOOP("QObject", "Device not support Wifi config.")))
+    if (Unavailable(this, m_iGetRetWifi, QT_TRANSLATE_NOOP("QObject", "Device not support Wifi config.")))
         return;
     Vexmira::tagCfgBlock<CWifiSettings::PIN_BYTES> pin;
     m_pRemoteConfigApp->GetWpsDevicePin(m_lUserID, &pin);
@@ -493,7 +503,6 @@ void CDeviceConfig::ShowDeviceInfo_Network()
         for (QWidget* pWidget : widgets)
             pWidget->setVisible(bShow);
     };
-    std::memcpy(m_network.abyPPPoE.data(), net.data() + PPPOE, m_network.abyPPPoE.size());
     std::memcpy(m_network.abyAdvance.data() + ADV_DNS1, net.data() + DNS1, ADDRESS_BLOCK);
     std::memcpy(m_network.abyAdvance.data() + ADV_DNS2, net.data() + DNS2, ADDRESS_BLOCK);
     std::memcpy(m_network.abyAdvance.data() + ADV_ALARM_HOST, net.data() + ALARM_HOST, ADDRESS_BLOCK);

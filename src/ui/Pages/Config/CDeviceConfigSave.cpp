@@ -37,18 +37,7 @@ constexpr int ERR_NOT_SUPPORTED = 23;
 
 bool CDeviceConfig::LoginUserMaySave() const
 {
-    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
-    std::string strLogin;
-    try
-    {
-        if (!hDevice.IsEmpty())
-            strLogin = hDevice->GetLoginUserName();
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        strLogin.clear(); // the device went meanwhile: no entry matches
-    }
+    const std::string strLogin = LoginUserName();
     const std::span<const uint8_t> users = m_struUserCfg.Working();
     for (size_t i = 0; i < USER_ENTRIES; ++i)
     {
@@ -107,13 +96,13 @@ bool CDeviceConfig::CheckValueValid()
         CToolTip::ShowText(pField->mapToGlobal(QPoint(0, 0)), strText, pField);
         return false;
     };
-    if (!m_bFirstGeneral)
+    if (Page(ROW_GENERAL).IsEditable())
     {
         const qint64 iNumber = number(ui.m_plineEdit_DeviceNumber);
         if (iNumber < 1 || iNumber > 255)
             return fail(ROW_GENERAL, ui.m_plineEdit_DeviceNumber, tr("Device No. range is 1-255."));
     }
-    if (!m_bFirstNetwork)
+    if (Page(ROW_NETWORK).IsEditable())
     {
         const bool bIPv6Device = IsDeviceAddressIPv6();
         const auto host = [](const QString& strText)
@@ -178,14 +167,14 @@ bool CDeviceConfig::CheckValueValid()
         }
     }
     // Only while capture is on: with it off the address field is empty and disabled.
-    if (!m_bFirstATM && ui.m_pcheckBox_EnableATM->isChecked() &&
+    if (Page(ROW_ATM).IsEditable() && ui.m_pcheckBox_EnableATM->isChecked() &&
         ui.m_pcomboBox_InputMode->currentIndex() == 0)
     {
         const QString strAddress = ui.m_plineEdit_IP->text();
         if (!IsValidIPv4(strAddress) && !IsValidIPv6(strAddress) && strAddress != QLatin1String("0.0.0.0"))
             return fail(ROW_ATM, ui.m_plineEdit_IP, tr("IP address is not correct."));
     }
-    if (!m_bFirstOther && ui.m_pChkBoxEnableDST->isChecked() &&
+    if (Page(ROW_OTHER).IsEditable() && ui.m_pChkBoxEnableDST->isChecked() &&
         ui.m_pStartMonthComboBox->currentIndex() == ui.m_pEndMonthComboBox->currentIndex())
     {
         BringPageToFront(ROW_OTHER);
@@ -197,7 +186,7 @@ bool CDeviceConfig::CheckValueValid()
     // The pages' own checks, in the order of saving.
     for (const PageTable& table : m_aPages)
     {
-        if (!table.IsLoaded())
+        if (!table.IsEditable())
             continue;
         for (const PageRecord& record : table.records)
         {
@@ -231,7 +220,8 @@ void CDeviceConfig::SetDeviceInfo()
     int iLastRow = -1;
     for (const auto& page : pages)
     {
-        if (*page.pFirst)
+        // A page that could not be read takes nothing from its widgets.
+        if (*page.pFirst || Page(page.iRow).ReadFailed())
             continue;
         if (page.iRow != iLastRow)
             ReadPageFields(page.iRow);
@@ -262,7 +252,7 @@ void CDeviceConfig::SaveDeviceInfo()
     };
     for (const auto& page : pages)
     {
-        if (*page.pFirst)
+        if (*page.pFirst || Page(page.iRow).ReadFailed())
             continue;
         SavePage(page.iRow);
         (this->*page.save)();
@@ -273,7 +263,7 @@ void CDeviceConfig::SavePage(int iRow)
 {
     for (PageRecord& record : Page(iRow).records)
     {
-        if (!record.set || !record.Applies())
+        if (!record.set || !record.Applies() || record.bReadFailed)
             continue;
         bool bWritten = false;
         int iFailure = 0;
@@ -320,6 +310,8 @@ bool CDeviceConfig::AnyRecordDiffers() const
 {
     for (const PageTable& table : m_aPages)
     {
+        if (table.ReadFailed())
+            continue;
         for (const PageRecord& record : table.records)
         {
             if (record.bCompared && record.Applies() && record.Differs())

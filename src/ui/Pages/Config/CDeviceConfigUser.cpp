@@ -31,9 +31,7 @@ constexpr size_t IPV4_WIDTH = 16;
 constexpr size_t ANALOG_COUNT = 124;
 
 constexpr uint8_t TYPE_GUEST = 0;
-constexpr uint8_t TYPE_ADMINISTRATOR = 2;
 constexpr uint8_t TYPE_GUEST_LIKE = 3;
-constexpr uint8_t TYPE_NONE = 255;
 
 QString ShownName(std::span<const uint8_t> table, int iEntry)
 {
@@ -49,18 +47,13 @@ QString TypeLabel(uint8_t byType, int iEntry)
         return CDeviceConfig::tr("Guest");
     case 1:
         return CDeviceConfig::tr("Operator");
-    case TYPE_ADMINISTRATOR:
+    case LEVEL_ADMINISTRATOR:
         return CDeviceConfig::tr("Administrator");
-    case TYPE_NONE:
+    case LEVEL_NONE:
         return iEntry == 0 ? CDeviceConfig::tr("Administrator") : CDeviceConfig::tr("Guest");
     default:
         return QString();
     }
-}
-
-bool IsAdministrator(uint8_t byType, int iEntry)
-{
-    return byType == TYPE_ADMINISTRATOR || (byType == TYPE_NONE && iEntry == 0);
 }
 
 void ShowUserRow(CTableView* pView, std::span<const uint8_t> users, int iRow, int iEntry)
@@ -169,6 +162,22 @@ void CDeviceConfig::DescribePage_User(PageTable& table)
         .Log(Vexmira::OPLOG_USER_CONFIG, QT_TRANSLATE_NOOP("QObject", "User Param Configuration"));
 }
 
+std::string CDeviceConfig::LoginUserName() const
+{
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+    if (hDevice.IsEmpty())
+        return std::string();
+    try
+    {
+        return hDevice->GetLoginUserName();
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return std::string(); // the device went meanwhile
+    }
+}
+
 void CDeviceConfig::ShowDeviceInfo_User()
 {
     using namespace DevcfgUserPage;
@@ -178,7 +187,7 @@ void CDeviceConfig::ShowDeviceInfo_User()
         m_struBasicCap.SoftwareCapability.GuestUser)
     {
         m_user.bGuestUserCap = true;
-        m_struUserCfg.working.bytes[UserAt(0) + USER_LEVEL] = TYPE_ADMINISTRATOR;
+        m_struUserCfg.working.bytes[UserAt(0) + USER_LEVEL] = LEVEL_ADMINISTRATOR;
         m_struUserCfg.working.bytes[UserAt(1) + USER_LEVEL] = TYPE_GUEST_LIKE;
     }
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
@@ -199,7 +208,7 @@ void CDeviceConfig::ShowDeviceInfo_User()
     {
         if (UserName(users, i) != strLogin)
             continue;
-        if (!IsAdministrator(users[UserAt(i) + USER_LEVEL], i))
+        if (!IsAdministrator(users, i))
         {
             m_user.bAdminLogin = false;
             m_user.iLoginUserIndex = i;
@@ -243,7 +252,7 @@ void CDeviceConfig::AddRemoteUser()
     PrepareRemoteUser(dialog, 0, m_struUserCfg.working, DeviceType(),
                       ReadU8(m_struDeviceCfg.Working(), ANALOG_COUNT), m_user.bGuestUserCap,
                       m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
-    dialog.m_bSupportUserType = m_struUserCfg.working.bytes[UserAt(0) + USER_LEVEL] != TYPE_NONE;
+    dialog.m_bSupportUserType = m_struUserCfg.working.bytes[UserAt(0) + USER_LEVEL] != LEVEL_NONE;
     dialog.m_bIPParaCfgV40 = m_bIPParaSupported;
     Vexmira::tagCfgBlock<10660> legacy;
     dialog.m_bIPParaCfg = m_pRemoteConfigApp->GetIPParaCfgLegacy(m_lUserID, &legacy) != -1;
@@ -268,7 +277,7 @@ void CDeviceConfig::ModifyRemoteUser()
         iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.Working());
         if (iEntry < 0)
             return;
-        iMode = IsAdministrator(m_struUserCfg.working.bytes[UserAt(iEntry) + USER_LEVEL], iEntry) ? 2 : 1;
+        iMode = IsAdministrator(m_struUserCfg.Working(), iEntry) ? 2 : 1;
     }
     else
     {
@@ -295,10 +304,11 @@ void CDeviceConfig::DeleteRemoteUser()
     const int iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.Working());
     if (iEntry < 0)
         return;
-    if (m_struUserCfg.working.bytes[UserAt(iEntry) + USER_LEVEL] == TYPE_ADMINISTRATOR)
+    if (const char* pszRefusal =
+            UserRemovalRefusal(CheckUserRemoval(m_struUserCfg.Working(), iEntry, LoginUserName())))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", "Can not delete administrator."), this, false);
+            QCoreApplication::translate("QObject", pszRefusal), this, false);
         return;
     }
     if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this) != 1)
@@ -328,6 +338,9 @@ void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelecti
     ui.m_pUserRemoveBtn->setEnabled(true);
     const QModelIndex current = ui.m_pUserTreeView->currentIndex();
     const QString strName = current.isValid() ? ui.m_pUserTreeView->GetItemText(current.row(), 0) : QString();
-    if (strName == QLatin1String("admin") || (m_user.bGuestUserCap && strName == QLatin1String("guest")))
+    const int iEntry = DevcfgUserPage::CurrentUserEntry(ui.m_pUserTreeView, m_struUserCfg.Working());
+    if (strName == QLatin1String("admin") || (m_user.bGuestUserCap && strName == QLatin1String("guest")) ||
+        (iEntry >= 0 && UserTableLayout::CheckUserRemoval(m_struUserCfg.Working(), iEntry, LoginUserName()) !=
+                            UserTableLayout::UserRemoval::Allowed))
         ui.m_pUserRemoveBtn->setEnabled(false);
 }

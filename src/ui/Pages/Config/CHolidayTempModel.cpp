@@ -110,7 +110,8 @@ QString DateText(const uint8_t* pRecord, bool bStart)
 CHolidayTempModel::CHolidayTempModel(int iUserID, QObject* pParent)
     : QStandardItemModel(pParent), m_iUserID(iUserID)
 {
-    if (GetHolidayCfg(m_abyCurrent.data()))
+    m_bRead = GetHolidayCfg(m_abyCurrent.data());
+    if (m_bRead)
     {
         m_abySaved = m_abyCurrent;
         RefreshTable();

@@ -37,6 +37,8 @@ public:
     bool IsTimeCross(int iRow, const Record& record) const;
     void RefreshTable();
     bool IsModified() const { return m_abyCurrent != m_abySaved; }
+    // The device answered the read of the constructor.
+    bool WasRead() const { return m_bRead; }
     // The two blocks, for the dialog's unsaved-change check.
     uint8_t* CurrentBlock() { return m_abyCurrent.data(); }
     uint8_t* SavedBlock() { return m_abySaved.data(); }
@@ -49,4 +51,5 @@ private:
     int m_iUserID;
     std::array<uint8_t, BLOCK_BYTES> m_abyCurrent{};
     std::array<uint8_t, BLOCK_BYTES> m_abySaved{};
+    bool m_bRead = false;
 };

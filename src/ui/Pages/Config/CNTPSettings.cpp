@@ -182,7 +182,7 @@ void CNTPSettings::ShowSettings()
 {
     using namespace NtpRecord;
     const QSignalBlocker zoneSignals(m_pcomboBox_Zone);
-    m_pcheckBox_Enable->setChecked(m_struNTPCfg[ENABLE] != 0);
+    ServiceFields::ShowFlag(m_pcheckBox_Enable, m_struNTPCfg[ENABLE] != 0);
     const QString strServer =
         FixedText64ToQString(reinterpret_cast<const char*>(m_struNTPCfg.data() + SERVER), DEVICE_CODEC);
 #ifdef VX_WALLUX_BUILD
@@ -277,15 +277,15 @@ void CNTPSettings::SlotSettings()
         if (nInterval < 1 || nInterval > 10080)
             return Refuse(m_plineEdit_Time, tr("Synchronization interval ranges from 1 to 10080."));
     }
-    m_struNTPCfg[ENABLE] = bOn ? 1 : 0;
+    ServiceFields::StoreFlag(m_pcheckBox_Enable, m_struNTPCfg, ENABLE, 1);
     if (ServiceFields::Edited(m_plineEdit_Server))
     {
         const std::string strBytes = QStringToStdString(strServer, DEVICE_CODEC);
         std::memset(m_struNTPCfg.data() + SERVER, 0, 64);
         std::memcpy(m_struNTPCfg.data() + SERVER, strBytes.data(), std::min<size_t>(strBytes.size(), 64));
     }
-    WriteRecordField(m_struNTPCfg, PORT, 2, nPort);
-    WriteRecordField(m_struNTPCfg, INTERVAL, 2, nInterval);
+    ServiceFields::StoreNumber(m_plineEdit_Port, m_struNTPCfg, PORT, 2);
+    ServiceFields::StoreNumber(m_plineEdit_Time, m_struNTPCfg, INTERVAL, 2);
     // Offsets outside the boxes' ranges stay as stored unless a zone was picked.
     if (m_bZonePicked)
     {

@@ -362,21 +362,21 @@ void CStreamConfig::PromptPage(int iPage)
         if (iPage == PAGE_MOTION)
         {
             SavePageMotion();
-            strText = tr("Motion detection settings modified, do you want to save now?");
+            strText = tr("Motion settings modified, do you want to save now?");
         }
         else if (iPage == PAGE_COVER)
         {
             SavePageCover();
             block = CRecordView::Of(m_tamper);
             holiday = CRecordView::Of(m_tamperHoliday);
-            strText = tr("Tampering detection settings modified, do you want to save now?");
+            strText = tr("Tampering settings modified, do you want to save now?");
         }
         else
         {
             SavePageVideoLoss();
             block = CRecordView::Of(m_videoLoss);
             holiday = CRecordView::Of(m_videoLossHoliday);
-            strText = tr("Video loss detection settings modified, do you want to save now?");
+            strText = tr("Video Loss settings modified, do you want to save now?");
         }
         const bool bHoliday =
             Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsHolidayScheduleType(DeviceType());

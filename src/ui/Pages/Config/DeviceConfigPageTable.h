@@ -41,7 +41,11 @@ struct PageRecord
     bool bReadOnVisit = true;   // false: read by the dialog's first show or its constructor
     bool bCompared = true;      // part of the unsaved-change question on closing
     int* pGetResult = nullptr;  // the read's result (the network read results)
-    int* pResult = nullptr;     // save-result slot: its label is reported when the write fails
+    // The device refused the read (or the frame's read of it): the zeros in its place are never written
+    // nor compared. A row whose failure the page does not handle itself also fails its page.
+    bool bReadFailed = false;
+    bool bOptional = false; // its page works without it (the page or its launcher tells what is missing)
+    int* pResult = nullptr; // save-result slot: its label is reported when the write fails
     std::optional<Vexmira::OperationLogCode> logCode;
     const char* pszLogText = nullptr; // translated in the generic context ("QObject")
     RebootRule reboot = RebootRule::None;
@@ -72,6 +76,12 @@ struct PageRecord
     PageRecord& ReadResult(int* p)
     {
         pGetResult = p;
+        bOptional = true;
+        return *this;
+    }
+    PageRecord& Optional()
+    {
+        bOptional = true;
         return *this;
     }
     PageRecord& Result(int* p)
@@ -116,8 +126,16 @@ struct PageRecord
     }
     bool Differs() const
     {
+        if (bReadFailed)
+            return false;
         const CRecordView record = view ? view() : CRecordView();
         return record.Differs();
+    }
+    // The result of a read of the record; a refusal keeps it from being written.
+    void TakeReadResult(int iResult)
+    {
+        if (iResult != 0)
+            bReadFailed = true;
     }
 };
 
@@ -132,6 +150,19 @@ struct PageTable
     std::vector<PageRecord> records;
 
     bool IsLoaded() const { return pFirst != nullptr && !*pFirst; }
+    // A record the page needs could not be read: the page is shown disabled and takes no part in
+    // reading the widgets, checking, comparing or saving.
+    bool ReadFailed() const
+    {
+        for (const PageRecord& record : records)
+        {
+            if (record.bReadFailed && !record.bOptional && record.Applies())
+                return true;
+        }
+        return false;
+    }
+    // Loaded, and its records were read: its widgets hold what the device holds.
+    bool IsEditable() const { return IsLoaded() && !ReadFailed(); }
     PageRecord& Add(PageRecord record)
     {
         records.push_back(std::move(record));
