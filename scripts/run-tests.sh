@@ -19,4 +19,4 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout "$timeout" -j "$jobs
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout "$timeout" -L bench -V | grep -E "^[0-9]+: (ports|cpu|ratio|targets)" || true
 echo "== test wall time: $(($(date +%s) - build_end)) s"
 # Every parser of outside input is fuzzed briefly on each run.
-bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-15}"
+MAIN_BUILD_DIR=$BUILD_DIR bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-15}"
