@@ -298,8 +298,6 @@ REAL_TIME_SUBJECTS = {
     'tests/media/RendoTest.cpp': 3,
     # the keyboard reads a serial line, where a frame ends at a gap of idle time
     'tests/padrik/PadrikPacedTest.cpp': 1,
-    # another process lets go of the database while the shut-down retries, with no point to wait on
-    'tests/crash/DatabaseCrashTest.cpp': 1,
 }
 
 

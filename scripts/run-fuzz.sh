@@ -6,10 +6,18 @@ cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET=${1:-20}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 JOBS=${FUZZ_JOBS:-4}
+# The libraries the fuzzers link without instrumenting them are taken from the main build when there is
+# one (scripts/run-tests.sh has just built it): FUZZ_REUSE_DIR, by default $BUILD_DIR of the tests or build;
+# set it empty to compile them here as well.
+reuse=${FUZZ_REUSE_DIR-${MAIN_BUILD_DIR:-build}}
+reuse_dir=
+if [ -n "$reuse" ] && [ -f "$reuse/CMakeCache.txt" ]; then
+  reuse_dir=$(cd "$reuse" && pwd)
+fi
 # The top level adds tests/ (where the fuzz targets live) only with the tests on; in this build the
 # default target holds only the fuzz targets and what they link.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DVX_FUZZ=ON -DVX_BUILD_TESTS=ON \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=CI >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=CI -DVX_FUZZ_REUSE_DIR="$reuse_dir" >/dev/null
 mapfile -t TARGETS < <(find tests/fuzz -name '*_fuzz.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
 if [ "${#TARGETS[@]}" -eq 0 ]; then
   echo "no fuzz targets found"

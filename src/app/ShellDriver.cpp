@@ -41,7 +41,8 @@
 // --quit-after ends it.
 // The e-map page under --demo gets a "Yard" group, a map per group with hot spots and a hot region each way,
 // a motion alarm on a Lobby camera 2 s after it opens, and the line
-//   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 10 s).
+//   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 60 s); the
+//   shot waits for that line.
 #include "ProgramDriver.h"
 #include "Public/StartupMarks.h"
 #include "VexmiraHooks.h"
@@ -129,6 +130,13 @@
 
 namespace
 {
+// Set while a page's line is still to come (the e-map's): the shot waits for it, however busy the machine,
+// so that the shot shows what the line says.
+bool& ShotHeld()
+{
+    static bool s_bHeld = false;
+    return s_bHeld;
+}
 
 struct DriverOptions
 {
@@ -727,6 +735,7 @@ void DemoEmap()
                            QObject::connect(pRenew, &QTimer::timeout, pPage, raise);
                            pRenew->start(4000);
                        });
+    ShotHeld() = true;
     auto* pTimer = new QTimer(pPage);
     auto pStarted = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
     QObject::connect(pTimer, &QTimer::timeout, pPage,
@@ -736,10 +745,11 @@ void DemoEmap()
                          for (const CCameraNode* pNode : pPage->CameraNodes())
                              iAlarms += pNode->IsAlarmOn() ? 1 : 0;
                          const bool bLate =
-                             std::chrono::steady_clock::now() - *pStarted > std::chrono::seconds(10);
+                             std::chrono::steady_clock::now() - *pStarted > std::chrono::seconds(60);
                          if ((iAlarms == 0 || !pPage->IsPictureReady()) && !bLate)
                              return;
                          pTimer->stop();
+                         ShotHeld() = false;
                          EMAP_MAP_INFO info;
                          const bool bMap = pPage->Model() != nullptr &&
                                            pPage->Model()->GetMapInfo(pPage->CurrentGroup(), &info);
@@ -1209,6 +1219,32 @@ void OpenCameraConfig(QWidget* pWindow, const QString& strCamera, const QStringL
     (*shoot)(0);
 }
 
+// The shot of --shot, then the second one of --again or the end; the shot waits while a page's line is
+// still to come.
+void ShootWhenReady(const QPointer<QWidget>& guard, const QString& strShot, int iAgainMs)
+{
+    if (guard.isNull())
+        return;
+    if (ShotHeld())
+    {
+        QTimer::singleShot(100, guard.data(),
+                           [guard, strShot, iAgainMs] { ShootWhenReady(guard, strShot, iAgainMs); });
+        return;
+    }
+    TakeShot(guard.data(), strShot);
+    if (iAgainMs <= 0)
+    {
+        std::raise(SIGTERM);
+        return;
+    }
+    QTimer::singleShot(iAgainMs, guard.data(),
+                       [guard, strShot]
+                       {
+                           TakeShot(guard.data(), SecondShotName(strShot));
+                           std::raise(SIGTERM);
+                       });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -1461,21 +1497,7 @@ int main(int argc, char* argv[])
                                                     : options.iShotAfter * 1000;
             const int iAgainMs = options.iAgain * 1000;
             QTimer::singleShot(iShotMs, pWindow,
-                               [guard, strShot, iAgainMs]
-                               {
-                                   TakeShot(guard.data(), strShot);
-                                   if (iAgainMs <= 0)
-                                   {
-                                       std::raise(SIGTERM);
-                                       return;
-                                   }
-                                   QTimer::singleShot(iAgainMs, guard.data(),
-                                                      [guard, strShot]
-                                                      {
-                                                          TakeShot(guard.data(), SecondShotName(strShot));
-                                                          std::raise(SIGTERM);
-                                                      });
-                               });
+                               [guard, strShot, iAgainMs] { ShootWhenReady(guard, strShot, iAgainMs); });
         }
         if (options.iLiveView > 0)
         {

@@ -5,15 +5,35 @@
 #include "shell_core/AppFolderFixture.h"
 
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "Log/LogService.h"
 #include "Startup/CStartupInit.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <ctime>
+#include <fstream>
 #include <future>
+#include <iterator>
 
 using namespace ShellCoreTest;
 
 namespace
 {
+
+// Whether a file of the folder holds the text.
+bool FolderHas(const std::filesystem::path& folder, const std::string& text)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    {
+        if (!it->is_regular_file(ec))
+            continue;
+        std::ifstream in(it->path());
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (content.find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
 
 class DatabaseCrashTest : public CAppFolderFixture
 {
@@ -63,20 +83,29 @@ TEST_F(DatabaseCrashTest, AWriteKilledHalfWayIsRolledBackAtTheNextStart)
 TEST_F(DatabaseCrashTest, ALockHeldDuringTheShutDownLosesNoLogRow)
 {
     ASSERT_TRUE(Start());
-    Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
-        std::time(nullptr), Vexmira::SYSLOG_USER_LOGOUT, "User Logout", 1);
+    // The shut-down's own log says when it has met the lock.
+    const std::filesystem::path logDir = m_dir.Path() / "shut-down log";
+    std::filesystem::create_directories(logDir);
+    EnableLogTarget(LOG_TARGET_FILE, (logDir.string() + "/").c_str(), 0, 0);
     CrashTest::CSqliteShell holder(Db("NetSys.db"));
     ASSERT_TRUE(holder.Started());
     ASSERT_TRUE(holder.RunAndWait("BEGIN EXCLUSIVE;", m_dir.Path() / "locked"));
-    // The other process lets go while the shut-down is under way.
-    std::future<bool> release = std::async(std::launch::async,
-                                           [&holder]
-                                           {
-                                               std::this_thread::sleep_for(std::chrono::milliseconds(400));
-                                               return holder.Send("COMMIT;\n");
-                                           });
+    // Queued under the lock: only the shut-down can store it, once the other process lets go.
+    Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->AddSystemLog(
+        std::time(nullptr), Vexmira::SYSLOG_USER_LOGOUT, "User Logout", 1);
+    // The other process lets go while the shut-down is under way: after the run state has failed to be
+    // saved, while the log rows wait.
+    std::future<bool> release =
+        std::async(std::launch::async,
+                   [&]
+                   {
+                       return PollUntil([&] { return FolderHas(logDir, "Stopping the run state failed"); },
+                                        TimeLimit(std::chrono::milliseconds(30000))) &&
+                              holder.RunAndWait("COMMIT;", m_dir.Path() / "released");
+                   });
     EXPECT_NO_THROW(Vexmira::FiniModule());
     EXPECT_TRUE(release.get());
+    DisableLogTarget(LOG_TARGET_FILE);
     // The run state could not be saved under the lock: the shut-down says it was not clean.
     EXPECT_FALSE(Vexmira::WasStopClean());
     EXPECT_EQ("1", Sql(Db("NetSys.db"), "SELECT COUNT(*) FROM TLog_System WHERE Content = 'User Logout';"));

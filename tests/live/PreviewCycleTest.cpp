@@ -3,6 +3,7 @@
 #include "LiveTestSupport.h"
 #include "PreviewEx/Cycle/PreviewStreamCycle.h"
 #include "PreviewEx/Preview/Preview.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <QTest>
@@ -74,15 +75,18 @@ TEST_F(PreviewCycleTest, ParametersNeedMatchingListsAndAnIntervalOfAtLeastTwenty
 TEST_F(PreviewCycleTest, PagesFollowNextAndPreviousAndTwoQuickPressesMoveTwoPages)
 {
     CPreviewStreamCycle cycle;
+    // Only the presses turn the pages here: a second of the interval lasts an hour, so that the 20 s do
+    // not pass while a busy machine starts the previews.
+    cycle.SetIntervalSecondMs(3600 * 1000);
     ASSERT_TRUE(cycle.SetCycleParam(m_vecWindows, Previews(3), m_vecStreams, 20));
     ASSERT_TRUE(cycle.Start());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, 2}); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, 2}); }, TimeLimit(10000)));
     ASSERT_TRUE(cycle.Previous()); // on the first page: the last page
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({3, 4, 5}); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({3, 4, 5}); }, TimeLimit(10000)));
     ASSERT_TRUE(cycle.Next());
     ASSERT_TRUE(cycle.Next()); // two pages in one switch: back on the same page of two
     ASSERT_TRUE(cycle.Next());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, 2}); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, 2}); }, TimeLimit(10000)));
     // Presses not yet carried out would move on.
     EXPECT_TRUE(StaysFalseFor([&] { return Shown(3) != std::vector<int>({0, 1, 2}); }, 200));
     // A camera picked by hand for a window; the list stays.
@@ -100,8 +104,9 @@ TEST_F(PreviewCycleTest, GroupThatFitsIsShownOnceAndAWindowStaysEmpty)
     const std::vector<CHandle<CStream>> two(m_vecStreams.begin(), m_vecStreams.begin() + 2);
     ASSERT_TRUE(cycle.SetCycleParam(m_vecWindows, Previews(3), two, 20));
     ASSERT_TRUE(cycle.Start());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, -1}); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_RealPlay_V30") == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, -1}); }, TimeLimit(10000)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_RealPlay_V30") == 2; }, TimeLimit(10000)));
     // No further switch.
     EXPECT_TRUE(StaysFalseFor([] { return QuadrelSim::CountCalls("QDR_RealPlay_V30") != 2; }, 300));
     EXPECT_EQ((std::vector<int>{0, 1, -1}), Shown(3));
@@ -115,11 +120,14 @@ TEST_F(PreviewCycleTest, PagesTurnByThemselvesOnceTheIntervalHasPassed)
     CPreviewStreamCycle cycle;
     cycle.SetIntervalSecondMs(kSecondMs);
     ASSERT_TRUE(cycle.SetCycleParam(m_vecWindows, Previews(3), m_vecStreams, 20));
+    // Taken before the start, not when the first page is seen: seen late on a busy machine, the wait
+    // from there to the second page would look shorter than the interval.
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(cycle.Start());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({0, 1, 2}); }, 5000));
-    const auto firstPage = std::chrono::steady_clock::now();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({3, 4, 5}); }, 5000));
-    const auto waited = std::chrono::steady_clock::now() - firstPage;
-    EXPECT_GE(waited, std::chrono::milliseconds(19 * kSecondMs)); // not before the interval
+    // The first page lasts only the interval: a busy machine may not look in time, the journal tells.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(3) == std::vector<int>({3, 4, 5}); }, TimeLimit(10000)));
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(waited, std::chrono::milliseconds(20 * kSecondMs)); // not before the interval
+    EXPECT_EQ(6, QuadrelSim::CountCalls("QDR_RealPlay_V30")) << "two pages of three";
     cycle.Stop();
 }

@@ -867,7 +867,7 @@ std::atomic<int> s_waiting{0};
 void WaitForRelease()
 {
     ++s_waiting;
-    PollUntil([] { return s_release.load(); }, 10s, 1ms);
+    PollUntil([] { return s_release.load(); }, TimeLimit(std::chrono::milliseconds(60s)), 1ms);
 }
 
 // A port whose callback takes its time holds up only itself, whichever of its callbacks it is.
@@ -900,12 +900,12 @@ TEST_F(RendoTest, APortWhoseCallbackWaitsDoesNotHoldUpTheOthers)
         ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, hook == Hook::Display ? +display : nullptr));
         ASSERT_TRUE(Vidra_RegisterDrawFun(m_port, hook == Hook::Draw ? +draw : nullptr, nullptr));
         ASSERT_TRUE(Vidra_Play(m_port, window));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return s_waiting == 1; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s_waiting == 1; }, TimeLimit(10000)));
         // More of them than there are decode workers: some share the waiting port's worker.
         constexpr int OTHERS = 8;
         std::vector<int32_t> others;
         ASSERT_NO_FATAL_FAILURE(PlayFilePorts(OTHERS, &otherEnds, nullptr, &others));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return otherEnds == OTHERS; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return otherEnds == OTHERS; }, TimeLimit(20000)));
         for (int32_t other : others)
         {
             RendoPortCounters c;
@@ -915,7 +915,7 @@ TEST_F(RendoTest, APortWhoseCallbackWaitsDoesNotHoldUpTheOthers)
         EXPECT_EQ(1, s_waiting.load());
         EXPECT_EQ(0, slowEnds.load());
         s_release = true;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return slowEnds == 1; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return slowEnds == 1; }, TimeLimit(10000)));
         CloseFilePorts(others);
         EXPECT_TRUE(Vidra_Stop(m_port));
         EXPECT_TRUE(Vidra_CloseFile(m_port));

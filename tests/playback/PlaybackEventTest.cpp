@@ -92,9 +92,9 @@ TEST_F(PlaybackEventTest, RefusedSearches)
 
 TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAheadKeepsPlaying)
 {
-    // Real-time pace: the slow pane must not close the gap before the synchronising thread's next
-    // passes see it, and at double pace that left a loaded machine one second.
-    RendoControl_SetFileTimeScale(1);
+    // The panes hardly move on by themselves (a second of video lasts a thousand): the gaps are the ones
+    // the test makes, not what a busy machine lets each pane play meanwhile.
+    RendoControl_SetFileTimeScale(0.001);
     CPictureSurface first;
     CPictureSurface second;
     CPlaybackEvent engine;
@@ -110,8 +110,8 @@ TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAhead
     EXPECT_TRUE(engine.IsPlaying());
     CStreamPlayer* ahead = engine.GetPlayer(1);
     ASSERT_NE(nullptr, ahead);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return engine.GetMinPlayTime() != -1 && ahead->GetPlayTime() != -1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.GetMinPlayTime() != -1 && ahead->GetPlayTime() != -1; },
+                                TimeLimit(10000)));
 
     // Panes are placed inside an event by its explicit start (a time set otherwise goes back to the
     // event's lead-in). Two seconds ahead: it goes on.
@@ -119,14 +119,17 @@ TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAhead
     // Over two passes of the synchronising thread.
     EXPECT_TRUE(StaysFalseFor([&] { return ahead->IsPaused(); }, 1100));
 
-    // Three seconds ahead or more: paused until the slowest pane reaches it, then on again. Six ahead
-    // leaves a loaded machine four seconds to see the pause while the gap is still three or more.
+    // Three seconds ahead or more: paused until the slowest pane reaches it, then on again.
     const int64_t target = engine.GetPlayer(0)->GetPlayTime() + 6;
     ASSERT_TRUE(ahead->PlayFile(0, target));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead->IsPaused(); }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead->IsPaused(); }, TimeLimit(10000)));
     EXPECT_LT(engine.GetPlayer(0)->GetPlayTime(), target - 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ahead->IsPaused(); }, TimeLimit(12000)));
-    EXPECT_GE(engine.GetPlayer(0)->GetPlayTime(), target - 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ahead->GetPlayTime() != -1; }, TimeLimit(10000)));
+    // The slowest pane reaches it (a pane shows no time while it opens the file anew).
+    ASSERT_TRUE(engine.GetPlayer(0)->PlayFile(0, ahead->GetPlayTime()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return engine.GetPlayer(0)->GetPlayTime() >= target - 1; }, TimeLimit(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ahead->IsPaused(); }, TimeLimit(10000)));
     engine.StopPlay();
     EXPECT_FALSE(engine.IsPlaying());
 }

@@ -236,7 +236,9 @@ class SynPlaybackTest : public PlaybackRemoteTest
 
 TEST_F(SynPlaybackTest, APaneTwoSecondsAheadKeepsPlayingAndOneThreeAheadWaits)
 {
-    RendoControl_SetFileTimeScale(2);
+    // The panes hardly move on by themselves (a second of video lasts a thousand): the gaps are the ones
+    // the test makes, not what a busy machine lets each pane play meanwhile.
+    RendoControl_SetFileTimeScale(0.001);
     CPictureSurface a; // the surfaces outlive the panes that draw into them
     CPictureSurface b;
     CPlaybackRemote first;
@@ -254,16 +256,22 @@ TEST_F(SynPlaybackTest, APaneTwoSecondsAheadKeepsPlayingAndOneThreeAheadWaits)
     ASSERT_TRUE(sync.Add(&second, b.Window()));
     EXPECT_FALSE(sync.Add(&second, b.Window())) << "already a member";
     ASSERT_TRUE(sync.Start());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return first.GetPlayTime() != -1 && second.GetPlayTime() != -1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.GetPlayTime() != -1 && second.GetPlayTime() != -1; },
+                                TimeLimit(10000)));
     const int64_t gap = second.GetPlayTime() - first.GetPlayTime();
     EXPECT_GE(gap, 1);
     EXPECT_LE(gap, 2);
     // Two passes of the thread.
     EXPECT_TRUE(StaysFalseFor([&] { return second.IsPaused(); }, 1100)) << "two seconds ahead: it goes on";
     ASSERT_TRUE(second.SetPlaybackTime(first.GetPlayTime() + 6));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second.IsPaused(); }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !second.IsPaused(); }, TimeLimit(8000))) << "the earliest again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.IsPaused(); }, TimeLimit(10000)));
+    // The other pane comes past it: the waiting one is the earliest again and goes on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.GetPlayTime() != -1; }, TimeLimit(10000)));
+    const int64_t past = second.GetPlayTime() + 1;
+    ASSERT_TRUE(first.SetPlaybackTime(past));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.GetPlayTime() >= past; }, TimeLimit(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !second.IsPaused(); }, TimeLimit(10000)))
+        << "the earliest again";
     EXPECT_NE(SynPlaybackRemote::NO_TIME, sync.GetEarliestPlayTime());
 
     // A command's hold: the thread leaves paused panes alone until it is lifted.

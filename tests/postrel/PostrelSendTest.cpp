@@ -3,6 +3,7 @@
 #include "PostrelTestSupport.h"
 #include "support/MailParse.h"
 #include "support/SmtpTestServer.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <postrel/PostrelControl.h>
 
@@ -266,7 +267,7 @@ TEST_F(PostrelSendTest, SilentServerFailsWithinTheTimeOut)
     EXPECT_EQ(-1, SendTo(server, false, "", ""));
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, 900ms);
-    EXPECT_LT(elapsed, 5s);
+    EXPECT_LT(elapsed, TimeLimit(5s));
     EXPECT_EQ(1, server.Connections());
 }
 

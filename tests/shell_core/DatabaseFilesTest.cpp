@@ -103,39 +103,44 @@ TEST_F(DatabaseFilesTest, AnOlderResourceDatabaseGainsTheLibrarysTables)
 
 // An older program database is upgraded by the tool: its rows stay, the version becomes the
 // benchmark's, the staged file goes; only tool exit code 1 counts, and a tool that runs too long is
-// ended and counts as code 0. A failed upgrade leaves the database as it was.
+// ended and counts as code 0. A failed upgrade leaves the database as it was. Only the tool that never
+// ends is given a short time-out: a busy machine may take its time to start the others.
 TEST_F(DatabaseFilesTest, UpgradeThroughTheTool)
 {
     SetVersion("NetSys.db", kOlder);
     ASSERT_EQ("", Sql(Db("NetSys.db"), "INSERT INTO TInfo_Group (Name) VALUES ('kept');"));
     AddFakeTool("ExitZero", "exit 0");
     AddFakeTool("ExitTwo", "exit 2");
-    AddFakeTool("Sleeper", "exec sleep 20");
+    AddFakeTool("Sleeper", "exec sleep 3600");
+    const int iGenerousMs = TimeLimit(60000);
     struct Case
     {
         const char* name;
         const char* tool;
+        int iTimeoutMs;
         const char* error;
     };
     const std::vector<Case> cases = {
-        {"exit 0", "ExitZero", "Failed to upgrade database, error code: 0"},
-        {"exit 2", "ExitTwo", "Failed to upgrade database, error code: 2"},
-        {"a tool that never ends", "Sleeper", "Failed to upgrade database, error code: 0"},
-        {"no such tool", "Missing", "Failed to upgrade database, error code: 0"},
+        {"exit 0", "ExitZero", iGenerousMs, "Failed to upgrade database, error code: 0"},
+        {"exit 2", "ExitTwo", iGenerousMs, "Failed to upgrade database, error code: 2"},
+        {"a tool that never ends", "Sleeper", 300, "Failed to upgrade database, error code: 0"},
+        {"no such tool", "Missing", iGenerousMs, "Failed to upgrade database, error code: 0"},
     };
-    SetDatabaseToolTimeout(TimeLimit(500));
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         UseTool(c.tool);
+        SetDatabaseToolTimeout(c.iTimeoutMs);
         QString error;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(UpgradeNetSysDb(error));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(std::chrono::seconds(5)));
+        // Ended, not waited out: the sleeper would last an hour.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(std::chrono::seconds(30)));
         EXPECT_EQ(c.error, error.toStdString());
         EXPECT_FALSE(Exists("maintain/NetSys.db"));
         EXPECT_EQ(kOlder, Version("NetSys.db"));
     }
+    SetDatabaseToolTimeout(iGenerousMs);
     UseTool("NetSysApp.exe");
     QString error;
     ASSERT_TRUE(UpgradeNetSysDb(error)) << error.toStdString();

@@ -2,6 +2,7 @@
 // The driver in a fresh program folder under a virtual display (offscreen when there is none).
 
 #include "DriverFolder.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -55,15 +56,17 @@ protected:
             process.start(m_strXvfb,
                           QStringList{"-a", "-s", "-screen 0 1280x1024x24", Path("vx_shell_driver")} + all);
         }
-        ASSERT_TRUE(process.waitForStarted(10000));
+        ASSERT_TRUE(process.waitForStarted(TimeLimit(30000)));
     }
 
-    // Reads standard output until a line starts with the text; everything read is kept.
-    bool WaitForLine(QProcess& process, const QString& strStart, int iMs = 60000)
+    // Reads standard output until a line starts with the text; everything read is kept. The limit is a
+    // hang guard: a program starting on a busy machine may take most of it.
+    bool WaitForLine(QProcess& process, const QString& strStart, int iMs = 120000)
     {
+        const int iLimitMs = TimeLimit(iMs);
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < iMs)
+        while (timer.elapsed() < iLimitMs)
         {
             while (process.canReadLine())
             {

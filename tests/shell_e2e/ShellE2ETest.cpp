@@ -27,19 +27,19 @@ TEST_F(ShellE2E, StartsOnceRunsAndClosesInOrder)
     EXPECT_EQ(QStringList({"(6%)", "(13%)", "(20%)", "(26%)", "(33%)", "(40%)", "(46%)", "(53%)", "(60%)",
                            "(66%)", "(73%)", "(80%)", "(86%)", "(93%)", "(100%)"}),
               steps);
-    EXPECT_TRUE(WaitForLine(first, "page visible: 1", 10000)) << m_lines.join('\n').toStdString();
+    EXPECT_TRUE(WaitForLine(first, "page visible: 1")) << m_lines.join('\n').toStdString();
 
     // A second start in the same folder is refused and leaves the first alone.
     QProcess second;
     Start(second);
-    ASSERT_TRUE(second.waitForFinished(60000));
+    ASSERT_TRUE(second.waitForFinished(TimeLimit(120000)));
     const QString strSecond = QString::fromUtf8(second.readAllStandardOutput());
     EXPECT_EQ(0, second.exitCode());
     EXPECT_TRUE(strSecond.contains("Client is already running.")) << strSecond.toStdString();
     EXPECT_EQ(QProcess::Running, first.state());
 
     ::kill(static_cast<pid_t>(DriverPid(first)), SIGTERM);
-    ASSERT_TRUE(first.waitForFinished(60000));
+    ASSERT_TRUE(first.waitForFinished(TimeLimit(120000)));
     EXPECT_EQ(QProcess::NormalExit, first.exitStatus());
     EXPECT_EQ(0, first.exitCode()) << first.readAllStandardError().toStdString();
     EXPECT_TRUE(QFile::exists(Path("ClientRestore.xml")));
@@ -54,14 +54,14 @@ TEST_F(ShellE2E, AStartAfterAKilledOneRuns)
     ASSERT_TRUE(WaitForLine(first, "main window shown"))
         << m_lines.join('\n').toStdString() << first.readAllStandardError().toStdString();
     ::kill(static_cast<pid_t>(DriverPid(first)), SIGKILL);
-    first.waitForFinished(30000);
+    first.waitForFinished(TimeLimit(120000));
 
     QProcess next;
     Start(next);
     ASSERT_TRUE(WaitForLine(next, "main window shown"))
         << m_lines.join('\n').toStdString() << next.readAllStandardError().toStdString();
     ::kill(static_cast<pid_t>(DriverPid(next)), SIGTERM);
-    ASSERT_TRUE(next.waitForFinished(60000));
+    ASSERT_TRUE(next.waitForFinished(TimeLimit(120000)));
     EXPECT_EQ(0, next.exitCode());
 }
 
@@ -73,7 +73,7 @@ TEST_F(ShellE2E, ACloseAtTheFirstShowEndsTheProgram)
     Start(first, {"--close-at-show"});
     ASSERT_TRUE(WaitForLine(first, "main window shown"))
         << m_lines.join('\n').toStdString() << first.readAllStandardError().toStdString();
-    ASSERT_TRUE(first.waitForFinished(60000)) << "the program did not end";
+    ASSERT_TRUE(first.waitForFinished(TimeLimit(120000))) << "the program did not end";
     EXPECT_EQ(0, first.exitCode()) << first.readAllStandardError().toStdString();
     EXPECT_EQ(1, SystemLogRows(Path("NetSys.db"), "User Logout"));
 }
@@ -85,8 +85,8 @@ TEST_F(ShellE2E, APageAskedForIsInTheShot)
     Start(first, {"--page", "logs", "--shot", Path("logs page.png")});
     ASSERT_TRUE(WaitForLine(first, "page opened: 8"))
         << m_lines.join('\n').toStdString() << first.readAllStandardError().toStdString();
-    ASSERT_TRUE(WaitForLine(first, "shot: ", 30000)) << m_lines.join('\n').toStdString();
-    ASSERT_TRUE(first.waitForFinished(60000));
+    ASSERT_TRUE(WaitForLine(first, "shot: ")) << m_lines.join('\n').toStdString();
+    ASSERT_TRUE(first.waitForFinished(TimeLimit(120000)));
     EXPECT_TRUE(QFile::exists(Path("logs page.png")));
 }
 
@@ -115,7 +115,7 @@ TEST_F(ShellE2E, TheDemoSiteFollowsTheWorldAndTheMainViewComesInFront)
         Start(driver, run.args + QStringList{"--quit-after", "4"});
         ASSERT_TRUE(WaitForLine(driver, run.strFront))
             << m_lines.join('\n').toStdString() << driver.readAllStandardError().toStdString();
-        ASSERT_TRUE(driver.waitForFinished(60000));
+        ASSERT_TRUE(driver.waitForFinished(TimeLimit(120000)));
         while (driver.canReadLine())
             m_lines << QString::fromUtf8(driver.readLine()).trimmed();
         const QString strAll = m_lines.join('\n');

@@ -18,8 +18,8 @@ protected:
         ASSERT_TRUE(WaitForLine(driver, "page opened: 6")) << m_lines.join('\n').toStdString();
         ASSERT_TRUE(WaitForLine(driver, "tvwall: ")) << m_lines.join('\n').toStdString();
         EXPECT_EQ(strWall, m_lines.last());
-        ASSERT_TRUE(WaitForLine(driver, "shot: ", 30000)) << m_lines.join('\n').toStdString();
-        ASSERT_TRUE(driver.waitForFinished(60000));
+        ASSERT_TRUE(WaitForLine(driver, "shot: ")) << m_lines.join('\n').toStdString();
+        ASSERT_TRUE(driver.waitForFinished(TimeLimit(120000)));
         EXPECT_TRUE(QFile::exists(Path(strShot)));
     }
 };

@@ -8,6 +8,7 @@
 #include "mail/MailTestFixture.h"
 #include "support/MailParse.h"
 #include "support/SmtpTestServer.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <postrel/PostrelControl.h>
@@ -186,7 +187,7 @@ TEST_F(SnapshotEmail, TheGuiThreadRunsWhileTheServerIsSilentAndAGoneParentIsNoFa
     timer.start();
     QFuture<void> done =
         g_SendSnapshotEmail(QStringLiteral("Snapshot"), QStringLiteral("Picture"), {Picture("a.jpg")}, pPage);
-    EXPECT_LT(timer.elapsed(), 500);
+    EXPECT_LT(timer.elapsed(), TimeLimit(500));
     EXPECT_FALSE(done.isFinished());
     delete pPage;
     // The GUI thread goes on: the silent server takes its connection meanwhile.

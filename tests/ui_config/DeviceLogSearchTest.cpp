@@ -5,6 +5,7 @@
 #include "Pages/Config/RemoteLogSearchThread.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/UiUtilities.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
@@ -361,7 +362,7 @@ TEST_F(DeviceLogSearch, AStopWhileTheDeviceSearchesEndsAtOnce)
     thread.Stop();
     ASSERT_TRUE(thread.wait(5000));
     // One 5 ms sleep and the call in flight; the bound leaves room for a loaded machine.
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), TimeLimit(1000));
     QCoreApplication::processEvents();
     EXPECT_EQ(0, iRows);
     EXPECT_EQ(0, iNone);

@@ -20,6 +20,7 @@
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "Public/Utilities/Utilities.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -373,7 +374,7 @@ TEST_F(LoginWorkerTest, AWorkerLogsInWhatIsNotLoggedInAndStopsAtOnce)
     const auto start = std::chrono::steady_clock::now();
     DeleteLoginDevices(workers);
     EXPECT_TRUE(workers.empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(std::chrono::seconds(3)));
 }
 
 TEST_F(LoginWorkerTest, TheSweepComesBackAfterItsPause)

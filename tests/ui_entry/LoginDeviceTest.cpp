@@ -7,6 +7,7 @@
 #include "InfoMgr/DecoderMgr/CDecoderMgr.h"
 #include "Startup/CLoginDevice.h"
 #include "WalluxBridge/CWalluxBridge.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_shell/ShellTestFixture.h"
 
 #include <QLibrary>
@@ -185,7 +186,7 @@ TEST_F(LoginDeviceTest, StopInThePauseReturnsAtOnce)
     EXPECT_TRUE(QTest::qWaitFor([&] { return worker.SweepCount() >= 1; }, 5000));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(0, worker.Stop());
-    EXPECT_LT(ElapsedMs(start), 1000);
+    EXPECT_LT(ElapsedMs(start), TimeLimit(1000));
     EXPECT_EQ(0, worker.Stop());
     // Started again, it sweeps again.
     ASSERT_TRUE(worker.LoginAll());
@@ -208,7 +209,7 @@ TEST_F(LoginDeviceTest, StopWaitsForTheLoginsInFlightOnly)
     EXPECT_TRUE(QTest::qWaitFor([&] { return worker.PendingLogins() == COUNT; }, 5000));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(0, worker.Stop());
-    EXPECT_LT(ElapsedMs(start), iTimeoutMs + 1000);
+    EXPECT_LT(ElapsedMs(start), iTimeoutMs + TimeLimit(1000));
     EXPECT_LE(QuadrelSim::CountCalls("QDR_Login_V30"), static_cast<int>(CLoginDevice::PoolThreads(0)));
 }
 

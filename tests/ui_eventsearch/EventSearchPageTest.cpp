@@ -518,7 +518,7 @@ TEST_F(EventSearchPageTest, CancelWhileTheAnswerIsSlowDropsTheLateAnswer)
     const int iFinds = QuadrelSim::CountCalls("QDR_FindFileByEvent");
     const qint64 i64CancelMs = SearchAndCancel(page, ui);
     EXPECT_GE(i64CancelMs, 0);
-    EXPECT_LT(i64CancelMs, 200);
+    EXPECT_LT(i64CancelMs, TimeLimit(200));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(page.SearchThread().isRunning()) << "the answer is still on its way";
 
@@ -587,14 +587,14 @@ TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelCom
     ui.pStream->setCurrentIndex(0);
     const qint64 i64CancelMs = SearchAndCancel(page, ui);
     EXPECT_GE(i64CancelMs, 0);
-    EXPECT_LT(i64CancelMs, 100);
+    EXPECT_LT(i64CancelMs, TimeLimit(100));
     EXPECT_TRUE(page.SearchThread().isRunning()) << "the hanging login was left to the worker";
     EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() > 300; }, 1000));
     // Under the thread checker its own work on the GUI thread would be measured too; there the hang shows it
     // alone: a login on the GUI thread would never come back to release it.
     if (kTimeLimitFactor == 1)
     {
-        EXPECT_LT(i64LongestGap, 250) << "the GUI thread never waited for a login";
+        EXPECT_LT(i64LongestGap, TimeLimit(250)) << "the GUI thread never waited for a login";
     }
 
     QuadrelSim::ReleaseHangs();

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "BalloonFixture.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(WaitDialog, StopRequestedBeforeExecEndsAtTheFirstPoll)
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-    EXPECT_LE(clock.elapsed(), ChaseDialog::PollMs + 300);
+    EXPECT_LE(clock.elapsed(), TimeLimit(ChaseDialog::PollMs + 300));
 }
 
 TEST(WaitDialog, RejectRequestAndCancelBothEndWithZeroAndSignalCancel)
@@ -108,7 +109,7 @@ TEST(WaitDialog, ExecWhileEndsWithItsThreadHoweverShortTheJob)
         clock.start();
         EXPECT_EQ(dialog.ExecWhile(*thread), QDialog::Accepted);
         EXPECT_TRUE(thread->isFinished());
-        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_LT(clock.elapsed(), TimeLimit(5000));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Public/CWarningDlg.h"
 #include "Public/TimeLine/CTagTimeSlider.h"
 #include "Public/TimeLine/CTimeRectSeries.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 #include "ui_business/OperationRows.h"
 
@@ -210,7 +211,7 @@ TEST_F(MainViewTest, SearchesForTheSliderDoNotBlockAndComeFromTheSelectedWindow)
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(pView->OnSearchPlayBackFile()) << "a new day is asked while the last search still hangs";
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), TimeLimit(1000));
 
     CTagTimeSlider* pSlider = pView->findChild<CTagTimeSlider*>("m_pTimeSlider");
     CTimeRectSeries* pRecords = pSlider->RecordSeries();

@@ -285,7 +285,7 @@ TEST_F(PlaybackSyncE2E, ADeviceThatDoesNotAnswerKeepsTheGuiResponsiveAndIsRememb
     // The thread checker's own work on the GUI thread would be measured too.
     if (kTimeLimitFactor == 1)
     {
-        EXPECT_LE(probe.LongestBusy(), 40);
+        EXPECT_LE(probe.LongestBusy(), TimeLimit(40));
     }
     EXPECT_TRUE(hSlow->IsLogin());
     EXPECT_GT(Slider()->Row(0)->RectCount(), 0);

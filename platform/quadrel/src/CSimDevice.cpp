@@ -510,10 +510,13 @@ uint32_t CSimDevice::Ability(uint32_t type, const void* input, uint32_t inputLen
                 return error;
         }
         const auto padding = m_mapAbilityPadding.find(type);
-        if (padding != m_mapAbilityPadding.end())
-            text.append(padding->second, ' ');
-        // A zero-terminated text: the terminator must fit the caller's buffer too.
-        answer->assign(text.begin(), text.end());
+        const size_t spaces = padding != m_mapAbilityPadding.end() ? padding->second : 0;
+        // A zero-terminated text: the terminator must fit the caller's buffer too. The padding is filled
+        // in place: tests ask for megabytes of it a hundred times over.
+        answer->reserve(text.size() + spaces + 1);
+        answer->assign(reinterpret_cast<const uint8_t*>(text.data()),
+                       reinterpret_cast<const uint8_t*>(text.data()) + text.size());
+        answer->resize(text.size() + spaces, ' ');
         answer->push_back(0);
         return QDR_ERR_NONE;
     }
