@@ -318,7 +318,7 @@ TEST_F(DeviceMaintenanceTest, ABrokenConfigurationFileChangesNothing)
     int id = -1;
     const auto hDevice = AddProfileDevice(196, "192.0.2.150", &id);
     std::vector<uint8_t> vecGood =
-        QuadrelSim::MakeConfigFile({{DEVICE_GET, 0, std::vector<uint8_t>(180, 7)}});
+        QuadrelSim::MakeConfigFile({196, "Hybrid DVR"}, {{DEVICE_GET, 0, std::vector<uint8_t>(180, 7)}});
     const auto bytes = [](const std::vector<uint8_t>& vec)
     { return QByteArray(reinterpret_cast<const char*>(vec.data()), static_cast<qsizetype>(vec.size())); };
     std::vector<uint8_t> vecBadCrc = vecGood;
@@ -326,8 +326,8 @@ TEST_F(DeviceMaintenanceTest, ABrokenConfigurationFileChangesNothing)
     std::vector<uint8_t> vecWrongType = vecGood;
     vecWrongType[0] = 'X';
     std::vector<uint8_t> vecOversized = vecGood;
-    vecOversized[12 + 8] = 0xFF; // the block's length
-    vecOversized[12 + 9] = 0xFF;
+    vecOversized[48 + 8] = 0xFF; // the block's length
+    vecOversized[48 + 9] = 0xFF;
     const std::vector<std::pair<QString, QByteArray>> files = {
         {"truncated.bin", bytes(vecGood).left(static_cast<qsizetype>(vecGood.size()) - 9)},
         {"bad crc.bin", bytes(vecBadCrc)},
