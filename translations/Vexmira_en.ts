@@ -4043,6 +4043,10 @@
         <source>HTTPS Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Importing...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
