@@ -12,10 +12,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<QuadrelSim::ConfigFileBlock> blocks;
+    QuadrelSim::ConfigFileHead head;
     std::string error;
-    if (!QuadrelSim::ParseConfigFile(data, size, &blocks, &error))
+    if (!QuadrelSim::ParseConfigFile(data, size, &blocks, &error, &head))
         return 0;
-    const std::vector<uint8_t> again = QuadrelSim::MakeConfigFile(blocks);
+    const std::vector<uint8_t> again = QuadrelSim::MakeConfigFile(head, blocks);
     if (again.size() != size || !std::equal(again.begin(), again.end(), data))
         std::abort();
     return 0;

@@ -338,6 +338,8 @@ TEST_F(ChannelConfigRecords, FieldsLandAtTheOffsetsThePagesReadAndTheRestComesBa
 {
     const int32_t userId = AddHybrid();
     ASSERT_GE(userId, 0);
+    // The pattern makes no valid schedule: the device stores the bytes as they come.
+    ASSERT_TRUE(QuadrelSim::SetConfigEffects(m_iDevice, false));
     for (const RecordRow& row : RecordRows())
     {
         SCOPED_TRACE(row.name);

@@ -386,8 +386,15 @@ TEST_F(DeviceOperations, ConfigurationFilesAreCheckedWholeBeforeTheStoreChanges)
 
 TEST_F(DeviceOperations, ConfigFileParserRefusesDamagedFiles)
 {
-    const std::vector<uint8_t> good = QuadrelSim::MakeConfigFile({{1036, 0, std::vector<uint8_t>(492, 7)}});
-    ASSERT_TRUE(QuadrelSim::ParseConfigFile(good.data(), good.size(), nullptr));
+    const QuadrelSim::ConfigFileHead head{65, "DVR"};
+    const std::vector<uint8_t> good =
+        QuadrelSim::MakeConfigFile(head, {{1036, 0, std::vector<uint8_t>(492, 7)}});
+    QuadrelSim::ConfigFileHead parsed;
+    ASSERT_TRUE(QuadrelSim::ParseConfigFile(good.data(), good.size(), nullptr, nullptr, &parsed));
+    EXPECT_EQ(65, parsed.deviceType);
+    EXPECT_EQ("DVR", parsed.model);
+    constexpr size_t COUNT = 44; // after the magic, version, type and 32-byte model
+    constexpr size_t FIRST = COUNT + 4;
     struct Case
     {
         const char* name;
@@ -396,6 +403,7 @@ TEST_F(DeviceOperations, ConfigFileParserRefusesDamagedFiles)
     std::vector<Case> cases;
     cases.push_back({"empty", {}});
     cases.push_back({"cut", std::vector<uint8_t>(good.begin(), good.end() - 1)});
+    cases.push_back({"head cut", std::vector<uint8_t>(good.begin(), good.begin() + COUNT)});
     std::vector<uint8_t> extra = good;
     extra.push_back(0);
     cases.push_back({"trailing byte", extra});
@@ -403,17 +411,24 @@ TEST_F(DeviceOperations, ConfigFileParserRefusesDamagedFiles)
     magic[0] = 'X';
     cases.push_back({"magic", magic});
     std::vector<uint8_t> version = good;
-    version[4] = 2;
+    version[4] = 3;
     cases.push_back({"version", version});
+    // The first version named no device: whose blocks it holds cannot be told.
+    std::vector<uint8_t> first = {'Q', 'C', 'F', 'G', 1, 0, 0, 0};
+    first.insert(first.end(), good.begin() + COUNT, good.end());
+    cases.push_back({"version 1", first});
+    std::vector<uint8_t> model = good;
+    std::fill(model.begin() + 12, model.begin() + COUNT, 'M');
+    cases.push_back({"model not terminated", model});
     std::vector<uint8_t> count = good;
-    count[8] = 2;
+    count[COUNT] = 2;
     cases.push_back({"count beyond the blocks", count});
     std::vector<uint8_t> length = good;
-    length[12 + 8] = 0xFF;
-    length[12 + 11] = 0xFF;
+    length[FIRST + 8] = 0xFF;
+    length[FIRST + 11] = 0xFF;
     cases.push_back({"length beyond the file", length});
     const std::vector<uint8_t> twice = QuadrelSim::MakeConfigFile(
-        {{1036, 0, std::vector<uint8_t>(4, 1)}, {1036, 0, std::vector<uint8_t>(4, 1)}});
+        head, {{1036, 0, std::vector<uint8_t>(4, 1)}, {1036, 0, std::vector<uint8_t>(4, 1)}});
     cases.push_back({"block twice", twice});
     for (const Case& c : cases)
     {

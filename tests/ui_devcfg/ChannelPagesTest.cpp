@@ -12,6 +12,8 @@
 #include "Pages/Config/CZeroOrder.h"
 #include "Pages/Config/ui_RemoteUser.h"
 
+#include <quadrel/Quadrel.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -241,6 +243,65 @@ TEST_F(ChannelPages, OwnLoginPasswordFollowsTheDevice)
     EXPECT_TRUE(hDevice->Login());
     EXPECT_TRUE(hDevice->IsLogin());
     EXPECT_FALSE(FolderHolds(m_strAppDir, "Wareh0use-New"));
+}
+
+// An operator changes its own password on the device. When the administrator took one of its rights
+// meanwhile, the table the operator saves would give that right back: the device refuses it and the save
+// report gives the device's reason, not success.
+TEST_F(ChannelPages, TheDevicesRefusalOfAUserTableIsReportedWithItsReason)
+{
+    QuadrelSim::DeviceSetup setup = ProfileSetup(196, "192.0.2.123");
+    setup.users.push_back({"operator", "Op-pass-1", 1, {3, 4}});
+    const int id = AddWorld(setup);
+    const auto hDevice =
+        Manager()->AddDeviceByAddress("devcfg operator", "192.0.2.123", PORT, "operator", "Op-pass-1", "");
+    ASSERT_FALSE(hDevice.IsEmpty());
+    const auto changeOwnPassword = [](CDeviceConfig& dialog, const QString& strPassword)
+    {
+        ShowPage(dialog, Row::ROW_USER);
+        CTableView* pView = Form(dialog).m_pUserTreeView;
+        ASSERT_EQ(pView->GetRowCount(), 1);
+        pView->setCurrentIndex(pView->GetIndex(0, 0));
+        WhenModal<CRemoteUser>(
+            [strPassword](CRemoteUser* pUser)
+            {
+                EXPECT_EQ(pUser->m_iMode, 3);
+                pUser->Form()->m_pPassword->setText(strPassword);
+                pUser->Form()->m_pVerifyPassword->setText(strPassword);
+                QTest::mouseClick(pUser->OkButton(), Qt::LeftButton);
+            });
+        QTest::mouseClick(Form(dialog).m_pUserModifyBtn, Qt::LeftButton);
+    };
+    const size_t nOperator = 4 + 792;
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              changeOwnPassword(dialog, "Op-pass-2");
+                              Save(dialog);
+                              EXPECT_EQ(Notices()->LastNotice(), "Save successful.");
+                          }));
+    ASSERT_TRUE(
+        RunDialog(hDevice,
+                  [&](CDeviceConfig& dialog)
+                  {
+                      changeOwnPassword(dialog, "Op-pass-3");
+                      QDR_DEVICEINFO_V30 info{};
+                      const int32_t iAdmin = QDR_Login_V30("192.0.2.123", PORT, "admin", "12345", &info);
+                      ASSERT_GE(iAdmin, 0);
+                      std::vector<uint8_t> vecUsers = Peek(id, 1006);
+                      vecUsers[nOperator + 80 + 4] = 0; // the log right
+                      ASSERT_TRUE(QDR_SetDVRConfig(iAdmin, 1007, -1, vecUsers.data(),
+                                                   static_cast<uint32_t>(vecUsers.size())));
+                      QDR_Logout_V30(iAdmin);
+                      Save(dialog);
+                      EXPECT_TRUE(Notices()->LastNotice().endsWith(
+                          "Save failed! Error item:User (Error code is 2.No privilege. The registered "
+                          "user has no permission to perform the current operation of the device.)"))
+                          << Notices()->LastNotice().toStdString();
+                  }));
+    const std::vector<uint8_t> vecUsers = Peek(id, 1006);
+    EXPECT_EQ(vecUsers[nOperator + 80 + 4], 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecUsers.data() + nOperator + 32)), "Op-pass-2");
 }
 
 // The digital list stops at a type 2 slot whose server is "0.0.0.0" and at an unknown type; a type 0 slot

@@ -245,7 +245,8 @@ const bool s_bChannelRows = AddRoundTripRows({
          pAnswerer->setParent(&dialog);
      },
      {"1101/-1", "QDR_SetAtmFrameFormat_V30"},
-     {{{DEVICE_GET, -1}, Bytes(4, 13)}}},
+     // The older record of the general parameters shows the name too.
+     {{{QDR_GET_DEVICE_PARAM, -1}, Bytes(4, 13)}, {{DEVICE_GET, -1}, Bytes(4, 13)}}},
     {"user add",
      Row::ROW_USER,
      196,

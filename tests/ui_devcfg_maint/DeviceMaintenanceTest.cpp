@@ -5,7 +5,10 @@
 #include "InfoMgr/CSystemParam.h"
 #include "InfoMgr/CSystemParamMgr.h"
 #include "Public/CPathComboBox.h"
+#include "Public/ChaseDialog.h"
 #include "support/ChooserScript.h"
+#include "support/ModalTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimFirmware.h>
@@ -18,6 +21,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -406,7 +414,7 @@ TEST_F(DeviceMaintenanceTest, ABrokenConfigurationFileChangesNothing)
     int id = -1;
     const auto hDevice = AddProfileDevice(196, "192.0.2.150", &id);
     std::vector<uint8_t> vecGood =
-        QuadrelSim::MakeConfigFile({{DEVICE_GET, 0, std::vector<uint8_t>(180, 7)}});
+        QuadrelSim::MakeConfigFile({196, "Hybrid DVR"}, {{DEVICE_GET, 0, std::vector<uint8_t>(180, 7)}});
     const auto bytes = [](const std::vector<uint8_t>& vec)
     { return QByteArray(reinterpret_cast<const char*>(vec.data()), static_cast<qsizetype>(vec.size())); };
     std::vector<uint8_t> vecBadCrc = vecGood;
@@ -414,8 +422,8 @@ TEST_F(DeviceMaintenanceTest, ABrokenConfigurationFileChangesNothing)
     std::vector<uint8_t> vecWrongType = vecGood;
     vecWrongType[0] = 'X';
     std::vector<uint8_t> vecOversized = vecGood;
-    vecOversized[12 + 8] = 0xFF; // the block's length
-    vecOversized[12 + 9] = 0xFF;
+    vecOversized[48 + 8] = 0xFF; // the block's length
+    vecOversized[48 + 9] = 0xFF;
     const std::vector<std::pair<QString, QByteArray>> files = {
         {"truncated.bin", bytes(vecGood).left(static_cast<qsizetype>(vecGood.size()) - 9)},
         {"bad crc.bin", bytes(vecBadCrc)},
@@ -438,6 +446,81 @@ TEST_F(DeviceMaintenanceTest, ABrokenConfigurationFileChangesNothing)
                               }
                           }));
     EXPECT_EQ(Peek(id, DEVICE_GET), vecBefore);
+}
+
+// The device reads the chosen file while the dialog waits behind its wait dialog: a device that takes its
+// time does not hold the window. Should the import hold the GUI thread after all, a watchdog lets the held
+// call go and the test fails instead of hanging.
+TEST_F(DeviceMaintenanceTest, TheImportRunsWhileTheDialogStaysResponsive)
+{
+    const auto hDevice = AddProfileDevice(31, "192.0.2.151");
+    const QString strFile = m_dir.filePath("slow import.bin");
+    std::mutex mtx;
+    std::condition_variable cv;
+    bool bOver = false;
+    std::thread watchdog(
+        [&]
+        {
+            std::unique_lock lock(mtx);
+            if (!cv.wait_for(lock, TimeLimit(std::chrono::seconds(20)), [&] { return bOver; }))
+                QuadrelSim::ReleaseHangs();
+        });
+    bool bHeldBehindWaitDialog = false;
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ChooserScript::s_strAnswer = strFile;
+            QTest::mouseClick(Form(dialog).m_pExportCfgBtn, Qt::LeftButton);
+            ASSERT_TRUE(WaitNotice("Export Remote config file successful!"));
+            QuadrelSim::Fault fault;
+            fault.function = "QDR_SetConfigFile";
+            fault.delayMs = -1;
+            QuadrelSim::InjectFault(fault);
+            WhenModal<ChaseDialog>(
+                [&](ChaseDialog*)
+                {
+                    bHeldBehindWaitDialog = QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; });
+                    QuadrelSim::ReleaseHangs();
+                });
+            QTest::mouseClick(Form(dialog).m_pImportCfgBtn, Qt::LeftButton);
+            EXPECT_TRUE(WaitNotice("Import Remote config file successful!Take effect after reboot"));
+        }));
+    {
+        std::lock_guard lock(mtx);
+        bOver = true;
+    }
+    cv.notify_all();
+    watchdog.join();
+    EXPECT_TRUE(bHeldBehindWaitDialog);
+}
+
+// A camera's file on a recorder: the recorder refuses it and the notice says why; nothing changes.
+TEST_F(DeviceMaintenanceTest, AFileOfAnotherModelIsRefusedWithItsReason)
+{
+    const auto hCamera = AddProfileDevice(31, "192.0.2.152");
+    int id = -1;
+    const auto hRecorder = AddProfileDevice(196, "192.0.2.153", &id);
+    const QString strFile = m_dir.filePath("camera.bin");
+    ChooserScript::s_strAnswer = strFile;
+    ASSERT_TRUE(RunDialog(hCamera,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              QTest::mouseClick(Form(dialog).m_pExportCfgBtn, Qt::LeftButton);
+                              EXPECT_TRUE(WaitNotice("Export Remote config file successful!"));
+                          }));
+    const std::vector<uint8_t> vecUsers = Peek(id, 1006);
+    const std::vector<uint8_t> vecGeneral = Peek(id, DEVICE_GET);
+    ASSERT_TRUE(RunDialog(hRecorder,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              QTest::mouseClick(Form(dialog).m_pImportCfgBtn, Qt::LeftButton);
+                              EXPECT_TRUE(
+                                  WaitNotice("Import Remote config file failed! Error code is 80.Device "
+                                             "model does not match when importing parameters."));
+                          }));
+    EXPECT_EQ(Peek(id, 1006), vecUsers);
+    EXPECT_EQ(Peek(id, DEVICE_GET), vecGeneral);
 }
 
 } // namespace

@@ -122,6 +122,11 @@ template <typename Entry> void AddProtocol(Entry* entries, uint32_t* count, uint
 
 } // namespace
 
+const char* CDeviceConfigDefaults::ModelName(const CSimDevice& device)
+{
+    return TypeName(device);
+}
+
 void CDeviceConfigDefaults::DeviceParam(const CSimDevice& device, int32_t, uint8_t* block)
 {
     const DeviceSetup& s = device.Setup();

@@ -12,6 +12,8 @@ class CSimDevice;
 class CDeviceConfigDefaults
 {
 public:
+    // The model text of the device's general parameters: what its configuration file names.
+    static const char* ModelName(const CSimDevice& device);
     // Each fills a zeroed block of its command's size; index is the block's channel or entry.
     static void DeviceParam(const CSimDevice& device, int32_t index, uint8_t* block);
     static void DeviceCfgV40(const CSimDevice& device, int32_t index, uint8_t* block);

@@ -3,6 +3,7 @@
 #include "CNetworkServices.h"
 
 #include "CConfigCatalog.h"
+#include "CDeviceConfigDefaults.h"
 #include "CRecordIndex.h"
 #include "CSimDevice.h"
 #include "CSimWorld.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -40,6 +42,47 @@ bool ReadWhole(const std::string& path, std::string* bytes)
     std::ifstream in(path, std::ios::binary);
     bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return in.good() || in.eof();
+}
+
+// What a device's configuration file names of it.
+ConfigFileHead HeadOf(const CSimDevice& device)
+{
+    return {device.Setup().deviceType, CDeviceConfigDefaults::ModelName(device)};
+}
+
+// A regular file of at most limit bytes, whole. Opened without waiting (a FIFO or a device would hold
+// the caller) and checked on the descriptor it is read from, so that no swap of the path between
+// check and read counts; a file that grows past the limit while it is read is refused too.
+bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>* data)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st
+    {
+    };
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= limit;
+    constexpr size_t CHUNK = 64 * 1024;
+    while (ok)
+    {
+        const size_t at = data->size();
+        data->resize(at + CHUNK);
+        const ssize_t n = ::read(fd, data->data() + at, CHUNK);
+        if (n < 0 && errno == EINTR)
+        {
+            data->resize(at);
+            continue;
+        }
+        data->resize(at + static_cast<size_t>(std::max<ssize_t>(n, 0)));
+        if (n <= 0)
+        {
+            ok = n == 0;
+            break;
+        }
+        ok = data->size() <= limit;
+    }
+    ::close(fd);
+    return ok;
 }
 
 // Device types that restart by themselves after a configuration file was imported.
@@ -455,10 +498,12 @@ uint32_t CDeviceOps::CloseUpgrade(int32_t handle)
 uint32_t CDeviceOps::WriteConfigFile(int32_t userId, const std::string& path)
 {
     std::vector<ConfigFileBlock> blocks;
+    ConfigFileHead head;
     const std::string account = World().AccountOf(userId);
     uint32_t error = World().OnLoginDevice(userId, 5,
                                            [&](CSimDevice& device)
                                            {
+                                               head = HeadOf(device);
                                                for (const auto& [key, stored] : device.StoredBlocks())
                                                    blocks.push_back({key.first, key.second, *stored.bytes});
                                                LogAct(device, 0x86, account);
@@ -466,7 +511,7 @@ uint32_t CDeviceOps::WriteConfigFile(int32_t userId, const std::string& path)
                                            });
     if (error)
         return error;
-    const std::vector<uint8_t> file = MakeConfigFile(blocks);
+    const std::vector<uint8_t> file = MakeConfigFile(head, blocks);
     // A new file only, never through a link: the device's secrets go into it.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -491,54 +536,52 @@ uint32_t CDeviceOps::WriteConfigFile(int32_t userId, const std::string& path)
 uint32_t CDeviceOps::ReadConfigFile(int32_t userId, const std::string& path)
 {
     std::vector<uint8_t> data;
-    {
-        // Read in bounded chunks: a file that grows past the limit while it is read is refused too.
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            return QDR_ERR_PARAMETER;
-        constexpr size_t CHUNK = 64 * 1024;
-        std::vector<uint8_t> chunk(CHUNK);
-        while (file)
-        {
-            file.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(CHUNK));
-            const size_t got = static_cast<size_t>(file.gcount());
-            if (data.size() + got > CONFIG_FILE_MAX_BYTES)
-                return QDR_ERR_PARAMETER;
-            data.insert(data.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
-        }
-        if (file.bad())
-            return QDR_ERR_PARAMETER;
-    }
+    if (!ReadRegularFile(path, CONFIG_FILE_MAX_BYTES, &data))
+        return QDR_ERR_PARAMETER;
     std::vector<ConfigFileBlock> blocks;
-    if (!ParseConfigFile(data.data(), data.size(), &blocks))
+    ConfigFileHead head;
+    if (!ParseConfigFile(data.data(), data.size(), &blocks, nullptr, &head))
         return QDR_ERR_PARAMETER;
     const std::string account = World().AccountOf(userId);
     int rebootId = -1;
-    const uint32_t error =
-        World().OnLoginDevice(userId, 5,
-                              [&](CSimDevice& device)
-                              {
-                                  // Every block must fit this device before anything changes.
-                                  for (const ConfigFileBlock& b : blocks)
-                                  {
-                                      const ConfigCommand* entry = CConfigCatalog::Find(b.key, nullptr);
-                                      if (!entry || entry->Key() != b.key || entry->size != b.bytes.size() ||
-                                          !device.IsValidIndex(*entry, b.index))
-                                          return static_cast<uint32_t>(QDR_ERR_PARAMETER);
-                                  }
-                                  device.ResetAllBlocks();
-                                  for (const ConfigFileBlock& b : blocks)
-                                      device.Block(*CConfigCatalog::Find(b.key, nullptr), b.index) = b.bytes;
-                                  if (device.m_bEffects)
-                                  {
-                                      bool isSet = false;
-                                      device.TakeUsers(device.Block(*CConfigCatalog::Find(1006, &isSet), 0));
-                                  }
-                                  LogAct(device, 0x87, account);
-                                  if (RebootsOnImport(device.Setup().deviceType))
-                                      rebootId = device.Id();
-                                  return static_cast<uint32_t>(QDR_ERR_NONE);
-                              });
+    const uint32_t error = World().OnLoginDevice(
+        userId, 5,
+        [&](CSimDevice& device)
+        {
+            const ConfigFileHead own = HeadOf(device);
+            if (head.deviceType != own.deviceType || head.model != own.model)
+                return static_cast<uint32_t>(QDR_ERR_MODEL_MISMATCH);
+            bool isSet = false;
+            const ConfigCommand* users = CConfigCatalog::Find(1006, &isSet);
+            const std::vector<uint8_t> storedUsers = device.ReadBlock(*users, 0);
+            // Every block must fit this device before anything changes.
+            for (const ConfigFileBlock& b : blocks)
+            {
+                const ConfigCommand* entry = CConfigCatalog::Find(b.key, nullptr);
+                if (!entry || entry->Key() != b.key || entry->size != b.bytes.size() ||
+                    !device.IsValidIndex(*entry, b.index))
+                    return static_cast<uint32_t>(QDR_ERR_PARAMETER);
+                // The accounts change only as the importing account could change them by a set.
+                if (entry == users && b.bytes != storedUsers && device.m_bEffects)
+                {
+                    if (!device.HasRight(account, 3))
+                        return static_cast<uint32_t>(QDR_ERR_NOPRIVILEGE);
+                    if (const uint32_t refused = device.RefuseUsers(account, b.bytes.data()))
+                        return refused;
+                }
+            }
+            device.ResetAllBlocks();
+            // A file without accounts leaves them as they are.
+            device.Block(*users, 0) = storedUsers;
+            for (const ConfigFileBlock& b : blocks)
+                device.Block(*CConfigCatalog::Find(b.key, nullptr), b.index) = b.bytes;
+            if (device.m_bEffects)
+                device.TakeUsers(device.Block(*users, 0));
+            LogAct(device, 0x87, account);
+            if (RebootsOnImport(device.Setup().deviceType))
+                rebootId = device.Id();
+            return static_cast<uint32_t>(QDR_ERR_NONE);
+        });
     if (!error && rebootId > 0)
         World().Schedule(World().Clock().Now() + IMPORT_REBOOT_DELAY_MS,
                          [rebootId] { World().RebootDevice(rebootId, REBOOT_MS); });

@@ -546,6 +546,81 @@ bool CSimDevice::HasRight(const std::string& account, int right)
     return false;
 }
 
+namespace
+{
+
+std::string NameOf(const QDR_USER_INFO& user)
+{
+    return std::string(user.name, strnlen(user.name, sizeof(user.name)));
+}
+
+// Type 2, or the built-in account of the first entry.
+bool IsAdministrator(const QDR_USER_INFO& user, size_t entry)
+{
+    return user.name[0] != 0 && (user.userType == 2 || (user.userType == 255 && entry == 0));
+}
+
+// The entry as its own account may change it: password and bound address left out.
+QDR_USER_INFO WithoutOwnFields(QDR_USER_INFO user)
+{
+    std::memset(user.password, 0, sizeof(user.password));
+    std::memset(user.boundIpv4, 0, sizeof(user.boundIpv4));
+    std::memset(user.boundMac, 0, sizeof(user.boundMac));
+    return user;
+}
+
+} // namespace
+
+uint32_t CSimDevice::RefuseUsers(const std::string& account, const uint8_t* bytes)
+{
+    bool isSet = false;
+    const ConfigCommand* users = CConfigCatalog::Find(1006, &isSet);
+    if (!users)
+        return QDR_ERR_NONE;
+    QDR_USER_CFG stored;
+    QDR_USER_CFG table;
+    std::memcpy(&stored, ReadBlock(*users, 0).data(), sizeof(stored));
+    std::memcpy(&table, bytes, sizeof(table));
+    std::string administrator;
+    for (size_t i = 0; i < std::size(stored.users) && administrator.empty(); ++i)
+        if (IsAdministrator(stored.users[i], i))
+            administrator = NameOf(stored.users[i]);
+    if (account != administrator)
+    {
+        const uint32_t noRight =
+            m_struSetup.kind == DeviceKind::Decoder ? QDR_ERR_DECODER_RIGHT : QDR_ERR_NOPRIVILEGE;
+        for (size_t i = 0; i < std::size(table.users); ++i)
+        {
+            const QDR_USER_INFO was = WithoutOwnFields(stored.users[i]);
+            const QDR_USER_INFO now = WithoutOwnFields(table.users[i]);
+            const bool own = stored.users[i].name[0] != 0 && NameOf(stored.users[i]) == account;
+            if (std::memcmp(own ? &was : &stored.users[i], own ? &now : &table.users[i], sizeof(was)) != 0)
+                return noRight;
+        }
+    }
+    std::vector<std::string> names;
+    int administrators = 0;
+    std::string kept;
+    for (size_t i = 0; i < std::size(table.users); ++i)
+    {
+        const QDR_USER_INFO& user = table.users[i];
+        if (user.name[0] == 0)
+            continue;
+        const std::string name = NameOf(user);
+        const size_t passwordLength = strnlen(user.password, sizeof(user.password));
+        if (std::find(names.begin(), names.end(), name) != names.end() || passwordLength == 0 ||
+            std::memchr(user.password, '\'', passwordLength) != nullptr)
+            return QDR_ERR_PARAMETER;
+        names.push_back(name);
+        if (IsAdministrator(user, i))
+        {
+            ++administrators;
+            kept = name;
+        }
+    }
+    return administrators > 1 || kept != administrator ? QDR_ERR_PARAMETER : QDR_ERR_NONE;
+}
+
 void CSimDevice::TakeUsers(const std::vector<uint8_t>& bytes)
 {
     m_bChanged = true;

@@ -78,6 +78,10 @@ public:
 
     // Whether the account of a login holds a remote right of the user table (always with effects off).
     bool HasRight(const std::string& account, int right);
+    // What the device says to a user table an account writes: QDR_ERR_NONE when it takes it. It keeps
+    // its one administrator, unique names and set passwords; an account other than the administrator
+    // may change only its own password and bound address.
+    uint32_t RefuseUsers(const std::string& account, const uint8_t* table);
     // The accounts of the setup follow the user table after a set of it.
     void TakeUsers(const std::vector<uint8_t>& table);
 

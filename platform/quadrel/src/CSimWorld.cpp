@@ -652,10 +652,75 @@ uint32_t CSimWorld::LockedSessionDevice(int32_t userId, int* deviceId,
 namespace
 {
 
+// Where a record keeps day schedules: the first day's segments, the days and the bytes from one segment
+// to the next (a recording segment carries its type after the time).
+struct ScheduleAt
+{
+    uint32_t key;
+    size_t offset;
+    int days;
+    size_t step;
+};
+
+constexpr size_t PICTURE_VIDEO_LOSS_ARM = 216;
+constexpr size_t PICTURE_MOTION_ARM = 7016;
+constexpr size_t PICTURE_TAMPER_ARM = 7416;
+constexpr size_t ALARMIN_ARM = 140;
+constexpr size_t TIME_STEP = sizeof(QDR_SCHED_TIME);
+constexpr size_t RECORD_STEP = sizeof(QDR_RECORD_SEGMENT);
+
+constexpr ScheduleAt SCHEDULES[] = {
+    {QDR_GET_PICTURE_CFG, PICTURE_VIDEO_LOSS_ARM, 7, TIME_STEP},
+    {QDR_GET_PICTURE_CFG, PICTURE_MOTION_ARM, 7, TIME_STEP},
+    {QDR_GET_PICTURE_CFG, PICTURE_TAMPER_ARM, 7, TIME_STEP},
+    {QDR_GET_ALARMIN_CFG, ALARMIN_ARM, 7, TIME_STEP},
+    {QDR_GET_ALARMOUT_CFG, offsetof(QDR_ALARMOUT_CFG, schedule), 7, TIME_STEP},
+    {QDR_GET_RECORD_CFG, offsetof(QDR_RECORD_CFG, segments), 7, RECORD_STEP},
+    {QDR_GET_HOLIDAY_RECORD_CFG, offsetof(QDR_HOLIDAY_RECORD_CFG, segments), 1, RECORD_STEP},
+    {QDR_GET_SNAPSHOT_SCHED_CFG, offsetof(QDR_SNAPSHOT_SCHED_CFG, segments), 7, RECORD_STEP},
+    {QDR_GET_SNAPSHOT_SCHED_CFG, offsetof(QDR_SNAPSHOT_SCHED_CFG, holidaySegments), 1, RECORD_STEP},
+    {QDR_GET_MOTION_HOLIDAY_CFG, offsetof(QDR_HOLIDAY_SCHED_CFG, segments), 1, TIME_STEP},
+    {QDR_GET_VIDEOLOSS_HOLIDAY_CFG, offsetof(QDR_HOLIDAY_SCHED_CFG, segments), 1, TIME_STEP},
+    {QDR_GET_TAMPER_HOLIDAY_CFG, offsetof(QDR_HOLIDAY_SCHED_CFG, segments), 1, TIME_STEP},
+    {QDR_GET_ALARMIN_HOLIDAY_CFG, offsetof(QDR_HOLIDAY_SCHED_CFG, segments), 1, TIME_STEP},
+    {QDR_GET_ALARMOUT_HOLIDAY_CFG, offsetof(QDR_HOLIDAY_SCHED_CFG, segments), 1, TIME_STEP},
+};
+static_assert(PICTURE_TAMPER_ARM + 7 * 8 * TIME_STEP <= sizeof(QDR_PICTURE_CFG));
+static_assert(ALARMIN_ARM + 7 * 8 * TIME_STEP <= offsetof(QDR_ALARMIN_CFG, recordChannels));
+
+// A day's eight segments lie within the day (24:00 its end), none ends before it starts and none
+// overlaps another; 00:00-00:00 is an empty segment.
+bool IsDayInOrder(const uint8_t* day, size_t step)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (int s = 0; s < 8; ++s)
+    {
+        const uint8_t* p = day + step * static_cast<size_t>(s);
+        if (p[0] > 23 || p[1] > 59 || p[2] > 24 || p[3] > 59 || (p[2] == 24 && p[3] != 0))
+            return false;
+        const int from = p[0] * 60 + p[1];
+        const int to = p[2] * 60 + p[3];
+        if (to < from)
+            return false;
+        if (to > from)
+            spans.push_back({from, to});
+    }
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].first < spans[i - 1].second)
+            return false;
+    return true;
+}
+
 // What a device with its effects refuses to store: draw-frame shares (picture 0 to 30, ordinary 20 to 40,
-// draw-frame 30 to 80 percent) that do not add up to 100.
+// draw-frame 30 to 80 percent) that do not add up to 100, and schedules out of order.
 bool AcceptsBlock(uint32_t key, const uint8_t* in)
 {
+    for (const ScheduleAt& at : SCHEDULES)
+        for (int d = 0; d < at.days; ++d)
+            if (at.key == key &&
+                !IsDayInOrder(in + at.offset + 8 * at.step * static_cast<size_t>(d), at.step))
+                return false;
     if (key != 6109)
         return true;
     const int picture = in[4];
@@ -716,6 +781,10 @@ uint32_t CSimWorld::ConfigCall(int32_t userId, uint32_t command, int32_t channel
                    : QDR_ERR_CHANNEL;
     if (set && !device->HasRight(m_mapSessions[userId].strAccount, 3))
         return device->Setup().kind == DeviceKind::Decoder ? QDR_ERR_DECODER_RIGHT : QDR_ERR_NOPRIVILEGE;
+    if (set && device->m_bEffects && entry->Key() == 1006)
+        if (const uint32_t refused =
+                device->RefuseUsers(m_mapSessions[userId].strAccount, static_cast<const uint8_t*>(in)))
+            return refused;
     if (set && device->m_bEffects && !AcceptsBlock(entry->Key(), static_cast<const uint8_t*>(in)))
         return QDR_ERR_PARAMETER;
     if (set && device->m_bEffects && (entry->Key() == 6008 || entry->Key() == 6012))
@@ -1221,6 +1290,20 @@ void CSimWorld::ConfigEffects(CSimDevice& device, const ConfigCommand& entry,
     {
         // The accounts follow the table: the next login takes the new passwords and rights.
         device.TakeUsers(after);
+        return;
+    }
+    if (entry.Key() == QDR_GET_DEVICE_PARAM || entry.Key() == 1100)
+    {
+        // The general parameters begin with the older record: what a write of either changes shows in
+        // the other, each keeping its own size word.
+        if (const ConfigCommand* other =
+                CConfigCatalog::Find(entry.Key() == 1100 ? QDR_GET_DEVICE_PARAM : 1100, &isSet))
+        {
+            std::vector<uint8_t>& shown = device.Block(*other, 0);
+            for (size_t i = sizeof(uint32_t); i < sizeof(QDR_DEVICE_PARAM); ++i)
+                if (before[i] != after[i])
+                    shown[i] = after[i];
+        }
         return;
     }
     if (entry.Key() != QDR_GET_IPPARA_CFG)

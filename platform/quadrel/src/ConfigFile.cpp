@@ -2,8 +2,10 @@
 
 #include <quadrel/SimControl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace QuadrelSim
 {
@@ -12,6 +14,9 @@ namespace
 {
 
 constexpr uint32_t CONFIG_FILE_MAX_BLOCKS = 65536;
+constexpr uint32_t CONFIG_FILE_VERSION = 2;
+constexpr size_t MODEL_BYTES = 32;
+constexpr size_t HEAD_BYTES = 4 + 4 + 4 + MODEL_BYTES + 4;
 
 uint32_t Crc32(const uint8_t* data, size_t size)
 {
@@ -53,10 +58,14 @@ bool Refuse(std::string* error, const char* why)
 
 } // namespace
 
-std::vector<uint8_t> MakeConfigFile(const std::vector<ConfigFileBlock>& blocks)
+std::vector<uint8_t> MakeConfigFile(const ConfigFileHead& head, const std::vector<ConfigFileBlock>& blocks)
 {
     std::vector<uint8_t> out = {'Q', 'C', 'F', 'G'};
-    Put32(out, 1);
+    Put32(out, CONFIG_FILE_VERSION);
+    Put32(out, static_cast<uint32_t>(head.deviceType));
+    std::array<uint8_t, MODEL_BYTES> model{};
+    std::memcpy(model.data(), head.model.data(), std::min(head.model.size(), MODEL_BYTES - 1));
+    out.insert(out.end(), model.begin(), model.end());
     Put32(out, static_cast<uint32_t>(blocks.size()));
     for (const ConfigFileBlock& b : blocks)
     {
@@ -70,19 +79,35 @@ std::vector<uint8_t> MakeConfigFile(const std::vector<ConfigFileBlock>& blocks)
 }
 
 bool ParseConfigFile(const uint8_t* data, size_t size, std::vector<ConfigFileBlock>* blocks,
-                     std::string* error)
+                     std::string* error, ConfigFileHead* head)
 {
-    if (!data || size < 12 || std::memcmp(data, "QCFG", 4) != 0)
+    if (!data || size < 8 || std::memcmp(data, "QCFG", 4) != 0)
         return Refuse(error, "not a configuration file");
     if (size > CONFIG_FILE_MAX_BYTES)
         return Refuse(error, "file too large");
-    if (Get32(data + 4) != 1)
+    // Version 1 named no device type: whose configuration it holds cannot be told.
+    if (Get32(data + 4) != CONFIG_FILE_VERSION)
         return Refuse(error, "unknown version");
-    const uint32_t count = Get32(data + 8);
+    if (size < HEAD_BYTES)
+        return Refuse(error, "head cut short");
+    ConfigFileHead fileHead;
+    fileHead.deviceType = static_cast<int32_t>(Get32(data + 8));
+    const auto* model = reinterpret_cast<const char*>(data + 12);
+    const size_t modelLength = strnlen(model, MODEL_BYTES);
+    if (modelLength == MODEL_BYTES ||
+        std::any_of(model + modelLength, model + MODEL_BYTES, [](char c) { return c != 0; }))
+        return Refuse(error, "model not terminated");
+    fileHead.model.assign(model, modelLength);
+    const uint32_t count = Get32(data + 12 + MODEL_BYTES);
     if (count > CONFIG_FILE_MAX_BLOCKS)
         return Refuse(error, "too many blocks");
+    // A block head takes 16 bytes: the count claimed cannot reserve more than the file holds.
+    const size_t possible = std::min<size_t>(count, (size - HEAD_BYTES) / 16);
     std::vector<ConfigFileBlock> result;
-    size_t at = 12;
+    result.reserve(possible);
+    std::vector<std::pair<uint32_t, int32_t>> keys;
+    keys.reserve(possible);
+    size_t at = HEAD_BYTES;
     for (uint32_t i = 0; i < count; ++i)
     {
         if (size - at < 16)
@@ -97,17 +122,21 @@ bool ParseConfigFile(const uint8_t* data, size_t size, std::vector<ConfigFileBlo
             return Refuse(error, "block cut short");
         if (Crc32(data + at, length) != crc)
             return Refuse(error, "block checksum wrong");
+        keys.push_back({b.key, b.index});
         b.bytes.assign(data + at, data + at + length);
         at += length;
-        for (const ConfigFileBlock& other : result)
-            if (other.key == b.key && other.index == b.index)
-                return Refuse(error, "block given twice");
         result.push_back(std::move(b));
     }
     if (at != size)
         return Refuse(error, "bytes after the last block");
+    // Sorted once, a key given twice sits next to itself.
+    std::sort(keys.begin(), keys.end());
+    if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
+        return Refuse(error, "block given twice");
     if (blocks)
         *blocks = std::move(result);
+    if (head)
+        *head = std::move(fileHead);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The configuration file a device writes and reads back: "QCFG", version 1, then each stored block
-// with its command key, index, size and CRC-32.
+// The configuration file a device writes and reads back: "QCFG", version 2, the device type and model
+// it came from, then each stored block with its command key, index, size and CRC-32.
 
 #include <cstddef>
 

@@ -147,6 +147,8 @@ extern "C"
             return "The buffer is too small for the answer.";
         case QDR_ERR_USER_NOT_EXIST:
             return "The login does not exist.";
+        case QDR_ERR_MODEL_MISMATCH:
+            return "The configuration file is of another device model.";
         case QDR_ERR_NOT_REGISTERED:
             return "The device is not registered at the IP server.";
         case QDR_ERR_NOT_EXIST:

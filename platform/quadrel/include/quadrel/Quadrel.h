@@ -40,6 +40,7 @@ extern "C"
         QDR_ERR_FILE_FORMAT = 39,      // the file is not what the device takes (firmware of another family)
         QDR_ERR_BUFFER_TOO_SMALL = 43, // the answer does not fit the caller's buffer
         QDR_ERR_USER_NOT_EXIST = 47,   // the login ID (or handle) is not a live login
+        QDR_ERR_MODEL_MISMATCH = 80,   // a configuration file of another device type or model
         QDR_ERR_NOT_REGISTERED = 91,   // the IP server knows no device by that name or serial number
         QDR_ERR_NOT_EXIST = 229,       // what the call names is not on the device (a preset never set)
     };

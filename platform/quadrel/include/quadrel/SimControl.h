@@ -672,10 +672,16 @@ struct ConfigFileBlock
     int32_t index = 0;
     std::vector<uint8_t> bytes;
 };
-// Checks a whole configuration file ("QCFG" version 1, a CRC-32 per block); false with a reason.
+// The device a configuration file was written by; a device takes back only a file of its own type.
+struct ConfigFileHead
+{
+    int32_t deviceType = 0;
+    std::string model; // up to 31 bytes
+};
+// Checks a whole configuration file ("QCFG" version 2, a CRC-32 per block); false with a reason.
 bool ParseConfigFile(const uint8_t* data, size_t size, std::vector<ConfigFileBlock>* blocks,
-                     std::string* error = nullptr);
-std::vector<uint8_t> MakeConfigFile(const std::vector<ConfigFileBlock>& blocks);
+                     std::string* error = nullptr, ConfigFileHead* head = nullptr);
+std::vector<uint8_t> MakeConfigFile(const ConfigFileHead& head, const std::vector<ConfigFileBlock>& blocks);
 
 } // namespace QuadrelSim
 

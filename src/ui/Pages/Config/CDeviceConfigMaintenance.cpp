@@ -16,8 +16,11 @@
 #include "Public/CPathComboBox.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
+#include "Public/OffGuiThread.h"
 #include "Public/Utilities/Utilities.h"
 #include "ui_DeviceWndConfig.h"
+
+#include <quadrel/Quadrel.h>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -352,10 +355,36 @@ void CDeviceConfig::ImportRemoteCfgFile()
         pNotices->ShowInformation(tr("File path is too long."), this);
         return;
     }
-    if (check != PathCheck::Fits ||
-        !Vexmira::CDeviceOperationApp().SetConfigFile(m_lUserID, baPath.toStdString()))
+    if (check != PathCheck::Fits)
     {
         pNotices->ShowInformation(tr("Import Remote config file failed!"), this);
+        return;
+    }
+    // The device reads the file while the dialog stays responsive; its refusal comes back by value, as
+    // the last error belongs to the worker's thread.
+    const int32_t lUserID = m_lUserID;
+    const std::string strFile = baPath.toStdString();
+    const int iError =
+        RunBehindWaitDialog(this, {tr("Importing...")},
+                            [lUserID, strFile]
+                            {
+                                if (Vexmira::CDeviceOperationApp().SetConfigFile(lUserID, strFile))
+                                    return 0;
+                                const int iLast = Vexmira::CDeviceOperationApp::LastError();
+                                return iLast != 0 ? iLast : -1;
+                            })
+            .value_or(-1);
+    if (iError != 0)
+    {
+        // A file of another model is worth saying so: the operator picked the wrong file.
+        const QString strReason =
+            iError == QDR_ERR_MODEL_MISMATCH
+                ? QLatin1Char(' ') + Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
+                                         static_cast<uint32_t>(Vexmira::MakeErrorCode(
+                                             Vexmira::ERR_MODULE_RESOURCE, Vexmira::ERR_SOURCE_SDK)),
+                                         iError)
+                : QString();
+        pNotices->ShowInformation(tr("Import Remote config file failed!") + strReason, this);
         return;
     }
     pNotices->ShowInformationAtScreenRightBottom(

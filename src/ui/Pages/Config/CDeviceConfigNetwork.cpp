@@ -431,8 +431,8 @@ static void RunOnCopy(Dialog& dialog, std::array<uint8_t, N>& dialogRecord, CRec
 
 void CDeviceConfig::OnShowBonjourDlg()
 {
-    if (NotSupported(this, m_iGetRetBonjour,
-                     QT_TRANSLATE_NOOP("QObject", "Device not support Bonjour config.")))
+    if (Unavailable(this, m_iGetRetBonjour,
+                    QT_TRANSLATE_NOOP("QObject", "Device not support Bonjour config.")))
         return;
     CBonjourCfg dialog(this);
     dialog.SetTitle(tr("Bonjour Settings"));
@@ -441,7 +441,7 @@ void CDeviceConfig::OnShowBonjourDlg()
 
 void CDeviceConfig::OnShowQosDlg()
 {
-    if (NotSupported(this, m_iGetRetQos, QT_TRANSLATE_NOOP("QObject", "Device not support Qos config.")))
+    if (Unavailable(this, m_iGetRetQos, QT_TRANSLATE_NOOP("QObject", "Device not support Qos config.")))
         return;
     CQosCfg dialog(this);
     dialog.SetTitle(tr("Qos Settings"));
@@ -459,7 +459,7 @@ void CDeviceConfig::OnShowSocksDlg()
 // The certificates are read when the dialog opens and written by its buttons at once.
 void CDeviceConfig::OnShowHTTPSDlg()
 {
-    if (NotSupported(this, m_iGetRetHTTPS, QT_TRANSLATE_NOOP("QObject", "Device not support HTTPS config.")))
+    if (Unavailable(this, m_iGetRetHTTPS, QT_TRANSLATE_NOOP("QObject", "Device not support HTTPS config.")))
         return;
     CHTTPSCfg dialog(this);
     dialog.SetTitle(tr("HTTPS Settings"));

@@ -6,6 +6,8 @@
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CErrorCode.h"
+#include "Public/CErrorCodeTranslator.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
 #include "Public/UiUtilities.h"
@@ -389,6 +391,14 @@ void CDeviceConfig::CheckSaveState()
         // The labels are joined with ", ": some lack the blank that would part them from the next.
         if (line.aSlots[0] == &CDeviceConfig::m_iRetScale && iError == ERR_NOT_SUPPORTED)
             lstFailed << tr("Scaling parameters,device does not support");
+        else if (line.aSlots[0] == &CDeviceConfig::m_iRetUser && iError > 0)
+            // The device refuses user tables for reasons of its own: the operator reads which.
+            lstFailed << tr(line.pszLabel).trimmed() + QStringLiteral(" (") +
+                             Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
+                                 static_cast<uint32_t>(Vexmira::MakeErrorCode(Vexmira::ERR_MODULE_RESOURCE,
+                                                                              Vexmira::ERR_SOURCE_SDK)),
+                                 iError) +
+                             QLatin1Char(')');
         else
             lstFailed << tr(line.pszLabel).trimmed();
     }

@@ -8,11 +8,14 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CWarningDlg.h"
 #include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
+
+#include <quadrel/Quadrel.h>
 
 #include <QCoreApplication>
 
@@ -151,10 +154,17 @@ void CDeviceConfig::DescribePage_User(PageTable& table)
                 return; // the device went meanwhile: nothing to follow
             }
         };
+        Vexmira::CConfigWriteGate::SetLastError(0);
         const int iResult = m_pRemoteConfigApp->SetUserCfg(m_lUserID, &m_struUserCfg.working);
         if (iResult == 0)
+        {
             FollowLoginPassword();
-        return iResult;
+            return iResult;
+        }
+        // The device's own reason goes into the save report; the write gate's refusal is told apart
+        // by the save itself.
+        const int iDevice = static_cast<int>(QDR_GetLastError());
+        return Vexmira::CConfigWriteGate::LastError() == 0 && iDevice > 0 ? iDevice : iResult;
     };
     table.Add(std::move(row))
         .ReadByFrame()
