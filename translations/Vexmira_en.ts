@@ -4083,6 +4083,10 @@
         <source>Read parameters failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Importing...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
