@@ -192,7 +192,12 @@ void DisplayMainFrame::OnBtnCycleClick()
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
     if (id.id == -1)
         return;
-    Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, true);
+    if (!Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, true))
+    {
+        ShowInfoPopup(tr("The decoder did not start cycling in this window."), this);
+        UpdateOperateState(true);
+        return;
+    }
     if (m_pPtzPanel != nullptr && m_pPtzPanel->isVisible())
         m_pPtzPanel->hide();
     WriteWallOperationLog(1704, tr("Start Cycle Decode"));
@@ -204,7 +209,12 @@ void DisplayMainFrame::OnBtnPauseCycleClick()
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
     if (id.id == -1)
         return;
-    Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, false);
+    if (!Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, false))
+    {
+        ShowInfoPopup(tr("The decoder did not pause cycling in this window."), this);
+        UpdateOperateState(true);
+        return;
+    }
     WriteWallOperationLog(1705, tr("Stop Cycle Decode"));
     UpdateOperateState(true);
 }

@@ -69,8 +69,17 @@ void AreaLabel::SetWindowEnabled(bool bEnabled)
     if (m_bWndEnabled != bEnabled)
     {
         m_bWndEnabled = bEnabled;
+        setToolTip(bEnabled ? QString()
+                            : QCoreApplication::translate(
+                                  "Monitor", "The decoder has no free decoding channel for this window."));
         update();
     }
+}
+
+QString AreaLabel::StateText() const
+{
+    // A bare mark left the operator guessing why the window stays empty.
+    return m_bWndEnabled ? QString() : QCoreApplication::translate("Monitor", "No decoding channel");
 }
 
 void AreaLabel::paintEvent(QPaintEvent* pEvent)
@@ -81,7 +90,7 @@ void AreaLabel::paintEvent(QPaintEvent* pEvent)
     if (m_bAlarm)
         alarm.load(":/images/TvwallSence/AlarmArea.png");
     painter.setPen(Qt::white);
-    painter.drawText(rect(), Qt::AlignCenter, m_bWndEnabled ? QString() : QStringLiteral("X"));
+    painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, StateText());
     if (!alarm.isNull())
         painter.drawPixmap(width() - alarm.width() - 3, height() - alarm.height() - 3, alarm);
 }

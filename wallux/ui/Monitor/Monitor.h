@@ -29,6 +29,8 @@ public:
     void SetWindowEnabled(bool bEnabled);
     bool IsAlarm() const { return m_bAlarm; }
     bool IsWindowEnabled() const { return m_bWndEnabled; }
+    // What the window says of itself: why a disabled one shows nothing.
+    QString StateText() const;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
