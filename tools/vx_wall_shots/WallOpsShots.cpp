@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -217,6 +218,32 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
         }
         QApplication::processEvents();
         iFailures += !SaveOpsShot(dialog.grab(), strOut, "wallops-pic-adjust");
+    }
+
+    // ---- a band over a decoder that cannot join: the page says why --------------------------------------
+    {
+        int iCorridorWorld = -1;
+        const int iCorridor = world.AddDecoder("Corridor decoder", "192.0.2.63", 28, &iCorridorWorld);
+        const int aiCorridor[] = {1, 2, 9, 10};
+        Widgets().EnsurePoolSize(9);
+        pSelector->Clear();
+        for (int i = 0; i < 4; ++i)
+        {
+            WallShotsWorld::MonitorSetup setup;
+            setup.rect = QRect(780 + (i % 2) * 150, (i / 2) * 150, 150, 150);
+            setup.name = QStringLiteral("Corridor %1").arg(i + 1).toStdString();
+            setup.decoderLsh = iCorridor;
+            setup.outputNo = aiCorridor[i];
+            const MONITORINFO_ID id = world.BuildMonitor(setup);
+            Monitor* pCell = nullptr;
+            if (Widgets().GetPoolMonitor(5 + i, pCell) && pScene->AddMonitor(id, pCell))
+                pSelector->Add(pCell);
+        }
+        frame.OnSigSelectRubberBand();
+        QApplication::processEvents();
+        iFailures +=
+            !SaveOpsShot(QGuiApplication::primaryScreen()->grabWindow(0), strOut, "wallops-join-refused");
+        pScene->UnSelectAll();
     }
 
     // ---- the scene dialogs of a scene decoder ------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -90,7 +91,16 @@ void AreaLabel::paintEvent(QPaintEvent* pEvent)
     if (m_bAlarm)
         alarm.load(":/images/TvwallSence/AlarmArea.png");
     painter.setPen(Qt::white);
-    painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, StateText());
+    const QString strText = StateText();
+    const QRect area = rect().adjusted(2, 2, -2, -2);
+    const int iFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFont font = painter.font();
+    // The small windows of a sixteen-way split: a smaller font keeps the words whole.
+    while (!strText.isEmpty() && font.pointSizeF() > 6 &&
+           !area.contains(QFontMetrics(font).boundingRect(area, iFlags, strText)))
+        font.setPointSizeF(font.pointSizeF() - 1);
+    painter.setFont(font);
+    painter.drawText(area, iFlags, strText);
     if (!alarm.isNull())
         painter.drawPixmap(width() - alarm.width() - 3, height() - alarm.height() - 3, alarm);
 }
