@@ -65,6 +65,27 @@ TEST_F(WallOperations, TheButtonsFollowTheWindowAndTheDecodedCameraIsMarkedInThe
     EXPECT_EQ(LogCodes(), (std::vector<int>{1702, 1701, 1700, 1703, 1705}));
 }
 
+// A window shows what it decodes: the camera's name and its state, the cycle's camera count, or that it
+// stands stopped.
+TEST_F(WallOperations, AWindowShowsTheCameraItDecodesAndItsState)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    const Wallux::AreaLabel* pLabel = pCell->GetSubAreas()[0]->GetAreaLabel();
+    Click(pCell, 0);
+    SelectInTree(1);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Click(pCell, 0);
+    EXPECT_EQ(pLabel->StateText(), "Lobby\nDecoding");
+    EXPECT_EQ(pLabel->toolTip(), "Lobby\nDecoding");
+    m_pFrame->OnBtnStopClick();
+    EXPECT_EQ(pLabel->StateText(), "Stopped");
+    m_pFrame->OnBtnStartClick();
+    SelectInTree(0);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Click(pCell, 0);
+    EXPECT_EQ(pLabel->StateText(), "Cycling 2 camera(s)");
+}
+
 // Each tool button of the page shows a picture of its own and says what it does.
 TEST_F(WallOperations, EachToolButtonHasItsOwnIconAndTooltip)
 {

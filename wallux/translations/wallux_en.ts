@@ -2559,6 +2559,21 @@
         <source>The decoder cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Cycling %n camera(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wallux::QtDecodeStateItemModel</name>

@@ -70,7 +70,7 @@ void AreaLabel::SetWindowEnabled(bool bEnabled)
     if (m_bWndEnabled != bEnabled)
     {
         m_bWndEnabled = bEnabled;
-        setToolTip(bEnabled ? QString()
+        setToolTip(bEnabled ? m_strCaption
                             : QCoreApplication::translate(
                                   "Monitor", "The decoder has no free decoding channel for this window."));
         update();
@@ -80,7 +80,17 @@ void AreaLabel::SetWindowEnabled(bool bEnabled)
 QString AreaLabel::StateText() const
 {
     // A bare mark left the operator guessing why the window stays empty.
-    return m_bWndEnabled ? QString() : QCoreApplication::translate("Monitor", "No decoding channel");
+    return m_bWndEnabled ? m_strCaption : QCoreApplication::translate("Monitor", "No decoding channel");
+}
+
+void AreaLabel::SetCaption(const QString& strCaption)
+{
+    if (m_strCaption == strCaption)
+        return;
+    m_strCaption = strCaption;
+    if (m_bWndEnabled)
+        setToolTip(strCaption);
+    update();
 }
 
 void AreaLabel::paintEvent(QPaintEvent* pEvent)
@@ -598,6 +608,12 @@ void Monitor::EnableSubArea(int iWnd, bool bEnable)
         return;
     m_vecSubAreas[iWnd]->setEnabled(bEnable);
     m_vecSubAreas[iWnd]->MarkEnabled(bEnable);
+}
+
+void Monitor::SetWindowCaption(int iWnd, const QString& strCaption)
+{
+    if (iWnd >= 0 && iWnd < static_cast<int>(m_vecSubAreas.size()))
+        m_vecSubAreas[iWnd]->GetAreaLabel()->SetCaption(strCaption);
 }
 
 void Monitor::SetTitle(const QString& strTitle)
