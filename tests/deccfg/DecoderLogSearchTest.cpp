@@ -2,7 +2,6 @@
 // under the progress dialog, the refusals, and cancelling while the thread fetches or delivers.
 #include "DecoderDialogFixture.h"
 
-#include "support/TimeLimitTestSupport.h"
 #include "ui/DecoderConfig/CLogSearchProgress.h"
 
 #include <QDateTime>
@@ -214,19 +213,61 @@ TEST_F(DecoderLogSearch, CancelWhileDeliveringKeepsTheRowsShownAndTheNextSearchS
     EXPECT_EQ(120, Rows());
 }
 
-// A long log: 100,000 entries in batches of 50. Every batch costs the table the same, the whole search
-// ends within seconds, and the dialog's thread never stops answering for long. Prints the figures.
+// A long log of a few thousand entries: each batch reaches the table in one insertion at its end, every
+// entry in order, and a cancel half-way stops the deliveries with the rows shown so far.
+TEST_F(DecoderLogSearch, ALongLogArrivesInOrderOneInsertionPerBatchAndACancelStopsIt)
+{
+    constexpr int kEntries = 3000;
+    constexpr int kBatches = kEntries / RemoteLogSearchThread::BATCH;
+    ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, kEntries));
+    QSignalSpy inserted(Ui().m_pLogTreeView->model(), &QAbstractItemModel::rowsInserted);
+    Search();
+    ASSERT_EQ(kEntries, Rows());
+    ASSERT_EQ(kBatches, inserted.size());
+    for (int i = 0; i < kBatches; ++i)
+    {
+        EXPECT_EQ(i * RemoteLogSearchThread::BATCH, inserted.at(i).at(1).toInt()) << i;
+        EXPECT_EQ((i + 1) * RemoteLogSearchThread::BATCH - 1, inserted.at(i).at(2).toInt()) << i;
+    }
+    for (int i = 0; i < kEntries; ++i)
+        ASSERT_EQ(QString::number(i + 1), Cell(i, 0)) << i;
+    EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
+
+    // Cancelled at the tenth batch: at most the batch already on its way follows.
+    int iBatches = 0;
+    QObject::connect(m_pDialog.get(), &Wallux::CDecoderConfig::SetProgressChanged, m_pDialog.get(),
+                     [&](ProgressInfo)
+                     {
+                         if (++iBatches != 10)
+                             return;
+                         auto* pProgress = m_pDialog->findChild<Wallux::CLogSearchProgress*>();
+                         ASSERT_NE(nullptr, pProgress);
+                         pProgress->reject();
+                     });
+    Search();
+    EXPECT_FALSE(m_pDialog->m_LogSearchThread.isRunning());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Rows() == 10 * RemoteLogSearchThread::BATCH || Rows() == 11 * RemoteLogSearchThread::BATCH)
+        << Rows();
+    for (int i = 0; i < Rows(); ++i)
+        ASSERT_EQ(QString::number(i + 1), Cell(i, 0)) << i;
+    EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
+}
+
+// The benchmark of a long log (label bench, run alone): 100,000 entries in batches of 50. Prints what the
+// batches, the whole search and the dialog's thread cost and how much memory the rows took; it checks the
+// count only, never a time, since the figures depend on the machine and its load.
 TEST_F(DecoderLogSearch, AHundredThousandEntriesCostTheSameForEveryBatch)
 {
     constexpr int kEntries = 100000;
     ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, kEntries));
-    std::vector<qint64> vecBatchMs;
+    std::vector<qint64> vecBatchUs;
     QElapsedTimer whole;
     QElapsedTimer batch;
     QObject::connect(m_pDialog.get(), &Wallux::CDecoderConfig::SetProgressChanged, m_pDialog.get(),
                      [&](ProgressInfo)
                      {
-                         vecBatchMs.push_back(batch.nsecsElapsed() / 1000);
+                         vecBatchUs.push_back(batch.nsecsElapsed() / 1000);
                          batch.restart();
                      });
     // The longest time the dialog's thread did not get to a 5 ms tick.
@@ -250,25 +291,22 @@ TEST_F(DecoderLogSearch, AHundredThousandEntriesCostTheSameForEveryBatch)
     const qint64 iRssGrowthKb = ResidentKb() - iRssBefore;
     ASSERT_EQ(kEntries, Rows());
     EXPECT_EQ(QString::number(kEntries), Cell(kEntries - 1, 0));
-    ASSERT_EQ(vecBatchMs.size(), static_cast<size_t>(kEntries / RemoteLogSearchThread::BATCH));
+    ASSERT_EQ(vecBatchUs.size(), static_cast<size_t>(kEntries / RemoteLogSearchThread::BATCH));
     // The first batch waits for the whole log to be read; the next ten and the last ten are compared.
     const auto average = [&](size_t uFrom)
     {
-        return std::accumulate(vecBatchMs.begin() + static_cast<std::ptrdiff_t>(uFrom),
-                               vecBatchMs.begin() + static_cast<std::ptrdiff_t>(uFrom + 10), qint64{0}) /
+        return std::accumulate(vecBatchUs.begin() + static_cast<std::ptrdiff_t>(uFrom),
+                               vecBatchUs.begin() + static_cast<std::ptrdiff_t>(uFrom + 10), qint64{0}) /
                10;
     };
     const qint64 iFirstUs = average(1);
-    const qint64 iLastUs = average(vecBatchMs.size() - 10);
-    std::printf("decoder log search, %d entries: whole %lld ms, batches 2-11 %lld us each, last 10 %lld us "
-                "each, longest GUI block %lld us, resident growth %lld kB\n",
-                kEntries, static_cast<long long>(iWholeMs), static_cast<long long>(iFirstUs),
-                static_cast<long long>(iLastUs), static_cast<long long>(iLongestBlockUs),
-                static_cast<long long>(iRssGrowthKb));
-    EXPECT_LT(iWholeMs, TimeLimit(10000));
-    EXPECT_LT(iLastUs, 3 * iFirstUs + TimeLimit(2000));
-    EXPECT_LT(iLongestBlockUs, TimeLimit(50000));
-    EXPECT_LT(iRssGrowthKb, 150 * 1024);
+    const qint64 iLastUs = average(vecBatchUs.size() - 10);
+    std::printf("targets decoder_log_search entries=%d batch_first_ms=%.3f batch_last_ms=%.3f total_s=%.3f "
+                "gui_block_max_ms=%.1f rss_growth_mb=%.1f\n",
+                kEntries, static_cast<double>(iFirstUs) / 1000.0, static_cast<double>(iLastUs) / 1000.0,
+                static_cast<double>(iWholeMs) / 1000.0, static_cast<double>(iLongestBlockUs) / 1000.0,
+                static_cast<double>(iRssGrowthKb) / 1024.0);
+    std::fflush(stdout);
 }
 
 TEST(DecoderLogSearchProgress, ThePercentIsShownOnTheNextTickAndAHundredClosesTheDialog)

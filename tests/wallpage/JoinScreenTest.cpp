@@ -128,6 +128,32 @@ TEST_F(JoinScreen, ABandWithoutADecoderIsToldAndACancelledQuestionChangesNothing
     EXPECT_TRUE(DecoderScreens().empty());
 }
 
+// A band over cells of a decoder that joins no screens says so, names the decoder and sends nothing.
+TEST_F(JoinScreen, ABandOverADecoderThatCannotJoinSaysWhy)
+{
+    std::vector<Monitor*> vecCells;
+    for (int i = 0; i < 4; ++i)
+    {
+        const MONITORINFO_ID id = BoundMonitor(m_hDecoder, 1 + i, i / 2, i % 2);
+        Monitors().GetMonitorInfo(id)->SetRect(QRect((i % 2) * 240, (i / 2) * 240, 240, 240));
+        vecCells.push_back(Show(id));
+    }
+    Band(vecCells);
+    QuadrelSim::ClearJournal();
+    m_pFrame->OnSigSelectRubberBand();
+    ASSERT_EQ(m_vecPopups.size(), 1u);
+    EXPECT_EQ(m_vecPopups[0],
+              QString("%1 cannot join screens: only a decoder of the joining series joins its "
+                      "outputs into a big screen.")
+                  .arg(QString::fromUtf8(Data(m_hDecoder).Name)));
+    EXPECT_TRUE(Calls("QDR_SetDVRConfig").empty());
+    EXPECT_TRUE(LogCodes().empty());
+    EXPECT_EQ(
+        DisplayMainFrame::GetJoinErrorText(23, -1),
+        "The decoder cannot join screens: only a decoder of the joining series joins its outputs into a "
+        "big screen.");
+}
+
 TEST_F(JoinScreen, AJoinedBlockBecomesABigScreenOnTheWallWithItsRowAndLog)
 {
     const std::vector<Monitor*> vecCells = Block(2, 2);

@@ -3,6 +3,11 @@
 // the alarm display and the rove window a scene decoder opens for a camera.
 #include "WallOpsFixture.h"
 
+#include <QToolButton>
+
+#include <map>
+#include <set>
+
 namespace
 {
 
@@ -58,6 +63,78 @@ TEST_F(WallOperations, TheButtonsFollowTheWindowAndTheDecodedCameraIsMarkedInThe
     EXPECT_EQ(cycling, Enabled());
 
     EXPECT_EQ(LogCodes(), (std::vector<int>{1702, 1701, 1700, 1703, 1705}));
+}
+
+// A window shows what it decodes: the camera's name and its state, the cycle's camera count, or that it
+// stands stopped.
+TEST_F(WallOperations, AWindowShowsTheCameraItDecodesAndItsState)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    const Wallux::AreaLabel* pLabel = pCell->GetSubAreas()[0]->GetAreaLabel();
+    Click(pCell, 0);
+    SelectInTree(1);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Click(pCell, 0);
+    EXPECT_EQ(pLabel->StateText(), "Lobby\nDecoding");
+    EXPECT_EQ(pLabel->toolTip(), "Lobby\nDecoding");
+    m_pFrame->OnBtnStopClick();
+    EXPECT_EQ(pLabel->StateText(), "Stopped");
+    m_pFrame->OnBtnStartClick();
+    SelectInTree(0);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Click(pCell, 0);
+    EXPECT_EQ(pLabel->StateText(), "Cycling 2 camera(s)");
+}
+
+// Each tool button of the page shows a picture of its own and says what it does.
+TEST_F(WallOperations, EachToolButtonHasItsOwnIconAndTooltip)
+{
+    std::map<QString, QString> mapIconOf;
+    std::set<QString> setTips;
+    for (const char* pszName :
+         {"m_pBtnSplit1", "m_pBtnSplit4", "m_pBtnSplit9", "m_pBtnSplit16", "m_pBtnStart", "m_pBtnStop",
+          "m_pBtnCycle", "m_pBtnPauseCycle", "m_pBtnPreview", "m_pBtnAlarm", "m_pBtnPtz", "m_pBtnReset"})
+    {
+        auto* pButton = m_pFrame->findChild<QToolButton*>(pszName);
+        ASSERT_NE(pButton, nullptr) << pszName;
+        SCOPED_TRACE(pButton->objectName().toStdString());
+        const QImage image = pButton->icon().pixmap(QSize(32, 32)).toImage();
+        ASSERT_FALSE(image.isNull());
+        const QString strKey =
+            QString::number(qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes())));
+        const auto [it, bNew] = mapIconOf.emplace(strKey, pButton->objectName());
+        EXPECT_TRUE(bNew) << "same picture as " << it->second.toStdString();
+        EXPECT_FALSE(pButton->toolTip().isEmpty());
+        EXPECT_TRUE(setTips.insert(pButton->toolTip()).second) << pButton->toolTip().toStdString();
+    }
+}
+
+// The decoder refuses to start or pause cycling: the operator is told, nothing is logged and the buttons
+// stay as the window is.
+TEST_F(WallOperations, ACyclingTheDecoderRefusesIsToldAndNotLogged)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    SelectInTree(0);
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Click(pCell, 0);
+    ASSERT_EQ(Enabled().count("PauseCycle"), 1u);
+    m_vecPopups.clear();
+    const std::vector<int> vecBefore = LogCodes();
+    QuadrelSim::FailNext("QDR_MatrixSetLoopDecChanEnable", 23);
+    m_pFrame->OnBtnPauseCycleClick();
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{"The decoder did not pause cycling in this window."}));
+    EXPECT_EQ(Enabled().count("PauseCycle"), 1u);
+    m_pFrame->OnBtnPauseCycleClick();
+    ASSERT_EQ(Enabled().count("Cycle"), 1u);
+    m_vecPopups.clear();
+    QuadrelSim::FailNext("QDR_MatrixSetLoopDecChanEnable", 23);
+    m_pFrame->OnBtnCycleClick();
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{"The decoder did not start cycling in this window."}));
+    EXPECT_EQ(Enabled().count("Cycle"), 1u);
+    std::vector<int> vecAfter = vecBefore;
+    vecAfter.push_back(1705);
+    EXPECT_EQ(LogCodes(), vecAfter);
 }
 
 // A group of zero channels only, or of no camera at all, has nothing to cycle: the operator is told and

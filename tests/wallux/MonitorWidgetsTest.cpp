@@ -253,7 +253,7 @@ TEST_F(MonitorWidgets, BigScreenShowsItsMembersInAGrid)
     EXPECT_EQ(id, pMonitor->GetMonitorId());
 }
 
-TEST_F(MonitorWidgets, AlarmWindowsShowTheAlarmPictureAndDisabledWindowsAnX)
+TEST_F(MonitorWidgets, AlarmWindowsShowTheAlarmPictureAndDisabledWindowsAreMarked)
 {
     const MONITORINFO_ID id = AddMonitor({.windows = 4});
     auto pMonitor = NewMonitor(id);
@@ -276,6 +276,23 @@ TEST_F(MonitorWidgets, AlarmWindowsShowTheAlarmPictureAndDisabledWindowsAnX)
     // Splitting again enables every window.
     pMonitor->SetWindowCount(9);
     EXPECT_TRUE(pMonitor->GetSubAreas()[1]->GetAreaLabel()->IsWindowEnabled());
+}
+
+// A window the decoder gave no decoding channel says so in words, not with a bare mark, and its tooltip
+// tells why; enabled again it says nothing.
+TEST_F(MonitorWidgets, AWindowWithoutADecodingChannelSaysWhy)
+{
+    auto pMonitor = NewMonitor(AddMonitor({.windows = 4}));
+    pMonitor->resize(400, 300);
+    pMonitor->SetWindowCount(4);
+    pMonitor->EnableSubArea(1, false);
+    const AreaLabel* pLabel = pMonitor->GetSubAreas()[1]->GetAreaLabel();
+    EXPECT_EQ(pLabel->StateText(), "No decoding channel");
+    EXPECT_EQ(pLabel->toolTip(), "The decoder has no free decoding channel for this window.");
+    EXPECT_TRUE(pMonitor->GetSubAreas()[0]->GetAreaLabel()->StateText().isEmpty());
+    pMonitor->EnableSubArea(1, true);
+    EXPECT_TRUE(pLabel->StateText().isEmpty());
+    EXPECT_TRUE(pLabel->toolTip().isEmpty());
 }
 
 TEST_F(MonitorWidgets, WindowsBeyondTheOutputsEnabledCountAreDisabled)

@@ -3,6 +3,7 @@
 #include "MonitorTestSupport.h"
 
 #include "DataProcess/FixedText.h"
+#include "module/CallBack/CGroupStreamCallBack.h"
 #include "module/MatrixMgr/CMatrixMgr.h"
 #include "module/ScreenMgr/CWallModelMgr.h"
 #include "ui/CTvwallStreamModelEx.h"
@@ -84,6 +85,43 @@ TEST_F(StreamTree, UnshownBigScreensAreListedUnderTheirMatrixOnly)
     EXPECT_TRUE(tree.RemoveMatrixBigScreen(hSecond, 2));
     EXPECT_TRUE(tree.RemoveMatrixBigScreen(hSecond, 9));
     EXPECT_EQ((std::vector<std::string>{"Screen(5) kind 8 tip Screen(5)"}), Children(tree, 1));
+}
+
+// A camera row never goes blank: a stream without a name shows its channel's name, else its number, else
+// says it has none.
+TEST_F(StreamTree, AStreamWithoutANameShowsItsChannelsNameOrNumber)
+{
+    struct tagCase
+    {
+        const char* pszStream;
+        bool bChannel;
+        const char* pszChannel;
+        const char* pszExpected;
+    };
+    static const tagCase* s_pCase = nullptr;
+    auto& host = *Vexmira::CSingleton<Wallux::CGroupStreamCallBack>::GetInstance();
+    const Wallux::GetChannelByStreamCallBack pBefore = host.GetGetChannelByStreamCallBack();
+    host.SetGetChannelByStreamCallBack(
+        [](int32_t, Wallux::tagChannelData* pChannel) -> bool
+        {
+            if (!s_pCase->bChannel)
+                return false;
+            Vexmira::CopyFixedText(pChannel->Name, std::string(s_pCase->pszChannel));
+            pChannel->ChannelNo = 3;
+            return true;
+        });
+    for (const tagCase& c :
+         {tagCase{"Lobby", true, "Hall", "Lobby"}, tagCase{"", true, "Yard camera", "Yard camera"},
+          tagCase{"  ", true, "Gate camera", "Gate camera"}, tagCase{"", true, "", "Camera 3"},
+          tagCase{"", false, "", "Camera (no name)"}})
+    {
+        s_pCase = &c;
+        Wallux::tagStreamData stream;
+        stream.LSH = 4;
+        Vexmira::CopyFixedText(stream.Name, std::string(c.pszStream));
+        EXPECT_EQ(CTvwallStreamModelEx::StreamText(stream).toStdString(), c.pszExpected) << c.pszStream;
+    }
+    host.SetGetChannelByStreamCallBack(pBefore);
 }
 
 } // namespace

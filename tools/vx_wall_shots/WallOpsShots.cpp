@@ -3,7 +3,9 @@
 #include "WallShotsWorld.h"
 
 #include "Public/CSingleton.h"
+#include "module/CallBack/CDeviceChannelCallBack.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
+#include "module/MonitorInfo/CMonitorInfoMgr.h"
 #include "module/ScreenMgr/CScreenBuilder.h"
 #include "ui/CWallModels.h"
 #include "ui/DisplayMainFrame.h"
@@ -25,9 +27,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 using namespace Wallux;
@@ -74,6 +78,16 @@ int ShootModal(const QString& strOut, const char* pszName, const std::function<v
     if (!bSaved)
         std::fprintf(stderr, "vx_wall_shots: %s opened no dialog\n", pszName);
     return bSaved ? 0 : 1;
+}
+
+// The host's camera at a device address, as the program answers the library.
+bool ShotStreamByDev(const char* pszAddress, uint16_t, uint8_t, tagStreamData* pStream)
+{
+    if (std::strcmp(pszAddress, "192.0.2.71") != 0)
+        return false;
+    pStream->LSH = 1;
+    std::snprintf(pStream->Name, sizeof(pStream->Name), "Entrance camera");
+    return true;
 }
 
 } // namespace
@@ -205,6 +219,20 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
             std::fprintf(stderr, "vx_wall_shots: the page opened no PTZ panel\n");
             ++iFailures;
         }
+        // The window with the camera it decodes and its state: the source the page keeps when it starts a
+        // camera, here set as the page would.
+        QDR_DECODE_DEVICE_PART device{};
+        std::snprintf(device.deviceAddress, sizeof(device.deviceAddress), "192.0.2.71");
+        device.devicePort = 8000;
+        device.channel = 1;
+        if (const auto pInfo = Vexmira::CSingleton<CMonitorInfoMgr>::GetInstance()->GetMonitorInfo(id))
+            pInfo->SetDecodeSource(0, reinterpret_cast<const uint8_t*>(&device), sizeof(device));
+        Vexmira::CSingleton<CDeviceChannelCallBack>::GetInstance()->SetFindStreamByDevCallBack(
+            &ShotStreamByDev);
+        frame.UpdateOperateState(true);
+        QApplication::processEvents();
+        iFailures += !SaveOpsShot(pScene->grab(QRect(500, 0, 280, 260)), strOut, "wallops-decoding");
+        Vexmira::CSingleton<CDeviceChannelCallBack>::GetInstance()->SetFindStreamByDevCallBack(nullptr);
     }
 
     // ---- the picture shifted twice to the left ------------------------------------------------------------
@@ -223,6 +251,32 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
         }
         QApplication::processEvents();
         iFailures += !SaveOpsShot(dialog.grab(), strOut, "wallops-pic-adjust");
+    }
+
+    // ---- a band over a decoder that cannot join: the page says why --------------------------------------
+    {
+        int iCorridorWorld = -1;
+        const int iCorridor = world.AddDecoder("Corridor decoder", "192.0.2.63", 28, &iCorridorWorld);
+        const int aiCorridor[] = {1, 2, 9, 10};
+        Widgets().EnsurePoolSize(9);
+        pSelector->Clear();
+        for (int i = 0; i < 4; ++i)
+        {
+            WallShotsWorld::MonitorSetup setup;
+            setup.rect = QRect(780 + (i % 2) * 150, (i / 2) * 150, 150, 150);
+            setup.name = QStringLiteral("Corridor %1").arg(i + 1).toStdString();
+            setup.decoderLsh = iCorridor;
+            setup.outputNo = aiCorridor[i];
+            const MONITORINFO_ID id = world.BuildMonitor(setup);
+            Monitor* pCell = nullptr;
+            if (Widgets().GetPoolMonitor(5 + i, pCell) && pScene->AddMonitor(id, pCell))
+                pSelector->Add(pCell);
+        }
+        frame.OnSigSelectRubberBand();
+        QApplication::processEvents();
+        iFailures +=
+            !SaveOpsShot(QGuiApplication::primaryScreen()->grabWindow(0), strOut, "wallops-join-refused");
+        pScene->UnSelectAll();
     }
 
     // ---- the scene dialogs of a scene decoder ------------------------------------------------------------

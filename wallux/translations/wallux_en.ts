@@ -697,6 +697,14 @@
         <source>Hide Logo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The decoder has no free decoding channel for this window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No decoding channel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDecodeStateClass</name>
@@ -2260,6 +2268,17 @@
     </message>
 </context>
 <context>
+    <name>Wallux::CTvwallStreamModelEx</name>
+    <message>
+        <source>Camera (no name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wallux::CUpdateLogo</name>
     <message>
         <source>Upload</source>
@@ -2538,6 +2557,37 @@
     </message>
     <message>
         <source>The group has no camera to cycle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder did not start cycling in this window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder did not pause cycling in this window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cycling %n camera(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -106,6 +106,23 @@ QStandardItem* CTvwallStreamModelEx::AddGroupItem(int iGroupLSH, int iRow)
     return pItem;
 }
 
+QString CTvwallStreamModelEx::StreamText(const tagStreamData& stream)
+{
+    // A stream the host stored without a name (an IP camera imported before its name was read) would be a
+    // blank row: its channel's name, or its number, stands in.
+    const QString strName = WallTree::Text(stream.Name);
+    if (!strName.trimmed().isEmpty())
+        return strName;
+    tagChannelData channel;
+    const GetChannelByStreamCallBack pChannelOf = Host().GetGetChannelByStreamCallBack();
+    if (pChannelOf == nullptr || !pChannelOf(stream.LSH, &channel))
+        return tr("Camera (no name)");
+    const QString strChannel = WallTree::Text(channel.Name);
+    if (!strChannel.trimmed().isEmpty())
+        return strChannel;
+    return tr("Camera %1").arg(channel.ChannelNo);
+}
+
 QStandardItem* CTvwallStreamModelEx::AddStreamItem(int iStreamLSH, int iChannelLSH, int iRow,
                                                    const QModelIndex& groupIndex, bool bOnline)
 {
@@ -117,7 +134,7 @@ QStandardItem* CTvwallStreamModelEx::AddStreamItem(int iStreamLSH, int iChannelL
     if (!Host().GetFindGroupAndStreamCallBack()(iStreamLSH, &group, &stream))
         return nullptr;
     auto* pItem = new CItemStream(iStreamLSH, iChannelLSH);
-    SetTexts(pItem, WallTree::Text(stream.Name));
+    SetTexts(pItem, StreamText(stream));
     ShowOnline(pItem, bOnline);
     pGroup->insertRow(iRow, pItem);
     void* pHostStream = nullptr;
@@ -335,7 +352,7 @@ bool CTvwallStreamModelEx::UpdateStreamText(int iGroupLSH, int iIndex)
     const int iRow = FindGroupRow(iGroupLSH);
     QStandardItem* pChild = iRow >= 0 ? item(iRow)->child(iIndex) : nullptr;
     if (pChild != nullptr)
-        SetTexts(pChild, WallTree::Text(stream.Name));
+        SetTexts(pChild, StreamText(stream));
     return true;
 }
 

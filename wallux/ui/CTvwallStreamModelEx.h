@@ -104,6 +104,8 @@ public:
     bool UpdateStreamText(int iGroupLSH, int iIndex);
     void RemoveStream(int iGroupLSH, int iStreamLSH);
     int GetTopRowCount() const { return static_cast<int>(m_vecRows.size()); }
+    // The row's text of a stream: its name, else its channel's name or number.
+    static QString StreamText(const tagStreamData& stream);
 
     bool GetItemKind(const QModelIndex& index, int& iKind) const;
     bool GetStreamData(int iStreamLSH, tagStreamData& stream) const;

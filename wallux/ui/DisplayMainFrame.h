@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QModelIndex>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -169,7 +170,11 @@ private:
     void SelectFirstMatch(const QString& strText);
     bool AddCameraOrGroup(int32_t iOperation, int32_t iKind, int32_t iKey, CTvwallStreamModelEx& tree);
     bool UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStreamModelEx& tree);
-    void MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd);
+    // The cameras the window decodes, marked in the tree; their names come back for the window's caption.
+    QStringList MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd);
+    // The window shows what it decodes and whether it decodes, cycles or stands stopped.
+    void ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iState, bool bLoop,
+                           const QStringList& lstCameras);
     struct tagSceneTarget
     {
         TvwallSceneModelEx* Model = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/CTvwallStreamModelEx.h"
 #include "ui/CWallModels.h"
 #include "ui/Monitor/CMonitorWidgetMgr.h"
+#include "ui/Monitor/Monitor.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CPTZControlWnd.h"
 #include "ui/TvWall/CTvwallPTZControl.h"
@@ -109,17 +110,38 @@ bool DisplayMainFrame::UpdateOperateState(bool bQueryDevice)
     }
     int iState = 0;
     pInfo->GetWndShowState(iWnd, &iState);
+    bool bLoop = false;
+    pInfo->GetWndLoopFlag(iWnd, &bLoop);
     if (iState == 2)
         m_pUi->m_pBtnStart->setEnabled(true);
     if (iState != 1)
+    {
+        ShowWindowCaption(id, iWnd, iState, bLoop, {});
         return true;
+    }
     m_pUi->m_pBtnStop->setEnabled(true);
-    MarkDecodedCameras(*pInfo, iWnd);
+    ShowWindowCaption(id, iWnd, iState, bLoop, MarkDecodedCameras(*pInfo, iWnd));
     m_pUi->m_pBtnPtz->setEnabled(true);
     return true;
 }
 
-void DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd)
+void DisplayMainFrame::ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iState, bool bLoop,
+                                         const QStringList& lstCameras)
+{
+    Monitor* pMonitor = nullptr;
+    if (!Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pMonitor) || pMonitor == nullptr)
+        return;
+    QString strState;
+    if (iState == 1)
+        strState =
+            bLoop ? tr("Cycling %n camera(s)", nullptr, static_cast<int>(lstCameras.size())) : tr("Decoding");
+    else if (iState == 2)
+        strState = tr("Stopped");
+    const QString strCamera = bLoop || lstCameras.isEmpty() ? QString() : lstCameras.front();
+    pMonitor->SetWindowCaption(iWnd, strCamera.isEmpty() ? strState : strCamera + '\n' + strState);
+}
+
+QStringList DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd)
 {
     const FindStreamByDevCallBack pFind = Get<CDeviceChannelCallBack>().GetFindStreamByDevCallBack();
     std::vector<tagStreamData> vecCameras;
@@ -155,9 +177,12 @@ void DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd
         if (info.GetDecodeSource(iWnd, reinterpret_cast<uint8_t*>(&device), sizeof(device)))
             ask(device);
     }
+    QStringList lstNames;
+    for (const tagStreamData& stream : vecCameras)
+        lstNames << CTvwallStreamModelEx::StreamText(stream);
     CTvwallStreamModelEx* pTree = StreamTreeModel();
     if (pTree == nullptr)
-        return;
+        return lstNames;
     std::vector<int> vecGroups;
     std::vector<int> vecRows;
     for (const tagStreamData& stream : vecCameras)
@@ -165,6 +190,7 @@ void DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd
     QModelIndex first;
     pTree->MarkPlayingStreams(vecGroups, vecRows, first);
     m_pUi->m_pGroupTree->setCurrentIndex(first);
+    return lstNames;
 }
 
 void DisplayMainFrame::OnBtnStartClick()
@@ -192,7 +218,12 @@ void DisplayMainFrame::OnBtnCycleClick()
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
     if (id.id == -1)
         return;
-    Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, true);
+    if (!Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, true))
+    {
+        ShowInfoPopup(tr("The decoder did not start cycling in this window."), this);
+        UpdateOperateState(true);
+        return;
+    }
     if (m_pPtzPanel != nullptr && m_pPtzPanel->isVisible())
         m_pPtzPanel->hide();
     WriteWallOperationLog(1704, tr("Start Cycle Decode"));
@@ -204,7 +235,12 @@ void DisplayMainFrame::OnBtnPauseCycleClick()
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
     if (id.id == -1)
         return;
-    Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, false);
+    if (!Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, false))
+    {
+        ShowInfoPopup(tr("The decoder did not pause cycling in this window."), this);
+        UpdateOperateState(true);
+        return;
+    }
     WriteWallOperationLog(1705, tr("Stop Cycle Decode"));
     UpdateOperateState(true);
 }

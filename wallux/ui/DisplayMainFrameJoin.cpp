@@ -219,6 +219,13 @@ QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
         return tr("All the child screen must be the same decoder!");
     case 22:
         return tr("Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)");
+    case 23:
+        if (const auto pDecoder = Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).TryPin())
+            return tr("%1 cannot join screens: only a decoder of the joining series joins its outputs into a "
+                      "big screen.")
+                .arg(QString::fromUtf8(pDecoder->CopyDecoderData().Name));
+        return tr("The decoder cannot join screens: only a decoder of the joining series joins its outputs "
+                  "into a big screen.");
     default:
         break;
     }
@@ -260,8 +267,12 @@ void DisplayMainFrame::OnSigSelectRubberBand()
     }
     else
     {
+        // Said rather than ignored: a band that does nothing leaves the operator guessing.
         if (rec.SubSysType != kSubSystemJoin)
+        {
+            ShowInfoPopup(GetJoinErrorText(23, rec.LSH), this);
             return;
+        }
         if (!CheckDecoderJoinScreen(vecIds, &iCode, &iRows, &iColumns))
         {
             ShowInfoPopup(GetJoinErrorText(iCode, -1), this);

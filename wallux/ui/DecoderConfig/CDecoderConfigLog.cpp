@@ -234,7 +234,8 @@ void CDecoderConfig::QueryRemoteLog()
     connect(pProgress.get(), &CLogSearchProgress::OnCancel, this, &CDecoderConfig::OnCancelFindLog);
     m_pLogProgress = pProgress.get();
     // The device opens the search on a worker while the progress shows, so that a slow device leaves the
-    // dialog answering; the SDK keeps its error per thread, so it is read there too.
+    // dialog answering; the SDK keeps its error per thread, so it is read there too. A thread of its own:
+    // the library has no copy of the program's background runner, and the progress is the wait dialog.
     m_bLogOpenCancelled = false;
     m_logOpen = tagLogOpen{};
     const QDR_TIME struStart = TimeOf(start);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -69,8 +70,27 @@ void AreaLabel::SetWindowEnabled(bool bEnabled)
     if (m_bWndEnabled != bEnabled)
     {
         m_bWndEnabled = bEnabled;
+        setToolTip(bEnabled ? m_strCaption
+                            : QCoreApplication::translate(
+                                  "Monitor", "The decoder has no free decoding channel for this window."));
         update();
     }
+}
+
+QString AreaLabel::StateText() const
+{
+    // A bare mark left the operator guessing why the window stays empty.
+    return m_bWndEnabled ? m_strCaption : QCoreApplication::translate("Monitor", "No decoding channel");
+}
+
+void AreaLabel::SetCaption(const QString& strCaption)
+{
+    if (m_strCaption == strCaption)
+        return;
+    m_strCaption = strCaption;
+    if (m_bWndEnabled)
+        setToolTip(strCaption);
+    update();
 }
 
 void AreaLabel::paintEvent(QPaintEvent* pEvent)
@@ -81,7 +101,16 @@ void AreaLabel::paintEvent(QPaintEvent* pEvent)
     if (m_bAlarm)
         alarm.load(":/images/TvwallSence/AlarmArea.png");
     painter.setPen(Qt::white);
-    painter.drawText(rect(), Qt::AlignCenter, m_bWndEnabled ? QString() : QStringLiteral("X"));
+    const QString strText = StateText();
+    const QRect area = rect().adjusted(2, 2, -2, -2);
+    const int iFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFont font = painter.font();
+    // The small windows of a sixteen-way split: a smaller font keeps the words whole.
+    while (!strText.isEmpty() && font.pointSizeF() > 6 &&
+           !area.contains(QFontMetrics(font).boundingRect(area, iFlags, strText)))
+        font.setPointSizeF(font.pointSizeF() - 1);
+    painter.setFont(font);
+    painter.drawText(area, iFlags, strText);
     if (!alarm.isNull())
         painter.drawPixmap(width() - alarm.width() - 3, height() - alarm.height() - 3, alarm);
 }
@@ -579,6 +608,12 @@ void Monitor::EnableSubArea(int iWnd, bool bEnable)
         return;
     m_vecSubAreas[iWnd]->setEnabled(bEnable);
     m_vecSubAreas[iWnd]->MarkEnabled(bEnable);
+}
+
+void Monitor::SetWindowCaption(int iWnd, const QString& strCaption)
+{
+    if (iWnd >= 0 && iWnd < static_cast<int>(m_vecSubAreas.size()))
+        m_vecSubAreas[iWnd]->GetAreaLabel()->SetCaption(strCaption);
 }
 
 void Monitor::SetTitle(const QString& strTitle)

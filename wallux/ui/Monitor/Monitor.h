@@ -29,6 +29,9 @@ public:
     void SetWindowEnabled(bool bEnabled);
     bool IsAlarm() const { return m_bAlarm; }
     bool IsWindowEnabled() const { return m_bWndEnabled; }
+    // What the window says of itself: what it decodes, or why a disabled one shows nothing.
+    QString StateText() const;
+    void SetCaption(const QString& strCaption);
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -36,6 +39,7 @@ protected:
 private:
     bool m_bAlarm = false;
     bool m_bWndEnabled = true;
+    QString m_strCaption;
 };
 
 // One decoding window of a monitor, or one member output of a big screen.
@@ -156,6 +160,8 @@ public:
     void SetWindowMode(int iWnd, int iMode);
     void SetSelectedWindowMode(int iMode);
     void EnableSubArea(int iWnd, bool bEnable);
+    // The camera and state a window shows; empty clears it.
+    void SetWindowCaption(int iWnd, const QString& strCaption);
     void SetTitle(const QString& strTitle);
     void RefreshTitle();
     bool SetVisibleIfChanged(bool bVisible);
