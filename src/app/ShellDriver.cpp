@@ -13,7 +13,7 @@
 //   TV-wall page adds "tvwall: backgrounds=N monitors=N" (under --demo its database gets the demo wall
 //   first when it holds no decoder), the decoder management page "decoders: rows=N" and the screen management
 //   page "screens: rows=N". --demo
-//   adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
+//   adds the devices of QuadrelSim.xml (armed), a group of their cameras and a restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
 // table below in a tab once the main window shows; the alarm panel under --demo arms the devices,
 // switches its sound and automatic preview on and has the world raise alarms every few seconds; the
@@ -366,6 +366,7 @@ void AddDemoSite()
             pDevices->DeleteDevice(hDevice);
         devices.clear();
     }
+    bool bSeeded = false;
     if (devices.empty())
     {
         QFile file(WorldFile().isEmpty() ? ProgramFolder() + "/QuadrelSim.xml" : WorldFile());
@@ -391,6 +392,17 @@ void AddDemoSite()
                 user.attribute("name").toStdString(), user.attribute("password").toStdString(), "");
         }
         pDevices->GetAllDevices(devices);
+        bSeeded = true;
+    }
+    // Its devices raise alarms only armed: armed as they are seeded, as the add dialog arms a new device,
+    // and so is a site an earlier run made with nothing armed.
+    Vexmira::CAlarmMgr* pAlarms = Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance();
+    if (bSeeded || !pAlarms->IsAnythingArmed())
+    {
+        int iArmed = 0;
+        for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : devices)
+            iArmed += pAlarms->ArmDevice(hDevice).IsEmpty() ? 0 : 1;
+        DriverSay(QStringLiteral("demo: %1 devices armed").arg(iArmed));
     }
     std::vector<Vexmira::CHandle<Vexmira::CGroup>> groups;
     pGroups->GetAllGroups(groups);
