@@ -81,7 +81,9 @@ int CDeviceConfig::UsagePollInterval()
 
 CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
     : CBaseDialog(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui::DeviceWndConfig>()),
-      m_lUserID(iUserID), m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>())
+      m_lUserID(iUserID),
+      m_hDevice(Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(iUserID)),
+      m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>())
 {
     {
         CUnpolishedStyleChangeFilter filter;
@@ -518,6 +520,8 @@ void CDeviceConfig::ClickDeviceConfigSlot(int iRow)
 {
     if (m_pUi->m_pStackedWidget->currentIndex() != iRow)
         m_pUi->m_pStackedWidget->setCurrentIndex(iRow);
+    if (!FollowRestart())
+        return;
     switch (iRow)
     {
     case ROW_GENERAL:
@@ -901,8 +905,11 @@ void CDeviceConfig::StopFlowTests()
 
 QString CDeviceConfig::GetDeviceName() const
 {
+    // Named while its login is broken too (a reboot).
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+        !m_hDevice.IsEmpty()
+            ? m_hDevice
+            : Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
     if (hDevice.IsEmpty())
         return QString();
     try

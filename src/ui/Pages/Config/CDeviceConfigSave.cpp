@@ -62,7 +62,7 @@ bool CDeviceConfig::LoginUserMaySave() const
 
 void CDeviceConfig::ClickSaveBtn()
 {
-    if (m_lUserID < 0)
+    if (m_lUserID < 0 || !FollowRestart())
         return;
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
         Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
