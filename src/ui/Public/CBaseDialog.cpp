@@ -1,10 +1,12 @@
 #include "CBaseDialog.h"
 
+#include "FitRectToScreen.h"
 #include "UiUtilities.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
 
 CBaseDialog::CBaseDialog(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, bool bShowCancel,
@@ -32,6 +34,26 @@ CBaseDialog::CBaseDialog(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, 
 }
 
 CBaseDialog::~CBaseDialog() = default;
+
+void CBaseDialog::setVisible(bool bVisible)
+{
+    // Placed here, as an explicit position, instead of QDialog's automatic one: a window manager places a
+    // window with an automatic position where it likes (a child dialog in a corner of the screen) and Qt,
+    // still reckoning with the position it chose, opened the popups of the dialog's fields away from them.
+    if (bVisible && isWindow() && !isVisible() && !testAttribute(Qt::WA_Moved))
+    {
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        const QWidget* pParent = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+        QRect area = pParent != nullptr && pParent->isVisible() ? pParent->frameGeometry() : QRect();
+        if (area.isEmpty() && screen() != nullptr)
+            area = screen()->availableGeometry();
+        QRect rect(QPoint(0, 0), frameGeometry().size());
+        rect.moveCenter(area.center());
+        move(FitWindowToScreen(rect.topLeft(), rect.size()).topLeft());
+    }
+    QDialog::setVisible(bVisible);
+}
 
 void CBaseDialog::SetTitle(const QString& strTitle)
 {
