@@ -593,10 +593,12 @@ void CRaidConfigDlg::OnDeleteArray()
     const int iEntry = CurrentEntry(m_pUi->m_pArrayList, MAX_ARRAYS);
     if (iEntry < 0)
         return;
-    if (ShowQuestionBox(
-            tr("Delete Array"),
-            tr("Delete array will make all the data of the array lost,are you sure you want to continue?"),
-            this) != 1)
+    // Named, so that the operator sees which array goes.
+    if (ShowQuestionBox(tr("Delete Array"),
+                        tr("Deleting array \"%1\" will make all the data of the array lost, are you sure you "
+                           "want to continue?")
+                            .arg(NameText(m_struArrayList.struArrays[iEntry].szName)),
+                        this) != 1)
         return;
     ResetOperationError();
     if (Vexmira::CDeviceOperationApp().DelArray(m_lUserID, m_struArrayList.struArrays[iEntry].wArrayId))
