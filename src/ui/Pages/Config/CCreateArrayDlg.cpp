@@ -173,4 +173,3 @@ void CCreateArrayDlg::OnOK()
                                                                           parentWidget(), false);
     accept();
 }
-
