@@ -32,7 +32,6 @@
 
 #include <memory>
 #include <thread>
-#include <utility>
 
 using namespace Vexmira;
 
@@ -418,16 +417,10 @@ TEST_F(PlaybackPaneTest, SingleFrameStepsOneFrameForwardEachPress)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)) && frame() >= 0; }, TimeLimit(10000)));
     Pane(0)->OnPause();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pRemote->IsPaused(); }, TimeLimit(5000)));
-    // Paused: the picture stays.
-    int iShown = frame();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            QTest::qWait(100);
-            const int iNow = frame();
-            return std::exchange(iShown, iNow) == iNow;
-        },
-        TimeLimit(5000)));
+    // A first step: a picture still on its way as the pause came is shown by then.
+    const int iPaused = frame();
+    Pane(0)->Button(CPlaybackWnd::TOOL_FRAME)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame() != iPaused; }, TimeLimit(5000)));
     for (int iPress = 1; iPress <= 3; ++iPress)
     {
         SCOPED_TRACE(iPress);

@@ -1,6 +1,5 @@
 #include "CBaseDialog.h"
 
-#include "FitRectToScreen.h"
 #include "UiUtilities.h"
 
 #include <QGuiApplication>
@@ -8,6 +7,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 CBaseDialog::CBaseDialog(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, bool bShowCancel,
                          bool bShowLeftBtn, bool bKeepDefaultTexts)
@@ -50,7 +51,16 @@ void CBaseDialog::setVisible(bool bVisible)
             area = screen()->availableGeometry();
         QRect rect(QPoint(0, 0), frameGeometry().size());
         rect.moveCenter(area.center());
-        move(FitWindowToScreen(rect.topLeft(), rect.size()).topLeft());
+        // Wholly on the screen that holds the centre, where it fits.
+        if (const QScreen* pScreen = QGuiApplication::screenAt(area.center()))
+        {
+            const QRect available = pScreen->availableGeometry();
+            rect.moveLeft(
+                std::max(available.left(), std::min(rect.left(), available.right() + 1 - rect.width())));
+            rect.moveTop(
+                std::max(available.top(), std::min(rect.top(), available.bottom() + 1 - rect.height())));
+        }
+        move(rect.topLeft());
     }
     QDialog::setVisible(bVisible);
 }
