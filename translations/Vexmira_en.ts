@@ -23,10 +23,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add Thrid-Party IPC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nick Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -79,10 +75,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Factroy Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Channel Number:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -96,6 +88,14 @@
     </message>
     <message>
         <source>Import to Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Third-Party IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Type:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -810,6 +810,10 @@
     </message>
     <message>
         <source>No TV wall operate privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device is armed, so no alarm can arrive. Arm devices under Tools &gt; Device Setalarm.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1912,10 +1916,6 @@
         <source>Create array succeed.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2003,10 +2003,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed to delete virtual disk!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2020,6 +2016,10 @@
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost, are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2216,14 +2216,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Auto</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2329,10 +2321,6 @@
     </message>
     <message>
         <source>Scaling parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synronous </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2465,10 +2453,6 @@
     </message>
     <message>
         <source>ZeroCamera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scaling parameters,device does not support</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2717,10 +2701,6 @@
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Formating HDD</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3069,14 +3049,6 @@
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Connect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Disconnect the front-end(IPC,etc.)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3508,22 +3480,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to resume factory settings?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume factory default failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Import Remote Config File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3533,14 +3489,6 @@
     </message>
     <message>
         <source>Import Remote config file failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Remote config file successful!The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Remote config file successful!Take effect after reboot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4043,6 +3991,66 @@
         <source>HTTPS Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Send: %1 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive: %1 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is restarting. Try again once it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to restore factory settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory default failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful! The device is rebooting now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful! Take effect after reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronous </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling parameters, device does not support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Formatting HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end (IPC, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end (IPC, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
@@ -4274,11 +4282,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send:%1kbps</source>
+        <source>Send: %1 kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rev:%1kbps</source>
+        <source>Receive: %1 kbps</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4395,10 +4403,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Files:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4410,15 +4414,15 @@
         <source>Delete File</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save as succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The size of file(s) should be less then 5M.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4439,6 +4443,10 @@
     </message>
     <message>
         <source>Size(MB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of file(s) should be less than 5M.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4648,10 +4656,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>There is no camera.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4689,6 +4693,10 @@
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It will delete the hotspots and hotregions on this map. Are you sure you want to delete this map?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5116,15 +5124,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sigle Frame Forword</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Full Screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Frame Forward</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5377,11 +5385,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This wizard helps you configure Vexmira needed to run the monitoring camera are added,to ensure the normal operation of.</source>
+        <source>Add camera success!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add camera success!</source>
+        <source>This wizard helps you configure Vexmira needed to run the monitoring camera are added, to ensure the normal operation of.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6238,10 +6246,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Only support the log query within one month period.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6279,6 +6283,10 @@
     </message>
     <message>
         <source> is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than end time.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6584,10 +6592,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Get stream state failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6617,6 +6621,10 @@
     </message>
     <message>
         <source>Start voice talking failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group is cycle previewing. Are you sure to stop?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6930,10 +6938,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7027,6 +7031,10 @@
     </message>
     <message>
         <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-03:00) Brasilia, Buenos Aires, Georgetown, Falkland Is</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7355,22 +7363,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to resume factory settings?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No privilege to resume factory settings!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume factory default failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Do you want to save the modified settings?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7568,6 +7560,22 @@
     </message>
     <message>
         <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to restore factory settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory default failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9029,10 +9037,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete array succeed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9078,10 +9082,6 @@
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9148,6 +9148,14 @@
         <source>Reboot successful.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Deleting array &quot;%1&quot; will make all the data of the array lost, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9177,10 +9185,6 @@
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unplug savely</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9265,6 +9269,10 @@
     </message>
     <message>
         <source>Progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug safely</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10244,18 +10252,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Transparent,Flash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transparent,not Flash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flash,not Transparent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not Transparent, not Flash</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10585,6 +10581,18 @@
     </message>
     <message>
         <source>Record configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent, Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent, not Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash, not Transparent</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11232,10 +11240,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hafe A Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A Month</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11365,6 +11369,10 @@ Settings</source>
     </message>
     <message>
         <source>The folder path is too long for the recordings&apos; paths.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half A Month</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12073,10 +12081,6 @@ Settings</source>
 <context>
     <name>CVexmiraApplication</name>
     <message>
-        <source>Initializing parameters,Please wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Init Client...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12154,10 +12158,6 @@ Settings</source>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknow alarm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12254,6 +12254,14 @@ Settings</source>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing parameters, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown alarm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12437,10 +12445,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DNS 2  is not correct.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>SSID cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12494,6 +12498,10 @@ Settings</source>
     </message>
     <message>
         <source>Network disconnected. Unknown status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS 2 is not correct.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12926,10 +12934,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13166,10 +13170,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alarm Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13186,15 +13186,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alarm Actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13219,10 +13211,6 @@ Settings</source>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13651,6 +13639,22 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings, maximum 8 time frames per day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14164,10 +14168,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server Adress:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NTP Port:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14189,6 +14189,10 @@ Settings</source>
     </message>
     <message>
         <source>Hour(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14611,11 +14615,11 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Privious</source>
+        <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Next</source>
+        <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15179,10 +15183,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15334,6 +15334,10 @@ Settings</source>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Device Information</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Permission</name>
@@ -15447,10 +15451,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Channel number error. The device doesn&apos;t have corresponded channel, or this channel has been disabled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The number of users connected to the device exceeds the maximum.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15551,10 +15551,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device is doing voice talk  with other client software.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Time input is not correct.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15611,10 +15607,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The user does not exist. Registered User ID has written off or not available.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15624,10 +15616,6 @@ Settings</source>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The decode card is initialed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15720,10 +15708,6 @@ Settings</source>
     </message>
     <message>
         <source>Write file failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formating read-only HDD is forbidden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16391,10 +16375,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alarm Input dose not existed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The user to cancel the operation.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16427,14 +16407,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview module is not inited.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stream has not been setted to preview module.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The handle of the window is null.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16447,19 +16419,11 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device is not login or the logining operation is failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The address of device is error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The head of stream data is error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finding the parameterof stream media is failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16655,14 +16619,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import the databse field!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare databses field!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Query the database field!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16824,10 +16780,6 @@ Settings</source>
     </message>
     <message>
         <source>Stop Remote Playback Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than  end time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17011,10 +16963,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trun Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Illegal Shutdown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17068,10 +17016,6 @@ Settings</source>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Formating HDD</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17423,14 +17367,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Connect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Disconnect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Network HDD Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17747,15 +17683,79 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reboot successful.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array start to migrate, during the migrate process please do not pull out the physical disks. After migration completes, please reboot the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Formatting HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end (IPC, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end (IPC, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel number error. The device doesn&apos;t have the corresponding channel, or this channel has been disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is doing voice talk with other client software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decode card is initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatting read-only HDD is forbidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview module is not initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream has not been set to preview module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is not login or the login operation is failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the parameter of stream media is failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import the database failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare databases failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of registration connections or the number of preview connections exceeds the maximum number of SDK supports.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18826,6 +18826,31 @@ Event</source>
     </message>
     <message>
         <source>Stream Media Server Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR
+Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media
+Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV
+Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder
+Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen
+Management</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -208,7 +208,7 @@ TEST_F(DeviceMaintenanceTest, RebootAndFactoryResetTellTheirRefusals)
                       QTest::mouseClick(Form(dialog).m_pRebootBtn, Qt::LeftButton);
                       EXPECT_TRUE(WaitNotice(strName + "No device reboot privilege."));
                       QTest::mouseClick(Form(dialog).m_pDefaultBtn, Qt::LeftButton);
-                      EXPECT_TRUE(WaitNotice(strName + "No privilege to resume factory settings."));
+                      EXPECT_TRUE(WaitNotice(strName + "No privilege to restore factory settings."));
                       ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1006, -1, vecUsers));
                       QuadrelSim::FailNext("QDR_RebootDVR", 7);
                       QTest::mouseClick(Form(dialog).m_pRebootBtn, Qt::LeftButton);
@@ -217,10 +217,10 @@ TEST_F(DeviceMaintenanceTest, RebootAndFactoryResetTellTheirRefusals)
                       EXPECT_TRUE(WaitNotice("Reboot successful."));
                       EXPECT_EQ(answerer.Asked(),
                                 (QStringList{"Are you sure you want to reboot device?",
-                                             "Are you sure you want to resume factory settings?",
+                                             "Are you sure you want to restore factory settings?",
                                              "Are you sure you want to reboot device?",
-                                             "Are you sure you want to resume factory settings?",
-                                             "Resume factory default successful, reboot to make all changes "
+                                             "Are you sure you want to restore factory settings?",
+                                             "Restore factory default successful, reboot to make all changes "
                                              "take effect, reboot now?"}));
                   }));
 }
@@ -324,8 +324,8 @@ TEST_F(DeviceMaintenanceTest, ImportTellsWhetherTheDeviceReboots)
         const char* pszNotice;
         bool bAway;
     } cases[] = {
-        {65, "Import Remote config file successful!The device is rebooting now!", true},
-        {31, "Import Remote config file successful!Take effect after reboot", false},
+        {65, "Import Remote config file successful! The device is rebooting now!", true},
+        {31, "Import Remote config file successful! Take effect after reboot", false},
     };
     int iCase = 0;
     for (const Case& c : cases)

@@ -161,7 +161,7 @@ TEST_F(RaidEndToEnd, ArraysVirtualDisksSparesRebuildMigrationAndDeletion)
         CQuestionAnswerer answerer;
         QTest::mouseClick(ui.m_pDeleteVDBtn, Qt::LeftButton);
         EXPECT_EQ(
-            QStringList{"Delete virtual disk will make all the data of the virtual disk lost,are you sure "
+            QStringList{"Delete virtual disk will make all the data of the virtual disk lost, are you sure "
                         "you want to continue?"},
             answerer.Asked());
     }

@@ -868,9 +868,9 @@ void CDeviceConfig::customEvent(QEvent* pEvent)
         const auto* pFlow = static_cast<CCustomEvent*>(pEvent);
         const bool bFirst = pEvent->type() == VxEvent::MainCardFlow;
         (bFirst ? m_pUi->m_pLan1FlowLable : m_pUi->m_pLan2FlowLable)
-            ->setText(tr("Send:%1kbps").arg(pFlow->GetData(33).toString()));
+            ->setText(tr("Send: %1 kbps").arg(pFlow->GetData(33).toString()));
         (bFirst ? m_pUi->label_41 : m_pUi->label_42)
-            ->setText(tr("Rev:%1kbps").arg(pFlow->GetData(34).toString()));
+            ->setText(tr("Receive: %1 kbps").arg(pFlow->GetData(34).toString()));
         break;
     }
     default:

@@ -345,7 +345,7 @@ void CDeviceConfig::ResetDevice()
     using namespace DevcfgMaintenance;
     if (!FollowRestart())
         return;
-    if (ShowQuestionBox(tr("Reset Device"), tr("Are you sure you want to resume factory settings?"), this) !=
+    if (ShowQuestionBox(tr("Reset Device"), tr("Are you sure you want to restore factory settings?"), this) !=
         1)
         return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
@@ -354,14 +354,14 @@ void CDeviceConfig::ResetDevice()
     if (m_pRemoteConfigApp->RestoreConfig(m_lUserID) <= 0)
     {
         pNotices->ShowInformation(strName + (IsPrivilegeError(LastDeviceError())
-                                                 ? tr("No privilege to resume factory settings.")
-                                                 : tr("Resume factory default failed!")),
+                                                 ? tr("No privilege to restore factory settings.")
+                                                 : tr("Restore factory default failed!")),
                                   this);
         return;
     }
     if (ShowQuestionBox(
             tr("Information"),
-            tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
+            tr("Restore factory default successful, reboot to make all changes take effect, reboot now?"),
             this) != 1)
         return;
     Vexmira::CConfigWriteGate::SetLastError(0);
@@ -411,8 +411,8 @@ void CDeviceConfig::ImportRemoteCfgFile()
     }
     m_bRestarting = Types().IsAutoRebootOnImportType(DeviceType());
     pNotices->ShowInformationAtScreenRightBottom(
-        m_bRestarting ? tr("Import Remote config file successful!The device is rebooting now!")
-                      : tr("Import Remote config file successful!Take effect after reboot"),
+        m_bRestarting ? tr("Import Remote config file successful! The device is rebooting now!")
+                      : tr("Import Remote config file successful! Take effect after reboot"),
         this, false);
 }
 

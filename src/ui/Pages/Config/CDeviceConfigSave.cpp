@@ -335,7 +335,7 @@ const std::vector<CDeviceConfig::ReportLine>& CDeviceConfig::ReportLines()
     static const std::vector<ReportLine> s_lines = {
         {{&C::m_iRetGeneral}, QT_TRANSLATE_NOOP("CDeviceConfig", "General ")},
         {{&C::m_iRetScale}, QT_TRANSLATE_NOOP("CDeviceConfig", "Scaling parameters")},
-        {{&C::m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synronous ")},
+        {{&C::m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synchronous ")},
         // A refused menu output would otherwise go unreported.
         {{&C::m_iRetMenuOutput}, QT_TRANSLATE_NOOP("CDeviceConfig", "Menu Output Mode ")},
         {{&C::m_iRetChannel}, QT_TRANSLATE_NOOP("CDeviceConfig", "Channels ")},
@@ -396,7 +396,7 @@ void CDeviceConfig::CheckSaveState()
             continue;
         // The labels are joined with ", ": some lack the blank that would part them from the next.
         if (line.aSlots[0] == &CDeviceConfig::m_iRetScale && iError == ERR_NOT_SUPPORTED)
-            lstFailed << tr("Scaling parameters,device does not support");
+            lstFailed << tr("Scaling parameters, device does not support");
         else
             lstFailed << tr(line.pszLabel).trimmed();
     }

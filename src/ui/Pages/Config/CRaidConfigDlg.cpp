@@ -743,10 +743,11 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
     const int iEntry = CurrentEntry(m_pUi->m_pVirtualDiskList, MAX_VIRTUAL_DISKS);
     if (iEntry < 0)
         return;
-    if (ShowQuestionBox(tr("Delete Virtual Disk"),
-                        tr("Delete virtual disk will make all the data of the virtual disk lost,are you sure "
-                           "you want to continue?"),
-                        this) != 1)
+    if (ShowQuestionBox(
+            tr("Delete Virtual Disk"),
+            tr("Delete virtual disk will make all the data of the virtual disk lost, are you sure "
+               "you want to continue?"),
+            this) != 1)
         return;
     ResetOperationError();
     if (Vexmira::CDeviceOperationApp().DelVD(m_lUserID, m_struVDList.struDisks[iEntry].wId))
