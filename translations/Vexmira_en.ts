@@ -23,10 +23,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add Thrid-Party IPC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nick Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -79,10 +75,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Factroy Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Channel Number:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -96,6 +88,14 @@
     </message>
     <message>
         <source>Import to Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Third-Party IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Type:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -810,6 +810,10 @@
     </message>
     <message>
         <source>No TV wall operate privilege.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device is armed, so no alarm can arrive. Arm devices under Tools &gt; Device Setalarm.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1916,10 +1920,6 @@
         <source>Create array succeed.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2007,10 +2007,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed to delete virtual disk!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2024,6 +2020,10 @@
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost, are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2244,14 +2244,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Auto</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2357,10 +2349,6 @@
     </message>
     <message>
         <source>Scaling parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synronous </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2493,10 +2481,6 @@
     </message>
     <message>
         <source>ZeroCamera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scaling parameters,device does not support</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2745,10 +2729,6 @@
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Formating HDD</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3097,14 +3077,6 @@
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Connect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Disconnect the front-end(IPC,etc.)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3536,22 +3508,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to resume factory settings?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume factory default failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Import Remote Config File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3561,14 +3517,6 @@
     </message>
     <message>
         <source>Import Remote config file failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Remote config file successful!The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Remote config file successful!Take effect after reboot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4087,6 +4035,66 @@
         <source>Importing...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Send: %1 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive: %1 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is restarting. Try again once it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to restore factory settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory default failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful! The device is rebooting now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful! Take effect after reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronous </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling parameters, device does not support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Formatting HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end (IPC, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end (IPC, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
@@ -4318,11 +4326,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Send:%1kbps</source>
+        <source>Send: %1 kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rev:%1kbps</source>
+        <source>Receive: %1 kbps</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4439,10 +4447,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Files:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4454,15 +4458,15 @@
         <source>Delete File</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save as succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The size of file(s) should be less then 5M.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4483,6 +4487,10 @@
     </message>
     <message>
         <source>Size(MB):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of file(s) should be less than 5M.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4692,10 +4700,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>There is no camera.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4733,6 +4737,10 @@
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It will delete the hotspots and hotregions on this map. Are you sure you want to delete this map?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5160,15 +5168,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sigle Frame Forword</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Full Screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Frame Forward</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5421,11 +5429,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This wizard helps you configure Vexmira needed to run the monitoring camera are added,to ensure the normal operation of.</source>
+        <source>Add camera success!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add camera success!</source>
+        <source>This wizard helps you configure Vexmira needed to run the monitoring camera are added, to ensure the normal operation of.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6294,10 +6302,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Only support the log query within one month period.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6335,6 +6339,10 @@
     </message>
     <message>
         <source> is not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than end time.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6640,10 +6648,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Get stream state failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6673,6 +6677,10 @@
     </message>
     <message>
         <source>Start voice talking failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This group is cycle previewing. Are you sure to stop?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6986,10 +6994,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7083,6 +7087,10 @@
     </message>
     <message>
         <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(GMT-03:00) Brasilia, Buenos Aires, Georgetown, Falkland Is</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7411,22 +7419,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to resume factory settings?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No privilege to resume factory settings!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume factory default failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Do you want to save the modified settings?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7624,6 +7616,22 @@
     </message>
     <message>
         <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to restore factory settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory default failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9097,10 +9105,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete array succeed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9146,10 +9150,6 @@
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9216,6 +9216,14 @@
         <source>Reboot successful.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Deleting array &quot;%1&quot; will make all the data of the array lost, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk will make all the data of the virtual disk lost, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9245,10 +9253,6 @@
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unplug savely</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9333,6 +9337,10 @@
     </message>
     <message>
         <source>Progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unplug safely</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10312,18 +10320,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Transparent,Flash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transparent,not Flash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flash,not Transparent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not Transparent, not Flash</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10653,6 +10649,18 @@
     </message>
     <message>
         <source>Video Loss settings modified, do you want to save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent, Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent, not Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash, not Transparent</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11300,10 +11308,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hafe A Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A Month</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11433,6 +11437,10 @@ Settings</source>
     </message>
     <message>
         <source>The folder path is too long for the recordings&apos; paths.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half A Month</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12141,10 +12149,6 @@ Settings</source>
 <context>
     <name>CVexmiraApplication</name>
     <message>
-        <source>Initializing parameters,Please wait...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Init Client...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12222,10 +12226,6 @@ Settings</source>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknow alarm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12322,6 +12322,14 @@ Settings</source>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing parameters, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown alarm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12505,10 +12513,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DNS 2  is not correct.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>SSID cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12562,6 +12566,10 @@ Settings</source>
     </message>
     <message>
         <source>Network disconnected. Unknown status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS 2 is not correct.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12994,10 +13002,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13234,10 +13238,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alarm Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13254,15 +13254,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alarm Actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13719,6 +13711,18 @@ Settings</source>
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings, maximum 8 time frames per day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14232,10 +14236,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server Adress:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NTP Port:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14257,6 +14257,10 @@ Settings</source>
     </message>
     <message>
         <source>Hour(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14679,11 +14683,11 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Privious</source>
+        <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Next</source>
+        <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15247,10 +15251,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15402,6 +15402,10 @@ Settings</source>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Device Information</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Permission</name>
@@ -15515,10 +15519,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Channel number error. The device doesn&apos;t have corresponded channel, or this channel has been disabled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The number of users connected to the device exceeds the maximum.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15619,10 +15619,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device is doing voice talk  with other client software.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Time input is not correct.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15679,10 +15675,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The user does not exist. Registered User ID has written off or not available.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15692,10 +15684,6 @@ Settings</source>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The decode card is initialed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15788,10 +15776,6 @@ Settings</source>
     </message>
     <message>
         <source>Write file failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Formating read-only HDD is forbidden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16459,10 +16443,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alarm Input dose not existed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The user to cancel the operation.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16495,14 +16475,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preview module is not inited.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stream has not been setted to preview module.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The handle of the window is null.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16515,19 +16487,11 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device is not login or the logining operation is failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The address of device is error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The head of stream data is error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finding the parameterof stream media is failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16723,14 +16687,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import the databse field!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare databses field!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Query the database field!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16892,10 +16848,6 @@ Settings</source>
     </message>
     <message>
         <source>Stop Remote Playback Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The start time should be earlier than  end time.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17079,10 +17031,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trun Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Illegal Shutdown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17136,10 +17084,6 @@ Settings</source>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local Formating HDD</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17491,14 +17435,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Connect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Disconnect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Network HDD Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17815,10 +17751,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reboot successful.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17852,6 +17784,74 @@ Settings</source>
     </message>
     <message>
         <source>Can not delete the user in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array start to migrate, during the migrate process please do not pull out the physical disks. After migration completes, please reboot the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Formatting HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end (IPC, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end (IPC, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel number error. The device doesn&apos;t have the corresponding channel, or this channel has been disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is doing voice talk with other client software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of registration connections or the number of preview connections exceeds the maximum number of SDK supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decode card is initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatting read-only HDD is forbidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview module is not initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream has not been set to preview module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is not login or the login operation is failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the parameter of stream media is failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import the database failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare databases failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18922,6 +18922,31 @@ Event</source>
     </message>
     <message>
         <source>Stream Media Server Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR
+Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Media
+Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV
+Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder
+Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen
+Management</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

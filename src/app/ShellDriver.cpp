@@ -1,9 +1,9 @@
 // The program with hooks, for the end-to-end test, the start-up benchmark and screenshots.
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
-//                   [--close-at-show] [--page NAME] [--world FILE] [--again S]
+//                   [--close-at-show] [--page NAME] [--menu TEXT] [--world FILE] [--again S]
 //                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr] [--snapshot]
 //                   [--live-view N] [--device-config NAME --config-page LIST [--set-device-name NAME]
-//                   [--upgrade-file FILE] --shot FILE]
+//                   [--upgrade-file FILE] [--popup CHILD] --shot FILE]
 //                   [--camera-config NAME --config-page LIST --shot FILE]
 //                   [--nvr-config NAME --config-page LIST --shot FILE]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
@@ -14,11 +14,12 @@
 //   TV-wall page adds "tvwall: backgrounds=N monitors=N" (under --demo its database gets the demo wall
 //   first when it holds no decoder), the decoder management page "decoders: rows=N" and the screen management
 //   page "screens: rows=N". --demo
-//   adds the devices of QuadrelSim.xml, a group of their cameras and a restore file
+//   adds the devices of QuadrelSim.xml (armed), a group of their cameras and a restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
-// table below in a tab once the main window shows; the alarm panel under --demo arms the devices,
-// switches its sound and automatic preview on and has the world raise alarms every few seconds; the
-// playback page under --demo ticks the first N cameras (--cameras), searches yesterday, plays in step
+// table below in a tab once the main window shows; --menu holds the title bar's menu of that text open; the
+// alarm panel under --demo arms the devices, switches its sound and automatic preview on and has the world
+// raise alarms every few seconds; the playback page under --demo ticks the first N cameras (--cameras),
+// searches yesterday, plays in step
 // (--sync) and clicks row 0 at a time of yesterday (--at). --world reads the world from FILE in place of
 // QuadrelSim.xml; --again takes a second shot S seconds after the first, "-2" before its suffix.
 // --xwd takes the shots from the X server's root window (xwd, converted to the file's format), as the
@@ -33,6 +34,11 @@
 // and writes the screen, with the upgrade's notice, to FILE with "-upgrade" before its suffix.
 // --nvr-config does the same with Config on NAME's row of the NVR page and its configuration dialog
 // ("nvrcfg: open_ms=N").
+// --popup CHILD, with --device-config, acts on the configuration dialog's child of that object name once the
+// last page is in front: a combo box's list is opened and told as "popup: CHILD field X Y W H popup X Y W H",
+// a button is clicked and the dialog it opens told as "subdialog: TITLE dialog X Y W H parent X Y W H", each
+// where the X server shows it;
+// either is photographed to FILE with "-popup" or "-subdialog" before its suffix; then the driver ends.
 // --camera-config opens the camera settings page on the camera NAME as a live window's menu does, then
 // shows each page of LIST (page button texts joined by commas) and writes the window to FILE with
 // "-<page>" before its suffix; then the driver ends.
@@ -104,13 +110,16 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -170,10 +179,20 @@ struct DriverOptions
     QString strCameraConfig;
     QString strNVRConfig;
     QStringList lstConfigPages;
+    // The configuration dialog's child to open once its pages are shown (--popup).
+    QString strPopup;
+    // The title bar's menu to hold open for the shot (--menu), by its text without the "&".
+    QString strMenu;
     // The live view in split mode 17 previewing the first group with at least this many cameras; 0 for
     // none. The driver says "memory: ..." as it quits.
     int iLiveView = 0;
 };
+
+QString& PopupTarget()
+{
+    static QString s_strPopup;
+    return s_strPopup;
+}
 
 QString& WorldFile()
 {
@@ -196,6 +215,7 @@ struct DriverPage
 
 // The pages --page knows by name.
 constexpr DriverPage kDriverPages[] = {
+    {"controlpanel", PageType::ControlPanel},
     {"logs", PageType::LocalLog},
     {"alarms", PageType::AlarmEvent},
     {"eventsearch", PageType::EventSearch},
@@ -386,6 +406,7 @@ void AddDemoSite()
             pDevices->DeleteDevice(hDevice);
         devices.clear();
     }
+    bool bSeeded = false;
     if (devices.empty())
     {
         QFile file(WorldFile().isEmpty() ? ProgramFolder() + "/QuadrelSim.xml" : WorldFile());
@@ -411,6 +432,17 @@ void AddDemoSite()
                 user.attribute("name").toStdString(), user.attribute("password").toStdString(), "");
         }
         pDevices->GetAllDevices(devices);
+        bSeeded = true;
+    }
+    // Its devices raise alarms only armed: armed as they are seeded, as the add dialog arms a new device,
+    // and so is a site an earlier run made with nothing armed.
+    Vexmira::CAlarmMgr* pAlarms = Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance();
+    if (bSeeded || !pAlarms->IsAnythingArmed())
+    {
+        int iArmed = 0;
+        for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : devices)
+            iArmed += pAlarms->ArmDevice(hDevice).IsEmpty() ? 0 : 1;
+        DriverSay(QStringLiteral("demo: %1 devices armed").arg(iArmed));
     }
     std::vector<Vexmira::CHandle<Vexmira::CGroup>> groups;
     pGroups->GetAllGroups(groups);
@@ -959,6 +991,102 @@ QString PageShotName(const QString& strFile, const QString& strPage)
                : strFile.left(strFile.size() - strSuffix.size() - 1) + "-" + strPage + "." + strSuffix;
 }
 
+// Where the X server shows the window's top left corner (xwininfo), as the program may not know it;
+// elsewhere where Qt has it.
+QPoint ShownTopLeft(const QWidget* pWindow)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return pWindow->mapToGlobal(QPoint(0, 0));
+    QProcess info;
+    info.start(QStringLiteral("/usr/bin/xwininfo"), {"-id", QString::number(pWindow->winId())});
+    info.waitForFinished(10000);
+    const QString strInfo = QString::fromLatin1(info.readAllStandardOutput());
+    const auto value = [&strInfo](const char* pszName)
+    {
+        return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(pszName)))
+            .match(strInfo)
+            .captured(1)
+            .toInt();
+    };
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y")};
+}
+
+// The --popup child of the configuration dialog: a combo box's list opened and told against its field, or a
+// button clicked (its dialog is told by ShootSubDialog).
+void OpenPopup(QDialog* pDialog, const QString& strShot)
+{
+    QWidget* pTarget = pDialog->findChild<QWidget*>(PopupTarget());
+    if (auto* pButton = qobject_cast<QAbstractButton*>(pTarget))
+    {
+        // Queued: the dialog it opens runs its own event loop.
+        QTimer::singleShot(0, pButton, &QAbstractButton::click);
+        return;
+    }
+    auto* pBox = qobject_cast<QComboBox*>(pTarget);
+    if (pBox == nullptr)
+    {
+        DriverSay("popup: no " + PopupTarget());
+        pDialog->reject();
+        std::raise(SIGTERM);
+        return;
+    }
+    pBox->showPopup();
+    QPointer<QComboBox> box(pBox);
+    QTimer::singleShot(800, pDialog,
+                       [box, strShot]
+                       {
+                           if (box.isNull())
+                               return;
+                           QWidget* pPopup = box->view()->window();
+                           const QPoint field =
+                               ShownTopLeft(box->window()) + box->mapTo(box->window(), QPoint(0, 0));
+                           const QPoint list = ShownTopLeft(pPopup);
+                           DriverSay(QStringLiteral("popup: %1 field %2 %3 %4 %5 popup %6 %7 %8 %9")
+                                         .arg(box->objectName())
+                                         .arg(field.x())
+                                         .arg(field.y())
+                                         .arg(box->width())
+                                         .arg(box->height())
+                                         .arg(list.x())
+                                         .arg(list.y())
+                                         .arg(pPopup->width())
+                                         .arg(pPopup->height()));
+                           if (!strShot.isEmpty())
+                               TakeShot(box->window(), PageShotName(strShot, "popup"));
+                           box->hidePopup();
+                           std::raise(SIGTERM);
+                       });
+}
+
+// A dialog the --popup button opened: told with its parent's window, photographed, then the driver ends.
+void ShootSubDialog(QDialog* pDialog, const QString& strShot)
+{
+    QPointer<QDialog> guard(pDialog);
+    QTimer::singleShot(800, pDialog,
+                       [guard, strShot]
+                       {
+                           if (guard.isNull())
+                               return;
+                           QWidget* pParent = guard->parentWidget()->window();
+                           const QPoint dialog = ShownTopLeft(guard.data());
+                           const QPoint parent = ShownTopLeft(pParent);
+                           DriverSay(QStringLiteral("subdialog: %1 dialog %2 %3 %4 %5 parent %6 %7 %8 %9")
+                                         .arg(guard->windowTitle())
+                                         .arg(dialog.x())
+                                         .arg(dialog.y())
+                                         .arg(guard->width())
+                                         .arg(guard->height())
+                                         .arg(parent.x())
+                                         .arg(parent.y())
+                                         .arg(pParent->width())
+                                         .arg(pParent->height()));
+                           if (!strShot.isEmpty())
+                               TakeShot(guard.data(), PageShotName(strShot, "subdialog"));
+                           guard->reject();
+                           std::raise(SIGTERM);
+                       });
+}
+
 // Notes the first paint of the configuration dialog after the Config button was pressed.
 class CDeviceConfigPaintWatch : public QObject
 {
@@ -1122,6 +1250,11 @@ void ShootConfigPages(QDialog* pDialog, const QStringList& lstPages, const QStri
             }
             if (iNext >= lstPages.size())
             {
+                if (!PopupTarget().isEmpty())
+                {
+                    OpenPopup(guard.data(), strShot);
+                    return;
+                }
                 guard->reject();
                 std::raise(SIGTERM);
                 return;
@@ -1296,6 +1429,10 @@ int main(int argc, char* argv[])
             NewDeviceName() = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--upgrade-file") && i + 1 < argc)
             UpgradeFile() = QFileInfo(QString::fromLocal8Bit(argv[++i])).absoluteFilePath();
+        else if (!std::strcmp(argv[i], "--menu") && i + 1 < argc)
+            options.strMenu = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc)
+            options.strPopup = QString::fromLatin1(argv[++i]);
         else if (!std::strcmp(argv[i], "--config-page") && i + 1 < argc)
             options.lstConfigPages = QString::fromLocal8Bit(argv[++i]).split(',', Qt::SkipEmptyParts);
         else if (!std::strcmp(argv[i], "--at") && i + 1 < argc &&
@@ -1307,11 +1444,12 @@ int main(int argc, char* argv[])
                 stderr,
                 "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
                 "[--quit-after S] [--close-at-show] [--page "
-                "logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens|import|devices] "
+                "controlpanel|logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens|import|devices|"
+                "nvr|sms] [--menu TEXT] "
                 "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
                 "[--dialog addgroup|adddvr] [--snapshot] [--live-view N] "
                 "[--device-config NAME --config-page LIST [--set-device-name NAME] [--upgrade-file FILE] "
-                "--shot FILE] "
+                "[--popup CHILD] --shot FILE] "
                 "[--camera-config NAME --config-page LIST --shot FILE] "
                 "[--nvr-config NAME --config-page LIST --shot FILE]\n",
                 argv[0]);
@@ -1331,6 +1469,7 @@ int main(int argc, char* argv[])
     if (options.bDemo)
         WriteDemoRestoreFile();
     UseXShots() = options.bXwd;
+    PopupTarget() = options.strPopup;
 
     VexmiraHooks hooks;
     hooks.onDialog = [&options](QDialog* pDialog)
@@ -1356,6 +1495,9 @@ int main(int argc, char* argv[])
             DriverSay("alarm preview"); // stays open: it is what the alarms page shows
         else if (IsAskedDialog(options.strDialog, pDialog))
             ShootDialog(pDialog, options.strShot);
+        else if (!options.strPopup.isEmpty() && pDialog->parentWidget() != nullptr &&
+                 pDialog->parentWidget()->window()->inherits("CDeviceConfig"))
+            ShootSubDialog(pDialog, options.strShot);
         else if (!options.strDeviceConfig.isEmpty() && pDialog->inherits("CDeviceConfig"))
             ShootConfigPages(pDialog, options.lstConfigPages, options.strShot); // stays open until shot
         else if (!options.strNVRConfig.isEmpty() && pDialog->inherits("CNVRConfig"))
@@ -1498,6 +1640,21 @@ int main(int argc, char* argv[])
             const int iAgainMs = options.iAgain * 1000;
             QTimer::singleShot(iShotMs, pWindow,
                                [guard, strShot, iAgainMs] { ShootWhenReady(guard, strShot, iAgainMs); });
+        }
+        if (!options.strMenu.isEmpty())
+        {
+            // Opened once the page asked for is in front, before the shot.
+            const QString strMenu = options.strMenu;
+            QPointer<QWidget> guard(pWindow);
+            QTimer::singleShot(
+                kPageOpenMs + 200, pWindow,
+                [guard, strMenu]
+                {
+                    auto* pBar = guard.isNull() ? nullptr : guard->findChild<QMenuBar*>("pMenuBar");
+                    for (QAction* pAction : pBar != nullptr ? pBar->actions() : QList<QAction*>())
+                        if (pAction->text().remove('&') == strMenu)
+                            pBar->setActiveAction(pAction);
+                });
         }
         if (options.iLiveView > 0)
         {

@@ -259,8 +259,8 @@ TEST_F(DecoderMaintenance, RefusalsOfTheDecoderAreToldApartFromOtherFailures)
         {"QDR_Upgrade", 29, &D::UpgradeDevice, 1, {"Decoder upgrade failed!"}},
         {"QDR_RebootDVR", 13, &D::RebootDevice, 1, {"No reboot decoder privilege."}},
         {"QDR_RebootDVR", 29, &D::RebootDevice, 1, {"Reboot failed!"}},
-        {"QDR_RestoreConfig", 13, &D::ResetDevice, 1, {"No privilege to resume factory settings."}},
-        {"QDR_RestoreConfig", 29, &D::ResetDevice, 1, {"Resume factory default failed!"}},
+        {"QDR_RestoreConfig", 13, &D::ResetDevice, 1, {"No privilege to restore factory settings."}},
+        {"QDR_RestoreConfig", 29, &D::ResetDevice, 1, {"Restore factory default failed!"}},
         {"QDR_RebootDVR", 13, &D::ResetDevice, 1, {"No privilege to reboot decoder."}},
         {"QDR_RebootDVR", 29, &D::ResetDevice, 1, {"Reboot failed!"}},
         {"QDR_RebootDVR", 0, &D::RebootDevice, 0, {}}, // a question answered no ends there
@@ -298,7 +298,7 @@ TEST_F(DecoderMaintenance, AResetOn703AsksNothingMoreWhileOtherTypesOfferTheRest
 {
     OpenOn(703);
     m_pDialog->ResetDevice();
-    EXPECT_EQ(QStringList{"Are you sure you want to resume factory settings?"}, m_lstQuestions);
+    EXPECT_EQ(QStringList{"Are you sure you want to restore factory settings?"}, m_lstQuestions);
     EXPECT_EQ(QStringList{"Resume factory default successful."}, m_lstPopups);
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_RebootDVR"));
 
@@ -308,7 +308,7 @@ TEST_F(DecoderMaintenance, AResetOn703AsksNothingMoreWhileOtherTypesOfferTheRest
     OpenOn(706, "192.0.2.71");
     m_pDialog->ResetDevice();
     EXPECT_EQ(2, m_lstQuestions.size());
-    EXPECT_EQ("Resume factory default successful, reboot to make all changes take effect, reboot now?",
+    EXPECT_EQ("Restore factory default successful, reboot to make all changes take effect, reboot now?",
               m_lstQuestions.value(1));
     EXPECT_EQ(QStringList{"Reboot successful."}, m_lstPopups);
 }
@@ -396,8 +396,8 @@ TEST_F(DecoderMaintenance, ImportTellsWhetherTheDeviceRebootsByItsType)
         const char* pszText;
     };
     const Case cases[] = {
-        {65, "192.0.2.80", "Import Remote config file successful!The device is rebooting now!"},
-        {66, "192.0.2.81", "Import Remote config file successful!Take effect after reboot"},
+        {65, "192.0.2.80", "Import Remote config file successful! The device is rebooting now!"},
+        {66, "192.0.2.81", "Import Remote config file successful! Take effect after reboot"},
     };
     for (const Case& c : cases)
     {

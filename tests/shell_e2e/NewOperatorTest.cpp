@@ -9,12 +9,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <sqlite3.h>
 
 namespace
 {
@@ -252,6 +258,89 @@ TEST_F(NewOperatorTest, TheMainWindowOpensOnTheScreenUnderAWindowManager)
     };
     const QRect window(value("X"), value("Y"), value("Width"), value("Height"));
     EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(window)) << strViews.toStdString();
+}
+
+// The rows of a query's first column in the database, -1 when it cannot be read.
+int CountRows(const QString& strDatabase, const char* pszSql)
+{
+    sqlite3* pDb = nullptr;
+    int iCount = -1;
+    if (sqlite3_open_v2(strDatabase.toUtf8().constData(), &pDb, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* pStatement = nullptr;
+        if (sqlite3_prepare_v2(pDb, pszSql, -1, &pStatement, nullptr) == SQLITE_OK &&
+            sqlite3_step(pStatement) == SQLITE_ROW)
+            iCount = sqlite3_column_int(pStatement, 0);
+        sqlite3_finalize(pStatement);
+    }
+    sqlite3_close(pDb);
+    return iCount;
+}
+
+// The demo's devices are armed as it adds them, so that their scripted alarms reach the alarm bar; the arming
+// is kept for the next start.
+TEST_F(NewOperatorTest, TheDemoArmsTheDevicesItAdds)
+{
+    const QString strOut = RunDriver({"--demo", "--quit-after", "1"});
+    const QRegularExpressionMatch armed = QRegularExpression("demo: (\\d+) devices armed").match(strOut);
+    ASSERT_TRUE(armed.hasMatch()) << strOut.toStdString();
+    const int iDevices = CountRows(Path("NetSys.db"), "SELECT COUNT(*) FROM TInfo_Device;");
+    EXPECT_GT(iDevices, 0);
+    EXPECT_EQ(armed.captured(1).toInt(), iDevices);
+    EXPECT_EQ(CountRows(Path("NetSys.db"), "SELECT COUNT(*) FROM TInfo_AlarmGuard WHERE DeviceLSH > 0;"),
+              iDevices);
+}
+
+// In the device configuration dialog a combo box's list opens at its field and a dialog it opens sits over
+// it, as the X server shows them, with a window manager and without.
+TEST_F(NewOperatorTest, PopupsOpenAtTheirFieldsAndSubDialogsOverTheirParent)
+{
+    ASSERT_TRUE(QFile::exists("/usr/bin/xwininfo")) << "the driver reads the windows' places with xwininfo";
+    for (bool bWindowManager : {true, false})
+    {
+        SCOPED_TRACE(bWindowManager ? "with a window manager" : "without a window manager");
+        CXServer server;
+        const QString strDisplay = server.Start(bWindowManager);
+        ASSERT_FALSE(strDisplay.isEmpty());
+        const QStringList common = {"--demo", "--page", "devices", "--device-config", "Lobby DVR",
+                                    "--xwd",  "--user", "admin",   "--password",      "Ux2-Pass-1"};
+        const QString strPopup = RunDriver(
+            common + QStringList{"--config-page", "General", "--popup", "m_pcomboBox_RecordReplace", "--shot",
+                                 Path(QStringLiteral("popup-%1.png").arg(bWindowManager))},
+            strDisplay);
+        const QRegularExpressionMatch popup =
+            QRegularExpression(
+                "popup: \\S+ field (-?\\d+) (-?\\d+) (\\d+) (\\d+) popup (-?\\d+) (-?\\d+) (\\d+) (\\d+)")
+                .match(strPopup);
+        ASSERT_TRUE(popup.hasMatch()) << strPopup.toStdString();
+        const auto rect = [](const QRegularExpressionMatch& match, int iFirst)
+        {
+            return QRect(match.captured(iFirst).toInt(), match.captured(iFirst + 1).toInt(),
+                         match.captured(iFirst + 2).toInt(), match.captured(iFirst + 3).toInt());
+        };
+        const QRect field = rect(popup, 1);
+        const QRect list = rect(popup, 5);
+        // The list starts at the field's left and touches or covers the field.
+        EXPECT_LE(std::abs(list.left() - field.left()), 8)
+            << "field " << field.x() << "," << field.y() << " list " << list.x() << "," << list.y();
+        EXPECT_TRUE(list.adjusted(0, -8, 0, 8).intersects(field))
+            << "field " << field.x() << "," << field.y() << " list " << list.x() << "," << list.y();
+
+        const QString strSub =
+            RunDriver(common + QStringList{"--config-page", "Network", "--popup", "pEmailBtn", "--shot",
+                                           Path(QStringLiteral("subdialog-%1.png").arg(bWindowManager))},
+                      strDisplay);
+        const QRegularExpressionMatch sub =
+            QRegularExpression(
+                "subdialog: .* dialog (-?\\d+) (-?\\d+) (\\d+) (\\d+) parent (-?\\d+) (-?\\d+) (\\d+) (\\d+)")
+                .match(strSub);
+        ASSERT_TRUE(sub.hasMatch()) << strSub.toStdString();
+        const QRect dialog = rect(sub, 1);
+        const QRect parent = rect(sub, 5);
+        // Centred on its parent, give or take a window manager's frame.
+        EXPECT_LE((dialog.center() - parent.center()).manhattanLength(), 40)
+            << "dialog " << dialog.x() << "," << dialog.y() << " parent " << parent.x() << "," << parent.y();
+    }
 }
 
 } // namespace

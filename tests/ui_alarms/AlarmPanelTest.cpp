@@ -376,4 +376,22 @@ TEST_F(AlarmPanelNewOperator, TheChosenAlarmStaysChosenAndReadable)
     EXPECT_GT(iText, 20) << "the chosen row shows no text";
 }
 
+// With nothing armed no alarm can come: the bar says so and how to arm, and gives way once a device is
+// armed.
+TEST_F(AlarmPanelNewOperator, TheBarSaysHowToArmWhileNothingIsArmed)
+{
+    Alarms()->Init();
+    auto* pLine = Child<QLabel>("m_pInformationLabel");
+    const auto hint = [pLine] { return pLine->text().contains("Tools > Device Setalarm"); };
+    ASSERT_FALSE(Alarms()->IsAnythingArmed());
+    EXPECT_TRUE(QTest::qWaitFor(hint, 5000));
+    ASSERT_FALSE(Alarms()->ArmDevice(m_hDVR).IsEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([pLine] { return pLine->text().isEmpty(); }, 5000));
+    Model()->OnAlarm(Motion(1).get());
+    ASSERT_TRUE(WaitRows(1));
+    EXPECT_TRUE(pLine->text().startsWith("Motion detection alarm")) << pLine->text().toStdString();
+    ASSERT_TRUE(Alarms()->DisarmDevice(m_hDVR));
+    EXPECT_TRUE(QTest::qWaitFor(hint, 5000));
+}
+
 } // namespace

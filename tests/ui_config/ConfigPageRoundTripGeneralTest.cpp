@@ -168,7 +168,7 @@ TEST_F(ConfigPageRoundTripGeneral, ScalingRefusedAsUnsupportedIsReportedAsSuch)
             QuadrelSim::ClearJournal();
             Save(dialog);
             EXPECT_TRUE(Notices()->LastNotice().endsWith(
-                "Save failed! Error item:Scaling parameters,device does not support"))
+                "Save failed! Error item:Scaling parameters, device does not support"))
                 << Notices()->LastNotice().toStdString();
             EXPECT_EQ(std::vector<std::string>{"QDR_SetScaleCFG_V30"}, JournalSets());
             EXPECT_EQ(before, Peek(id, SCALE_KEY));

@@ -167,7 +167,7 @@ TEST_F(DeviceLogSearch, TextTables)
         {3, 0x6E, "Operation", ""},
         {3, 0x110, "Operation", ""},
         {3, 0x136, "Operation", "Remote Operation: Operate Tag"},
-        {3, 0x42, "Operation", "Trun Off"},
+        {3, 0x42, "Operation", "Turn Off"},
         {4, 0xB2, "Information", ""},
         {4, 0xB5, "Information", "Delete Expired Picture Files"},
         {4, 0xA2, "Information", "SMART Information"},

@@ -76,14 +76,14 @@ TEST_F(FormAudit, OddTextsStayAsTheDeviceShowsThem)
 {
     const std::pair<const char*, const char*> texts[] = {
         {"label_59", "Digital Channels:  "},
-        {"label_11", "Device Infomation"},
-        {"label_127", "IP Adress:"},
-        {"label_128", "IP Adress:"},
+        {"label_11", "Device Information"},
+        {"label_127", "IP Address:"},
+        {"label_128", "IP Address:"},
         {"label_249", "Date Bits:"},
         {"label_132",
          "There are 8time frames each day for arming,the alarm only valid during the time frames."},
-        {"label_130", "Alarm Schedule settings,maximum 8 time frames per day."},
-        {"label_123", "Alarm trigger Mode,Trigger Recording.PTZ Linkage."},
+        {"label_130", "Alarm Schedule settings, maximum 8 time frames per day."},
+        {"label_123", "Alarm trigger Mode, Trigger Recording, PTZ Linkage."},
         {"m_pLabelDSTStartTimeMin", ": 00"},
         {"m_pBtnSet", "Setting"},
     };

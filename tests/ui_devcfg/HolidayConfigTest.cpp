@@ -151,7 +151,7 @@ TEST_F(HolidayConfigTest, TheEditorRefusesBadInputAndOverlaps)
                 {"percent", "50% off", {3, 1, 3, 2}, "Holiday name cannot contain the following symbol (')."},
                 {"30 February", "Leap", {2, 30, 3, 1}, "Holiday date error!"},
                 {"31 April", "Spring", {4, 31, 5, 1}, "Holiday date error!"},
-                {"backwards", "Back", {3, 5, 3, 1}, "The start time should be earlier than  end time."},
+                {"backwards", "Back", {3, 5, 3, 1}, "The start time should be earlier than end time."},
                 {"over New Year", "Winter", {1, 1, 1, 2}, "The time cross."},
             };
             for (const auto& c : cases)

@@ -286,7 +286,7 @@ TEST_F(DeviceMaintenanceTest, RebootAndFactoryResetTellTheirRefusals)
                       QTest::mouseClick(Form(dialog).m_pRebootBtn, Qt::LeftButton);
                       EXPECT_TRUE(WaitNotice(strName + "No device reboot privilege."));
                       QTest::mouseClick(Form(dialog).m_pDefaultBtn, Qt::LeftButton);
-                      EXPECT_TRUE(WaitNotice(strName + "No privilege to resume factory settings."));
+                      EXPECT_TRUE(WaitNotice(strName + "No privilege to restore factory settings."));
                       ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1006, -1, vecUsers));
                       QuadrelSim::FailNext("QDR_RebootDVR", 7);
                       QTest::mouseClick(Form(dialog).m_pRebootBtn, Qt::LeftButton);
@@ -295,12 +295,58 @@ TEST_F(DeviceMaintenanceTest, RebootAndFactoryResetTellTheirRefusals)
                       EXPECT_TRUE(WaitNotice("Reboot successful."));
                       EXPECT_EQ(answerer.Asked(),
                                 (QStringList{"Are you sure you want to reboot device?",
-                                             "Are you sure you want to resume factory settings?",
+                                             "Are you sure you want to restore factory settings?",
                                              "Are you sure you want to reboot device?",
-                                             "Are you sure you want to resume factory settings?",
-                                             "Resume factory default successful, reboot to make all changes "
+                                             "Are you sure you want to restore factory settings?",
+                                             "Restore factory default successful, reboot to make all changes "
                                              "take effect, reboot now?"}));
                   }));
+}
+
+// After a reboot started from the dialog, the open dialog tells, with the device's name, that the device is
+// restarting while it is away, then goes on: with its own login once the device answers again, or with a
+// new one when the device was logged out meanwhile (as the reboot's exception does).
+TEST_F(DeviceMaintenanceTest, AfterARebootTheOpenDialogWaitsForTheDeviceThenGoesOn)
+{
+    int id = -1;
+    const auto hDevice = AddProfileDevice(65, "192.0.2.142", &id);
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              const QString strName = dialog.GetDeviceName();
+                              ASSERT_FALSE(strName.isEmpty());
+                              const auto press = [&](QPushButton* pButton)
+                              {
+                                  Notices()->ShowInformationAtScreenRightBottom("-", nullptr, false);
+                                  ASSERT_TRUE(QTest::qWaitFor([] { return Notices()->LastNotice() == "-"; }));
+                                  QTest::mouseClick(pButton, Qt::LeftButton);
+                              };
+                              CQuestionAnswerer answerer;
+                              press(Form(dialog).m_pRebootBtn);
+                              EXPECT_TRUE(WaitNotice("Reboot successful."));
+                              press(Form(dialog).m_pDefaultBtn);
+                              EXPECT_TRUE(WaitNotice(
+                                  strName + " The device is restarting. Try again once it is back."));
+                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_RestoreConfig"), 0);
+
+                              // Back after its twenty seconds: the same dialog resets the device.
+                              QuadrelSim::AdvanceClock(21000);
+                              QuadrelSim::SettleEvents();
+                              press(Form(dialog).m_pDefaultBtn);
+                              EXPECT_TRUE(WaitNotice("Reboot successful."));
+                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_RestoreConfig"), 1);
+
+                              // Logged out while it restarts: the dialog logs the device in again and uses
+                              // that login.
+                              const int32_t iBefore = hDevice->GetUserID();
+                              hDevice->Logout();
+                              QuadrelSim::AdvanceClock(21000);
+                              QuadrelSim::SettleEvents();
+                              press(Form(dialog).m_pRebootBtn);
+                              EXPECT_TRUE(WaitNotice("Reboot successful."));
+                              EXPECT_TRUE(hDevice->IsLogin());
+                              EXPECT_NE(hDevice->GetUserID(), iBefore);
+                          }));
 }
 
 // The export replaces an old file with a private one, and never writes through a link.
@@ -374,8 +420,8 @@ TEST_F(DeviceMaintenanceTest, ImportTellsWhetherTheDeviceReboots)
         const char* pszNotice;
         bool bAway;
     } cases[] = {
-        {65, "Import Remote config file successful!The device is rebooting now!", true},
-        {31, "Import Remote config file successful!Take effect after reboot", false},
+        {65, "Import Remote config file successful! The device is rebooting now!", true},
+        {31, "Import Remote config file successful! Take effect after reboot", false},
     };
     int iCase = 0;
     for (const Case& c : cases)

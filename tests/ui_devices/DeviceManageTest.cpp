@@ -166,6 +166,18 @@ TEST_F(DeviceManageTest, SearchMatchesNamesInAnyCaseAndSortingByAddressIsNumeric
     EXPECT_EQ(Column(page, 0), (QStringList{"Cam north", "Door", "side CAMERA"}));
 }
 
+// A new page lists the devices A to Z, each name whole, before anyone clicks a header.
+TEST_F(DeviceManageTest, TheListStartsAToZWithWholeNames)
+{
+    Register(
+        {{"Yard camera", "10.0.0.21"}, {"Bank branch recorder", "10.0.0.13"}, {"Lobby DVR", "10.0.0.10"}});
+    CDeviceManage page;
+    page.show();
+    EXPECT_EQ(Column(page, 0), (QStringList{"Bank branch recorder", "Lobby DVR", "Yard camera"}));
+    const QModelIndex longest = Table(page)->model()->index(0, 0);
+    EXPECT_GE(Table(page)->columnWidth(0), Table(page)->sizeHintForIndex(longest).width());
+}
+
 TEST_F(DeviceManageTest, TheDeviceLimitCountsDevicesNotTheRowsShown)
 {
     std::vector<std::pair<std::string, std::string>> vecDevices;

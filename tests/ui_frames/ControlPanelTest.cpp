@@ -5,6 +5,7 @@
 #include "Public/CListWidget.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidgetItem>
 
@@ -56,7 +57,8 @@ TEST_F(ControlPanel, ListsHoldTheModulePagesOfTheDescriptorTable)
 {
     EXPECT_EQ(m_pPanel->objectName(), "pControlPanelClass");
     EXPECT_EQ(Types(m_pPanel->OperationList()), std::vector<int>({2, 3, 4, 5, 7, 8}));
-    EXPECT_EQ(Types(m_pPanel->ManagementList()), std::vector<int>({9, 10, 14, 15}));
+    EXPECT_EQ(Types(m_pPanel->ManagementList()), std::vector<int>({9, 10, 14, 15, 11, 12}));
+    // No TV-wall library in these tests: its pages are not offered.
     EXPECT_EQ(m_pPanel->ConfigList()->count(), 0);
     const QListWidgetItem* pPlayback = ItemOf(PageType::Playback);
     ASSERT_NE(pPlayback, nullptr);
@@ -64,7 +66,7 @@ TEST_F(ControlPanel, ListsHoldTheModulePagesOfTheDescriptorTable)
     EXPECT_EQ(pPlayback->toolTip(), "Playback");
     EXPECT_EQ(ItemOf(PageType::UserManagement)->text(), "User\nManagement");
     EXPECT_EQ(pPlayback->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    for (int iType : {2, 3, 4, 5, 7, 8, 9, 10, 14, 15})
+    for (int iType : {2, 3, 4, 5, 7, 8, 9, 10, 14, 15, 11, 12})
     {
         SCOPED_TRACE(iType);
         EXPECT_FALSE(ItemOf(iType)->icon().isNull());
@@ -178,6 +180,50 @@ TEST_F(ControlPanel, ClickOpensThePageInTheFrameThatHoldsItOrTheMainWindow)
     }
     m_pPanel->ItemClicked(nullptr);
     EXPECT_EQ(m_frame0.m_vecShown.size() + m_frame1.m_vecShown.size(), 1u);
+}
+
+// A new installer finds every page on the control panel: the server pages always, the TV-wall library's
+// pages in a row of their own while the library is there, each opening where the others open.
+TEST_F(ControlPanel, ServerPagesAlwaysAndTheLibraryPagesWhileTheLibraryIsThere)
+{
+    struct Row
+    {
+        int iType;
+        const char* pszCaption;
+    };
+    const Row rows[] = {
+        {PageType::NVRManagement, "NVR\nManagement"},
+        {PageType::SMSManagement, "Stream Media\nServer"},
+        {PageType::TVWall, "TV\nWall"},
+        {PageType::DecoderManagement, "Decoder\nManagement"},
+        {PageType::ScreenManagement, "Screen\nManagement"},
+    };
+    EXPECT_EQ(ItemOf(PageType::TVWall), nullptr);
+    Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(VX_FAKE_WALLUX);
+    ASSERT_TRUE(Vexmira::CSingleton<CWalluxBridge>::GetInstance()->IsLoaded());
+    delete m_pPanel;
+    m_pPanel = qobject_cast<CControlPanelFrame*>(Pages()->CreatePage(PageType::ControlPanel));
+    ASSERT_NE(m_pPanel, nullptr);
+    EXPECT_EQ(Types(m_pPanel->ManagementList()), std::vector<int>({9, 10, 14, 15, 11, 12}));
+    EXPECT_EQ(Types(m_pPanel->ConfigList()), std::vector<int>({6, 13, 17}));
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.iType);
+        QListWidgetItem* pItem = ItemOf(row.iType);
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_EQ(pItem->text(), QString::fromUtf8(row.pszCaption));
+        EXPECT_FALSE(pItem->icon().isNull());
+        EXPECT_FALSE(Pages()->GetPageName(row.iType).isEmpty());
+        EXPECT_FALSE(QIcon(Pages()->GetTabIcon(row.iType)).pixmap(32, 32).isNull());
+        m_pPanel->OnItemEntered(pItem);
+        EXPECT_TRUE(m_pPanel->TipLabel()->text().contains("Add, modify and delete") ||
+                    m_pPanel->TipLabel()->text().contains("TV Wall View"));
+        m_frame0.m_vecShown.clear();
+        m_pPanel->ItemClicked(pItem);
+        EXPECT_EQ(m_frame0.m_vecShown, std::vector<int>({row.iType}));
+    }
+    // The library's pages were made on the click, never before: start-up makes only the first rows.
+    EXPECT_EQ(Pages()->GetPageCount(), 15);
 }
 
 } // namespace

@@ -113,13 +113,12 @@ TEST_F(PageFrameManager, NamesAndIconsComeFromTheDescriptorTable)
         {18, "Main View(2)", ":images/Tab/ico_Main-View.png"},
         {5, "Playback", ":images/Tab/PlayBackTab.png"},
         {15, "System Option", ":images/Tab/ico_System-Option.png"},
-        // The TV-wall library's pages are named in their tabs, though not on the control panel.
-        {6, "TV Wall", ":images/Tab/ico_Main-View.png"},
-        {13, "Decoder Management", ":images/Tab/ico_DVR-Management.png"},
-        {17, "Screen Management", ":images/Tab/ico_DVR-Management.png"},
-        // So are the server pages, opened from the camera settings.
-        {11, "NVR Management", ":images/Tab/ico_DVR-Management.png"},
-        {12, "Stream Media Server Management", ":images/Tab/ico_DVR-Management.png"},
+        // The TV-wall library's pages and the server pages, past the rows start-up makes.
+        {6, "TV Wall", ":images/Tab/ico_TV-Wall.png"},
+        {13, "Decoder Management", ":images/Tab/ico_Decoder-Management.png"},
+        {17, "Screen Management", ":images/Tab/ico_Screen-Management.png"},
+        {11, "NVR Management", ":images/Tab/ico_NVR-Management.png"},
+        {12, "Stream Media Server Management", ":images/Tab/ico_SMS-Management.png"},
         {0, "", ""},
     };
     for (const Row& row : rows)
@@ -132,8 +131,8 @@ TEST_F(PageFrameManager, NamesAndIconsComeFromTheDescriptorTable)
     EXPECT_EQ(Pages()->GetPageTable(1), nullptr);
     const tagPageInfo* pRows = Pages()->GetPageTable(0);
     ASSERT_NE(pRows, nullptr);
-    EXPECT_EQ(pRows[15].iPageType, -1);
-    EXPECT_TRUE(pRows[15].strTabName.isEmpty());
+    EXPECT_EQ(pRows[20].iPageType, -1);
+    EXPECT_TRUE(pRows[20].strTabName.isEmpty());
     EXPECT_EQ(pRows[14].strHoverIcon, QString(26, QLatin1Char(' ')));
 }
 

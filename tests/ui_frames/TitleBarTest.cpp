@@ -114,6 +114,53 @@ TEST_F(TitleBar, PageEntriesAskForTheirPagesAndUnknownIdentifiersDoNothing)
     EXPECT_EQ(Frame0()->TabTypes(), QList<int>({1, 10, 9, 14, 7, 5, 4, 3, 2}));
 }
 
+// The View menu reaches the pages the control panel offers beyond the first rows: the server pages always,
+// the TV-wall library's pages while the library is there, each under its tab's name and picture.
+TEST_F(TitleBar, ViewMenuOpensTheServerPagesAndTheLibraryPagesWhileTheLibraryIsThere)
+{
+    struct Row
+    {
+        int iId;
+        int iType;
+        const char* pszText;
+        bool bLibrary;
+    };
+    const Row rows[] = {
+        {611, PageType::NVRManagement, "NVR Management", false},
+        {612, PageType::SMSManagement, "Stream Media Server Management", false},
+        {606, PageType::TVWall, "TV Wall", true},
+        {613, PageType::DecoderManagement, "Decoder Management", true},
+        {617, PageType::ScreenManagement, "Screen Management", true},
+    };
+    for (bool bLibrary : {false, true})
+    {
+        SCOPED_TRACE(bLibrary);
+        Vexmira::CSingleton<CWalluxBridge>::GetInstance()->SetLibraryFile(bLibrary ? VX_FAKE_WALLUX : "");
+        OpenWindow();
+        CWindowTitle* pTitle = Frame0()->GetTitle();
+        QSignalSpy spy(pTitle, &CWindowTitle::ShowPage);
+        for (const Row& row : rows)
+        {
+            SCOPED_TRACE(row.iId);
+            QAction* pAction = pTitle->FindMenuAction(row.iId);
+            if (row.bLibrary && !bLibrary)
+            {
+                EXPECT_EQ(pAction, nullptr);
+                continue;
+            }
+            ASSERT_NE(pAction, nullptr);
+            EXPECT_EQ(pAction->text(), QString::fromUtf8(row.pszText));
+            EXPECT_FALSE(pAction->icon().isNull());
+            spy.clear();
+            pTitle->SelectMenu(pAction);
+            ASSERT_EQ(spy.count(), 1);
+            EXPECT_EQ(spy.front().front().toInt(), row.iType);
+            EXPECT_TRUE(Frame0()->TabTypes().contains(row.iType));
+        }
+        DeleteWindow();
+    }
+}
+
 TEST_F(TitleBar, WindowSizes)
 {
     OpenWindow();

@@ -176,7 +176,7 @@ TEST_F(LocalFilesPanel, SearchTakesAtMostOneMonthAndStartNotAfterStop)
         {"2014-01-31 00:00:00", "2014-02-28 00:00:01",
          "Only support the snapshot query within one month period."},
         {"2014-03-01 10:00:00", "2014-03-01 10:00:00", ""},
-        {"2014-03-01 10:00:01", "2014-03-01 10:00:00", "The start time should be earlier than  end time."},
+        {"2014-03-01 10:00:01", "2014-03-01 10:00:00", "The start time should be earlier than end time."},
     };
     AddSnapshot("exact.jpg", 10, At("2014-03-01 10:00:00"));
     CNoticeWatch notices;
@@ -353,7 +353,7 @@ TEST_F(LocalFilesPanel, SaveAsNamesTheCopies)
                                  WriteFile(m_strCapture + "two.jpg", 20)};
     ChooserScript::s_strAnswer = strOut;
     ASSERT_TRUE(panel.SaveAs(sources, true, true));
-    EXPECT_TRUE(QTest::qWaitFor([] { return CNoticeWatch::Shown() == "Save as successed."; }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return CNoticeWatch::Shown() == "Save as succeeded."; }));
     EXPECT_EQ(20, QFileInfo(strOut + "/two.jpg").size());
     EXPECT_EQ(10, QFileInfo(strOut + "/one.jpg").size());
 }

@@ -181,7 +181,7 @@ TEST_F(LiveWindowPlaybackTest, EveryPlaybackStateSetsItsLook)
     };
     const Case cases[] = {
         {1, 1, "Pause", true, true, true, true},           {2, 1, "Pause", true, true, true, true},
-        {8, 8, "Normal Play", false, false, false, true},  {9, 9, "Pause", true, true, true, true},
+        {8, 8, "Normal Play", false, true, false, true},   {9, 9, "Pause", true, true, true, true},
         {10, 10, "Pause", true, true, true, true},         {11, 11, "Pause", true, true, true, true},
         {12, 12, "Normal Play", false, true, false, true}, {13, 13, "Pause", true, true, true, true},
         {3, 13, "Pause", true, true, true, true},          {5, 5, "Play", false, false, false, false},

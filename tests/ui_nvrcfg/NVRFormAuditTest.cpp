@@ -62,7 +62,7 @@ TEST_F(FormAudit, NVRTheTabChainRunsThroughFortyTwoWidgets)
 TEST_F(FormAudit, NVROddTextsStayAsTheDeviceShowsThem)
 {
     const std::pair<const char*, const char*> texts[] = {
-        {"label_11", "Device Infomation"},   {"label_138", "Alarm handle Method"}, {"label_2", "Device No."},
+        {"label_11", "Device Information"},  {"label_138", "Alarm handle Method"}, {"label_2", "Device No."},
         {"label_59", "Digital Channels:  "}, {"m_pStatusInfoLabel", ""},           {"m_pIpcInfoLabel", ""},
     };
     for (const auto& [pszName, pszText] : texts)

@@ -267,11 +267,11 @@ TEST_F(NVRSaveClose, RebootAndResetSayWhatTheNVRAnswered)
             CNVRBoxes boxes;
             QuadrelSim::FailNext("QDR_RestoreConfig", 2);
             Form(dialog).m_pDefaultBtn->click();
-            EXPECT_EQ(boxes.Texts(), QStringList{"Are you sure you want to resume factory settings?"});
-            EXPECT_EQ(LastNotice(), "Main NVR No privilege to resume factory settings!");
+            EXPECT_EQ(boxes.Texts(), QStringList{"Are you sure you want to restore factory settings?"});
+            EXPECT_EQ(LastNotice(), "Main NVR No privilege to restore factory settings!");
             QuadrelSim::FailNext("QDR_RestoreConfig", 23);
             Form(dialog).m_pDefaultBtn->click();
-            EXPECT_EQ(LastNotice(), "Main NVR Resume factory default failed!");
+            EXPECT_EQ(LastNotice(), "Main NVR Restore factory default failed!");
             QuadrelSim::FailNext("QDR_RebootDVR", 13);
             Form(dialog).m_pRebootBtn->click();
             EXPECT_EQ(LastNotice(), "Main NVR No privilege to reboot NVR.");
@@ -282,8 +282,8 @@ TEST_F(NVRSaveClose, RebootAndResetSayWhatTheNVRAnswered)
             Form(dialog).m_pDefaultBtn->click();
             EXPECT_EQ(
                 boxes.Texts(),
-                (QStringList{"Are you sure you want to resume factory settings?",
-                             "Resume factory default successful, reboot to make all changes take effect, "
+                (QStringList{"Are you sure you want to restore factory settings?",
+                             "Restore factory default successful, reboot to make all changes take effect, "
                              "reboot now?"}));
             EXPECT_EQ(LastNotice(), "Reboot successful.");
         }));
@@ -309,7 +309,7 @@ TEST_F(NVRSaveClose, WithoutRight303EveryWriteIsRefused)
             Form(dialog).m_pRebootBtn->click();
             EXPECT_EQ(LastNotice(), "Main NVR No privilege to reboot NVR.");
             Form(dialog).m_pDefaultBtn->click();
-            EXPECT_EQ(LastNotice(), "Main NVR No privilege to resume factory settings!");
+            EXPECT_EQ(LastNotice(), "Main NVR No privilege to restore factory settings!");
             for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
             {
                 EXPECT_NE(entry.function, "QDR_SetDVRConfig");

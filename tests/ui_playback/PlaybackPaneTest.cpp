@@ -8,6 +8,8 @@
 #include "Playback/CStreamPlayer.h"
 #include "Playback/SynPlaybackRemote.h"
 #include "PlaybackPanesFixture.h"
+#include "Public/Video/CVideoSurface.h"
+#include "live/PictureBarcode.h"
 #include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 
@@ -396,4 +398,37 @@ TEST_F(PlaybackPaneTest, LabelsDuringADownloadAndASnapshot)
     const PlaybackSpans spans = m_data.ResultsOf(0).tagSpans;
     ASSERT_EQ(spans.size(), static_cast<qsizetype>(uBefore + 1));
     EXPECT_EQ(spans.back().GetRoleData(TIMELINE_ROLE_RECORD_TYPE).toInt(), CPlaybackPaneSearch::kLabelType);
+}
+
+// Paused, each press of Single Frame shows the next picture: three presses, each one frame further on.
+TEST_F(PlaybackPaneTest, SingleFrameStepsOneFrameForwardEachPress)
+{
+    // Large enough for the pictures' frame numbers to be read.
+    Pane(0)->setGeometry(0, 0, 704, 576);
+    m_area.resize(1000, 800);
+    CPlaybackRemote* pRemote = Bind(0, 0, 0);
+    auto* pSurface = static_cast<CVideoSurface*>(Pane(0)->GetPlaySurface());
+    const auto frame = [pSurface]
+    {
+        const QImage image = pSurface->CurrentImage();
+        return image.isNull() ? -1 : ReadPictureBarcode(image.scaled(704, 576));
+    };
+    Pane(0)->OnPlay();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)) && frame() >= 0; }, TimeLimit(10000)));
+    Pane(0)->OnPause();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRemote->IsPaused(); }, TimeLimit(5000)));
+    // A first step: a picture still on its way as the pause came is shown by then.
+    const int iPaused = frame();
+    Pane(0)->Button(CPlaybackWnd::TOOL_FRAME)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame() != iPaused; }, TimeLimit(5000)));
+    for (int iPress = 1; iPress <= 3; ++iPress)
+    {
+        SCOPED_TRACE(iPress);
+        const int iBefore = frame();
+        ASSERT_GE(iBefore, 0);
+        Pane(0)->Button(CPlaybackWnd::TOOL_FRAME)->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame() != iBefore; }, TimeLimit(5000)));
+        EXPECT_EQ(frame(), iBefore + 1);
+    }
+    EXPECT_TRUE(pRemote->IsPaused());
 }

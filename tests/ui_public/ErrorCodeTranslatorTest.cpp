@@ -83,7 +83,7 @@ TEST(ErrorCodeTranslatorTest, DeviceSdkAndStreamServerCodesWhateverTheModule)
         {2, 1, 13,
          "Error code is 13.No privilege. The registered user has no permission to perform the current "
          "operation of the device."},
-        {2, 1, 31, "Error code is 31.Device is doing voice talk  with other client software."},
+        {2, 1, 31, "Error code is 31.Device is doing voice talk with other client software."},
         {2, 1, 238, "Error code is 238.No enough space."},
         {2, 1, 401, "Error code is 401.Not enough permissions."},
         {2, 1, 51, "Error code is 51."},
@@ -103,7 +103,7 @@ TEST(ErrorCodeTranslatorTest, PlayerIndexPlaybackAndPreviewTables)
     const Case cases[] = {
         {3, 2, 1, "Error code is 1.Input parameter is invalid."},
         {3, 2, 7,
-         "Error code is 7.The number of registration connections or the number of  preview connections "
+         "Error code is 7.The number of registration connections or the number of preview connections "
          "exceeds "
          "the maximum number of SDK supports."},
         {4, 2, 15, "Error code is 15.No support version."},
@@ -116,7 +116,7 @@ TEST(ErrorCodeTranslatorTest, PlayerIndexPlaybackAndPreviewTables)
         {3, 0, 27, "Error code is 27.The space of hard drive is not enough."},
         {3, 0, 49, "Error code is 49.NVR device is offline."},
         {3, 0, 9, "Error code is 9."},
-        {4, 0, 10, "Error code is 10.Finding the parameterof stream media is failed."},
+        {4, 0, 10, "Error code is 10.Finding the parameter of stream media is failed."},
         {4, 0, 33, "Error code is 33.Device does not have picture capability set."},
         {4, 0, 15, "Error code is 15."},
         // sources 5 (player library) and 10 (voice talk's module) have no tables of their own
@@ -129,7 +129,7 @@ TEST(ErrorCodeTranslatorTest, PlayerIndexPlaybackAndPreviewTables)
         // the database table: source 4 in any module, or the database module itself
         {1, 4, 0x10001, "Error code is 65537.Database logic exceptions!"},
         {2, 4, 0x10004, "Error code is 65540.Query the database field!"},
-        {1, 0, 0x10002, "Error code is 65538.Import the databse field!"},
+        {1, 0, 0x10002, "Error code is 65538.Import the database failed!"},
         {1, 0, 0x10005, "Error code is 65541."},
         {1, 4, 1, "Error code is 1."},
         {1, 0, 401, "Error code is 401.Not enough permissions."},

@@ -52,7 +52,10 @@ TEST_F(RaidEndToEnd, ArraysVirtualDisksSparesRebuildMigrationAndDeletion)
             form.m_pDiskList->SetItemCheckState(1, 0, true);
             pBox->OnOK();
             EXPECT_EQ("Create array succeed.", Notices()->LastNotice());
-            pBox->reject();
+            // Done: the dialog has closed by itself.
+            EXPECT_FALSE(pBox->isVisible());
+            if (pBox->isVisible())
+                pBox->reject();
         });
     QTest::mouseClick(ui.m_pCreateArrayBtn, Qt::LeftButton);
     EXPECT_EQ("Array1", Cell(ui.m_pPhysicalDiskList, 0, 2));
@@ -158,7 +161,7 @@ TEST_F(RaidEndToEnd, ArraysVirtualDisksSparesRebuildMigrationAndDeletion)
         CQuestionAnswerer answerer;
         QTest::mouseClick(ui.m_pDeleteVDBtn, Qt::LeftButton);
         EXPECT_EQ(
-            QStringList{"Delete virtual disk will make all the data of the virtual disk lost,are you sure "
+            QStringList{"Delete virtual disk will make all the data of the virtual disk lost, are you sure "
                         "you want to continue?"},
             answerer.Asked());
     }
@@ -169,6 +172,10 @@ TEST_F(RaidEndToEnd, ArraysVirtualDisksSparesRebuildMigrationAndDeletion)
     {
         CQuestionAnswerer answerer;
         QTest::mouseClick(ui.m_pDeleteArrayBtn, Qt::LeftButton);
+        EXPECT_EQ(
+            QStringList{"Deleting array \"Mirror\" will make all the data of the array lost, are you sure "
+                        "you want to continue?"},
+            answerer.Asked());
     }
     EXPECT_EQ("Delete array succeed.", Notices()->LastNotice());
     EXPECT_EQ(1, pArrays->GetRowCount());

@@ -192,7 +192,7 @@ TEST(SplashScreen, LayoutTextsAndClicks)
     EXPECT_EQ(splash.VersionLabel()->objectName(), "pVersionLabel");
     EXPECT_NE(splash.findChild<QLayout*>("pVerticalLayout"), nullptr);
     splash.OnShowMessage(CSplashScreen::InitializingText());
-    EXPECT_EQ(splash.MessageLabel()->text(), "Initializing parameters,Please wait...");
+    EXPECT_EQ(splash.MessageLabel()->text(), "Initializing parameters, please wait...");
     EXPECT_EQ(splash.MessageLabel()->alignment(), Qt::AlignCenter);
     splash.OnShowVersionMessage("1.0.0");
     EXPECT_EQ(splash.VersionLabel()->alignment(), Qt::AlignLeft | Qt::AlignVCenter);

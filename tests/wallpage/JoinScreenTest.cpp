@@ -74,7 +74,7 @@ TEST_F(JoinScreen, EachRuleHasItsTextAndUnknownCodesFallBack)
         EXPECT_EQ(DisplayMainFrame::GetJoinErrorText(iCode, -1), strText) << iCode;
     EXPECT_EQ(
         DisplayMainFrame::GetJoinErrorText(7, Data(m_hJoin).LSH),
-        "decoder 10.1.3.20 BNC2 has used, the decoding subsystem of BNC1cannot be used as a large screen.");
+        "decoder 10.1.3.20 BNC2 has used, the decoding subsystem of BNC1 cannot be used as a large screen.");
 }
 
 TEST_F(JoinScreen, TheDecoderRulesCountRowsAndColumnsAndStopAtTheFirstBrokenRule)

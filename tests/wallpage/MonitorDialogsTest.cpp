@@ -143,11 +143,11 @@ TEST_F(DecodeState, ADecodingChannelShowsItsStreamAndAWindowOutsideTheOutputShow
          std::vector<std::tuple<int, QString, QString, QString>>{
              {0, "Unused", "Unknown Type", "Unknown Type"},
              {1, "used", "private 264", "Private Type"},
-             {2, "Unknow", "Standard H264", "Unknown Type"},
-             {5, "Unknow", "Picture", "Unknown Type"},
-             {7, "Unknow", "Unknown Type", "TS"},
-             {10, "Unknow", "Unknown Type", "Unpacketed"},
-             {11, "Unknow", "Unknown Type", "Unknown Type"}})
+             {2, "Unknown", "Standard H264", "Unknown Type"},
+             {5, "Unknown", "Picture", "Unknown Type"},
+             {7, "Unknown", "Unknown Type", "TS"},
+             {10, "Unknown", "Unknown Type", "Unpacketed"},
+             {11, "Unknown", "Unknown Type", "Unknown Type"}})
     {
         EXPECT_EQ(CDecodeState::DecodeStateText(iCode), strState) << iCode;
         EXPECT_EQ(CDecodeState::StreamTypeText(iCode), strStream) << iCode;
@@ -356,7 +356,7 @@ TEST_F(LogoUpload, ABitmapWithinTheLimitIsUploadedAndAnythingElseIsRefused)
     ASSERT_EQ(vecUploads.size(), 1u);
     EXPECT_NE(vecUploads[0].arguments.find("size=102400"), std::string::npos);
     EXPECT_EQ(dialog.GetLogoInfo().path, info.path);
-    EXPECT_EQ(Wallux::CUpdateLogo::GetErrorText(9), "UnKnow Error");
+    EXPECT_EQ(Wallux::CUpdateLogo::GetErrorText(9), "Unknown Error");
 }
 
 TEST_F(LogoUpload, TheMenusShowAndHideSwitchTheLogoOfTheDecodedChannel)

@@ -285,10 +285,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IP Adress:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alarm Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -305,15 +301,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alarm Actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -326,10 +314,6 @@
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -470,6 +454,22 @@
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings, maximum 8 time frames per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are 8 time frames each day for arming, the alarm only valid during the time frames.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -980,10 +980,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unknow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>private 264</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1013,6 +1009,10 @@
     </message>
     <message>
         <source>Unpacketed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1619,10 +1619,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Local Formating HDD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Local Export Config File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1839,14 +1835,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Connect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Disconnect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Network HDD Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1903,23 +1891,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to resume factory settings?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume factory default failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Resume factory default successful.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1955,15 +1927,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import Remote config file successful!The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Remote config file successful!Take effect after reboot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Read parameters failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Formatting HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Connect the front-end (IPC, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Disconnect the front-end (IPC, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore factory settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No privilege to restore factory settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory default failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful! The device is rebooting now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Remote config file successful! Take effect after reboot</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2305,11 +2305,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>UnKnow Error</source>
+        <source>Update Logo Failed, please check the file!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Update Logo Failed, please check the file!</source>
+        <source>Unknown Error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2468,10 +2468,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BNC2 has used, the decoding subsystem of BNC1cannot be used as a large screen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>All the child screen must be the same decoder!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2588,6 +2584,10 @@
     </message>
     <message>
         <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BNC2 has used, the decoding subsystem of BNC1 cannot be used as a large screen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

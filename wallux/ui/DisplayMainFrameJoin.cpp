@@ -211,7 +211,7 @@ QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
         if (const auto pDecoder = Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).TryPin())
             return QString::asprintf(
                 "%s %s", pDecoder->CopyDecoderData().Name,
-                tr("BNC2 has used, the decoding subsystem of BNC1cannot be used as a large screen.")
+                tr("BNC2 has used, the decoding subsystem of BNC1 cannot be used as a large screen.")
                     .toUtf8()
                     .constData());
         break;

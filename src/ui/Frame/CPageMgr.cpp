@@ -17,12 +17,13 @@
 
 namespace
 {
+// The rows start-up pre-creates; the rows after them are made when first opened.
 constexpr int PAGE_ROWS = 15;
 
 const tagPageInfo* PageRows()
 {
     // The hover icon of the alarm row is 26 blanks; nothing reads the hover column.
-    static const tagPageInfo s_rows[PAGE_ROWS + 1] = {
+    static const tagPageInfo s_rows[] = {
         {QT_TRANSLATE_NOOP("Vexmira", "Control\nPanel"), "Control-Panel.png", "",
          QT_TRANSLATE_NOOP("Vexmira", "Control Panel"), "ico_Control-Panel.png", PageType::ControlPanel},
         {QT_TRANSLATE_NOOP("Vexmira", "Main\nView"), "Main-View.png", "Main-View_hover.png",
@@ -57,25 +58,21 @@ const tagPageInfo* PageRows()
          QT_TRANSLATE_NOOP("Vexmira", "System Option"), "ico_System-Option.png", PageType::SystemOption},
         {QT_TRANSLATE_NOOP("Vexmira", "Alarm\nEvent"), "AlarmEvent.png", QString(26, QLatin1Char(' ')),
          QT_TRANSLATE_NOOP("Vexmira", "Alarm Event"), "ico_AlarmEvent.png", PageType::AlarmEvent},
-        {QString(), QString(), QString(), QString(), QString(), -1},
-    };
-    return s_rows;
-}
-
-// The TV-wall library's pages and the server pages: not on the control panel, but named in their tabs.
-const tagPageInfo* LibraryPageRows()
-{
-    static const tagPageInfo s_rows[] = {
-        {QString(), QString(), QString(), QT_TRANSLATE_NOOP("Vexmira", "TV Wall"), "ico_Main-View.png",
-         PageType::TVWall},
-        {QString(), QString(), QString(), QT_TRANSLATE_NOOP("Vexmira", "Decoder Management"),
-         "ico_DVR-Management.png", PageType::DecoderManagement},
-        {QString(), QString(), QString(), QT_TRANSLATE_NOOP("Vexmira", "Screen Management"),
-         "ico_DVR-Management.png", PageType::ScreenManagement},
-        {QString(), QString(), QString(), QT_TRANSLATE_NOOP("Vexmira", "NVR Management"),
-         "ico_DVR-Management.png", PageType::NVRManagement},
-        {QString(), QString(), QString(), QT_TRANSLATE_NOOP("Vexmira", "Stream Media Server Management"),
-         "ico_DVR-Management.png", PageType::SMSManagement},
+        // The server pages and the TV-wall library's pages: not pre-created, the library's offered only
+        // while the library is there.
+        {QT_TRANSLATE_NOOP("Vexmira", "NVR\nManagement"), "NVR-Management.png", "NVR-Management_hover.png",
+         QT_TRANSLATE_NOOP("Vexmira", "NVR Management"), "ico_NVR-Management.png", PageType::NVRManagement},
+        {QT_TRANSLATE_NOOP("Vexmira", "Stream Media\nServer"), "SMS-Management.png",
+         "SMS-Management_hover.png", QT_TRANSLATE_NOOP("Vexmira", "Stream Media Server Management"),
+         "ico_SMS-Management.png", PageType::SMSManagement},
+        {QT_TRANSLATE_NOOP("Vexmira", "TV\nWall"), "TV-Wall.png", "TV-Wall_hover.png",
+         QT_TRANSLATE_NOOP("Vexmira", "TV Wall"), "ico_TV-Wall.png", PageType::TVWall},
+        {QT_TRANSLATE_NOOP("Vexmira", "Decoder\nManagement"), "Decoder-Management.png",
+         "Decoder-Management_hover.png", QT_TRANSLATE_NOOP("Vexmira", "Decoder Management"),
+         "ico_Decoder-Management.png", PageType::DecoderManagement},
+        {QT_TRANSLATE_NOOP("Vexmira", "Screen\nManagement"), "Screen-Management.png",
+         "Screen-Management_hover.png", QT_TRANSLATE_NOOP("Vexmira", "Screen Management"),
+         "ico_Screen-Management.png", PageType::ScreenManagement},
         {QString(), QString(), QString(), QString(), QString(), -1},
     };
     return s_rows;
@@ -99,16 +96,26 @@ const tagPageInfo* CPageMgr::GetPageTable(int iTable)
     return iTable == 0 ? PageRows() : nullptr;
 }
 
+bool CPageMgr::IsPageOffered(int iPageType)
+{
+    switch (iPageType)
+    {
+    case PageType::TVWall:
+    case PageType::DecoderManagement:
+    case PageType::ScreenManagement:
+        return Vexmira::CSingleton<CWalluxBridge>::GetInstance()->IsLoaded();
+    default:
+        return FindRow(iPageType) != nullptr;
+    }
+}
+
 const tagPageInfo* CPageMgr::FindRow(int iPageType)
 {
-    for (const tagPageInfo* pTable : {GetPageTable(0), LibraryPageRows()})
+    for (const tagPageInfo* pRow = GetPageTable(0); pRow->iPageType != -1; ++pRow)
     {
-        for (const tagPageInfo* pRow = pTable; pRow->iPageType != -1; ++pRow)
+        if (pRow->iPageType == iPageType)
         {
-            if (pRow->iPageType == iPageType)
-            {
-                return pRow;
-            }
+            return pRow;
         }
     }
     return nullptr;

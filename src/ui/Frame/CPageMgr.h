@@ -47,6 +47,10 @@ public:
     QString GetTabIcon(int iPageType) const;
     // The first row of table 0; null for any other table. Rows end with page type -1.
     static const tagPageInfo* GetPageTable(int iTable);
+    // Whether the control panel and the View menu offer the page: the TV-wall library's pages only while
+    // the library can be loaded.
+    static bool IsPageOffered(int iPageType);
+    // The rows start-up pre-creates (the first rows of table 0).
     int GetPageCount() const;
     void CreatePageByIndex(int iRow);
     // The main view "Main View" opens: the one in the main window, else the first no window holds.

@@ -431,7 +431,7 @@ void CSystemOptionWidget::ShowSystemParam()
     for (int i = 0; i < static_cast<int>(s_arrCycleSeconds.size()); ++i)
         ui.m_pCmbTvwallCycleTime->setItemData(i, s_arrCycleSeconds[i]);
     ui.m_pCmbLogRemainTime->clear();
-    ui.m_pCmbLogRemainTime->addItems({tr("A Week"), tr("Hafe A Month"), tr("A Month")});
+    ui.m_pCmbLogRemainTime->addItems({tr("A Week"), tr("Half A Month"), tr("A Month")});
     ui.m_pCmbDisplayScale->clear();
     ui.m_pCmbDisplayScale->addItems({tr("Full Screen"), QStringLiteral("4:3"), QStringLiteral("16:9")});
     ui.m_pCmbInstantPlaybackTime->clear();

@@ -56,6 +56,8 @@ constexpr int ID_MAIN_VIEW = 517;
 constexpr int ID_EVENT_SEARCH = 518;
 constexpr int ID_PLAYBACK = 519;
 constexpr int ID_EMAP = 520;
+// The server pages and the TV-wall library's pages: the View menu's entry is the page type after this base.
+constexpr int ID_PAGE_BASE = 600;
 constexpr int ID_CAMERA_CONFIG = 774;
 constexpr int ID_USER_MANAGEMENT = 769;
 constexpr int ID_DEVICE_MANAGEMENT = 770;
@@ -197,6 +199,18 @@ void CWindowTitle::BuildMenus()
     AddMenuAction(pView, tr("Emap View"), "ico_Map-View.png", ID_EMAP);
     AddMenuAction(pView, tr("Event Search"), "ico_Event-Search.png", ID_EVENT_SEARCH);
     AddMenuAction(pView, tr("Playback"), "PlayBackTab.png", ID_PLAYBACK);
+    pView->addSeparator();
+    // Named and pictured as their tabs are; the library's only while it is there.
+    const CPageMgr* pPages = Vexmira::CSingleton<CPageMgr>::GetInstance();
+    for (int iType : {PageType::NVRManagement, PageType::SMSManagement, PageType::TVWall,
+                      PageType::DecoderManagement, PageType::ScreenManagement})
+    {
+        if (CPageMgr::IsPageOffered(iType))
+        {
+            pView->addAction(QIcon(pPages->GetTabIcon(iType)), pPages->GetPageName(iType))
+                ->setData(ID_PAGE_BASE + iType);
+        }
+    }
 
     QMenu* pTools = m_pMenuBar->addMenu(tr("&Tools"));
     AddMenuAction(pTools, tr("Camera Import"), "ico_Stream-Import.png", ID_CAMERA_IMPORT);
@@ -481,6 +495,13 @@ void CWindowTitle::SelectMenu(QAction* pAction)
         break;
     case ID_DEVICE_MANAGEMENT:
         emit ShowPage(PageType::DeviceManagement);
+        break;
+    case ID_PAGE_BASE + PageType::NVRManagement:
+    case ID_PAGE_BASE + PageType::SMSManagement:
+    case ID_PAGE_BASE + PageType::TVWall:
+    case ID_PAGE_BASE + PageType::DecoderManagement:
+    case ID_PAGE_BASE + PageType::ScreenManagement:
+        emit ShowPage(iId - ID_PAGE_BASE);
         break;
     case ID_BROADCAST:
         OnBroadCast();

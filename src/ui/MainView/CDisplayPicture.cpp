@@ -108,7 +108,7 @@ void CDisplayPicture::SearchFiles()
     const QDateTime stop = m_pFilterUi->m_pEditStopDateTime->dateTime();
     if (start > stop)
     {
-        ShowNotice(Generic("The start time should be earlier than  end time."), false);
+        ShowNotice(Generic("The start time should be earlier than end time."), false);
         return;
     }
     if (start.addMonths(1) < stop)
@@ -386,7 +386,7 @@ void CDisplayPicture::OnSaveAsFinished(bool bResult, const QStringList& failed)
 {
     if (bResult)
     {
-        ShowNotice(tr("Save as successed."), false);
+        ShowNotice(tr("Save as succeeded."), false);
         return;
     }
     QString strText = tr("Files:");

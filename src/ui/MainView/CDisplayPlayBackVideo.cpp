@@ -32,7 +32,7 @@ CDisplayPlayBackVideo::CDisplayPlayBackVideo(QWidget* pParent) : CDisplayPicture
     m_texts.strChooseForMail = m_texts.strChoose;
     m_texts.strNoRight = QCoreApplication::translate("", "No backup record file privilege.");
     m_texts.iRight = Vexmira::RIGHT_BACKUP_LOCAL_RECORD;
-    m_texts.strMailTooBig = tr("The size of file(s) should be less then 5M.");
+    m_texts.strMailTooBig = tr("The size of file(s) should be less than 5M.");
     m_texts.bMailTooBigInEventList = true;
     m_texts.strMailSubject = tr("Record");
     m_texts.strMailBody = tr("clip");

@@ -534,7 +534,7 @@ void CMainViewMulit::OnCycleBtnClicked()
     }
     if (IsGroupInCycle(hGroup))
     {
-        if (ShowQuestionBox(tr("Information"), tr("This group is cycle preivewing. Are you sure to stop?"),
+        if (ShowQuestionBox(tr("Information"), tr("This group is cycle previewing. Are you sure to stop?"),
                             this) != 1)
         {
             return;

@@ -442,10 +442,11 @@ void CPreviewPlayWnd::UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA
         break;
     case 8:
         SetPlayButtonLook(false, QT_TRANSLATE_NOOP("CPreviewPlayWnd", "Normal Play"));
+        // Single Frame stays: paused is where single frames are stepped from.
         EnableAll(Bottom(),
-                  {&CPreviewPlayBottom::m_pFast, &CPreviewPlayBottom::m_pSlow, &CPreviewPlayBottom::m_pFrame,
+                  {&CPreviewPlayBottom::m_pFast, &CPreviewPlayBottom::m_pSlow,
                    &CPreviewPlayBottom::m_pPlaybackSnapshot},
-                  {m_pFastAction, m_pSlowAction, m_pFrameAction, m_pPlaybackSnapshotAction}, false);
+                  {m_pFastAction, m_pSlowAction, m_pPlaybackSnapshotAction}, false);
         m_iPlaybackState = 8;
         break;
     case 9:

@@ -31,6 +31,7 @@ constexpr size_t ENCODER_BUILD = 104;
 constexpr size_t PANEL = 108;
 constexpr size_t HARDWARE = 112;
 constexpr size_t CHANNELS = 124;
+constexpr size_t IP_CHANNELS = 131;
 constexpr size_t TYPE_NAME = 140;
 constexpr size_t TYPE_NAME_WIDTH = 24;
 
@@ -89,7 +90,8 @@ void CNVRConfig::ShowDeviceInfo_Status()
     Ui::NVRWndConfig& ui = *m_pUi;
     const std::span<const uint8_t> block = m_DeviceCfg.Working();
     ui.m_plineEdit_DeviceType->setText(FieldText(block, TYPE_NAME, TYPE_NAME_WIDTH, true));
-    ui.m_plineEdit_ChannelNumber->setText(QString::number(block[CHANNELS]));
+    // An NVR's channels are mostly IP channels: both kinds are counted.
+    ui.m_plineEdit_ChannelNumber->setText(QString::number(block[CHANNELS] + block[IP_CHANNELS]));
     ui.label_8->hide();
     ui.m_plineEdit_HDDNumber->hide();
     ui.m_plineEdit_SerialNumber->setText(FieldText(block, SERIAL, SERIAL_WIDTH, false));

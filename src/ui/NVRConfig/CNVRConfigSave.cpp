@@ -235,18 +235,18 @@ void CNVRConfig::RebootDevice()
 
 void CNVRConfig::ResetDevice()
 {
-    if (ShowQuestionBox(tr("Reset NVR"), tr("Are you sure you want to resume factory settings?"), this) != 1)
+    if (ShowQuestionBox(tr("Reset NVR"), tr("Are you sure you want to restore factory settings?"), this) != 1)
         return;
     Vexmira::CConfigWriteGate::SetLastError(0);
     if (m_pRemoteConfigApp->RestoreConfig(m_lUserID) <= 0)
     {
-        ShowNVRFailure(IsPrivilegeError(LastError()) ? tr("No privilege to resume factory settings!")
-                                                     : tr("Resume factory default failed!"));
+        ShowNVRFailure(IsPrivilegeError(LastError()) ? tr("No privilege to restore factory settings!")
+                                                     : tr("Restore factory default failed!"));
         return;
     }
     if (ShowQuestionBox(
             tr("Information"),
-            tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
+            tr("Restore factory default successful, reboot to make all changes take effect, reboot now?"),
             this) != 1)
         return;
     RebootNow(true);

@@ -597,17 +597,20 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event)
     case CStreamPlayer::EVENT_PAUSED:
         ShowPlayButton(true);
         m_arrActions[TOOL_PAUSE]->setEnabled(false);
-        for (Tool tool : {TOOL_FRAME, TOOL_FAST, TOOL_SLOW, TOOL_CAPTURE})
+        for (Tool tool : {TOOL_FAST, TOOL_SLOW, TOOL_CAPTURE})
             SetToolEnabled(tool, false);
         if (bSyn && !m_bPausedByUser)
         {
             m_strStateText = tr("Synchronizing");
             UpdateTitle();
             SetToolEnabled(TOOL_PLAY, false);
+            SetToolEnabled(TOOL_FRAME, false);
         }
         else
         {
             SetToolEnabled(TOOL_PLAY, true);
+            // Paused is where single frames are stepped from.
+            SetToolEnabled(TOOL_FRAME, true);
         }
         m_bPausedByUser = false;
         break;

@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 CBaseDialog::CBaseDialog(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, bool bShowCancel,
                          bool bShowLeftBtn, bool bKeepDefaultTexts)
@@ -32,6 +35,35 @@ CBaseDialog::CBaseDialog(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, 
 }
 
 CBaseDialog::~CBaseDialog() = default;
+
+void CBaseDialog::setVisible(bool bVisible)
+{
+    // Placed here, as an explicit position, instead of QDialog's automatic one: a window manager places a
+    // window with an automatic position where it likes (a child dialog in a corner of the screen) and Qt,
+    // still reckoning with the position it chose, opened the popups of the dialog's fields away from them.
+    if (bVisible && isWindow() && !isVisible() && !testAttribute(Qt::WA_Moved))
+    {
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        const QWidget* pParent = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+        QRect area = pParent != nullptr && pParent->isVisible() ? pParent->frameGeometry() : QRect();
+        if (area.isEmpty() && screen() != nullptr)
+            area = screen()->availableGeometry();
+        QRect rect(QPoint(0, 0), frameGeometry().size());
+        rect.moveCenter(area.center());
+        // Wholly on the screen that holds the centre, where it fits.
+        if (const QScreen* pScreen = QGuiApplication::screenAt(area.center()))
+        {
+            const QRect available = pScreen->availableGeometry();
+            rect.moveLeft(
+                std::max(available.left(), std::min(rect.left(), available.right() + 1 - rect.width())));
+            rect.moveTop(
+                std::max(available.top(), std::min(rect.top(), available.bottom() + 1 - rect.height())));
+        }
+        move(rect.topLeft());
+    }
+    QDialog::setVisible(bVisible);
+}
 
 void CBaseDialog::SetTitle(const QString& strTitle)
 {

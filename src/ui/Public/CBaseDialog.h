@@ -17,6 +17,8 @@ public:
     ~CBaseDialog() override;
 
     void SetTitle(const QString& strTitle);
+    // Centred on its parent window (or its screen) before it first shows, unless placed already.
+    void setVisible(bool bVisible) override;
     QFrame* GetContentFrame() const { return m_pContentFrame; }
     bool SetContentWidget(QWidget* pWidget);
     void SetBottomFrameVisible(bool bVisible);

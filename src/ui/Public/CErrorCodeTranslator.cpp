@@ -25,8 +25,9 @@ constexpr ErrorText s_SDKErrors[] = {
     {3, QT_TRANSLATE_NOOP(
             "QObject",
             "SDK is uninitialized. Please call the QDR_Init() interface before calling other interfaces.")},
-    {4, QT_TRANSLATE_NOOP("QObject", "Channel number error. The device doesn't have corresponded channel, or "
-                                     "this channel has been disabled.")},
+    {4, QT_TRANSLATE_NOOP("QObject",
+                          "Channel number error. The device doesn't have the corresponding channel, or "
+                          "this channel has been disabled.")},
     {5, QT_TRANSLATE_NOOP("QObject", "The number of users connected to the device exceeds the maximum.")},
     {6, QT_TRANSLATE_NOOP("QObject", "Version not match between SDK and device.")},
     {7, QT_TRANSLATE_NOOP("QObject", "Failed to connect to the device.")},
@@ -60,7 +61,7 @@ constexpr ErrorText s_SDKErrors[] = {
     {29, QT_TRANSLATE_NOOP("QObject", "Device operation failed.")},
     {30, QT_TRANSLATE_NOOP("QObject", "The software failed to capture voice or open audio output while doing "
                                       "voice talk or voice broadcasting.")},
-    {31, QT_TRANSLATE_NOOP("QObject", "Device is doing voice talk  with other client software.")},
+    {31, QT_TRANSLATE_NOOP("QObject", "Device is doing voice talk with other client software.")},
     {32, QT_TRANSLATE_NOOP("QObject", "Time input is not correct.")},
     {33, QT_TRANSLATE_NOOP("QObject", "There is no appointed file when playback.")},
     {34, QT_TRANSLATE_NOOP("QObject", "Failed to create a file.")},
@@ -77,13 +78,13 @@ constexpr ErrorText s_SDKErrors[] = {
     {43, QT_TRANSLATE_NOOP("QObject", "Buffer is not enough.")},
     {44, QT_TRANSLATE_NOOP("QObject", "Failed to establish socket.")},
     {45, QT_TRANSLATE_NOOP("QObject", "Failed to set socket.")},
-    {46, QT_TRANSLATE_NOOP("QObject", "The number of registration connections or the number of  preview "
+    {46, QT_TRANSLATE_NOOP("QObject", "The number of registration connections or the number of preview "
                                       "connections exceeds the maximum number of SDK supports.")},
     {47, QT_TRANSLATE_NOOP("QObject",
                            "The user does not exist. Registered User ID has written off or not available.")},
     {48, QT_TRANSLATE_NOOP("QObject", "Failed to write on the device's flash during upgrade.")},
     {49, QT_TRANSLATE_NOOP("QObject", "Failed to upgrade device.")},
-    {50, QT_TRANSLATE_NOOP("QObject", "The decode card is initialed.")},
+    {50, QT_TRANSLATE_NOOP("QObject", "The decode card is initialized.")},
     {52, QT_TRANSLATE_NOOP("QObject", "The number of login users has reached the maximum number.")},
     {53, QT_TRANSLATE_NOOP("QObject", "Failed to get the local PC's IP or MAC.")},
     {54, QT_TRANSLATE_NOOP("QObject", "The channel of the device did not start coding.")},
@@ -109,7 +110,7 @@ constexpr ErrorText s_SDKErrors[] = {
     {75, QT_TRANSLATE_NOOP("QObject", "Failed to listen.")},
     {76, QT_TRANSLATE_NOOP("QObject", "SDK program exception.")},
     {77, QT_TRANSLATE_NOOP("QObject", "Write file failed.")},
-    {78, QT_TRANSLATE_NOOP("QObject", "Formating read-only HDD is forbidden.")},
+    {78, QT_TRANSLATE_NOOP("QObject", "Formatting read-only HDD is forbidden.")},
     {79,
      QT_TRANSLATE_NOOP(
          "QObject", "There exist a user with the same name as in the remote user configuration structures.")},
@@ -186,7 +187,7 @@ constexpr ErrorText s_PlayerErrors[] = {
     {4, QT_TRANSLATE_NOOP("QObject", "Open the file failed.")},
     {5, QT_TRANSLATE_NOOP("QObject", "Create thread or event failed.")},
     {6, QT_TRANSLATE_NOOP("QObject", "The file data is unknown.")},
-    {7, QT_TRANSLATE_NOOP("QObject", "The number of registration connections or the number of  preview "
+    {7, QT_TRANSLATE_NOOP("QObject", "The number of registration connections or the number of preview "
                                      "connections exceeds the maximum number of SDK supports.")},
     {8, QT_TRANSLATE_NOOP("QObject", "Read file failed.")},
     {9, QT_TRANSLATE_NOOP("QObject", "Get file information failed.")},
@@ -232,7 +233,7 @@ constexpr ErrorText s_PlaybackErrors[] = {
     {18, QT_TRANSLATE_NOOP("QObject", "Init player failure.")},
     {19, QT_TRANSLATE_NOOP("QObject", "Camera disable or not exists.")},
     {20, QT_TRANSLATE_NOOP("QObject", "Analyze data no resource.")},
-    {21, QT_TRANSLATE_NOOP("QObject", "Alarm Input dose not existed.")},
+    {21, QT_TRANSLATE_NOOP("QObject", "Alarm Input does not exist.")},
     {22, QT_TRANSLATE_NOOP("QObject", "The user to cancel the operation.")},
     {23, QT_TRANSLATE_NOOP("QObject", "Do not find the record label.")},
     {24, QT_TRANSLATE_NOOP("QObject", "Insert the record label failed.")},
@@ -246,15 +247,15 @@ constexpr ErrorText s_PlaybackErrors[] = {
 // Preview (module 4, source 0).
 constexpr ErrorText s_PreviewErrors[] = {
     {1, QT_TRANSLATE_NOOP("QObject", "Unknown error.")},
-    {2, QT_TRANSLATE_NOOP("QObject", "Preview module is not inited.")},
-    {3, QT_TRANSLATE_NOOP("QObject", "Stream has not been setted to preview module.")},
+    {2, QT_TRANSLATE_NOOP("QObject", "Preview module is not initialized.")},
+    {3, QT_TRANSLATE_NOOP("QObject", "Stream has not been set to preview module.")},
     {4, QT_TRANSLATE_NOOP("QObject", "The handle of the window is null.")},
     {5, QT_TRANSLATE_NOOP("QObject", "This window has been previewing.")},
     {6, QT_TRANSLATE_NOOP("QObject", "Channel or device is not exist.")},
-    {7, QT_TRANSLATE_NOOP("QObject", "Device is not login or the logining operation is failed.")},
+    {7, QT_TRANSLATE_NOOP("QObject", "Device is not login or the login operation is failed.")},
     {8, QT_TRANSLATE_NOOP("QObject", "The address of device is error.")},
     {9, QT_TRANSLATE_NOOP("QObject", "The head of stream data is error.")},
-    {10, QT_TRANSLATE_NOOP("QObject", "Finding the parameterof stream media is failed.")},
+    {10, QT_TRANSLATE_NOOP("QObject", "Finding the parameter of stream media is failed.")},
     {11, QT_TRANSLATE_NOOP("QObject", "Preview is started by channel mode.")},
     {12, QT_TRANSLATE_NOOP("QObject", "Preview is started by stream mode.")},
     {13, QT_TRANSLATE_NOOP("QObject", "Getting data from media device is failed.")},
@@ -364,8 +365,8 @@ constexpr ErrorText s_InfoMgrErrors[] = {
 // Database (source 4, or module 1 itself).
 constexpr ErrorText s_DatabaseErrors[] = {
     {0x10001, QT_TRANSLATE_NOOP("QObject", "Database logic exceptions!")},
-    {0x10002, QT_TRANSLATE_NOOP("QObject", "Import the databse field!")},
-    {0x10003, QT_TRANSLATE_NOOP("QObject", "Compare databses field!")},
+    {0x10002, QT_TRANSLATE_NOOP("QObject", "Import the database failed!")},
+    {0x10003, QT_TRANSLATE_NOOP("QObject", "Compare databases failed!")},
     {0x10004, QT_TRANSLATE_NOOP("QObject", "Query the database field!")},
 };
 

@@ -29,7 +29,7 @@ CSplashScreen::CSplashScreen(const QPixmap& pixmap)
 
 QString CSplashScreen::InitializingText()
 {
-    return QCoreApplication::translate("CVexmiraApplication", "Initializing parameters,Please wait...");
+    return QCoreApplication::translate("CVexmiraApplication", "Initializing parameters, please wait...");
 }
 
 QString CSplashScreen::InitClientText(int iPage, int iPageCount)

@@ -61,7 +61,7 @@ void CStartupInit::TranslateModuleTexts()
         QT_TRANSLATE_NOOP("CVexmiraApplication", "Alarm For Record Error"),
         QT_TRANSLATE_NOOP("CVexmiraApplication", "Array Exception"),
         QT_TRANSLATE_NOOP("CVexmiraApplication", "Input/recording resolution mismatch"),
-        QT_TRANSLATE_NOOP("CVexmiraApplication", "Unknow alarm"),
+        QT_TRANSLATE_NOOP("CVexmiraApplication", "Unknown alarm"),
         QT_TRANSLATE_NOOP("CVexmiraApplication", "Pir alarm"),
         QT_TRANSLATE_NOOP("CVexmiraApplication", "Wireless alarm"),
         QT_TRANSLATE_NOOP("CVexmiraApplication", "Emergency alarm"),

@@ -273,15 +273,15 @@ void CDecoderConfig::RebootDevice()
 
 void CDecoderConfig::ResetDevice()
 {
-    if (ShowWarnQuestionBox(tr("Reset Decoder"), tr("Are you sure you want to resume factory settings?"),
+    if (ShowWarnQuestionBox(tr("Reset Decoder"), tr("Are you sure you want to restore factory settings?"),
                             this) != 1)
         return;
     Vexmira::CConfigWriteGate::SetLastError(0);
     if (m_remoteConfig.RestoreConfig(m_lUserID) <= 0)
     {
         ShowPopupInformation(LastDeviceError() == ERR_NO_RIGHT
-                                 ? tr("No privilege to resume factory settings.")
-                                 : tr("Resume factory default failed!"),
+                                 ? tr("No privilege to restore factory settings.")
+                                 : tr("Restore factory default failed!"),
                              this);
         return;
     }
@@ -292,7 +292,7 @@ void CDecoderConfig::ResetDevice()
     }
     if (ShowWarnQuestionBox(
             tr("Information"),
-            tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
+            tr("Restore factory default successful, reboot to make all changes take effect, reboot now?"),
             this) != 1)
         return;
     Vexmira::CConfigWriteGate::SetLastError(0);
@@ -401,8 +401,8 @@ void CDecoderConfig::ImportRemoteCfgFile()
     }
     ShowPopupInformation(Vexmira::CSingleton<CDeviceTypeSet>::GetInstance()->RebootsOnConfigImport(
                              static_cast<uint16_t>(DeviceType()))
-                             ? tr("Import Remote config file successful!The device is rebooting now!")
-                             : tr("Import Remote config file successful!Take effect after reboot"),
+                             ? tr("Import Remote config file successful! The device is rebooting now!")
+                             : tr("Import Remote config file successful! Take effect after reboot"),
                          this);
 }
 

@@ -53,7 +53,7 @@ QString CDecodeState::DecodeStateText(int iState)
     case 1:
         return tr("used");
     default:
-        return tr("Unknow");
+        return tr("Unknown");
     }
 }
 

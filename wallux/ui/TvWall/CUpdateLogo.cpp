@@ -85,7 +85,7 @@ QString CUpdateLogo::GetErrorText(int iCode)
     case 3:
         return tr("The file is not exist");
     default:
-        return tr("UnKnow Error");
+        return tr("Unknown Error");
     }
 }
 

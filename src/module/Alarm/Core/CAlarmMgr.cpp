@@ -232,6 +232,11 @@ bool CAlarmMgr::IsDecoderArmed(const CHandle<CDecoder>& hDecoder) const
     return IsArmed(m_decoderGuards, hDecoder);
 }
 
+bool CAlarmMgr::IsAnythingArmed() const
+{
+    return !m_deviceGuards.IsEmpty() || !m_nvrGuards.IsEmpty() || !m_decoderGuards.IsEmpty();
+}
+
 CHandle<CDeviceGuard> CAlarmMgr::ArmDevice(const CHandle<CDevice>& hDevice)
 {
     return Arm(*this, m_deviceGuards, hDevice, RIGHT_ARM_DEVICE, true);

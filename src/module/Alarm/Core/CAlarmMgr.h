@@ -42,6 +42,8 @@ public:
     bool IsDeviceArmed(const CHandle<CDevice>& hDevice) const;
     bool IsNVRArmed(const CHandle<CNVR>& hNVR) const;
     bool IsDecoderArmed(const CHandle<CDecoder>& hDecoder) const;
+    // Whether any device, NVR or decoder is armed: without one no alarm can come.
+    bool IsAnythingArmed() const;
 
     // Finds or makes the resource's guard (a new one gets its arming row) and arms it. Empty for an
     // empty or removed resource, and, with the last error ERR_NO_USER_RIGHT, when the signed-in user

@@ -45,6 +45,12 @@ public:
         return m_mapGuards.count(iKey) != 0;
     }
 
+    bool IsEmpty() const
+    {
+        KOLT_Guard guard(m_mutex);
+        return m_mapGuards.empty();
+    }
+
     // Closes and lets go the resource's guard; every copy of its handle turns empty. False when it
     // had none.
     bool Remove(int32_t iKey)

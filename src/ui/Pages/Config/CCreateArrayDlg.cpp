@@ -168,17 +168,8 @@ void CCreateArrayDlg::OnOK()
             tr("Failed to create array!") + QLatin1Char(' ') + GetOperationErrorText(), this);
         return;
     }
-    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Create array succeed."), this,
-                                                                          false);
-    if (RefreshPhysicalDisk())
-        InitDialog();
-}
-
-bool CCreateArrayDlg::RefreshPhysicalDisk()
-{
-    if (ReadPhysicalDisks(m_lUserID, &m_struDisks) == 0)
-        return true;
-    CBusinessInterfaceMgr::Instance()->ShowInformation(
-        tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetSDKErrorText(), this);
-    return false;
+    // Done: the dialog closes and says so where the RAID dialog shows it.
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Create array succeed."),
+                                                                          parentWidget(), false);
+    accept();
 }

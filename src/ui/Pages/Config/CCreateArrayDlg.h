@@ -51,7 +51,6 @@ private:
     void InitDialog();
     void GetArrayParam();
     QString GetArraySize();
-    bool RefreshPhysicalDisk();
     bool HasCapability() const;
 
     std::unique_ptr<Ui::CCreateArrayDlgClass> m_pUi;

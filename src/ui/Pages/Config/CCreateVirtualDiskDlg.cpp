@@ -220,10 +220,11 @@ void CCreateVirtualDiskDlg::OnDelete()
     if (m_pSpaceAlloc == nullptr || GetCurrentRow() < 0)
         return;
     const int iSlice = GetCurrentSliceID();
-    if (ShowQuestionBox(tr("Delete Virtual Disk"),
-                        tr("Delete virtual disk will make all the data of the virtual disk lost,are you sure "
-                           "you want to continue?"),
-                        this) != 1)
+    if (ShowQuestionBox(
+            tr("Delete Virtual Disk"),
+            tr("Delete virtual disk will make all the data of the virtual disk lost, are you sure "
+               "you want to continue?"),
+            this) != 1)
         return;
     ResetOperationError();
     if (!Vexmira::CDeviceOperationApp().DelVD(m_lUserID, static_cast<uint32_t>(iSlice)))

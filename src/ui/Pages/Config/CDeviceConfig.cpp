@@ -82,7 +82,9 @@ int CDeviceConfig::UsagePollInterval()
 
 CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
     : CBaseDialog(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui::DeviceWndConfig>()),
-      m_lUserID(iUserID), m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>())
+      m_lUserID(iUserID),
+      m_hDevice(Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(iUserID)),
+      m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>())
 {
     {
         CUnpolishedStyleChangeFilter filter;
@@ -525,6 +527,8 @@ void CDeviceConfig::ClickDeviceConfigSlot(int iRow)
 {
     if (m_pUi->m_pStackedWidget->currentIndex() != iRow)
         m_pUi->m_pStackedWidget->setCurrentIndex(iRow);
+    if (!FollowRestart())
+        return;
     switch (iRow)
     {
     case ROW_GENERAL:
@@ -896,9 +900,9 @@ void CDeviceConfig::customEvent(QEvent* pEvent)
         const auto* pFlow = static_cast<CCustomEvent*>(pEvent);
         const bool bFirst = pEvent->type() == VxEvent::MainCardFlow;
         (bFirst ? m_pUi->m_pLan1FlowLable : m_pUi->m_pLan2FlowLable)
-            ->setText(tr("Send:%1kbps").arg(pFlow->GetData(33).toString()));
+            ->setText(tr("Send: %1 kbps").arg(pFlow->GetData(33).toString()));
         (bFirst ? m_pUi->label_41 : m_pUi->label_42)
-            ->setText(tr("Rev:%1kbps").arg(pFlow->GetData(34).toString()));
+            ->setText(tr("Receive: %1 kbps").arg(pFlow->GetData(34).toString()));
         break;
     }
     default:
@@ -933,8 +937,11 @@ void CDeviceConfig::StopFlowTests()
 
 QString CDeviceConfig::GetDeviceName() const
 {
+    // Named while its login is broken too (a reboot).
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+        !m_hDevice.IsEmpty()
+            ? m_hDevice
+            : Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
     if (hDevice.IsEmpty())
         return QString();
     try

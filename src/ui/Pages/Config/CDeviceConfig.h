@@ -22,6 +22,7 @@
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 
+#include "InfoMgr/CHandle.h"
 #include "InfoMgr/CapabilitySet/CAlarmCapability.h"
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
@@ -45,6 +46,11 @@
 
 class QComboBox;
 class QTimer;
+
+namespace Vexmira
+{
+class CDevice;
+} // namespace Vexmira
 
 namespace Ui
 {
@@ -446,10 +452,16 @@ protected:
     void BackupSnapshotFiles();
     void EndUpgrade();
     bool IsUpgrading() const;
+    // After a reboot this dialog started: goes on with the device's login once the device answers again
+    // (logging it in when nothing has), else tells that the device is restarting; false then.
+    bool FollowRestart();
 
     // ---- members all pages share ---------------------------------------------------------------------
     std::unique_ptr<Ui::DeviceWndConfig> m_pUi;
     int m_lUserID;
+    // The device, held apart from the login: a reboot ends the login, not the device.
+    Vexmira::CHandle<Vexmira::CDevice> m_hDevice;
+    bool m_bRestarting = false;
     std::unique_ptr<Vexmira::CRemoteConfigApp> m_pRemoteConfigApp;
     std::array<PageTable, ROW_COUNT> m_aPages;
 

@@ -9,6 +9,7 @@
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CErrorCode.h"
 #include "Public/CErrorCodeTranslator.h"
@@ -132,6 +133,8 @@ bool CDeviceConfig::IsUpgrading() const
 void CDeviceConfig::UpgradeDevice()
 {
     using namespace DevcfgMaintenance;
+    if (!FollowRestart())
+        return;
     Ui::DeviceWndConfig& ui = *m_pUi;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (IsUpgrading())
@@ -226,7 +229,10 @@ void CDeviceConfig::UpdateOnTimer()
                 this) == 1)
         {
             if (m_pRemoteConfigApp->RebootDevice(m_lUserID) > 0)
+            {
+                m_bRestarting = true;
                 pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
+            }
             else
                 pNotices->ShowInformation(strName + tr("Reboot failed!"), this);
         }
@@ -270,8 +276,54 @@ void CDeviceConfig::EndUpgrade()
         pWidget->setEnabled(true);
 }
 
+bool CDeviceConfig::FollowRestart()
+{
+    if (!m_bRestarting || m_hDevice.IsEmpty())
+        return true;
+    try
+    {
+        // The rebooted device's exception logs the device out; a login made since is the one to use.
+        if (!m_hDevice->IsLogin())
+        {
+            Vexmira::CHandle<Vexmira::CDevice> hDevice = m_hDevice;
+            RunBehindWaitDialog(this, WaitDialogOptions{tr("Logging in...")},
+                                [hDevice]
+                                {
+                                    try
+                                    {
+                                        hDevice->Login();
+                                    }
+                                    catch (const Vexmira::CHandleException&)
+                                    {
+                                        return; // the device went meanwhile
+                                    }
+                                });
+        }
+        const int iUserID = m_hDevice->IsLogin() ? m_hDevice->GetUserID() : -1;
+        // The old login answers again only once the device is back.
+        Vexmira::tagCfgBlock<180> probe{};
+        if (iUserID >= 0 &&
+            (iUserID != m_lUserID || m_pRemoteConfigApp->GetDeviceCfgV40(iUserID, &probe) == 0))
+        {
+            m_lUserID = iUserID;
+            m_bRestarting = false;
+            return true;
+        }
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return false; // the device went meanwhile
+    }
+    CBusinessInterfaceMgr::Instance()->ShowInformation(
+        GetDeviceName() + QLatin1Char(' ') + tr("The device is restarting. Try again once it is back."),
+        this);
+    return false;
+}
+
 void CDeviceConfig::OnRemoteControlSet()
 {
+    if (!FollowRestart())
+        return;
     CRemoteControlSet dialog(this);
     dialog.SetTitle(tr("Remote Control Config"));
     dialog.SetUserID(m_lUserID);
@@ -281,12 +333,15 @@ void CDeviceConfig::OnRemoteControlSet()
 void CDeviceConfig::RebootDevice()
 {
     using namespace DevcfgMaintenance;
+    if (!FollowRestart())
+        return;
     if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot device?"), this) != 1)
         return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     Vexmira::CConfigWriteGate::SetLastError(0);
     if (m_pRemoteConfigApp->RebootDevice(m_lUserID) > 0)
     {
+        m_bRestarting = true;
         pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
         return;
     }
@@ -300,7 +355,9 @@ void CDeviceConfig::RebootDevice()
 void CDeviceConfig::ResetDevice()
 {
     using namespace DevcfgMaintenance;
-    if (ShowQuestionBox(tr("Reset Device"), tr("Are you sure you want to resume factory settings?"), this) !=
+    if (!FollowRestart())
+        return;
+    if (ShowQuestionBox(tr("Reset Device"), tr("Are you sure you want to restore factory settings?"), this) !=
         1)
         return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
@@ -309,19 +366,20 @@ void CDeviceConfig::ResetDevice()
     if (m_pRemoteConfigApp->RestoreConfig(m_lUserID) <= 0)
     {
         pNotices->ShowInformation(strName + (IsPrivilegeError(LastDeviceError())
-                                                 ? tr("No privilege to resume factory settings.")
-                                                 : tr("Resume factory default failed!")),
+                                                 ? tr("No privilege to restore factory settings.")
+                                                 : tr("Restore factory default failed!")),
                                   this);
         return;
     }
     if (ShowQuestionBox(
             tr("Information"),
-            tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"),
+            tr("Restore factory default successful, reboot to make all changes take effect, reboot now?"),
             this) != 1)
         return;
     Vexmira::CConfigWriteGate::SetLastError(0);
     if (m_pRemoteConfigApp->RebootDevice(m_lUserID) > 0)
     {
+        m_bRestarting = true;
         pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
         return;
     }
@@ -334,6 +392,8 @@ void CDeviceConfig::ResetDevice()
 void CDeviceConfig::ImportRemoteCfgFile()
 {
     using namespace DevcfgMaintenance;
+    if (!FollowRestart())
+        return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (!HasConfigFileRight())
     {
@@ -387,16 +447,18 @@ void CDeviceConfig::ImportRemoteCfgFile()
         pNotices->ShowInformation(tr("Import Remote config file failed!") + strReason, this);
         return;
     }
+    m_bRestarting = Types().IsAutoRebootOnImportType(DeviceType());
     pNotices->ShowInformationAtScreenRightBottom(
-        Types().IsAutoRebootOnImportType(DeviceType())
-            ? tr("Import Remote config file successful!The device is rebooting now!")
-            : tr("Import Remote config file successful!Take effect after reboot"),
+        m_bRestarting ? tr("Import Remote config file successful! The device is rebooting now!")
+                      : tr("Import Remote config file successful! Take effect after reboot"),
         this, false);
 }
 
 void CDeviceConfig::ExportRemoteCfgFile()
 {
     using namespace DevcfgMaintenance;
+    if (!FollowRestart())
+        return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (!HasConfigFileRight())
     {

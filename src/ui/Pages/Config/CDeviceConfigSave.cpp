@@ -53,7 +53,7 @@ bool CDeviceConfig::LoginUserMaySave() const
 
 void CDeviceConfig::ClickSaveBtn()
 {
-    if (m_lUserID < 0)
+    if (m_lUserID < 0 || !FollowRestart())
         return;
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
         Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
@@ -329,7 +329,7 @@ const std::vector<CDeviceConfig::ReportLine>& CDeviceConfig::ReportLines()
     static const std::vector<ReportLine> s_lines = {
         {{&C::m_iRetGeneral}, QT_TRANSLATE_NOOP("CDeviceConfig", "General ")},
         {{&C::m_iRetScale}, QT_TRANSLATE_NOOP("CDeviceConfig", "Scaling parameters")},
-        {{&C::m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synronous ")},
+        {{&C::m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synchronous ")},
         // A refused menu output would otherwise go unreported.
         {{&C::m_iRetMenuOutput}, QT_TRANSLATE_NOOP("CDeviceConfig", "Menu Output Mode ")},
         {{&C::m_iRetChannel}, QT_TRANSLATE_NOOP("CDeviceConfig", "Channels ")},
@@ -390,7 +390,7 @@ void CDeviceConfig::CheckSaveState()
             continue;
         // The labels are joined with ", ": some lack the blank that would part them from the next.
         if (line.aSlots[0] == &CDeviceConfig::m_iRetScale && iError == ERR_NOT_SUPPORTED)
-            lstFailed << tr("Scaling parameters,device does not support");
+            lstFailed << tr("Scaling parameters, device does not support");
         else if (line.aSlots[0] == &CDeviceConfig::m_iRetUser && iError > 0)
             // The device refuses user tables for reasons of its own: the operator reads which.
             lstFailed << tr(line.pszLabel).trimmed() + QStringLiteral(" (") +

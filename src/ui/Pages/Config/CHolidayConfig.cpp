@@ -158,7 +158,7 @@ void CHolidayConfig::OnSlotSaveConfig()
         if (!IsValidMonthDay(aby[0], aby[1]) || !IsValidMonthDay(aby[2], aby[3]))
             return Notice(QT_TRANSLATE_NOOP("QObject", "Holiday date error!"), this);
         if (aby[0] > aby[2] || (aby[0] == aby[2] && aby[1] > aby[3]))
-            return Notice(QT_TRANSLATE_NOOP("QObject", "The start time should be earlier than  end time."),
+            return Notice(QT_TRANSLATE_NOOP("QObject", "The start time should be earlier than end time."),
                           this);
         std::copy(std::begin(aby), std::end(aby), pDates);
     }
@@ -176,7 +176,7 @@ void CHolidayConfig::OnSlotSaveConfig()
         const QDate start = ui.m_pStartDateEdit->date();
         const QDate end = ui.m_pEndDateEdit->date();
         if (start > end)
-            return Notice(QT_TRANSLATE_NOOP("QObject", "The start time should be earlier than  end time."),
+            return Notice(QT_TRANSLATE_NOOP("QObject", "The start time should be earlier than end time."),
                           this);
         WriteDate(pDates, start);
         WriteDate(pDates + 4, end);

@@ -66,5 +66,5 @@ void CMigrateArrayDlg::OnOK()
     AcceptAfterPause(
         this, START_DELAY_MS,
         QObject::tr("Array start to migrate, during the migrate process please do not pull out the "
-                    "physical disks.After migration completes, please reboot the device."));
+                    "physical disks. After migration completes, please reboot the device."));
 }

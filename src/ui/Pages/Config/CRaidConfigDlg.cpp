@@ -601,10 +601,12 @@ void CRaidConfigDlg::OnDeleteArray()
     const int iEntry = CurrentEntry(m_pUi->m_pArrayList, MAX_ARRAYS);
     if (iEntry < 0)
         return;
-    if (ShowQuestionBox(
-            tr("Delete Array"),
-            tr("Delete array will make all the data of the array lost,are you sure you want to continue?"),
-            this) != 1)
+    // Named, so that the operator sees which array goes.
+    if (ShowQuestionBox(tr("Delete Array"),
+                        tr("Deleting array \"%1\" will make all the data of the array lost, are you sure you "
+                           "want to continue?")
+                            .arg(NameText(m_struArrayList.struArrays[iEntry].szName)),
+                        this) != 1)
         return;
     ResetOperationError();
     if (Vexmira::CDeviceOperationApp().DelArray(m_lUserID, m_struArrayList.struArrays[iEntry].wArrayId))
@@ -749,10 +751,11 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
     const int iEntry = CurrentEntry(m_pUi->m_pVirtualDiskList, MAX_VIRTUAL_DISKS);
     if (iEntry < 0)
         return;
-    if (ShowQuestionBox(tr("Delete Virtual Disk"),
-                        tr("Delete virtual disk will make all the data of the virtual disk lost,are you sure "
-                           "you want to continue?"),
-                        this) != 1)
+    if (ShowQuestionBox(
+            tr("Delete Virtual Disk"),
+            tr("Delete virtual disk will make all the data of the virtual disk lost, are you sure "
+               "you want to continue?"),
+            this) != 1)
         return;
     ResetOperationError();
     if (Vexmira::CDeviceOperationApp().DelVD(m_lUserID, m_struVDList.struDisks[iEntry].wId))

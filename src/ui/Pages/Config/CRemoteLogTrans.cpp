@@ -71,7 +71,7 @@ const tagCodeText kExceptionTexts[] = {
 
 const tagCodeText kOperationTexts[] = {
     {0x41, QT_TRANSLATE_NOOP("QObject", "Turn On")},
-    {0x42, QT_TRANSLATE_NOOP("QObject", "Trun Off")},
+    {0x42, QT_TRANSLATE_NOOP("QObject", "Turn Off")},
     {0x43, QT_TRANSLATE_NOOP("QObject", "Illegal Shutdown")},
     {0x44, QT_TRANSLATE_NOOP("QObject", "Local Reboot Device")},
     {0x50, QT_TRANSLATE_NOOP("QObject", "Local Login")},
@@ -86,7 +86,7 @@ const tagCodeText kOperationTexts[] = {
     {0x59, QT_TRANSLATE_NOOP("QObject", "Local Configuration Time")},
     {0x5A, QT_TRANSLATE_NOOP("QObject", "Local Upgrade")},
     {0x5B, QT_TRANSLATE_NOOP("QObject", "Local Export Recording Files")},
-    {0x5C, QT_TRANSLATE_NOOP("QObject", "Local Formating HDD")},
+    {0x5C, QT_TRANSLATE_NOOP("QObject", "Local Formatting HDD")},
     {0x5D, QT_TRANSLATE_NOOP("QObject", "Local Export Config File")},
     {0x5E, QT_TRANSLATE_NOOP("QObject", "Local Import Config File")},
     {0x5F, QT_TRANSLATE_NOOP("QObject", "Local Backup File")},
@@ -181,8 +181,8 @@ const tagCodeText kInformationTexts[] = {
     {0xA3, QT_TRANSLATE_NOOP("QObject", "Start Recording")},
     {0xA4, QT_TRANSLATE_NOOP("QObject", "Stop Recording")},
     {0xA5, QT_TRANSLATE_NOOP("QObject", "Recording Timeout")},
-    {0xA6, QT_TRANSLATE_NOOP("QObject", "Device Connect the front-end(IPC,etc.)")},
-    {0xA7, QT_TRANSLATE_NOOP("QObject", "Device Disconnect the front-end(IPC,etc.)")},
+    {0xA6, QT_TRANSLATE_NOOP("QObject", "Device Connect the front-end (IPC, etc.)")},
+    {0xA7, QT_TRANSLATE_NOOP("QObject", "Device Disconnect the front-end (IPC, etc.)")},
     {0xA8, QT_TRANSLATE_NOOP("QObject", "Network HDD Information")},
     {0xA9, QT_TRANSLATE_NOOP("QObject", "Raid Information")},
     {0xB3, QT_TRANSLATE_NOOP("QObject", "Start Capture")},

@@ -105,8 +105,8 @@ void CStreamConfig::InitialControls()
     }
     AddItems(ui.m_pcomboBox_TimeFormat, {tr("24 hour"), tr("12 hour")}, {0, 1});
     AddItems(ui.m_pComboOSDFontSize, {tr("small"), tr("middle"), tr("large")}, {0, 1, 2});
-    const QStringList lstAttribs = {tr("Transparent,Flash"), tr("Transparent,not Flash"),
-                                    tr("Flash,not Transparent"), tr("not Transparent, not Flash")};
+    const QStringList lstAttribs = {tr("Transparent, Flash"), tr("Transparent, not Flash"),
+                                    tr("Flash, not Transparent"), tr("not Transparent, not Flash")};
     for (int i = 0; i < lstAttribs.size(); ++i)
     {
         ui.m_pcomboBox_OSDAttrib->addItem(lstAttribs[i], i + 1);

@@ -1050,7 +1050,7 @@ bool CWifiSettings::CheckAddresses()
                   {m_plineEdit_Mask, &IsValidSubnetMask, QT_TR_NOOP("Subnet mask is not correct.")},
                   {m_plineEdit_Gateway, &IsValidHostIPv4, QT_TR_NOOP("Default gateway is not correct.")},
                   {m_plineEdit_DNS_1, &IsValidHostIPv4, QT_TR_NOOP("DNS 1 is not correct.")},
-                  {m_plineEdit_DNS_2, &IsValidHostIPv4, QT_TR_NOOP("DNS 2  is not correct.")}};
+                  {m_plineEdit_DNS_2, &IsValidHostIPv4, QT_TR_NOOP("DNS 2 is not correct.")}};
     for (const auto& check : checks)
     {
         const QString strText = check.pEdit->text().trimmed();

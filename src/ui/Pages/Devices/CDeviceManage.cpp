@@ -81,7 +81,10 @@ CDeviceManage::CDeviceManage(QWidget* pParent)
     m_pProxyModel->setSourceModel(PageDeviceModel());
     m_pProxyModel->setFilterKeyColumn(0);
     pTable->setModel(m_pProxyModel);
-    pTable->setColumnWidth(0, 120);
+    // A to Z by nick name until the operator clicks a header, as the NVR and server pages.
+    pTable->sortByColumn(0, Qt::AscendingOrder);
+    // Wide enough for a name such as "Bank branch recorder".
+    pTable->setColumnWidth(0, 170);
     pTable->setColumnWidth(1, 120);
 
     m_pUi->m_pSearchEdit->setPlaceholderText(tr("Search..."));

@@ -340,8 +340,8 @@ void CDevinfoMoreWidget::customEvent(QEvent* pEvent)
         return;
     const auto* pFlow = static_cast<const CCustomEvent*>(pEvent);
     const QString strText = (bMain ? m_strMainTitle : m_strSecondTitle) + "\n" +
-                            tr("Send:%1kbps").arg(pFlow->GetData(SentRole).toString()) + "\n" +
-                            tr("Rev:%1kbps").arg(pFlow->GetData(ReceivedRole).toString());
+                            tr("Send: %1 kbps").arg(pFlow->GetData(SentRole).toString()) + "\n" +
+                            tr("Receive: %1 kbps").arg(pFlow->GetData(ReceivedRole).toString());
     m_pLines[bMain ? 2 : 3]->setText(strText);
     adjustSize();
 }

@@ -1476,7 +1476,7 @@ void CElectronicMap::on_m_pBtnRemoveMap_clicked()
     if (!HasEmapConfigRight() || !m_curGroupIndex.isValid() || m_pModel == nullptr)
         return;
     if (ShowQuestionBox(tr("Warning"),
-                        tr("It will delete the hotspots and hotregions on this map.Are you sure you want to "
+                        tr("It will delete the hotspots and hotregions on this map. Are you sure you want to "
                            "delete this map?"),
                         this) != 1)
         return;

@@ -72,6 +72,10 @@ CAlarmEvent::CAlarmEvent(QWidget* pParent)
     connect(m_pUi->pAlarmView, &CTableView::ClickedBtn, this, &CAlarmEvent::OnClickAction);
     connect(m_pUi->pAlarmView, &CTableView::SignalEditingFinished, this, &CAlarmEvent::OnEditingFinished);
     connect(m_pAutoHideTimer, &QTimer::timeout, this, &CAlarmEvent::OnAutoHide);
+    m_pArmingTimer = new QTimer(this);
+    connect(m_pArmingTimer, &QTimer::timeout, this, &CAlarmEvent::OnArmingPoll);
+    m_pArmingTimer->start(1000);
+    OnArmingPoll();
     connect(m_pUi->pAlarmView->header(), &QHeaderView::sectionClicked, this, &CAlarmEvent::OnSortTable);
     SetLockLook(false);
 
@@ -523,8 +527,27 @@ void CAlarmEvent::OnSortTable(int iColumn)
 
 void CAlarmEvent::SetInformation(const QString& strText)
 {
+    m_strInformation = strText;
+    ShowInformation();
+}
+
+void CAlarmEvent::ShowInformation()
+{
+    const QString strText =
+        m_bNothingArmed
+            ? tr("No device is armed, so no alarm can arrive. Arm devices under Tools > Device Setalarm.")
+            : m_strInformation;
     m_pUi->m_pInformationLabel->setText(strText);
     m_pUi->m_pInformationLabel->setToolTip(PlainToolTip(strText));
+}
+
+void CAlarmEvent::OnArmingPoll()
+{
+    const bool bNothingArmed = !Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->IsAnythingArmed();
+    if (bNothingArmed == m_bNothingArmed)
+        return;
+    m_bNothingArmed = bNothingArmed;
+    ShowInformation();
 }
 
 void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& parent, int iFirst, int iLast)

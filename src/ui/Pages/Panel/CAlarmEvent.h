@@ -96,6 +96,9 @@ private:
     void ShowContent();
     void HideContent();
     void SetInformation(const QString& strText);
+    // The bar's line: while nothing is armed, that no alarm can come and how to arm, over any other.
+    void ShowInformation();
+    void OnArmingPoll();
     void SetLockLook(bool bAutoHide);
     void SendRowEmail(const QModelIndex& index);
     void ShowRowPicture(const QModelIndex& index);
@@ -120,6 +123,11 @@ private:
     QString m_strLastEventText;
     bool m_bAutoHide = false;
     QTimer* m_pAutoHideTimer = nullptr;
+    // Arming has no notice of its own (the arming dialog, a new device, a login): it is looked at each
+    // second.
+    QTimer* m_pArmingTimer = nullptr;
+    bool m_bNothingArmed = false;
+    QString m_strInformation;
     std::unique_ptr<CAlarmNotationCache> m_pNotations;
     // The sorting put aside for a block of alarm rows; -1 outside a block.
     int m_iBlockSortColumn = -1;

@@ -138,15 +138,21 @@ void CControlPanelFrame::InitItems()
     {
         const int iType = pRow->iPageType;
         CListWidget* pList = nullptr;
-        if (iType >= 2 && iType <= 8)
+        // The TV-wall library's pages have the third row to themselves.
+        if (iType == PageType::TVWall || iType == PageType::DecoderManagement ||
+            iType == PageType::ScreenManagement)
+        {
+            pList = m_pUi->pConfigLWidget;
+        }
+        else if (iType >= 2 && iType <= 8)
         {
             pList = m_pUi->pOperationLWidget;
         }
-        else if ((iType >= 9 && iType <= 15) || iType == 17)
+        else if (iType >= 9 && iType <= 15)
         {
             pList = m_pUi->pManagementLWidget;
         }
-        if (pList == nullptr)
+        if (pList == nullptr || !CPageMgr::IsPageOffered(iType))
         {
             continue;
         }

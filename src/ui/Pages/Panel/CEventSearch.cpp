@@ -327,7 +327,7 @@ void CEventSearch::OnSearchEvent()
     {
     case StartAfterEnd:
         notices.ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", "The start time should be earlier than  end time."), this,
+            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this,
             false);
         return;
     case LongerThanADay:

@@ -176,7 +176,7 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
     switch (CheckRange(start, end))
     {
     case StartAfterEnd:
-        pNotices->ShowInformationAtScreenRightBottom(tr("The start time should be earlier than  end time."),
+        pNotices->ShowInformationAtScreenRightBottom(tr("The start time should be earlier than end time."),
                                                      this, false);
         return;
     case LongerThanAMonth:
