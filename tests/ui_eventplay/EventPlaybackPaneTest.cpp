@@ -13,6 +13,7 @@
 #include "Public/CErrorCode.h"
 #include "Public/Model/CStreamDownloaderEvent.h"
 #include "Public/UiUtilities.h"
+#include "crash/CrashTestSupport.h"
 #include "playback/RemotePlaybackSupport.h"
 #include "ui_business/OperationRows.h"
 
@@ -334,6 +335,25 @@ TEST_F(EventPaneWorldTest, OneDownloadDialogPerCamera)
     EXPECT_EQ(pFirst, m_pane.DownloadDialog()) << "the same dialog again";
     m_pane.Reset();
     EXPECT_EQ(nullptr, m_pane.DownloadDialog()) << "a new event makes a new one";
+}
+
+// A download the local disk cannot hold says so on its row and in its notice, not "Download Exception".
+TEST_F(EventPaneWorldTest, ADownloadThatFillsTheDiskSaysSo)
+{
+    m_pane.OnDownLoad();
+    CEventSearchDownLoad* pDialog = m_pane.DownloadDialog();
+    ASSERT_NE(nullptr, pDialog);
+    pDialog->Model()->item(0, 0)->setCheckState(Qt::Checked);
+    const QString strFull = "The space of hard drive is not enough.";
+    {
+        CrashTest::CFileSizeLimit full(64 * 1024);
+        ASSERT_TRUE(full.IsSet());
+        pDialog->OnDownLoad();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pDialog->Model()->item(0, 3)->text() == strFull; }, 15000))
+            << pDialog->Model()->item(0, 3)->text().toStdString();
+    }
+    EXPECT_TRUE(Notices()->LastNotice().endsWith(strFull)) << Notices()->LastNotice().toStdString();
+    EXPECT_FALSE(pDialog->StopButton()->isEnabled()) << "idle again";
 }
 
 // Snapshot, clip and download of a played event, each with its log row and a file on disk. The search

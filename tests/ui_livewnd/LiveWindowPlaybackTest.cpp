@@ -16,6 +16,7 @@
 #include "Public/TimeLine/CLineEditDialog.h"
 #include "Public/Video/CVideoSurface.h"
 #include "RemoteDownload/CRemoteSearchDownLoad.h"
+#include "crash/CrashTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QAction>
@@ -407,6 +408,38 @@ TEST_F(LiveWindowPlaybackTest, PlaybackShowsRecordingsAndMakesClipsTagsAndDownlo
     EXPECT_EQ(window.Bottom()->GetMode(), 0);
     EXPECT_TRUE(window.PreviewSurface()->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 5; }, 5000));
+}
+
+// A tag download the local disk cannot hold says so on the tag's row, through the window on its page.
+TEST_F(LiveWindowPlaybackTest, ATagDownloadThatFillsTheDiskSaysSo)
+{
+    int iWorld = -1;
+    const auto cameras = Cameras("192.0.2.126", 1, &iWorld);
+    ASSERT_EQ(cameras.size(), 1u);
+    ASSERT_FALSE(QuadrelSim::AddLabel(iWorld, 1, m_i64Yesterday10 + 300, "gate").empty());
+    CMainViewMulit page(LiveHost());
+    CPreviewPlayWnd window(8);
+    window.SetParentView(&page);
+    ASSERT_NO_FATAL_FAILURE(EnterPlayback(window, cameras[0]));
+    ASSERT_NO_FATAL_FAILURE(PlayFrom(window, m_i64Yesterday10));
+    window.Bottom()->m_pDownLoadTag->click();
+    CRemoteSearchDownLoad* pDialog = window.DownloadDialog();
+    ASSERT_NE(pDialog, nullptr);
+    auto* pModel = pDialog->findChild<QStandardItemModel*>();
+    ASSERT_EQ(pModel->rowCount(), 1);
+    pModel->item(0, 0)->setCheckState(Qt::Checked);
+    pDialog->OnHearderCheckStateChanged();
+    const QString strFull = "The space of hard drive is not enough.";
+    {
+        CrashTest::CFileSizeLimit full(64 * 1024);
+        ASSERT_TRUE(full.IsSet());
+        pDialog->OnDownLoad();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->item(0, 3)->text() == strFull; }, 20000))
+            << pModel->item(0, 3)->text().toStdString();
+    }
+    EXPECT_FALSE(window.IsDownloadDialogBusy());
+    window.StopPreviewSlot();
+    window.SetParentView(nullptr);
 }
 
 TEST_F(LiveWindowPlaybackTest, ClipsNeedTheRightAndTheSpace)

@@ -14,6 +14,7 @@
 #include "Public/Model/CStandardItemModel.h"
 #include "Public/UiUtilities.h"
 #include "World16Support.h"
+#include "crash/CrashTestSupport.h"
 #include "playback/RemotePlaybackSupport.h"
 #include "ui_business/NoticeWatch.h"
 #include "ui_business/OperationRows.h"
@@ -240,6 +241,30 @@ TEST_F(PlaybackDownloadTest, ABrokenFileKeepsItsClipAndDownLoadAgainContinuesIt)
     EXPECT_EQ(m_pRemote->GetFinishedClip().LSH, clip.toInt()) << "the same clip row, continued";
     EXPECT_EQ(std::string(m_pRemote->GetFinishedClip().FilePath), path);
     EXPECT_GT(fs::file_size(path), partial);
+}
+
+// A file the local disk cannot hold breaks off saying so, in the notice and on its row; a later break
+// with another cause says "Download Exception" again, not the disk of the download before.
+TEST_F(PlaybackDownloadTest, ADiskThatFillsSaysSoAndTheNextBreakSaysItsOwn)
+{
+    const Form ui(*m_pDialog);
+    const QString strFull = "The space of hard drive is not enough.";
+    Tick(1);
+    {
+        CrashTest::CFileSizeLimit full(64 * 1024);
+        ASSERT_TRUE(full.IsSet());
+        ui.m_pDownloadBtn->click();
+        ASSERT_TRUE(WaitForNotice("entrance lobby_Camera01" + strFull));
+    }
+    EXPECT_EQ(Status(1), strFull);
+    EXPECT_FALSE(Noticed("entrance lobby_Camera01Download Exception."));
+    EXPECT_EQ(Files().item(1, 0)->checkState(), Qt::Checked) << "a broken row stays ticked";
+
+    QuadrelSim::StallPlayback(40 * 1024);
+    m_notices.clear();
+    ui.m_pDownloadBtn->click();
+    ASSERT_TRUE(WaitForNotice("entrance lobby_Camera01Download Exception."));
+    EXPECT_EQ(Status(1), "Download Exception");
 }
 
 TEST_F(PlaybackDownloadTest, PeriodsRunOneAfterAnotherAndEmptyOnesAreSkipped)

@@ -242,6 +242,8 @@ bool CStreamDownloader::PrepareStart(const PlaybackFileList& files)
     m_iCurrent = 0;
     m_i64Downloaded = 0;
     m_iProgressShown = 0;
+    // A download that breaks off reports its own cause, never one left from an earlier download.
+    CopyErrorCode(0);
     return true;
 }
 

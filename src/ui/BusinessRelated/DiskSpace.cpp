@@ -5,6 +5,9 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/ChannelPicture.h"
+#include "Playback/CStreamDownloader.h"
+#include "Public/CErrorCodeTranslator.h"
+#include "Public/CSingleton.h"
 #include "Public/FileAccess/FileAccess.h"
 #include "Public/UiUtilities.h"
 
@@ -99,6 +102,15 @@ QString g_StorageFolderRefusal(bool bVideo)
     return QCoreApplication::translate("DiskSpace", "The folder \"%1\" cannot be written. Choose another in "
                                                     "System Option, \"%2\"")
         .arg(strFolder, strSetting);
+}
+
+QString g_DownloadExceptionText(uint64_t u64Error, const QString& strException)
+{
+    if (u64Error == Vexmira::MakeErrorCode64(Vexmira::ERR_MODULE_PLAYBACK, Vexmira::ERR_SOURCE_SELF,
+                                             Vexmira::CStreamDownloader::CODE_DISK_FULL))
+        return Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetLocalErrorText(
+            DISK_SPACE_NOT_ENOUGH);
+    return strException;
 }
 
 void g_ClearChannelPictures()

@@ -39,6 +39,9 @@ QString g_GetVideoPath();
 // Empty when the snapshot (or, with bVideo, the video) folder can take files; else the text that says
 // which setting to fill.
 QString g_StorageFolderRefusal(bool bVideo);
+// What a broken-off download says of itself: the disk-space text when the local disk filled, else the
+// dialog's own exception text.
+QString g_DownloadExceptionText(uint64_t u64Error, const QString& strException);
 
 // Removes every device's folder of cached channel pictures; other entries stay.
 void g_ClearChannelPictures();

@@ -408,7 +408,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(int iState, const REMOTE_PLAYBACK_DATA
     {
         if (m_pDownloadDialog != nullptr)
         {
-            m_pDownloadDialog->OnDownloadState(iState, data.iFileIndex);
+            m_pDownloadDialog->OnDownloadState(iState, data.iFileIndex, iState == 24 ? strText : QString());
         }
     };
     switch (iState)

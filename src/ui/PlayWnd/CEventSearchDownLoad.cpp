@@ -294,13 +294,15 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(CStreamDownloaderEvent& event
                                                      false);
         break;
     case CStreamDownloader::EVENT_EXCEPTION:
+    {
         m_pCheckTimer->stop();
         SetIdleControls();
         AddLog(Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, tr("Stop Remote Files Download"));
-        pNotices->ShowInformationAtScreenRightBottom(m_strSourceTitle + tr("Download Exception"), this,
-                                                     false);
-        SetStatus(event.GetDownloadedIndex(), tr("Download Exception"));
+        const QString strWhy = g_DownloadExceptionText(event.GetErrorCode(), tr("Download Exception"));
+        pNotices->ShowInformationAtScreenRightBottom(m_strSourceTitle + strWhy, this, false);
+        SetStatus(event.GetDownloadedIndex(), strWhy);
         break;
+    }
     case CStreamDownloader::EVENT_FILE_STARTED:
         SetStatus(event.GetDownloadingIndex(), tr("Downloading"));
         break;

@@ -1,6 +1,7 @@
 #include "CPlayBackSearch.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/DiskSpace.h"
 #include "BusinessRelated/OperationLog.h"
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/CStream.h"
@@ -10,6 +11,7 @@
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/CObserverBridge.h"
 #include "Public/CSingleton.h"
+#include "Public/UiUtilities.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -257,6 +259,9 @@ CPlayBackSearch::PlaybackState CPlayBackSearch::ReadPlaybackState(int iEvent)
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_EXCEPTION:
         data.iFileIndex = m_pPlayback->GetFinishedIndex();
+        // The text says why, when the cause has words of its own; empty leaves the dialog's own text.
+        Vexmira::CopyFixedText(data.szFileName, QStringToStdString(g_DownloadExceptionText(
+                                                    m_pPlayback->GetDownloader().GetErrorCode(), QString())));
         g_AddStreamOperationLog(Vexmira::OPLOG_STOP_PLAYBACK_DOWNLOAD, hStream);
         break;
     case Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_DONE:

@@ -635,11 +635,13 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const CPlaybackRemoteEvent& event)
         m_pCheckTimer->stop();
         SetDownloadingState(false);
         OnUpdateDownloadBtnState();
-        ShowNotice(m_strCaption + tr("Download Exception."));
+        ShowNotice(m_strCaption +
+                   g_DownloadExceptionText(event.GetDownloadErrorCode(), tr("Download Exception.")));
         if (m_iDownloadMode == MODE_TIME)
             UpdatePeriodProgress(event.GetDownloadProgress());
         else
-            SetRowStatus(event.GetDownloadedIndex(), tr("Download Exception"),
+            SetRowStatus(event.GetDownloadedIndex(),
+                         g_DownloadExceptionText(event.GetDownloadErrorCode(), tr("Download Exception")),
                          QVariant::fromValue<qulonglong>(static_cast<uint32_t>(event.GetEventParam())));
         break;
     case CPlaybackRemote::EVENT_DOWNLOAD_FILE_STARTED:

@@ -256,7 +256,7 @@ void CRemoteSearchDownLoad::SetStatus(int iIndex, const QString& strText)
     m_statusItems[iIndex]->setText(strText);
 }
 
-void CRemoteSearchDownLoad::OnDownloadState(int iState, int iIndex)
+void CRemoteSearchDownLoad::OnDownloadState(int iState, int iIndex, const QString& strWhy)
 {
     const bool bValid = iIndex >= 0 && iIndex < m_statusItems.size();
     switch (iState)
@@ -288,7 +288,7 @@ void CRemoteSearchDownLoad::OnDownloadState(int iState, int iIndex)
     case STATE_EXCEPTION:
         Restore();
         if (bValid)
-            SetStatus(iIndex, tr("Download Exception"));
+            SetStatus(iIndex, strWhy.isEmpty() ? tr("Download Exception") : strWhy);
         break;
     case STATE_FILE_DOWNLOADING:
         if (bValid)

@@ -30,8 +30,9 @@ public:
     ~CRemoteSearchDownLoad() override;
 
     void SetDownloadList(const Vexmira::PlaybackFileList& tags, Vexmira::CPlaybackRemote* pRemote);
-    // A download state of the remote playback; the index is the file's place in the running download.
-    void OnDownloadState(int iState, int iIndex);
+    // A download state of the remote playback; the index is the file's place in the running download,
+    // the text the cause of a broken-off download when it has one.
+    void OnDownloadState(int iState, int iIndex, const QString& strWhy = QString());
 
 public slots:
     void OnDownLoad();

@@ -38,6 +38,8 @@ public:
     int32_t GetStreamLSH() const { return m_iStreamLSH; }
     int32_t GetDownloadProgress() const { return m_iProgress; }
     int32_t GetEventParam() const { return m_iParam; }
+    // The downloader's last error as the notification left it (why a download broke off).
+    uint64_t GetDownloadErrorCode() const { return m_u64DownloadError; }
 
 private:
     void CopyFields(const CPlaybackRemoteEvent& other);
@@ -52,6 +54,7 @@ private:
     int32_t m_iStreamLSH = -1;
     int32_t m_iProgress = -1;
     int32_t m_iParam = -1;
+    uint64_t m_u64DownloadError = 0;
 };
 
 Q_DECLARE_METATYPE(CPlaybackRemoteEvent)

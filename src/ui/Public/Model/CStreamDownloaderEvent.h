@@ -28,7 +28,8 @@ public:
     }
     CStreamDownloaderEvent(const CStreamDownloaderEvent& other)
         : QEvent(other), m_iEvent(other.m_iEvent), m_struFile(other.m_struFile),
-          m_iDownloading(other.m_iDownloading), m_iDownloaded(other.m_iDownloaded)
+          m_iDownloading(other.m_iDownloading), m_iDownloaded(other.m_iDownloaded),
+          m_u64Error(other.m_u64Error)
     {
     }
     CStreamDownloaderEvent& operator=(const CStreamDownloaderEvent& other)
@@ -38,6 +39,7 @@ public:
         m_struFile = other.m_struFile;
         m_iDownloading = other.m_iDownloading;
         m_iDownloaded = other.m_iDownloaded;
+        m_u64Error = other.m_u64Error;
         return *this;
     }
     ~CStreamDownloaderEvent() override = default;
@@ -46,12 +48,15 @@ public:
     const Vexmira::CLIPFILE_DATA& GetDownloadFile() const { return m_struFile; }
     int32_t GetDownloadingIndex() const { return m_iDownloading; }
     int32_t GetDownloadedIndex() const { return m_iDownloaded; }
+    // The downloader's last error as the notification left it (why a download broke off).
+    uint64_t GetErrorCode() const { return m_u64Error; }
 
 private:
     int32_t m_iEvent = 0;
     Vexmira::CLIPFILE_DATA m_struFile;
     int32_t m_iDownloading = -1;
     int32_t m_iDownloaded = -1;
+    uint64_t m_u64Error = 0;
 };
 
 Q_DECLARE_METATYPE(CStreamDownloaderEvent)

@@ -22,6 +22,7 @@ CStreamDownloaderEvent::CStreamDownloaderEvent(Vexmira::CStreamDownloader* pDown
     m_struFile = pDownloader->GetFinishedClip();
     m_iDownloading = pDownloader->GetCurrentIndex();
     m_iDownloaded = pDownloader->GetFinishedIndex();
+    m_u64Error = pDownloader->GetErrorCode();
 }
 
 CPlaybackRemoteEvent::CPlaybackRemoteEvent(Vexmira::CPlaybackRemote* pPlayback, int32_t iGroupLSH,
@@ -38,6 +39,7 @@ CPlaybackRemoteEvent::CPlaybackRemoteEvent(Vexmira::CPlaybackRemote* pPlayback, 
     m_struPlayerFile = pPlayback->GetLastClip();
     m_iProgress = pPlayback->GetDownloadProgress();
     m_iParam = pPlayback->GetEventValue();
+    m_u64DownloadError = pPlayback->GetDownloader().GetErrorCode();
 }
 
 CPlaybackRemoteEvent::CPlaybackRemoteEvent(const CPlaybackRemoteEvent& other) : QEvent(other)
@@ -66,4 +68,5 @@ void CPlaybackRemoteEvent::CopyFields(const CPlaybackRemoteEvent& other)
     m_iStreamLSH = other.m_iStreamLSH;
     m_iProgress = other.m_iProgress;
     m_iParam = other.m_iParam;
+    m_u64DownloadError = other.m_u64DownloadError;
 }
