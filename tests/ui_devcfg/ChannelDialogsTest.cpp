@@ -116,6 +116,9 @@ TEST_F(ChannelDialogs, RemoteUserDialogModesAndTypes)
     dialog.ShowSettings();
     EXPECT_TRUE(TypeItems(dialog).isEmpty());
     EXPECT_FALSE(dialog.Form()->m_pUserComboBox->isEnabled());
+    // A new account has no stored password that an empty field could keep.
+    EXPECT_EQ(dialog.Form()->m_pPassword->placeholderText(), "");
+    EXPECT_EQ(dialog.Form()->m_pVerifyPassword->placeholderText(), "");
     dialog.Form()->m_pUserName->setText("clerk");
     dialog.Form()->m_pPassword->setText("cl3rk");
     dialog.Form()->m_pVerifyPassword->setText("cl3rk");

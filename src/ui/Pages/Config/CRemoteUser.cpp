@@ -140,9 +140,6 @@ CRemoteUser::CRemoteUser(QWidget* pParent)
     m_pUi->m_pIPAddress->setValidator(new CRegExpValidator(15, m_pUi->m_pIPAddress));
     m_pUi->m_pMAC->setValidator(new CRegExpValidator(17, m_pUi->m_pMAC));
 #endif
-    // The stored password is never shown: an empty field keeps it.
-    m_pUi->m_pPassword->setPlaceholderText(tr("unchanged"));
-    m_pUi->m_pVerifyPassword->setPlaceholderText(tr("unchanged"));
     m_pUi->m_pLeftTreeView->SetColumnCount(1);
     m_pUi->m_pRightTreeView->SetColumnCount(1);
     connect(m_pUi->m_pLeftTreeView, &CTableView::currentItemChanged, this,
@@ -163,6 +160,10 @@ void CRemoteUser::ShowSettings()
     Ui::RemoteUser& ui = *m_pUi;
     InitLists();
     FindEditedSlot();
+    // The stored password is never shown: an empty field keeps it. A new account has none to keep.
+    const QString strKept = m_iMode != 0 ? tr("unchanged") : QString();
+    ui.m_pPassword->setPlaceholderText(strKept);
+    ui.m_pVerifyPassword->setPlaceholderText(strKept);
     const std::span<const uint8_t> entry = m_struUserInfo.bytes;
     const uint8_t byType = ReadU8(entry, USER_TYPE);
     const auto selectType = [&ui](int iType)
