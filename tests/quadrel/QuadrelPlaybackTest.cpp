@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -401,6 +402,43 @@ TEST_F(PlaybackSdkTest, RefusedCallsSayWhy)
     EXPECT_TRUE(QDR_StopPlayBack(handle));
     EXPECT_FALSE(QDR_StopPlayBack(handle)) << "a handle stops once";
     EXPECT_EQ(static_cast<uint32_t>(QDR_ERR_PARAMETER), QDR_GetLastError());
+}
+
+// A client's player thread may still ask a position while the process exits: the call answers or fails,
+// it never reaches a freed hub.
+TEST_F(PlaybackSdkTest, PositionAskedWhileTheProcessExitsNeverReachesAFreedHub)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int round = 0; round < 8; ++round)
+    {
+        EXPECT_EXIT(
+            {
+                std::vector<int32_t> handles;
+                for (int i = 0; i < 200; ++i)
+                    handles.push_back(Open(m_iStart, m_iStart + 10, 1 + i % 2));
+                std::atomic<int> asked{0};
+                for (int t = 0; t < 2; ++t)
+                {
+                    std::thread(
+                        [&handles, &asked]
+                        {
+                            for (;;)
+                            {
+                                for (const int32_t handle : handles)
+                                {
+                                    Position(handle);
+                                    ++asked;
+                                }
+                            }
+                        })
+                        .detach();
+                }
+                WaitFor([&asked] { return asked.load() > 400; });
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "round " << round;
+    }
 }
 
 TEST_F(PlaybackSdkTest, PcNvrConditionIsCheckedBeforeAnythingOpens)

@@ -375,8 +375,10 @@ private:
 CPlaybackHub& CPlaybackHub::Instance()
 {
     CSimWorld::Instance();
-    static CPlaybackHub hub;
-    return hub;
+    // Never destroyed, as the world: a player thread of the client may still ask a handle's position
+    // while the process exits, and a stream's callback may be blocked in the client, so exit joins none.
+    static CPlaybackHub* const pHub = new CPlaybackHub;
+    return *pHub;
 }
 
 int32_t CPlaybackHub::Open(Owner owner, int recorderId, int channel, int clipChannel,
