@@ -131,7 +131,7 @@ TEST_F(DevcfgStatus, ABondedDeviceMeasuresItsBondedInterfaceUntilTheDialogCloses
                               EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.label_41->text().isEmpty(); }));
                               EXPECT_TRUE(ui.m_pLan1FlowLable->text().startsWith("Send:"));
                               EXPECT_TRUE(ui.m_pLan1FlowLable->text().endsWith("kbps"));
-                              EXPECT_TRUE(ui.label_41->text().startsWith("Rev:"));
+                              EXPECT_TRUE(ui.label_41->text().startsWith("Receive:"));
                               Close(dialog);
                               EXPECT_EQ(0, QuadrelSim::FlowTestCount(id));
                               QuadrelSim::ResumeClock();

@@ -198,11 +198,11 @@ TEST_F(DeviceConfigFrameTest, APageIsReadOnItsFirstVisitOnly)
         {Row::ROW_CHANNEL,
          {"QDR_GetIPCProtoList", "6116/1", "6116/2", "6116/3", "6116/4", "6116/5", "6116/6", "6116/7",
           "6116/8", "6116/9", "6116/10", "6116/11", "6116/12", "6116/13", "6116/14", "6116/15", "6116/16"}},
-        // The hybrid recorder names its network functions: no Wi-Fi, FTP or UPnP; its IP channels
-        // choose their network card, so the PoE addresses come too.
+        // The hybrid recorder names its network functions: no Wi-Fi, FTP or UPnP; its cards are bonded, so
+        // its IP channels choose no card and no PoE addresses come; the Bonjour, QoS and HTTPS records do.
         {Row::ROW_NETWORK,
          {"ability 2", "1000/-1", "1254/-1", "1161/-1", "1010/-1", "224/-1", "1012/-1", "QDR_GetRtspConfig",
-          "1114/-1", "128/-1", "6114/-1"}},
+          "1114/-1", "128/-1", "6130/-1", "6132/-1", "6134/-1"}},
         // The device block, the IP input list, the two local inputs, the IP inputs in use (slots 0 and
         // 5) with their holidays, the other alarms of the alarm capability, and the holiday list that
         // tells whether schedules have a holiday day.
@@ -274,8 +274,8 @@ TEST_F(DeviceConfigFrameTest, KeysSaveAndFlowEventsShowTheirFigures)
                 pEvent->SetData(QString("34"), 34);
                 QCoreApplication::postEvent(&dialog, pEvent);
                 QCoreApplication::sendPostedEvents(&dialog);
-                EXPECT_EQ(pSent->text(), "Send:12kbps");
-                EXPECT_EQ(pReceived->text(), "Rev:34kbps");
+                EXPECT_EQ(pSent->text(), "Send: 12 kbps");
+                EXPECT_EQ(pReceived->text(), "Receive: 34 kbps");
             }
             EXPECT_TRUE(JournalSets().empty());
         }));

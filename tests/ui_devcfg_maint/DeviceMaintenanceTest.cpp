@@ -530,7 +530,7 @@ TEST_F(DeviceMaintenanceTest, TheImportRunsWhileTheDialogStaysResponsive)
                     QuadrelSim::ReleaseHangs();
                 });
             QTest::mouseClick(Form(dialog).m_pImportCfgBtn, Qt::LeftButton);
-            EXPECT_TRUE(WaitNotice("Import Remote config file successful!Take effect after reboot"));
+            EXPECT_TRUE(WaitNotice("Import Remote config file successful! Take effect after reboot"));
         }));
     {
         std::lock_guard lock(mtx);

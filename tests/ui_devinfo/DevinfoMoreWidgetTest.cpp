@@ -232,7 +232,7 @@ TEST_F(DevinfoMoreWidgetTest, RateLinesFollowBondingAndCards)
         EXPECT_EQ(iTests, QuadrelSim::FlowTestCount(iWorldId)) << c.address;
         NextReport();
         EXPECT_TRUE(Text(2).startsWith(c.line3 + "\nSend:")) << Text(2).toStdString();
-        EXPECT_TRUE(Text(2).contains("kbps\nRev:")) << Text(2).toStdString();
+        EXPECT_TRUE(Text(2).contains("kbps\nReceive:")) << Text(2).toStdString();
         EXPECT_TRUE(Text(2).endsWith("kbps")) << Text(2).toStdString();
         if (!c.line4.isEmpty())
         {

@@ -388,9 +388,8 @@ TEST_F(RaidConfigDlgTest, CreateArrayAsksTheCapacityOnceAfterChanges)
     ui.m_pNameEdit->setText("Mirror");
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     EXPECT_EQ("Create array succeed.", Notices()->LastNotice());
-    EXPECT_EQ(2, ui.m_pDiskList->GetRowCount()); // the disks used are gone
-    EXPECT_EQ(9, ui.m_pTypeCmb->count());
-    EXPECT_TRUE(dialog.isVisible());
+    // Done: the dialog closes on its success instead of staying open over the disks it used.
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 } // namespace
