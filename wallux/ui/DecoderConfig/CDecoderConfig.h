@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <type_traits>
 
@@ -296,7 +297,10 @@ protected:
     // Waits for a worker still opening a search and closes what it opened.
     void DropLogOpener();
     std::unique_ptr<QThread> m_pLogOpener;
-    tagLogOpen m_logOpen; // written by the worker while it runs, read after it ended
+    // Written by the worker, read after it ended; the lock makes the hand-over one the thread checker
+    // sees, as the thread's own end is signalled inside Qt.
+    std::mutex m_logOpenMutex;
+    tagLogOpen m_logOpen;
     bool m_bLogOpenCancelled = false;
     QPointer<CLogSearchProgress> m_pLogProgress;
     CDecoderLogModel* m_pLogModel = nullptr;

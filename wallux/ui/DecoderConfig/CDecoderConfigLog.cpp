@@ -237,16 +237,22 @@ void CDecoderConfig::QueryRemoteLog()
     // dialog answering; the SDK keeps its error per thread, so it is read there too. A thread of its own:
     // the library has no copy of the program's background runner, and the progress is the wait dialog.
     m_bLogOpenCancelled = false;
-    m_logOpen = tagLogOpen{};
+    {
+        const std::lock_guard<std::mutex> lock(m_logOpenMutex);
+        m_logOpen = tagLogOpen{};
+    }
     const QDR_TIME struStart = TimeOf(start);
     const QDR_TIME struStop = TimeOf(stop);
     m_pLogOpener.reset(QThread::create(
         [this, iUserID = m_lUserID, iMode, iMajor, iMinor, struStart, struStop]
         {
             const Vexmira::CDeviceOperationApp ops;
-            m_logOpen.iHandle = ops.FindDVRLog(iUserID, iMode, static_cast<uint32_t>(iMajor),
-                                               static_cast<uint32_t>(iMinor), &struStart, &struStop, false);
-            m_logOpen.iError = Vexmira::CDeviceOperationApp::LastError();
+            tagLogOpen opened;
+            opened.iHandle = ops.FindDVRLog(iUserID, iMode, static_cast<uint32_t>(iMajor),
+                                            static_cast<uint32_t>(iMinor), &struStart, &struStop, false);
+            opened.iError = Vexmira::CDeviceOperationApp::LastError();
+            const std::lock_guard<std::mutex> lock(m_logOpenMutex);
+            m_logOpen = opened;
         }));
     connect(m_pLogOpener.get(), &QThread::finished, this, &CDecoderConfig::OnLogSearchOpened,
             Qt::QueuedConnection);
@@ -260,7 +266,11 @@ void CDecoderConfig::OnLogSearchOpened()
         return;
     m_pLogOpener->wait();
     m_pLogOpener.reset();
-    const tagLogOpen opened = std::exchange(m_logOpen, tagLogOpen{});
+    tagLogOpen opened;
+    {
+        const std::lock_guard<std::mutex> lock(m_logOpenMutex);
+        opened = std::exchange(m_logOpen, tagLogOpen{});
+    }
     if (m_bLogOpenCancelled || m_pLogProgress.isNull())
     {
         if (opened.iHandle >= 0)
@@ -283,9 +293,13 @@ void CDecoderConfig::DropLogOpener()
         return;
     m_pLogOpener->wait();
     m_pLogOpener.reset();
-    if (m_logOpen.iHandle >= 0)
-        Vexmira::CDeviceOperationApp().FindLogClose(m_logOpen.iHandle);
-    m_logOpen = tagLogOpen{};
+    tagLogOpen opened;
+    {
+        const std::lock_guard<std::mutex> lock(m_logOpenMutex);
+        opened = std::exchange(m_logOpen, tagLogOpen{});
+    }
+    if (opened.iHandle >= 0)
+        Vexmira::CDeviceOperationApp().FindLogClose(opened.iHandle);
 }
 
 void CDecoderConfig::OnCancelFindLog()
