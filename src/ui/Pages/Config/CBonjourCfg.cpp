@@ -6,6 +6,8 @@
 #include "Public/CRegExpValidator.h"
 #include "ServiceDialogFields.h"
 
+#include <cstddef>
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -30,9 +32,9 @@ CBonjourCfg::~CBonjourCfg() = default;
 
 namespace BonjourRecord
 {
-constexpr size_t ENABLE = 4;
-constexpr size_t NAME = 8;
-constexpr size_t NAME_BYTES = 64;
+constexpr size_t ENABLE = offsetof(QDR_BONJOUR_CFG, enable);
+constexpr size_t NAME = offsetof(QDR_BONJOUR_CFG, friendlyName);
+constexpr size_t NAME_BYTES = sizeof(QDR_BONJOUR_CFG::friendlyName);
 } // namespace BonjourRecord
 
 void CBonjourCfg::ShowSettings()

@@ -2,6 +2,8 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <array>
 #include <cstdint>
 
@@ -16,7 +18,7 @@ class CBonjourCfg : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 128;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_BONJOUR_CFG);
 
     explicit CBonjourCfg(QWidget* pParent = nullptr);
     ~CBonjourCfg() override;

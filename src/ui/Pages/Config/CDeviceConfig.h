@@ -31,6 +31,8 @@
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <QItemSelection>
 #include <QList>
 #include <QModelIndex>
@@ -507,9 +509,9 @@ protected:
     CRecordPair<3992> m_struUpnpNatState;
     CRecordPair<68> m_struDSTCfg; // with the Network page; the Other page mirrors it
     CRecordPair<272> m_struPoeCfg;
-    CRecordPair<128> m_struBonjourCfg;
-    CRecordPair<64> m_struQosCfg;
-    CRecordPair<64> m_struHttpsCfg;
+    CRecordPair<sizeof(QDR_BONJOUR_CFG)> m_struBonjourCfg;
+    CRecordPair<sizeof(QDR_QOS_CFG)> m_struQosCfg;
+    CRecordPair<sizeof(QDR_HTTPS_CFG)> m_struHttpsCfg;
     // Alarm
     CRecordPair<Vexmira::CRemoteConfigApp::AlarmInBlocks::SIZE> m_struAlarmInCfg;
     CRecordPair<Vexmira::CRemoteConfigApp::IPAlarmInList::SIZE> m_struIPAlarmInCfg;

@@ -12,6 +12,8 @@
 #include "Public/UiUtilities.h"
 #include "ServiceDialogFields.h"
 
+#include <cstddef>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -68,11 +70,11 @@ void CHTTPSCfg::OnHTTPSStateChanged(int iState)
 
 namespace HttpsRecord
 {
-constexpr size_t ENABLE = 4;
-constexpr size_t PORT = 6;
-constexpr size_t SELF_SIGNED = 8;
-constexpr size_t REQUEST = 136;
-constexpr size_t SUBJECT_BYTES = 128;
+constexpr size_t ENABLE = offsetof(QDR_HTTPS_CFG, enable);
+constexpr size_t PORT = offsetof(QDR_HTTPS_CFG, port);
+constexpr size_t SELF_SIGNED = offsetof(QDR_HTTPS_CERT_CFG, selfSignedSubject);
+constexpr size_t REQUEST = offsetof(QDR_HTTPS_CERT_CFG, requestSubject);
+constexpr size_t SUBJECT_BYTES = sizeof(QDR_HTTPS_CERT_CFG::selfSignedSubject);
 } // namespace HttpsRecord
 
 void CHTTPSCfg::ShowSettings()

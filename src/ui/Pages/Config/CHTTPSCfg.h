@@ -2,6 +2,8 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,8 +26,8 @@ class CHTTPSCfg : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 64;
-    static constexpr size_t CERTIFICATE_BYTES = 512;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_HTTPS_CFG);
+    static constexpr size_t CERTIFICATE_BYTES = sizeof(QDR_HTTPS_CERT_CFG);
     using CertificateRecord = std::array<uint8_t, CERTIFICATE_BYTES>;
 
     explicit CHTTPSCfg(QWidget* pParent = nullptr);

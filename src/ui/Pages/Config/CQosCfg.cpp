@@ -7,6 +7,8 @@
 #include "Public/CIntValidator.h"
 #include "ServiceDialogFields.h"
 
+#include <cstddef>
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -38,8 +40,9 @@ CQosCfg::~CQosCfg() = default;
 
 namespace QosRecord
 {
-constexpr size_t ENABLE = 4;
-constexpr size_t FIRST_MARK = 5; // management, alarm, video, audio: one byte each
+constexpr size_t ENABLE = offsetof(QDR_QOS_CFG, enable);
+constexpr size_t FIRST_MARK =
+    offsetof(QDR_QOS_CFG, manageDscp); // management, alarm, video, audio: a byte each
 } // namespace QosRecord
 
 std::array<QLineEdit*, 4> CQosCfg::Marks() const

@@ -2,6 +2,8 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <array>
 #include <cstdint>
 
@@ -16,7 +18,7 @@ class CQosCfg : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 64;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_QOS_CFG);
 
     explicit CQosCfg(QWidget* pParent = nullptr);
     ~CQosCfg() override;
