@@ -246,6 +246,7 @@ TEST_F(DecoderLogSearch, ALongLogArrivesInOrderOneInsertionPerBatchAndACancelSto
                      });
     Search();
     EXPECT_FALSE(m_pDialog->m_LogSearchThread.isRunning());
+    // One pass over what the stopped thread posted, not a wait: its last batch, if any, lands now.
     QCoreApplication::processEvents();
     EXPECT_TRUE(Rows() == 10 * RemoteLogSearchThread::BATCH || Rows() == 11 * RemoteLogSearchThread::BATCH)
         << Rows();

@@ -400,6 +400,7 @@ TEST_F(CCDParamPages, TheHiddenExposureModeRowLeavesNoGap)
     Ui::CCDParamClass& ui = dialog.Form();
     ui.m_pListWidget->setCurrentRow(2);
     dialog.show();
+    // One pass over the posted layout requests, not a wait.
     QCoreApplication::processEvents();
     ui.m_pPageExposure->layout()->activate();
     EXPECT_TRUE(Hidden(ui.m_pLabelExposureMode));

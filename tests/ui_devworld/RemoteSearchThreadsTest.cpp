@@ -443,6 +443,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchCancelledWhileTheDeviceSearc
     ASSERT_TRUE(thread.wait(10000));
     QuadrelSim::SetSearchBusy(0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !vecCodes.empty(); }, 10000));
+    // One pass, not a wait: a second code the ended thread posted would land before the check.
     QCoreApplication::processEvents();
     EXPECT_EQ(vecCodes, std::vector<int>{2});
 }

@@ -309,7 +309,8 @@ void CRemoteUser::InitLists()
     for (int j = 0; j < m_byChanNum; ++j)
         AddChannelRow(tr("Camera ") + QString::asprintf("%02d", j + 1), false, j);
 #ifdef VX_WALLUX_BUILD
-    // A camera's checks are kept by its row: analog rows from position 0, IP rows from position 32.
+    // A camera's checks are kept by its row: analog rows from position 0, IP rows from position 32. The IP
+    // channel block is still opaque in the SDK's headers, so it is read by place as the program's branch is.
     int iIPRow = 0;
     if (m_bIPParaCfgV40)
     {
