@@ -15,8 +15,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,13 +34,6 @@ constexpr int64_t ACCESS_RUNNING_MS = 200;
 constexpr int64_t ACCESS_DONE_MS = 1000;
 constexpr uint32_t ACCESS_CAMERA_COMMAND = 6201;
 constexpr char CLIENT_HOST[] = "192.0.2.1";
-
-bool ReadWhole(const std::string& path, std::string* bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return in.good() || in.eof();
-}
 
 // What a device's configuration file names of it.
 ConfigFileHead HeadOf(const CSimDevice& device)
@@ -372,16 +363,13 @@ uint32_t CDeviceOps::CloseFormat(int32_t handle)
 
 int32_t CDeviceOps::StartUpgrade(int32_t userId, const std::string& path, uint32_t* error)
 {
-    struct stat st
-    {
-    };
-    std::string file;
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
-        st.st_size > UPGRADE_MAX_BYTES || !ReadWhole(path, &file))
+    std::vector<uint8_t> data;
+    if (path.empty() || !ReadRegularFile(path, static_cast<size_t>(UPGRADE_MAX_BYTES), &data) || data.empty())
     {
         *error = QDR_ERR_PARAMETER;
         return -1;
     }
+    const std::string file(data.begin(), data.end());
     Upgrade job;
     job.userId = userId;
     job.breaks = World().SessionBreaks(userId);
