@@ -49,14 +49,23 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_TRUE(WaitUntil(&CAlarmFactoryTest::Drained)) << "messages of this test still on their way";
         Factory().Stop();
         CAlarmFixture::TearDown();
     }
     static CAlarmFactoryV30& Factory() { return Alarms()->GetFactory(); }
+    // Every message taken has been handled or dropped: none is left to count as the next one's.
+    static bool Drained()
+    {
+        const CAlarmFactoryStats stats = Factory().GetStats();
+        return stats.m_u64Received ==
+               stats.m_u64Handled + stats.m_u64TooShort + stats.m_u64Overflow + stats.m_u64Lost;
+    }
 
     // Sends the message and waits until the factory has handled it; what the listener heard since.
     std::vector<std::string> Raise(int worldDevice, const RaisedAlarm& alarm)
     {
+        EXPECT_TRUE(WaitUntil(&CAlarmFactoryTest::Drained));
         const std::size_t uBefore = m_recorder.Heard().size();
         const uint64_t u64Before = Factory().GetStats().m_u64Handled + Factory().GetStats().m_u64TooShort;
         EXPECT_EQ(1, QuadrelSim::RaiseAlarm(worldDevice, alarm));

@@ -275,9 +275,10 @@ bool CStreamDownloader::Download(const PlaybackFileList& files, const std::vecto
     m_bByTime = false;
     const int32_t iFirst = m_iCurrent;
     guard.Release();
-    Start();
+    // Told before the worker runs: a file that fails at once must not report its end before its start.
     SendEvent(EVENT_FILE_STARTED, iFirst);
     SendEvent(EVENT_STARTED);
+    Start();
     return true;
 }
 
@@ -325,8 +326,8 @@ bool CStreamDownloader::DownloadByTime(const PlaybackFileList& files, int64_t i6
         return false;
     m_bByTime = true;
     guard.Release();
-    Start();
     SendEvent(EVENT_STARTED);
+    Start();
     return true;
 }
 
