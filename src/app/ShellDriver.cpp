@@ -1570,12 +1570,18 @@ int main(int argc, char* argv[])
                 QTimer::singleShot(4000, pWindow, [] { DemoSnapshot(); });
         }
         constexpr int kPageOpenMs = 600;
+        const bool bShot = !options.strShot.isEmpty() && options.strDialog.isEmpty() &&
+                           options.strDeviceConfig.isEmpty() && options.strCameraConfig.isEmpty() &&
+                           options.strNVRConfig.isEmpty();
         if (options.iPage != -1)
         {
             const int iPage = options.iPage;
             const bool bDemo = options.bDemo;
+            // Timed from the page's opening, after what the page reports: a slow opening on a busy
+            // machine would otherwise put an empty page in the shot.
+            const int iShotMs = bShot ? std::max(options.iShotAfter * 1000 - kPageOpenMs, 900) : -1;
             QTimer::singleShot(kPageOpenMs, pWindow,
-                               [iPage, bDemo, pWindow, options]
+                               [iPage, bDemo, pWindow, options, iShotMs]
                                {
                                    if (bDemo && iPage == PageType::Emap)
                                        AddDemoMaps();
@@ -1598,6 +1604,14 @@ int main(int argc, char* argv[])
                                        QTimer::singleShot(500, pWindow, [] { SayScreensPage(); });
                                    if (!options.strDialog.isEmpty())
                                        OpenAskedDialog(options.strDialog);
+                                   if (iShotMs >= 0)
+                                   {
+                                       QPointer<QWidget> guard(pWindow);
+                                       QTimer::singleShot(iShotMs, pWindow,
+                                                          [guard, strShot = options.strShot,
+                                                           iAgainMs = options.iAgain * 1000]
+                                                          { ShootWhenReady(guard, strShot, iAgainMs); });
+                                   }
                                });
         }
         for (const auto& [pTarget, strDevice] : {std::make_pair(&kDeviceConfig, options.strDeviceConfig),
@@ -1629,14 +1643,11 @@ int main(int argc, char* argv[])
                                        OpenCameraConfig(guard.data(), strCamera, lstPages, strShot);
                                });
         }
-        if (!options.strShot.isEmpty() && options.strDialog.isEmpty() && options.strDeviceConfig.isEmpty() &&
-            options.strCameraConfig.isEmpty() && options.strNVRConfig.isEmpty())
+        if (bShot && options.iPage == -1)
         {
             QPointer<QWidget> guard(pWindow);
             const QString strShot = options.strShot;
-            // A page asked for is in the shot: it opens after the restored ones and needs a paint.
-            const int iShotMs = options.iPage != -1 ? std::max(options.iShotAfter * 1000, kPageOpenMs + 400)
-                                                    : options.iShotAfter * 1000;
+            const int iShotMs = options.iShotAfter * 1000;
             const int iAgainMs = options.iAgain * 1000;
             QTimer::singleShot(iShotMs, pWindow,
                                [guard, strShot, iAgainMs] { ShootWhenReady(guard, strShot, iAgainMs); });

@@ -11,6 +11,7 @@
 #include "pexd/QtPexd.h"
 #include "support/AddDeviceDialogDriver.h"
 #include "support/DiscoverableDevice.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <quadrel/Quadrel.h>
@@ -353,7 +354,8 @@ TEST_F(OnlineDevicesTest, CancelReturnsAtOnceAndTheLateBatchReportChangesNothing
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     const auto back = std::chrono::steady_clock::now();
     ASSERT_NE(cancelled, std::chrono::steady_clock::time_point());
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(back - cancelled).count(), 200);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(back - cancelled).count(),
+              TimeLimit(200));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_Login_V30"), iLogins) << "the cancel waited for the login";

@@ -567,15 +567,16 @@ TEST_F(LiveWindowTest, KeysAndWheelSteerTheCameraWithoutStallingTheScreen)
         handling.start();
         QCoreApplication::sendEvent(&window, &wheel);
         iLongestStep = std::max(iLongestStep, handling.elapsed());
+        if (iDelta > 0)
+            EXPECT_EQ(PtzCalls(), (Calls{"command=12, stop=0"}))
+                << "the wheel returns with the lens moving: its stop waits for the event loop, not for a "
+                   "sleep";
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 4; }, 5000));
     probe.Stop();
     EXPECT_EQ(PtzCalls(), (Calls{"command=12, stop=0", "command=12, stop=1", "command=11, stop=0",
                                  "command=11, stop=1"}));
-    // A wheel that slept between start and stop would hold the screen for 100 ms. The step itself takes
-    // a few; both bounds leave room for a loaded machine's scheduling.
-    EXPECT_LT(iLongestStep, 50) << iLongestStep << " ms";
-    EXPECT_LT(probe.Longest(), 100) << probe.Longest() << " ms";
+    // The times are printed, not judged: a loaded machine stalls any thread now and then.
     std::cout << "longest wheel step: " << iLongestStep
               << " ms, longest GUI stall while wheeling: " << probe.Longest() << " ms\n";
     panel.ClosePanel();

@@ -18,6 +18,7 @@
 #include "Public/TimeLine/CTimeSliderFilterPopup.h"
 #include "Shell/CViewMgr.h"
 #include "World16Support.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 
 #include <QApplication>
@@ -531,7 +532,8 @@ TEST_F(PlaybackPageTest, CancelReturnsAtOnceAndTheLateAnswerChangesNothing)
     SearchButton()->click();
     const auto back = std::chrono::steady_clock::now();
     ASSERT_NE(cancelled, std::chrono::steady_clock::time_point());
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(back - cancelled).count(), 200);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(back - cancelled).count(),
+              TimeLimit(200));
     EXPECT_EQ(ShownWaitDialog(), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(m_pPage->IsIdle());

@@ -10,6 +10,7 @@
 #include "PlaybackPanesFixture.h"
 #include "Public/Video/CVideoSurface.h"
 #include "live/PictureBarcode.h"
+#include "rendo/RendoControl.h"
 #include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 
@@ -419,15 +420,22 @@ TEST_F(PlaybackPaneTest, SingleFrameStepsOneFrameForwardEachPress)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pRemote->IsPaused(); }, TimeLimit(5000)));
     // A first step: a picture still on its way as the pause came is shown by then.
     const int iPaused = frame();
+    // Settled: every step asked for is on the surface, and no picture is on its way to it.
+    const auto settled = [&]
+    {
+        RendoPortCounters counters;
+        return RendoControl_GetCounters(pRemote->GetPlayer().GetPlayPort(), &counters) &&
+               counters.stepsPending == 0 && frame() == counters.lastBarcode;
+    };
     Pane(0)->Button(CPlaybackWnd::TOOL_FRAME)->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame() != iPaused; }, TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame() != iPaused && settled(); }, TimeLimit(5000)));
     for (int iPress = 1; iPress <= 3; ++iPress)
     {
         SCOPED_TRACE(iPress);
         const int iBefore = frame();
         ASSERT_GE(iBefore, 0);
         Pane(0)->Button(CPlaybackWnd::TOOL_FRAME)->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frame() != iBefore; }, TimeLimit(5000)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame() != iBefore && settled(); }, TimeLimit(5000)));
         EXPECT_EQ(frame(), iBefore + 1);
     }
     EXPECT_TRUE(pRemote->IsPaused());

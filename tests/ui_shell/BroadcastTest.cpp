@@ -8,6 +8,7 @@
 #include "Public/Table/CHeaderView.h"
 #include "Public/Table/CTableView.h"
 #include "support/ModalTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QApplication>
 #include <QTest>
@@ -181,7 +182,8 @@ TEST_F(Broadcast, CancelReturnsAtOnceAndALateJoinIsKeptNotLost)
     ClickHeaderBox();
     const Clock::time_point back = Clock::now();
     ASSERT_NE(cancelled, Clock::time_point());
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(back - cancelled).count(), 200);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(back - cancelled).count(),
+              TimeLimit(200));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(QuadrelSim::HangingCalls(), 1) << "the join is still on its way";
     EXPECT_TRUE(pModel->IsPassRunning());

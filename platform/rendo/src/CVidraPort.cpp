@@ -649,6 +649,7 @@ RendoPortCounters CVidraPort::Counters()
     std::lock_guard<std::mutex> lock(m_mutex);
     c.throwBFrames = m_bFrames;
     c.speedLevel = m_level;
+    c.stepsPending = static_cast<uint32_t>(m_steps) + (m_presenting ? 1U : 0U);
     return c;
 }
 

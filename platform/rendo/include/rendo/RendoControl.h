@@ -14,6 +14,7 @@ struct RendoPortCounters
     uint64_t keyOnlySkips = 0; // delta frames passed over at high speed
     uint32_t throwBFrames = 0; // the last count given to Vidra_ThrowBFrameNum
     int32_t speedLevel = 0;
+    uint32_t stepsPending = 0; // single steps asked for and not yet shown, one being shown included
 };
 
 enum class RendoSoundSink
