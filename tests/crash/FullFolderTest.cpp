@@ -15,6 +15,7 @@
 #include "Public/CErrorHandleCenter.h"
 #include "Public/CErrorImpl.h"
 #include "Shell/CViewMgr.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <stowen/StowenControl.h>
 
@@ -47,7 +48,7 @@ TEST_F(FullFolderTest, APictureThatDidNotFitLeavesNoFileAndNoRow)
     CPreviewStream preview;
     preview.SetStream(m_hStream);
     ASSERT_TRUE(preview.StartPreview(surface.Window()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, TimeLimit(5000)));
     ASSERT_TRUE(preview.Capture()); // room: a picture and its row
     const int32_t iStored = preview.GetLastSnapshot().LSH;
     const size_t files = FilesBelow(m_strCapture);
@@ -69,7 +70,7 @@ TEST_F(FullFolderTest, ARecordingCutByAFullDiskKeepsItsWholePacketsAndTellsOnce)
     CRecordLog log(preview);
     preview.SetStream(m_hStream);
     ASSERT_TRUE(preview.StartPreview(surface.Window()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, TimeLimit(5000)));
     // Room for the database to grow a little, not for a recording longer than a few seconds.
     const auto limit = std::filesystem::file_size(m_strAppDir + "/NetSys.db") + 192 * 1024;
     {
@@ -77,11 +78,12 @@ TEST_F(FullFolderTest, ARecordingCutByAFullDiskKeepsItsWholePacketsAndTellsOnce)
         ASSERT_TRUE(full.IsSet());
         ASSERT_TRUE(preview.StartRecord());
         QuadrelSim::SetClockScale(10);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.Failures() > 0 && !log.Clips().empty(); }, 20000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return log.Failures() > 0 && !log.Clips().empty(); }, TimeLimit(20000)));
         QuadrelSim::SetClockScale(1);
         // Packets keep coming: the operator is still told only once.
         const int64_t since = QuadrelSim::Now();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - since >= 500; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - since >= 500; }, TimeLimit(5000)));
         preview.StopRecord();
     }
     preview.StopPreview();

@@ -2,6 +2,7 @@
 // under the progress dialog, the refusals, and cancelling while the thread fetches or delivers.
 #include "DecoderDialogFixture.h"
 
+#include "support/TimeLimitTestSupport.h"
 #include "ui/DecoderConfig/CLogSearchProgress.h"
 
 #include <QDateTime>
@@ -165,7 +166,8 @@ TEST_F(DecoderLogSearch, CancelWhileFetchingDeliversNothingAndASearchBesideABusy
         [&](Wallux::CLogSearchProgress* pProgress)
         {
             // The search is opened off the dialog's thread, then read.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return m_pDialog->m_LogSearchThread.isRunning(); }));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return m_pDialog->m_LogSearchThread.isRunning(); }, TimeLimit(5000)));
             m_lstPopups.clear();
             m_pDialog->QueryRemoteLog();
             iOpenBeside = QuadrelSim::OpenLogSearches(m_iId);

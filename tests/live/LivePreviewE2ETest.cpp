@@ -4,6 +4,7 @@
 #include "LiveTestSupport.h"
 #include "PreviewEx/CRealStreamMgr.h"
 #include "PreviewEx/Preview/Preview.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <QTest>
@@ -77,7 +78,7 @@ TEST_F(LivePreviewE2E, DrawHookSetWhileThePlayerOpensReachesThePlayer)
     CDrawCount count;
     ASSERT_TRUE(preview.StartPreview(surface.Window()));
     preview.RegisterDrawFun(&CountDraw, &count);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 5 && count.calls > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 5 && count.calls > 0; }, TimeLimit(5000)));
     preview.StopPreview();
 }
 
@@ -89,10 +90,10 @@ TEST_F(LivePreviewE2E, FourSecondsOfWorldTimeShowRisingFramesAndTwoPreviewsShare
     previewA.SetStream(m_hStream);
     ASSERT_TRUE(previewA.StartPreview(surfaceA.Window()));
     EXPECT_TRUE(previewA.IsPreviewing());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surfaceA.Count() > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surfaceA.Count() > 0; }, TimeLimit(5000)));
     const int64_t start = QuadrelSim::Now();
     const size_t before = surfaceA.Count();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - start >= 4000; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - start >= 4000; }, TimeLimit(10000)));
     std::vector<int> barcodes = surfaceA.Barcodes();
     barcodes.erase(barcodes.begin(), barcodes.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_GE(barcodes.size(), 95u);
@@ -102,7 +103,7 @@ TEST_F(LivePreviewE2E, FourSecondsOfWorldTimeShowRisingFramesAndTwoPreviewsShare
 
     previewB.SetStream(m_hStream);
     ASSERT_TRUE(previewB.StartPreview(surfaceB.Window()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surfaceB.Count() > 5; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surfaceB.Count() > 5; }, TimeLimit(5000)));
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_RealPlay_V30"));
     tagRealStreamParam param;
     ASSERT_TRUE(previewB.GetRealStreamParam(param));
@@ -111,7 +112,8 @@ TEST_F(LivePreviewE2E, FourSecondsOfWorldTimeShowRisingFramesAndTwoPreviewsShare
     previewA.StopPreview();
     EXPECT_TRUE(logA.Saw(CBasePreview::STATE_STOPPED));
     const size_t shownB = surfaceB.Count();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surfaceB.Count() > shownB + 5; }, 5000)); // B plays on
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return surfaceB.Count() > shownB + 5; }, TimeLimit(5000))); // B plays on
     previewB.StopPreview();
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_StopRealPlay"));
 }
@@ -129,15 +131,16 @@ TEST_F(LivePreviewE2E, OfflineChannelRefusesTheStartAndAChannelThatReturnsShowsT
     hChannel->SetOnline();
 
     ASSERT_TRUE(preview.StartPreview(surface.Window()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 5; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 5; }, TimeLimit(5000)));
     hChannel->SetOffline();
     EXPECT_TRUE(preview.IsPreviewing()); // attached in its own eyes, without a source
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_StopRealPlay"));
     hChannel->SetOnline();
     // Pictures decoded before the stop may still be drawn: count only those after the new start.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::CountCalls("QDR_RealPlay_V30") == 2; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QuadrelSim::CountCalls("QDR_RealPlay_V30") == 2; }, TimeLimit(5000)));
     const size_t shown = surface.Count();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > shown + 10; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > shown + 10; }, TimeLimit(5000)));
     EXPECT_EQ(2, QuadrelSim::CountCalls("QDR_RealPlay_V30"));
     preview.StopPreview();
 }
@@ -159,7 +162,7 @@ TEST_F(LivePreviewE2E, DeviceSideSplitBlocksNewHeadAndStallKeepThePictureRight)
     CPreviewStream preview;
     preview.SetStream(m_hStream);
     ASSERT_TRUE(preview.StartPreview(surface.Window()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 5; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 5; }, TimeLimit(5000)));
     tagRealStreamParam param;
     ASSERT_TRUE(preview.GetRealStreamParam(param));
     CRecordingUser user; // a second user of the same source sees the blocks as they come
@@ -167,7 +170,7 @@ TEST_F(LivePreviewE2E, DeviceSideSplitBlocksNewHeadAndStallKeepThePictureRight)
     bool bAttached = false;
     wrapper.Attach(&bAttached, &user, param);
     ASSERT_TRUE(bAttached);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return user.Blocks().size() > 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user.Blocks().size() > 3; }, TimeLimit(5000)));
     const auto shownSince = [&](size_t from)
     {
         std::vector<int> barcodes = surface.Barcodes();
@@ -178,7 +181,7 @@ TEST_F(LivePreviewE2E, DeviceSideSplitBlocksNewHeadAndStallKeepThePictureRight)
     // Blocks cut into pieces by the device still make whole pictures, in order.
     QuadrelSim::SetLiveSplit(5);
     size_t from = surface.Count();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > from + 25; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > from + 25; }, TimeLimit(5000)));
     EXPECT_TRUE(Rising(shownSince(from)));
     QuadrelSim::SetLiveSplit(1);
 
@@ -191,9 +194,9 @@ TEST_F(LivePreviewE2E, DeviceSideSplitBlocksNewHeadAndStallKeepThePictureRight)
     const auto headsBefore = heads();
     EXPECT_FALSE(QuadrelSim::ChangeLiveHead(m_iWorldDevice + 100));
     EXPECT_TRUE(QuadrelSim::ChangeLiveHead(m_iWorldDevice));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return heads() == headsBefore + 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heads() == headsBefore + 1; }, TimeLimit(5000)));
     from = surface.Count();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > from + 10; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > from + 10; }, TimeLimit(5000)));
     EXPECT_EQ(headsBefore + 1, heads());
 
     // A stalled device sends nothing and nothing is shown; released well inside the reconnect
@@ -206,7 +209,7 @@ TEST_F(LivePreviewE2E, DeviceSideSplitBlocksNewHeadAndStallKeepThePictureRight)
     EXPECT_TRUE(StaysFalseFor(
         [&] { return surface.Count() != stalledShown || user.Blocks().size() != stalledBlocks; }, 500));
     QuadrelSim::StallLive(false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > stalledShown + 10; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > stalledShown + 10; }, TimeLimit(5000)));
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_RealPlay_V30"));
     wrapper.Detach(&user);
     preview.StopPreview();

@@ -8,6 +8,7 @@
 #include "LiveTestSupport.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/CObserverBridge.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <sodium.h>
 
@@ -45,7 +46,7 @@ TEST_F(LiveReactionTest, CaptureTakesTheDevicePictureFirstThenThePlayers)
     CPreviewStream preview;
     preview.SetStream(m_hStream);
     ASSERT_TRUE(preview.StartPreview(surface.Window()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 3; }, TimeLimit(5000)));
 
     const struct
     {
@@ -111,7 +112,7 @@ TEST_F(LiveReactionTest, ObserverThatStopsThePreviewOnConnectDoesSoThroughTheQue
         ASSERT_TRUE(preview.StartPreview(nullptr));
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return std::count(events.begin(), events.end(), CBasePreview::STATE_STOPPED) == 1; },
-            5000));
+            TimeLimit(5000)));
     }
     EXPECT_FALSE(preview.IsPreviewing());
     EXPECT_EQ((std::vector<int>{CBasePreview::STATE_STARTED, CBasePreview::STATE_CONNECTED,

@@ -3,6 +3,7 @@
 #include "LiveTestSupport.h"
 #include "PreviewEx/CRealStreamMgr.h"
 #include "PreviewEx/CRealStreamWrapper.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <QTest>
@@ -55,10 +56,10 @@ TEST_F(LiveStreamTest, UsersOfOneRecordShareOneDeviceStreamAndALateJoinerGetsThe
     bool bAttached = false;
     wrapperA.Attach(&bAttached, &first, Channel1Param());
     ASSERT_TRUE(bAttached);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.Blocks().size() > 10; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.Blocks().size() > 10; }, TimeLimit(5000)));
     wrapperB.Attach(&bAttached, &second, Channel1Param());
     ASSERT_TRUE(bAttached);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !second.Blocks().empty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !second.Blocks().empty(); }, TimeLimit(5000)));
 
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_RealPlay_V30"));
     EXPECT_EQ(2, Registry()->GetUseCount(Channel1Param()));
@@ -154,11 +155,11 @@ TEST_F(LiveStreamTest, SilentDeviceIsReconnectedAfterTwentySecondsOfWorldTime)
     bool bAttached = false;
     wrapper.Attach(&bAttached, &user, Channel1Param());
     ASSERT_TRUE(bAttached);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return user.Blocks().size() > 5; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return user.Blocks().size() > 5; }, TimeLimit(5000)));
     QuadrelSim::SilenceLive(30000);
     QuadrelSim::SetClockScale(20);
     // Silent for 20 s: closed and opened again; the device does not answer yet (8), then it does (7).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Events().size() >= 3; }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Events().size() >= 3; }, TimeLimit(15000)));
     QuadrelSim::SetClockScale(1);
     const auto events = log.Events();
     ASSERT_GE(events.size(), 3u);
@@ -203,7 +204,7 @@ TEST_F(LiveStreamTest, ThroughTheStreamServerTheAddressCarriesTheChannelFieldAnd
     bool bAttached = false;
     wrapper.Attach(&bAttached, &user, param);
     ASSERT_TRUE(bAttached);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return user.Blocks().size() > 5; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return user.Blocks().size() > 5; }, TimeLimit(5000)));
     EXPECT_EQ(1, user.Blocks().front().first);
     EXPECT_TRUE(Registry()->IsSMSInUse(7));
     EXPECT_EQ(1, QuadrelSim::CountCalls("ZANS_OpenURLEx"));

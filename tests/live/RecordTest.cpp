@@ -10,6 +10,7 @@
 #include "Playback/CPlaybackLocal.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "RecordTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <sodium.h>
 #include <stowen/StowenControl.h>
@@ -30,12 +31,12 @@ protected:
         Stowen_SetRecordCutBytes(300 * 1024);
         preview.SetStream(m_hStream);
         ASSERT_TRUE(preview.StartPreview(surface.Window()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, TimeLimit(5000)));
         ASSERT_TRUE(preview.StartRecord());
         EXPECT_TRUE(preview.IsRecording());
         QuadrelSim::SetClockScale(10);
         const int64_t start = QuadrelSim::Now();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - start >= 30000; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - start >= 30000; }, TimeLimit(20000)));
         QuadrelSim::SetClockScale(1);
         preview.StopRecord();
         EXPECT_FALSE(preview.IsRecording());

@@ -1,6 +1,7 @@
 #include "Public/Video/CVideoSurface.h"
 #include "MediaTestSupport.h"
 #include "support/ThreadTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
 #include <vxstream/TestPattern.h>
@@ -51,7 +52,8 @@ TEST_F(CVideoSurfaceTest, ShowsThePlayersPictureAtItsOwnSize)
     EXPECT_TRUE(surface.IsVisible());
     ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("A_sub.vxs").c_str()));
     ASSERT_TRUE(Vidra_Play(m_port, surface.WindowHandle()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.CurrentImage().size() == QSize(320, 240); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return surface.CurrentImage().size() == QSize(320, 240); }, TimeLimit(2000)));
     // What the widget paints: the red patch of variant A, scaled from CIF into the widget.
     const QImage painted = surface.grab().toImage();
     ASSERT_EQ(QSize(320, 240), painted.size());
@@ -71,13 +73,15 @@ TEST_F(CVideoSurfaceTest, HiddenSurfaceGetsNoPicturesAndResizeFollows)
             RendoControl_GetCounters(m_port, &c);
             return c.presented >= 5;
         },
-        2000));
+        TimeLimit(2000)));
     EXPECT_TRUE(surface.CurrentImage().isNull());
     surface.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.CurrentImage().size() == QSize(200, 100); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return surface.CurrentImage().size() == QSize(200, 100); }, TimeLimit(2000)));
     surface.resize(160, 90);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.CurrentImage().size() == QSize(160, 90); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return surface.CurrentImage().size() == QSize(160, 90); }, TimeLimit(2000)));
 }
 
 TEST(CVideoSurfaceBands, CaptionAndRecordMarkFollowTheirTextAndTheWidth)
@@ -138,7 +142,7 @@ TEST_F(CVideoSurfaceTest, DestroyedWhilePlayingLeavesTheTokenStale)
     void* window = surface->WindowHandle();
     ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("C_sub.vxs").c_str()));
     ASSERT_TRUE(Vidra_Play(m_port, window));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !surface->CurrentImage().isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !surface->CurrentImage().isNull(); }, TimeLimit(2000)));
     surface.reset(); // waits for a present in flight; later ones are dropped
     RendoPortCounters before;
     RendoControl_GetCounters(m_port, &before);
@@ -149,7 +153,7 @@ TEST_F(CVideoSurfaceTest, DestroyedWhilePlayingLeavesTheTokenStale)
             RendoControl_GetCounters(m_port, &c);
             return c.presented > before.presented + 5;
         },
-        2000));
+        TimeLimit(2000)));
     // A new surface never gets the old token.
     CVideoSurface other;
     EXPECT_NE(window, other.WindowHandle());
@@ -230,7 +234,7 @@ TEST(CVideoSurfaceTicks, EveryTileEndsOnItsLastPictureWhilePresentsRaceTheRepain
                     return false;
             return true;
         },
-        20000);
+        TimeLimit(20000));
     player.join();
     EXPECT_TRUE(bShown);
 }

@@ -499,10 +499,10 @@ TEST_F(RendoTest, PositionGoesToThePrecedingKeyFrameAndStepsOneByOne)
     // Recorded from here: the first frame may be shown between Play and Pause.
     ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, &Record));
     ASSERT_TRUE(Vidra_OneByOne(m_port));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Barcodes().size() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Barcodes().size() == 1; }, TimeLimit(2000)));
     ASSERT_TRUE(Vidra_OneByOne(m_port));
     ASSERT_TRUE(Vidra_OneByOne(m_port));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Barcodes().size() == 3; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Barcodes().size() == 3; }, TimeLimit(2000)));
     EXPECT_TRUE(StaysFalseFor([&] { return Barcodes().size() != 3; }, 100));
     EXPECT_EQ((std::vector<int>{125, 126, 127}), Barcodes());
     EXPECT_EQ(5u, Vidra_GetPlayedTime(m_port));
@@ -536,7 +536,7 @@ TEST_F(RendoTest, DisplayRegionShowsTheCroppedPartAtTheSurfaceSize)
     ASSERT_TRUE(Vidra_Play(m_port, Window()));
     ASSERT_TRUE(Vidra_Pause(m_port, 1));
     ASSERT_TRUE(Vidra_OneByOne(m_port));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_surface.Presents() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_surface.Presents() == 1; }, TimeLimit(2000)));
     const QColor middle = m_surface.Image().pixelColor(120, 67);
     EXPECT_EQ(3,
               vxs::NearestVariant({static_cast<uint8_t>(middle.red()), static_cast<uint8_t>(middle.green()),
@@ -606,7 +606,7 @@ TEST_F(RendoTest, SurfacePicturesAreTheFrameScaledToTheSurfaceSize)
         ASSERT_TRUE(Vidra_Pause(m_port, 1));
         ASSERT_TRUE(Vidra_SetPlayPos(m_port, 0.3f));
         ASSERT_TRUE(Vidra_OneByOne(m_port));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Presents() == 1; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Presents() == 1; }, TimeLimit(2000)));
         ASSERT_TRUE(Vidra_Stop(m_port));
         ASSERT_TRUE(Vidra_CloseFile(m_port));
         VidraSurface_Unregister(token);
@@ -680,7 +680,7 @@ TEST_F(RendoTest, SnapshotOfTheShownFrameIsAJpegWithTheVariantPatch)
                 s_done = Vidra_ConvertToJpegFile(buffer, size, w, h, type, s_path.c_str()) ? 1 : -1;
         }));
     ASSERT_TRUE(Vidra_Play(m_port, nullptr));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s_done != 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s_done != 0; }, TimeLimit(2000)));
     ASSERT_EQ(1, s_done.load());
     QImage shot(QString::fromStdString(s_path));
     ASSERT_EQ(QSize(704, 576), shot.size());
@@ -705,8 +705,8 @@ TEST_F(RendoTest, SoundGoesToTheCountingSinkAtRealTimePace)
     // From the start again: the port reads ahead as soon as it is open, and what it read before the
     // sound was on (the first beep, when the opening is quick) is not heard.
     ASSERT_TRUE(Vidra_SetPlayPos(m_port, 0.0f));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return RendoControl_GetSoundCounters().beeps >= before.beeps + 2; }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_GetSoundCounters().beeps >= before.beeps + 2; },
+                                TimeLimit(4000)));
     const RendoSoundCounters after = RendoControl_GetSoundCounters();
     EXPECT_EQ(m_port, after.port);
     EXPECT_FALSE(after.system);
@@ -797,7 +797,7 @@ TEST_F(RendoTest, UnregisterWaitsForAPresentInFlightAndDropsLaterOnes)
     ASSERT_NE(0u, token);
     ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("fixture_2s.vxs").c_str()));
     ASSERT_TRUE(Vidra_Play(m_port, reinterpret_cast<void*>(token)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return slow.m_inPresent.load(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slow.m_inPresent.load(); }, TimeLimit(2000)));
     std::atomic<bool> bUnregistering{false};
     std::thread opener(
         [&]
@@ -847,7 +847,7 @@ TEST_F(RendoTest, ManyPortsShareAFewThreadsAndEachShowsItsFramesInOrder)
     std::atomic<int> ends{0};
     std::vector<int32_t> ports;
     ASSERT_NO_FATAL_FAILURE(PlayFilePorts(PORTS, &ends, record, &ports));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == PORTS; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == PORTS; }, TimeLimit(10000)));
     EXPECT_LT(ThreadCount() - threadsBefore, PORTS / 2);
     CloseFilePorts(ports);
     std::vector<int> all(50);
@@ -952,7 +952,7 @@ TEST_F(RendoTest, APortIsNotClosedFromItsOwnCallbackButMayBeFreedThere)
     ASSERT_TRUE(Vidra_SetFileEndCallback(m_port, &CountEnd, &ends));
     ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, closes));
     ASSERT_TRUE(Vidra_Play(m_port, nullptr));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, TimeLimit(3000)));
     EXPECT_EQ(0, s_closeResult.load());
     EXPECT_EQ(VIDRA_ERR_ORDER, s_closeError.load());
     EXPECT_EQ(50u, Counters().presented);
@@ -964,7 +964,7 @@ TEST_F(RendoTest, APortIsNotClosedFromItsOwnCallbackButMayBeFreedThere)
     ASSERT_TRUE(Vidra_OpenFile(freed, MediaPath("fixture_2s.vxs").c_str()));
     ASSERT_TRUE(Vidra_SetDisplayCallBack(freed, frees));
     ASSERT_TRUE(Vidra_Play(freed, nullptr));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_OpenPorts() == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_OpenPorts() == 1; }, TimeLimit(3000)));
     EXPECT_FALSE(Vidra_Play(freed, nullptr));
     // Frees of the frames shown so far come in.
     EXPECT_TRUE(SettlesWithin<int>([] { return s_freeCalls.load(); }, 50));

@@ -2,6 +2,7 @@
 #include "Public/CObserver.h"
 #include "Public/CObserverBridge.h"
 #include "support/ThreadTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -102,7 +103,8 @@ TEST_F(ObserverBridgeTest, DeliversEveryEventOnTheGuiThreadInOrder)
                          device.Notify((t + 1) * 1000 + i);
                  });
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return received.m_vecEvents.size() >= THREADS * NOTIFICATIONS; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.m_vecEvents.size() >= THREADS * NOTIFICATIONS; },
+                                TimeLimit(5000)));
     EXPECT_EQ(order.Events(), received.m_vecEvents);
     EXPECT_TRUE(received.m_bAllOnGuiThread);
 }
@@ -119,7 +121,7 @@ TEST_F(ObserverBridgeTest, QueuesAlsoOnTheGuiThread)
     device.Notify(1);
     device.Notify(2);
     EXPECT_TRUE(received.m_vecEvents.empty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return received.m_vecEvents.size() == 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.m_vecEvents.size() == 2; }, TimeLimit(5000)));
     EXPECT_EQ((std::vector<int>{1, 2}), received.m_vecEvents);
 }
 
@@ -135,7 +137,7 @@ TEST_F(ObserverBridgeTest, CarriesWhatTheReaderReads)
     bridge.Attach(&device);
     device.Notify(6);
     device.Notify(7);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return received.m_vecEvents.size() == 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.m_vecEvents.size() == 2; }, TimeLimit(5000)));
     EXPECT_EQ((std::vector<int>{10, 20}), received.m_vecEvents);
 }
 
@@ -160,7 +162,7 @@ TEST_F(ObserverBridgeTest, DestroyedWhileOtherThreadsNotify)
         int iDelivered = 0;
         QObject::connect(pBridge.get(), &CObserverBridge::SignalEvent, pBridge.get(),
                          [&iDelivered](int) { ++iDelivered; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return iDelivered > 0; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return iDelivered > 0; }, TimeLimit(5000)));
         CObserver* pGone = pBridge.get();
         pBridge.reset();
         EXPECT_FALSE(device.HasObserver(pGone));

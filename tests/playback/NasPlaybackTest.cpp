@@ -4,6 +4,7 @@
 #include "Playback/CNetworkDriveMapper.h"
 #include "Playback/CRemoteStream.h"
 #include "RemotePlaybackSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <basal/Basal.h>
 #include <mirsk/Mirsk.h>
@@ -78,7 +79,7 @@ TEST_F(NasPlaybackTest, NasFileIsReadThroughTheFirstFreeDrive)
     EXPECT_EQ(NAS_SHARE, share);
     EXPECT_NE(std::string::npos, LastCallArgs("MIRSK_GetStreamByTimeEx").find("path=Z:"));
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_PlayBackByTime"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stream.GetStreamPos() == 100; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stream.GetStreamPos() == 100; }, TimeLimit(5000)));
     EXPECT_GT(blocks.Data(), 0);
     stream.Stop();
     EXPECT_EQ(0, CNetworkDriveMapper::UseCount(std::string(NAS_HOST) + "/" + NAS_SHARE));
@@ -99,7 +100,7 @@ TEST_F(NasPlaybackTest, WithEveryDriveTakenTheDeviceServesTheFile)
     EXPECT_FALSE(stream.IsNASMapped());
     EXPECT_EQ(0, QuadrelSim::CountCalls("MIRSK_GetStreamByTimeEx"));
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_PlayBackByTime"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stream.GetStreamPos() == 100; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stream.GetStreamPos() == 100; }, TimeLimit(5000)));
     stream.Stop();
     for (char letter = 'D'; letter <= 'Z'; ++letter)
         MapCancelLocalTarget((std::string(1, letter) + ":").c_str(), 1);

@@ -150,7 +150,7 @@ TEST_F(PlaybackEventTest, ARelocationInsideTheShownStretchOfAnEventGoesToThatTim
     ASSERT_TRUE(engine.SetPlayChannels({1}, {first.Window()}, {"a"}, "entrance", {m_iStreamLSH}));
     ASSERT_TRUE(engine.StartPlay(start));
     CStreamPlayer& player = *engine.GetPlayer(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player.GetPlayTime() != -1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.GetPlayTime() != -1; }, TimeLimit(5000)));
     EXPECT_LE(player.GetPlayTime(), start - 25) << "a start shows the lead-in";
 
     const struct
@@ -164,7 +164,8 @@ TEST_F(PlaybackEventTest, ARelocationInsideTheShownStretchOfAnEventGoesToThatTim
         ASSERT_TRUE(engine.SetPlayTime(c.time));
         // The stream starts at the key frame before the time.
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return player.GetPlayTime() >= c.time - 2 && player.GetPlayTime() <= c.time + 2; }, 5000))
+            [&] { return player.GetPlayTime() >= c.time - 2 && player.GetPlayTime() <= c.time + 2; },
+            TimeLimit(5000)))
             << player.GetPlayTime() << " for " << c.time;
         EXPECT_EQ(start, player.GetCurrentFile()->GetRawStartTime());
     }
@@ -209,7 +210,7 @@ TEST_F(PlaybackEventTest, PaneRightsAreCheckedOnTheCamera)
 
     ASSERT_TRUE(users.Login("root", "pw"));
     ASSERT_TRUE(engine.StartPlay(start));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.GetPlayer(0)->IsPlaying(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.GetPlayer(0)->IsPlaying(); }, TimeLimit(5000)));
     ASSERT_TRUE(users.Login("operator", "pw"));
     EXPECT_FALSE(engine.Capture(0));
     EXPECT_EQ(MakeErrorCode64(3, 0, 401), engine.GetErrorCode());
@@ -218,7 +219,7 @@ TEST_F(PlaybackEventTest, PaneRightsAreCheckedOnTheCamera)
     EXPECT_FALSE(engine.SwitchChannel(0, 2, "b", m_iStreamLSH));
     EXPECT_EQ(MakeErrorCode64(3, 0, 401), engine.GetErrorCode());
     ASSERT_TRUE(users.Login("root", "pw"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.Capture(0); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.Capture(0); }, TimeLimit(5000)));
     engine.StopPlay();
 }
 

@@ -90,7 +90,7 @@ TEST_F(PlaybackRemoteTest, DrawHookIsCalledForEveryPictureShown)
     remote.RegisterDrawFun([](int32_t, QPainter*, void* user) { ++*static_cast<std::atomic<int>*>(user); },
                            &draws);
     ASSERT_TRUE(remote.StartPlayback(surface.Window(), m_iYesterday10 + 10));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return draws.load() > 2; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return draws.load() > 2; }, TimeLimit(10000)));
     remote.StopPlayback();
 }
 
@@ -133,7 +133,7 @@ TEST_F(PlaybackRemoteTest, SearchPlaysAndPassesThePlayersEventsOnWithTheirThread
     } log(remote, seen, mtx);
     ASSERT_TRUE(remote.StartPlayback(surface.Window(), m_iYesterday10 + 10));
     EXPECT_TRUE(remote.IsPlayerOpen());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() >= m_iYesterday10 + 9; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() >= m_iYesterday10 + 9; }, TimeLimit(5000)));
     {
         std::lock_guard<std::mutex> lock(mtx);
         ASSERT_FALSE(seen.empty());
@@ -201,12 +201,12 @@ TEST_F(PlaybackRemoteTest, CaptureNeedsRightThreeOnTheCamerasDevice)
     remote.SetStream(m_hStream);
     Search(remote);
     ASSERT_TRUE(remote.StartPlayback(surface.Window(), m_iYesterday10 + 10));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() != -1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() != -1; }, TimeLimit(5000)));
     ASSERT_TRUE(Users().Login("operator", "pw"));
     EXPECT_FALSE(remote.Capture());
     EXPECT_EQ(MakeErrorCode64(3, 0, 401), remote.GetErrorCode());
     ASSERT_TRUE(Users().Login("root", "pw"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.Capture(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.Capture(); }, TimeLimit(5000)));
     EXPECT_FALSE(remote.GetSnapshotPath().empty());
 }
 
@@ -220,7 +220,7 @@ TEST_F(PlaybackRemoteTest, LabelAtThePlayTimeGoesToTheDevice)
     EXPECT_EQ(nullptr, remote.AddRecordLabel("gate"));
     EXPECT_EQ(MakeErrorCode64(3, 0, CPlaybackRemote::CODE_LABEL_INSERT), remote.GetErrorCode());
     ASSERT_TRUE(remote.StartPlayback(surface.Window(), m_iYesterday10 + 10));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() != -1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() != -1; }, TimeLimit(5000)));
     const PlaybackFilePtr label = remote.AddRecordLabel("gate");
     ASSERT_NE(nullptr, label);
     EXPECT_EQ(CPlaybackFile::TYPE_DVR_LABEL, label->GetType());

@@ -10,6 +10,7 @@
 #include "RemotePlaybackSupport.h"
 #include "crash/CrashTestSupport.h"
 #include "media/MediaTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <sys/stat.h>
 
@@ -67,7 +68,8 @@ protected:
         CTaggedLog<CStreamDownloader> log(downloader);
         EXPECT_TRUE(downloader.SetParam(Param()));
         EXPECT_TRUE(downloader.DownloadByTime({DeviceFile(i64Start, i64End)}, i64Start, i64End));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, 15000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, TimeLimit(15000)));
         return downloader.GetFinishedPath();
     }
 
@@ -97,7 +99,8 @@ TEST_F(StreamDownloaderTest, OneFileOfAListBecomesANamedMp4WithThumbnailAndClipR
     const PlaybackFilePtr file = DeviceFile(m_iYesterday10, m_iYesterday10 + 4);
     ASSERT_TRUE(downloader.Download({file}, {}, {}));
     EXPECT_TRUE(downloader.IsDownloading());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, 15000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, TimeLimit(15000)));
     EXPECT_EQ((std::vector<int32_t>{5, 1, 6, 3}), log.Events());
     EXPECT_FALSE(downloader.IsDownloading());
     EXPECT_EQ(100, downloader.GetProgress());
@@ -132,7 +135,8 @@ TEST_F(StreamDownloaderTest, StalledSourceEndsOnAnExceptionKeepsThePartAndAResum
     CTaggedLog<CStreamDownloader> log(downloader);
     ASSERT_TRUE(downloader.SetParam(Param()));
     ASSERT_TRUE(downloader.DownloadByTime({file}, m_iYesterday10, m_iYesterday10 + 6));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_EXCEPTION); }, 15000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_EXCEPTION); }, TimeLimit(15000)));
     EXPECT_EQ(CStreamDownloader::EVENT_STARTED, log.Events().front());
     const int32_t partial = log.Values().back();
     ASSERT_NE(-1, partial) << "the part written so far is kept and entered";
@@ -151,7 +155,8 @@ TEST_F(StreamDownloaderTest, StalledSourceEndsOnAnExceptionKeepsThePartAndAResum
     QuadrelSim::StallPlayback(-1);
     log.Clear();
     ASSERT_TRUE(downloader.Download({file}, {0}, {partial}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, 15000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, TimeLimit(15000)));
     EXPECT_EQ((std::vector<int32_t>{5, 1, 6, 3}), log.Events());
     EXPECT_EQ(path, downloader.GetFinishedPath()) << "the same file, continued";
     EXPECT_GT(fs::file_size(path), partialSize);
@@ -181,7 +186,8 @@ TEST_F(StreamDownloaderTest, AResumeRowOutsideTheVideoFolderGetsANewFile)
     CTaggedLog<CStreamDownloader> log(downloader);
     ASSERT_TRUE(downloader.SetParam(Param()));
     ASSERT_TRUE(downloader.Download({DeviceFile(m_iYesterday10, m_iYesterday10 + 2)}, {0}, {row.LSH}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, 15000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, TimeLimit(15000)));
     EXPECT_NE(outside, downloader.GetFinishedPath());
     EXPECT_EQ(0u, downloader.GetFinishedPath().rfind(m_strVideo, 0));
     EXPECT_EQ(14u, fs::file_size(outside)) << "the file outside is left alone";
@@ -206,7 +212,8 @@ TEST_F(StreamDownloaderTest, TimeRangeTakesTheNVRFileOnlyWithThePreference)
         ASSERT_TRUE(downloader.SetParam(Param(nvrUser)));
         ASSERT_TRUE(downloader.DownloadByTime(files, m_iYesterday10 + 10, m_iYesterday10 + 12));
         EXPECT_EQ(priority == 1 ? 1 : 0, downloader.GetCurrentIndex());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, 15000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, TimeLimit(15000)));
         EXPECT_NE(std::string::npos,
                   LastCallArgs("QDR_PlayBackByTime")
                       .find("userId=" + std::to_string(priority == 1 ? nvrUser : m_hDevice->GetUserID())));
@@ -274,7 +281,7 @@ TEST_F(StreamDownloaderTest, ProgressNeverFallsBackAcrossTheFilesOfAList)
             last = now;
             return log.Has(CStreamDownloader::EVENT_ALL_DONE);
         },
-        15000));
+        TimeLimit(15000)));
     EXPECT_FALSE(fell);
     EXPECT_EQ(100, downloader.GetProgress());
     const std::vector<int32_t> events = log.Events();
@@ -338,8 +345,8 @@ TEST_F(StreamDownloaderTest, DownloadsOfOneCameraNeverShareOrReplaceAFile)
         std::set<std::string> finished;
         for (size_t i = 0; i < downloaders.size(); ++i)
         {
-            EXPECT_TRUE(
-                QTest::qWaitFor([&] { return logs[i]->Has(CStreamDownloader::EVENT_ALL_DONE); }, 15000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return logs[i]->Has(CStreamDownloader::EVENT_ALL_DONE); },
+                                        TimeLimit(15000)));
             EXPECT_FALSE(logs[i]->Has(CStreamDownloader::EVENT_EXCEPTION));
             const std::string path = downloaders[i]->GetFinishedPath();
             EXPECT_TRUE(finished.insert(path).second) << "one file for two downloads: " << path;
@@ -391,7 +398,7 @@ TEST_F(StreamDownloaderTest, ADownloadThatFillsTheDiskFailsAndLeavesNothing)
                     return log.Has(CStreamDownloader::EVENT_EXCEPTION) ||
                            log.Has(CStreamDownloader::EVENT_ALL_DONE);
                 },
-                15000));
+                TimeLimit(15000)));
         }
         EXPECT_TRUE(log.Has(CStreamDownloader::EVENT_EXCEPTION));
         EXPECT_FALSE(log.Has(CStreamDownloader::EVENT_ALL_DONE))
@@ -468,7 +475,8 @@ TEST_F(StreamDownloaderTest, LongNamesGiveFilesWhoseWholePathIsStored)
         CTaggedLog<CStreamDownloader> log(downloader);
         ASSERT_TRUE(downloader.SetParam(Param(-1, c.group, c.camera)));
         ASSERT_TRUE(downloader.Download({DeviceFile(m_iYesterday10, m_iYesterday10 + 2)}, {}, {}));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, 15000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, TimeLimit(15000)));
         const std::string path = downloader.GetFinishedPath();
         const CLIPFILE_DATA clip = downloader.GetFinishedClip();
         EXPECT_EQ(path, std::string(clip.FilePath)) << "the row keeps the whole path";

@@ -50,7 +50,7 @@ TEST_F(RemoteStreamTest, DeviceFileIsDeliveredToTheCallbackAndEveryStartStopsThe
     ASSERT_TRUE(stream.StartByTime(DeviceFile(m_iYesterday10, m_iYesterday10 + 2), user, 1));
     EXPECT_TRUE(stream.IsStarted());
     EXPECT_FALSE(stream.IsNASMapped());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stream.GetStreamPos() == 100; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stream.GetStreamPos() == 100; }, TimeLimit(5000)));
     {
         std::lock_guard<std::mutex> lock(blocks.mtx);
         EXPECT_EQ(1, blocks.heads);
@@ -75,7 +75,8 @@ TEST_F(RemoteStreamTest, FailingPositionQueryGives200)
     stream.SetDataCallback(&Blocks::Callback, &blocks);
     ASSERT_TRUE(
         stream.StartByTime(DeviceFile(m_iYesterday10, m_iYesterday10 + 60), m_hDevice->GetUserID(), 1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stream.GetStreamPos() == CRemoteStream::POS_FAILED; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return stream.GetStreamPos() == CRemoteStream::POS_FAILED; }, TimeLimit(5000)));
     stream.Stop();
 }
 
@@ -159,7 +160,7 @@ TEST_F(StreamPlayerTest, PlaysTheListFromTheTimeAcrossFilesToTheEnd)
                                  DeviceFile(m_iYesterday10 + 4, m_iYesterday10 + 6)}));
     ASSERT_TRUE(player.StartPlayback(m_iYesterday10 + 1));
     EXPECT_TRUE(player.IsPlaying());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player.GetPlayTime() >= m_iYesterday10 + 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.GetPlayTime() >= m_iYesterday10 + 1; }, TimeLimit(5000)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return log.Has(CStreamPlayer::EVENT_ALL_PLAYED); }, TimeLimit(15000)));
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(-1, player.GetPlayTime());
@@ -230,21 +231,21 @@ TEST_F(MixedPlayerTest, DeviceFirstWithoutPreferenceThenTheNVRPastTheDeviceFiles
     ASSERT_TRUE(player.SetPlaybackTime(At(10, 59, 57)));
     EXPECT_FALSE(player.IsPlayingNVR());
     // Frames of 10:45 may already be on the surface: wait for a picture and the time of the new position.
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return surface.Count() > 0 && player.GetPlayTime() >= At(10, 59, 56); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0 && player.GetPlayTime() >= At(10, 59, 56); },
+                                TimeLimit(5000)));
     ASSERT_GT(surface.Count(), 0u);
     EXPECT_EQ(0, surface.Variants().back()) << "the device's camera";
     EXPECT_LE(player.GetPlayTime(), At(11, 0, 0));
 
     // Past the device file's end the next position 11:00:01 lies only in the NVR file.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player.IsPlayingNVR(); }, 15000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player.GetPlayTime() >= At(11, 0, 1); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.IsPlayingNVR(); }, TimeLimit(15000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.GetPlayTime() >= At(11, 0, 1); }, TimeLimit(5000)));
     EXPECT_NE(std::string::npos, LastCallArgs("QDR_PlayBackByTime").find("channel=2"));
     const PlaybackFilePtr current = player.GetCurrentFile();
     ASSERT_NE(nullptr, current);
     EXPECT_EQ(CPlaybackFile::TYPE_NVR_CONTINUOUS, current->GetType());
     EXPECT_EQ(At(11, 0, 1), current->GetRawStartTime());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Variants().back() == 1; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Variants().back() == 1; }, TimeLimit(5000)))
         << "the NVR's picture is shown";
     // Its first picture is the frame of 11:00:01: the clip loops every 10 s at 25 frames a second.
     const std::vector<int> variants = surface.Variants();
@@ -266,7 +267,7 @@ TEST_F(MixedPlayerTest, PreferNVRTakesTheNVRWhereBothCoverTheTime)
     ASSERT_TRUE(player.StartPlayback(At(10, 45, 0)));
     EXPECT_TRUE(player.IsPlayingNVR());
     EXPECT_EQ(At(10, 45, 0), player.GetCurrentFile()->GetRawStartTime());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0; }, TimeLimit(5000)));
     EXPECT_EQ(1, surface.Variants().back());
     player.StopPlayback();
 
@@ -290,7 +291,7 @@ TEST_F(MixedPlayerTest, GapsAndTimesPastEveryFile)
     EXPECT_FALSE(player.IsPlayingNVR());
     // The switch's own event may come a moment after the switch: wait for it too.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return player.IsPlayingNVR() && log.Has(CStreamPlayer::EVENT_CONTINUED); }, 15000));
+        [&] { return player.IsPlayingNVR() && log.Has(CStreamPlayer::EVENT_CONTINUED); }, TimeLimit(15000)));
     EXPECT_EQ(At(10, 20, 0), player.GetCurrentFile()->GetRawStartTime());
 
     // A time after every file: the mixed player stops without an exception.

@@ -1,4 +1,5 @@
 #include "SmtpTestServer.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QFile>
 #include <QSslCertificate>
@@ -323,8 +324,9 @@ void SmtpTestServer::OnConnection()
 int SmtpTestServer::Serve(const std::function<int()>& send)
 {
     std::future<int> done = std::async(std::launch::async, send);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 40000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                        TimeLimit(40000)));
     return done.get();
 }
 

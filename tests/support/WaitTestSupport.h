@@ -2,6 +2,8 @@
 // Waits of widget tests that are not a wait for one result. Real time is never waited out (the layout
 // check refuses qWait, LetTimePass and every sleep in tests): each of these ends on a condition.
 
+#include "support/TimeLimitTestSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -12,7 +14,7 @@
 // returns as soon as it happens, so a fault fails at once and a pass costs the window.
 inline bool StaysFalseFor(const std::function<bool()>& fnHappened, int iMs)
 {
-    return !QTest::qWaitFor(fnHappened, iMs);
+    return !QTest::qWaitFor(fnHappened, TimeLimit(iMs));
 }
 
 // True once fnValue has kept one value for iQuietMs, within iLimitMs: what was under way (paints, frames
@@ -34,7 +36,7 @@ bool SettlesWithin(const std::function<Value()>& fnValue, int iQuietMs, int iLim
             }
             return since.elapsed() >= iQuietMs;
         },
-        iLimitMs);
+        TimeLimit(iLimitMs));
 }
 
 // Delivers what is queued now (queued signals, layout requests, updates), twice, so that what the first

@@ -12,6 +12,7 @@
 #include "Public/Table/ItemRoles.h"
 #include "Public/Video/CVideoSurface.h"
 #include "Shell/LogAttachment.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 #include "ui_business/OperationRows.h"
 #include "ui_players/LiveWorldFixture.h"
@@ -126,7 +127,7 @@ TEST_F(AlarmPreviewWnd, ShowsTheAlarmCameraAndStepsBetweenAlarms)
     EXPECT_EQ(QSize(453, 460), pWnd->size());
     EXPECT_TRUE(pWnd->IsPreviewing());
     EXPECT_EQ(m_cameras[0], pWnd->BoundStream());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWnd->Surface()->CurrentImage().isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWnd->Surface()->CurrentImage().isNull(); }, TimeLimit(5000)));
     EXPECT_EQ("Gate", pWnd->AddressLabel()->text());
     EXPECT_EQ("Motion detection alarm", pWnd->TypeLabel()->text());
     EXPECT_FALSE(PreEnabled(pWnd));
@@ -167,7 +168,7 @@ TEST_F(AlarmPreviewWnd, ShowsTheAlarmCameraAndStepsBetweenAlarms)
     pWnd->ExitButton()->click();
     EXPECT_FALSE(pWnd->IsPreviewing());
     EXPECT_EQ(nullptr, CAlarmPreviewWnd::Find(m_panel.get())) << "a closed window is not re-targeted";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pClosing.isNull(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pClosing.isNull(); }, TimeLimit(5000)));
     EXPECT_EQ(Entry("Stop Preview", m_cameras[0]), PreviewEntries().last());
 }
 
@@ -300,7 +301,7 @@ TEST_F(AlarmPreviewWnd, ACameraAlreadyShownElsewhereShowsInBoth)
     Vexmira::CPreviewStream tilePreview;
     tilePreview.SetStream(m_cameras[0]);
     ASSERT_TRUE(tilePreview.StartPreview(tile.WindowHandle()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tile.CurrentImage().isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tile.CurrentImage().isNull(); }, TimeLimit(5000)));
 
     for (const char* pszFunction : {"QDR_MakeKeyFrame", "QDR_MakeKeyFrameSub"})
     {
@@ -312,9 +313,9 @@ TEST_F(AlarmPreviewWnd, ACameraAlreadyShownElsewhereShowsInBoth)
     CAlarmPreviewWnd* pWnd = Open(m_table.Add(ChannelLSH(m_cameras[0])));
     QuadrelSim::ClearFaults();
     EXPECT_TRUE(pWnd->IsPreviewing());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWnd->Surface()->CurrentImage().isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWnd->Surface()->CurrentImage().isNull(); }, TimeLimit(5000)));
     tile.Clear();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tile.CurrentImage().isNull(); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tile.CurrentImage().isNull(); }, TimeLimit(5000)))
         << "the tile keeps running";
     tilePreview.StopPreview();
 }

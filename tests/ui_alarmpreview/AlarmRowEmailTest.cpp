@@ -6,6 +6,7 @@
 #include "Public/CWarningDlg.h"
 #include "mail/MailTestFixture.h"
 #include "support/MailParse.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 
 #include <QTest>
@@ -56,7 +57,7 @@ protected:
     // Waits for the worker while this thread serves SMTP, then for the notice it posted.
     static void Finish(QFuture<void> done)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 40000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, TimeLimit(40000)));
         QCoreApplication::processEvents();
     }
 
@@ -84,8 +85,8 @@ TEST_F(AlarmRowEmail, TheServerReceivesTheSubjectAndTheTenTexts)
     Finish(g_SendAlarmRowEmail(m_cells, &panel));
 
     EXPECT_TRUE(s_asked.text.isEmpty()) << "configured: nothing is asked";
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return CNoticeWatch::Shown() == QStringLiteral("Email send successful."); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return CNoticeWatch::Shown() == QStringLiteral("Email send successful."); }, TimeLimit(5000)));
     ASSERT_EQ(1, server.Connections());
     const ParsedMail mail = ParseMail(server.Sessions().front().message);
     EXPECT_EQ(QStringLiteral("Alarm"), mail.subject);
@@ -105,8 +106,8 @@ TEST_F(AlarmRowEmail, WithoutRight200OnlyTheNoticeAndNoConnection)
     ASSERT_NO_FATAL_FAILURE(SignInWithoutMailRight());
 
     Finish(g_SendAlarmRowEmail(m_cells, nullptr));
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return CNoticeWatch::Shown() == QStringLiteral("No email privilege."); }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return CNoticeWatch::Shown() == QStringLiteral("No email privilege."); },
+                                TimeLimit(5000)));
     EXPECT_EQ(QStringList{"No email privilege."}, m_watch->Rows());
     EXPECT_EQ(0, server.Connections());
     EXPECT_TRUE(s_asked.text.isEmpty());

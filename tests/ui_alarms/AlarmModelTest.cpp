@@ -8,6 +8,7 @@
 #include "Public/CSoundPlayer.h"
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -49,13 +50,13 @@ protected:
         const qint64 i64Built = m_pModel->BuiltRows() + static_cast<qint64>(alarms.size());
         for (const AlarmInfoPtr& pAlarm : alarms)
             m_pModel->OnAlarm(pAlarm.get());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_pModel->BuiltRows() == i64Built; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_pModel->BuiltRows() == i64Built; }, TimeLimit(5000)));
     }
     void End(const AlarmInfoPtr& pAlarm)
     {
         const qint64 i64Built = m_pModel->BuiltRows() + 1;
         m_pModel->OnAlarmEnd(pAlarm.get());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_pModel->BuiltRows() == i64Built; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_pModel->BuiltRows() == i64Built; }, TimeLimit(5000)));
     }
     QString Cell(int iRow, int iColumn) const { return m_pModel->index(iRow, iColumn).data().toString(); }
     QVariant Data(int iRow, int iColumn, int iRole) const
@@ -205,7 +206,7 @@ TEST_F(AlarmModel, ABurstFromFourThreadsGoesInAsFewBlocksInArrivalOrder)
             });
     for (std::thread& thread : threads)
         thread.join();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_pModel->BuiltRows() == 2000; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_pModel->BuiltRows() == 2000; }, TimeLimit(5000)));
     // Blocks of at most 128 rows, each announced once.
     EXPECT_EQ(inserted.count(), (2000 + CAlarmModel::MaxBlockRows - 1) / CAlarmModel::MaxBlockRows);
     for (const QList<QVariant>& block : inserted)

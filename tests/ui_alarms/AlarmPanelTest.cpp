@@ -14,6 +14,7 @@
 #include "Public/Table/CTableView.h"
 #include "Public/Table/ItemRoles.h"
 #include "WalluxBridge/CWalluxBridge.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -76,7 +77,7 @@ protected:
     QCheckBox* Box(const char* pszName) const { return Child<QCheckBox>(pszName); }
     bool WaitRows(int iRows) const
     {
-        return QTest::qWaitFor([&] { return Model()->rowCount() == iRows; }, 5000);
+        return QTest::qWaitFor([&] { return Model()->rowCount() == iRows; }, TimeLimit(5000));
     }
     std::set<QString> ShownKeys() const
     {
@@ -151,7 +152,8 @@ TEST_F(AlarmPanel, ANotationTypedOnTheStartRowReachesTheEndRowAndTheAlarmLogAfte
     ExecuteSQL("DELETE FROM TLog_Alarm;");
     Center()->ProcessAlarm({Motion(2)});
     ASSERT_TRUE(WaitRows(1));
-    EXPECT_TRUE(QTest::qWaitFor([] { return CountRows("SELECT COUNT(*) FROM TLog_Alarm;") == 1; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return CountRows("SELECT COUNT(*) FROM TLog_Alarm;") == 1; }, TimeLimit(5000)));
     // Logged while root was signed in, noted by another user.
     ASSERT_TRUE(Users()->Login("keeper", "pw"));
 
@@ -166,7 +168,7 @@ TEST_F(AlarmPanel, ANotationTypedOnTheStartRowReachesTheEndRowAndTheAlarmLogAfte
     QTest::keyClick(pEditor, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return CountRows("SELECT COUNT(*) FROM TLog_Alarm WHERE Comment = 'door ''checked''';") == 1; },
-        5000));
+        TimeLimit(5000)));
 
     // The start row goes with the clear; the end row that follows takes the notation.
     s_iAnswer = 1;
@@ -175,7 +177,7 @@ TEST_F(AlarmPanel, ANotationTypedOnTheStartRowReachesTheEndRowAndTheAlarmLogAfte
     EXPECT_TRUE(QTest::qWaitFor(
         [this]
         { return Model()->index(0, CAlarmModel::ColumnNotation).data().toString() == "door 'checked'"; },
-        2000));
+        TimeLimit(2000)));
     EXPECT_TRUE(Model()->index(0, CAlarmModel::ColumnContent).data().toString().endsWith(" Stop"));
     Alarms()->RemoveAlarmListener(&appLog);
 }
@@ -190,7 +192,8 @@ TEST_F(AlarmPanel, MailAsksForTheRightAndForSettingsBeforeSending)
     ASSERT_TRUE(Users()->Login("keeper", "pw"));
     emit m_pPanel->GetView()->ClickedBtn(mail);
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "No email privilege."; }, 2000));
+        [] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "No email privilege."; },
+        TimeLimit(2000)));
     EXPECT_TRUE(s_lstBoxes.isEmpty());
 
     ASSERT_TRUE(Users()->Login("root", "pw"));
@@ -220,7 +223,7 @@ TEST_F(AlarmPanel, TheTvWallColumnShowsWithTheLibraryAndNeedsItsRight)
     emit m_pPanel->GetView()->ClickedBtn(wall);
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "No TV wall operate privilege."; },
-        2000));
+        TimeLimit(2000)));
     EXPECT_EQ("", calls());
 
     ASSERT_TRUE(Users()->Login("root", "pw"));
@@ -277,7 +280,8 @@ TEST_F(AlarmPanel, AutomaticPreviewOpensOneWindowOnTheOldestAlarmAndAClickRetarg
     m_pPanel->OnAutoPreviewBtnClicked();
     Model()->OnAlarm(Motion(1).get());
     ASSERT_TRUE(WaitRows(1));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return CAlarmPreviewWnd::Find(m_pPanel.get()) != nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return CAlarmPreviewWnd::Find(m_pPanel.get()) != nullptr; },
+                                TimeLimit(2000)));
     CAlarmPreviewWnd* pPreview = CAlarmPreviewWnd::Find(m_pPanel.get());
     ASSERT_NE(pPreview, nullptr);
     EXPECT_EQ(pPreview->CurrentAlarm(), 1u);
@@ -341,7 +345,7 @@ TEST_F(AlarmPanelNewOperator, TheChosenAlarmStaysChosenAndReadable)
     Model()->OnAlarm(Motion(1).get());
     Model()->OnAlarm(Motion(2).get());
     // Rows of earlier tests' alarms may still come in: at least these two.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Model()->rowCount() >= iBefore + 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Model()->rowCount() >= iBefore + 2; }, TimeLimit(5000)));
     CTableView* pView = m_pPanel->GetView();
     ASSERT_TRUE(pView->isVisible());
     pView->selectionModel()->select(pView->model()->index(1, 0),
@@ -353,7 +357,7 @@ TEST_F(AlarmPanelNewOperator, TheChosenAlarmStaysChosenAndReadable)
 
     const int iChosenFrom = Model()->rowCount();
     Model()->OnAlarm(Motion(3).get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Model()->rowCount() > iChosenFrom; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Model()->rowCount() > iChosenFrom; }, TimeLimit(5000)));
     QCoreApplication::processEvents();
     const QModelIndexList chosen = pView->selectionModel()->selectedRows(CAlarmModel::ColumnContent);
     ASSERT_EQ(chosen.size(), 1);
@@ -384,14 +388,14 @@ TEST_F(AlarmPanelNewOperator, TheBarSaysHowToArmWhileNothingIsArmed)
     auto* pLine = Child<QLabel>("m_pInformationLabel");
     const auto hint = [pLine] { return pLine->text().contains("Tools > Device Setalarm"); };
     ASSERT_FALSE(Alarms()->IsAnythingArmed());
-    EXPECT_TRUE(QTest::qWaitFor(hint, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(hint, TimeLimit(5000)));
     ASSERT_FALSE(Alarms()->ArmDevice(m_hDVR).IsEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([pLine] { return pLine->text().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([pLine] { return pLine->text().isEmpty(); }, TimeLimit(5000)));
     Model()->OnAlarm(Motion(1).get());
     ASSERT_TRUE(WaitRows(1));
     EXPECT_TRUE(pLine->text().startsWith("Motion detection alarm")) << pLine->text().toStdString();
     ASSERT_TRUE(Alarms()->DisarmDevice(m_hDVR));
-    EXPECT_TRUE(QTest::qWaitFor(hint, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(hint, TimeLimit(5000)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Public/CEventModel.h"
 #include "SyncTimeMgr/CSyncTimeMgr.h"
 #include "support/LocalTimeTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -72,7 +73,7 @@ TEST_F(EventListModel, TwoSyncedDevicesGiveTwoRowsAndTwoLogEntriesAndTheOldestRo
     ExecuteSQL("DELETE FROM TLog_Operation;");
 
     PassOn(10);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Text(0).contains("gone"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Text(0).contains("gone"); }, TimeLimit(5000)));
     EXPECT_EQ(m_pModel->rowCount(), CEventModel::MaxRows);
     EXPECT_EQ(Text(0), "Device gone synchronize time failed.");
     QStringList lstSynced{Text(1), Text(2)};
@@ -82,7 +83,8 @@ TEST_F(EventListModel, TwoSyncedDevicesGiveTwoRowsAndTwoLogEntriesAndTheOldestRo
     // The two oldest rows made room for the three.
     EXPECT_EQ(Text(CEventModel::MaxRows - 1), "old 2");
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return CountRows("SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 500;") == 2; }, 5000));
+        [] { return CountRows("SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 500;") == 2; },
+        TimeLimit(5000)));
     EXPECT_EQ(CountRows("SELECT COUNT(*) FROM TLog_Operation;"), 2);
 }
 
@@ -91,7 +93,7 @@ TEST_F(EventListModel, AnArmingFailureOnAnotherThreadBecomesARowOnTheGuiThread)
     std::thread(
         [] { Alarms()->NotifyMessage("Failed to setup alarm, device name: <b>DVR</b>,\nerror code: 7."); })
         .join();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_pModel->rowCount() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_pModel->rowCount() == 1; }, TimeLimit(2000)));
     EXPECT_EQ(Text(0), "Failed to setup alarm, device name: <b>DVR</b>, error code: 7.");
     EXPECT_EQ(m_pModel->thread(), QThread::currentThread());
     // The tip shows the text as it stands, markup and line break included.

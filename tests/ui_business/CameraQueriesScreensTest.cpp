@@ -4,6 +4,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/StreamQueries.h"
 #include "Public/CInformationDlg.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -85,7 +86,7 @@ TEST(CameraQueriesScreens, NoticeFollowsItsWidgetsScreenOrFallsBackToTheFirst)
             const CInformationDlg* pNow = CInformationDlg::Current();
             return pNow != nullptr && pNow->isVisible() && pNow->ShownText() == "page gone";
         },
-        2000));
+        TimeLimit(2000)));
     ASSERT_NE(nullptr, CInformationDlg::Current());
     const QRect first = QGuiApplication::screens().at(0)->availableGeometry();
     EXPECT_TRUE(first.contains(CInformationDlg::Current()->frameGeometry().center()))

@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "Public/CEventModel.h"
 #include "Public/CInformationDlg.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -125,7 +126,7 @@ TEST_F(NoticeService, AWorkersNoticeWaitsForTheGuiThreadAndTheGuiThreadsIsShownA
     std::thread worker([] { Notices()->ShowInformation("from a worker", nullptr); });
     worker.join();
     EXPECT_FALSE(Shown("from a worker")) << "nothing is shown before the event loop runs";
-    EXPECT_TRUE(QTest::qWaitFor([] { return Shown("from a worker"); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return Shown("from a worker"); }, TimeLimit(2000)));
 
     Notices()->ShowInformation("from the GUI thread", nullptr);
     EXPECT_TRUE(Shown("from the GUI thread")) << "shown before the call returned";
@@ -158,7 +159,7 @@ TEST_F(NoticeService, SnapshotNoticeAndHiding)
             const CInformationDlg* pNow = CInformationDlg::Current();
             return pNow == nullptr || !pNow->isVisible();
         },
-        2000));
+        TimeLimit(2000)));
 }
 
 TEST_F(NoticeService, ErrorInformationPutsBlanksOnlyAfterGivenTexts)
@@ -195,7 +196,7 @@ TEST_F(NoticeService, AParentDeletedWhileTheNoticeWaitsLeavesANoticeWithoutParen
     std::thread worker([pPage] { Notices()->ShowInformation("page gone", pPage); });
     worker.join();
     delete pPage;
-    EXPECT_TRUE(QTest::qWaitFor([] { return Shown("page gone"); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return Shown("page gone"); }, TimeLimit(2000)));
     ASSERT_NE(nullptr, CInformationDlg::Current());
     EXPECT_EQ(nullptr, CInformationDlg::Current()->parentWidget());
 }
@@ -223,7 +224,7 @@ TEST_F(NoticeService, MessageBoxFromAWorkerIsShownByTheGuiThread)
                                             });
                            pPoll->start(10);
                        });
-    EXPECT_TRUE(QTest::qWaitFor([&strSeen] { return !strSeen.isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&strSeen] { return !strSeen.isEmpty(); }, TimeLimit(3000)));
     EXPECT_TRUE(strSeen.contains("Text of box")) << strSeen.toStdString();
     EXPECT_TRUE(Rows().isEmpty()) << "a message box is no event-list entry";
 }
@@ -251,7 +252,8 @@ TEST_F(NoticeService, NoticesFromEightThreads)
             });
     for (std::thread& thread : threads)
         thread.join();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Rows().size() == kThreads * kEach; }, 5000)) << Rows().size();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Rows().size() == kThreads * kEach; }, TimeLimit(5000)))
+        << Rows().size();
     QCoreApplication::processEvents();
     EXPECT_TRUE(Notices()->LastNotice().startsWith("thread ")) << Notices()->LastNotice().toStdString();
     // Each thread's rows keep their order: newest first.

@@ -9,6 +9,7 @@
 #include "Playback/CPlaybackRemote.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "playback/RemotePlaybackSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <basal/BasalControl.h>
 
@@ -265,10 +266,11 @@ TEST_F(PreviewActions, ASnapshotOfThePlaybackIsLoggedWithItsFile)
     CPictureSurface surface;
     const int64_t i64Time = m_iYesterday10 + 10;
     ASSERT_TRUE(g_StartRemotePlayback(&remote, surface.Window(), Low(i64Time), High(i64Time), nullptr));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() != -1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return remote.GetPlayTime() != -1; }, TimeLimit(5000)));
     Basal::SetPathSpace(m_strAppDir + "/Capture", 100 * 1024 * MiB, 600 * MiB);
     QString strPath;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g_RemotePlaybackSnapshot(&remote, strPath, nullptr); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g_RemotePlaybackSnapshot(&remote, strPath, nullptr); },
+                                TimeLimit(5000)));
     EXPECT_FALSE(strPath.isEmpty());
     EXPECT_EQ(QString::fromStdString(remote.GetSnapshotPath()), strPath);
     EXPECT_TRUE(QFile::exists(strPath));

@@ -44,7 +44,7 @@ protected:
     // Waits for the worker while this thread serves SMTP, then for the notice it posted.
     static void Finish(QFuture<void> done)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 40000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, TimeLimit(40000)));
         QCoreApplication::processEvents();
     }
 
@@ -75,8 +75,8 @@ TEST_F(SnapshotEmail, SentShowsAPopUpOnlyAndLogs1600)
                                {Picture("a.jpg"), Picture(QString::fromUtf8("\xe5\xa4\xa7\xe9\x97\xa8.jpg"))},
                                &page));
 
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return CNoticeWatch::Shown() == QStringLiteral("Email send successful."); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return CNoticeWatch::Shown() == QStringLiteral("Email send successful."); }, TimeLimit(5000)));
     EXPECT_TRUE(m_watch.Rows().isEmpty());
     ASSERT_EQ(1, server.Connections());
     const ParsedMail mail = ParseMail(server.Sessions().front().message);
@@ -132,7 +132,8 @@ TEST_F(SnapshotEmail, EachFailedStepIsNoticedEnteredAndLogged1601)
         Finish(
             g_SendSnapshotEmail(QStringLiteral("Snapshot"), QStringLiteral("Picture"), {picture}, nullptr));
 
-        EXPECT_TRUE(QTest::qWaitFor([&] { return CNoticeWatch::Shown().contains(QLatin1String(c.text)); }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return CNoticeWatch::Shown().contains(QLatin1String(c.text)); },
+                                    TimeLimit(5000)))
             << CNoticeWatch::Shown().toStdString();
         const QStringList rows = m_watch.Rows();
         ASSERT_EQ(1, rows.size());
@@ -160,8 +161,8 @@ TEST_F(SnapshotEmail, WithoutRight200OnlyTheNotice)
     QFuture<void> done = g_SendSnapshotEmail(QStringLiteral("Snapshot"), QStringLiteral("Picture"),
                                              {Picture("a.jpg")}, nullptr);
     EXPECT_TRUE(done.isFinished());
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return CNoticeWatch::Shown() == QStringLiteral("No email privilege."); }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return CNoticeWatch::Shown() == QStringLiteral("No email privilege."); },
+                                TimeLimit(5000)));
     EXPECT_TRUE(StaysFalseFor([&server] { return server.Connections() != 0; }, 100));
     EXPECT_TRUE(OperationRows().empty());
 
@@ -191,10 +192,11 @@ TEST_F(SnapshotEmail, TheGuiThreadRunsWhileTheServerIsSilentAndAGoneParentIsNoFa
     EXPECT_FALSE(done.isFinished());
     delete pPage;
     // The GUI thread goes on: the silent server takes its connection meanwhile.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.Connections() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.Connections() == 1; }, TimeLimit(5000)));
     Finish(done);
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return CNoticeWatch::Shown().contains(QLatin1String("did not answer in time.")); }));
+        [] { return CNoticeWatch::Shown().contains(QLatin1String("did not answer in time.")); },
+        TimeLimit(5000)));
     EXPECT_EQ(1u, OperationRows().size());
 }
 
@@ -210,7 +212,7 @@ TEST_F(SnapshotEmail, AMessageWithoutItsAnswerIsNotKnownRatherThanFailed)
     Postrel::SetReplyTimeouts(500, 1000);
     Finish(g_SendSnapshotEmail(QStringLiteral("Snapshot"), QStringLiteral("Picture"), {Picture("a.jpg")},
                                nullptr));
-    EXPECT_TRUE(QTest::qWaitFor([] { return CNoticeWatch::Shown() == MailNotKnownText(); }))
+    EXPECT_TRUE(QTest::qWaitFor([] { return CNoticeWatch::Shown() == MailNotKnownText(); }, TimeLimit(5000)))
         << CNoticeWatch::Shown().toStdString();
     EXPECT_TRUE(CNoticeWatch::Shown().contains(
         QLatin1String("not known (the server did not answer after the message)")));

@@ -3,6 +3,7 @@
 #include "CalendarTestSupport.h"
 #include "Public/Calendar/CCalendarDateEntry.h"
 #include "Public/Calendar/CCalendarTextNavigator.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -197,7 +198,8 @@ TEST_F(CTypedDateTest, AcceptDelayCommitsTheTypedDate)
     EXPECT_EQ(1500, m_calendar.GetDateEditAcceptDelay());
     QTest::keyClick(m_calendar.View(), Qt::Key_9);
     EXPECT_EQ(QDate(2014, 5, 7), m_calendar.GetSelectedDate());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_calendar.GetSelectedDate() == QDate(2014, 5, 9); }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_calendar.GetSelectedDate() == QDate(2014, 5, 9); },
+                                TimeLimit(4000)));
     EXPECT_EQ(nullptr, Navigator()->DateFrame());
 }
 

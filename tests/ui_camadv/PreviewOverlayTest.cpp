@@ -4,6 +4,7 @@
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/Video/CVideoSurface.h"
 #include "StreamConfigPreviewThread/StreamConfigPreviewThread.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QDateTime>
@@ -65,7 +66,7 @@ TEST_F(PreviewOverlayTest, ThreeQuickCameraChangesStartOnlyTheLast)
     QSignalSpy failed(&wnd, &Wnd::SingalPreviewFailed);
     for (const auto& hStream : cameras)
         ASSERT_TRUE(wnd.StartPreview(hStream));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(cameras[2], wnd.Preview()->GetStream());
     EXPECT_EQ(1, wnd.PreviewThread()->StartsRun()) << "the earlier two were never started";
     EXPECT_EQ(0, failed.count());
@@ -73,10 +74,10 @@ TEST_F(PreviewOverlayTest, ThreeQuickCameraChangesStartOnlyTheLast)
     // A stop, then a start of the first: the stop is seen, the new camera runs.
     QSignalSpy stopped(&wnd, &Wnd::SignalPreviewStopped);
     wnd.StopPreview();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 1; }, TimeLimit(5000)));
     EXPECT_FALSE(wnd.IsReady());
     wnd.StartPreview(cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(cameras[0], wnd.Preview()->GetStream());
     wnd.Release();
     EXPECT_FALSE(wnd.IsReady());
@@ -90,13 +91,14 @@ TEST_F(PreviewOverlayTest, TheHookPaintsTheAreasIntoTheVideoWhileGesturesGoOn)
     wnd.show();
     QSignalSpy started(&wnd, &Wnd::SingalPreviewStarted);
     wnd.StartPreview(cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() == 1; }, TimeLimit(5000)));
     wnd.SetDrawType(Wnd::DRAW_MOTION);
     wnd.SetDrawEnabled(true);
     wnd.SetArea(0, Edges(16, 16, 80, 48));
 
     // The grid line at x 32 inside the area is drawn into the picture itself.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return IsRed(wnd.Surface()->CurrentImage(), 32, 30); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return IsRed(wnd.Surface()->CurrentImage(), 32, 30); }, TimeLimit(5000)));
 
     // Gestures while the drawing thread reads: every edit is a new snapshot, never a half-written one.
     for (int i = 0; i < 40; ++i)
@@ -106,7 +108,8 @@ TEST_F(PreviewOverlayTest, TheHookPaintsTheAreasIntoTheVideoWhileGesturesGoOn)
         QCoreApplication::processEvents();
     }
     wnd.SetArea(1, Edges(160, 160, 224, 224));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return IsRed(wnd.Surface()->CurrentImage(), 176, 200); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return IsRed(wnd.Surface()->CurrentImage(), 176, 200); }, TimeLimit(5000)));
     const auto pOverlay = wnd.CurrentOverlay();
     EXPECT_EQ(Edges(160, 160, 224, 224), pOverlay->areas[1]);
     EXPECT_EQ(Wnd::DRAW_MOTION, pOverlay->iMode);

@@ -6,6 +6,7 @@
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 
 namespace
 {
@@ -74,7 +75,7 @@ void EditWeek(QComboBox* pBox, const ScheduleWeek& week)
 
 void WaitForPreview(CStreamConfig& page)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, TimeLimit(5000)));
 }
 
 std::vector<RoundTripRow> ScheduleRows()

@@ -13,6 +13,7 @@
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 
 namespace
 {
@@ -311,7 +312,7 @@ TEST_F(DetectionOutputs, LeavingAChangedDetectionPageAsksByItsName)
     {
         SCOPED_TRACE(c.pszButton);
         auto pPage = Open(c.pszButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pPage->PreviewWnd()->IsReady(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pPage->PreviewWnd()->IsReady(); }, TimeLimit(5000)));
         auto* pBox = pPage->findChild<QCheckBox*>(c.pszBox);
         ASSERT_NE(pBox, nullptr);
         const bool bWas = pBox->isChecked();

@@ -12,6 +12,7 @@
 #include "Public/Model/CModelMgr.h"
 #include "Public/Table/CTableView.h"
 #include "support/ModalTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <quadrel/SimControl.h>
@@ -56,7 +57,7 @@ void WaitForPicture(CStreamConfig& page)
 {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return page.PreviewWnd()->IsReady() && PageForm(page).m_pSlider_Brightness->value() == 6; },
-        5000));
+        TimeLimit(5000)));
 }
 
 void MoveSlider(CSlider* pSlider, int iValue)
@@ -111,7 +112,7 @@ std::vector<RoundTripRow> QualityRows()
         QuadrelSim::InjectFault(fault);
         CQuestionAnswerer answerer;
         SaveQuality(page);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, TimeLimit(5000)));
         EXPECT_TRUE(answerer.Asked().front().startsWith("Save failed! Failed Camera:"));
         QuadrelSim::ClearFaults();
     };
@@ -144,7 +145,7 @@ std::vector<RoundTripRow> QualityRows()
                     return CBusinessInterfaceMgr::Instance()->LastNotice() ==
                            "Set access camera info succeed.";
                 },
-                5000));
+                TimeLimit(5000)));
             EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetAccessCameraInfo") -
                           QuadrelSim::CountCalls("QDR_CloseLongCfgHandle"),
                       1);
@@ -207,12 +208,14 @@ std::vector<RoundTripRow> PictureRows()
     {
         Ui::CStreamConfigClass& ui = PageForm(page);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return page.PreviewWnd()->IsReady() && ui.m_pSlider_Sharpness->value() == 30; }, 5000));
+            [&] { return page.PreviewWnd()->IsReady() && ui.m_pSlider_Sharpness->value() == 30; },
+            TimeLimit(5000)));
         MoveSlider(ui.m_pSlider_Hue, 7);
         ASSERT_TRUE(ui.m_pbtnPictureDefault->isVisibleTo(&page));
         QTest::mouseClick(ui.m_pbtnPictureDefault, Qt::LeftButton);
         // Moves inside the send interval go out together when it ends.
-        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_RemoteControl") == 3; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_RemoteControl") == 3; },
+                                    TimeLimit(5000)));
         EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 1) << "the mode's defaults asked once";
         EXPECT_EQ(ui.m_pSlider_Hue->value(), 6);
         EXPECT_EQ(ui.m_pSlider_Sharpness->value(), 50);

@@ -6,6 +6,7 @@
 #include "Pages/Config/ui_CStreamConfigClass.h"
 #include "Public/CSlider.h"
 #include "Public/Model/CModelMgr.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/OperationRows.h"
 #include "ui_devices/DevicesTestFixture.h"
 #include "ui_players/LiveWorldFixture.h"
@@ -62,8 +63,8 @@ TEST_F(PicturePageTest, SlidersSendWhileTheVideoRunsAndReleasesAreLoggedOncePerC
 
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && page.PictureValues()[3] == 7; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && page.PictureValues()[3] == 7; },
+                                TimeLimit(5000)));
     EXPECT_EQ(ui.m_pSlider_Brightness->value(), 3);
     EXPECT_EQ(ui.m_pSlider_Hue->value(), 7);
     EXPECT_FALSE(ui.m_pSlider_Brightness->isHidden());
@@ -87,7 +88,7 @@ TEST_F(PicturePageTest, SlidersSendWhileTheVideoRunsAndReleasesAreLoggedOncePerC
     EXPECT_EQ(ui.m_pSlider_Hue->value(), 6);
     page.CanClose();
     // The preview's worker carries the stop out.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.PreviewWnd()->IsReady(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.PreviewWnd()->IsReady(); }, TimeLimit(5000)));
 }
 
 TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)
@@ -103,7 +104,8 @@ TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)
     QSignalSpy started(page.PreviewWnd(), &CStreamPreviewWnd::SingalPreviewStarted);
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && started.count() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && started.count() > 0; },
+                                TimeLimit(5000)));
     Ui::CStreamConfigClass& ui = *page.Form();
     ASSERT_EQ(ui.m_pSlider_Brightness->value(), 6) << "the camera's values are loaded";
     QuadrelSim::ClearJournal();
@@ -182,7 +184,7 @@ TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
     page.show();
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, TimeLimit(5000)));
     Ui::CStreamConfigClass& ui = *page.Form();
     QStringList lstModes;
     for (int i = 0; i < ui.m_pVideoEffectModeCmb->count(); ++i)
@@ -244,7 +246,7 @@ TEST_F(PicturePageTest, DefaultTakesTheDefaultsOfTheModeTheCameraLoadedIn)
     page.show();
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, TimeLimit(5000)));
     Ui::CStreamConfigClass& ui = *page.Form();
     ASSERT_EQ(ui.m_pVideoEffectModeCmb->currentData().toInt(), 1);
     page.OnBtnPictureDefault();

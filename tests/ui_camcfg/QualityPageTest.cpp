@@ -7,6 +7,7 @@
 #include "Public/CRankButton.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/OperationRows.h"
 #include "ui_devices/DevicesTestFixture.h"
 #include "ui_players/LiveWorldFixture.h"
@@ -183,7 +184,7 @@ TEST_F(QualityPageTest, CopyTargetsAreWrittenAfterTheCameraAndAFailingOneIsNamed
     {
         CQuestionAnswerer answerer;
         QTest::mouseClick(ui.m_pbtnQalitySave, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, TimeLimit(5000)));
         lstAsked = answerer.Asked();
     }
     ASSERT_EQ(lstAsked.size(), 1);
@@ -218,7 +219,7 @@ TEST_F(QualityPageTest, TheInterfaceTypeOfType205GoesOutOnItsOwnHandleClosedBefo
         ASSERT_TRUE(QTest::qWaitFor(
             []
             { return CBusinessInterfaceMgr::Instance()->LastNotice() == "Set access camera info succeed."; },
-            5000));
+            TimeLimit(5000)));
         std::vector<uint8_t> vecAccess;
         ASSERT_TRUE(QuadrelSim::PeekConfig(m_iWorldId, 6201, 1, &vecAccess));
         EXPECT_EQ(vecAccess[36], 2) << "HDMI";

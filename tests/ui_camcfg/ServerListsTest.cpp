@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -87,11 +88,13 @@ TEST_F(ServerListsTest, ServersAddedAndDeletedInTheManagerShowAndLeaveTheList)
 
     // A changed address reaches its row through the queue; the row keeps its place and key.
     ASSERT_TRUE(hThird->SetAddress("192.0.2.62", 8554));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->index(1, 1).data().toString() == "192.0.2.62"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->index(1, 1).data().toString() == "192.0.2.62"; },
+                                TimeLimit(5000)));
     EXPECT_EQ(pModel->index(1, 2).data().toString(), "8554");
     EXPECT_EQ(pModel->index(1, 0).data(SMSModel::SMSKeyRole).toInt(), hThird->GetInfo()->LSH);
     ASSERT_TRUE(hFirst->SetName("Relay North"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->index(0, 0).data().toString() == "Relay North"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->index(0, 0).data().toString() == "Relay North"; },
+                                TimeLimit(5000)));
 
     // Rows past either end give an empty handle.
     for (const int iRow : {-1, 2, 100})

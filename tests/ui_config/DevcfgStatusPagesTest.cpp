@@ -5,6 +5,7 @@
 #include "support/DevcfgHarness.h"
 
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -128,7 +129,8 @@ TEST_F(DevcfgStatus, ABondedDeviceMeasuresItsBondedInterfaceUntilTheDialogCloses
                               EXPECT_EQ(1, QuadrelSim::FlowTestCount(id));
                               // A report a second of world time later fills both figures of the row.
                               QuadrelSim::AdvanceClock(1000);
-                              EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.label_41->text().isEmpty(); }));
+                              EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.label_41->text().isEmpty(); },
+                                                          TimeLimit(5000)));
                               EXPECT_TRUE(ui.m_pLan1FlowLable->text().startsWith("Send:"));
                               EXPECT_TRUE(ui.m_pLan1FlowLable->text().endsWith("kbps"));
                               EXPECT_TRUE(ui.label_41->text().startsWith("Receive:"));
@@ -207,38 +209,39 @@ TEST_F(DevcfgStatus, TheResourcePollRunsOnlyWhileItsPageShows)
     const auto hDevice = AddProfileDevice(196, "192.0.2.45", &id);
     ASSERT_TRUE(QuadrelSim::PokeConfig(id, 6009, -1, UsageBlock(1536, 0, 4096)));
     CDeviceConfig::SetUsagePollInterval(POLL_MS);
-    ASSERT_TRUE(RunDialog(hDevice,
-                          [&](CDeviceConfig& dialog)
-                          {
-                              Ui::DeviceWndConfig& ui = Form(dialog);
-                              // Nothing is polled before the page is first shown.
-                              EXPECT_EQ(0, UsageReads());
-                              ShowPage(dialog, CDeviceConfig::ROW_RESOURCE);
-                              EXPECT_EQ(1, UsageReads());
-                              EXPECT_EQ("1.50 Mbps", ui.m_plabel_Preview->text());
-                              EXPECT_EQ("0.00 Mbps", ui.m_plabel_Playback->text());
-                              EXPECT_EQ("4.00 Mbps", ui.m_plabel_IPCModule->text());
-                              EXPECT_TRUE(ui.m_plabel_NetDiskRW->isHidden());
-                              EXPECT_TRUE(ui.m_plabel_Dist_RW->isHidden());
-                              ASSERT_TRUE(QuadrelSim::PokeConfig(id, 6009, -1, UsageBlock(1536, 2048, 4096)));
-                              EXPECT_TRUE(QTest::qWaitFor(
-                                  [&] { return ui.m_plabel_Playback->text() == "2.00 Mbps"; }));
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            Ui::DeviceWndConfig& ui = Form(dialog);
+            // Nothing is polled before the page is first shown.
+            EXPECT_EQ(0, UsageReads());
+            ShowPage(dialog, CDeviceConfig::ROW_RESOURCE);
+            EXPECT_EQ(1, UsageReads());
+            EXPECT_EQ("1.50 Mbps", ui.m_plabel_Preview->text());
+            EXPECT_EQ("0.00 Mbps", ui.m_plabel_Playback->text());
+            EXPECT_EQ("4.00 Mbps", ui.m_plabel_IPCModule->text());
+            EXPECT_TRUE(ui.m_plabel_NetDiskRW->isHidden());
+            EXPECT_TRUE(ui.m_plabel_Dist_RW->isHidden());
+            ASSERT_TRUE(QuadrelSim::PokeConfig(id, 6009, -1, UsageBlock(1536, 2048, 4096)));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ui.m_plabel_Playback->text() == "2.00 Mbps"; },
+                                        TimeLimit(5000)));
 
-                              // Another page: the poll stops.
-                              ShowPage(dialog, CDeviceConfig::ROW_GENERAL);
-                              EXPECT_EQ(0, ActiveTimers(dialog, POLL_MS));
-                              const int iAway = UsageReads();
-                              ASSERT_TRUE(QuadrelSim::PokeConfig(id, 6009, -1, UsageBlock(0, 0, 0)));
-                              ShowPage(dialog, CDeviceConfig::ROW_STATUS);
-                              EXPECT_EQ(iAway, UsageReads());
+            // Another page: the poll stops.
+            ShowPage(dialog, CDeviceConfig::ROW_GENERAL);
+            EXPECT_EQ(0, ActiveTimers(dialog, POLL_MS));
+            const int iAway = UsageReads();
+            ASSERT_TRUE(QuadrelSim::PokeConfig(id, 6009, -1, UsageBlock(0, 0, 0)));
+            ShowPage(dialog, CDeviceConfig::ROW_STATUS);
+            EXPECT_EQ(iAway, UsageReads());
 
-                              // Back on the page: read at once, then every interval again.
-                              ShowPage(dialog, CDeviceConfig::ROW_RESOURCE);
-                              EXPECT_EQ(iAway + 1, UsageReads());
-                              EXPECT_EQ("0.00 Mbps", ui.m_plabel_Preview->text());
-                              EXPECT_EQ(1, ActiveTimers(dialog, POLL_MS));
-                              EXPECT_TRUE(QTest::qWaitFor([&] { return UsageReads() >= iAway + 3; }));
-                          }));
+            // Back on the page: read at once, then every interval again.
+            ShowPage(dialog, CDeviceConfig::ROW_RESOURCE);
+            EXPECT_EQ(iAway + 1, UsageReads());
+            EXPECT_EQ("0.00 Mbps", ui.m_plabel_Preview->text());
+            EXPECT_EQ(1, ActiveTimers(dialog, POLL_MS));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return UsageReads() >= iAway + 3; }, TimeLimit(5000)));
+        }));
 }
 
 TEST_F(DevcfgStatus, AFailedResourceReadKeepsTheFiguresAndWaitsFiveIntervals)
@@ -248,28 +251,30 @@ TEST_F(DevcfgStatus, AFailedResourceReadKeepsTheFiguresAndWaitsFiveIntervals)
     const auto hDevice = AddProfileDevice(196, "192.0.2.46", &id);
     ASSERT_TRUE(QuadrelSim::PokeConfig(id, 6009, -1, UsageBlock(3072, 1024, 0)));
     CDeviceConfig::SetUsagePollInterval(POLL_MS);
-    ASSERT_TRUE(RunDialog(
-        hDevice,
-        [&](CDeviceConfig& dialog)
-        {
-            Ui::DeviceWndConfig& ui = Form(dialog);
-            ShowPage(dialog, CDeviceConfig::ROW_RESOURCE);
-            EXPECT_EQ("3.00 Mbps", ui.m_plabel_Preview->text());
-            QuadrelSim::Fault fault;
-            fault.function = "QDR_GetDVRConfig";
-            fault.error = QDR_ERR_TIMEOUT;
-            fault.command = 6009;
-            QuadrelSim::InjectFault(fault);
-            ASSERT_TRUE(QuadrelSim::PokeConfig(id, 6009, -1, UsageBlock(0, 0, 0)));
-            const int iBefore = UsageReads();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return ActiveTimers(dialog, 5 * POLL_MS) == 1; }));
-            EXPECT_EQ(iBefore + 1, UsageReads());
-            EXPECT_EQ("3.00 Mbps", ui.m_plabel_Preview->text());
-            EXPECT_EQ("1.00 Mbps", ui.m_plabel_Playback->text());
-            // The next read answers: figures and interval are back.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return ui.m_plabel_Preview->text() == "0.00 Mbps"; }));
-            EXPECT_EQ(1, ActiveTimers(dialog, POLL_MS));
-        }));
+    ASSERT_TRUE(
+        RunDialog(hDevice,
+                  [&](CDeviceConfig& dialog)
+                  {
+                      Ui::DeviceWndConfig& ui = Form(dialog);
+                      ShowPage(dialog, CDeviceConfig::ROW_RESOURCE);
+                      EXPECT_EQ("3.00 Mbps", ui.m_plabel_Preview->text());
+                      QuadrelSim::Fault fault;
+                      fault.function = "QDR_GetDVRConfig";
+                      fault.error = QDR_ERR_TIMEOUT;
+                      fault.command = 6009;
+                      QuadrelSim::InjectFault(fault);
+                      ASSERT_TRUE(QuadrelSim::PokeConfig(id, 6009, -1, UsageBlock(0, 0, 0)));
+                      const int iBefore = UsageReads();
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return ActiveTimers(dialog, 5 * POLL_MS) == 1; },
+                                                  TimeLimit(5000)));
+                      EXPECT_EQ(iBefore + 1, UsageReads());
+                      EXPECT_EQ("3.00 Mbps", ui.m_plabel_Preview->text());
+                      EXPECT_EQ("1.00 Mbps", ui.m_plabel_Playback->text());
+                      // The next read answers: figures and interval are back.
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return ui.m_plabel_Preview->text() == "0.00 Mbps"; },
+                                                  TimeLimit(5000)));
+                      EXPECT_EQ(1, ActiveTimers(dialog, POLL_MS));
+                  }));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Pages/Config/CRemoteLogWriteThread.h"
 #include "Shell/LogFileFormat.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ protected:
         QObject::connect(&thread, &CRemoteLogWriteThread::SendWriteOver, &receiver,
                          [&iResult](int iOver) { iResult = iOver; });
         thread.start();
-        EXPECT_TRUE(QTest::qWaitFor([&iResult] { return iResult != -1; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&iResult] { return iResult != -1; }, TimeLimit(10000)));
         return iResult;
     }
 

@@ -132,7 +132,7 @@ protected:
                               iMajor, iMinor);
         thread.SetDeviceType(iDeviceType);
         thread.start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, TimeLimit(20000)));
         QCoreApplication::processEvents();
         EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iDevice)); // each search closed
         return outcome;
@@ -356,7 +356,7 @@ TEST_F(DeviceLogSearch, AStopWhileTheDeviceSearchesEndsAtOnce)
     QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoNullToView, &receiver, [&iNone] { ++iNone; });
     thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
     thread.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isRunning(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isRunning(); }, TimeLimit(5000)));
     QElapsedTimer timer;
     timer.start();
     thread.Stop();
@@ -386,14 +386,14 @@ TEST_F(DeviceLogSearch, ABatchNobodyClaimedIsDroppedByTheNextSearch)
                      });
     thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
     thread.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return iBatches == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iBatches == 1; }, TimeLimit(10000)));
     thread.Stop();
     ASSERT_TRUE(thread.wait(5000));
     thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
     EXPECT_FALSE(thread.TakeHandOff(lstFirst));
     // The destructor drops the second search's batch, unclaimed too.
     thread.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return iBatches == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iBatches == 2; }, TimeLimit(10000)));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Public/CTitleWidget.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,7 +98,7 @@ TEST_F(AlarmPageTest, ANewSensorTypeAsksToReboot)
                                   ui.m_pcomboBox_AlarmInStatus->findText("NC"));
                               CQuestionAnswerer answerer(0);
                               Save(dialog);
-                              QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, 2000);
+                              QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, TimeLimit(2000));
                               lstAsked = answerer.Asked();
                           }));
     EXPECT_EQ(lstAsked,

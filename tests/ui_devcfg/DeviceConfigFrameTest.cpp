@@ -6,6 +6,7 @@
 #include "Public/CCustomEvent.h"
 #include "Public/CTitleWidget.h"
 #include "Public/CustomEventTypes.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -337,7 +338,7 @@ TEST_F(DeviceConfigFrameTest, GoingAwayStopsTheFlowTests)
     ASSERT_TRUE(pDialog->HoldInFreeSlot(iHandle));
     const int iRunning = pDialog->Running();
     QuadrelSim::AdvanceClock(300);
-    EXPECT_TRUE(QTest::qWaitFor([] { return s_iReports > 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return s_iReports > 0; }, TimeLimit(5000)));
     QuadrelSim::ClearJournal();
     pDialog.reset();
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_StopNetworkFlowTest"), iRunning);

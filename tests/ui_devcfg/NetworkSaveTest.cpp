@@ -1,6 +1,7 @@
 // The Network page's save over the world's devices: which edits write which records, ask to reboot and
 // are logged; a work-mode device writes nothing when nothing changed; a refusal is reported, not logged.
 #include "support/DevcfgHarness.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -64,26 +65,27 @@ TEST_F(NetworkSaveTest, EditsWriteTheirRecordsWithTheRebootRules)
         const int64_t iBefore = LoggedRows(1204, "Net Param Configuration");
         std::vector<std::string> vecSets{"not saved"};
         QStringList lstAsked{"not saved"};
-        ASSERT_TRUE(RunDialog(
-            hDevice,
-            [&](CDeviceConfig& dialog)
-            {
-                ShowPage(dialog, Row::ROW_NETWORK);
-                FillValid(dialog, true);
-                if (c.edit)
-                    c.edit(Form(dialog));
-                // A mode of bonded cards needs their address on the page.
-                FillValid(dialog, true);
-                QuadrelSim::ClearJournal();
-                CQuestionAnswerer answerer(0);
-                Save(dialog);
-                QTest::qWaitFor([&] { return !c.lstAsked.isEmpty() == !answerer.Asked().isEmpty(); }, 2000);
-                vecSets = JournalSets();
-                lstAsked = answerer.Asked();
-                QuadrelSim::ClearJournal();
-                Save(dialog);
-                EXPECT_TRUE(JournalSets().empty());
-            }));
+        ASSERT_TRUE(RunDialog(hDevice,
+                              [&](CDeviceConfig& dialog)
+                              {
+                                  ShowPage(dialog, Row::ROW_NETWORK);
+                                  FillValid(dialog, true);
+                                  if (c.edit)
+                                      c.edit(Form(dialog));
+                                  // A mode of bonded cards needs their address on the page.
+                                  FillValid(dialog, true);
+                                  QuadrelSim::ClearJournal();
+                                  CQuestionAnswerer answerer(0);
+                                  Save(dialog);
+                                  QTest::qWaitFor(
+                                      [&] { return !c.lstAsked.isEmpty() == !answerer.Asked().isEmpty(); },
+                                      TimeLimit(2000));
+                                  vecSets = JournalSets();
+                                  lstAsked = answerer.Asked();
+                                  QuadrelSim::ClearJournal();
+                                  Save(dialog);
+                                  EXPECT_TRUE(JournalSets().empty());
+                              }));
         EXPECT_EQ(vecSets, c.vecSets);
         EXPECT_EQ(lstAsked, c.lstAsked);
         EXPECT_EQ(LoggedRows(1204, "Net Param Configuration") - iBefore, c.iLogged);

@@ -1,6 +1,7 @@
 // The Other page's serial ports over the world's recorder: a new work mode of port 1 or 2 asks to
 // reboot, one of port 3 does not; the PTZ mode fixes the line settings; a visit writes nothing.
 #include "support/DevcfgHarness.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -37,7 +38,7 @@ TEST_F(OtherPageTest, OnlyTheFirstTwoPortsWorkModesAskToReboot)
                                   CQuestionAnswerer answerer(0);
                                   Save(dialog);
                                   QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); },
-                                                  iPort < 2 ? 2000 : 50);
+                                                  TimeLimit(iPort < 2 ? 2000 : 50));
                                   lstAsked = answerer.Asked();
                                   EXPECT_EQ(JournalSets(), std::vector<std::string>{"1037/-1"});
                               }));

@@ -124,50 +124,50 @@ TEST_P(DeviceMaintenanceUpgradeTest, TheUpgradeEndsWithItsMessage)
     ASSERT_TRUE(QuadrelSim::SetUpgradeOutcome(id, c.iState));
     const QString strFile = WriteFile(
         "firmware image.dav", QByteArray::fromStdString(QuadrelSim::FirmwareFor(id, 0x04020000, 0x001A0301)));
-    ASSERT_TRUE(RunDialog(hDevice,
-                          [&](CDeviceConfig& dialog)
-                          {
-                              ShowPage(dialog, CDeviceConfig::ROW_OTHER);
-                              SetUpgradePath(dialog, strFile);
-                              Notices()->ShowInformationAtScreenRightBottom("-", nullptr, false);
-                              ASSERT_TRUE(QTest::qWaitFor([] { return Notices()->LastNotice() == "-"; }));
-                              CQuestionAnswerer answerer;
-                              QTest::mouseClick(Form(dialog).m_ppushButton_Update, Qt::LeftButton);
-                              EXPECT_FALSE(Form(dialog).m_ppushButton_Update->isEnabled());
-                              EXPECT_FALSE(Form(dialog).m_pRebootBtn->isEnabled());
-                              EXPECT_FALSE(Form(dialog).m_pListWidget->isEnabled());
-                              // The bar moves with the world's seconds.
-                              ASSERT_TRUE(
-                                  PollUntil("QDR_GetUpgradeState", [&]
-                                            { return Form(dialog).m_pprogressBar_Update->value() >= 25; }));
-                              EXPECT_LT(Form(dialog).m_pprogressBar_Update->value(), 100);
-                              // The dialog stays while the upgrade runs.
-                              Close(dialog);
-                              EXPECT_TRUE(dialog.isVisible());
-                              EXPECT_TRUE(WaitNotice("Device is upgrading, please wait."));
-                              ASSERT_TRUE(UpgradeOver(dialog));
-                              EXPECT_TRUE(Form(dialog).m_pRebootBtn->isEnabled());
-                              EXPECT_TRUE(Form(dialog).m_pListWidget->isEnabled());
-                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseUpgradeHandle"), 1);
-                              if (c.iState == QDR_UPGRADE_SUCCESS)
-                              {
-                                  ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }));
-                                  EXPECT_EQ(answerer.Asked().front(),
-                                            "Upgrade is successful. This will take effect after rebooting "
-                                            "device, reboot now?");
-                                  EXPECT_TRUE(WaitNotice("Reboot successful."));
-                                  EXPECT_EQ(Form(dialog).m_pprogressBar_Update->value(), 100);
-                              }
-                              else if (*c.pszNotice != 0)
-                              {
-                                  EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() + " " + c.pszNotice));
-                              }
-                              else
-                              {
-                                  QCoreApplication::processEvents();
-                                  EXPECT_EQ(Notices()->LastNotice(), "Device is upgrading, please wait.");
-                              }
-                          }));
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_OTHER);
+            SetUpgradePath(dialog, strFile);
+            Notices()->ShowInformationAtScreenRightBottom("-", nullptr, false);
+            ASSERT_TRUE(QTest::qWaitFor([] { return Notices()->LastNotice() == "-"; }, TimeLimit(5000)));
+            CQuestionAnswerer answerer;
+            QTest::mouseClick(Form(dialog).m_ppushButton_Update, Qt::LeftButton);
+            EXPECT_FALSE(Form(dialog).m_ppushButton_Update->isEnabled());
+            EXPECT_FALSE(Form(dialog).m_pRebootBtn->isEnabled());
+            EXPECT_FALSE(Form(dialog).m_pListWidget->isEnabled());
+            // The bar moves with the world's seconds.
+            ASSERT_TRUE(PollUntil("QDR_GetUpgradeState",
+                                  [&] { return Form(dialog).m_pprogressBar_Update->value() >= 25; }));
+            EXPECT_LT(Form(dialog).m_pprogressBar_Update->value(), 100);
+            // The dialog stays while the upgrade runs.
+            Close(dialog);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(WaitNotice("Device is upgrading, please wait."));
+            ASSERT_TRUE(UpgradeOver(dialog));
+            EXPECT_TRUE(Form(dialog).m_pRebootBtn->isEnabled());
+            EXPECT_TRUE(Form(dialog).m_pListWidget->isEnabled());
+            EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseUpgradeHandle"), 1);
+            if (c.iState == QDR_UPGRADE_SUCCESS)
+            {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, TimeLimit(5000)));
+                EXPECT_EQ(answerer.Asked().front(),
+                          "Upgrade is successful. This will take effect after rebooting "
+                          "device, reboot now?");
+                EXPECT_TRUE(WaitNotice("Reboot successful."));
+                EXPECT_EQ(Form(dialog).m_pprogressBar_Update->value(), 100);
+            }
+            else if (*c.pszNotice != 0)
+            {
+                EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() + " " + c.pszNotice));
+            }
+            else
+            {
+                QCoreApplication::processEvents();
+                EXPECT_EQ(Notices()->LastNotice(), "Device is upgrading, please wait.");
+            }
+        }));
     EXPECT_EQ(QuadrelSim::UpgradeCount(id), c.iState == QDR_UPGRADE_SUCCESS ? 1 : 0);
     if (c.iState == QDR_UPGRADE_SUCCESS)
     {
@@ -310,43 +310,43 @@ TEST_F(DeviceMaintenanceTest, AfterARebootTheOpenDialogWaitsForTheDeviceThenGoes
 {
     int id = -1;
     const auto hDevice = AddProfileDevice(65, "192.0.2.142", &id);
-    ASSERT_TRUE(RunDialog(hDevice,
-                          [&](CDeviceConfig& dialog)
-                          {
-                              const QString strName = dialog.GetDeviceName();
-                              ASSERT_FALSE(strName.isEmpty());
-                              const auto press = [&](QPushButton* pButton)
-                              {
-                                  Notices()->ShowInformationAtScreenRightBottom("-", nullptr, false);
-                                  ASSERT_TRUE(QTest::qWaitFor([] { return Notices()->LastNotice() == "-"; }));
-                                  QTest::mouseClick(pButton, Qt::LeftButton);
-                              };
-                              CQuestionAnswerer answerer;
-                              press(Form(dialog).m_pRebootBtn);
-                              EXPECT_TRUE(WaitNotice("Reboot successful."));
-                              press(Form(dialog).m_pDefaultBtn);
-                              EXPECT_TRUE(WaitNotice(
-                                  strName + " The device is restarting. Try again once it is back."));
-                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_RestoreConfig"), 0);
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            const QString strName = dialog.GetDeviceName();
+            ASSERT_FALSE(strName.isEmpty());
+            const auto press = [&](QPushButton* pButton)
+            {
+                Notices()->ShowInformationAtScreenRightBottom("-", nullptr, false);
+                ASSERT_TRUE(QTest::qWaitFor([] { return Notices()->LastNotice() == "-"; }, TimeLimit(5000)));
+                QTest::mouseClick(pButton, Qt::LeftButton);
+            };
+            CQuestionAnswerer answerer;
+            press(Form(dialog).m_pRebootBtn);
+            EXPECT_TRUE(WaitNotice("Reboot successful."));
+            press(Form(dialog).m_pDefaultBtn);
+            EXPECT_TRUE(WaitNotice(strName + " The device is restarting. Try again once it is back."));
+            EXPECT_EQ(QuadrelSim::CountCalls("QDR_RestoreConfig"), 0);
 
-                              // Back after its twenty seconds: the same dialog resets the device.
-                              QuadrelSim::AdvanceClock(21000);
-                              QuadrelSim::SettleEvents();
-                              press(Form(dialog).m_pDefaultBtn);
-                              EXPECT_TRUE(WaitNotice("Reboot successful."));
-                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_RestoreConfig"), 1);
+            // Back after its twenty seconds: the same dialog resets the device.
+            QuadrelSim::AdvanceClock(21000);
+            QuadrelSim::SettleEvents();
+            press(Form(dialog).m_pDefaultBtn);
+            EXPECT_TRUE(WaitNotice("Reboot successful."));
+            EXPECT_EQ(QuadrelSim::CountCalls("QDR_RestoreConfig"), 1);
 
-                              // Logged out while it restarts: the dialog logs the device in again and uses
-                              // that login.
-                              const int32_t iBefore = hDevice->GetUserID();
-                              hDevice->Logout();
-                              QuadrelSim::AdvanceClock(21000);
-                              QuadrelSim::SettleEvents();
-                              press(Form(dialog).m_pRebootBtn);
-                              EXPECT_TRUE(WaitNotice("Reboot successful."));
-                              EXPECT_TRUE(hDevice->IsLogin());
-                              EXPECT_NE(hDevice->GetUserID(), iBefore);
-                          }));
+            // Logged out while it restarts: the dialog logs the device in again and uses
+            // that login.
+            const int32_t iBefore = hDevice->GetUserID();
+            hDevice->Logout();
+            QuadrelSim::AdvanceClock(21000);
+            QuadrelSim::SettleEvents();
+            press(Form(dialog).m_pRebootBtn);
+            EXPECT_TRUE(WaitNotice("Reboot successful."));
+            EXPECT_TRUE(hDevice->IsLogin());
+            EXPECT_NE(hDevice->GetUserID(), iBefore);
+        }));
 }
 
 // The export replaces an old file with a private one, and never writes through a link.
@@ -486,7 +486,8 @@ TEST_F(DeviceMaintenanceTest, ABrokenConfigurationFileChangesNothing)
                                   SCOPED_TRACE(strName.toStdString());
                                   ChooserScript::s_strAnswer = WriteFile(strName, baBytes);
                                   Notices()->ShowInformationAtScreenRightBottom("-", nullptr, false);
-                                  ASSERT_TRUE(QTest::qWaitFor([] { return Notices()->LastNotice() == "-"; }));
+                                  ASSERT_TRUE(QTest::qWaitFor([] { return Notices()->LastNotice() == "-"; },
+                                                              TimeLimit(5000)));
                                   QTest::mouseClick(Form(dialog).m_pImportCfgBtn, Qt::LeftButton);
                                   EXPECT_TRUE(WaitNotice("Import Remote config file failed!"));
                               }
@@ -526,7 +527,8 @@ TEST_F(DeviceMaintenanceTest, TheImportRunsWhileTheDialogStaysResponsive)
             WhenModal<ChaseDialog>(
                 [&](ChaseDialog*)
                 {
-                    bHeldBehindWaitDialog = QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; });
+                    bHeldBehindWaitDialog =
+                        QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000));
                     QuadrelSim::ReleaseHangs();
                 });
             QTest::mouseClick(Form(dialog).m_pImportCfgBtn, Qt::LeftButton);

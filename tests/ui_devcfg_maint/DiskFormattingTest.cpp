@@ -7,6 +7,7 @@
 #include "Pages/Config/ESATASASUsage.h"
 #include "Pages/Config/ui_CDiskQuotaCfgClass.h"
 #include "Pages/Config/ui_ESATASASUsage.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -92,25 +93,25 @@ TEST_F(DiskFormattingTest, TheRebootTypeAsksToRebootAndReadsNothingAgain)
 {
     int id = -1;
     const auto hDevice = AddDiskDevice(200, "192.0.2.121", {0}, &id);
-    ASSERT_TRUE(
-        RunDialog(hDevice,
-                  [&](CDeviceConfig& dialog)
-                  {
-                      ShowPage(dialog, CDeviceConfig::ROW_HDD);
-                      EXPECT_TRUE(Disks(dialog)->isColumnHidden(6));
-                      EXPECT_TRUE(Disks(dialog)->isColumnHidden(7));
-                      CheckRows(dialog, {0});
-                      QuadrelSim::ClearJournal();
-                      CQuestionAnswerer answerer(1); // the reboot is declined
-                      ClickFormat(dialog, answerer);
-                      ASSERT_TRUE(RunOver(dialog));
-                      ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Asked().size() == 2; }, 5000));
-                      EXPECT_EQ(answerer.Asked().at(1), "HDD formatting succeed. This will take effect "
-                                                        "after rebooting device, reboot now?");
-                      EXPECT_EQ(QuadrelSim::CountCalls("QDR_RebootDVR"), 0);
-                      EXPECT_TRUE(JournalGets().empty());
-                      EXPECT_TRUE(Form(dialog).m_plabelFormatHDDNum->text().isEmpty());
-                  }));
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_HDD);
+            EXPECT_TRUE(Disks(dialog)->isColumnHidden(6));
+            EXPECT_TRUE(Disks(dialog)->isColumnHidden(7));
+            CheckRows(dialog, {0});
+            QuadrelSim::ClearJournal();
+            CQuestionAnswerer answerer(1); // the reboot is declined
+            ClickFormat(dialog, answerer);
+            ASSERT_TRUE(RunOver(dialog));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Asked().size() == 2; }, TimeLimit(5000)));
+            EXPECT_EQ(answerer.Asked().at(1), "HDD formatting succeed. This will take effect "
+                                              "after rebooting device, reboot now?");
+            EXPECT_EQ(QuadrelSim::CountCalls("QDR_RebootDVR"), 0);
+            EXPECT_TRUE(JournalGets().empty());
+            EXPECT_TRUE(Form(dialog).m_plabelFormatHDDNum->text().isEmpty());
+        }));
 }
 
 // The group the operator gave a disk before formatting it survives the refresh, and the save writes it.
@@ -242,7 +243,8 @@ TEST_F(DiskFormattingTest, NoCheckedDiskAsksForOne)
                               ShowPage(dialog, CDeviceConfig::ROW_HDD);
                               CQuestionAnswerer answerer;
                               ClickFormat(dialog, answerer);
-                              ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, 5000));
+                              ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); },
+                                                          TimeLimit(5000)));
                               EXPECT_EQ(answerer.Asked(), QStringList{"Please select one disk at least."});
                               EXPECT_EQ(QuadrelSim::CountCalls("QDR_FormatDisk"), 0);
                           }));

@@ -5,6 +5,7 @@
 #include "support/DevcfgHarness.h"
 
 #include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QProgressBar>
 
@@ -87,7 +88,8 @@ protected:
         for (int i = 0; i < iSeconds && !bDone(); ++i)
         {
             const int iBefore = QuadrelSim::CountCalls(pszPoll);
-            if (!QTest::qWaitFor([&] { return bDone() || QuadrelSim::CountCalls(pszPoll) > iBefore; }, 5000))
+            if (!QTest::qWaitFor([&] { return bDone() || QuadrelSim::CountCalls(pszPoll) > iBefore; },
+                                 TimeLimit(5000)))
                 return bDone();
             QuadrelSim::AdvanceClock(1000);
         }
@@ -96,6 +98,6 @@ protected:
 
     static bool WaitNotice(const QString& strText)
     {
-        return QTest::qWaitFor([&] { return Notices()->LastNotice() == strText; }, 5000);
+        return QTest::qWaitFor([&] { return Notices()->LastNotice() == strText; }, TimeLimit(5000));
     }
 };

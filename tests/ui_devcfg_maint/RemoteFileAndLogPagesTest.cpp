@@ -9,6 +9,7 @@
 #include "Public/CPathComboBox.h"
 #include "Public/CProgress.h"
 #include "Public/CPushButton.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -294,8 +295,8 @@ TEST_F(RemoteFileAndLogPagesPicturesTest, PicturesAreFoundAndPagingWraps)
                               // The picture comes from the device on a pool thread: it is waited for.
                               auto* pWindow = dialog.findChild<CPicturePlayWnd*>();
                               ASSERT_NE(pWindow, nullptr);
-                              EXPECT_TRUE(
-                                  QTest::qWaitFor([pWindow] { return !pWindow->ShownFile().isEmpty(); }));
+                              EXPECT_TRUE(QTest::qWaitFor(
+                                  [pWindow] { return !pWindow->ShownFile().isEmpty(); }, TimeLimit(5000)));
                               dialog.OnClickNextPicture();
                               EXPECT_EQ(pTable->currentIndex().row(), 0);
                               dialog.OnClickBeforePicture();

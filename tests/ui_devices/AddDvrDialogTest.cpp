@@ -14,6 +14,7 @@
 #include "Shell/CBroadCastWidget.h"
 #include "Shell/DeviceBroadCastModel.h"
 #include "infomgr/AcceptingErrorHandler.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -258,7 +259,8 @@ TEST_F(AddDvrDialogTest, TheOfferedPasswordIsReplacedByTypingNotExtended)
             QTest::keyClick(Field(dialog, "m_pUserNameLEdit"), Qt::Key_Tab);
         }
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return pPassword->hasFocus() && pPassword->selectedText() == pPassword->text(); }))
+            [&] { return pPassword->hasFocus() && pPassword->selectedText() == pPassword->text(); },
+            TimeLimit(5000)))
             << "the offered password is shown selected";
         QTest::keyClicks(pPassword, "Yard-Demo-2024");
         EXPECT_EQ(pPassword->text(), "Yard-Demo-2024");
@@ -311,7 +313,7 @@ TEST_F(AddDvrDialogTest, CancellingTheLoginWaitDropsItsResultAndKeepsTheDevice)
         [&bWaitShown](QWidget* pWait)
         {
             bWaitShown = pWait->inherits("ChaseDialog") &&
-                         QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, 5000);
+                         QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000));
             QTest::mouseClick(static_cast<CBaseDialog*>(pWait)->CancelButton(), Qt::LeftButton);
         });
     const QString strBefore = Notices()->LastNotice();

@@ -89,7 +89,7 @@ protected:
             {
                 auto* pTable = pOnline->Window()->findChild<CTableView*>("tableWidgetDevice");
                 const QAbstractItemModel* pRows = pTable->model();
-                EXPECT_TRUE(QTest::qWaitFor([pRows] { return pRows->rowCount() == 3; }, 5000));
+                EXPECT_TRUE(QTest::qWaitFor([pRows] { return pRows->rowCount() == 3; }, TimeLimit(5000)));
                 // Reports the mode leaves out would have come by now.
                 EXPECT_TRUE(StaysFalseFor([pRows] { return pRows->rowCount() != 3; }, 100));
                 pTable->clearSelection();
@@ -346,8 +346,8 @@ TEST_F(OnlineDevicesTest, CancelReturnsAtOnceAndTheLateBatchReportChangesNothing
         [&cancelled](ChaseDialog* pWait)
         {
             // The first device is stored before its login, which waits for the world's clock.
-            EXPECT_TRUE(
-                QTest::qWaitFor([] { return !Manager()->GetDeviceByName("192.0.2.71").IsEmpty(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([] { return !Manager()->GetDeviceByName("192.0.2.71").IsEmpty(); },
+                                        TimeLimit(5000)));
             cancelled = std::chrono::steady_clock::now();
             QTest::mouseClick(pWait->CancelButton(), Qt::LeftButton);
         });
@@ -367,7 +367,7 @@ TEST_F(OnlineDevicesTest, CancelReturnsAtOnceAndTheLateBatchReportChangesNothing
             QuadrelSim::AdvanceClock(5000);
             return !CAddDeviceThread::AnyRunning();
         },
-        20000));
+        TimeLimit(20000)));
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_Login_V30"), iLogins + 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(Notices()->LastNotice(), strBefore);

@@ -1,5 +1,6 @@
 #include "Pages/Devices/CDevinfoMoreWidget.h"
 #include "Public/CustomEventTypes.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 #include "ui_shell/ShellTestFixture.h"
 
@@ -93,7 +94,7 @@ protected:
     bool ShowAndRead(const CHandle<CDevice>& hDevice)
     {
         const bool bShown = m_pPopup->ShowDeviceInfo(hDevice);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pPopup->IsReading(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pPopup->IsReading(); }, TimeLimit(5000)));
         return bShown;
     }
 
@@ -332,7 +333,7 @@ TEST_F(DevinfoMoreWidgetTest, LateReadsOfAnEarlierDeviceAreDropped)
             QuadrelSim::AdvanceToNextWait();
             return QuadrelSim::CountCalls("QDR_GetDVRConfig") == 4;
         },
-        5000));
+        TimeLimit(5000)));
     EXPECT_TRUE(StaysFalseFor([&] { return Text(0) != "Total Disk Capacity(GB):1" || Shown(2); }, 50));
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_StartNetworkFlowTest"));
 }
@@ -367,10 +368,10 @@ TEST_F(DevinfoMoreWidgetTest, ReadsPostedForAnEarlierShowingAreDropped)
             QuadrelSim::AdvanceToNextWait();
             return !m_pPopup->IsReading();
         },
-        5000));
+        TimeLimit(5000)));
     EXPECT_EQ("Total Disk Capacity(GB):1", Text(0));
     EXPECT_FALSE(Shown(2));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iFirst) == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::FlowTestCount(iFirst) == 0; }, TimeLimit(5000)));
 }
 
 TEST_F(DevinfoMoreWidgetTest, TestStartedAfterTheShowingEndedIsStoppedAtOnce)
@@ -384,12 +385,14 @@ TEST_F(DevinfoMoreWidgetTest, TestStartedAfterTheShowingEndedIsStoppedAtOnce)
     QuadrelSim::InjectFault(hang);
     ASSERT_TRUE(m_pPopup->ShowDeviceInfo(hDevice));
     // The reads are in, the start is not.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QuadrelSim::HangingCalls() == 1 && Shown(2); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QuadrelSim::HangingCalls() == 1 && Shown(2); }, TimeLimit(5000)));
     EXPECT_TRUE(m_pPopup->IsReading());
 
     m_pPopup.reset(); // the start is still out
     QuadrelSim::ReleaseHangs();
-    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_StopNetworkFlowTest") == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_StopNetworkFlowTest") == 1; },
+                                TimeLimit(5000)));
     EXPECT_EQ(0, QuadrelSim::FlowTestCount());
     NextReport();
 }

@@ -1,6 +1,7 @@
 // Callback tokens: a late callback for a receiver that is gone is dropped, one for a living receiver
 // runs on the receiver's thread.
 #include "Public/CCallbackTokens.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -36,7 +37,7 @@ TEST(CallbackTokensTest, ALateCallbackForAGoneReceiverIsDropped)
     sdk.join();
     EXPECT_TRUE(bPosted);
     EXPECT_EQ(0, iCalls.load());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return iCalls.load() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iCalls.load() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(QThread::currentThreadId(), ranOn);
 
     // Posted, then the receiver goes before the call runs: nothing runs.

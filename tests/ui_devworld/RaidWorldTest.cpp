@@ -5,6 +5,7 @@
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "Pages/Config/CRaidConfig.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <quadrel/QuadrelDeviceConfig.h>
 #include <quadrel/RaidModel.h>
@@ -205,10 +206,10 @@ TEST_F(RaidWorldDeviceTest, RescanAndUnplugCallBackThroughTokens)
         vecStates.push_back(iState);
     };
     ASSERT_TRUE(operations.ScanRaid(lUserID, pReceiver.get(), fnState));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vecStates.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vecStates.size() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(3, vecStates[0]);
     QuadrelSim::AdvanceClock(2000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vecStates.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vecStates.size() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(1, vecStates[1]);
     EXPECT_TRUE(bOnThisThread);
 
@@ -223,7 +224,7 @@ TEST_F(RaidWorldDeviceTest, RescanAndUnplugCallBackThroughTokens)
             arrays.dwSize = sizeof(arrays);
             return QDR_GetArrayList(lUserID, &arrays) && arrays.struArrays[0].byStatus == 2;
         },
-        5000));
+        TimeLimit(5000)));
     QCoreApplication::processEvents();
     EXPECT_EQ(2U, vecStates.size());
     QuadrelSim::ResumeClock();

@@ -10,6 +10,7 @@
 #include "Playback/CRemotePictureSearch.h"
 #include "Public/FormatDateTime.h"
 #include "Public/Table/CTreeViewItem.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <quadrel/SimControl.h>
 
@@ -195,7 +196,7 @@ TEST_P(RemoteFileSearchBatchesTest, RemoteFileSearchDeliversInBatchesOfFifty)
         thread.SetFindHandle(iHandle);
         thread.Start();
         thread.Start(); // a start while running changes nothing
-        ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, TimeLimit(10000)));
         QCoreApplication::processEvents();
         ASSERT_EQ(c.vecBatches.size(), taker.m_vecBatches.size());
         for (size_t i = 0; i < c.vecBatches.size(); ++i)
@@ -247,7 +248,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteFileSearchStopWhileWaitingAndBatchesNobody
     Connect(thread, taker);
     thread.SetFindHandle(OpenFileSearch(lUserID));
     thread.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !taker.m_vecBatches.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !taker.m_vecBatches.empty(); }, TimeLimit(10000)));
     EXPECT_TRUE(thread.isRunning()); // waits for the owner
     const QList<CTreeViewItem*> lstFirst = taker.m_lstUnclaimed;
     thread.Stop();
@@ -258,7 +259,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteFileSearchStopWhileWaitingAndBatchesNobody
     thread.SetFindHandle(OpenFileSearch(lUserID));
     thread.Start();
     EXPECT_FALSE(thread.TakeHandOff(lstFirst));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return taker.m_vecBatches.size() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taker.m_vecBatches.size() == 2; }, TimeLimit(10000)));
     // The destructor stops and joins the waiting thread; it drops the batch left.
 }
 
@@ -272,7 +273,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteFileSearchDestructorJoinsAWaitingThread)
     Connect(*pThread, taker);
     pThread->SetFindHandle(OpenFileSearch(lUserID));
     pThread->Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !taker.m_vecBatches.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !taker.m_vecBatches.empty(); }, TimeLimit(10000)));
     EXPECT_TRUE(pThread->isRunning());
     pThread.reset();
     QCoreApplication::processEvents();
@@ -293,7 +294,8 @@ TEST_F(RemoteSearchThreadsTest, RemoteFileSearchStopWhileTheDeviceStillSearches)
     CountNone(thread, iNone);
     thread.SetFindHandle(OpenFileSearch(lUserID));
     thread.Start();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_FindNextFile_V30") >= 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_FindNextFile_V30") >= 2; },
+                                TimeLimit(10000)));
     thread.Stop();
     ASSERT_TRUE(thread.wait(10000));
     QuadrelSim::SetSearchBusy(0);
@@ -313,7 +315,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteFileSearchWithNothingFoundSaysSo)
     CountNone(thread, iNone);
     thread.SetFindHandle(OpenFileSearch(lUserID));
     thread.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return iNone == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iNone == 1; }, TimeLimit(10000)));
     EXPECT_TRUE(taker.m_vecBatches.empty());
 }
 
@@ -341,7 +343,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchDeliversInBatchesOfFiveHundr
     thread.SetSearchParam(hDevice->GetUserID(),
                           PictureCondition(1, TimeOf(i64Now - 4 * 86400), TimeOf(i64Now)));
     thread.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, TimeLimit(20000)));
     QCoreApplication::processEvents();
     ASSERT_GE(taker.m_vecBatches.size(), 3U);
     const int iTotal = taker.m_vecBatches.front().iTotal;
@@ -386,7 +388,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchOfExactly1001Pictures)
     Connect(thread, taker);
     thread.SetSearchParam(lUserID, PictureCondition(1, TimeOf(i64From), TimeOf(i64To)));
     thread.Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, TimeLimit(20000)));
     QCoreApplication::processEvents();
     ASSERT_EQ(3U, taker.m_vecBatches.size());
     const std::array<std::array<int, 3>, 3> aExpected{{{500, 500, 1001}, {500, 1000, 1001}, {1, 1001, 1001}}};
@@ -414,7 +416,8 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchStopWhileTheDeviceStillSearc
     const int64_t i64Now = QuadrelSim::WorldLocalTime(0, 0, 0);
     thread.SetSearchParam(hDevice->GetUserID(), PictureCondition(1, TimeOf(i64Now - 86400), TimeOf(i64Now)));
     thread.Start();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_FindNextPicture") >= 2; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_FindNextPicture") >= 2; }, TimeLimit(10000)));
     EXPECT_TRUE(thread.isRunning());
     thread.Stop();
     ASSERT_TRUE(thread.wait(10000));
@@ -438,11 +441,12 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchCancelledWhileTheDeviceSearc
     const int64_t i64Now = QuadrelSim::WorldLocalTime(0, 0, 0);
     thread.SetSearchParam(hDevice->GetUserID(), PictureCondition(1, TimeOf(i64Now - 86400), TimeOf(i64Now)));
     thread.Start();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_FindNextPicture") >= 2; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_FindNextPicture") >= 2; }, TimeLimit(10000)));
     thread.Stop();
     ASSERT_TRUE(thread.wait(10000));
     QuadrelSim::SetSearchBusy(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !vecCodes.empty(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !vecCodes.empty(); }, TimeLimit(10000)));
     // One pass, not a wait: a second code the ended thread posted would land before the check.
     QCoreApplication::processEvents();
     EXPECT_EQ(vecCodes, std::vector<int>{2});
@@ -461,7 +465,7 @@ TEST_F(RemoteSearchThreadsTest, RemoteSnapshotSearchStopWhileWaitingAndDestructo
     pThread->SetSearchParam(hDevice->GetUserID(),
                             PictureCondition(1, TimeOf(i64Now - 4 * 86400), TimeOf(i64Now)));
     pThread->Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !taker.m_vecBatches.empty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !taker.m_vecBatches.empty(); }, TimeLimit(20000)));
     EXPECT_TRUE(pThread->isRunning());
     pThread.reset();
     QCoreApplication::processEvents();

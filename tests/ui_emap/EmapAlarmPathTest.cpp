@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "EmapTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 using namespace Vexmira;
 
@@ -161,13 +162,13 @@ TEST_F(EmapAlarmPath, AnAlarmFromTheCoreBlinksItsCameraWithItsTimeAndType)
     const int64_t iTime = (int64_t{1} << 32) + 3600 * 5 + 61;
     CTestAlarm alarm(target.DeviceLSH, target.ChannelLSH, iTime);
     std::thread([&] { relay.GetReceiver()->OnAlarm(&alarm); }).join();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pNode->IsAlarmOn(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pNode->IsAlarmOn(); }, TimeLimit(5000)));
     const QString strText =
         QDateTime::fromSecsSinceEpoch(iTime).toString("hh:mm:ss") + QStringLiteral(" Motion detection alarm");
     EXPECT_EQ(Alarms(m_lobby[1]), QStringList{strText});
     EXPECT_EQ(MenuTexts(pNode->AlarmListMenu())[0], strText);
     std::thread([&] { relay.GetReceiver()->OnAlarmEnd(&alarm); }).join();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pNode->IsAlarmOn(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pNode->IsAlarmOn(); }, TimeLimit(5000)));
     EXPECT_TRUE(Alarms(m_lobby[1]).isEmpty());
 }
 
@@ -197,7 +198,7 @@ TEST_F(EmapAlarmPath, AlarmsFromFourThreadsAllReachTheGuiThread)
     {
         thread.join();
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return iArrived == 200; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iArrived == 200; }, TimeLimit(5000)));
     EXPECT_TRUE(pNode->IsAlarmOn());
     EXPECT_EQ(Alarms(m_lobby[0]).size(), 3);
     EXPECT_EQ(Alarms(m_hGateCam).size(), 3);
@@ -278,7 +279,7 @@ TEST_F(EmapAlarmPath, ACameraInsertedAboveKeepsAlarmsOnTheirCameras)
     const auto hNew = m_hLobby->AddStream(ChannelsOf(AddHandDevice("more", 1))[0], 0);
     ASSERT_FALSE(hNew.IsEmpty());
     const QModelIndex lobby = m_model.IndexOfGroup(m_hLobby);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_model.rowCount(lobby) == 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_model.rowCount(lobby) == 3; }, TimeLimit(5000)));
     m_pHolder->ProcessAlarm(Info(hNew, "10:00:02 Motion"));
     EXPECT_EQ(Alarms(m_lobby[0]), QStringList{"10:00:01 Motion"});
     EXPECT_EQ(Alarms(hNew), QStringList{"10:00:02 Motion"});

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "EmapTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 namespace
 {
@@ -20,7 +21,7 @@ namespace
 // Waits until ms have passed on a steady clock, pumping events meanwhile.
 bool PassMs(const QElapsedTimer& clock, qint64 iMs)
 {
-    return QTest::qWaitFor([&] { return clock.elapsed() >= iMs; }, static_cast<int>(iMs) + 1000);
+    return QTest::qWaitFor([&] { return clock.elapsed() >= iMs; }, TimeLimit(static_cast<int>(iMs) + 1000));
 }
 
 TEST(EmapMapItem, ZoomAndMoveRangeRefuseBadArguments)

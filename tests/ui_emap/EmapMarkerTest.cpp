@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "EmapTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 namespace
 {
@@ -30,7 +31,8 @@ QMenu* OpenPopup()
 {
     QMenu* pMenu = nullptr;
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return (pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
+        [&] { return (pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; },
+        TimeLimit(5000)));
     return pMenu;
 }
 
@@ -153,7 +155,7 @@ TEST(EmapMarker, OneClockBlinksOnlyTheAlarmedMarkers)
     alarmed.SetEditMode(false);
     alarmed.UpdateAlarmList({"10:00:01 Motion"});
     const bool bPhase = alarmed.GetBlinkPhase();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return alarmed.GetBlinkPhase() != bPhase; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alarmed.GetBlinkPhase() != bPhase; }, TimeLimit(3000)));
     EXPECT_FALSE(quiet.GetBlinkPhase());
     EXPECT_EQ(f.scene.findChildren<CEMapBlinkClock*>().size(), 1);
 }

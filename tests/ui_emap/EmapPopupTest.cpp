@@ -34,6 +34,7 @@
 #include <memory>
 
 #include "EmapTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 using Calls = std::vector<std::string>;
 
@@ -199,7 +200,7 @@ TEST_F(EmapPopup, AFifthCameraClosesTheOldestAndTheSameCameraMovesAndRestartsIts
     EXPECT_EQ(m_pMgr->Dialogs().size(), 4);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return RowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_STOP_PREVIEW)).contains(Lsh(cameras[0])); },
-        5000))
+        TimeLimit(5000)))
         << "the closed popup's video stopped and was logged";
 
     // The same camera again: its popup moves to the new point and its video starts anew.
@@ -276,7 +277,7 @@ TEST_F(EmapPopup, ClosingHidingAndReplacingKeepOnePopupPerCamera)
     m_pMgr->CloseAll();
     ASSERT_EQ(Open(cameras[0]), pFirst);
     m_hDevice->Logout();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !cameras[0]->IsOnline(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cameras[0]->IsOnline(); }, TimeLimit(5000)));
     m_pMgr->ClosePreviewOfStream(cameras[0]);
     EXPECT_FALSE(pFirst->isVisible());
     EXPECT_FALSE(pFirst->IsPlaying());
@@ -320,7 +321,8 @@ TEST_F(EmapPopup, AZeroChannelCameraKeepsOnlyRecordAndSound)
     CEMapPreviewPlayDlg* pDlg = Open(hZero);
     ASSERT_NE(pDlg, nullptr);
     CEMapPreviewBottom* pBar = pDlg->Bottom();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pBar->m_pBtnPTZ->isEnabled(); }, 5000)) << "once started";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pBar->m_pBtnPTZ->isEnabled(); }, TimeLimit(5000)))
+        << "once started";
     struct Case
     {
         QToolButton* pButton;
@@ -347,7 +349,8 @@ TEST_F(EmapPopup, VoiceTalkIsLoggedOnlyWhenItStarts)
         << "a failed start is not logged";
     pDlg->VoiceTalk();
     EXPECT_EQ(RowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_START_VOICE_TALK)), QStringList{Lsh(cameras[0])});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pDlg->Frame()->TalkMgr()->IsTalking(cameras[0]); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pDlg->Frame()->TalkMgr()->IsTalking(cameras[0]); }, TimeLimit(5000)));
     pDlg->VoiceTalk();
     EXPECT_EQ(RowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_STOP_VOICE_TALK)), QStringList{Lsh(cameras[0])});
 }
@@ -360,7 +363,7 @@ TEST_F(EmapPopup, ASnapshotReachesThePagesReceiver)
     m_pMgr->SetSnapshotReceiver(&receiver);
     CEMapPreviewPlayDlg* pDlg = Open(cameras[0]);
     ASSERT_NE(pDlg, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDlg->Surface()->CurrentImage().isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDlg->Surface()->CurrentImage().isNull(); }, TimeLimit(5000)));
     pDlg->Bottom()->m_pBtnSnapshot->click();
     ASSERT_EQ(receiver.m_files.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(receiver.m_files[0])) << receiver.m_files[0].toStdString();
@@ -497,7 +500,7 @@ TEST_F(EmapPopup, ThreeDPositioningSendsTheDraggedRectangleScaledTo255)
     CEMapPreviewPlayDlg* pDlg = Open(cameras[0]);
     ASSERT_NE(pDlg, nullptr);
     CVideoSurface* pArea = pDlg->Surface();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pArea->CurrentImage().isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pArea->CurrentImage().isNull(); }, TimeLimit(5000)));
     pDlg->ShowPTZ();
     pDlg->OnEZoom();
     ASSERT_TRUE(pDlg->IsEZoomOn());
@@ -526,7 +529,7 @@ TEST_F(EmapPopup, ThreeDPositioningSendsTheDraggedRectangleScaledTo255)
                HasColourNear(image, QPoint(int(to.x() * dX), int((to.y() - h / 8) * dY)),
                              QColor(169, 172, 172));
     };
-    EXPECT_TRUE(QTest::qWaitFor(drawn, 5000)) << "the pens' colours on the rectangle's edges";
+    EXPECT_TRUE(QTest::qWaitFor(drawn, TimeLimit(5000))) << "the pens' colours on the rectangle's edges";
     QuadrelSim::ClearJournal();
     SendMouse(pArea, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 
@@ -559,7 +562,8 @@ TEST_F(EmapPopup, ThreeDPositioningSendsTheDraggedRectangleScaledTo255)
     {
         EXPECT_NE(sent[i].find(cases[i].frame), std::string::npos) << sent[i] << " / " << cases[i].frame;
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !drawn(); }, 5000)) << "the release takes the rectangle away";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !drawn(); }, TimeLimit(5000)))
+        << "the release takes the rectangle away";
     for (const std::string& move : PtzMoves())
     {
         EXPECT_EQ(move.find("stop=0"), std::string::npos) << "no press moves the camera: " << move;

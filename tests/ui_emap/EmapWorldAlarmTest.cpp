@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "EmapTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 using namespace Vexmira;
 
@@ -82,8 +83,8 @@ protected:
         const uint64_t u64Before = Alarms()->GetFactory().GetStats().m_u64Handled;
         ASSERT_GT(QuadrelSim::RaiseAlarm(m_iWorldDVR, alarm), 0);
         QuadrelSim::SettleAlarms();
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return Alarms()->GetFactory().GetStats().m_u64Handled > u64Before; }));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Alarms()->GetFactory().GetStats().m_u64Handled > u64Before; }, TimeLimit(5000)));
     }
 
     QStringList Alarms1() const
@@ -104,7 +105,7 @@ protected:
 TEST_F(EmapAlarmPathWorld, MotionBlinksItsCameraUntilItEndsAndHddFullChangesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Raise(3, {0}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pNode->IsAlarmOn(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pNode->IsAlarmOn(); }, TimeLimit(5000)));
     ASSERT_EQ(Alarms1().size(), 1);
     EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d Motion").match(Alarms1()[0]).hasMatch())
         << Alarms1()[0].toStdString();
@@ -119,7 +120,7 @@ TEST_F(EmapAlarmPathWorld, MotionBlinksItsCameraUntilItEndsAndHddFullChangesNoth
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_pNode->IsAlarmOn());
     Pass(2000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pNode->IsAlarmOn(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pNode->IsAlarmOn(); }, TimeLimit(5000)));
     EXPECT_TRUE(Alarms1().isEmpty());
 }
 
@@ -152,8 +153,8 @@ TEST_F(EmapAlarmPathWorld, MotionFromFourWorldThreadsReachesEveryCamera)
     ASSERT_EQ(iRaised.load(), 100);
     QuadrelSim::SettleAlarms();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return Alarms()->GetFactory().GetStats().m_u64Handled >= u64Before + 100; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pNode->IsAlarmOn(); }, 5000));
+        [&] { return Alarms()->GetFactory().GetStats().m_u64Handled >= u64Before + 100; }, TimeLimit(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pNode->IsAlarmOn(); }, TimeLimit(5000)));
     std::vector<CHandle<CStream>> streams;
     m_hGroup->GetStreams(streams);
     ASSERT_EQ(streams.size(), 4u);
@@ -167,7 +168,7 @@ TEST_F(EmapAlarmPathWorld, MotionFromFourWorldThreadsReachesEveryCamera)
                 m_pHolder->GetAlarms(hStream, alarms);
                 return !alarms.isEmpty();
             },
-            5000));
+            TimeLimit(5000)));
         EXPECT_LE(alarms.size(), 3);
         for (const QString& strAlarm : alarms)
         {

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "EmapPageSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 using namespace Vexmira;
 
@@ -83,7 +84,7 @@ TEST_F(EmapDialogs, TheHotSpotDialogListsCamerasWithoutAHotSpotAndTheKeptOne)
 
     // Every camera of Gate on its map: nothing to add, but the kept one is listed.
     ASSERT_FALSE(m_hGateMap->AddHotSpot(m_hGateCam).IsEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Model()->IsCameraOnMap(ChildRow(1, 1)); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Model()->IsCameraOnMap(ChildRow(1, 1)); }, TimeLimit(5000)));
     CEMapAddHotspot none(m_pPage.get());
     EXPECT_FALSE(none.FillCameras(Model(), GroupRow(1), QModelIndex()));
     CEMapAddHotspot kept(m_pPage.get());
@@ -262,8 +263,8 @@ TEST_F(EmapDialogs, TheMapDialogRefusesWhatItCannotStoreOrShow)
         CToolTip::HideText();
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(QStringLiteral("-"), nullptr,
                                                                               false);
-        ASSERT_TRUE(
-            QTest::qWaitFor([] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "-"; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "-"; },
+                                    TimeLimit(5000)));
         CEMapAddMap dialog(m_pPage.get());
         dialog.SetMapName(c.strName);
         if (!c.strPath.isEmpty())
@@ -273,7 +274,8 @@ TEST_F(EmapDialogs, TheMapDialogRefusesWhatItCannotStoreOrShow)
         EXPECT_EQ(c.strHint, HintText());
         if (!c.strNotice.isEmpty())
             EXPECT_TRUE(QTest::qWaitFor(
-                [&c] { return CBusinessInterfaceMgr::Instance()->LastNotice() == c.strNotice; }, 5000));
+                [&c] { return CBusinessInterfaceMgr::Instance()->LastNotice() == c.strNotice; },
+                TimeLimit(5000)));
     }
 
     // Return confirms; the name comes back trimmed, the path as it stands.

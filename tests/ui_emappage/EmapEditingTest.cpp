@@ -22,6 +22,7 @@
 
 #include "EmapPageForm.h"
 #include "EmapPageSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 using namespace Vexmira;
 
@@ -177,7 +178,7 @@ TEST_F(EmapEditing, EveryEditWritesItsOperationLogCode)
             Vexmira::QueryInt("SELECT COUNT(*) FROM TLog_Operation WHERE LogType >= 1500;", {}, iRows);
             return iRows >= expected.size();
         };
-        if (QTest::qWaitFor(written, 5000) && logs() == expected)
+        if (QTest::qWaitFor(written, TimeLimit(5000)) && logs() == expected)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << logs().join(',').toStdString();
     };
@@ -283,12 +284,12 @@ TEST_F(EmapEditing, WithoutTheEmapRightEveryEditIsRefusedWithANoticeAndNoRow)
         SCOPED_TRACE(edit.pszName);
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(QStringLiteral("-"), nullptr,
                                                                               false);
-        ASSERT_TRUE(
-            QTest::qWaitFor([] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "-"; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "-"; },
+                                    TimeLimit(5000)));
         edit.fnEdit();
         EXPECT_TRUE(QTest::qWaitFor(
             [] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "No Emap config privilege."; },
-            5000));
+            TimeLimit(5000)));
         EXPECT_EQ(nullptr, QApplication::activeModalWidget());
     }
     EXPECT_EQ(before, Rows("SELECT * FROM TInfo_HotSpot UNION ALL SELECT * FROM TInfo_HotZone;") +
@@ -316,7 +317,7 @@ TEST_F(EmapEditing, MarkerPositionsAreStoredFromEditModeOnly)
     PageForm(page)->m_pBtnEditEMap->click();
     page.CameraNodes()[0]->setPos(700, 650);
     const auto hFirst = hMap->GetHotSpotByStream(m_lobby[0]);
-    EXPECT_TRUE(QTest::qWaitFor([&hFirst] { return hFirst->GetInfo().XPos == 700; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&hFirst] { return hFirst->GetInfo().XPos == 700; }, TimeLimit(5000)));
     EXPECT_TRUE(SpotRows().contains("dev_Camera01|700|650"));
     EXPECT_FALSE(page.HasPendingMarkPositions());
 }

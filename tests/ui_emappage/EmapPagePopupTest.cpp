@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include "EmapPageForm.h"
+#include "support/TimeLimitTestSupport.h"
 
 namespace
 {
@@ -77,7 +78,7 @@ protected:
         CEMapPreviewPlayDlg* pDlg = m_pPage->PreviewMgr()->DialogOf(pNode->GetStream());
         EXPECT_NE(pDlg, nullptr);
         if (pDlg != nullptr)
-            EXPECT_TRUE(QTest::qWaitFor([pDlg] { return pDlg->IsPlaying(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([pDlg] { return pDlg->IsPlaying(); }, TimeLimit(5000)));
         return pDlg;
     }
 

@@ -13,6 +13,7 @@
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/EmapModel.h"
 #include "infomgr/GroupTestFixture.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -105,7 +106,7 @@ protected:
 
     bool WaitPicture()
     {
-        return QTest::qWaitFor([this] { return m_pPage->IsPictureReady(); }, 10000);
+        return QTest::qWaitFor([this] { return m_pPage->IsPictureReady(); }, TimeLimit(10000));
     }
 
     // The rows of NetSys.db as the database shell prints them, one line each, fields split by '|'.

@@ -15,6 +15,7 @@
 
 #include "EmapPageForm.h"
 #include "EmapPageSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 using namespace Vexmira;
 
@@ -138,13 +139,13 @@ TEST_F(EmapPage, RemovedGroupRowsKeepOrMoveTheCurrentGroup)
     ASSERT_EQ(1, page.CurrentGroup().row());
     // A row above: the same group stays current, one row up.
     Model()->RemoveGroup(m_hLobby);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Model()->rowCount() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Model()->rowCount() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(0, page.CurrentGroup().row());
     EXPECT_EQ(m_hGate, Model()->GetGroup(page.CurrentGroup().row()));
     // The current row itself: row 0 becomes current.
     Press(GroupRow(1));
     Model()->RemoveGroup(m_hYard);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Model()->rowCount() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Model()->rowCount() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(0, page.CurrentGroup().row());
     EXPECT_EQ(m_hGate, Model()->GetGroup(0));
 }
@@ -185,7 +186,8 @@ TEST_F(EmapPage, AUserWithoutTheEmapRightFindsViewModeAndCannotEdit)
     PageForm(page)->m_pBtnEditEMap->click();
     EXPECT_FALSE(page.IsEditMode());
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "No Emap config privilege."; }, 5000));
+        [] { return CBusinessInterfaceMgr::Instance()->LastNotice() == "No Emap config privilege."; },
+        TimeLimit(5000)));
 }
 
 // ---- view geometry ----
@@ -258,7 +260,8 @@ TEST_F(EmapPage, FittingStoresTheFittedScaleWithinTheClamp)
         // The view made 1000 by 800, as in the case the numbers come from.
         page.resize(page.width() + 1000 - ui.m_pViewMap->width(),
                     page.height() + 800 - ui.m_pViewMap->height());
-        ASSERT_TRUE(QTest::qWaitFor([&ui] { return ui.m_pViewMap->size() == QSize(1000, 800); }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&ui] { return ui.m_pViewMap->size() == QSize(1000, 800); }, TimeLimit(5000)));
         ui.m_pBtnMiddle->click();
         EXPECT_DOUBLE_EQ(c.dStored, Maps()->GetEmapByGroup(m_hLobby)->GetInfo().Scale);
         EXPECT_DOUBLE_EQ(c.dStored, page.MapNode()->scale());

@@ -1,4 +1,5 @@
 #include "Emap/CEMapPictureLoader.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +119,7 @@ TEST_F(EmapPictureLoader, LargePicturesAreDecodedReducedBelowTheAllocationLimit)
     CEMapPictureLoader::Header header;
     const quint64 uStamp = loader.Load(strPath, QSize(202, 166), header);
     EXPECT_EQ(QSize(7000, 5000), header.size);
-    EXPECT_TRUE(QTest::qWaitFor([&ready] { return ready.size() == 1; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&ready] { return ready.size() == 1; }, TimeLimit(20000)));
     ASSERT_EQ(1, ready.size());
     EXPECT_EQ(uStamp, ready[0][0].value<quint64>());
     const QImage picture = ready[0][1].value<QImage>();
@@ -136,8 +137,8 @@ TEST_F(EmapPictureLoader, OnlyTheLastLoadIsDelivered)
     CEMapPictureLoader::Header header;
     loader.Load(strFirst, QSize(20, 20), header);
     const quint64 uSecond = loader.Load(strSecond, QSize(20, 20), header);
-    EXPECT_TRUE(QTest::qWaitFor([&ready] { return !ready.isEmpty(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&loader] { return !loader.IsPending(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&ready] { return !ready.isEmpty(); }, TimeLimit(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&loader] { return !loader.IsPending(); }, TimeLimit(10000)));
     ASSERT_EQ(1, ready.size());
     EXPECT_EQ(uSecond, ready[0][0].value<quint64>());
     EXPECT_EQ(QSize(40, 30), ready[0][1].value<QImage>().size());

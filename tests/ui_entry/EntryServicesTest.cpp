@@ -369,7 +369,7 @@ TEST_F(LoginWorkerTest, AWorkerLogsInWhatIsNotLoggedInAndStopsAtOnce)
     for (CLoginDevice* pWorker : workers)
         kinds.push_back(pWorker->Kind());
     EXPECT_EQ((std::vector<int>{0, 1, 2}), kinds);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return hDevice->IsLogin(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hDevice->IsLogin(); }, TimeLimit(5000)));
     // A minute's pause ends as soon as the workers are asked to stop.
     const auto start = std::chrono::steady_clock::now();
     DeleteLoginDevices(workers);
@@ -384,9 +384,9 @@ TEST_F(LoginWorkerTest, TheSweepComesBackAfterItsPause)
     ASSERT_FALSE(hDevice.IsEmpty());
     CLoginDevice worker(CLoginDevice::KindDVR, 20);
     ASSERT_TRUE(worker.LoginAll());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.SweepCount() >= 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.SweepCount() >= 1; }, TimeLimit(5000)));
     hDevice->Logout();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return hDevice->IsLogin(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hDevice->IsLogin(); }, TimeLimit(5000)));
     EXPECT_EQ(0, worker.Stop());
 }
 
@@ -465,7 +465,7 @@ TEST(LoadLogFileTest, ShowsEntriesOfBothKindsAndRefusesOtherFiles)
 
     QPointer<LoadLogFile> guard(pViewer);
     pViewer->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, TimeLimit(2000)));
 }
 
 TEST(BasePlayWndTest, OpenButtonOnlyWhenAskedAndAMissingFileIsRefused)

@@ -9,6 +9,7 @@
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "support/AddDeviceDialogDriver.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_shell/ShellTestFixture.h"
 
 #include <QAbstractItemView>
@@ -107,7 +108,7 @@ TEST_F(GuideTest, EachStepOpensNextOnlyOnceItsWorkIsDone)
                        { pDialog->findChild<QCheckBox*>("m_pImportCheck")->setChecked(false); });
     QTest::mouseClick(pDevices->findChild<QPushButton*>("m_pAddBtn"), Qt::LeftButton);
     ASSERT_FALSE(Manager()->GetDeviceByName("Gate").IsEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, TimeLimit(5000)));
     // The new device's row is chosen at once, and shows its name while the guide has no focus.
     auto* pView = pDevices->findChild<QAbstractItemView*>("m_pTreeView");
     ASSERT_EQ(1, pView->model()->rowCount());
@@ -124,7 +125,7 @@ TEST_F(GuideTest, EachStepOpensNextOnlyOnceItsWorkIsDone)
     EXPECT_EQ("Previous", guide.LeftButton()->text());
     EXPECT_FALSE(guide.OkButton()->isEnabled());
     ASSERT_FALSE(guide.GroupWidget()->CreateGroup("Gate group").IsEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, TimeLimit(5000)));
     std::vector<Vexmira::CHandle<Vexmira::CGroup>> groups;
     Groups().GetAllGroups(groups);
     ASSERT_EQ(1u, groups.size());
@@ -133,9 +134,9 @@ TEST_F(GuideTest, EachStepOpensNextOnlyOnceItsWorkIsDone)
         Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey))
         ->RemoveGroup(groups.front());
     Groups().DeleteGroup(groups.front());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !guide.OkButton()->isEnabled(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !guide.OkButton()->isEnabled(); }, TimeLimit(5000)));
     ASSERT_FALSE(guide.GroupWidget()->CreateGroup("Gate group").IsEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, TimeLimit(5000)));
     Next(guide);
 
     // Import: Next stays closed until a camera is in a group.
@@ -154,7 +155,7 @@ TEST_F(GuideTest, EachStepOpensNextOnlyOnceItsWorkIsDone)
         Vexmira::CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
     pImport->ImportChannels(pTree->index(0, 0), {}, {channels.front()});
     EXPECT_EQ(Notices()->LastNotice(), "Import succeed!");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guide.OkButton()->isEnabled(); }, TimeLimit(5000)));
     Next(guide);
 
     // Done: neither Previous nor Cancel; Finished accepts.

@@ -113,7 +113,7 @@ TEST_F(LoginDeviceTest, SweepsLogInDevicesNVRsAndDecodersOffTheGuiThreadAndComeB
     EXPECT_EQ((std::vector<int>{CLoginDevice::KindDVR, CLoginDevice::KindNVR, CLoginDevice::KindDecoder}),
               vecKinds);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return hDevice->IsLogin() && hNVR->IsLogin() && hDecoder->IsLoggedIn(); }, 10000));
+        [&] { return hDevice->IsLogin() && hNVR->IsLogin() && hDecoder->IsLoggedIn(); }, TimeLimit(10000)));
     EXPECT_NE(nullptr, std::strstr(FakeWalluxCalls(), "patrol;")) << "the decoder sweep's patrol pass";
     for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
     {
@@ -128,7 +128,7 @@ TEST_F(LoginDeviceTest, SweepsLogInDevicesNVRsAndDecodersOffTheGuiThreadAndComeB
     hNVR->Logout();
     hDecoder->Logout();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return hDevice->IsLogin() && hNVR->IsLogin() && hDecoder->IsLoggedIn(); }, 10000));
+        [&] { return hDevice->IsLogin() && hNVR->IsLogin() && hDecoder->IsLoggedIn(); }, TimeLimit(10000)));
     for (CLoginDevice* pWorker : m_lstWorkers)
         EXPECT_GE(pWorker->SweepCount(), 1) << CLoginDevice::GetKindName(pWorker->Kind());
 }
@@ -166,7 +166,7 @@ TEST_F(LoginDeviceTest, ALoggedInDeviceIsRefreshedAndReArmed)
 
     CLoginDevice worker(CLoginDevice::KindDVR, FAST_INTERVAL_MS);
     ASSERT_TRUE(worker.LoginAll());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.SweepCount() >= 2; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.SweepCount() >= 2; }, TimeLimit(10000)));
     EXPECT_TRUE(hGuard->IsGuarded());
     EXPECT_EQ(0, worker.Stop());
     EXPECT_EQ(iLogins, QuadrelSim::CountCalls("QDR_Login_V30"));
@@ -183,14 +183,14 @@ TEST_F(LoginDeviceTest, StopInThePauseReturnsAtOnce)
 
     CLoginDevice worker(CLoginDevice::KindDecoder);
     ASSERT_TRUE(worker.LoginAll());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.SweepCount() >= 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.SweepCount() >= 1; }, TimeLimit(5000)));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(0, worker.Stop());
     EXPECT_LT(ElapsedMs(start), TimeLimit(1000));
     EXPECT_EQ(0, worker.Stop());
     // Started again, it sweeps again.
     ASSERT_TRUE(worker.LoginAll());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.SweepCount() >= 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.SweepCount() >= 2; }, TimeLimit(5000)));
     EXPECT_EQ(0, worker.Stop());
 }
 
@@ -206,7 +206,7 @@ TEST_F(LoginDeviceTest, StopWaitsForTheLoginsInFlightOnly)
     const int64_t iTimeoutMs = QuadrelSim::ConnectTimeout() / 10;
     CLoginDevice worker(CLoginDevice::KindDVR);
     ASSERT_TRUE(worker.LoginAll());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.PendingLogins() == COUNT; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.PendingLogins() == COUNT; }, TimeLimit(5000)));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(0, worker.Stop());
     EXPECT_LT(ElapsedMs(start), iTimeoutMs + TimeLimit(1000));
@@ -227,7 +227,7 @@ TEST_F(LoginDeviceTest, ADeviceDeletedDuringItsTwoSecondLoginGoesAfterIt)
     CLoginDevice worker(CLoginDevice::KindDVR, FAST_INTERVAL_MS);
     ASSERT_TRUE(worker.LoginAll());
     // The clock moves past the two seconds once the login waits for them; it then waits for the answer.
-    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::AdvanceToNextWait(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::AdvanceToNextWait(); }, TimeLimit(5000)));
     Manager()->DeleteDevice(hDevice);
     EXPECT_TRUE(hDevice.IsEmpty());
     EXPECT_EQ(0, Manager()->GetDeviceCount());
@@ -235,8 +235,8 @@ TEST_F(LoginDeviceTest, ADeviceDeletedDuringItsTwoSecondLoginGoesAfterIt)
 
     QuadrelSim::SetClockScale(1000.0);
     QuadrelSim::ResumeClock();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.PendingLogins() == 0; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::SessionCount() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.PendingLogins() == 0; }, TimeLimit(5000)));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::SessionCount() == 0; }, TimeLimit(5000)));
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_Login_V30"));
     EXPECT_EQ(0, QueryValue("SELECT COUNT(*) FROM TInfo_Device WHERE LSH = ?;", {iLSH}));
     EXPECT_EQ(0, QueryValue("SELECT COUNT(*) FROM TInfo_Channel WHERE DeviceLSH = ?;", {iLSH}));
@@ -261,13 +261,13 @@ TEST_F(LoginDeviceTest, AJobWhoseDeviceWentWhileQueuedIsSkipped)
     QuadrelSim::InjectFault({"QDR_Login_V30", 0, -1, 3});
     CLoginDevice worker(CLoginDevice::KindDVR, FAST_INTERVAL_MS);
     ASSERT_TRUE(worker.LoginAll());
-    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 3; }, TimeLimit(5000)));
     EXPECT_EQ(4, worker.PendingLogins());
     CHandle<Vexmira::CDevice> hLast = vecDevices.back();
     Manager()->DeleteDevice(hLast);
     ASSERT_TRUE(hLast.IsEmpty());
     QuadrelSim::ReleaseHangs();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.SweepCount() >= 2; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.SweepCount() >= 2; }, TimeLimit(10000)));
     EXPECT_TRUE(worker.IsRunning());
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(vecDevices[static_cast<size_t>(i)]->IsLogin()) << i;

@@ -10,6 +10,7 @@
 #include "Public/CVolumeButton.h"
 #include "Public/TimeLine/CTimeSlider.h"
 #include "playback/RemotePlaybackSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
@@ -86,7 +87,7 @@ protected:
     static bool NoticeIs(const QString& strText)
     {
         return QTest::qWaitFor([&] { return CBusinessInterfaceMgr::Instance()->LastNotice() == strText; },
-                               3000);
+                               TimeLimit(3000));
     }
 
     CPlaybackEvent m_engine;
@@ -113,7 +114,7 @@ TEST_F(EventPlaybackControlTest, ControlsFollowEachStepAndSpeedStepsPassCentred)
     m_pControl->OnPlay();
     EXPECT_EQ("01111", Controls());
     CStreamPlayer* pPlayer = m_engine.GetPlayer(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pPlayer->IsPlaying(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPlayer->IsPlaying(); }, TimeLimit(5000)));
     struct Speed
     {
         int iStep;
@@ -133,7 +134,8 @@ TEST_F(EventPlaybackControlTest, ControlsFollowEachStepAndSpeedStepsPassCentred)
     EXPECT_EQ("10110", Controls()) << "stop and step stay as they were";
     m_pControl->OnPlay();
     EXPECT_EQ("01111", Controls());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_panes[0].TimeText() != "0000-00-00 00:00:00"; }, 3000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_panes[0].TimeText() != "0000-00-00 00:00:00"; }, TimeLimit(3000)))
         << "the refresh tick shows the pane's time";
     m_pControl->OnStopAll();
     EXPECT_EQ("10000", Controls());

@@ -15,6 +15,7 @@
 #include "Public/UiUtilities.h"
 #include "crash/CrashTestSupport.h"
 #include "playback/RemotePlaybackSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/OperationRows.h"
 
 #include <QAction>
@@ -42,7 +43,7 @@ CBusinessInterfaceMgr* Notices()
 
 bool NoticeIs(const QString& strText)
 {
-    return QTest::qWaitFor([&] { return Notices()->LastNotice() == strText; }, 3000);
+    return QTest::qWaitFor([&] { return Notices()->LastNotice() == strText; }, TimeLimit(3000));
 }
 
 // Four panes in their group over an engine that has searched nothing.
@@ -71,14 +72,16 @@ TEST(EventPlaybackPane, TitleStatusAndCompletionNotice)
 
     // A pause nobody asked for is the engine holding the pane for the others.
     set.engine.GetPlayer(1)->SetState(CStreamPlayer::EVENT_PAUSED);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.Caption() == " Window02:G C(Synchronizing)"; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pane.Caption() == " Window02:G C(Synchronizing)"; }, TimeLimit(5000)));
     set.engine.GetPlayer(1)->SetState(CStreamPlayer::EVENT_RESUMED);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.Caption() == " Window02:G C"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.Caption() == " Window02:G C"; }, TimeLimit(5000)));
     // The operator's own pause shows no status.
     pane.OnPause();
     set.engine.GetPlayer(1)->SetState(CStreamPlayer::EVENT_PAUSED);
     set.engine.GetPlayer(1)->SetState(CStreamPlayer::EVENT_SOUND_ON);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.SoundButton()->toolTip() == "Close Sound"; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pane.SoundButton()->toolTip() == "Close Sound"; }, TimeLimit(5000)));
     EXPECT_EQ(" Window02:G C", pane.Caption());
 
     set.engine.GetPlayer(1)->SetState(CStreamPlayer::EVENT_ALL_PLAYED);
@@ -94,7 +97,7 @@ TEST(EventPlaybackPane, CodesWithoutAReactionChangeNothing)
     CStreamPlayer* pPlayer = set.engine.GetPlayer(0);
     pPlayer->SetState(CStreamPlayer::EVENT_STARTED);
     pPlayer->SetState(CStreamPlayer::EVENT_PAUSED);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.Caption().endsWith("(Synchronizing)"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.Caption().endsWith("(Synchronizing)"); }, TimeLimit(5000)));
     pane.SetPlayTime(1700000000);
     const QString strTime = pane.TimeText();
     const bool bCapture = pane.CaptureButton()->isEnabled();
@@ -104,7 +107,8 @@ TEST(EventPlaybackPane, CodesWithoutAReactionChangeNothing)
         pPlayer->SetState(iCode);
     // Delivered in order: once the sound has turned on, the four before it have been handled.
     pPlayer->SetState(CStreamPlayer::EVENT_SOUND_ON);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.SoundButton()->toolTip() == "Close Sound"; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pane.SoundButton()->toolTip() == "Close Sound"; }, TimeLimit(5000)));
     EXPECT_EQ(" Window01:G C(Synchronizing)", pane.Caption());
     EXPECT_EQ(strTime, pane.TimeText());
     EXPECT_EQ(bCapture, pane.CaptureButton()->isEnabled());
@@ -130,7 +134,8 @@ TEST(EventPlaybackPane, PictureKeepsTheAspectBelowTheTitleRow)
     {
         pane.resize(c.area.width() + 2, c.area.height() + 2 + 18);
         pane.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pane.PlayFrame()->geometry() == c.picture; }))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return pane.PlayFrame()->geometry() == c.picture; }, TimeLimit(5000)))
             << pane.PlayFrame()->geometry().x() << "," << pane.PlayFrame()->geometry().y() << " "
             << pane.PlayFrame()->width() << "x" << pane.PlayFrame()->height();
     }
@@ -247,7 +252,7 @@ protected:
 TEST_F(EventPaneWorldTest, WithoutTheRightsThePaneRefusesWithTheCameraName)
 {
     ASSERT_TRUE(m_engine.StartPlay(m_engine.GetChannelIndex().at(1).front()->GetRawStartTime()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_engine.GetPlayer(0)->IsPlaying(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_engine.GetPlayer(0)->IsPlaying(); }, TimeLimit(5000)));
     ASSERT_TRUE(CSingleton<CUserMgr>::GetInstance()->Login("operator", "pw"));
     m_pane.OnSnapshot();
     EXPECT_TRUE(NoticeIs(m_strName + " No remote snapshot privilege."));
@@ -264,7 +269,7 @@ TEST_F(EventPaneWorldTest, WithoutTheRightsThePaneRefusesWithTheCameraName)
 TEST_F(EventPaneWorldTest, EachMissingRightRefusesOnlyItsOwnAction)
 {
     ASSERT_TRUE(m_engine.StartPlay(m_engine.GetChannelIndex().at(1).front()->GetRawStartTime()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_engine.GetPlayer(0)->IsPlaying(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_engine.GetPlayer(0)->IsPlaying(); }, TimeLimit(5000)));
     StreamInfo info;
     m_hStream->GetInfo(info);
     CUserMgr& users = *CSingleton<CUserMgr>::GetInstance();
@@ -349,7 +354,8 @@ TEST_F(EventPaneWorldTest, ADownloadThatFillsTheDiskSaysSo)
         CrashTest::CFileSizeLimit full(64 * 1024);
         ASSERT_TRUE(full.IsSet());
         pDialog->OnDownLoad();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pDialog->Model()->item(0, 3)->text() == strFull; }, 15000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pDialog->Model()->item(0, 3)->text() == strFull; },
+                                    TimeLimit(15000)))
             << pDialog->Model()->item(0, 3)->text().toStdString();
     }
     EXPECT_TRUE(Notices()->LastNotice().endsWith(strFull)) << Notices()->LastNotice().toStdString();
@@ -370,7 +376,8 @@ TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
     const PlaybackFilePtr first = m_engine.GetChannelIndex().at(1).front();
     ASSERT_LE(first->GetRawEndTime() - first->GetRawStartTime(), 120);
     ASSERT_TRUE(m_engine.StartPlay(first->GetRawStartTime()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.CaptureButton()->isEnabled(); }, 5000)) << "play started";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.CaptureButton()->isEnabled(); }, TimeLimit(5000)))
+        << "play started";
 
     QSignalSpy snapshots(Notices(), &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
     EXPECT_TRUE(QTest::qWaitFor(
@@ -379,21 +386,23 @@ TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
             m_pane.OnSnapshot();
             return !snapshots.isEmpty();
         },
-        5000));
+        TimeLimit(5000)));
     ASSERT_FALSE(snapshots.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(snapshots.front().at(0).toString()));
 
     m_pane.OnRecord();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Stop Recording"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Stop Recording"; },
+                                TimeLimit(5000)));
     // A second of footage in the clip: a loaded machine plays it slower.
     const int64_t i64ClipFrom = m_engine.GetPlayer(0)->GetPlayTime();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return m_engine.GetPlayer(0)->GetPlayTime() > i64ClipFrom + 1; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_engine.GetPlayer(0)->GetPlayTime() > i64ClipFrom + 1; },
+                                TimeLimit(30000)));
     m_pane.OnRecord();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Start Recording"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.RecordButton()->toolTip() == "Start Recording"; },
+                                TimeLimit(5000)));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QFileInfo::exists(LocalToQString(m_engine.GetPlayer(0)->GetLastClip().FilePath)); },
-        5000));
+        TimeLimit(5000)));
     m_engine.StopPlay();
 
     m_pane.OnDownLoad();
@@ -401,9 +410,10 @@ TEST_F(EventPaneWorldTest, SnapshotClipAndDownloadWriteTheirRowsAndFiles)
     ASSERT_NE(nullptr, pDialog);
     pDialog->Model()->item(0, 0)->setCheckState(Qt::Checked);
     pDialog->OnDownLoad();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return pDialog->Model()->item(0, 3)->text() == "Download Completed"; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pDialog->StopButton()->isEnabled(); }, 5000)) << "idle again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pDialog->Model()->item(0, 3)->text() == "Download Completed"; },
+                                TimeLimit(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pDialog->StopButton()->isEnabled(); }, TimeLimit(5000)))
+        << "idle again";
     EXPECT_FALSE(pDialog->CheckTimer()->isActive());
 
     std::vector<int> codes;
@@ -443,7 +453,7 @@ TEST_F(EventPaneWorldTest, AChannelSwitchTakesTheCameraOnlyWhenItsPlaybackStarts
     EXPECT_TRUE(m_pane.GetStream() == m_hStream) << "still the old camera";
 
     m_engine.GetPlayer(0)->SetState(CStreamPlayer::EVENT_STARTED);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.GetStream() == hSecond; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pane.GetStream() == hSecond; }, TimeLimit(5000)));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Public/Table/ItemRoles.h"
 #include "Public/UiUtilities.h"
 #include "support/ModelTester.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -44,7 +45,8 @@ protected:
         m_pGroups = qobject_cast<CGroupModel*>(
             CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
         ASSERT_NE(nullptr, m_pGroups);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_pGroups->GetStreams(GroupRow()).size() == 3; }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return m_pGroups->GetStreams(GroupRow()).size() == 3; }, TimeLimit(5000)));
         m_pModel = std::make_unique<CAlarmInputModel>();
         AttachModelTester(m_pModel.get());
     }
@@ -116,21 +118,23 @@ TEST_F(AlarmInputModelTest, CamerasLeavingAndDevicesLoggingOutTakeTheirRowsAlong
     QSignalSpy removed(m_pModel.get(), &CAlarmInputModel::SignalAlarmRemoved);
 
     m_hGroup->RemoveStream(m_hStreamA1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pGroups->GetStreams(GroupRow()).size() == 2; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_pGroups->GetStreams(GroupRow()).size() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(lstFirst + lstSecond, Rows()) << "the device still has a camera in the group";
     m_hGroup->RemoveStream(m_hStreamA2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == lstSecond; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == lstSecond; }, TimeLimit(5000)));
     EXPECT_GE(removed.count(), 1);
 
     m_hStreamA1 = m_hGroup->AddStream(m_channels[0], APPEND);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == lstSecond + lstFirst; }, 5000)) << "back at the end";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == lstSecond + lstFirst; }, TimeLimit(5000)))
+        << "back at the end";
 
     removed.clear();
     m_hSecond->Logout();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == lstFirst; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return removed.count() >= 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == lstFirst; }, TimeLimit(5000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return removed.count() >= 1; }, TimeLimit(5000)));
     ASSERT_TRUE(m_hSecond->Login());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == lstFirst + lstSecond; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == lstFirst + lstSecond; }, TimeLimit(5000)));
 }
 
 TEST_F(AlarmInputModelTest, ARenamedInputChangesOnlyItsRowAndKeepsTheTip)
@@ -140,7 +144,8 @@ TEST_F(AlarmInputModelTest, ARenamedInputChangesOnlyItsRowAndKeepsTheTip)
     ASSERT_EQ("Hall", m_pModel->item(iHall)->text());
     // A name that looks like markup stays text in the tip.
     ASSERT_TRUE(m_hSecond->SetAlarmInName("<b>Lobby</b>", 0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pModel->item(iHall)->text() == "<b>Lobby</b>"; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_pModel->item(iHall)->text() == "<b>Lobby</b>"; }, TimeLimit(5000)));
     EXPECT_EQ("Hall", m_pModel->item(iHall)->toolTip());
     EXPECT_EQ("Yard", m_pModel->item(iHall + 1)->text());
 }
@@ -154,8 +159,9 @@ TEST_F(AlarmInputModelTest, ADeviceThatIsNotLoggedInIsLoggedInOffTheGuiThreadAnd
     EXPECT_EQ(lstFirst, Rows()) << "the GUI thread did not wait for the login";
     EXPECT_TRUE(m_pModel->IsLoginPending());
     QuadrelSim::ReleaseHangs();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !m_pModel->IsLoginPending() && m_pModel->rowCount() > lstFirst.size(); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !m_pModel->IsLoginPending() && m_pModel->rowCount() > lstFirst.size(); },
+                        TimeLimit(5000)));
     QCoreApplication::processEvents();
     EXPECT_EQ(lstFirst + NamesOf(m_hSecond), Rows());
 }

@@ -139,7 +139,7 @@ protected:
         QMetaObject::Connection c =
             QObject::connect(&page, &CEventSearch::SignalSearchEnded, &page, [&bEnded] { bEnded = true; });
         QTimer::singleShot(0, ui.pSearch, &QPushButton::click);
-        const bool bDone = QTest::qWaitFor([&] { return bEnded; }, 30000);
+        const bool bDone = QTest::qWaitFor([&] { return bEnded; }, TimeLimit(30000));
         QObject::disconnect(c);
         return bDone;
     }
@@ -220,18 +220,18 @@ TEST_F(EventSearchPageTest, ResultsGoWithTheSearchedCameraAndAFailureSaysWhy)
         qobject_cast<CGroupModel*>(CSingleton<CModelMgr>::GetInstance()->GetModel(CModelMgr::GroupModelKey));
     const int iGroupRow = ui.pGroup->currentIndex();
     m_hGroup->RemoveStreamAt(2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pGroups->GetStreams(iGroupRow).size() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pGroups->GetStreams(iGroupRow).size() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(kManyEvents, ui.pTable->model()->rowCount()) << "another camera left";
     m_hGroup->RemoveStreamAt(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.pTable->model()->rowCount() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.pTable->model()->rowCount() == 0; }, TimeLimit(5000)));
     EXPECT_EQ(0, page.SearchKind());
 
     QuadrelSim::FailNext("QDR_FindFileByEvent", QDR_ERR_OPERATION);
     ui.pStream->setCurrentIndex(0);
     ASSERT_TRUE(Search(page, ui));
     EXPECT_EQ(0, ui.pTable->model()->rowCount());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !m_lstNotices.isEmpty() && m_lstNotices.last().contains("29"); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_lstNotices.isEmpty() && m_lstNotices.last().contains("29"); },
+                                TimeLimit(5000)))
         << m_lstNotices.join('|').toStdString();
 }
 
@@ -327,7 +327,8 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     auto* pTimeLine = page.findChild<CTimeSlider*>("frameTimeSlider");
     ASSERT_NE(nullptr, pTimeLine);
     EXPECT_EQ(iRows, pTimeLine->RecordSeries()->RectCount()) << "a span on the time line for each event";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return SpanColumns(*pTimeLine) >= std::min(iRows, 10); }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return SpanColumns(*pTimeLine) >= std::min(iRows, 10); }, TimeLimit(5000)))
         << "the spans stand out from the groove in their own colour";
 
     auto* pPlay = page.findChild<QAbstractButton*>("m_pBtnPlay");
@@ -335,7 +336,7 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     ui.pTable->setCurrentIndex(ui.pTable->model()->index(1, 0));
     pPlay->click();
     CPlaybackEvent& engine = page.PlaybackEvent();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.IsPlaying(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.IsPlaying(); }, TimeLimit(10000)));
     EXPECT_TRUE(QTest::qWaitFor(
         [&]
         {
@@ -345,7 +346,7 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
                     return false;
             return true;
         },
-        10000))
+        TimeLimit(10000)))
         << "all four panes play from the chosen event";
     const QRect played = ui.pTable->visualRect(ui.pTable->model()->index(1, 0));
     EXPECT_TRUE(QTest::qWaitFor(
@@ -354,13 +355,13 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
             return OnScreen(*ui.pTable->viewport()).pixelColor(played.left() + 2, played.center().y()) ==
                    QColor(188, 215, 245);
         },
-        5000))
+        TimeLimit(5000)))
         << "the played row is lit";
     const QList<CVideoSurface*> surfaces = page.findChildren<CVideoSurface*>();
     ASSERT_EQ(4, surfaces.size());
     for (CVideoSurface* pSurface : surfaces)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsPicture(OnScreen(*pSurface)); }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsPicture(OnScreen(*pSurface)); }, TimeLimit(10000)))
             << "every pane shows its pictures, not a black surface";
     }
     // The frame numbers the pictures carry rise in every pane (the clip loops every ten seconds).
@@ -393,14 +394,14 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     pSpeed->OnSliderReleased();
     EXPECT_TRUE(everyPlayer([](CStreamPlayer& p) { return p.GetPlaySpeed() == 3; }));
     page.findChild<QAbstractButton*>("m_pBtnPause")->click();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return everyPlayer([](CStreamPlayer& p) { return p.IsPaused(); }); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return everyPlayer([](CStreamPlayer& p) { return p.IsPaused(); }); },
+                                TimeLimit(5000)));
     pPlay->click();
     auto* pStep = page.findChild<QAbstractButton*>("m_pBtnStepPlay");
     ASSERT_TRUE(pStep->isEnabled());
     pStep->click();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return everyPlayer([](CStreamPlayer& p) { return p.IsPaused(); }); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return everyPlayer([](CStreamPlayer& p) { return p.IsPaused(); }); },
+                                TimeLimit(5000)));
     pPlay->click();
     const int64_t i64Resumed = engine.GetMinPlayTime();
     EXPECT_TRUE(QTest::qWaitFor(
@@ -409,7 +410,7 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
             return everyPlayer([](CStreamPlayer& p) { return !p.IsPaused() && p.GetPlaySpeed() == 0; }) &&
                    engine.GetMinPlayTime() > i64Resumed;
         },
-        10000))
+        TimeLimit(10000)))
         << "all panes play on at 1x";
     EXPECT_EQ((pSpeed->Slider()->maximum() + pSpeed->Slider()->minimum()) / 2, pSpeed->Slider()->value());
 
@@ -452,15 +453,18 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     // A pane ahead of the others is held for them a moment, its capture off meanwhile.
     ASSERT_TRUE(QTest::qWaitFor([&] { return pPane->CaptureButton()->isEnabled(); }, TimeLimit(5000)));
     pPane->CaptureButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !snapshots.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !snapshots.isEmpty(); }, TimeLimit(5000)));
     EXPECT_FALSE(QImage(snapshots.front().at(0).toString()).isNull()) << "the snapshot is a picture";
 
     pPane->RecordButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pPane->RecordButton()->toolTip() == "Stop Recording"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPane->RecordButton()->toolTip() == "Stop Recording"; },
+                                TimeLimit(5000)));
     const int64_t i64ClipFrom = engine.GetPlayer(0)->GetPlayTime();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.GetPlayer(0)->GetPlayTime() > i64ClipFrom + 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.GetPlayer(0)->GetPlayTime() > i64ClipFrom + 1; },
+                                TimeLimit(10000)));
     pPane->RecordButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pPane->RecordButton()->toolTip() == "Start Recording"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPane->RecordButton()->toolTip() == "Start Recording"; },
+                                TimeLimit(5000)));
     QString strClip;
     EXPECT_TRUE(QTest::qWaitFor(
         [&]
@@ -468,9 +472,9 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
             strClip = LocalToQString(engine.GetPlayer(0)->GetLastClip().FilePath);
             return QFileInfo::exists(strClip);
         },
-        5000));
+        TimeLimit(5000)));
     page.findChild<QAbstractButton*>("m_pBtnStop")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.IsPlaying(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.IsPlaying(); }, TimeLimit(10000)));
 
     // The played event, downloaded from the pane's dialog. The recorder sends eight seconds of
     // recording a second of the world's clock, which runs faster from here on.
@@ -484,9 +488,10 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
         << "row 1 is the played event, with its lead-in";
     pDialog->Model()->item(1, 0)->setCheckState(Qt::Checked);
     pDialog->DownloadButton()->click();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return pDialog->Model()->item(1, 3)->text() == "Download Completed"; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pDialog->StopButton()->isEnabled(); }, 5000)) << "idle again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pDialog->Model()->item(1, 3)->text() == "Download Completed"; },
+                                TimeLimit(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pDialog->StopButton()->isEnabled(); }, TimeLimit(5000)))
+        << "idle again";
     QString strDownload;
     for (const QList<QVariant>& notice : notices)
         if (QFileInfo::exists(notice.at(0).toString()))
@@ -528,7 +533,7 @@ TEST_F(EventSearchPageTest, CancelWhileTheAnswerIsSlowDropsTheLateAnswer)
             QuadrelSim::AdvanceClock(5000);
             return page.SearchThread().isFinished();
         },
-        20000));
+        TimeLimit(20000)));
     EXPECT_GT(QuadrelSim::CountCalls("QDR_FindFileByEvent"), iFinds);
     QCoreApplication::processEvents();
     EXPECT_EQ(0, ui.pTable->model()->rowCount()) << "the late answer is dropped";
@@ -589,7 +594,7 @@ TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelCom
     EXPECT_GE(i64CancelMs, 0);
     EXPECT_LT(i64CancelMs, TimeLimit(100));
     EXPECT_TRUE(page.SearchThread().isRunning()) << "the hanging login was left to the worker";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() > 300; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() > 300; }, TimeLimit(1000)));
     // Under the thread checker its own work on the GUI thread would be measured too; there the hang shows it
     // alone: a login on the GUI thread would never come back to release it.
     if (kTimeLimitFactor == 1)
@@ -599,8 +604,8 @@ TEST_F(EventSearchPageTest, WithUnreachableDevicesTheGuiKeepsTickingAndCancelCom
 
     QuadrelSim::ReleaseHangs();
     QuadrelSim::ClearFaults();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.SearchThread().isFinished(); }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.AlarmInputModel()->IsLoginPending(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.SearchThread().isFinished(); }, TimeLimit(20000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.AlarmInputModel()->IsLoginPending(); }, TimeLimit(20000)));
     QCoreApplication::processEvents();
     EXPECT_EQ(0, ui.pTable->model()->rowCount()) << "the cancelled search's results are dropped";
 }

@@ -5,6 +5,7 @@
 #include "Playback/CPlaybackEvent.h"
 #include "Public/CErrorCode.h"
 #include "Public/HandOff.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QTest>
 
@@ -72,7 +73,7 @@ protected:
     {
         m_seen = Seen();
         ASSERT_FALSE(m_thread.StartSearch());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_thread.isFinished(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_thread.isFinished(); }, TimeLimit(20000)));
         WaitJoined(&m_thread);
         QCoreApplication::sendPostedEvents();
     }
@@ -157,7 +158,7 @@ TEST_F(EventSearchThreadTest, AStartWhileRunningChangesNothing)
     m_thread.SetMotionSearch(m_channels[0], m_i64Day, m_i64Day + 86399);
     ASSERT_FALSE(m_thread.StartSearch());
     EXPECT_TRUE(m_thread.StartSearch());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_thread.isFinished(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_thread.isFinished(); }, TimeLimit(20000)));
     WaitJoined(&m_thread);
     QuadrelSim::SetSearchBusy(0);
 }

@@ -8,6 +8,7 @@
 #include "MainView/CMainViewMulit.h"
 #include "MainView/CPreviewPlayWnd.h"
 #include "Public/Video/CVideoSurface.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <QDir>
@@ -72,7 +73,7 @@ TEST_F(FramesShots, Photograph)
                     return false;
             return true;
         },
-        8000));
+        TimeLimit(8000)));
     SaveScreen("mainview");
 
     Open(Frame0(), PageType::DeviceManagement);

@@ -5,6 +5,7 @@
 #include "Public/CBaseDialog.h"
 #include "Public/CPushButton.h"
 #include "Shell/ClientReaderProperty.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -34,7 +35,7 @@ public:
 bool QuitsWithin(int iMs)
 {
     CQueuedCallCounter counter;
-    return QTest::qWaitFor([&counter] { return counter.m_iCalls > 0; }, iMs);
+    return QTest::qWaitFor([&counter] { return counter.m_iCalls > 0; }, TimeLimit(iMs));
 }
 
 TEST_F(MainWindow, WithoutRestoreFileOpensTheControlPanelCentred)
@@ -50,7 +51,7 @@ TEST_F(MainWindow, WithoutRestoreFileOpensTheControlPanelCentred)
     EXPECT_TRUE(m_pWindow->windowFlags().testFlag(Qt::FramelessWindowHint));
     // The group holds a camera: no guide.
     CModalAnswerer answer([](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->reject(); });
-    EXPECT_FALSE(QTest::qWaitFor([&] { return answer.Count() > 0; }, 400));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return answer.Count() > 0; }, TimeLimit(400)));
 }
 
 TEST_F(MainWindow, GuideOpensWhenNoGroupHasACameraThenControlPanelAndMainView)
@@ -58,9 +59,9 @@ TEST_F(MainWindow, GuideOpensWhenNoGroupHasACameraThenControlPanelAndMainView)
     m_hGroup->RemoveStreamAt(0);
     CModalAnswerer answer([](QWidget* pModal) { qobject_cast<QDialog*>(pModal)->reject(); });
     OpenWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Count() > 0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Count() > 0; }, TimeLimit(3000)));
     EXPECT_EQ(answer.Classes(), QStringList({"CGuideDialog"}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame0()->TabTypes().size() == 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame0()->TabTypes().size() == 2; }, TimeLimit(2000)));
     EXPECT_EQ(Frame0()->TabTypes(), QList<int>({PageType::ControlPanel, PageType::MainView}));
 }
 
@@ -111,7 +112,7 @@ TEST_F(MainWindow, QuitDialogCancelChangesNothingOkWritesTheRestoreFileAndQuits)
     EXPECT_EQ(answer.Count(), 1);
     EXPECT_FALSE(m_pWindow->isVisible());
     EXPECT_TRUE(QFile::exists(RestorePath()));
-    EXPECT_TRUE(QTest::qWaitFor([&quit] { return quit.m_iCalls > 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&quit] { return quit.m_iCalls > 0; }, TimeLimit(2000)));
 }
 
 TEST_F(MainWindow, RestartRestoresWindowsTabOrderAndCurrentTab)

@@ -12,6 +12,7 @@
 #include "Public/ChaseDialog.h"
 #include "Public/Video/CVideoSurface.h"
 #include "Shell/ClientWriterProperty.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QStackedWidget>
 
@@ -85,7 +86,7 @@ TEST_F(PageFrame, TabDraggedBackClosesTheExtraWindowAndThePageMovesWithIt)
     ASSERT_NE(pPage, nullptr);
 
     DragCurrentTabOut(pDetached, IntoFrame(Frame0()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pDetached.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pDetached.isNull(); }, TimeLimit(2000)));
     EXPECT_TRUE(DetachedFrames().empty());
     EXPECT_EQ(Frame0()->TabTypes(), QList<int>({1, PageType::LocalLog}));
     EXPECT_EQ(ViewPages(0), QList<int>({1, PageType::LocalLog}));
@@ -114,7 +115,7 @@ TEST_F(PageFrame, ClosingTabs)
     QPointer<CBaseDragFrame> pDetached = DetachedFrames().front();
     QPointer<CBaseFrame> pPage = Pages()->FindPage(PageType::EventSearch);
     emit pDetached->GetTabScene()->SignalTabAboutToClose(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pDetached.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pDetached.isNull(); }, TimeLimit(2000)));
     ASSERT_FALSE(pPage.isNull());
     EXPECT_FALSE(pPage->IsOpen());
     EXPECT_EQ(pPage->parent(), nullptr);
@@ -211,7 +212,7 @@ TEST_F(PageFrame, APageThatRefusesKeepsItsDetachedWindowOpen)
     EXPECT_EQ(pDetached->TabTypes(), QList<int>({12}));
     pBusy->m_bCanClose = true;
     pDetached->GetTitle()->CloseButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pDetached.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pDetached.isNull(); }, TimeLimit(2000)));
     EXPECT_FALSE(pBusy->IsOpen());
 }
 
@@ -224,7 +225,8 @@ TEST_F(PageFrame, MainViewOpensWithTheFirstGroupsCameras)
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(pView->GetCutMode(), 1);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !pView->GetPlayWndList().first()->PreviewSurface()->CurrentImage().isNull(); }, 5000));
+        [&] { return !pView->GetPlayWndList().first()->PreviewSurface()->CurrentImage().isNull(); },
+        TimeLimit(5000)));
     // Asked again, the same view's tab is selected; closing it stops its
     // previews.
     emit Frame0()->GetTitle()->ShowPage(PageType::MainView);

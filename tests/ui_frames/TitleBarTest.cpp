@@ -7,6 +7,7 @@
 #include "Public/CPushButton.h"
 #include "Public/InputLock.h"
 #include "Public/Model/CTempSettings.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -390,7 +391,7 @@ TEST_F(TitleBar, AfterACancelledUnlockTheLockButtonStillUnlocksWithThePassword)
     {
         CModalAnswerer answer([](QWidget* pModal) { QMetaObject::invokeMethod(pModal, "OnCancle"); });
         click(pTitle->LockButton());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Count() == 1; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Count() == 1; }, TimeLimit(5000)));
     }
     ASSERT_TRUE(input.IsLocked());
     auto* pMaxBtn = pTitle->findChild<QAbstractButton*>("m_pFullSizeBtn");
@@ -408,7 +409,7 @@ TEST_F(TitleBar, AfterACancelledUnlockTheLockButtonStillUnlocksWithThePassword)
                 pLogin->OnLogin();
             });
         click(pTitle->LockButton());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Count() == 1; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Count() == 1; }, TimeLimit(5000)));
     }
     EXPECT_FALSE(input.IsLocked());
     EXPECT_FALSE(pTitle->LockButton()->property("locked").toBool());

@@ -1,5 +1,6 @@
 #include "Public/CListWidget.h"
 #include "Public/CVexmiraStyle.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/UiTestSupport.h"
 
 #include <QApplication>
@@ -142,7 +143,7 @@ TEST(AppStyle, NoFocusRectangle)
     QApplication::setActiveWindow(&window);
     const QImage without = Grab(*pButton);
     pButton->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pButton->hasFocus(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pButton->hasFocus(); }, TimeLimit(1000)));
     EXPECT_EQ(Grab(*pButton), without);
 }
 

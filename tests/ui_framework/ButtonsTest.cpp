@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/TimeLimitTestSupport.h"
 #include "support/UiTestSupport.h"
 #include "support/WaitTestSupport.h"
 
@@ -101,7 +102,7 @@ TEST(Buttons, ToolButtonGuardLosesASecondClickWithinTheInterval)
             QTest::mouseClick(&button, Qt::LeftButton);
             return clicked.count() == 2;
         },
-        2000));
+        TimeLimit(2000)));
 
     CToolButton free;
     free.show();

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "support/ChooserScript.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -211,7 +212,7 @@ TEST_F(PathCombo, OnlyTheButtonAreaOpensTheChooser)
     QTest::mouseClick(&combo, Qt::LeftButton, {}, QPoint(20, 12));
     EXPECT_EQ(ChooserScript::s_iCalls, 0);
     QTest::mouseClick(&combo, Qt::LeftButton, {}, QPoint(190, 12));
-    EXPECT_TRUE(QTest::qWaitFor([] { return ChooserScript::s_iCalls == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ChooserScript::s_iCalls == 1; }, TimeLimit(2000)));
 }
 
 TEST(ComboBox, DefaultSuffixOfFilters)

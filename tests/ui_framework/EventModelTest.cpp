@@ -1,5 +1,6 @@
 #include "Public/CEventModel.h"
 #include "support/ModelTester.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/UiTestSupport.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ TEST_F(EventModel, ErrorEntryGoesOnTopInRedAndReadOnly)
     const QDateTime first(QDate(2026, 12, 13), QTime(8, 5, 9));
     CEventModel::PostErrorEvent("Device 192.0.2.10  offline", first);
     CEventModel::PostErrorEvent("Camera Lobby:\n  starts preview failed.", first.addSecs(60));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_model.rowCount() == 2; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_model.rowCount() == 2; }, TimeLimit(1000)));
     EXPECT_EQ(m_model.index(0, 0).data().toString(), "2026-12-13 08:06:09");
     EXPECT_EQ(m_model.index(0, 1).data().toString(), "Camera Lobby: starts preview failed.");
     EXPECT_EQ(m_model.index(0, 1).data(Qt::ToolTipRole).toString(),
@@ -78,7 +79,7 @@ TEST_F(EventModel, EntriesFromWorkerThreadsArriveInTheGuiThread)
     {
         worker.join();
     }
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_model.rowCount() == 80; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_model.rowCount() == 80; }, TimeLimit(2000)));
     EXPECT_EQ(m_model.thread(), QThread::currentThread());
 }
 

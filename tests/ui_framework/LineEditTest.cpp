@@ -12,6 +12,7 @@
 #include "support/UiTestSupport.h"
 
 #include "BalloonFixture.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST_F(LineEdit, FilterClearButtonFadesInReservesSpaceAndClears)
 
     QTest::keyClick(&edit, Qt::Key_C);
     EXPECT_EQ(edit.textMargins().right(), 16 + 8);
-    EXPECT_TRUE(QTest::qWaitFor([pClear] { return pClear->GetIconOpacity() == 1.0f; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([pClear] { return pClear->GetIconOpacity() == 1.0f; }, TimeLimit(1000)));
     EXPECT_EQ(pClear->toolTip(), "Clear Text");
     QTest::keyClick(&edit, Qt::Key_A);
     EXPECT_EQ(filter.count(), 2);
@@ -109,7 +110,7 @@ TEST_F(LineEdit, FilterClearButtonFadesInReservesSpaceAndClears)
     ASSERT_EQ(filter.count(), 3);
     EXPECT_EQ(filter.at(2).at(0).toString(), "");
     EXPECT_EQ(edit.textMargins().right(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([pClear] { return pClear->GetIconOpacity() == 0.0f; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([pClear] { return pClear->GetIconOpacity() == 0.0f; }, TimeLimit(1000)));
 
     edit.clear();
     EXPECT_EQ(filter.count(), 3);

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "support/TimeLimitTestSupport.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -150,7 +151,7 @@ TEST_F(Notice, HidesAfterThreeSecondsOnItsOwn)
 {
     CInformationDlg::ShowInformation("text", nullptr, false);
     CInformationDlg* p = CInformationDlg::Current();
-    EXPECT_TRUE(QTest::qWaitFor([p] { return !p->isVisible(); }, 4500));
+    EXPECT_TRUE(QTest::qWaitFor([p] { return !p->isVisible(); }, TimeLimit(4500)));
 }
 
 TEST_F(Notice, TextsQuotingNamesAreNeverMarkup)

@@ -1,5 +1,6 @@
 #include "Public/OffGuiThread.h"
 #include "Public/ChaseDialog.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -59,7 +60,8 @@ TEST(OffGuiThread, ACancelledWaitReturnsAtOnceAndDropsTheLateResult)
     QTimer::singleShot(0,
                        []
                        {
-                           EXPECT_TRUE(QTest::qWaitFor([] { return ShownWaitDialog() != nullptr; }));
+                           EXPECT_TRUE(
+                               QTest::qWaitFor([] { return ShownWaitDialog() != nullptr; }, TimeLimit(5000)));
                            if (ChaseDialog* pChase = ShownWaitDialog())
                                pChase->CancelButton()->click();
                        });
@@ -73,7 +75,7 @@ TEST(OffGuiThread, ACancelledWaitReturnsAtOnceAndDropsTheLateResult)
     EXPECT_FALSE(result.has_value());
     EXPECT_FALSE(bWorkEnded);
     release.set_value();
-    EXPECT_TRUE(QTest::qWaitFor([&bWorkEnded] { return bWorkEnded.load(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&bWorkEnded] { return bWorkEnded.load(); }, TimeLimit(5000)));
 }
 
 TEST(OffGuiThread, InTheBackgroundTheResultIsDeliveredOnTheGuiThread)
@@ -94,7 +96,7 @@ TEST(OffGuiThread, InTheBackgroundTheResultIsDeliveredOnTheGuiThread)
         });
     EXPECT_TRUE(job.IsPending());
     QFuture<void> finished = job.Finished();
-    EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished.isFinished(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished.isFinished(); }, TimeLimit(5000)));
     EXPECT_EQ(iDelivered, 42);
     EXPECT_EQ(pDeliveredOn, GuiThread());
     EXPECT_NE(pWorkedOn, GuiThread());
@@ -123,7 +125,7 @@ TEST(OffGuiThread, DroppingOrCancellingTheJobDropsTheDeliveryNotTheWork)
         else
             job->Cancel();
         release.set_value();
-        EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished.isFinished(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished.isFinished(); }, TimeLimit(5000)));
         EXPECT_TRUE(bWorkEnded);
         EXPECT_FALSE(bDelivered);
     }

@@ -8,6 +8,7 @@
 #include "support/UiTestSupport.h"
 
 #include "BalloonFixture.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST_F(ToolTip, EmptyTextCreatesNothingAndHidesAVisibleBalloonLater)
     EXPECT_TRUE(pLabel->IsHidePending());
     EXPECT_TRUE(pLabel->isVisible());
     // One real wait: the 300 ms hide.
-    EXPECT_TRUE(QTest::qWaitFor([] { return CToolLabel::Instance() == nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return CToolLabel::Instance() == nullptr; }, TimeLimit(2000)));
 }
 
 TEST_F(ToolTip, SameTextDoesNothingNewTextIsReused)
@@ -111,7 +112,7 @@ TEST_F(ToolTip, WindowActivationClosesTheBalloonAtOnce)
     CToolTip::ShowText(QPoint(50, 50), "Name cannot be empty.", nullptr);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&field, &activate);
-    EXPECT_TRUE(QTest::qWaitFor([] { return CToolLabel::Instance() == nullptr; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return CToolLabel::Instance() == nullptr; }, TimeLimit(1000)));
 }
 
 TEST_F(ToolTip, QuotedInputIsNeverMarkup)

@@ -16,6 +16,7 @@
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CGroupTreeView.h"
 #include "support/AppendPosition.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -222,7 +223,7 @@ TEST_P(GroupEditorDropTest, MovesOrReordersAsTheDropSays)
     {
         ASSERT_NO_FATAL_FAILURE(drop.prepare(*this));
     }
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
     Select(drop.selection);
     const QString strNoticeBefore = Notices()->LastNotice();
 
@@ -230,7 +231,7 @@ TEST_P(GroupEditorDropTest, MovesOrReordersAsTheDropSays)
 
     EXPECT_EQ(drop.expected, Contents());
     EXPECT_EQ(drop.strNotice.isEmpty() ? strNoticeBefore : drop.strNotice, Notices()->LastNotice());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,7 +334,7 @@ TEST_F(GroupEditorTest, AMovedCameraKeepsItsKeyNameAndAnOperatorsRight)
     Vexmira::CUser* pOperator = CSingleton<Vexmira::CUserMgr>::GetInstance()->GetUserByName("operator");
     ASSERT_NE(nullptr, pOperator);
     ASSERT_TRUE(pOperator->GrantRight(Vexmira::RIGHT_PREVIEW, struBefore.LSH));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
     Select({{0, 0}});
 
     m_pEditor->OnDrop(1, 1);
@@ -345,9 +346,9 @@ TEST_F(GroupEditorTest, AMovedCameraKeepsItsKeyNameAndAnOperatorsRight)
     EXPECT_EQ("Front door", std::string(struAfter.Name));
     EXPECT_EQ(1, Group("B")->IndexOf(hMoved));
     EXPECT_TRUE(pOperator->HasRight(Vexmira::RIGHT_PREVIEW, struBefore.LSH));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return m_pEditor->CurrentIndex() == Model()->IndexOfStream(hMoved); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pEditor->CurrentIndex() == Model()->IndexOfStream(hMoved); },
+                                TimeLimit(5000)))
         << "the moved camera's row becomes current";
 }
 
@@ -405,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroupEditorRenameTest,
 TEST_F(GroupEditorTest, ACameraMayTakeAnotherCamerasName)
 {
     ASSERT_NO_FATAL_FAILURE(Seed({{"Lobby", {0, 1}}}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
     Select({{0, 1}});
     m_pEditor->SetCurrentIndex(Row(0, 1));
 
@@ -422,7 +423,7 @@ TEST_F(GroupEditorTest, ACameraMayTakeAnotherCamerasName)
 TEST_F(GroupEditorTest, ARenameNeverHitsWhatTookTheRowDuringTheDialog)
 {
     ASSERT_NO_FATAL_FAILURE(Seed({{"Lobby", {0, 1}}, {"Yard", {1}}}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
     const auto renameWhile =
         [this](const std::function<void()>& fnMeanwhile, const std::function<void()>& fnOpen)
     {
@@ -432,7 +433,7 @@ TEST_F(GroupEditorTest, ARenameNeverHitsWhatTookTheRowDuringTheDialog)
                 auto* pDialog = qobject_cast<CGroupInfoWnd*>(pModal);
                 ASSERT_NE(nullptr, pDialog);
                 fnMeanwhile();
-                EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+                EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
                 pDialog->NameEdit()->setText("Renamed");
                 QTest::mouseClick(pDialog->OkButton(), Qt::LeftButton);
             });
@@ -494,7 +495,7 @@ TEST_P(GroupEditorDeleteTest, AsksOnceAboutAnyGroupInUse)
 
     EXPECT_EQ(QStringList{deletion.strAsked}, answerer.Asked());
     EXPECT_EQ(deletion.expected, Contents());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
     EXPECT_EQ(deletion.bCancel ? 0 : 2, LoggedRows(102, "Remove Group"));
 }
 
@@ -517,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GroupEditorTest, DeletingCamerasNoneInUseAsksNothingAndTheGroupBecomesCurrent)
 {
     ASSERT_NO_FATAL_FAILURE(Seed({{"A", {0, 1}}, {"B", {2}}}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
     Select({{0, 0}, {0, 1}});
     CQuestionAnswerer answerer;
 
@@ -561,7 +562,7 @@ TEST_F(GroupEditorTest, AddingShowsTheGroupAndRefusesTakenNamesAndTheLimit)
 TEST_F(GroupEditorTest, WithoutTheGroupRightEveryEditIsRefusedWithItsNotice)
 {
     ASSERT_NO_FATAL_FAILURE(Seed({{"A", {0, 1}}, {"B", {2}}}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
     SignInOperator();
     const GroupContents before = Contents();
     const struct
@@ -612,7 +613,7 @@ TEST_F(GroupEditorTest, WithoutTheGroupRightEveryEditIsRefusedWithItsNotice)
 TEST_F(GroupEditorTest, ButtonsAndMenusFollowTheSelectionAndTheRight)
 {
     ASSERT_NO_FATAL_FAILURE(Seed({{"A", {0, 1}}, {"B", {2}}}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
     EXPECT_TRUE(m_pEditor->AddButton()->isEnabled());
     const struct
     {
@@ -656,7 +657,7 @@ TEST_F(GroupEditorTest, ButtonsAndMenusFollowTheSelectionAndTheRight)
 TEST_F(GroupEditorTest, TheGroupMenuShowsAndSetsTheExpandState)
 {
     ASSERT_NO_FATAL_FAILURE(Seed({{"A", {0}}, {"B", {1}}}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
     const QImage checked = QIcon(":/images/public/CheckBox/checkbox.png").pixmap(16).toImage();
     const QImage unchecked = QIcon(":/images/public/CheckBox/uncheckbox.png").pixmap(16).toImage();
     QAction* pExpand = m_pEditor->GroupMenu()->actions().at(0);
@@ -682,7 +683,7 @@ TEST_F(GroupEditorTest, TheGroupMenuShowsAndSetsTheExpandState)
 TEST_F(GroupEditorTest, ANameRefreshThatFailsKeepsTheNameAndSaysSo)
 {
     ASSERT_NO_FATAL_FAILURE(Seed({{"A", {0, 1}}}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return TreeInStep(); }, TimeLimit(5000)));
     Select({{0, -1}});
 
     m_pEditor->OnMenuTriggered(m_pEditor->GroupMenu()->actions().at(5));

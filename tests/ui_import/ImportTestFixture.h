@@ -12,6 +12,7 @@
 #include "Pages/Devices/CImportStream.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/DeviceModel.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_devices/DevicesTestFixture.h"
 
 #include <QComboBox>
@@ -100,7 +101,7 @@ protected:
                 index = GroupTree()->IndexOfStream(hGroup->GetStreamAt(static_cast<unsigned>(iPosition)));
                 return index.isValid();
             },
-            5000));
+            TimeLimit(5000)));
         return index;
     }
 

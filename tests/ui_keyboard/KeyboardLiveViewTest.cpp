@@ -8,6 +8,7 @@
 #include "MainView/CPreviewPlayWnd.h"
 #include "Public/ClientConfigList.h"
 #include "padrik/PtyTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_mainview/MainViewFixture.h"
 
 #include <QAbstractSlider>
@@ -85,7 +86,7 @@ protected:
             return;
         ASSERT_TRUE(Press(0x28));
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return Keyboard().Receiver()->IsSwitchWindowMode() == bSwitchWindow; }, 5000));
+            [&] { return Keyboard().Receiver()->IsSwitchWindowMode() == bSwitchWindow; }, TimeLimit(5000)));
     }
 
     QTemporaryDir m_dir{QDir::tempPath() + "/keyboard live XXXXXX"};
@@ -104,11 +105,11 @@ TEST_F(KeyboardLiveViewTest, TheModeKeyAndTheDirectionKeysMoveTheSelection)
     ASSERT_TRUE(Press(0xB0));
     ASSERT_TRUE(Press(0xB0));
     ASSERT_TRUE(Press(0xD0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pView->GetCurPlayWnd() == Window(4); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pView->GetCurPlayWnd() == Window(4); }, TimeLimit(5000)));
     // Released, up moves again.
     ASSERT_TRUE(Press(0xB0, 0));
     ASSERT_TRUE(Press(0xB0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pView->GetCurPlayWnd() == Window(1); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pView->GetCurPlayWnd() == Window(1); }, TimeLimit(5000)));
     EXPECT_EQ(CSingleton<CKeyboardTarget>::GetInstance()->GetWindow(), Window(1)->GetWndIndex());
 }
 
@@ -127,7 +128,7 @@ TEST_F(KeyboardLiveViewTest, PtzKeysSteerTheSelectedCamera)
     // Preset 7: the preset key, then three digits.
     for (const uint8_t key : {uint8_t(0xD8), uint8_t(0x00), uint8_t(0x00), uint8_t(0xE0)})
         ASSERT_TRUE(Press(key));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 3; }, TimeLimit(5000)));
     // The release carries no speed (0): the stop goes at the panel's.
     const auto* pSpeed = Views()->GetPTZControlWnd()->findChild<QAbstractSlider*>("m_pSliderSpeed");
     ASSERT_NE(pSpeed, nullptr);
@@ -138,10 +139,10 @@ TEST_F(KeyboardLiveViewTest, PtzKeysSteerTheSelectedCamera)
     // A joystick button's release in the middle of a pan sends nothing; the pan's own stop still comes.
     QuadrelSim::ClearJournal();
     ASSERT_TRUE(Press(0x50, 1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 1; }, TimeLimit(5000)));
     ASSERT_TRUE(PadrikSim_Post(1002, 2011, 3, 0, nullptr, nullptr));
     ASSERT_TRUE(Press(0x50, 0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(PtzCalls(), (Calls{"command=23, stop=0, speed=1", strStop}));
 }
 

@@ -9,6 +9,7 @@
 #include "Public/ClientConfigList.h"
 #include "Public/InputLock.h"
 #include "padrik/PtyTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -220,16 +221,17 @@ TEST_F(KeyboardPortTest, FramesOnComOneReachTheMapping)
     // The mode key flips the mode; a flip back leaves the next test where this one started.
     const bool bSwitching = Mapping().IsSwitchWindowMode();
     ASSERT_TRUE(m_pty.Write(KeyFrame(0x28, 1)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Mapping().IsSwitchWindowMode() != bSwitching; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Mapping().IsSwitchWindowMode() != bSwitching; }, TimeLimit(5000)));
     if (Mapping().IsSwitchWindowMode())
     {
         ASSERT_TRUE(m_pty.Write(KeyFrame(0x28, 1)));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !Mapping().IsSwitchWindowMode(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Mapping().IsSwitchWindowMode(); }, TimeLimit(5000)));
     }
 
     // In PTZ control a pan is remembered for its stop.
     ASSERT_TRUE(m_pty.Write(KeyFrame(0x50, 1)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Mapping().LastPTZCommand() == 23; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Mapping().LastPTZCommand() == 23; }, TimeLimit(5000)));
 }
 
 TEST_F(KeyboardPortTest, PortsThatDoNotOpenLeaveTheKeyboardClosed)

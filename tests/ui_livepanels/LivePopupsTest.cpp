@@ -3,6 +3,7 @@
 #include "MainView/CCyclePreviewParams.h"
 #include "MainView/CMainviewStartButton.h"
 #include "MainView/CSelectCutNum.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/UiTestSupport.h"
 
 #include <QHBoxLayout>
@@ -160,7 +161,7 @@ TEST_F(PopupClosing, OpensAboveItsButtonAndClosesOnAClickOutside)
     EXPECT_EQ(ptButton.x() - m_pParams->width() / 2, m_pParams->x());
 
     Click(m_pOther);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pParams->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pParams->isVisible(); }, TimeLimit(5000)));
 }
 
 TEST_F(PopupClosing, AClickOnTheOpeningButtonClosesWithoutReopening)
@@ -169,7 +170,7 @@ TEST_F(PopupClosing, AClickOnTheOpeningButtonClosesWithoutReopening)
     ASSERT_TRUE(m_pParams->isVisible());
     ASSERT_EQ(1, m_iToggles);
     Click(m_pOpen);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pParams->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pParams->isVisible(); }, TimeLimit(5000)));
     EXPECT_EQ(1, m_iToggles);
     // The next click opens it again.
     Click(m_pOpen);

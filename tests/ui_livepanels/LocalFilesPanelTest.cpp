@@ -16,6 +16,7 @@
 #include "Public/CWarningDlg.h"
 #include "Public/Model/CModelMgr.h"
 #include "support/ChooserScript.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/UiTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 #include "ui_players/LiveWorldFixture.h"
@@ -293,7 +294,7 @@ TEST_F(LocalFilesPanel, MailTakesUpTo5MiBTogether)
         ASSERT_EQ(0, panel.SetGroup(m_hGroup));
         SelectAll(panel);
         panel.SendEmail();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return CNoticeWatch::Shown() == c.pszNotice; }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return CNoticeWatch::Shown() == c.pszNotice; }, TimeLimit(5000)))
             << CNoticeWatch::Shown().toStdString();
         Files().DelSnapshotFile(iFirst, true);
         Files().DelSnapshotFile(iSecond, true);
@@ -353,7 +354,8 @@ TEST_F(LocalFilesPanel, SaveAsNamesTheCopies)
                                  WriteFile(m_strCapture + "two.jpg", 20)};
     ChooserScript::s_strAnswer = strOut;
     ASSERT_TRUE(panel.SaveAs(sources, true, true));
-    EXPECT_TRUE(QTest::qWaitFor([] { return CNoticeWatch::Shown() == "Save as succeeded."; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return CNoticeWatch::Shown() == "Save as succeeded."; }, TimeLimit(5000)));
     EXPECT_EQ(20, QFileInfo(strOut + "/two.jpg").size());
     EXPECT_EQ(10, QFileInfo(strOut + "/one.jpg").size());
 }

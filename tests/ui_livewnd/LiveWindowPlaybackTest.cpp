@@ -17,6 +17,7 @@
 #include "Public/Video/CVideoSurface.h"
 #include "RemoteDownload/CRemoteSearchDownLoad.h"
 #include "crash/CrashTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QAction>
@@ -86,18 +87,18 @@ protected:
         window.resize(480, 320);
         window.show();
         ASSERT_TRUE(window.StartPreview(hCamera));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook(); }, TimeLimit(5000)));
         window.SwitchState();
         ASSERT_TRUE(window.IsPlaybackMode());
         const QList<int>& found = Finished(window);
         ASSERT_TRUE(window.GetPlayBackSearch()->StartSearch(
             hCamera, QDateTime::fromSecsSinceEpoch(m_i64Yesterday10).date()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return found.size() == 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return found.size() == 1; }, TimeLimit(10000)));
     }
     void PlayFrom(CPreviewPlayWnd& window, int64_t i64Time)
     {
         window.StartPlaybackAt(i64Time);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 1; }, TimeLimit(10000)));
     }
 
     // One camera of a new encoder played from yesterday 10:00 in the window.
@@ -274,7 +275,7 @@ TEST_F(LiveWindowPlaybackTest, SwitchingKeepsTheLiveStreamAndPicksTheBarGroups)
         window.show();
         QSignalSpy switched(&window, &CPreviewPlayWnd::SwitchToPlayBack);
         ASSERT_TRUE(window.StartPreview(cameras[0]));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook(); }, TimeLimit(5000)));
 
         EXPECT_TRUE(window.LiveMenu()->actions().contains(window.PlaybackActions()[12]));
         window.Bottom()->m_pSwitch->click();
@@ -313,8 +314,10 @@ TEST_F(LiveWindowPlaybackTest, PlaybackShowsRecordingsAndMakesClipsTagsAndDownlo
     ASSERT_NO_FATAL_FAILURE(PlayFrom(window, m_i64Yesterday10));
 
     // Pictures of yesterday's recording on the playback surface.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PlaybackSurface()->CurrentImage().isNull(); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Playback()->GetPlayTime() > m_i64Yesterday10; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !window.PlaybackSurface()->CurrentImage().isNull(); }, TimeLimit(5000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Playback()->GetPlayTime() > m_i64Yesterday10; },
+                                TimeLimit(5000)));
     window.UpdatePlaybackTime();
     EXPECT_GE(window.LastPlayTime(), m_i64Yesterday10);
     EXPECT_LT(window.LastPlayTime(), m_i64Yesterday10 + 3600);
@@ -323,12 +326,12 @@ TEST_F(LiveWindowPlaybackTest, PlaybackShowsRecordingsAndMakesClipsTagsAndDownlo
     // Speed on the top bar.
     EXPECT_EQ(window.Top()->m_pSpeed->text(), "1x");
     window.Bottom()->m_pFast->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 10; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 10; }, TimeLimit(5000)));
     EXPECT_EQ(window.Top()->m_pSpeed->text(), "2x");
     window.PlaybackStartPlay(); // pauses
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 8; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 8; }, TimeLimit(5000)));
     window.PlaybackStartPlay(); // back to normal speed
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 13; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 13; }, TimeLimit(5000)));
     EXPECT_EQ(window.Top()->m_pSpeed->text(), "1x");
 
     // A quick tag is a label on the device, found by the next search.
@@ -337,7 +340,7 @@ TEST_F(LiveWindowPlaybackTest, PlaybackShowsRecordingsAndMakesClipsTagsAndDownlo
     const QList<int>& searched = Finished(window);
     window.Bottom()->m_pQuickAddTag->click();
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_InsertRecordLabel"), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return searched.size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return searched.size() == 1; }, TimeLimit(10000)));
     EXPECT_EQ(searched.front(), -1);
     Vexmira::PlaybackFileList labels;
     ASSERT_TRUE(window.GetPlayBackSearch()->GetRecordLabels(labels));
@@ -350,9 +353,10 @@ TEST_F(LiveWindowPlaybackTest, PlaybackShowsRecordingsAndMakesClipsTagsAndDownlo
     EXPECT_TRUE(window.DiskCheckTimer()->isActive());
     EXPECT_EQ(window.DiskCheckTimer()->interval(), 3000);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window.Bottom()->m_pPlaybackRecord->toolTip() == "Stop Recording"; }, 5000));
+        [&] { return window.Bottom()->m_pPlaybackRecord->toolTip() == "Stop Recording"; }, TimeLimit(5000)));
     const int64_t i64ClipFrom = window.Playback()->GetPlayTime();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Playback()->GetPlayTime() >= i64ClipFrom + 3; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Playback()->GetPlayTime() >= i64ClipFrom + 3; },
+                                TimeLimit(10000)));
     window.ToggleRecord();
     const auto savedClip = [&]
     {
@@ -365,8 +369,8 @@ TEST_F(LiveWindowPlaybackTest, PlaybackShowsRecordingsAndMakesClipsTagsAndDownlo
         }
         return QString();
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !savedClip().isEmpty(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.DiskCheckTimer()->isActive(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !savedClip().isEmpty(); }, TimeLimit(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.DiskCheckTimer()->isActive(); }, TimeLimit(5000)));
     EXPECT_TRUE(Playable(savedClip())) << savedClip().toStdString();
 
     // The tag download through the window's dialog: a playable file.
@@ -383,7 +387,8 @@ TEST_F(LiveWindowPlaybackTest, PlaybackShowsRecordingsAndMakesClipsTagsAndDownlo
     pDialog->OnHearderCheckStateChanged();
     pDialog->OnDownLoad();
     EXPECT_TRUE(window.IsDownloadDialogBusy());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pModel->item(0, 3)->text() == "Download Completed"; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pModel->item(0, 3)->text() == "Download Completed"; },
+                                TimeLimit(20000)));
     QStringList downloaded = FilesIn(m_strVideo, "*.mp4");
     for (const QString& strOld : before)
     {
@@ -394,20 +399,20 @@ TEST_F(LiveWindowPlaybackTest, PlaybackShowsRecordingsAndMakesClipsTagsAndDownlo
 
     // A stopped playback starts again from the day's first recording, not from where it stopped.
     window.PlaybackStopPlay();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 5; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 5; }, TimeLimit(5000)));
     EXPECT_FALSE(window.Bottom()->m_pPlaybackStop->isEnabled());
     window.PlaybackStartPlay();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 1; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Playback()->GetPlayTime() >= 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 1; }, TimeLimit(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Playback()->GetPlayTime() >= 0; }, TimeLimit(5000)));
     EXPECT_LT(window.Playback()->GetPlayTime(), m_i64Yesterday10 - 3600);
 
     // Stopping the preview leaves playback.
     window.StopPreviewSlot();
     EXPECT_FALSE(window.IsPlaybackOpen());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.IsPlaybackMode(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.IsPlaybackMode(); }, TimeLimit(5000)));
     EXPECT_EQ(window.Bottom()->GetMode(), 0);
     EXPECT_TRUE(window.PreviewSurface()->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 5; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetPlaybackState() == 5; }, TimeLimit(5000)));
 }
 
 // A tag download the local disk cannot hold says so on the tag's row, through the window on its page.
@@ -434,7 +439,7 @@ TEST_F(LiveWindowPlaybackTest, ATagDownloadThatFillsTheDiskSaysSo)
         CrashTest::CFileSizeLimit full(64 * 1024);
         ASSERT_TRUE(full.IsSet());
         pDialog->OnDownLoad();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->item(0, 3)->text() == strFull; }, 20000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->item(0, 3)->text() == strFull; }, TimeLimit(20000)))
             << pModel->item(0, 3)->text().toStdString();
     }
     EXPECT_FALSE(window.IsDownloadDialogBusy());
@@ -465,8 +470,8 @@ TEST_F(LiveWindowPlaybackTest, ClipsNeedTheRightAndTheSpace)
                      [&notices](const QString& strText) { notices << strText; });
     window.CheckPlaybackVedioSpace();
     EXPECT_FALSE(window.IsPlaybackRecording());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return notices.contains("The space of hard drive is not enough."); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notices.contains("The space of hard drive is not enough."); },
+                                TimeLimit(5000)))
         << notices.join(" | ").toStdString();
     ASSERT_GE(notices.size(), 2);
     EXPECT_TRUE(notices.front().startsWith(QString::fromStdString(m_strVideo)))
@@ -486,7 +491,7 @@ TEST_F(LiveWindowPlaybackTest, CustomTagKeepsThePauseState)
 {
     CPreviewPlayWnd window(4);
     ASSERT_NO_FATAL_FAILURE(PlayYesterday(window, "192.0.2.126"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Playback()->GetPlayTime() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Playback()->GetPlayTime() > 0; }, TimeLimit(5000)));
 
     for (bool bPaused : {false, true})
     {
@@ -565,10 +570,11 @@ TEST_F(LiveWindowPlaybackTest, SoundAndVolumeFollowThePlayerOnShow)
     EXPECT_TRUE(window.IsSoundOpened());
     EXPECT_TRUE(pPlayback->IsSoundOpened());
     EXPECT_FALSE(pPreview->IsSoundOpened()) << "the held live picture stays silent";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_GetSoundCounters().samples > uHeard + 800; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_GetSoundCounters().samples > uHeard + 800; },
+                                TimeLimit(5000)))
         << "the recording reaches the sound output";
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window.Bottom()->m_pPlaybackSound->toolTip() == "Close Voice"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Bottom()->m_pPlaybackSound->toolTip() == "Close Voice"; },
+                                TimeLimit(5000)));
     EXPECT_EQ(window.SoundAction()->text(), "Open Sound") << "the live sound look stays";
     ASSERT_TRUE(window.SetVolume(0x1234)) << "only the sounding player takes a volume";
     EXPECT_EQ(window.GetVolume(), 0x1234);

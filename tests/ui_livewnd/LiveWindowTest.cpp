@@ -16,6 +16,7 @@
 #include "Public/DragData.h"
 #include "Public/Video/CVideoSurface.h"
 #include "live/PictureBarcode.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/OperationRows.h"
 #include "ui_livewnd/LiveWindowFixture.h"
 
@@ -199,7 +200,8 @@ TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
     };
 
     ASSERT_TRUE(window.StartPreview(cameras[0]));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return started.count() == 1 && window.IsStartedLook(); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return started.count() == 1 && window.IsStartedLook(); }, TimeLimit(5000)));
     int iFirst = -1;
     EXPECT_TRUE(QTest::qWaitFor(
         [&]
@@ -207,14 +209,15 @@ TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
             iFirst = ReadPictureBarcode(window.PreviewSurface()->CurrentImage());
             return iFirst >= 0;
         },
-        5000));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return ReadPictureBarcode(window.PreviewSurface()->CurrentImage()) > iFirst; }, 5000))
+        TimeLimit(5000)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return ReadPictureBarcode(window.PreviewSurface()->CurrentImage()) > iFirst; },
+                        TimeLimit(5000)))
         << "the picture moves on from frame " << iFirst;
 
     ASSERT_TRUE(window.StartLocalRecord(cameras[0]));
     EXPECT_TRUE(window.IsLocalRecording());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.RecordText() == "Stop recording"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.RecordText() == "Stop recording"; }, TimeLimit(5000)));
     const auto clips = [&]
     {
         std::vector<Vexmira::CLIPFILE_DATA> rows;
@@ -223,10 +226,12 @@ TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
     };
     const int iRecordFrom = ReadPictureBarcode(window.PreviewSurface()->CurrentImage());
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return ReadPictureBarcode(window.PreviewSurface()->CurrentImage()) > iRecordFrom + 5; }, 5000));
+        [&] { return ReadPictureBarcode(window.PreviewSurface()->CurrentImage()) > iRecordFrom + 5; },
+        TimeLimit(5000)));
     window.LocalRecord();
     EXPECT_FALSE(window.IsLocalRecording());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clips().size() == 1; }, 5000)) << "the recording is a clip row";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clips().size() == 1; }, TimeLimit(5000)))
+        << "the recording is a clip row";
     if (!clips().empty())
     {
         EXPECT_TRUE(std::filesystem::exists(clips().front().FilePath)) << clips().front().FilePath;
@@ -234,9 +239,11 @@ TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
 
     window.VoiceCtrl();
     EXPECT_TRUE(window.IsSoundOpened());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.SoundAction()->text() == "Close Sound"; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.SoundAction()->text() == "Close Sound"; }, TimeLimit(5000)));
     const uint64_t uHeard = RendoControl_GetSoundCounters().samples;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_GetSoundCounters().samples > uHeard + 800; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_GetSoundCounters().samples > uHeard + 800; },
+                                TimeLimit(5000)))
         << "the camera's sound reaches the output";
 
     window.Snapshot();
@@ -251,7 +258,8 @@ TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
         }
         return iFiles;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pictureCount() == 1; }, 5000)) << "the snapshot is a file";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictureCount() == 1; }, TimeLimit(5000)))
+        << "the snapshot is a file";
     const std::vector<OperationRow> snapshots =
         rowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_PREVIEW_SNAPSHOT));
     ASSERT_EQ(snapshots.size(), 1u) << "and a log row";
@@ -263,10 +271,12 @@ TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
     QuadrelSim::ClearJournal();
     window.VoiceTalk();
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_StartVoiceCom_V30"), 1) << "the device is asked to talk";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.TalkAction()->text() == "Stop Talking"; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.TalkAction()->text() == "Stop Talking"; }, TimeLimit(5000)));
     window.VoiceTalk();
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_StopVoiceCom"), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.TalkAction()->text() == "Start Talking"; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.TalkAction()->text() == "Start Talking"; }, TimeLimit(5000)));
     EXPECT_EQ(rowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_START_VOICE_TALK)).size(), 1u);
     EXPECT_EQ(rowsOf(Vexmira::LogCodeNumber(Vexmira::OPLOG_STOP_VOICE_TALK)).size(), 1u);
     ASSERT_TRUE(window.StartLocalRecord(cameras[0]));
@@ -276,12 +286,13 @@ TEST_F(LiveWindowTest, StartShowsVideoAndToolsFollowTheCamera)
     EXPECT_FALSE(window.IsLocalRecording());
     EXPECT_FALSE(window.IsSoundOpened());
     EXPECT_EQ(window.GetStream(), cameras[1]);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 1 && started.count() == 2; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return stopped.count() == 1 && started.count() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(window.TalkAction()->text(), "Start Talking");
 
     window.StopPreviewSlot();
     EXPECT_FALSE(window.IsPreviewing());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 2; }, TimeLimit(5000)));
     EXPECT_TRUE(window.PreviewSurface()->CurrentImage().isNull()) << "a stopped window shows no old picture";
 }
 
@@ -447,7 +458,7 @@ TEST_F(LiveWindowTest, BottomBarShowsTheButtonsOfItsLastMode)
                 std::sort(lstShown.begin(), lstShown.end());
                 return lstShown == lstListed;
             },
-            5000);
+            TimeLimit(5000));
         EXPECT_EQ(lstShown, lstListed) << c.iMode << c.bTags << c.bShownFirst;
     }
 }
@@ -473,18 +484,21 @@ TEST_F(LiveWindowTest, MenuEntriesFollowThePreviewAndTheZeroChannel)
         << "one full-screen entry serves both menus";
 
     ASSERT_TRUE(window.StartPreview(cameras[0]));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook(); }, TimeLimit(5000)));
     EXPECT_EQ(EnabledEntries(window.LiveMenu()), runningLive) << "running";
     EXPECT_TRUE(window.Bottom()->m_pSnapshot->isEnabled());
 
     ASSERT_TRUE(window.StartPreview(hZero));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook() && window.GetStream() == hZero; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return EnabledEntries(window.LiveMenu()) == zeroLive; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook() && window.GetStream() == hZero; },
+                                TimeLimit(5000)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return EnabledEntries(window.LiveMenu()) == zeroLive; }, TimeLimit(5000)))
         << "zero channel";
     EXPECT_FALSE(window.Bottom()->m_pSnapshot->isEnabled());
     EXPECT_FALSE(window.Bottom()->m_pSound->isEnabled());
     window.StopPreview();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return EnabledEntries(window.LiveMenu()) == idleLive; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return EnabledEntries(window.LiveMenu()) == idleLive; }, TimeLimit(5000)));
 }
 
 TEST_F(LiveWindowTest, ZonesOfTheVideoAreaEndAtTheBottomBar)
@@ -572,7 +586,7 @@ TEST_F(LiveWindowTest, KeysAndWheelSteerTheCameraWithoutStallingTheScreen)
                 << "the wheel returns with the lens moving: its stop waits for the event loop, not for a "
                    "sleep";
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 4; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PtzCalls().size() == 4; }, TimeLimit(5000)));
     probe.Stop();
     EXPECT_EQ(PtzCalls(), (Calls{"command=12, stop=0", "command=12, stop=1", "command=11, stop=0",
                                  "command=11, stop=1"}));

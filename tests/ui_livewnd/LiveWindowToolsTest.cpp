@@ -15,6 +15,7 @@
 #include "Public/Model/CMainviewGroupModel.h"
 #include "Public/Video/CVideoSurface.h"
 #include "StreamState/CStreamStateWnd.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/UiTestSupport.h"
 #include "ui_livewnd/LiveWindowFixture.h"
 
@@ -90,7 +91,7 @@ TEST_F(LiveWindowTest, ThreeDPositionSendsTheRectangleAndDrawsItOnThePicture)
     window.SetPTZWnd(&panel);
     ASSERT_TRUE(window.StartPreview(cameras[0]));
     CVideoSurface* pSurface = window.PreviewSurface();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pSurface->CurrentImage().isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pSurface->CurrentImage().isNull(); }, TimeLimit(5000)));
     window.UpdatePTZBinding(true);
     panel.OnClickBtn3D();
     ASSERT_TRUE(g_Is3DPositionOn(window.Preview()));
@@ -106,7 +107,7 @@ TEST_F(LiveWindowTest, ThreeDPositionSendsTheRectangleAndDrawsItOnThePicture)
         return HasColourNear(image, QPoint(int(51 * dX), int(26 * dY)), QColor(172, 168, 168)) &&
                HasColourNear(image, QPoint(int(151 * dX), int(76 * dY)), QColor(169, 172, 172));
     };
-    EXPECT_TRUE(QTest::qWaitFor(drawn, 5000)) << "the pen colours at the rectangle's corners";
+    EXPECT_TRUE(QTest::qWaitFor(drawn, TimeLimit(5000))) << "the pen colours at the rectangle's corners";
     QuadrelSim::ClearJournal();
     SendSurfaceMouse(pSurface, QEvent::MouseButtonRelease, {151, 76}, Qt::NoButton);
 
@@ -231,7 +232,8 @@ TEST_F(LiveWindowTest, AWheelStepStopsTheCameraItStarted)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&window, &wheel);
     ASSERT_TRUE(window.StartPreview(cameras[1])); // another camera before the step's stop
-    EXPECT_TRUE(QTest::qWaitFor([&] { return CallsOf("QDR_PTZControlWithSpeed_Other").size() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CallsOf("QDR_PTZControlWithSpeed_Other").size() == 2; },
+                                TimeLimit(5000)));
     const std::vector<std::string> sent = CallsOf("QDR_PTZControlWithSpeed_Other");
     const std::string strChannel = "channel=" + std::to_string(iFirstChannel) + ", command=12";
     EXPECT_NE(sent[0].find(strChannel + ", stop=0"), std::string::npos) << sent[0];
@@ -324,7 +326,7 @@ TEST_F(LiveWindowTest, DoubleClicksZoomTheZeroChannelOrMaximiseTheWindow)
     page.SetCutMode(1);
     page.resize(600, 400);
     page.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.IsPlayWndMaximized(&window); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.IsPlayWndMaximized(&window); }, TimeLimit(2000)));
     QSignalSpy doubleClicked(&window, &CPreviewPlayWnd::DoubleClickedSignal);
 
     ASSERT_TRUE(window.StartPreview(cameras[0]));
@@ -433,7 +435,7 @@ TEST_F(LiveWindowTest, TrackingZoomIsSentWhenTheSliderRests)
         pSlider->setValue(iValue);
     }
     EXPECT_TRUE(CallsOf("QDR_SetDVRConfig").empty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ratio() == 12; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ratio() == 12; }, TimeLimit(5000)));
     EXPECT_EQ(CallsOf("QDR_SetDVRConfig").size(), 1u);
     pSlider->setValue(13);
     pSlider->setSliderDown(false); // the release sends it without waiting
@@ -455,7 +457,7 @@ TEST_F(LiveWindowTest, AGroupCycleOfThePageKeepsStopPreviewDisabled)
     CPreviewPlayWnd window(19);
     page.SetAvaliablePlayWnd({&window});
     ASSERT_TRUE(page.StartGroupCycle(g_GetStreamGroup(cameras[0]), 20, true));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.IsStartedLook(); }, TimeLimit(5000)));
     EXPECT_FALSE(window.StopAction()->isEnabled());
     EXPECT_FALSE(window.Bottom()->m_pStop->isEnabled());
     EXPECT_TRUE(window.SnapshotAction()->isEnabled());
@@ -490,9 +492,9 @@ TEST_F(LiveWindowTest, TheWindowCyclesAGroupOnItsOwn)
     EXPECT_TRUE(window.IsCycling());
     EXPECT_TRUE(window.IsCycleStream(cameras[1]));
     EXPECT_EQ(window.GetCycleGroupLsh(), hGroup->GetInfo()->LSH);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetStream() == cameras[0]; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetStream() == cameras[0]; }, TimeLimit(5000)));
     EXPECT_TRUE(window.CycleNext());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetStream() == cameras[1]; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.GetStream() == cameras[1]; }, TimeLimit(5000)));
     window.StopCycle();
     EXPECT_FALSE(window.IsCycling());
     EXPECT_FALSE(window.IsCycleStream(cameras[1]));

@@ -9,6 +9,7 @@
 #include "MainView/CPreviewPlayWnd.h"
 #include "Public/Video/CVideoSurface.h"
 #include "live/PictureBarcode.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QImage>
@@ -94,22 +95,24 @@ TEST_F(NewOperatorLiveTest, AFreshInstallTakesASnapshotAndRecordsIntoFoldersOfIt
     window.show();
     ASSERT_TRUE(window.StartPreview(cameras[0]));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window.IsStartedLook() && !window.PreviewSurface()->CurrentImage().isNull(); }, 5000));
+        [&] { return window.IsStartedLook() && !window.PreviewSurface()->CurrentImage().isNull(); },
+        TimeLimit(5000)));
 
     window.Snapshot();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FilesBelow(strCapture) == 1; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FilesBelow(strCapture) == 1; }, TimeLimit(5000)))
         << CBusinessInterfaceMgr::Instance()->LastNotice().toStdString();
     EXPECT_EQ(Mode(strCapture), 0700u);
 
     ASSERT_TRUE(window.StartLocalRecord(cameras[0]))
         << CBusinessInterfaceMgr::Instance()->LastNotice().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.RecordText() == "Stop recording"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.RecordText() == "Stop recording"; }, TimeLimit(5000)));
     EXPECT_TRUE(window.PreviewSurface()->HasRecordMark()) << "a recording window says so without the mouse";
     // Some seconds of video in the file before it is closed.
     const QImage first = window.PreviewSurface()->CurrentImage();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.PreviewSurface()->CurrentImage() != first; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.PreviewSurface()->CurrentImage() != first; }, TimeLimit(5000)));
     EXPECT_TRUE(window.StopLocalRecord());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PreviewSurface()->HasRecordMark(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PreviewSurface()->HasRecordMark(); }, TimeLimit(5000)));
     const auto clips = [&]
     {
         std::vector<Vexmira::CLIPFILE_DATA> rows;
@@ -117,7 +120,7 @@ TEST_F(NewOperatorLiveTest, AFreshInstallTakesASnapshotAndRecordsIntoFoldersOfIt
                                                                   Info(cameras[0]).LSH);
         return rows;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clips().size() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clips().size() == 1; }, TimeLimit(5000)));
     if (!clips().empty())
     {
         EXPECT_EQ(std::string(clips().front().FilePath).rfind(strVideo + "/", 0), 0u)
@@ -175,10 +178,12 @@ TEST_F(NewOperatorLiveTest, ALiveWindowNamesItsCameraOverThePicture)
     {
         ASSERT_TRUE(window.StartPreview(hCamera));
         const QString strName = QString::fromUtf8(Info(hCamera).Name);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.PreviewSurface()->Caption() == strName; }, 5000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window.PreviewSurface()->Caption() == strName; }, TimeLimit(5000)))
             << window.PreviewSurface()->Caption().toStdString() << " for " << strName.toStdString();
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PreviewSurface()->CurrentImage().isNull(); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !window.PreviewSurface()->CurrentImage().isNull(); }, TimeLimit(5000)));
     // The name is painted: light text on a dark band at the foot, on the right.
     const QImage shown = window.PreviewSurface()->grab().toImage();
     int iLight = 0;
@@ -192,7 +197,8 @@ TEST_F(NewOperatorLiveTest, ALiveWindowNamesItsCameraOverThePicture)
     EXPECT_GT(iLight, 10);
     EXPECT_GT(iDark, 450) << "of 741";
     window.StopPreview();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.PreviewSurface()->Caption().isEmpty(); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.PreviewSurface()->Caption().isEmpty(); }, TimeLimit(5000)));
 }
 
 // The world's test video says which device and channel it comes from and runs a clock, drawn at the
@@ -287,7 +293,7 @@ TEST_F(NewOperatorLiveTest, TheWorldPictureNamesItsDeviceAndChannelAndRunsAClock
                 lines = WorldPictureReader(windows[i]->PreviewSurface()->CurrentImage()).Lines();
                 return lines.size() == 3;
             },
-            5000))
+            TimeLimit(5000)))
             << "lines read: " << lines.size();
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(QString::fromStdString(lines[0]), strDevice);
@@ -305,7 +311,7 @@ TEST_F(NewOperatorLiveTest, TheWorldPictureNamesItsDeviceAndChannelAndRunsAClock
             return lines.size() == 3 && lines[2] != firstClocks[0] &&
                    clock.match(QString::fromStdString(lines[2])).hasMatch();
         },
-        10000));
+        TimeLimit(10000)));
     for (auto& window : windows)
         window->StopPreview();
 }

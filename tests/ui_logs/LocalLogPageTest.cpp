@@ -11,6 +11,7 @@
 #include "Shell/LoadLogFile.h"
 #include "infomgr/GroupTestFixture.h"
 #include "support/LocalTimeTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -134,8 +135,9 @@ TEST_F(LocalLogPageTest, SystemLogSearchListsEveryEntryWithoutCameraFilters)
 
     ui.pLogTypeCbox->setCurrentIndex(2);
     QTest::mouseClick(ui.pSearchBtn, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.pLocalLogTreeView->GetRowCount() == 1201; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.Worker().isFinished(); }, 10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return ui.pLocalLogTreeView->GetRowCount() == 1201; }, TimeLimit(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.Worker().isFinished(); }, TimeLimit(10000)));
     EXPECT_EQ("1201", ui.pLocalLogTreeView->GetItemText(1200, 0));
     EXPECT_TRUE(ui.pLocalLogTreeView->isColumnHidden(7));
 
@@ -164,17 +166,19 @@ TEST_F(LocalLogPageTest, BackupReportsAFileThatCannotBeWrittenAndOneThatWas)
     ASSERT_TRUE(pLogType && pTable);
     pLogType->setCurrentIndex(2);
     page.on_pSearchBtn_clicked();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pTable->GetRowCount() == 3; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.Worker().isFinished(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pTable->GetRowCount() == 3; }, TimeLimit(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.Worker().isFinished(); }, TimeLimit(10000)));
 
     QTemporaryDir dir;
     if (CBusinessInterfaceMgr::GetInstance() == nullptr)
         CBusinessInterfaceMgr::CreateInstance(QCoreApplication::instance());
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     page.OnBackUp(dir.filePath("no such folder/system log"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pNotices->LastNotice() == "Open file failed!"; }, 10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pNotices->LastNotice() == "Open file failed!"; }, TimeLimit(10000)));
     page.OnBackUp(dir.filePath("system log"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pNotices->LastNotice() == "Backup successful."; }, 10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pNotices->LastNotice() == "Backup successful."; }, TimeLimit(10000)));
     EXPECT_TRUE(QFile::exists(dir.filePath("system log.xml")));
 }
 

@@ -7,6 +7,7 @@
 #include "Pages/Panel/CLogSearchThread.h"
 #include "Public/Table/ItemRoles.h"
 #include "infomgr/GroupTestFixture.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QTest>
 
@@ -57,7 +58,7 @@ protected:
 
     void Finish()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return m_thread.isFinished(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_thread.isFinished(); }, TimeLimit(10000)));
     }
 
     static void AddSystemRows(int iCount)
@@ -84,7 +85,7 @@ TEST_F(CLogSearchThreadTest, NoEntriesGiveOneEmptyBatchCountedOneOfOne)
 {
     Start(2);
     Finish();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_batches.empty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_batches.empty(); }, TimeLimit(5000)));
     ASSERT_EQ(1u, m_batches.size());
     EXPECT_TRUE(m_batches[0].rows.empty());
     EXPECT_EQ(1, m_batches[0].iDone);
@@ -179,7 +180,7 @@ TEST_F(CLogSearchThreadTest, StopDuringAWaitEndsAfterTheCurrentBatch)
     AddSystemRows(1201);
     m_bHold = true;
     Start(2);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_batches.empty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_batches.empty(); }, TimeLimit(5000)));
     m_thread.StopSearch();
     Finish();
     QCoreApplication::processEvents();

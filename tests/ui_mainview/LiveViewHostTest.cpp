@@ -8,6 +8,7 @@
 #include "Public/Model/CMainviewGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Shell/CViewMgr.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_livewnd/LiveWindowFixture.h"
 
 #include <QTest>
@@ -112,14 +113,15 @@ TEST_F(LiveViewHostTest, APageMadeWithAFakeHostTellsItAndHearsItsWindows)
     m_pView->SetGroupModel(
         qobject_cast<CMainviewGroupModel*>(pModels->GetModel(CModelMgr::MainviewGroupModelKey)));
     ASSERT_TRUE(m_pView->UiStartStreamPreview(cameras[0], Window(0)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_host.menus.count(iLsh) && m_host.menus[iLsh]; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_host.menus.count(iLsh) && m_host.menus[iLsh]; }, TimeLimit(5000)));
     m_host.previewing[iLsh] = true;
     m_pView->StopPlayWnd(Window(0));
     EXPECT_TRUE(m_host.menus[iLsh]) << "shown elsewhere, as the host says: the entries stay";
     m_host.previewing.erase(iLsh);
     ASSERT_TRUE(m_pView->UiStartStreamPreview(cameras[0], Window(0)));
     m_pView->StopPlayWnd(Window(0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_host.menus[iLsh]; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_host.menus[iLsh]; }, TimeLimit(5000)));
 }
 
 // The page tells its windows what they would otherwise ask of it, each time it changes: its group cycle,

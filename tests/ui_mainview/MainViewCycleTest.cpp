@@ -197,7 +197,7 @@ TEST_F(MainViewTest, SearchesForTheSliderDoNotBlockAndComeFromTheSelectedWindow)
     pView->SetCutMode(2);
     CPreviewPlayWnd* pWnd = pView->GetPlayWndList().at(0);
     ASSERT_TRUE(pView->UiStartStreamPreview(cameras[0], pWnd));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pWnd->IsStartedLook(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pWnd->IsStartedLook(); }, TimeLimit(5000)));
     pView->SelectPlayWnd(pWnd, true);
 
     QuadrelSim::Fault hang;
@@ -207,7 +207,7 @@ TEST_F(MainViewTest, SearchesForTheSliderDoNotBlockAndComeFromTheSelectedWindow)
     QuadrelSim::InjectFault(hang);
     pWnd->SwitchState(); // instant playback: the page searches the day
     ASSERT_TRUE(pWnd->IsPlaybackMode());
-    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(pView->OnSearchPlayBackFile()) << "a new day is asked while the last search still hangs";
@@ -218,7 +218,7 @@ TEST_F(MainViewTest, SearchesForTheSliderDoNotBlockAndComeFromTheSelectedWindow)
     QuadrelSim::ReleaseHangs();
     QuadrelSim::ClearFaults();
     // The selected window's finish fills the slider; another window's finish changes nothing on it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pRecords->RectCount() > 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pRecords->RectCount() > 0; }, TimeLimit(10000)));
     pSlider->Reset();
     pView->OnPlaybackSearchFinish(pWnd->GetIndex() + 1);
     EXPECT_EQ(pRecords->RectCount(), 0);

@@ -91,12 +91,12 @@ TEST_F(MainViewTest, DoubleClicksShowOneWindowAndBringTheGridBack)
     CPreviewPlayWnd* pWnd = pView->GetPlayWndList().at(1);
     ASSERT_TRUE(pView->UiStartStreamPreview(cameras[0], pWnd));
     const auto fills = [&] { return pView->IsPlayWndMaximized(pWnd); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pWnd->width() > 0 && !fills(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pWnd->width() > 0 && !fills(); }, TimeLimit(2000)));
     emit pWnd->DoubleClickedSignal();
-    EXPECT_TRUE(QTest::qWaitFor(fills, 2000)) << "the window fills the area";
+    EXPECT_TRUE(QTest::qWaitFor(fills, TimeLimit(2000))) << "the window fills the area";
     EXPECT_TRUE(pView->SplitManager()->IsSingleWindow(pWnd));
     emit pWnd->DoubleClickedSignal();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fills(); }, 2000)) << "the grid comes back";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fills(); }, TimeLimit(2000))) << "the grid comes back";
 
     pView->SetCutMode(1);
     pView->SelectPlayWnd(pView->GetPlayWndList().first(), true);

@@ -4,6 +4,7 @@
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "MainView/CMainviewStartButton.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QTest>
 
@@ -53,7 +54,7 @@ TEST_F(MainViewTest, ARestartBringsBackModesPreviewsAndCycles)
                            Keeper()->GetGroupCycles().size() == 1 &&
                            Keeper()->GetLayoutText() == "0-8_1-5_2-0_3-0_";
                 },
-                5000));
+                TimeLimit(5000)));
         }
         else
         {
@@ -84,7 +85,8 @@ TEST_F(MainViewTest, ARestartBringsBackModesPreviewsAndCycles)
         // Restored previews make the page work: its start button offers to stop them once they play.
         const auto* pStart = pFirst->findChild<CMainviewStartButton*>("m_pBtnStartPreview");
         ASSERT_NE(pStart, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pStart->GetState() == (c.bResume ? 1 : 0); }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return pStart->GetState() == (c.bResume ? 1 : 0); }, TimeLimit(5000)));
         Views()->Release();
         Keeper()->Reset();
         Keeper()->Start();

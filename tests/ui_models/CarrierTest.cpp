@@ -10,6 +10,7 @@
 #include "Public/Model/CStreamPlayerEvent.h"
 #include "infomgr/GroupTestFixture.h"
 #include "support/AppendPosition.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QObject>
 #include <QTest>
@@ -151,7 +152,7 @@ TEST_F(CarrierTest, ACarrierBuiltOnAWorkerArrivesWholeOnTheGuiThread)
     worker.join();
     relay.Detach(m_hGroup.GetLink());
     EXPECT_EQ(-1, iReceived);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return iReceived != -1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iReceived != -1; }, TimeLimit(5000)));
     EXPECT_EQ(CGroup::EVENT_NAME_CHANGED, iReceived);
     EXPECT_EQ(m_hGroup, hReceived);
     EXPECT_TRUE(bOnGuiThread);

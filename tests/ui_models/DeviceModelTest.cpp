@@ -14,6 +14,7 @@
 
 #include "support/ModelTester.h"
 #include "support/ThreadTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <sodium.h>
 
@@ -153,9 +154,9 @@ TEST_F(DeviceModelTest, LoginsAndLogoutsFromManyThreadsWhileTheGuiRuns)
                          });
             bDone = true;
         });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone.load(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone.load(); }, TimeLimit(30000)));
     worker.join();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return logins.count() == 16; }, 5000)) << logins.count();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logins.count() == 16; }, TimeLimit(5000))) << logins.count();
     EXPECT_EQ(Model().rowCount(), 4);
 }
 
@@ -169,13 +170,13 @@ TEST_F(DeviceModelTest, LoginRewritesTheRowOnceAndLogoutFlipsTheState)
     QSignalSpy changed(&Model(), &QAbstractItemModel::dataChanged);
     const bool bState = Model().index(0, 0).data(Qt::UserRole).toBool();
     ASSERT_TRUE(hDevice->Login());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return login.count() == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login.count() == 1; }, TimeLimit(3000)));
     EXPECT_EQ(Model().index(0, 2).data().toString(), "ENC-0001");
     EXPECT_NE(Model().index(0, 0).data(Qt::UserRole).toBool(), bState);
     changed.clear();
     hDevice->Logout();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return Model().index(0, 0).data(Qt::UserRole).toBool() == bState; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Model().index(0, 0).data(Qt::UserRole).toBool() == bState; },
+                                TimeLimit(3000)));
     for (const QList<QVariant>& args : changed)
         EXPECT_EQ(args.at(0).value<QModelIndex>(), Model().index(0, 0));
     EXPECT_EQ(login.count(), 1);

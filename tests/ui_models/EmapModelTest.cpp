@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,7 @@ TEST_F(EmapModelTest, QueriesForUnknownMapsAnswerEmpty)
     ASSERT_TRUE(Model().AddMap(Group(1), "/tmp/gate.png", "Gate map"));
     EXPECT_TRUE(Model().HasCamera(Group(1)));
     m_hGate->RemoveStreamAt(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Model().rowCount(Group(1)) == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Model().rowCount(Group(1)) == 1; }, TimeLimit(2000)));
     EXPECT_FALSE(Model().HasCamera(Group(1)));
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,7 @@ TEST_F(GroupComboBoxTest, ClickingTheBoxWhileOpenClosesIt)
     QMouseEvent press(QEvent::MouseButtonPress, pPopup->mapFromGlobal(global), global, Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(pPopup, &press);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pPopup->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pPopup->isVisible(); }, TimeLimit(1000)));
     EXPECT_TRUE(pPopup->testAttribute(Qt::WA_NoMouseReplay));
 }
 

@@ -23,6 +23,7 @@
 
 #include "support/ModelTester.h"
 #include "support/ThreadTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,10 @@ protected:
     }
 
     // Lets the bridge deliver what the module notified.
-    static bool Settled(const std::function<bool()>& fnDone) { return QTest::qWaitFor(fnDone, 2000); }
+    static bool Settled(const std::function<bool()>& fnDone)
+    {
+        return QTest::qWaitFor(fnDone, TimeLimit(2000));
+    }
 
     CHandle<CDevice> m_hDevice;
     std::vector<CHandle<CChannel>> m_vecChannels;
@@ -298,7 +302,7 @@ TEST_F(GroupModelTest, NotificationsFromManyThreadsWhileTheGuiRuns)
                          });
             bDone = true;
         });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone.load(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone.load(); }, TimeLimit(10000)));
     worker.join();
     EXPECT_TRUE(Settled(
         [&]

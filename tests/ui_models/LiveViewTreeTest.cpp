@@ -28,6 +28,7 @@
 
 #include "support/ModelTester.h"
 #include "support/ThreadTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,10 @@ protected:
                QIcon(":/images/public/CheckBox/checkbox.png").pixmap(16).toImage();
     }
 
-    static bool Settled(const std::function<bool()>& fnDone) { return QTest::qWaitFor(fnDone, 3000); }
+    static bool Settled(const std::function<bool()>& fnDone)
+    {
+        return QTest::qWaitFor(fnDone, TimeLimit(3000));
+    }
 
     // What the notice service showed since the last call.
     QString TakeNotice()

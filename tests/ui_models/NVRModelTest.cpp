@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST_F(NVRModelTest, LoginsAndLogoutsOnAWorkerReachTheRowOnTheGuiThread)
 
     std::thread first([&] { EXPECT_TRUE(hNVR->Login()); });
     first.join();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return State(Model(), 0); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return State(Model(), 0); }, TimeLimit(5000)));
     EXPECT_EQ("NVR-SN-1", Model().index(0, 2).data().toString());
 
     int iFlips = 0;
@@ -166,7 +167,7 @@ TEST_F(NVRModelTest, LoginsAndLogoutsOnAWorkerReachTheRowOnTheGuiThread)
         });
     again.join();
     // A logout and a login: two flips, back where the first login left it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return iFlips == 2; }, 5000)) << iFlips;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iFlips == 2; }, TimeLimit(5000))) << iFlips;
     EXPECT_TRUE(State(Model(), 0));
 }
 
@@ -181,7 +182,7 @@ TEST_F(NVRModelTest, AnEmptiedHandleDoesNotHideLaterRows)
     ASSERT_TRUE(Model().GetNVR(0).IsEmpty());
     std::thread worker([&] { EXPECT_TRUE(hLater->Login()); });
     worker.join();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return State(Model(), 1); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return State(Model(), 1); }, TimeLimit(5000)));
     EXPECT_EQ("SN-LATER", Model().index(1, 2).data().toString());
     EXPECT_FALSE(State(Model(), 0));
 }

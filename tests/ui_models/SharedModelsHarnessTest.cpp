@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST_F(SharedModelsHarness, ChangesFromAWorkerAndTheLoginThreadsKeepEveryModelVa
             }
             bDone = true;
         });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone.load(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone.load(); }, TimeLimit(60000)));
     worker.join();
     DeleteLoginDevices(m_lstLoginThreads);
 
@@ -127,7 +128,7 @@ TEST_F(SharedModelsHarness, ChangesFromAWorkerAndTheLoginThreadsKeepEveryModelVa
                    pGroups->rowCount(pGroups->index(0, 0)) == m_hStay->GetStreamCount() &&
                    pGroups->index(0, 0).data().toString() == "Stay 11";
         },
-        10000));
+        TimeLimit(10000)));
     auto* pNVRs = qobject_cast<NVRModel*>(Registry()->GetModel(CModelMgr::NVRModelKey));
     ASSERT_NE(nullptr, pNVRs);
     // The NVR removed behind the model keeps its row with an empty handle; the other is still listed.

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,10 @@ protected:
     static int LSHOf(const CHandle<CStream>& hStream) { return Info(hStream).LSH; }
 
     // Lets the bridge deliver what the module notified.
-    static bool Settled(const std::function<bool()>& fnDone) { return QTest::qWaitFor(fnDone, 2000); }
+    static bool Settled(const std::function<bool()>& fnDone)
+    {
+        return QTest::qWaitFor(fnDone, TimeLimit(2000));
+    }
     static void Drain() { DeliverQueuedEvents(); }
 
     CRootSignIn m_root;
@@ -330,7 +334,7 @@ TEST_F(StreamComboModelTest, FollowsChangesMadeOnAWorkerThread)
             }
             bDone = true;
         });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone.load(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone.load(); }, TimeLimit(10000)));
     worker.join();
     auto Mirrors = [&]
     {

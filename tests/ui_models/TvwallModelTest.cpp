@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "support/ModelTester.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +189,8 @@ TEST_F(TvwallModelTest, OutputsFollowTheirAvailabilityFromWorkerThreads)
     for (const Step& s : steps)
     {
         std::thread([&] { s.bOnline ? vecOutputs[0]->SetOnline() : vecOutputs[0]->SetOffline(); }).join();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsAvailable(first, s.bOnline); }, 2000)) << s.pszWhat;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsAvailable(first, s.bOnline); }, TimeLimit(2000)))
+            << s.pszWhat;
         EXPECT_TRUE(ShowsAvailable(second, false)) << s.pszWhat;
     }
     // Many flips from several threads end with the last state each output reached.
@@ -203,7 +205,7 @@ TEST_F(TvwallModelTest, OutputsFollowTheirAvailabilityFromWorkerThreads)
     for (std::thread& thread : vecThreads)
         thread.join();
     vecOutputs[1]->SetOnline();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsAvailable(second, true); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsAvailable(second, true); }, TimeLimit(2000)));
     EXPECT_TRUE(StaysFalseFor([&] { return !ShowsAvailable(second, true); }, 30));
 }
 
@@ -225,7 +227,7 @@ TEST_F(TvwallModelTest, OutputsNotifyingWhileTheModelGoesOrTheirDecoderIsDeleted
     const auto letChangesArrive = [&]
     {
         const int iFrom = iChanges;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return iChanges >= iFrom + 20; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return iChanges >= iFrom + 20; }, TimeLimit(5000)));
     };
     letChangesArrive();
     m_pModel.reset();
@@ -241,7 +243,7 @@ TEST_F(TvwallModelTest, OutputsNotifyingWhileTheModelGoesOrTheirDecoderIsDeleted
     Decoders()->GetAllDecoders(vecDecoders);
     Decoders()->DeleteDecoder(vecDecoders.at(0));
     // What the deletion notified arrives.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pModel->rowCount() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pModel->rowCount() == 1; }, TimeLimit(5000)));
     ASSERT_EQ(m_pModel->rowCount(), 1);
     EXPECT_EQ(m_pModel->rowCount(m_pModel->index(0, 0)), 2);
     EXPECT_TRUE(vecOutputs[0].IsEmpty());

@@ -7,6 +7,7 @@
 #include "Pages/Config/CPPPOESettings.h"
 #include "Public/CComboBox.h"
 #include "Public/RecordFields.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,7 +59,10 @@ protected:
     std::string m_strOldTz;
     bool m_bHadTz = false;
 
-    static bool WaitFor(const std::function<bool()>& fnDone) { return QTest::qWaitFor(fnDone, 5000); }
+    static bool WaitFor(const std::function<bool()>& fnDone)
+    {
+        return QTest::qWaitFor(fnDone, TimeLimit(5000));
+    }
 };
 
 TEST_F(NetworkServicesWorld, DdnsShowsSucceedAfterSaveAndReopening)

@@ -7,6 +7,7 @@
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/CPathComboBox.h"
 #include "Public/CPushButton.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -80,7 +81,7 @@ protected:
 
     static bool NoticeSaid(const QString& strText)
     {
-        return QTest::qWaitFor([&] { return LastNotice() == strText; }, 5000);
+        return QTest::qWaitFor([&] { return LastNotice() == strText; }, TimeLimit(5000));
     }
 
     // One poll of each running row, as its timer would.

@@ -9,6 +9,7 @@
 #include "Pages/Config/ui_DeviceWndConfig.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,7 +92,7 @@ protected:
     static bool NoticeSaid(const QString& strText)
     {
         return QTest::qWaitFor([&] { return CBusinessInterfaceMgr::Instance()->LastNotice() == strText; },
-                               5000);
+                               TimeLimit(5000));
     }
 
     static std::string Address307(int id)

@@ -5,6 +5,7 @@
 
 #include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -101,7 +102,7 @@ TEST_F(NVRFormatting, FullSuccessOffersTheRebootAndADeclineReadsNothing)
     answerer.start(10);
     ClickFormat();
     ASSERT_TRUE(RunOver());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lstAsked.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lstAsked.size() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(lstAsked.at(1),
               "Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?");
     EXPECT_EQ(strLabelAtQuestion, "Format Completed");
@@ -180,7 +181,7 @@ TEST_F(NVRFormatting, NoTickedDiskAsksForOne)
     QuadrelSim::ClearJournal();
     CQuestionAnswerer answerer;
     ClickFormat();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, TimeLimit(5000)));
     EXPECT_EQ(answerer.Asked(), QStringList{"Please select one disk at least."});
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_FormatDisk"), 0);
 }

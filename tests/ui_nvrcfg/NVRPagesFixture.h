@@ -4,6 +4,7 @@
 
 #include "NVRConfig/CNVRConfig.h"
 #include "NVRConfig/ui_NVRWndConfig.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_devices/DevicesTestFixture.h"
 
 #include <quadrel/SimControl.h>
@@ -105,7 +106,7 @@ protected:
 
     static bool WaitNotice(const QString& strText)
     {
-        return QTest::qWaitFor([&] { return Notices()->LastNotice() == strText; }, 5000);
+        return QTest::qWaitFor([&] { return Notices()->LastNotice() == strText; }, TimeLimit(5000));
     }
 
     // The journal's calls of a function, their arguments in order.
@@ -127,7 +128,8 @@ protected:
         for (int i = 0; i < iSeconds && !bDone(); ++i)
         {
             const int iBefore = QuadrelSim::CountCalls(pszPoll);
-            if (!QTest::qWaitFor([&] { return bDone() || QuadrelSim::CountCalls(pszPoll) > iBefore; }, 5000))
+            if (!QTest::qWaitFor([&] { return bDone() || QuadrelSim::CountCalls(pszPoll) > iBefore; },
+                                 TimeLimit(5000)))
                 return bDone();
             QuadrelSim::AdvanceClock(1000);
         }

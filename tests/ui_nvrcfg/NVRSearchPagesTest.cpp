@@ -9,6 +9,7 @@
 #include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
 #include "support/LocalTimeTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -114,7 +115,8 @@ TEST_F(NVRFileSearch, AHundredAndTwentyFilesComeInThreeBatchesAndViewPlaysOne)
     auto* pPlayer = Dialog().findChild<CRemotePlayWnd*>();
     ASSERT_NE(pPlayer, nullptr);
     EXPECT_TRUE(pPlayer->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_PlayBackByTime") > 0; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_PlayBackByTime") > 0; }, TimeLimit(5000)));
     pPlayer->OnStopPlay();
 }
 
@@ -289,7 +291,7 @@ TEST_F(NVRLogSearch, ARefusedSearchAsksNothingMoreAndACancelClosesBoth)
     QuadrelSim::FailNext("QDR_FindDVRLog_V30", 2);
     CQuestionAnswerer answerer;
     Search();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Asked().isEmpty(); }, TimeLimit(5000)));
     EXPECT_EQ(answerer.Asked(), QStringList{"No query log privilege."});
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindDVRLog_V30"), 1);
 

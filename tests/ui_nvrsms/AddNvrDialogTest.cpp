@@ -6,6 +6,7 @@
 #include "pexd/CAddDeviceThread.h"
 #include "pexd/COnlineDeviceDialog.h"
 #include "pexd/QtPexd.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <QCheckBox>
@@ -62,8 +63,8 @@ protected:
             {
                 auto* pTable = pOnline->Window()->findChild<CTableView*>("tableWidgetDevice");
                 const QAbstractItemModel* pRows = pTable->model();
-                EXPECT_TRUE(
-                    QTest::qWaitFor([pRows, iExpected] { return pRows->rowCount() == iExpected; }, 5000));
+                EXPECT_TRUE(QTest::qWaitFor([pRows, iExpected] { return pRows->rowCount() == iExpected; },
+                                            TimeLimit(5000)));
                 pTable->selectAll();
                 QTest::mouseClick(pOnline->Window()->findChild<QPushButton*>("pushButtonSelectDev"),
                                   Qt::LeftButton);
@@ -189,7 +190,7 @@ TEST_F(AddNvrDialogTest, AnAddressThatReachesNoNVRStillRegistersAndSaysSo)
     Fill(dialog, "Lobby", "192.0.2.10", "8000", "admin", NvrPassword);
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
     const std::string strShown = Shown(notices).first().toStdString();
     EXPECT_EQ(strShown.rfind("Lobby ", 0), 0u) << strShown;
     EXPECT_NE(strShown.find("The device is not NVR."), std::string::npos) << strShown;
@@ -283,7 +284,7 @@ TEST_F(AddNvrDialogTest, DiscoveryOfBothNVRsAddsThemInOneBatch)
     EXPECT_TRUE(LoggedIn("192.0.2.30"));
     EXPECT_TRUE(LoggedIn("192.0.2.33"));
     EXPECT_EQ(NVRList()->rowCount(), 2);
-    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(Shown(notices), QStringList{"Add succeed!"});
     // Both rows show their NVR once the logins' news has arrived.
     QCoreApplication::processEvents();
@@ -319,7 +320,7 @@ TEST_F(AddNvrDialogTest, ALimitThatStopsABatchIsAFailureEvenWithNothingRefused)
     CAddNvrDialog dialog(Vexmira::CHandle<Vexmira::CNVR>(), nullptr);
     PrepareBatchOfBoth(dialog);
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(Shown(notices), QStringList{"Add failed! Devices number already achieved maximum."});
     EXPECT_EQ(NVRs()->GetNVRCount(), Vexmira::CNVRMgr::MAX_NVRS);
 }

@@ -5,6 +5,7 @@
 #include "NVRConfig/CNVRConfig.h"
 #include "Pages/Devices/CNVRManage.h"
 #include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <QSortFilterProxyModel>
@@ -102,7 +103,7 @@ TEST_F(NVRManagePageTest, TheLimitCountsEveryNVREvenWhenASearchHidesSome)
     QSignalSpy notices(Notices(), &CBusinessInterfaceMgr::SignalNoticeShown);
     CModalWatch watch;
     QTest::mouseClick(Button(page, "m_pAddBtn"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(Shown(notices), QStringList{"NVR number already achieved maximum."});
     EXPECT_FALSE(watch.Seen());
 }
@@ -189,7 +190,7 @@ TEST_F(NVRManagePageTest, ConfigOnAnNVRThatCannotLogInSaysWhy)
     QSignalSpy notices(Notices(), &CBusinessInterfaceMgr::SignalNoticeShown);
     CModalWatch watch;
     QTest::mouseClick(Button(page, "m_pConfigBtn"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
     EXPECT_TRUE(Shown(notices).first().startsWith("Ghost Login failed! "))
         << Shown(notices).first().toStdString();
     EXPECT_FALSE(watch.Seen());

@@ -5,6 +5,7 @@
 #include "Pages/Devices/CAddSMSDlg.h"
 #include "Pages/Devices/CSMSConfigDlg.h"
 #include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -119,7 +120,7 @@ TEST_F(SMSDialogsTest, ARefusedAddSaysWhyAfterTheFailure)
     Fill(dialog, "Relay", "192.0.2.51", "554");
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
     const std::string strShown = Shown(notices).first().toStdString();
     EXPECT_EQ(strShown.rfind("Add stream media server failed! ", 0), 0u) << strShown;
     EXPECT_NE(strShown.find("Error code is " + std::to_string(0x80105)), std::string::npos) << strShown;
@@ -154,7 +155,7 @@ TEST_F(SMSDialogsTest, PortConfigChecksThePoolAndTheListenPort)
         SetPorts(dialog, row.strListen, row.strLower, row.strUpper);
         QSignalSpy notices(Notices(), &CBusinessInterfaceMgr::SignalNoticeShown);
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
         if (row.strNotice.isEmpty())
         {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -179,7 +180,7 @@ TEST_F(SMSDialogsTest, AnUnreachableServerFailsAfterTheTicksAreStored)
     BuildModels();
     QSignalSpy notices(Notices(), &CBusinessInterfaceMgr::SignalNoticeShown);
     CSMSConfigDlg dialog(hSMS, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
     dialog.show();
     auto* pGroup = dialog.findChild<QComboBox*>("m_pcombGroup");
     pGroup->setCurrentIndex(pGroup->findText("Site"));
@@ -190,7 +191,7 @@ TEST_F(SMSDialogsTest, AnUnreachableServerFailsAfterTheTicksAreStored)
     SetPorts(dialog, "8554", "1000", "1200");
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(Shown(notices).last().left(35), "Media server Remote config failed! ");
     EXPECT_EQ(ServerOf(hGate), hSMS->GetInfo()->LSH);
 }
@@ -207,7 +208,7 @@ TEST_F(SMSDialogsTest, ARefusedRemoteConfigChangesNothingButTheTicks)
     SetPorts(dialog, "8554", "1000", "1200");
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
     EXPECT_TRUE(Shown(notices).first().startsWith("Media server Remote config failed! "));
     EXPECT_EQ(hSMS->GetInfo()->Port, 554);
 }

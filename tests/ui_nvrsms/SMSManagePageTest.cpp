@@ -6,6 +6,7 @@
 #include "Pages/Devices/CSMSManage.h"
 #include "PreviewEx/CRealStreamMgr.h"
 #include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
@@ -56,7 +57,7 @@ TEST_F(SMSManagePageTest, SixteenServersStopAddEvenBehindAFilter)
     QSignalSpy notices(Notices(), &CBusinessInterfaceMgr::SignalNoticeShown);
     CModalWatch watch;
     QTest::mouseClick(Button(page, "m_pAddBtn"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(Shown(notices), QStringList{"Stream Media Servers number already achieved maximum."});
     EXPECT_FALSE(watch.Seen());
 }
@@ -108,7 +109,7 @@ TEST_F(SMSManagePageTest, RemovingAServerInUseAsksOnceAndTheCameraLoadsDirectAft
         QSignalSpy notices(Notices(), &CBusinessInterfaceMgr::SignalNoticeShown);
         CModalWatch watch;
         QTest::mouseClick(Button(page, "m_pModifyBtn"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
         EXPECT_EQ(Shown(notices),
                   QStringList{"There is some camera at preview by this stream media server."});
         EXPECT_FALSE(watch.Seen());
@@ -121,7 +122,7 @@ TEST_F(SMSManagePageTest, RemovingAServerInUseAsksOnceAndTheCameraLoadsDirectAft
         QStringList{"There are some cameras at preview by Stream Media Server. Are you sure to delete?"});
     EXPECT_EQ(Names(page), QStringList{"Annex relay"});
     EXPECT_EQ(Table(page)->currentIndex().row(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&notices] { return notices.size() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(Shown(notices), QStringList{"Delete successful. It will take effect after reconnecting."});
     EXPECT_EQ(ServerOf(hGate), -1);
     pStreams->ReleaseRealStream(&pPreview);

@@ -13,6 +13,7 @@
 #include <quadrel/SimWorld.h>
 
 #include "Public/Table/CTableView.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -60,7 +61,7 @@ protected:
         Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
         m_pWindow = std::make_unique<QtPexd>(iMode);
         m_pWindow->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == iRows; }, 5000)) << Rows() << " rows";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == iRows; }, TimeLimit(5000))) << Rows() << " rows";
         return m_pWindow.get();
     }
 
@@ -90,7 +91,7 @@ protected:
     // Waits for the notice after a discovery call the window queued.
     bool WaitForNotice(const QString& strText)
     {
-        return QTest::qWaitFor([&] { return LastNotice() == strText; }, 5000);
+        return QTest::qWaitFor([&] { return LastNotice() == strText; }, TimeLimit(5000));
     }
 
     // Answers the next modal dialog with its default (accept) or by rejecting it.

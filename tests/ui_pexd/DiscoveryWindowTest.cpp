@@ -5,6 +5,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Model/DeviceModel.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <kolt/Kolt.h>
@@ -68,7 +69,7 @@ TEST_F(DiscoveryWindowTest, ListsEveryDeviceOnceAndMarksTheRegisteredOne)
 
     // Gone from the LAN: its row goes and the rest are numbered again.
     QuadrelSim::SetReachable(QuadrelSim::FindDevice("192.0.2.70", PORT), false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(-1, RowOfSerial("SIM-REG-0001"));
     EXPECT_EQ((QStringList{"001", "002"}), (QStringList{Cell(0, 0), Cell(1, 0)}));
     EXPECT_EQ(2, m_pWindow->DeviceList().size());
@@ -90,9 +91,11 @@ TEST_F(DiscoveryWindowTest, BeAddedMatchesTheAddressAndFollowsRegistrationsMadeM
     ASSERT_NE(nullptr, pDevices);
     const auto hLater = AddByAddress("later", "192.0.2.71", m_strSecret);
     ASSERT_TRUE(pDevices->AddDevice(hLater));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(RowOfSerial("SIM-NEW-0001"), 1) == "Yes"; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Cell(RowOfSerial("SIM-NEW-0001"), 1) == "Yes"; }, TimeLimit(5000)));
     ASSERT_TRUE(pDevices->RemoveDevice(pDevices->FindDevice(hLater)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(RowOfSerial("SIM-NEW-0001"), 1) == "No"; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Cell(RowOfSerial("SIM-NEW-0001"), 1) == "No"; }, TimeLimit(5000)));
     EXPECT_EQ("Yes", Cell(RowOfSerial("SIM-REG-0001"), 1));
 }
 
@@ -212,7 +215,8 @@ TEST_F(DiscoveryWindowTest, RightPasswordMovesTheDeviceOffTheGuiThread)
     ASSERT_TRUE(QuadrelSim::GetDevice(id, &setup));
     EXPECT_EQ("192.0.2.171", setup.address);
     EXPECT_EQ(8010, setup.port);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(0, 3) == "192.0.2.171" && Cell(0, 4) == "8010"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(0, 3) == "192.0.2.171" && Cell(0, 4) == "8010"; },
+                                TimeLimit(5000)));
     ASSERT_EQ(1, m_pWindow->DeviceList().size());
     EXPECT_STREQ("192.0.2.171", m_pWindow->DeviceList()[0].szIPv4Address);
     EXPECT_STREQ("255.255.0.0", m_pWindow->DeviceList()[0].szIPv4SubnetMask);

@@ -7,6 +7,7 @@
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/CPlaybackWnd.h"
 #include "World16Support.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 
 #include <QBrush>
@@ -125,7 +126,7 @@ TEST_F(PlaybackPaneSearchTest, TwoRefusedSearchesGiveOneMessageOfTwoLines)
     QuadrelSim::FailNext("QDR_FindFile_V30", 29, 2);
     RunSearch(CPlaybackPaneSearch::KIND_RECORD);
     QStringList rows;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !(rows = notices.Rows()).isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(rows = notices.Rows()).isEmpty(); }, TimeLimit(5000)));
     ASSERT_EQ(rows.size(), 1);
     // The event list shows the line breaks as blanks: heading, then per camera "group: camera error".
     const QString heading = "Failed to find file camera(s) are: ";
@@ -150,7 +151,7 @@ TEST_F(PlaybackPaneSearchTest, AStopOnTheThirdPaneEndsTheSearchThereAndSaysNothi
         std::async(std::launch::async,
                    [request = CPlaybackPaneSearch::MakeRequest(*m_pData, CPlaybackPaneSearch::KIND_RECORD),
                     &bStop] { return CPlaybackPaneSearch::Run(request, bStop); });
-    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(20000)));
     bStop = true;
     QuadrelSim::ReleaseHangs();
     const CPlaybackPaneSearch::Outcome outcome = search.get();

@@ -16,6 +16,7 @@
 #include "World16Support.h"
 #include "crash/CrashTestSupport.h"
 #include "playback/RemotePlaybackSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 #include "ui_business/OperationRows.h"
 
@@ -116,7 +117,7 @@ protected:
     bool Noticed(const QString& strText) const { return m_notices.contains(strText); }
     bool WaitForNotice(const QString& strText, int iMs = 30000) const
     {
-        return QTest::qWaitFor([&] { return Noticed(strText); }, iMs);
+        return QTest::qWaitFor([&] { return Noticed(strText); }, TimeLimit(iMs));
     }
     void SetPeriod(int i, int64_t i64Begin, int64_t i64End) const
     {
@@ -134,7 +135,7 @@ protected:
         m_pDialog->InitDownloadData();
         Tick(0);
         m_pDialog->OnDownLoad();
-        return QTest::qWaitFor([&] { return Form(*m_pDialog).m_pStopBtn->isEnabled(); });
+        return QTest::qWaitFor([&] { return Form(*m_pDialog).m_pStopBtn->isEnabled(); }, TimeLimit(5000));
     }
     static bool SpeedSent()
     {
@@ -176,7 +177,7 @@ TEST_F(PlaybackDownloadTest, ThreeFilesAreSavedAsMp4AndJpgAndUnticked)
     EXPECT_EQ(ui.m_pAllFileLabel->text(), FormatByteSize(3 * 3 * 65536u));
     QTest::mouseClick(ui.m_pDownloadBtn, Qt::LeftButton);
     EXPECT_TRUE(m_pDialog->CheckTimer()->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.m_pStopBtn->isEnabled(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.m_pStopBtn->isEnabled(); }, TimeLimit(5000)));
     EXPECT_FALSE(ui.m_pFileView->isEnabled()) << "the selection is locked during the transfer";
     ASSERT_TRUE(WaitForNotice("entrance lobby_Camera01Download Completed."));
     EXPECT_TRUE(seen.contains("Downloading"));
@@ -302,14 +303,15 @@ TEST_F(PlaybackDownloadTest, ThePeriodBarFollowsTheTransferOnEachCheck)
     EXPECT_TRUE(m_pDialog->CheckTimer()->isActive());
     EXPECT_EQ(m_pDialog->CheckTimer()->interval(), 1000);
     int iSeen = 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (iSeen = m_pRemote->GetDownloadProgress()) > 0; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (iSeen = m_pRemote->GetDownloadProgress()) > 0; }, TimeLimit(20000)));
     m_pDialog->OnDownLoadCheck(); // the check timer's tick
     EXPECT_GE(m_pDialog->PeriodBar(1)->value(), iSeen);
     EXPECT_LT(m_pDialog->PeriodBar(1)->value(), 100);
     EXPECT_EQ(m_pDialog->PeriodBar(0)->value(), 0) << "only the period being transferred";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Form(*m_pDialog).m_pStopBtn->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form(*m_pDialog).m_pStopBtn->isEnabled(); }, TimeLimit(5000)));
     m_pDialog->OnStopDonload();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form(*m_pDialog).m_pStopBtn->isEnabled(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form(*m_pDialog).m_pStopBtn->isEnabled(); }, TimeLimit(5000)));
     EXPECT_TRUE(m_pDialog->PeriodBox(1)->isChecked()) << "a stopped period stays ticked";
 }
 
@@ -347,7 +349,7 @@ TEST_F(PlaybackDownloadTest, LowDiskStopsTheTransferAndSaysWhy)
     Basal::SetPathSpace(m_strVideo, 100ULL << 30, (2ULL << 30) - 1);
     m_pDialog->OnDownLoadCheck(); // the check timer's tick
     EXPECT_FALSE(m_pDialog->CheckTimer()->isActive());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Status(0) == "Manual Stop"; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Status(0) == "Manual Stop"; }, TimeLimit(20000)));
     EXPECT_EQ(Files().item(0, 4)->data(CDataDistributionThread::kRoleClip).toInt(), -1);
     EXPECT_EQ(m_pEvents->Rows().count("The space of hard drive is not enough."), 2)
         << "at the stop and when it came";
@@ -367,7 +369,7 @@ TEST_F(PlaybackDownloadTest, ARowRebuiltDuringATransferIsLeftAlone)
     ASSERT_EQ(Files().rowCount(), 1);
     m_pDialog->OnStopDonload();
     // The stop notification has come when the controls are unlocked.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form(*m_pDialog).m_pStopBtn->isEnabled(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form(*m_pDialog).m_pStopBtn->isEnabled(); }, TimeLimit(5000)));
     EXPECT_EQ(Status(0), "Wait") << "the new row is not the stopped one";
 }
 
@@ -394,7 +396,7 @@ TEST_F(PlaybackDownloadTest, FlowControlOnlyDuringATransferAndInRange)
     EXPECT_TRUE(WaitForNotice("Flow control set successful.", 5000));
     EXPECT_TRUE(SpeedSent());
     QTest::mouseClick(ui.m_pStopBtn, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Status(0) == "Manual Stop"; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Status(0) == "Manual Stop"; }, TimeLimit(20000)));
 }
 
 TEST_F(PlaybackDownloadTest, WithoutRightEightNothingStarts)

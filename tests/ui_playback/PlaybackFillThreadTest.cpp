@@ -81,7 +81,7 @@ TEST(PlaybackFillThread, RowsArriveInListOrderWithProgressAndTheEnd)
         CDataDistributionThread thread(c.files);
         CRowTaker taker(thread);
         thread.StartFilling();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return taker.iFinished == 1; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return taker.iFinished == 1; }, TimeLimit(5000)));
         const int n = static_cast<int>(c.files.size());
         ASSERT_EQ(taker.model.rowCount(), n);
         ASSERT_EQ(taker.progress.size(), c.files.size());
@@ -120,11 +120,11 @@ TEST(PlaybackFillThread, DestroyedMidWaySendsTheRestAndReturns)
         pTaker = taker.get();
         thread.StartFilling();
         // The thread now waits for the GUI to take the third row, which never comes.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pTaker->model.rowCount() == 3; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pTaker->model.rowCount() == 3; }, TimeLimit(5000)));
         taker.release();
     }
     std::unique_ptr<CRowTaker> taker(pTaker);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return taker->iFinished == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return taker->iFinished == 1; }, TimeLimit(5000)));
     EXPECT_EQ(taker->model.rowCount(), 50) << "the rest still arrives";
     EXPECT_EQ(taker->model.item(49, 0)->text(), "50");
 }
@@ -142,7 +142,7 @@ TEST(PlaybackFillThread, RowsNobodyTakesAreFreed)
                      [](const CDataDistributionThread::RowPacket&) {});
     thread.StartFilling();
     thread.StopFilling();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bFinished; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bFinished; }, TimeLimit(5000)));
     pReceiver.reset();
     QCoreApplication::sendPostedEvents();
 

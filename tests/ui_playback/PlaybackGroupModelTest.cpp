@@ -3,6 +3,7 @@
 #include "Playback/CPlaybackGroupModel.h"
 #include "Playback/CPlaybackGroupView.h"
 #include "World16Support.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
@@ -125,7 +126,7 @@ TEST_F(PlaybackGroupModelTest, ACameraAddedLaterIsUntickedAndTheModelIsSharedOnc
         Tick(m_vecStreams[static_cast<size_t>(i)]);
     const CHandle<CStream> hLater =
         m_hGroup->AddStream(ChannelsOf(AddHandDevice("later", 1)).front(), APPEND);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Row(hLater).isValid(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Row(hLater).isValid(); }, TimeLimit(5000)));
     EXPECT_EQ(State(hLater), Qt::Unchecked);
     Tick(hLater);
     EXPECT_EQ(State(hLater), Qt::Unchecked);

@@ -3,6 +3,7 @@
 #include "Playback/CPlaybackPageData.h"
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/CPlaybackWnd.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -75,7 +76,7 @@ TEST_F(PlaybackPageData, ReplacingAPlaybackDropsTheOldOnesResultsAndStopsItsNoti
 
     QSignalSpy spy(m_data.m_vecWnd[2], &CPlaybackWnd::SignalPlaybackRemoteEvent);
     pOld->Notify(CPlaybackRemote::EVENT_DOWNLOAD_STARTED, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(spy.at(0).at(0).value<CPlaybackRemoteEvent>().GetEventType(),
               CPlaybackRemote::EVENT_DOWNLOAD_STARTED);
 
@@ -91,7 +92,7 @@ TEST_F(PlaybackPageData, ReplacingAPlaybackDropsTheOldOnesResultsAndStopsItsNoti
     EXPECT_EQ(m_data.m_vecWnd[2]->GetTitle(), " Window03: ");
 
     pNew->Notify(CPlaybackRemote::EVENT_DOWNLOAD_DONE, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(spy.at(1).at(0).value<CPlaybackRemoteEvent>().GetEventType(),
               CPlaybackRemote::EVENT_DOWNLOAD_DONE);
     // Nothing to tell for a pane without a playback object.

@@ -9,6 +9,7 @@
 #include "Playback/CPlaybackWnd.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "World16Support.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 
 #include <QFrame>
@@ -65,7 +66,7 @@ protected:
                 }
                 return true;
             },
-            20000));
+            TimeLimit(20000)));
     }
 
     bool AllStopped() const
@@ -91,7 +92,7 @@ TEST_F(PlaybackPageLoadTest, SixteenPlayingPanesStopResetAndSwitchUsersWhileThey
     EXPECT_FALSE(m_pPage->IsIdle());
 
     m_pPage->OnStopAllPlayback();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return AllStopped(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return AllStopped(); }, TimeLimit(10000)));
 
     // A reset while every pane has just started: the objects go while their start notices arrive.
     for (int i = 0; i < 16; ++i)
@@ -100,7 +101,7 @@ TEST_F(PlaybackPageLoadTest, SixteenPlayingPanesStopResetAndSwitchUsersWhileThey
     EXPECT_TRUE(Data()->m_mapPlayback.empty() ||
                 std::all_of(Data()->m_mapPlayback.begin(), Data()->m_mapPlayback.end(),
                             [](const auto& entry) { return entry.second->GetStream().IsEmpty(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return AllStopped(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return AllStopped(); }, TimeLimit(10000)));
     EXPECT_EQ(Data()->m_pSplitLayout->GetMode(), 2) << "back to four panes";
 
     // A user switch as the login dialog runs it: the busy page stops its work, then hears of the user,
@@ -114,6 +115,6 @@ TEST_F(PlaybackPageLoadTest, SixteenPlayingPanesStopResetAndSwitchUsersWhileThey
     ASSERT_TRUE(users.Login("night shift", "pw"));
     m_pPage->OnUserSwitch();
     m_pPage->UpdateRight();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return AllStopped(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return AllStopped(); }, TimeLimit(10000)));
     EXPECT_FALSE(Data()->PlaybackOf(1)->IsDownloading());
 }

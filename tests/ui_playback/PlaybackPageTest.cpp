@@ -348,7 +348,8 @@ TEST_F(PlaybackPageTest, EscapeIsTakenAndThePageGoesWhilePanesPlay)
         m_pPage->OnStartPlayback(i, m_iYesterday10);
     EXPECT_TRUE(QTest::qWaitFor(
         [this]
-        { return m_pPage->Pane(3)->GetStateText().isEmpty() && Data()->PlaybackOf(3)->GetPlayTime() > 0; }));
+        { return m_pPage->Pane(3)->GetStateText().isEmpty() && Data()->PlaybackOf(3)->GetPlayTime() > 0; },
+        TimeLimit(5000)));
     // Panes go before the data they point to; nothing is left playing.
     m_pPage.reset();
 }
@@ -381,7 +382,9 @@ TEST_F(PlaybackPageTest, CamerasDroppedOnAPaneAreSearchedFromItAndPlay)
         emit m_pPage->Pane(2)->SignalSearchSelected(2);
         EXPECT_EQ(PanesWithCamera(), c.vecPanes);
         for (int i : c.vecPanes)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return Data()->PlaybackOf(i)->IsPlayerOpen(); }, 5000)) << i;
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return Data()->PlaybackOf(i)->IsPlayerOpen(); }, TimeLimit(5000)))
+                << i;
     }
     EXPECT_EQ(Mode(), 2) << "a search of nothing leaves the split";
 }
@@ -393,10 +396,10 @@ TEST_F(PlaybackPageTest, TheCalendarMarksTheRecordedDaysOfTheCurrentCamera)
     const QDate yesterday = QDate::currentDate().addDays(-1);
     pCalendar->SetSelectDateRange(yesterday, yesterday);
     pTree->setCurrentIndex(m_pModel->IndexOfStream(Camera(0, 0)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pCalendar->HasDateMark(yesterday); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pCalendar->HasDateMark(yesterday); }, TimeLimit(10000)));
     // A group row has no camera: the marks go.
     pTree->setCurrentIndex(m_pModel->index(0, 0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pCalendar->HasDateMark(yesterday); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pCalendar->HasDateMark(yesterday); }, TimeLimit(5000)));
 
     // Selecting a searched pane brings its search condition back to the controls, the record type by
     // its code (the list has no row for code 5).
@@ -449,7 +452,7 @@ TEST_F(PlaybackPageTest, FloatingFramesFollowThePageAndTheirPane)
 {
     Search(2);
     m_pPage->OnStartPlayback(0, m_iYesterday10);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Data()->PlaybackOf(0)->IsPlayerOpen(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Data()->PlaybackOf(0)->IsPlayerOpen(); }, TimeLimit(5000)));
     QWidget* pTagBar = Data()->m_pTagToolBar;
     QWidget* pAnalysis = m_pPage->AnalysisFrame();
     m_pPage->Pane(0)->OnOpenTag();
@@ -486,8 +489,8 @@ TEST_F(PlaybackPageTest, SixteenPanesPlayAndThePageManagerStopsThem)
     for (int i = 0; i < 16; ++i)
         m_pPage->OnStartPlayback(i, m_iYesterday10);
     for (int i = 0; i < 16; ++i)
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return Data()->PlaybackOf(i)->GetPlayTime() > m_iYesterday10; }, 20000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Data()->PlaybackOf(i)->GetPlayTime() > m_iYesterday10; },
+                                    TimeLimit(20000)))
             << i;
     EXPECT_FALSE(m_pPage->IsIdle());
     CPlaybackRemote* pOne = Data()->PlaybackOf(1);
@@ -521,7 +524,8 @@ TEST_F(PlaybackPageTest, CancelReturnsAtOnceAndTheLateAnswerChangesNothing)
     QTimer::singleShot(0, m_pPage.get(),
                        [&cancelled]
                        {
-                           EXPECT_TRUE(QTest::qWaitFor([] { return ShownWaitDialog() != nullptr; }));
+                           EXPECT_TRUE(
+                               QTest::qWaitFor([] { return ShownWaitDialog() != nullptr; }, TimeLimit(5000)));
                            if (ChaseDialog* pChase = ShownWaitDialog())
                            {
                                cancelled = std::chrono::steady_clock::now();
@@ -561,7 +565,7 @@ TEST_F(PlaybackPageTest, CancelReturnsAtOnceAndTheLateAnswerChangesNothing)
             QuadrelSim::AdvanceClock(5000);
             return QuadrelSim::CountCalls("QDR_FindClose_V30") >= iCloses + 2;
         },
-        20000));
+        TimeLimit(20000)));
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindFile_V30"), iFinds + 2);
     QCoreApplication::processEvents();
     const CPlaybackPageData::Results after = Data()->ResultsOf(0);

@@ -10,7 +10,6 @@
 #include "PlaybackPanesFixture.h"
 #include "Public/Video/CVideoSurface.h"
 #include "live/PictureBarcode.h"
-#include "rendo/RendoControl.h"
 #include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 
@@ -32,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <rendo/RendoControl.h>
 #include <thread>
 
 using namespace Vexmira;
@@ -73,20 +73,22 @@ TEST_F(PlaybackPaneTest, PlaysStopsAndShowsTheTimeOfOnePane)
     EXPECT_TRUE(Pane(0)->Button(CPlaybackWnd::TOOL_DOWNLOAD)->isEnabled());
     QSignalSpy played(Pane(0), &CPlaybackWnd::SignalPlay);
     Pane(0)->OnPlay();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)) && played.count() == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)) && played.count() == 1; }, TimeLimit(10000)));
     EXPECT_EQ(played.at(0).at(0).toInt(), 0);
     EXPECT_TRUE(pRemote->IsPlayerOpen());
     EXPECT_TRUE(Pane(0)->Button(CPlaybackWnd::TOOL_CAPTURE)->isEnabled());
     EXPECT_TRUE(Pane(0)->Button(CPlaybackWnd::TOOL_ZOOM)->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Pane(0)->TimeLabel()->text() != "0000-00-00 00:00:00"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pane(0)->TimeLabel()->text() != "0000-00-00 00:00:00"; },
+                                TimeLimit(5000)));
 
     // With the tool bar hidden the speed changes but its label stays hidden.
     Pane(0)->OnFastPlay();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pRemote->GetPlaySpeed() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pRemote->GetPlaySpeed() == 1; }, TimeLimit(5000)));
     EXPECT_TRUE(Pane(0)->SpeedLabel()->isHidden());
 
     Pane(0)->OnStop();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Pane(0)->TimeLabel()->text() == "0000-00-00 00:00:00"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pane(0)->TimeLabel()->text() == "0000-00-00 00:00:00"; },
+                                TimeLimit(5000)));
     EXPECT_TRUE(Pane(0)->Button(CPlaybackWnd::TOOL_PAUSE)->isHidden());
     EXPECT_TRUE(Pane(0)->Button(CPlaybackWnd::TOOL_PLAY)->isEnabled());
     EXPECT_FALSE(Pane(0)->Button(CPlaybackWnd::TOOL_STOP)->isEnabled());
@@ -104,7 +106,7 @@ TEST_F(PlaybackPaneTest, NotificationsOutsideItsCodesChangeNothing)
         pRemote->Notify(CStreamPlayer::EVENT_FASTER, 0);
     }
     // Code 0 never leaves the notifying thread; the fast codes mark that the others have arrived.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.count() == 5; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.count() == 5; }, TimeLimit(5000)));
     QCoreApplication::processEvents();
     EXPECT_EQ(Pane(0)->GetTitle(), strTitle);
     EXPECT_TRUE(Pane(0)->Button(CPlaybackWnd::TOOL_PLAY)->isEnabled());
@@ -212,7 +214,7 @@ TEST_F(PlaybackPaneTest, DrawnAreasMakeTheMotionScope)
     ASSERT_EQ(pSurface->size(), QSize(704, 576));
     Bind(0, 0, 0);
     Pane(0)->OnPlay();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)); }, TimeLimit(10000)));
 
     Pane(0)->OnDrawArea();
     ASSERT_TRUE(Pane(0)->IsDrawArea());
@@ -292,7 +294,7 @@ TEST_F(PlaybackPaneTest, TheWholePictureGridAndItsDrawing)
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::black)) << "nothing without an area";
     Bind(0, 0, 0);
     Pane(0)->OnPlay();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)); }, TimeLimit(10000)));
     Pane(0)->OnDrawFullScreen();
     {
         QPainter painter(&picture);
@@ -332,7 +334,7 @@ TEST_F(PlaybackPaneTest, TagControlsAndTheClipAndSoundNotices)
     {
         const qsizetype before = events.count();
         std::thread([pRemote, iCode] { pRemote->Notify(iCode, 0); }).join();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return events.count() > before; }, 5000)) << iCode;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return events.count() > before; }, TimeLimit(5000))) << iCode;
         QCoreApplication::processEvents();
     };
     QAction* pRecord = Pane(0)->Action(CPlaybackWnd::TOOL_RECORD);
@@ -359,11 +361,11 @@ TEST_F(PlaybackPaneTest, LabelsDuringADownloadAndASnapshot)
     ASSERT_TRUE(params.GetSystemParam()->SetCaptureFile(m_strAppDir + "/Capture/"));
     CPlaybackRemote* pRemote = Bind(0, 0, 0);
     Pane(0)->OnPlay();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(0)); }, TimeLimit(10000)));
 
     // Pictures are shown once the time moves.
     const QString strStart = Pane(0)->TimeLabel()->text();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Pane(0)->TimeLabel()->text() != strStart; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pane(0)->TimeLabel()->text() != strStart; }, TimeLimit(5000)));
     Pane(0)->OnSnapshot();
     const QString strPath = QString::fromStdString(pRemote->GetSnapshotPath());
     ASSERT_FALSE(strPath.isEmpty());
@@ -380,7 +382,7 @@ TEST_F(PlaybackPaneTest, LabelsDuringADownloadAndASnapshot)
     QSignalSpy shown(CBusinessInterfaceMgr::Instance(), &CBusinessInterfaceMgr::SignalNoticeShown);
     const size_t uBefore = pRemote->GetRecordLabels().size();
     Pane(0)->OnAddDefaultTag();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.count() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.count() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(shown.at(0).at(0).toString(), "Please stop download first.");
     EXPECT_EQ(pRemote->GetRecordLabels().size(), uBefore);
     pRemote->StopDownload();
@@ -389,7 +391,7 @@ TEST_F(PlaybackPaneTest, LabelsDuringADownloadAndASnapshot)
     // A device that refuses the tag says why, and no tag appears.
     QuadrelSim::FailNext("QDR_InsertRecordLabel", 23);
     Pane(0)->OnAddDefaultTag();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.count() == 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.count() == 2; }, TimeLimit(5000)));
     EXPECT_TRUE(shown.at(1).at(0).toString().contains("Device doesn't support this function."))
         << shown.at(1).at(0).toString().toStdString();
     EXPECT_EQ(pRemote->GetRecordLabels().size(), uBefore);

@@ -19,6 +19,7 @@
 #include "Public/TimeLine/CTimeRectSeries.h"
 #include "Public/UiUtilities.h"
 #include "Public/Video/CVideoSurface.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 #include "ui_business/OperationRows.h"
 
@@ -98,8 +99,9 @@ protected:
     {
         CPlaybackRemote* pRemote = Bind(i, r, c, i64Span);
         Pane(i)->OnPlay();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(i)); }, 10000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pRemote->GetPlayTime() > m_iYesterday10; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Playing(Pane(i)); }, TimeLimit(10000)));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return pRemote->GetPlayTime() > m_iYesterday10; }, TimeLimit(10000)));
         return pRemote;
     }
 
@@ -136,15 +138,16 @@ TEST_F(PlaybackPaneToolsTest, SnapshotAndClipWriteTheirRowsAndTheClipPlaysLocall
 
     QToolButton* pRecord = Pane(0)->Button(CPlaybackWnd::TOOL_RECORD);
     Pane(0)->OnRecord();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Stop Recording"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Stop Recording"; }, TimeLimit(5000)));
     const int64_t i64ClipFrom = pRemote->GetPlayTime();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pRemote->GetPlayTime() > i64ClipFrom + 2; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pRemote->GetPlayTime() > i64ClipFrom + 2; }, TimeLimit(30000)));
     Pane(0)->OnRecord();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Start Recording"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Start Recording"; }, TimeLimit(5000)));
     const CLIPFILE_DATA clip = pRemote->GetLastClip();
     const QString strClip = LocalToQString(clip.FilePath);
     EXPECT_TRUE(strClip.endsWith(".mp4")) << strClip.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Noticed(strClip); }, 5000)) << "the clip's path is shown";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Noticed(strClip); }, TimeLimit(5000)))
+        << "the clip's path is shown";
     {
         CVideoSurface surface;
         CPlaybackLocal local;
@@ -153,7 +156,7 @@ TEST_F(PlaybackPaneToolsTest, SnapshotAndClipWriteTheirRowsAndTheClipPlaysLocall
     }
 
     Pane(0)->OnStop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Playing(Pane(0)); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Playing(Pane(0)); }, TimeLimit(5000)));
     StreamInfo info;
     Camera(0, 1)->GetInfo(info);
     std::vector<int> codes;
@@ -194,9 +197,9 @@ TEST_F(PlaybackPaneToolsTest, TheDownloadDialogOfAPaneSavesAPeriodToTheEnd)
     pDialog->PeriodBegin(0)->setDateTime(QDateTime::fromSecsSinceEpoch(m_iYesterday10));
     pDialog->PeriodEnd(0)->setDateTime(QDateTime::fromSecsSinceEpoch(m_iYesterday10 + 4));
     pDialog->findChild<QPushButton*>("m_pDownloadBtn")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pDialog->PeriodBar(0)->value() == 100; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pDialog->PeriodBar(0)->value() == 100; }, TimeLimit(30000)));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return Noticed(" Window02:site 192.0.2.61_Camera02Download Completed."); }, 5000));
+        [&] { return Noticed(" Window02:site 192.0.2.61_Camera02Download Completed."); }, TimeLimit(5000)));
     std::vector<int> codes;
     for (const OperationRow& row : ReadOperationRows())
     {
@@ -309,7 +312,7 @@ TEST_F(PlaybackPaneToolsTest, AWholePictureSmartSearchPutsRedBarsAndJumpsBetween
             const int64_t t = pRemote->GetPlayTime();
             return t > 0 && t < startOf(0) - 5;
         },
-        10000));
+        TimeLimit(10000)));
     const auto jumpsTo = [&](bool bNext, size_t k)
     {
         bNext ? Pane(0)->OnDynamicNext() : Pane(0)->OnDynamicPrevious();
@@ -320,12 +323,12 @@ TEST_F(PlaybackPaneToolsTest, AWholePictureSmartSearchPutsRedBarsAndJumpsBetween
                 const int64_t t = pRemote->GetPlayTime();
                 return t >= startOf(k) && t < startOf(k) + 5;
             },
-            10000);
+            TimeLimit(10000));
     };
     EXPECT_TRUE(jumpsTo(true, 0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_next.isEnabled(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_next.isEnabled(); }, TimeLimit(5000)));
     EXPECT_TRUE(jumpsTo(true, 1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_prev.isEnabled(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_prev.isEnabled(); }, TimeLimit(5000)));
     EXPECT_TRUE(jumpsTo(false, 0));
 }
 
@@ -379,7 +382,8 @@ TEST_F(PlaybackPaneToolsTest, WithoutItsRightAToolRefusesNamingTheCamera)
     for (const Case& c : cases)
     {
         c.use();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Noticed(c.strNotice); }, 5000)) << c.strNotice.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Noticed(c.strNotice); }, TimeLimit(5000)))
+            << c.strNotice.toStdString();
     }
     EXPECT_TRUE(pRemote->GetSnapshotPath().empty());
     EXPECT_FALSE(pRemote->IsClipping());
@@ -396,19 +400,19 @@ TEST_F(PlaybackPaneToolsTest, ALowDiskStopsAClipButNeverRefusesToStopOne)
     QToolButton* pRecord = Pane(0)->Button(CPlaybackWnd::TOOL_RECORD);
 
     Pane(0)->OnRecord();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Stop Recording"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Stop Recording"; }, TimeLimit(5000)));
     Basal::SetPathSpace(strVideo, 100ULL << 30, (2ULL << 30) - 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Start Recording"; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Noticed(strLow); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Start Recording"; }, TimeLimit(5000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Noticed(strLow); }, TimeLimit(5000)));
 
     m_notices.clear();
     Pane(0)->OnRecord();
     EXPECT_FALSE(pRemote->IsClipping());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Noticed(strLow); }, 5000)) << "refused to start";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Noticed(strLow); }, TimeLimit(5000))) << "refused to start";
 
     Basal::ResetPathSpace();
     Pane(0)->OnRecord();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Stop Recording"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRecord->toolTip() == "Stop Recording"; }, TimeLimit(5000)));
     Basal::SetPathSpace(strVideo, 100ULL << 30, (2ULL << 30) - 1);
     Pane(0)->OnRecord(); // before the watch has looked
     EXPECT_FALSE(pRemote->IsClipping());

@@ -179,7 +179,8 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
 
     // A quick tag: a yellow bar of its own type in row 0.
     Pane(0)->OnAddDefaultTag();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Has(RowTypes(0), CPlaybackPaneSearch::kLabelType); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Has(RowTypes(0), CPlaybackPaneSearch::kLabelType); }, TimeLimit(5000)));
     const auto& tags = Slider()->Row(0)->Table().at(CPlaybackPaneSearch::kLabelType);
     ASSERT_FALSE(tags.isEmpty());
     EXPECT_EQ(tags.front().brush.color(), QColor(255, 239, 11));

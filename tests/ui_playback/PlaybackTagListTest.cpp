@@ -11,6 +11,7 @@
 #include "Public/TimeLine/CLineEditDialog.h"
 #include "World16Support.h"
 #include "support/ModalTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 
 #include <QApplication>
@@ -206,7 +207,7 @@ TEST_F(PlaybackTagListTest, DeletingWhileThePaneDownloadsIsRefused)
     list.OnClickAction(list.Model()->index(0, CPlaybackEditTag::COL_DELETE));
     EXPECT_EQ(s_iQuestions, 0);
     EXPECT_EQ(list.Model()->rowCount(), 5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.count() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.count() == 1; }, TimeLimit(5000)));
     EXPECT_EQ(shown.at(0).at(0).toString(), "Please stop download tag first.");
     m_pRemote->StopDownload();
 }

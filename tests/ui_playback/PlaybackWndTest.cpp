@@ -7,6 +7,7 @@
 #include "Playback/CPlaybackRemote.h"
 #include "Playback/CPlaybackWnd.h"
 #include "PlaybackPanesFixture.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -47,7 +48,8 @@ TEST_F(PlaybackWndTest, TitlesBindingAndTheCarrierOfANotification)
     QSignalSpy events(Pane(0), &CPlaybackWnd::SignalPlaybackRemoteEvent);
     QSignalSpy downloads(Pane(0), &CPlaybackWnd::SignalPlaybackDownLoadEvent);
     std::thread([pRemote] { pRemote->Notify(CPlaybackRemote::EVENT_DOWNLOAD_STARTED, 0); }).join();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.count() == 1 && downloads.count() == 1; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return events.count() == 1 && downloads.count() == 1; }, TimeLimit(5000)));
     const auto event = events.at(0).at(0).value<CPlaybackRemoteEvent>();
     EXPECT_EQ(event.GetEventType(), CPlaybackRemote::EVENT_DOWNLOAD_STARTED);
     EXPECT_EQ(event.GetStreamLSH(), info.LSH);
@@ -95,7 +97,7 @@ TEST_F(PlaybackWndTest, TagListIsThePanesOwnAndGoesWithTheReset)
     m_data.ToolFrame(0) = 2;
     Pane(0)->Reset();
     EXPECT_EQ(m_data.ToolFrame(0), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pList.isNull(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pList.isNull(); }, TimeLimit(5000)));
     EXPECT_TRUE(pRemote->GetStream().IsEmpty());
 }
 
@@ -119,7 +121,7 @@ TEST_F(PlaybackWndTest, ReplacingAPlayingObjectWhileItNotifies)
         PlaybackFileList files;
         ASSERT_TRUE(pRemote->SearchRecordFiles(&files, m_iYesterday10, m_iYesterday10 + 3600, 255, 255, ""));
         ASSERT_TRUE(pRemote->StartPlayback(Pane(0)->GetPlayHwnd(), m_iYesterday10 + 10));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return events.count() > round; }, 10000)) << round;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return events.count() > round; }, TimeLimit(10000))) << round;
     }
     m_data.SetPlayback(0, new CPlaybackRemote);
     stop = true;

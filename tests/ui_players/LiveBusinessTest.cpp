@@ -15,6 +15,7 @@
 #include "Playback/CStreamPlayer.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/Video/CVideoSurface.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QDateTime>
@@ -59,7 +60,7 @@ TEST_F(LiveBusinessTest, SixteenCamerasOfADeadDeviceCostOneTimeOut)
                            iLoginsMs = logins.elapsed();
                            bDone = true;
                        });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone && probe.SinceLastTick() < 50; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone && probe.SinceLastTick() < 50; }, TimeLimit(60000)));
     probe.Stop();
     const qint64 iLongest = probe.Longest();
     EXPECT_EQ(iRefused, 16);
@@ -87,7 +88,7 @@ TEST_F(LiveBusinessTest, PreviewDialogRunsOneSourceAtATime)
     EXPECT_TRUE(dialog.IsPreviewing());
     EXPECT_EQ(dialog.Frame()->GetStream(), cameras[0]) << "the camera runs, the channel was stopped";
     EXPECT_TRUE(dialog.Surface()->updatesEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.Surface()->CurrentImage().isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.Surface()->CurrentImage().isNull(); }, TimeLimit(5000)));
     ASSERT_TRUE(dialog.StartChannelPreview(channels[1]));
     EXPECT_TRUE(dialog.Frame()->GetStream().IsEmpty()) << "the channel runs, the camera was stopped";
 
@@ -127,7 +128,7 @@ TEST_F(LiveBusinessTest, RepeatedStreamStatesReachTheWindowOncePerChange)
     {
         mgr.GetPreview()->Notify(iState);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return states.size() >= 3; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return states.size() >= 3; }, TimeLimit(5000)));
     QCoreApplication::processEvents();
     EXPECT_EQ(states, (std::vector<int>{Preview::STATE_CONNECT_FAILED, Preview::STATE_CONNECTED,
                                         Preview::STATE_CONNECT_FAILED}));
@@ -159,15 +160,15 @@ TEST_F(LiveBusinessTest, AFinishedLocalRecordingIsLoggedAndItsPathShown)
     CPreviewPlayFrame* pFrame = dialog.Frame();
     pFrame->ReportLocalRecord(); // nothing recorded yet: nothing written
     ASSERT_TRUE(dialog.StartStreamPreview(cameras[0]));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.Surface()->CurrentImage().isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.Surface()->CurrentImage().isNull(); }, TimeLimit(5000)));
     Vexmira::CPreviewStream* pPreview = pFrame->StreamMgr()->GetPreview();
     ASSERT_TRUE(pPreview->StartRecord());
     QuadrelSim::SetClockScale(10);
     const int64_t i64Start = QuadrelSim::Now();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - i64Start >= 3000; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::Now() - i64Start >= 3000; }, TimeLimit(5000)));
     QuadrelSim::SetClockScale(1);
     pPreview->StopRecord();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pPreview->GetLastClip().LSH != -1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPreview->GetLastClip().LSH != -1; }, TimeLimit(5000)));
     const Vexmira::CLIPFILE_DATA clip = pPreview->GetLastClip();
     pFrame->ReportLocalRecord();
     EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice(), QString::fromUtf8(clip.FilePath));
@@ -208,7 +209,7 @@ TEST_F(LiveBusinessTest, RemoteClipsAndDownloadsCarryTheirFilesToTheWindow)
                      [&](int iState, const REMOTE_PLAYBACK_DATA& data, uint)
                      { states.emplace_back(iState, data); });
     ASSERT_TRUE(search.StartSearch(cameras[0], QDateTime::fromSecsSinceEpoch(i64Yesterday10).date()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 1; }, TimeLimit(5000)));
     Vexmira::PlaybackFileList files;
     search.GetRecordFiles(files);
     ASSERT_FALSE(files.empty());
@@ -216,10 +217,10 @@ TEST_F(LiveBusinessTest, RemoteClipsAndDownloadsCarryTheirFilesToTheWindow)
     CVideoSurface surface;
     Vexmira::CPlaybackRemote* pPlayback = search.Playback();
     ASSERT_TRUE(pPlayback->StartPlayback(surface.WindowHandle(), i64Yesterday10 + 10));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pPlayback->GetPlayTime() != -1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPlayback->GetPlayTime() != -1; }, TimeLimit(5000)));
     ASSERT_TRUE(pPlayback->StartClips());
     const int64_t i64Played = pPlayback->GetPlayTime();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pPlayback->GetPlayTime() >= i64Played + 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPlayback->GetPlayTime() >= i64Played + 2; }, TimeLimit(5000)));
     pPlayback->StopClip();
     const auto saved = [&]
     {
@@ -227,7 +228,7 @@ TEST_F(LiveBusinessTest, RemoteClipsAndDownloadsCarryTheirFilesToTheWindow)
                             [](const auto& state)
                             { return state.first == Vexmira::CStreamPlayer::EVENT_CLIP_SAVED; });
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return saved() != states.end(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saved() != states.end(); }, TimeLimit(5000)));
     pPlayback->StopPlayback();
     ASSERT_NE(saved(), states.end());
     const std::string strClip = saved()->second.szFileName;
@@ -245,7 +246,8 @@ TEST_F(LiveBusinessTest, RemoteClipsAndDownloadsCarryTheirFilesToTheWindow)
                             [iState](const auto& state) { return state.first == iState; });
     };
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return stateOf(Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_DONE) != states.end(); }, 10000));
+        [&] { return stateOf(Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_DONE) != states.end(); },
+        TimeLimit(10000)));
     QuadrelSim::SetClockScale(1);
     const auto fileDone = stateOf(Vexmira::CPlaybackRemote::EVENT_DOWNLOAD_FILE_DONE);
     ASSERT_NE(fileDone, states.end());

@@ -12,6 +12,7 @@
 #include "Playback/CPlaybackLocal.h"
 #include "Public/CSingleton.h"
 #include "infomgr/InfoMgrTestFixture.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <rendo/RendoControl.h>
 #include <vxstream/TestPattern.h>
@@ -83,7 +84,8 @@ protected:
     }
     static bool Playing(CBasePlayWnd& dlg)
     {
-        return QTest::qWaitFor([&] { return dlg.findChild<QToolButton*>("m_pBtnPause")->isVisibleTo(&dlg); });
+        return QTest::qWaitFor([&] { return dlg.findChild<QToolButton*>("m_pBtnPause")->isVisibleTo(&dlg); },
+                               TimeLimit(5000));
     }
     static QString Speed(CBasePlayWnd& dlg) { return dlg.findChild<QLabel*>("m_pLabelSpeed")->text(); }
     static QToolButton* Button(CBasePlayWnd& dlg, const char* pszName)
@@ -120,13 +122,15 @@ TEST_F(LocalPlayerTest, SpeedStepsShowTheirLevelAndStopAtTheEnds)
     {
         SCOPED_TRACE(step.pszButton);
         Button(dlg, step.pszButton)->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Speed(dlg) == step.pszShown; })) << Speed(dlg).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Speed(dlg) == step.pszShown; }, TimeLimit(5000)))
+            << Speed(dlg).toStdString();
     }
     EXPECT_TRUE(Button(dlg, "m_pBtnPause")->isVisibleTo(&dlg)) << "normal speed brings the pause button back";
 
     // Paused: the snapshot is off, and pausing again changes nothing.
     Button(dlg, "m_pBtnPause")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Button(dlg, "m_pBtnSnapshot")->isEnabled(); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !Button(dlg, "m_pBtnSnapshot")->isEnabled(); }, TimeLimit(5000)));
     EXPECT_EQ(dlg.OnPause(), 0);
     EXPECT_TRUE(Button(dlg, "m_pBtnNormal")->isVisibleTo(&dlg));
 }
@@ -193,7 +197,7 @@ TEST_F(LocalPlayerTest, DropReplacesTheRunningFileAndEndsTheZoom)
     QCoreApplication::sendEvent(&dlg, &drop);
     EXPECT_FALSE(dlg.IsZoomOn());
     EXPECT_EQ(QString::fromStdString(dlg.FileName()), strSecond);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Speed(dlg) == "X1" && dlg.IsPlaying(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Speed(dlg) == "X1" && dlg.IsPlaying(); }, TimeLimit(5000)));
 }
 
 TEST_F(LocalPlayerTest, EndOfFileStopsByItself)
@@ -202,10 +206,11 @@ TEST_F(LocalPlayerTest, EndOfFileStopsByItself)
     CBasePlayWnd dlg(nullptr, true);
     dlg.show();
     ASSERT_TRUE(dlg.PlayFile(Clip("fixture_2s.vxs", "short.mp4")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg.IsPlaying(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg.IsPlaying(); }, TimeLimit(5000)));
     QLabel* pState = dlg.findChild<QLabel*>("m_pLabelState");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text() == "00:00:00/00:00:00"; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Button(dlg, "m_pBtnPlay")->isVisibleTo(&dlg); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text() == "00:00:00/00:00:00"; }, TimeLimit(5000)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Button(dlg, "m_pBtnPlay")->isVisibleTo(&dlg); }, TimeLimit(5000)));
     QStringList usable;
     for (QToolButton* pButton : dlg.GetContentFrame()->findChildren<QToolButton*>())
     {
@@ -231,27 +236,30 @@ TEST_F(LocalPlayerTest, RoundTripOnAWorldClip)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     ASSERT_TRUE(dlg.PlayFile(Clip("C_sub.vxs", "round trip.mp4")));
     ASSERT_TRUE(Playing(dlg));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Barcode(dlg) >= 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Barcode(dlg) >= 0; }, TimeLimit(5000)));
     const int32_t iFirst = Barcode(dlg);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Barcode(dlg) > iFirst; }, 5000)) << "the picture moves on";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Barcode(dlg) > iFirst; }, TimeLimit(5000)))
+        << "the picture moves on";
 
     // A click in the middle of the slider seeks there; the time label follows at once.
     CPlaySlider* pSlider = dlg.findChild<CPlaySlider*>("m_pSlider");
     Button(dlg, "m_pBtnPause")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Button(dlg, "m_pBtnNormal")->isVisibleTo(&dlg); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Button(dlg, "m_pBtnNormal")->isVisibleTo(&dlg); }, TimeLimit(5000)));
     QTest::mouseClick(pSlider, Qt::LeftButton, {}, QPoint(pSlider->width() / 2, pSlider->height() / 2));
     // The clips run at 25 pictures a second with a key frame each second: a seek lands on the key
     // frame at or before the place.
     const int iFrames = dlg.Player().GetFileDuration() * 25;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(Barcode(dlg) - iFrames / 2) <= 25; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(Barcode(dlg) - iFrames / 2) <= 25; }, TimeLimit(5000)))
         << Barcode(dlg) << " of " << iFrames;
     QLabel* pState = dlg.findChild<QLabel*>("m_pLabelState");
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return pState->text().startsWith("00:00:0") && !pState->text().startsWith("00:00:00"); }, 3000))
+        [&] { return pState->text().startsWith("00:00:0") && !pState->text().startsWith("00:00:00"); },
+        TimeLimit(3000)))
         << pState->text().toStdString();
 
     Button(dlg, "m_pBtnNormal")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Button(dlg, "m_pBtnSnapshot")->isEnabled(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Button(dlg, "m_pBtnSnapshot")->isEnabled(); }, TimeLimit(5000)));
     Button(dlg, "m_pBtnSnapshot")->click();
     const QString strShot = QString::fromStdString(dlg.Player().GetCapturePath());
     ASSERT_FALSE(strShot.isEmpty());

@@ -1,6 +1,7 @@
 // The picture player over picture files of its own: wrap-around both ways, refused indexes, a picture
 // that cannot be had, and the two sizes.
 #include "PlayWnd/CPicturePlayWnd.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDir>
 #include <QImage>
@@ -47,7 +48,7 @@ protected:
     }
     bool Shows(int iIndex)
     {
-        return QTest::qWaitFor([&] { return m_wnd.ShownFile() == m_files[iIndex]; });
+        return QTest::qWaitFor([&] { return m_wnd.ShownFile() == m_files[iIndex]; }, TimeLimit(5000));
     }
 
     QTemporaryDir m_dir;
@@ -83,8 +84,9 @@ TEST_F(PicturePlayerTest, NextAndPreviousWrapRound)
     m_iBroken = 0;
     const int iFetches = m_iFetches;
     m_wnd.OnNext();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_iFetches > iFetches; }));
-    EXPECT_FALSE(QTest::qWaitFor([&] { return m_wnd.ShownFile() != m_files[4] || next.count() > 1; }, 300));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_iFetches > iFetches; }, TimeLimit(5000)));
+    EXPECT_FALSE(
+        QTest::qWaitFor([&] { return m_wnd.ShownFile() != m_files[4] || next.count() > 1; }, TimeLimit(300)));
     EXPECT_EQ(m_wnd.ShownFile(), m_files[4]);
     EXPECT_EQ(next.count(), 1);
     EXPECT_EQ(m_wnd.CurrentIndex(), 0);
@@ -96,9 +98,9 @@ TEST_F(PicturePlayerTest, SizesRescaleTheSamePicture)
     ASSERT_TRUE(Shows(2));
     m_wnd.On4CifBtnClicked();
     EXPECT_EQ(m_wnd.size(), QSize(712, 667));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_wnd.PlayLabel()->pixmap().width() >= 704; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_wnd.PlayLabel()->pixmap().width() >= 704; }, TimeLimit(5000)));
     EXPECT_EQ(m_wnd.ShownFile(), m_files[2]);
     m_wnd.close();
     EXPECT_EQ(m_wnd.size(), QSize(360, 359));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_wnd.PlayLabel()->pixmap().width() == 352; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_wnd.PlayLabel()->pixmap().width() == 352; }, TimeLimit(5000)));
 }

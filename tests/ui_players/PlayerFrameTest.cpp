@@ -4,6 +4,7 @@
 #include "PlayWnd/CPlayWndBottom.h"
 #include "PlayWnd/CPlayWndFrame.h"
 #include "PlayWnd/CPlayWndGroup.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QCursor>
 #include <QImage>
@@ -21,11 +22,11 @@ TEST(PlayerFrame, SelectionBorderAndToolBarPlace)
     pane.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
     pane.SetSelected(1);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return pane.grab().toImage().pixelColor(0, 120) == QColor(Qt::yellow); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return pane.grab().toImage().pixelColor(0, 120) == QColor(Qt::yellow); }, TimeLimit(5000)));
     pane.SetSelected(0);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return pane.grab().toImage().pixelColor(0, 120) == QColor(Qt::black); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.grab().toImage().pixelColor(0, 120) == QColor(Qt::black); },
+                                TimeLimit(5000)));
     EXPECT_EQ(pane.ToolBar()->geometry(), QRect(1, 240 - 29, 318, 28));
 }
 
@@ -68,10 +69,10 @@ TEST(PlayerFrame, LeavingOntoTheOverflowPopupKeepsTheBar)
     pBar->show();
     pBar->UpdateLayout();
     QToolButton* pArrow = pBar->findChild<QToolButton*>("m_pBtnExtend");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pArrow->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pArrow->isVisible(); }, TimeLimit(5000)));
     QTest::mouseClick(pane.windowHandle(), Qt::LeftButton, {}, pArrow->mapTo(&pane, pArrow->rect().center()));
     QFrame* pPopup = pBar->ExtendWnd();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pPopup->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPopup->isVisible(); }, TimeLimit(5000)));
 
     // The pointer goes from the pane onto the popup: the bar stays for the popup's buttons.
     QCursor::setPos(pPopup->geometry().center());

@@ -5,6 +5,7 @@
 #include "PlayWnd/CRemotePlayWnd.h"
 #include "Playback/CStreamPlayer.h"
 #include "Playback/SdkTime.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QLabel>
@@ -128,13 +129,14 @@ TEST_F(RemotePlayWndWorld, PlayTimeFollowsThePicturesAndTheEndStopsThePlayer)
     QLabel* pState = wnd.findChild<QLabel*>("m_pLabelState");
     CPlaySlider* pSlider = wnd.findChild<CPlaySlider*>("m_pSlider");
     wnd.OnStartPlay();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.Player().GetPlayTime() != -1; }, 30000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text().endsWith("/00:00:20"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.Player().GetPlayTime() != -1; }, TimeLimit(30000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text().endsWith("/00:00:20"); }, TimeLimit(5000)));
     // The first picture is the zero of the label.
     wnd.OnTimer();
     const int64_t i64First = wnd.Player().GetPlayTime();
     // Generous waits: a checked build decodes far slower than the pictures are due.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.Player().GetPlayTime() >= i64First + 5; }, 30000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return wnd.Player().GetPlayTime() >= i64First + 5; }, TimeLimit(30000)));
     wnd.OnTimer();
     const int64_t i64Elapsed = wnd.Player().GetPlayTime() - i64First;
     const QStringList parts = pState->text().split('/');
@@ -147,8 +149,8 @@ TEST_F(RemotePlayWndWorld, PlayTimeFollowsThePicturesAndTheEndStopsThePlayer)
     EXPECT_EQ(pSlider->value(), static_cast<int>(iShown * 100.0 / 20 + 0.5));
 
     // The end of the file stops the player and brings back the stopped look.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text() == "00:00:00/00:00:00"; }, 60000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !wnd.Player().IsPlaying(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pState->text() == "00:00:00/00:00:00"; }, TimeLimit(60000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wnd.Player().IsPlaying(); }, TimeLimit(5000)));
     EXPECT_TRUE(wnd.findChild<QPushButton*>("m_pBtnPlay")->isVisible());
     EXPECT_FALSE(wnd.findChild<QPushButton*>("m_pBtnStop")->isEnabled());
     EXPECT_EQ(pSlider->value(), 0);

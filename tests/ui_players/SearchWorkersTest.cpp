@@ -4,6 +4,7 @@
 #include "InfoMgr/CStream.h"
 #include "PlayWnd/CCheckRemoteFileExistThread.h"
 #include "PlayWnd/CPlayBackSearch.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -110,14 +111,14 @@ TEST(PlayBackSearch, RequestsDuringASearchRunOneMoreSearchForTheLast)
     const auto camera = Camera(7);
     const QDate day(2026, 3, 1);
     ASSERT_TRUE(search.StartSearch(camera, day));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return search.gate.Waiting() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return search.gate.Waiting() == 1; }, TimeLimit(5000)));
     // Getters during the search read whole lists.
     Vexmira::PlaybackFileList files;
     EXPECT_TRUE(search.GetRecordFiles(files));
     EXPECT_TRUE(search.StartSearch(camera, day.addDays(1)));
     EXPECT_TRUE(search.StartSearch(camera, day.addDays(2)));
     search.gate.Open();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.empty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.empty(); }, TimeLimit(5000)));
     search.StopSearch();
     EXPECT_EQ(search.iSearches.load(), 2);
     EXPECT_EQ(search.i64LastBegin.load(), Midnight(day.addDays(2)));
@@ -134,12 +135,12 @@ TEST(PlayBackSearch, AFailedSearchLeavesItIdleSoSearchAgainRuns)
     std::vector<int> finished;
     QObject::connect(&search, &CPlayBackSearch::SearchFinish, &search, [&](int i) { finished.push_back(i); });
     ASSERT_TRUE(search.StartSearch(Camera(7), QDate(2026, 3, 1)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !search.IsActive(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !search.IsActive(); }, TimeLimit(5000)));
     EXPECT_TRUE(finished.empty()) << "a failed search announces nothing";
 
     search.bFail = false;
     ASSERT_TRUE(search.SearchAgain());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.empty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.empty(); }, TimeLimit(5000)));
     EXPECT_EQ(search.iSearches.load(), 2);
     EXPECT_EQ(finished, std::vector<int>{-1});
 }
@@ -156,7 +157,7 @@ TEST(CheckRemoteFileExist, NewestRequestWinsAndCoveredRequestsAnswerAtOnce)
     const auto camera = Camera(7);
     const QDate day(2026, 3, 1);
     check.StartCheck({day, day.addDays(30), camera, false});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return check.gate.Waiting() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return check.gate.Waiting() == 1; }, TimeLimit(5000)));
     QList<QDate> dates;
     check.GetExistFileDate(dates);
     EXPECT_TRUE(dates.isEmpty()) << "nothing while searching";
@@ -164,7 +165,7 @@ TEST(CheckRemoteFileExist, NewestRequestWinsAndCoveredRequestsAnswerAtOnce)
     check.StartCheck({day.addDays(40), day.addDays(70), camera, false});
     check.StartCheck({day.addDays(-60), day.addDays(-30), camera, false});
     check.gate.Open();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 1; }, TimeLimit(5000)));
     QCoreApplication::processEvents();
     EXPECT_EQ(iFinished, 1);
     EXPECT_LE(check.iSearches.load(), 2);
@@ -174,10 +175,10 @@ TEST(CheckRemoteFileExist, NewestRequestWinsAndCoveredRequestsAnswerAtOnce)
     // Inside the last range: answered without a search; forced: searched again.
     const int iBefore = check.iSearches;
     check.StartCheck({day.addDays(-50), day.addDays(-40), camera, false});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 2; }, TimeLimit(5000)));
     EXPECT_EQ(check.iSearches.load(), iBefore);
     check.StartCheck({day.addDays(-50), day.addDays(-40), camera, true});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 3; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 3; }, TimeLimit(5000)));
     EXPECT_EQ(check.iSearches.load(), iBefore + 1);
 
     // A receiver connected directly reads the days while the covered request is answered, as the live
@@ -210,7 +211,7 @@ TEST(CheckRemoteFileExist, AnAnswerAtOnceCanBeReadAtOnce)
                          ++iFinished;
                      });
     check.StartCheck({day, day.addDays(30), camera, false});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iFinished == 1; }, TimeLimit(5000)));
     check.StartCheck({day.addDays(1), day.addDays(2), camera, false});
     EXPECT_EQ(iFinished, 2) << "answered within the call";
     EXPECT_EQ(dates, QList<QDate>{day});

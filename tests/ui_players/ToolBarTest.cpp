@@ -1,6 +1,7 @@
 // The play windows' tool bar: which buttons stay on the bar and which move to the overflow popup, and
 // where the popup opens.
 #include "PlayWnd/CPlayWndBottom.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QHBoxLayout>
 #include <QScreen>
@@ -178,7 +179,8 @@ TEST(PlayToolBar, PopupOpensOnScreenAndTheArrowClosesIt)
         b.bar.UpdateLayout();
         QToolButton* pArrow = b.Arrow();
         ASSERT_FALSE(pArrow->isHidden());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pArrow->isVisible() && pArrow->width() == 10; }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return pArrow->isVisible() && pArrow->width() == 10; }, TimeLimit(5000)));
 
         // Clicks through the window system, so that an open popup sees them first.
         const auto clickArrow = [&]
@@ -188,7 +190,7 @@ TEST(PlayToolBar, PopupOpensOnScreenAndTheArrowClosesIt)
         };
         clickArrow();
         QFrame* pPopup = b.bar.ExtendWnd();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pPopup->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pPopup->isVisible(); }, TimeLimit(5000)));
         const QRect rc = pPopup->frameGeometry();
         EXPECT_TRUE(screen.contains(rc))
             << rc.x() << "," << rc.y() << " " << rc.width() << "x" << rc.height();
@@ -207,7 +209,7 @@ TEST(PlayToolBar, PopupOpensOnScreenAndTheArrowClosesIt)
 
         // A click on the arrow while the popup is open only closes it.
         clickArrow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !pPopup->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pPopup->isVisible(); }, TimeLimit(5000)));
         QCoreApplication::processEvents();
         EXPECT_FALSE(pPopup->isVisible());
     }

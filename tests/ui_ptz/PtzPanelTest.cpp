@@ -8,6 +8,7 @@
 #include "PtzFixture.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/ItemRoles.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/OperationRows.h"
 
 #include <QComboBox>
@@ -192,7 +193,8 @@ TEST_F(PtzPanel, ThePictureFollowsTheCameraAndAnUnsetPresetSaysWhy)
     // Factory preset 1 looks 15 degrees higher than home, half a picture of 34 degrees: the scene
     // above comes into view, and what was at the top of the picture shows that much further down.
     const double vTurned = v + 15.0 / 34;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface.Count() > 0 && variantAt(u, v) >= 0; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return surface.Count() > 0 && variantAt(u, v) >= 0; }, TimeLimit(5000)));
     const int iVariant = variantAt(u, v);
     ASSERT_GE(iVariant, 0);
     EXPECT_GE(surface.Barcodes().back(), 0) << "the whole frame, barcode and all";
@@ -203,13 +205,13 @@ TEST_F(PtzPanel, ThePictureFollowsTheCameraAndAnUnsetPresetSaysWhy)
     pPresets->setCurrentIndex(pPresets->GetIndex(0, 0));
     QTest::mouseClick(Child<QToolButton>(pPanel, "m_pBtnPresetRun"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return variantAt(u, vTurned) == iVariant && variantAt(u, v) != iVariant; }, 5000))
+        [&] { return variantAt(u, vTurned) == iVariant && variantAt(u, v) != iVariant; }, TimeLimit(5000)))
         << "home " << variantAt(u, v) << ", turned " << variantAt(u, vTurned);
 
     pPresets->setCurrentIndex(pPresets->GetIndex(9, 0));
     QTest::mouseClick(Child<QToolButton>(pPanel, "m_pBtnPresetRun"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return variantAt(u, v) == iVariant && variantAt(u, vTurned) != iVariant; }, 5000))
+        [&] { return variantAt(u, v) == iVariant && variantAt(u, vTurned) != iVariant; }, TimeLimit(5000)))
         << "home " << variantAt(u, v) << ", turned " << variantAt(u, vTurned);
     EXPECT_TRUE(m_watch->Rows().isEmpty()) << m_watch->Rows().join('\n').toStdString();
 
@@ -218,7 +220,8 @@ TEST_F(PtzPanel, ThePictureFollowsTheCameraAndAnUnsetPresetSaysWhy)
     ASSERT_EQ(1, m_watch->Rows().size());
     EXPECT_EQ("gate controls PTZ failed. Error code is 229.Not existed.",
               m_watch->Rows().front().toStdString());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return variantAt(u, v) == iVariant; }, 5000)) << "the camera stays";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return variantAt(u, v) == iVariant; }, TimeLimit(5000)))
+        << "the camera stays";
 }
 
 TEST_F(PtzPanel, PanelsOnOneChannelShareLightAndThreeD)
@@ -236,7 +239,7 @@ TEST_F(PtzPanel, PanelsOnOneChannelShareLightAndThreeD)
     EXPECT_TRUE(Blinking(pSecond));
     QPushButton* pLight = Child(pSecond, "m_pBtnLight");
     const bool bPhase = pLight->isCheckable();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pLight->isCheckable() != bPhase; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pLight->isCheckable() != bPhase; }, TimeLimit(2000)));
     QTest::mouseClick(pLight, Qt::LeftButton);
     EXPECT_FALSE(World().light);
     EXPECT_FALSE(Blinking(pFirst));
@@ -337,7 +340,7 @@ TEST_F(PtzPanel, PatrolRoutesAddOnlyUpToThirtyTwoAndRemoveOnlyTheLastPoint)
     pPanel->OnPatrolTableClicked(pPatrol->GetIndex(32, 0));
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return CNoticeWatch::Shown() == "The total patrol path number has already achieved maximum."; },
-        3000));
+        TimeLimit(3000)));
     EXPECT_TRUE(Calls("QDR_PTZCruise_Other").empty());
 
     Child<QComboBox>(pPanel, "m_pComboPatrol")->setCurrentIndex(1);

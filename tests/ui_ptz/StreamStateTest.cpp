@@ -4,6 +4,7 @@
 #include "PtzFixture.h"
 #include "Public/Table/CTableView.h"
 #include "StreamState/CStreamStateWnd.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -27,7 +28,7 @@ protected:
     {
         const int iBefore = Table()->RowCount();
         m_wnd.UpdateStreamState();
-        return QTest::qWaitFor([&] { return !m_wnd.IsQuerying(); }, 5000) &&
+        return QTest::qWaitFor([&] { return !m_wnd.IsQuerying(); }, TimeLimit(5000)) &&
                Table()->RowCount() == std::min(iBefore + 1, 10);
     }
 
@@ -119,7 +120,7 @@ TEST_F(StreamState, ASlowDeviceLeavesTheGuiThreadFree)
     gap.start();
     probe.start();
     m_wnd.UpdateStreamState();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Table()->RowCount() == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Table()->RowCount() == 1; }, TimeLimit(10000)));
     probe.stop();
     // A query on the GUI thread would stop the probe for the device's whole latency; a busy machine
     // alone stops it for far less.

@@ -7,6 +7,7 @@
 #include "Public/CPushButton.h"
 #include "RemoteDownload/CRemoteSearchDownLoad.h"
 #include "playback/RemotePlaybackSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui_business/NoticeWatch.h"
 
 #include <QDateTime>
@@ -72,7 +73,7 @@ protected:
 
     static bool ShownSoon(const QString& strText)
     {
-        return QTest::qWaitFor([&] { return CNoticeWatch::Shown() == strText; }, 3000);
+        return QTest::qWaitFor([&] { return CNoticeWatch::Shown() == strText; }, TimeLimit(3000));
     }
     QStandardItemModel* Model(CRemoteSearchDownLoad& dialog)
     {
@@ -94,7 +95,7 @@ protected:
                 }
                 return false;
             },
-            20000);
+            TimeLimit(20000));
     }
 
     std::unique_ptr<CNoticeWatch> m_watch;
@@ -166,7 +167,7 @@ TEST_F(TagDownload, NothingTickedOrNoRightStartsNothing)
     ASSERT_TRUE(CSingleton<CUserMgr>::GetInstance()->Login("operator", "pw"));
     dialog.OnDownLoad();
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return CNoticeWatch::Shown().endsWith(" No remote download privilege."); }, 3000))
+        [] { return CNoticeWatch::Shown().endsWith(" No remote download privilege."); }, TimeLimit(3000)))
         << CNoticeWatch::Shown().toStdString();
     EXPECT_FALSE(m_remote.IsDownloading());
 }

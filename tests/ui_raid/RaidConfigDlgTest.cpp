@@ -14,6 +14,7 @@
 #include "Pages/Config/ui_CRebuildArrayDlgClass.h"
 #include "Pages/Config/ui_CSetSpareDlgClass.h"
 #include "Public/CTitleWidget.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <quadrel/QuadrelRaid.h>
 #include <quadrel/RaidModel.h>
@@ -378,7 +379,7 @@ TEST_F(RaidConfigDlgTest, CreateArrayAsksTheCapacityOnceAfterChanges)
     ui.m_pDiskList->SetItemCheckState(0, 0, true);
     ui.m_pDiskList->SetItemCheckState(1, 0, true);
     QTest::keyClicks(ui.m_pNameEdit, "Mirror");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.m_pCapacityLabel->text().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.m_pCapacityLabel->text().isEmpty(); }, TimeLimit(5000)));
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_CalcArraySize"));
     EXPECT_EQ(QString::number(1907729U * 1024U / 1048576U), ui.m_pCapacityLabel->text());
     // A name taken already is refused with the creation's own sentence.

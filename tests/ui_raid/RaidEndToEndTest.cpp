@@ -13,6 +13,7 @@
 #include "Pages/Config/ui_CCreateVirtualDiskDlgClass.h"
 #include "Pages/Config/ui_CMigrateArrayDlgClass.h"
 #include "Pages/Config/ui_CSetSpareDlgClass.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,7 +192,7 @@ TEST_F(RaidEndToEnd, RescanAndUnplugThroughTheirCallbacks)
     auto pDialog = OpenRaidDialog(lUserID);
     Ui::CRaidConfigDlgClass& ui = Ui(*pDialog);
     QTest::mouseClick(ui.m_pBtnRescan, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->IsBusy(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->IsBusy(); }, TimeLimit(5000)));
     EXPECT_EQ("Rescan raid, please don't close the window...", ui.m_plabelRescanInfo->text());
     for (QAbstractButton* pButton : {static_cast<QAbstractButton*>(pDialog->CloseButton()),
                                      static_cast<QAbstractButton*>(pDialog->OkButton()),
@@ -199,27 +200,27 @@ TEST_F(RaidEndToEnd, RescanAndUnplugThroughTheirCallbacks)
         QTest::mouseClick(pButton, Qt::LeftButton);
     EXPECT_TRUE(pDialog->isVisible());
     QuadrelSim::AdvanceClock(2000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDialog->IsBusy(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDialog->IsBusy(); }, TimeLimit(5000)));
     EXPECT_EQ("Rescan raid succeed.", ui.m_plabelRescanInfo->text());
     EXPECT_EQ(8, ui.m_pPhysicalDiskList->GetRowCount());
 
     // A rescan whose list cannot be read afterwards: the tab is disabled, yet the rescan has ended and
     // the dialog can be left.
     QTest::mouseClick(ui.m_pBtnRescan, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->IsBusy(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->IsBusy(); }, TimeLimit(5000)));
     QuadrelSim::FailNext("QDR_GetPDList", QDR_ERR_PARAMETER);
     QuadrelSim::AdvanceClock(2000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDialog->IsBusy(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDialog->IsBusy(); }, TimeLimit(5000)));
     EXPECT_FALSE(ui.m_pRaidConfigTableWgt->isTabEnabled(0));
     EXPECT_TRUE(
         Notices()->LastNotice().startsWith("Failed to get the information of physical disk! Error code is"));
 
     ui.m_pRaidConfigTableWgt->setCurrentIndex(1);
     QTest::mouseClick(ui.m_pBtnUnplugSavely, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->IsBusy(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->IsBusy(); }, TimeLimit(5000)));
     EXPECT_EQ("Unplug disk, please don't close the window...", ui.m_plabelUnplugInfo->text());
     QuadrelSim::AdvanceClock(2000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDialog->IsBusy(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDialog->IsBusy(); }, TimeLimit(5000)));
     EXPECT_EQ("Unplug disk succeed.", ui.m_plabelUnplugInfo->text());
     EXPECT_EQ("Out of Line", Cell(ui.m_pArrayList, 0, 5));
     QTest::mouseClick(pDialog->CancelButton(), Qt::LeftButton);
@@ -229,13 +230,13 @@ TEST_F(RaidEndToEnd, RescanAndUnplugThroughTheirCallbacks)
     // that asked after it still hears its own.
     auto pGone = OpenRaidDialog(lUserID);
     QTest::mouseClick(Ui(*pGone).m_pBtnRescan, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pGone->IsBusy(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pGone->IsBusy(); }, TimeLimit(5000)));
     auto pStaying = OpenRaidDialog(lUserID);
     QTest::mouseClick(Ui(*pStaying).m_pBtnRescan, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pStaying->IsBusy(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pStaying->IsBusy(); }, TimeLimit(5000)));
     pGone.reset();
     QuadrelSim::AdvanceClock(2000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pStaying->IsBusy(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pStaying->IsBusy(); }, TimeLimit(5000)));
     QCoreApplication::processEvents();
     EXPECT_EQ("Rescan raid succeed.", Ui(*pStaying).m_plabelRescanInfo->text());
 }

@@ -175,7 +175,7 @@ TEST_F(Broadcast, CancelReturnsAtOnceAndALateJoinIsKeptNotLost)
     WhenModal<ChaseDialog>(
         [&cancelled](ChaseDialog* pChase)
         {
-            EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() > 0; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() > 0; }, TimeLimit(5000)));
             cancelled = Clock::now();
             pChase->reject();
         });
@@ -191,7 +191,7 @@ TEST_F(Broadcast, CancelReturnsAtOnceAndALateJoinIsKeptNotLost)
 
     m_pDialog.reset();
     QuadrelSim::ReleaseHangs();
-    EXPECT_TRUE(QTest::qWaitFor([pModel] { return !pModel->IsPassRunning(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([pModel] { return !pModel->IsPassRunning(); }, TimeLimit(5000)));
     EXPECT_EQ(pModel->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(pModel->item(1)->checkState(), Qt::Unchecked) << "the pass stopped after the device at hand";
     EXPECT_TRUE(pModel->IsBroadcasting(Key(m_hGate)));
@@ -266,7 +266,7 @@ TEST_F(Broadcast, ADeviceThatLogsOutLeavesTheBroadcast)
     SetRow(0, true);
     ASSERT_TRUE(Model().IsBroadcasting(Key(m_hGate)));
     m_hGate->Logout();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return State(0) == Qt::Unchecked; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return State(0) == Qt::Unchecked; }, TimeLimit(5000)));
     EXPECT_FALSE(Model().IsBroadcasting(Key(m_hGate)));
     EXPECT_EQ(LoggedRows(2000, "Stop Broadcast", Key(m_hGate)), 1);
     EXPECT_EQ(QuadrelSim::BroadcastDeviceCount(), 0);

@@ -1,6 +1,7 @@
 #include "Public/UiUtilities.h"
 #include "Public/ClientConfigList.h"
 #include "Public/StartupMarks.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -212,8 +213,8 @@ TEST(FirstPaint, StepsRunInTheOrderAskedFor)
     QCoreApplication::processEvents();
     EXPECT_TRUE(order.empty()) << "nothing before the paint";
     window.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }, TimeLimit(5000)));
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     OnFirstPaint(&window, [&order] { order.push_back(4); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 4; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 4; }, TimeLimit(5000)));
 }

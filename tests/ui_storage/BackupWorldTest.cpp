@@ -12,6 +12,7 @@
 #include "Pages/Config/ui_RemoteBackup.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/CPushButton.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -133,9 +134,9 @@ TEST_F(BackupWorld, ALogBackupOnTheLobbyDvrRunsToTheEndOntoTheUsbDisk)
     EXPECT_TRUE(dialog.isVisible());
 
     QuadrelSim::AdvanceClock(160); // 8 of the 16 MB
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.m_pprogressBarBackup->value() == 50; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.m_pprogressBarBackup->value() == 50; }, TimeLimit(5000)));
     QuadrelSim::AdvanceClock(1000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.IsRunning(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.IsRunning(); }, TimeLimit(5000)));
     EXPECT_EQ(Boxes(), QStringList{"Backup is complete."});
     EXPECT_EQ(ui.m_pprogressBarBackup->value(), 0);
     EXPECT_EQ(ui.m_plabelFreeSpace->text(), "Free Space(MB):7584MB");
@@ -207,12 +208,13 @@ TEST_F(BackupWorld, ABackupDeviceTakenAwayHalfWayOrProgressNoLongerReadEndsTheBa
         QTest::mouseClick(dialog.Form().m_ppushButtonStart, Qt::LeftButton);
         ASSERT_TRUE(dialog.IsRunning());
         QuadrelSim::AdvanceClock(100);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Form().m_pprogressBarBackup->value() > 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Form().m_pprogressBarBackup->value() > 0; },
+                                    TimeLimit(5000)));
         if (bDetach)
             ASSERT_TRUE(QuadrelSim::DetachBackupDevice(id, USB));
         else
             QuadrelSim::FailNext("QDR_GetBackupProgress", 17, 30);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.IsRunning(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.IsRunning(); }, TimeLimit(5000)));
         EXPECT_EQ(Boxes().last(), "File backup abnormal!");
         EXPECT_TRUE(Exits(dialog));
         if (bDetach)
@@ -259,7 +261,7 @@ TEST_F(BackupWorld, PicturesAndRecordFilesBackUpOrAreRefusedInWords)
         EXPECT_EQ(pNotices->LastNotice(), "File backup in progress.");
     }
     QuadrelSim::AdvanceClock(1000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.IsRunning(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.IsRunning(); }, TimeLimit(5000)));
     EXPECT_EQ(pNotices->LastNotice(), "Backup is complete.");
     EXPECT_EQ(QuadrelSim::BackupContents(id, USB),
               (std::vector<std::string>{"ch01_picture_1.jpg", "ch01_picture_2.jpg"}));

@@ -12,6 +12,7 @@
 #include "Public/CPathComboBox.h"
 #include "Public/CToolTip.h"
 #include "Public/FormatDateTime.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -94,7 +95,8 @@ protected:
     {
         SetFolder(dialog, strFolder);
         QTest::mouseClick(dialog.Form().m_pStartBtn, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.Form().m_pStartBtn->isEnabled(); }, 20000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return dialog.Form().m_pStartBtn->isEnabled(); }, TimeLimit(20000)));
         return CBusinessInterfaceMgr::Instance()->LastNotice();
     }
 
@@ -241,7 +243,7 @@ TEST_F(PictureExport, StopReturnsAtOnceAndTheCountsComeWhenThePictureAtHandIsDon
     Ui::CExportPicture& ui = dialog.Form();
     SetFolder(dialog, m_strFolder);
     QTest::mouseClick(ui.m_pStartBtn, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(10000)));
     QTest::mouseClick(ui.m_pStopBtn, Qt::LeftButton);
     EXPECT_TRUE(dialog.Thread().isRunning());
     EXPECT_FALSE(ui.m_pStartBtn->isEnabled());
@@ -250,7 +252,7 @@ TEST_F(PictureExport, StopReturnsAtOnceAndTheCountsComeWhenThePictureAtHandIsDon
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
     QuadrelSim::ReleaseHangs();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, TimeLimit(10000)));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice(), "Export pictures successful:(1), failed:(0)");
     EXPECT_TRUE(ui.m_pStartBtn->isEnabled());

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "WidgetTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ TEST(PicLabel, SelectionRepaintsOnlyOnChange)
     EXPECT_TRUE(StaysFalseFor([&] { return counter.iPaints != 0; }, 30));
     label.SetSelected(true);
     EXPECT_TRUE(label.IsSelected());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.iPaints > 0; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.iPaints > 0; }, TimeLimit(1000)));
     // The yellow frame runs along the edge.
     const QImage img = label.grab().toImage();
     EXPECT_EQ(img.pixelColor(0, 40), QColor(255, 255, 0));

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "WidgetTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ TEST(Slider, ClickOnTheGrooveSnapsToTheScaleAndShowsItsText)
     Click(&shown.slider, shown.slider.PointOf(90));
     EXPECT_EQ(shown.slider.value(), 99);
     EXPECT_EQ(reports.log, QStringList());
-    EXPECT_TRUE(QTest::qWaitFor([] { return TipText().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return TipText().isEmpty(); }, TimeLimit(2000)));
 }
 
 TEST(Slider, DraggedHandleMovesFreelyAndSnapsOnRelease)

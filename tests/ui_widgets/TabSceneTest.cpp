@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "TabTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 namespace
@@ -271,7 +272,7 @@ TEST(TabScene, ArrowOpensTheMenuAndTheClosingClickDoesNotReopenIt)
         bar.Release(ptArrow);
     };
     click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pMenu->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pMenu->isVisible(); }, TimeLimit(1000)));
     // Just under the bar, at the arrow.
     EXPECT_EQ(pMenu->pos(), bar.view.viewport()->mapToGlobal(ptArrow - QPoint(8, 20) + QPoint(2, 41)));
     // The click on the arrow that closes the menu reaches the arrow too: it opens nothing.
@@ -279,7 +280,7 @@ TEST(TabScene, ArrowOpensTheMenuAndTheClosingClickDoesNotReopenIt)
     click();
     EXPECT_TRUE(StaysFalseFor([&] { return pMenu->isVisible(); }, 50));
     click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pMenu->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pMenu->isVisible(); }, TimeLimit(1000)));
     pMenu->hide();
 }
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "WidgetTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ TEST(VolumeButton, ClickOnTheButtonClosesTheOpenPanelWithoutReopeningIt)
     Placed placed({900, 500});
     WindowClick(&placed.button, QPoint(15, 15));
     CVolumeWidget* pPanel = placed.button.Popup();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pPanel->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPanel->isVisible(); }, TimeLimit(1000)));
     WindowClick(&placed.button, QPoint(15, 15));
     EXPECT_TRUE(StaysFalseFor([&] { return pPanel->isVisible(); }, 100));
     EXPECT_TRUE(pPanel->testAttribute(Qt::WA_NoMouseReplay));

@@ -3,6 +3,7 @@
 // never reaches a field.
 #include "DecoderMgmtFixture.h"
 
+#include "support/TimeLimitTestSupport.h"
 #include "ui/TvWall/CAddDecoderDlg.h"
 #include "ui/TvWall/QtPexd.h"
 
@@ -256,7 +257,8 @@ TEST_F(AddDecoderDlg, ANewNameAloneNeedsNoLoginAndAWrongPasswordPutsTheOldSettin
     EXPECT_EQ(0, Calls("QDR_Logout_V30"));
     EXPECT_EQ("lobby", Vexmira::FixedText(Data(hDecoder).Name));
     EXPECT_EQ("1", Rows("Name = 'lobby'"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->index(0, 0).data().toString() == "lobby"; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pModel->index(0, 0).data().toString() == "lobby"; }, TimeLimit(5000)));
 
     CAddDecoderDlg wrong(hDecoder, nullptr);
     wrong.Field("m_pEditPsw")->setText("not-the-password");
@@ -372,7 +374,7 @@ TEST_F(AddDecoderDlg, TheDiscoveryWindowHearsTheWorldsDecodersOnly)
     AddWorld(camera);
     Wallux::QtPexd window({Vexmira::FixedText(Data(hListed).Identifier)}, 3);
     QTableWidget* pTable = window.DeviceTable();
-    EXPECT_TRUE(QTest::qWaitFor([pTable] { return pTable->rowCount() >= 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([pTable] { return pTable->rowCount() >= 2; }, TimeLimit(5000)));
     QCoreApplication::processEvents();
     std::map<std::string, std::string> mapAdded;
     for (int iRow = 0; iRow < pTable->rowCount(); ++iRow)

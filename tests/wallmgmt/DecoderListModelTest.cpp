@@ -1,6 +1,7 @@
 // The decoder list of decoder management: what it lists at start, what it shows as decoders log in, out,
 // change and go, from the GUI thread and from a worker.
 #include "DecoderMgmtFixture.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
@@ -94,13 +95,13 @@ TEST_F(DecoderListModel, LoginsAndLogoutsFromAWorkerReachTheRowsOnTheGuiThread)
                      [&vecThreads] { vecThreads.push_back(std::this_thread::get_id()); });
 
     std::thread([&] { hSecond->Login(); }).join();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Flip(*pModel, 1); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Flip(*pModel, 1); }, TimeLimit(5000)));
     EXPECT_FALSE(Flip(*pModel, 0));
     for (const std::thread::id& id : vecThreads)
         EXPECT_EQ(std::this_thread::get_id(), id);
 
     std::thread([&] { hSecond->Logout(); }).join();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Flip(*pModel, 1); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Flip(*pModel, 1); }, TimeLimit(5000)));
 
     // A failed login (event 7) changes nothing.
     vecThreads.clear();
@@ -117,14 +118,14 @@ TEST_F(DecoderListModel, AChangedDecoderShowsItsNewNameAndAnotherRoadsDeletionRe
     const auto hThird = Listed("third", "10.2.3.30");
     const auto pModel = MakeModel();
     ASSERT_TRUE(hThird->ModifyByAddress("renamed", "10.2.3.30", 8000, kUser, kPassword, true));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(*pModel, 2, 0) == "renamed"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(*pModel, 2, 0) == "renamed"; }, TimeLimit(5000)));
 
     // The host deletes the first decoder: its row goes, and later decoders still refresh.
     Mgr().RemoveDecoder(hFirst, true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->rowCount() == 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pModel->rowCount() == 2; }, TimeLimit(5000)));
     EXPECT_EQ("second", Cell(*pModel, 0, 0));
     ASSERT_TRUE(hThird->Login());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Flip(*pModel, 1); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Flip(*pModel, 1); }, TimeLimit(5000)));
     EXPECT_EQ(hSecond, pModel->GetDecoder(0));
 }
 

@@ -6,6 +6,7 @@
 #include "Public/CEventObservable.h"
 #include "module/CallBack/CGroupStreamCallBack.h"
 #include "module/MatrixMgr/CMatrixMgr.h"
+#include "support/TimeLimitTestSupport.h"
 #include "ui/CTvwallStreamModelEx.h"
 #include "ui/TvwallGroupModelEx.h"
 #include "ui/TvwallSceneModelEx.h"
@@ -199,7 +200,7 @@ TEST_F(WallModels, TheDecoderTreeFollowsLoginLogoutChangeAndDeletionFromAWorker)
     // A login on the patrol's thread: the rows come on this one.
     OnWorker([&] { EXPECT_TRUE(hSecond->Login()); });
     EXPECT_EQ(0, tree.rowCount(tree.index(1, 0)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(1, 0)) == 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(1, 0)) == 3; }, TimeLimit(5000)));
     EXPECT_EQ((QStringList{"BNC01", "BNC02", "BNC03"}), Children(tree, 1));
     const QModelIndex output = tree.index(0, 0, tree.index(1, 0));
     EXPECT_EQ(0, output.data(Wallux::WallTree::KIND_ROLE).toInt());
@@ -207,20 +208,21 @@ TEST_F(WallModels, TheDecoderTreeFollowsLoginLogoutChangeAndDeletionFromAWorker)
     EXPECT_EQ(QStringLiteral("BNC01"), output.data(Qt::ToolTipRole).toString());
 
     OnWorker([&] { hSecond->Logout(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(1, 0)) == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(1, 0)) == 0; }, TimeLimit(5000)));
     OnWorker([&] { EXPECT_TRUE(hSecond->Login()); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(1, 0)) == 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(1, 0)) == 3; }, TimeLimit(5000)));
 
     // A changed name shows; the tool tip keeps the name the row was built with.
     OnWorker(
         [&]
         { EXPECT_TRUE(hSecond->ModifyByAddress("hall wall", "192.0.2.62", 8000, kUser, kPassword, true)); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.index(1, 0).data().toString() == "hall wall"; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return tree.index(1, 0).data().toString() == "hall wall"; }, TimeLimit(5000)));
     EXPECT_EQ(QStringLiteral("wall 192.0.2.62"), tree.index(1, 0).data(Qt::ToolTipRole).toString());
 
     // Deleting the first of three: the others keep their rows in order.
     OnWorker([&] { Mgr().RemoveDecoder(hFirst, true); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(QStringLiteral("hall wall"), tree.index(0, 0).data().toString());
     EXPECT_EQ(1, tree.FindDecoderRow(hThird));
     EXPECT_EQ(0, tree.FindOutputRow(0, hSecond->GetOutputAt(0)));
@@ -240,14 +242,14 @@ TEST_F(WallModels, TheSceneTreeListsTheFirst706DecoderAndItsScenesAfterALogin)
     EXPECT_NE(0, tree.AddDecoder(hScenes));
 
     OnWorker([&] { EXPECT_TRUE(hScenes->Login()); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(0, 0)) > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(0, 0)) > 0; }, TimeLimit(5000)));
     int iKind = 0;
     ASSERT_TRUE(tree.GetItemKind(tree.index(0, 0, tree.index(0, 0)), iKind));
     EXPECT_EQ(2, iKind);
     OnWorker([&] { hScenes->Logout(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(0, 0)) == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(0, 0)) == 0; }, TimeLimit(5000)));
     OnWorker([&] { Mgr().RemoveDecoder(hScenes, true); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount() == 0; }, TimeLimit(5000)));
 }
 
 TEST_F(WallModels, TheCameraTreeFollowsTheHostsCamerasAndTheMatricesEvents)
@@ -280,7 +282,8 @@ TEST_F(WallModels, TheCameraTreeFollowsTheHostsCamerasAndTheMatricesEvents)
     // A camera's channel goes on line on a host thread; the playing mark gives way to the camera icon.
     OnWorker([&] { m_site.objects[102]->Notify(1); });
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return tree.index(1, 0, lobby).data(CTvwallStreamModelEx::ONLINE_ROLE).toInt() == 1; }, 5000));
+        [&] { return tree.index(1, 0, lobby).data(CTvwallStreamModelEx::ONLINE_ROLE).toInt() == 1; },
+        TimeLimit(5000)));
     std::vector<int> vecGroups;
     std::vector<int> vecRows;
     tree.FindStreamsByChannel(1102, vecGroups, vecRows);
@@ -290,7 +293,8 @@ TEST_F(WallModels, TheCameraTreeFollowsTheHostsCamerasAndTheMatricesEvents)
     EXPECT_EQ(tree.index(1, 0, lobby), first);
     OnWorker([&] { m_site.objects[102]->Notify(2); });
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return tree.index(1, 0, lobby).data(CTvwallStreamModelEx::ONLINE_ROLE).toInt() == 0; }, 5000));
+        [&] { return tree.index(1, 0, lobby).data(CTvwallStreamModelEx::ONLINE_ROLE).toInt() == 0; },
+        TimeLimit(5000)));
 
     // The host's own changes: a new camera comes on line, a group goes.
     m_site.groups[1].cameras.push_back(104);
@@ -303,13 +307,14 @@ TEST_F(WallModels, TheCameraTreeFollowsTheHostsCamerasAndTheMatricesEvents)
     // Matrix events from a worker: 1 and 2 keep the row, 5 renames it, 3 removes it.
     ASSERT_NE(nullptr, tree.AddMatrixBigScreenItem(0, 2, "Screen(1)"));
     OnWorker([&] { hMatrix->Notify(Wallux::CMatrixDev::EVENT_LOGOUT); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(2, 0)) == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(2, 0)) == 0; }, TimeLimit(5000)));
     rec.MatrixName[0] = 'W';
     OnWorker([&] { hMatrix->SetMatrixData(rec); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.index(2, 0).data().toString() == "Wall matrix"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.index(2, 0).data().toString() == "Wall matrix"; },
+                                TimeLimit(5000)));
     OnWorker([&] { hMatrix->Notify(Wallux::CMatrixDev::EVENT_LOGIN); });
     OnWorker([&] { Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->RemoveMatrixByKey(7); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(-1, tree.FindMatrixGroupRow(7));
 }
 

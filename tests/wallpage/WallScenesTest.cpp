@@ -2,6 +2,7 @@
 // the scene menu, initialising, renaming, and the copy dialog that saves the current scene elsewhere.
 #include "WallOpsFixture.h"
 
+#include "support/TimeLimitTestSupport.h"
 #include "ui/TvWall/CTvWallSceneCopy.h"
 #include "ui/TvwallSceneModelEx.h"
 
@@ -146,7 +147,7 @@ TEST_F(WallScenes, TheWallSavedIntoASceneComesBackWhenTheDecoderSwitchesToItWhil
     QTimer::singleShot(0, [&bLoopRan] { bLoopRan = true; });
     m_pFrame->OnSceneTreeDbClick(unused);
     EXPECT_FALSE(m_pFrame->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pFrame->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pFrame->isEnabled(); }, TimeLimit(5000)));
     EXPECT_TRUE(bLoopRan);
     EXPECT_EQ(CurrentScene(), 3);
     EXPECT_EQ(DeviceWindows(), vecFirstDevice);
