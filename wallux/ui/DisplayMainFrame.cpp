@@ -379,6 +379,7 @@ void DisplayMainFrame::BuildScene()
         m_pScene->AddMonitor(rove.first, pRove);
         m_pScene->SetMonitorOperateMode(rove.first, 1, true);
     }
+    ShowWallCaptions(vecIds);
 }
 
 void DisplayMainFrame::OnDisplayScaleCombox()
