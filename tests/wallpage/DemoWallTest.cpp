@@ -1,13 +1,16 @@
 // The demo's TV wall as its seed lays it out over the demo world: a decoder that joins screens on a 2 x 2
 // block of the wall, and a video-wall controller whose scenes of its own change the wall, with a rove
 // window.
-#include "wallux/WallFixture.h"
+#include "WallOpsFixture.h"
+
+#include "ui/TvwallSceneModelEx.h"
 
 #include "DataProcess/CSQLite3Database.h"
 #include "DataProcess/CSQLite3Recordset.h"
 #include "DataProcess/CSecretStore.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <algorithm>
 #include <map>
@@ -116,6 +119,31 @@ TEST_F(DemoWall, AJoiningDecoderFillsABlockAndAVideoWallSwitchesScenesOfItsOwn)
     EXPECT_EQ(uWindows, 2U);
     ASSERT_TRUE(BigScreens().GetDecoderCurrentScene(iLsh, &iCurrent));
     EXPECT_EQ(iCurrent, 2);
+}
+
+// A video wall the host's patrol did not log in before the library loaded it: the page logs it in as it
+// shows, so its scenes fill the scene tree (and its row of the wall is laid out).
+class SceneDecoderAtShow : public wallops::WallPageFixture
+{
+};
+
+TEST_F(SceneDecoderAtShow, ThePageLogsInAVideoWallAndListsItsScenes)
+{
+    AddWorld(DecoderSetup("10.1.6.30", 706, ""));
+    Wallux::tagDecoderData rec = Record("Control room wall", "10.1.6.30");
+    rec.SubSysType = 706;
+    const auto hScenes = Add(rec);
+    ASSERT_FALSE(hScenes.IsEmpty());
+    ASSERT_FALSE(hScenes->IsLoggedIn());
+    Wallux::TvwallSceneModelEx* pModel = Wallux::SceneTreeModel();
+    pModel->AddDecoder(hScenes);
+    const auto sceneRows = [&]
+    { return pModel->rowCount(pModel->index(pModel->FindDecoderRow(hScenes), 0)); };
+    EXPECT_EQ(sceneRows(), 0);
+
+    m_pFrame->show();
+    EXPECT_TRUE(hScenes->IsLoggedIn());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sceneRows() == 4; }, 5000));
 }
 
 } // namespace

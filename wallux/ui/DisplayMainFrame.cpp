@@ -455,7 +455,22 @@ void DisplayMainFrame::SelectFirstMatch(const QString& strText)
 void DisplayMainFrame::showEvent(QShowEvent* pEvent)
 {
     CBaseFrame::showEvent(pEvent);
+    LoginSceneDecoders();
     OnRefreshFrame();
+}
+
+void DisplayMainFrame::LoginSceneDecoders()
+{
+    std::vector<CHandle<CDecoder>> vecDecoders;
+    Get<CDecoderMgr>().GetAllDecoders(vecDecoders);
+    for (const CHandle<CDecoder>& hDecoder : vecDecoders)
+    {
+        const auto pDecoder = hDecoder.TryPin();
+        // Its login tells the trees and the wall, which then read its scenes and lay out its row.
+        if (pDecoder && pDecoder->CopyDecoderData().SubSysType == TvwallSceneModelEx::SCENE_DECODER_TYPE &&
+            !pDecoder->IsLoggedIn())
+            pDecoder->Login();
+    }
 }
 
 void DisplayMainFrame::hideEvent(QHideEvent* pEvent)

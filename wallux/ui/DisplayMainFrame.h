@@ -199,6 +199,9 @@ private:
     bool ClearSceneDecoderFromWall(int iSceneDecoder, bool bCellsOnly);
     void MarkSceneSelected(const HDecoder& hDecoder, int iSceneNo);
     void SetWindowUsage(int iUsage);
+    // Decoders that keep scenes show their scenes and their row of the wall only once logged in; the host's
+    // patrol may have run before the library loaded them, so the page logs them in as it shows.
+    void LoginSceneDecoders();
 
     std::unique_ptr<Ui::DisplayMainFrame> m_pUi;
     int m_iCurBackGround = -1;
