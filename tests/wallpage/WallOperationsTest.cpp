@@ -312,7 +312,8 @@ TEST_F(WallOperations, ACameraOnASceneDecoderCellOpensARoveWindowThatGoesAgainWh
 } // namespace
 
 // Windows that decoded before the page showed its wall say what they decode once it shows: the camera
-// and its state read from the decoder, and a window with nothing to decode says so.
+// and its state read from the decoder, with the decoder's still of it, and a window with nothing to decode
+// says so.
 TEST_F(WallOperations, WindowsDecodingBeforeThePageOpenedShowTheirCameras)
 {
     QDR_MATRIX_DYNAMIC_SOURCE source{};
@@ -339,6 +340,7 @@ TEST_F(WallOperations, WindowsDecodingBeforeThePageOpenedShowTheirCameras)
     emit m_pFrame->RefreshFrameSiganl();
 
     std::map<int, QString> mapCaptions;
+    std::map<int, bool> mapPictures;
     std::vector<MONITORINFO_ID> vecIds;
     Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->GetMonitors(7, vecIds);
     for (const MONITORINFO_ID& id : vecIds)
@@ -347,8 +349,14 @@ TEST_F(WallOperations, WindowsDecodingBeforeThePageOpenedShowTheirCameras)
         int iOutputNo = -1;
         if (id.type == 1 && Widgets().FindMonitorWidget(id, pCell) &&
             Monitors().GetMonitorInfo(id)->GetOutputNo(&iOutputNo))
+        {
             mapCaptions[iOutputNo] = pCell->GetSubAreas()[0]->GetAreaLabel()->StateText();
+            mapPictures[iOutputNo] = pCell->GetSubAreas()[0]->GetAreaLabel()->HasPicture();
+        }
     }
     EXPECT_EQ(mapCaptions[1], "Lobby\nDecoding");
     EXPECT_EQ(mapCaptions[2], "No camera");
+    // The decoder gives a still of the camera it decodes; the window without a camera stays a plain tile.
+    EXPECT_TRUE(mapPictures[1]);
+    EXPECT_FALSE(mapPictures[2]);
 }

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QModelIndex>
+#include <QPixmap>
 #include <QStringList>
 
 #include <functional>
@@ -181,6 +182,8 @@ private:
     // stands stopped; pChan is the channel's record as the decoder gave it, when read.
     void ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iState, bool bLoop,
                            const QStringList& lstCameras, const QDR_MATRIX_DEC_CHAN_INFO* pChan = nullptr);
+    // A still of what the window decodes, where its decoder gives one; null otherwise.
+    static QPixmap DecodedPicture(const MONITORINFO_ID& id, int iWnd);
     // Every window of the shown wall is told what its decoder shows, also what was set before the page
     // opened.
     void ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds);

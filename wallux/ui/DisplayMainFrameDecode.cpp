@@ -26,6 +26,10 @@
 #include <quadrel/Quadrel.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstring>
@@ -151,6 +155,23 @@ void DisplayMainFrame::ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int
         strState = tr("Stopped");
     const QString strCamera = bLoop || lstCameras.isEmpty() ? QString() : lstCameras.front();
     pMonitor->SetWindowCaption(iWnd, strCamera.isEmpty() ? strState : strCamera + '\n' + strState);
+    if (iState != 1)
+        pMonitor->SetWindowPicture(iWnd, {});
+    else if (pChan != nullptr)
+        pMonitor->SetWindowPicture(iWnd, pChan->state == 1 ? DecodedPicture(id, iWnd) : QPixmap());
+}
+
+QPixmap DisplayMainFrame::DecodedPicture(const MONITORINFO_ID& id, int iWnd)
+{
+    // The decoder writes the still to a file of our own, gone with the object.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vx-wall-XXXXXX.jpg"));
+    if (!file.open())
+        return {};
+    file.close();
+    QPixmap picture;
+    if (Get<CTvwallCtrl>().CaptureMonitorPicture(id, iWnd, QFile::encodeName(file.fileName()).toStdString()))
+        picture.load(file.fileName(), "JPG");
+    return picture;
 }
 
 QStringList DisplayMainFrame::DecodedCameraNames(const MonitorInfo_Base& info, int iWnd,
