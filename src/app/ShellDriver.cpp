@@ -5,7 +5,7 @@
 //                   [--live-view N] [--device-config NAME --config-page LIST [--set-device-name NAME]
 //                   [--upgrade-file FILE] [--popup CHILD] --shot FILE]
 //                   [--camera-config NAME --config-page LIST --shot FILE]
-//                   [--nvr-config NAME --config-page LIST --shot FILE]
+//                   [--nvr-config NAME --config-page LIST --shot FILE] [--wall show|join|scene]
 // The login dialog is answered with the user (registered as the Super User when there is none yet);
 // every other dialog is written out and closed. Each event is one line on standard output:
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
@@ -45,8 +45,11 @@
 // --live-view N shows the live view in its 64-window split previewing the first group of at least N
 // cameras, and says "memory: VmHWM: ... VmRSS: ... Threads: ... playing: N players: N decoding: N" as
 // --quit-after ends it.
-// The e-map page under --demo gets a "Yard" group, a map per group with hot spots and a hot region each way,
-// a motion alarm on a Lobby camera 2 s after it opens, and the line
+// --wall, with --demo --page tvwall and --shot, fills the screen with the main window and, shortly before the
+// shot and once the TV-wall page is usable, draws a band over the wall decoder's four cells (join; "tvwall:
+// band over the wall decoder") or double-clicks the video wall's scene "Night shift" (scene; "tvwall: scene
+// Night shift"); show does nothing more. The e-map page under --demo gets a "Yard" group, a map per group
+// with hot spots and a hot region each way, a motion alarm on a Lobby camera 2 s after it opens, and the line
 //   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 60 s); the
 //   shot waits for that line.
 #include "ProgramDriver.h"
@@ -108,12 +111,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
@@ -123,6 +128,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <quadrel/SimControl.h>
 #include <rendo/RendoControl.h>
@@ -186,6 +192,10 @@ struct DriverOptions
     // The live view in split mode 17 previewing the first group with at least this many cameras; 0 for
     // none. The driver says "memory: ..." as it quits.
     int iLiveView = 0;
+    // What the operator does on the demo wall once the TV-wall page is usable (--wall): "join" draws a band
+    // over the wall decoder's four cells, "scene" switches the video wall to its second scene; empty for
+    // nothing.
+    QString strWallStep;
 };
 
 QString& PopupTarget()
@@ -358,6 +368,114 @@ void SayWallPage()
     DriverSay(QStringLiteral("tvwall: backgrounds=%1 monitors=%2")
                   .arg(pList != nullptr ? pList->count() : 0)
                   .arg(iMonitors));
+}
+
+// The wall canvas of the TV-wall page and its monitors that stand on it, by their places.
+QWidget* WallCanvas(CBaseFrame* pPage)
+{
+    for (QWidget* pWidget : pPage->findChildren<QWidget*>())
+        if (pWidget->inherits("Wallux::TvwallSceneReal"))
+            return pWidget;
+    return nullptr;
+}
+
+// A band drawn with the mouse over the wall canvas from one point to another, as the operator draws it.
+void DrawBand(QWidget* pCanvas, const QPoint& ptFrom, const QPoint& ptTo)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, ptFrom, pCanvas->mapToGlobal(ptFrom), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pCanvas, &press);
+    QMouseEvent move(QEvent::MouseMove, ptTo, pCanvas->mapToGlobal(ptTo), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(pCanvas, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, ptTo, pCanvas->mapToGlobal(ptTo), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pCanvas, &release);
+}
+
+// The demo wall's step once the page is usable: the band over the wall decoder's 2 x 2 cells (the wall's
+// top left), or a double click on the video wall's second scene in the scene tree.
+void RunWallStep(CBaseFrame* pPage, const QString& strStep)
+{
+    // The scenes in view, as the operator opens them.
+    if (auto* pScenes = pPage->findChild<QTreeView*>(QStringLiteral("m_pGroupTree2")))
+        pScenes->expandAll();
+    if (strStep == QLatin1String("join"))
+    {
+        QWidget* pCanvas = WallCanvas(pPage);
+        std::vector<QRect> vecCells;
+        for (QWidget* pChild : pCanvas != nullptr
+                                   ? pCanvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)
+                                   : QList<QWidget*>{})
+            if (pChild->inherits("Wallux::Monitor") && pChild->isVisible())
+                vecCells.push_back(pChild->geometry());
+        if (vecCells.empty())
+        {
+            DriverSay("tvwall: no cells to band");
+            return;
+        }
+        const QRect first = *std::min_element(vecCells.begin(), vecCells.end(),
+                                              [](const QRect& a, const QRect& b)
+                                              { return a.top() + a.left() < b.top() + b.left(); });
+        DriverSay("tvwall: band over the wall decoder");
+        // From inside the first cell to inside the cell one down and one right of it.
+        DrawBand(pCanvas, first.topLeft() + QPoint(8, 8),
+                 first.topLeft() + QPoint(first.width() + 40, first.height() + 40));
+        return;
+    }
+    if (strStep == QLatin1String("scene"))
+    {
+        auto* pTree = pPage->findChild<QAbstractItemView*>(QStringLiteral("m_pGroupTree2"));
+        const QModelIndexList found =
+            pTree != nullptr ? pTree->model()->match(pTree->model()->index(0, 0), Qt::DisplayRole,
+                                                     QStringLiteral("Night shift"), 1,
+                                                     Qt::MatchExactly | Qt::MatchRecursive)
+                             : QModelIndexList{};
+        if (found.isEmpty())
+        {
+            DriverSay("tvwall: no scene \"Night shift\"");
+            return;
+        }
+        pTree->scrollTo(found.front());
+        pTree->setCurrentIndex(found.front());
+        const QPoint pt = pTree->visualRect(found.front()).center();
+        QMouseEvent click(QEvent::MouseButtonDblClick, pt, pTree->viewport()->mapToGlobal(pt), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pTree->viewport(), &click);
+        DriverSay("tvwall: scene Night shift");
+    }
+}
+
+// The whole demo wall in view: the main window fills the screen (the restored window keeps a fixed size).
+void FillScreenForWall(QWidget* pWindow)
+{
+    if (const QScreen* pScreen = pWindow->screen())
+    {
+        pWindow->setFixedSize(pScreen->availableGeometry().size());
+        pWindow->move(pScreen->availableGeometry().topLeft());
+    }
+}
+
+// The wall step waits for the page to be usable: it stays disabled until the decoders' first logins end.
+void DemoWallStep(QWidget* pWindow, const QString& strStep)
+{
+    auto* pTimer = new QTimer(pWindow);
+    auto iTries = std::make_shared<int>(0);
+    QObject::connect(pTimer, &QTimer::timeout, pWindow,
+                     [pTimer, iTries, strStep]
+                     {
+                         CBaseFrame* pPage =
+                             Vexmira::CSingleton<CPageMgr>::GetInstance()->FindPage(PageType::TVWall);
+                         if ((pPage == nullptr || !pPage->isEnabled()) && ++*iTries < 300)
+                             return;
+                         pTimer->stop();
+                         pTimer->deleteLater();
+                         if (pPage != nullptr && pPage->isEnabled())
+                             RunWallStep(pPage, strStep);
+                         else
+                             DriverSay("tvwall: the page stayed disabled");
+                     });
+    pTimer->start(200);
 }
 
 // What the decoder management page lists.
@@ -1429,6 +1547,8 @@ int main(int argc, char* argv[])
             NewDeviceName() = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--upgrade-file") && i + 1 < argc)
             UpgradeFile() = QFileInfo(QString::fromLocal8Bit(argv[++i])).absoluteFilePath();
+        else if (!std::strcmp(argv[i], "--wall") && i + 1 < argc)
+            options.strWallStep = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--menu") && i + 1 < argc)
             options.strMenu = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc)
@@ -1445,7 +1565,7 @@ int main(int argc, char* argv[])
                 "usage: %s [--user NAME] [--password PW] [--demo] [--shot FILE --after S] "
                 "[--quit-after S] [--close-at-show] [--page "
                 "controlpanel|logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens|import|devices|"
-                "nvr|sms] [--menu TEXT] "
+                "nvr|sms] [--menu TEXT] [--wall show|join|scene] "
                 "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
                 "[--dialog addgroup|adddvr] [--snapshot] [--live-view N] "
                 "[--device-config NAME --config-page LIST [--set-device-name NAME] [--upgrade-file FILE] "
@@ -1598,6 +1718,8 @@ int main(int argc, char* argv[])
                                        DemoPlayback(options);
                                    if (iPage == PageType::TVWall)
                                        QTimer::singleShot(500, pWindow, [] { SayWallPage(); });
+                                   if (bDemo && iPage == PageType::TVWall && !options.strWallStep.isEmpty())
+                                       FillScreenForWall(pWindow);
                                    if (iPage == PageType::DecoderManagement)
                                        QTimer::singleShot(500, pWindow, [] { SayDecoderPage(); });
                                    if (iPage == PageType::ScreenManagement)
@@ -1651,6 +1773,15 @@ int main(int argc, char* argv[])
             const int iAgainMs = options.iAgain * 1000;
             QTimer::singleShot(iShotMs, pWindow,
                                [guard, strShot, iAgainMs] { ShootWhenReady(guard, strShot, iAgainMs); });
+            if (options.bDemo && options.iPage == PageType::TVWall && !options.strWallStep.isEmpty())
+            {
+                // Shortly before the shot, so that what the step shows is still there: the refusal's notice
+                // goes after 3 s, a scene switch settles in 1 s.
+                const QString strStep = options.strWallStep;
+                const int iLeadMs = strStep == QLatin1String("scene") ? 4000 : 1500;
+                QTimer::singleShot(std::max(kPageOpenMs + 100, iShotMs - iLeadMs), pWindow,
+                                   [pWindow, strStep] { DemoWallStep(pWindow, strStep); });
+            }
         }
         if (!options.strMenu.isEmpty())
         {

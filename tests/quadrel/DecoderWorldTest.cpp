@@ -760,3 +760,73 @@ TEST_F(DecoderOutputPicture, ShowsTheCameraOrWhyNotAfterADirectDynamicStart)
 }
 
 } // namespace
+
+namespace
+{
+
+// A world file's decoder decodes a camera from the start and keeps the scenes it names, the current one on
+// its wall; it captures what a decoding channel shows, and refuses a channel that shows nothing.
+TEST_F(DecoderOutputPicture, WorldFilesSeedDecodingScenesAndTheirStills)
+{
+    const std::string xml = R"(<QuadrelSim>
+      <Device kind="camera" name="Yard camera" type="31" address="192.0.2.21">
+        <User name="admin" password="Yard-1"/>
+      </Device>
+      <Device kind="decoder" type="706" address="192.0.2.41">
+        <User name="admin" password="Secret-1"/>
+        <Decode channel="1" address="192.0.2.21" cameraChannel="1" user="admin" password="Yard-1"/>
+        <Decode channel="2" address="192.0.2.21" cameraChannel="1" user="admin" password="wrong"/>
+        <WallScene no="1" name="Day"/>
+        <WallPos scene="1" output="25" row="1" column="2"/>
+        <WallScene no="2" name="Night" current="true"/>
+        <WallPos scene="2" output="26" row="0" column="1"/>
+        <WallWindow scene="2" no="3" layer="2" x="10" y="20" width="30" height="40"/>
+      </Device>
+    </QuadrelSim>)";
+    std::string error;
+    ASSERT_TRUE(QuadrelSim::LoadWorldXml(xml, &error)) << error;
+    const int32_t wall = Login("192.0.2.41");
+    ASSERT_GE(wall, 0);
+    EXPECT_EQ("Yard camera", QuadrelSim::DecoderOutputTexts(2, 25).at(0));
+    EXPECT_EQ("connect failed", QuadrelSim::DecoderOutputTexts(2, 26).at(0));
+
+    uint32_t scene = 0;
+    ASSERT_TRUE(QDR_MatrixGetCurrentSceneMode(wall, &scene));
+    EXPECT_EQ(2u, scene);
+    const auto place = [wall](uint32_t output)
+    {
+        QDR_OUTPUT_WALL_POS pos{};
+        uint32_t status = 0;
+        EXPECT_TRUE(QDR_GetDeviceConfig(wall, QDR_GET_OUTPUT_SPLICE, 1, &output, sizeof(output), &status,
+                                        &pos, sizeof(pos)));
+        return std::vector<int>{pos.enable, pos.row / 128, pos.column / 128};
+    };
+    EXPECT_EQ((std::vector<int>{1, 0, 1}), place(26));
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), place(25));
+    uint32_t windowNo = 3;
+    QDR_DEC_WINDOW_CFG window{};
+    uint32_t status = 0;
+    ASSERT_TRUE(QDR_GetDeviceConfig(wall, QDR_GET_DEC_WINDOW, 1, &windowNo, sizeof(windowNo), &status,
+                                    &window, sizeof(window)));
+    EXPECT_EQ((std::vector<int>{1, 2, 10, 20, 30, 40}),
+              (std::vector<int>{window.open, static_cast<int>(window.layer), window.x, window.y, window.width,
+                                window.height}));
+    ASSERT_TRUE(QDR_MatrixSceneControl(wall, 1, 3, 0));
+    EXPECT_EQ((std::vector<int>{1, 1, 2}), place(25));
+
+    QTemporaryDir dir;
+    const std::string still = dir.filePath("still.jpg").toStdString();
+    QDR_JPEGPARA param{};
+    ASSERT_TRUE(QDR_CaptureJPEGPicture(wall, 1, &param, still.c_str())) << QDR_GetLastError();
+    EXPECT_EQ(QSize(352, 288), QImage(QString::fromStdString(still)).size());
+    const std::string none = dir.filePath("none.jpg").toStdString();
+    EXPECT_FALSE(QDR_CaptureJPEGPicture(wall, 2, &param, none.c_str()));
+    EXPECT_FALSE(std::filesystem::exists(none));
+
+    EXPECT_FALSE(QuadrelSim::LoadWorldXml(R"(<QuadrelSim><Device kind="decoder" address="192.0.2.41">
+      <WallScene no="5"/></Device></QuadrelSim>)",
+                                          &error));
+    EXPECT_NE(std::string::npos, error.find("no")) << error;
+}
+
+} // namespace

@@ -27,7 +27,8 @@ protected:
 TEST_F(TvWallPageShot, WithTheLibraryThePageOpens)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(VX_BINARY_DIR "/bin/libWallux.so"), Path("libWallux.so")));
-    Run("wall.png", "wallux: loaded", "tvwall: backgrounds=1 monitors=9");
+    // The demo wall's 3 x 4 cells and the video wall's rove window.
+    Run("wall.png", "wallux: loaded", "tvwall: backgrounds=1 monitors=13");
 }
 
 TEST_F(TvWallPageShot, WithoutTheLibraryTheProgramGoesOn)

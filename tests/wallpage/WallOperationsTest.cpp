@@ -310,3 +310,53 @@ TEST_F(WallOperations, ACameraOnASceneDecoderCellOpensARoveWindowThatGoesAgainWh
 }
 
 } // namespace
+
+// Windows that decoded before the page showed its wall say what they decode once it shows: the camera
+// and its state read from the decoder, with the decoder's still of it, and a window with nothing to decode
+// says so.
+TEST_F(WallOperations, WindowsDecodingBeforeThePageOpenedShowTheirCameras)
+{
+    QDR_MATRIX_DYNAMIC_SOURCE source{};
+    source.size = sizeof(source);
+    std::snprintf(source.device.deviceAddress, sizeof(source.device.deviceAddress), "10.1.1.31");
+    source.device.devicePort = 8000;
+    source.device.channel = 1;
+    std::snprintf(source.device.userName, sizeof(source.device.userName), "admin");
+    std::snprintf(source.device.password, sizeof(source.device.password), "%s", kCameraPassword);
+    ASSERT_TRUE(QDR_MatrixStartDynamic_V30(m_hDecoder->GetUserID(), 1, &source));
+    for (const int iOutputNo : {1, 2})
+    {
+        Wallux::CHandle<Wallux::CDecOutput> hOutput;
+        ASSERT_TRUE(m_hDecoder->GetOutputByNo(iOutputNo, hOutput));
+        hOutput->SetBackGroundPos(7, 0, iOutputNo - 1);
+    }
+    Wallux::tagScreenBackGroundData rec;
+    rec.LSH = 7;
+    std::snprintf(rec.BackgroundName, sizeof(rec.BackgroundName), "Control room");
+    rec.RowNum = 1;
+    rec.ColumnNum = 2;
+    ASSERT_NE(Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildStoredBackGround(rec),
+              nullptr);
+    emit m_pFrame->RefreshFrameSiganl();
+
+    std::map<int, QString> mapCaptions;
+    std::map<int, bool> mapPictures;
+    std::vector<MONITORINFO_ID> vecIds;
+    Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->GetMonitors(7, vecIds);
+    for (const MONITORINFO_ID& id : vecIds)
+    {
+        Monitor* pCell = nullptr;
+        int iOutputNo = -1;
+        if (id.type == 1 && Widgets().FindMonitorWidget(id, pCell) &&
+            Monitors().GetMonitorInfo(id)->GetOutputNo(&iOutputNo))
+        {
+            mapCaptions[iOutputNo] = pCell->GetSubAreas()[0]->GetAreaLabel()->StateText();
+            mapPictures[iOutputNo] = pCell->GetSubAreas()[0]->GetAreaLabel()->HasPicture();
+        }
+    }
+    EXPECT_EQ(mapCaptions[1], "Lobby\nDecoding");
+    EXPECT_EQ(mapCaptions[2], "No camera");
+    // The decoder gives a still of the camera it decodes; the window without a camera stays a plain tile.
+    EXPECT_TRUE(mapPictures[1]);
+    EXPECT_FALSE(mapPictures[2]);
+}

@@ -2590,6 +2590,18 @@
         <source>BNC2 has used, the decoding subsystem of BNC1 cannot be used as a large screen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 channel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Wallux::QtDecodeStateItemModel</name>

@@ -379,6 +379,7 @@ void DisplayMainFrame::BuildScene()
         m_pScene->AddMonitor(rove.first, pRove);
         m_pScene->SetMonitorOperateMode(rove.first, 1, true);
     }
+    ShowWallCaptions(vecIds);
 }
 
 void DisplayMainFrame::OnDisplayScaleCombox()
@@ -454,7 +455,22 @@ void DisplayMainFrame::SelectFirstMatch(const QString& strText)
 void DisplayMainFrame::showEvent(QShowEvent* pEvent)
 {
     CBaseFrame::showEvent(pEvent);
+    LoginSceneDecoders();
     OnRefreshFrame();
+}
+
+void DisplayMainFrame::LoginSceneDecoders()
+{
+    std::vector<CHandle<CDecoder>> vecDecoders;
+    Get<CDecoderMgr>().GetAllDecoders(vecDecoders);
+    for (const CHandle<CDecoder>& hDecoder : vecDecoders)
+    {
+        const auto pDecoder = hDecoder.TryPin();
+        // Its login tells the trees and the wall, which then read its scenes and lay out its row.
+        if (pDecoder && pDecoder->CopyDecoderData().SubSysType == TvwallSceneModelEx::SCENE_DECODER_TYPE &&
+            !pDecoder->IsLoggedIn())
+            pDecoder->Login();
+    }
 }
 
 void DisplayMainFrame::hideEvent(QHideEvent* pEvent)

@@ -5,10 +5,12 @@
 #include "ui/Monitor/Monitor.h"
 #include "ui/WallTreeSupport.h"
 
+#include <quadrel/QuadrelDecoder.h>
 #include <wallux/WalluxApi.h>
 
 #include <QElapsedTimer>
 #include <QModelIndex>
+#include <QPixmap>
 #include <QStringList>
 
 #include <functional>
@@ -170,11 +172,21 @@ private:
     void SelectFirstMatch(const QString& strText);
     bool AddCameraOrGroup(int32_t iOperation, int32_t iKind, int32_t iKey, CTvwallStreamModelEx& tree);
     bool UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStreamModelEx& tree);
+    // The names of the cameras the window decodes (the host's, else where the camera is), the host's
+    // cameras through pStreams when given.
+    static QStringList DecodedCameraNames(const MonitorInfo_Base& info, int iWnd,
+                                          std::vector<tagStreamData>* pStreams);
     // The cameras the window decodes, marked in the tree; their names come back for the window's caption.
     QStringList MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd);
-    // The window shows what it decodes and whether it decodes, cycles or stands stopped.
+    // The window shows what it decodes and whether it decodes, cycles, has no camera, cannot reach it or
+    // stands stopped; pChan is the channel's record as the decoder gave it, when read.
     void ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iState, bool bLoop,
-                           const QStringList& lstCameras);
+                           const QStringList& lstCameras, const QDR_MATRIX_DEC_CHAN_INFO* pChan = nullptr);
+    // A still of what the window decodes, where its decoder gives one; null otherwise.
+    static QPixmap DecodedPicture(const MONITORINFO_ID& id, int iWnd);
+    // Every window of the shown wall is told what its decoder shows, also what was set before the page
+    // opened.
+    void ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds);
     struct tagSceneTarget
     {
         TvwallSceneModelEx* Model = nullptr;
@@ -190,6 +202,9 @@ private:
     bool ClearSceneDecoderFromWall(int iSceneDecoder, bool bCellsOnly);
     void MarkSceneSelected(const HDecoder& hDecoder, int iSceneNo);
     void SetWindowUsage(int iUsage);
+    // Decoders that keep scenes show their scenes and their row of the wall only once logged in; the host's
+    // patrol may have run before the library loaded them, so the page logs them in as it shows.
+    void LoginSceneDecoders();
 
     std::unique_ptr<Ui::DisplayMainFrame> m_pUi;
     int m_iCurBackGround = -1;

@@ -26,6 +26,10 @@
 #include <quadrel/Quadrel.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstring>
@@ -103,7 +107,9 @@ bool DisplayMainFrame::UpdateOperateState(bool bQueryDevice)
         return false;
     if (iWnd < 0 || iWnd > 15)
         return false;
-    if (bQueryDevice && !Get<CMonitorInfoMgr>().RefreshMonitorState(id, iWnd))
+    QDR_MATRIX_DEC_CHAN_INFO chan{};
+    const bool bRead = bQueryDevice && Get<CMonitorInfoMgr>().RefreshMonitorState(id, iWnd, &chan);
+    if (bQueryDevice && !bRead)
     {
         pInfo->SetWndShowState(iWnd, 0);
         return false;
@@ -114,53 +120,88 @@ bool DisplayMainFrame::UpdateOperateState(bool bQueryDevice)
     pInfo->GetWndLoopFlag(iWnd, &bLoop);
     if (iState == 2)
         m_pUi->m_pBtnStart->setEnabled(true);
+    const QDR_MATRIX_DEC_CHAN_INFO* pChan = bRead ? &chan : nullptr;
     if (iState != 1)
     {
-        ShowWindowCaption(id, iWnd, iState, bLoop, {});
+        ShowWindowCaption(id, iWnd, iState, bLoop, DecodedCameraNames(*pInfo, iWnd, nullptr), pChan);
         return true;
     }
     m_pUi->m_pBtnStop->setEnabled(true);
-    ShowWindowCaption(id, iWnd, iState, bLoop, MarkDecodedCameras(*pInfo, iWnd));
+    ShowWindowCaption(id, iWnd, iState, bLoop, MarkDecodedCameras(*pInfo, iWnd), pChan);
     m_pUi->m_pBtnPtz->setEnabled(true);
     return true;
 }
 
 void DisplayMainFrame::ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iState, bool bLoop,
-                                         const QStringList& lstCameras)
+                                         const QStringList& lstCameras, const QDR_MATRIX_DEC_CHAN_INFO* pChan)
 {
     Monitor* pMonitor = nullptr;
     if (!Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pMonitor) || pMonitor == nullptr)
         return;
     QString strState;
-    if (iState == 1)
-        strState =
-            bLoop ? tr("Cycling %n camera(s)", nullptr, static_cast<int>(lstCameras.size())) : tr("Decoding");
+    if (iState == 1 && bLoop)
+    {
+        const int iCount = std::max(static_cast<int>(lstCameras.size()),
+                                    pChan != nullptr ? static_cast<int>(pChan->loopCount) : 0);
+        strState = tr("Cycling %n camera(s)", nullptr, iCount);
+    }
+    else if (iState == 1 && pChan != nullptr && pChan->sourceKind == 0)
+        strState = tr("No camera");
+    else if (iState == 1 && pChan != nullptr && pChan->state == 2)
+        strState = tr("Cannot connect");
+    else if (iState == 1)
+        strState = tr("Decoding");
     else if (iState == 2)
         strState = tr("Stopped");
     const QString strCamera = bLoop || lstCameras.isEmpty() ? QString() : lstCameras.front();
     pMonitor->SetWindowCaption(iWnd, strCamera.isEmpty() ? strState : strCamera + '\n' + strState);
+    if (iState != 1)
+        pMonitor->SetWindowPicture(iWnd, {});
+    else if (pChan != nullptr)
+        pMonitor->SetWindowPicture(iWnd, pChan->state == 1 ? DecodedPicture(id, iWnd) : QPixmap());
 }
 
-QStringList DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd)
+QPixmap DisplayMainFrame::DecodedPicture(const MONITORINFO_ID& id, int iWnd)
+{
+    // The decoder writes the still to a file of our own, gone with the object.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vx-wall-XXXXXX.jpg"));
+    if (!file.open())
+        return {};
+    file.close();
+    QPixmap picture;
+    if (Get<CTvwallCtrl>().CaptureMonitorPicture(id, iWnd, QFile::encodeName(file.fileName()).toStdString()))
+        picture.load(file.fileName(), "JPG");
+    return picture;
+}
+
+QStringList DisplayMainFrame::DecodedCameraNames(const MonitorInfo_Base& info, int iWnd,
+                                                 std::vector<tagStreamData>* pStreams)
 {
     const FindStreamByDevCallBack pFind = Get<CDeviceChannelCallBack>().GetFindStreamByDevCallBack();
-    std::vector<tagStreamData> vecCameras;
+    QStringList lstNames;
     const auto ask = [&](const QDR_DECODE_DEVICE_PART& device)
     {
         char szAddress[sizeof(device.deviceAddress) + 1] = {};
         std::memcpy(szAddress, device.deviceAddress, sizeof(device.deviceAddress));
+        if (szAddress[0] == '\0')
+            return;
         tagStreamData stream;
         if (pFind != nullptr && pFind(szAddress, device.devicePort, device.channel, &stream))
-            vecCameras.push_back(stream);
+        {
+            lstNames << CTvwallStreamModelEx::StreamText(stream);
+            if (pStreams != nullptr)
+                pStreams->push_back(stream);
+        }
+        else
+        {
+            // A camera the host does not list is still named by where it is.
+            lstNames << tr("%1 channel %2").arg(QString::fromLatin1(szAddress)).arg(device.channel);
+        }
     };
     bool bLoop = false;
     info.GetWndLoopFlag(iWnd, &bLoop);
     if (bLoop)
     {
-        int iLoopState = 0;
-        info.GetWndLoopState(iWnd, &iLoopState);
-        m_pUi->m_pBtnCycle->setEnabled(iLoopState == 2);
-        m_pUi->m_pBtnPauseCycle->setEnabled(iLoopState == 1);
         std::vector<uint8_t> vecBytes;
         QDR_MATRIX_LOOP_LIST list{};
         if (info.GetLoopSource(iWnd, vecBytes) && vecBytes.size() >= sizeof(list))
@@ -177,9 +218,22 @@ QStringList DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, i
         if (info.GetDecodeSource(iWnd, reinterpret_cast<uint8_t*>(&device), sizeof(device)))
             ask(device);
     }
-    QStringList lstNames;
-    for (const tagStreamData& stream : vecCameras)
-        lstNames << CTvwallStreamModelEx::StreamText(stream);
+    return lstNames;
+}
+
+QStringList DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd)
+{
+    bool bLoop = false;
+    info.GetWndLoopFlag(iWnd, &bLoop);
+    if (bLoop)
+    {
+        int iLoopState = 0;
+        info.GetWndLoopState(iWnd, &iLoopState);
+        m_pUi->m_pBtnCycle->setEnabled(iLoopState == 2);
+        m_pUi->m_pBtnPauseCycle->setEnabled(iLoopState == 1);
+    }
+    std::vector<tagStreamData> vecCameras;
+    const QStringList lstNames = DecodedCameraNames(info, iWnd, &vecCameras);
     CTvwallStreamModelEx* pTree = StreamTreeModel();
     if (pTree == nullptr)
         return lstNames;
@@ -191,6 +245,36 @@ QStringList DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, i
     pTree->MarkPlayingStreams(vecGroups, vecRows, first);
     m_pUi->m_pGroupTree->setCurrentIndex(first);
     return lstNames;
+}
+
+void DisplayMainFrame::ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds)
+{
+    CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
+    for (const MONITORINFO_ID& id : vecIds)
+    {
+        const auto pInfo = id.type != 5 && id.type != 6 ? infos.GetMonitorInfo(id) : nullptr;
+        int iDecoderLsh = -1;
+        int iKind = 1;
+        if (!pInfo || !pInfo->GetDecoderLsh(&iDecoderLsh) || iDecoderLsh < 0)
+            continue;
+        // The cells of a big screen show the screen's windows, not their own.
+        if (pInfo->GetMonitorType(&iKind) && iKind == 3)
+            continue;
+        int iWindows = 1;
+        if (pInfo->UsesSelectedWnd())
+            pInfo->GetWndNum(&iWindows);
+        for (int iWnd = 0; iWnd < std::clamp(iWindows, 1, 16); ++iWnd)
+        {
+            QDR_MATRIX_DEC_CHAN_INFO chan{};
+            if (!infos.RefreshMonitorState(id, iWnd, &chan))
+                continue;
+            int iState = 0;
+            bool bLoop = false;
+            pInfo->GetWndShowState(iWnd, &iState);
+            pInfo->GetWndLoopFlag(iWnd, &bLoop);
+            ShowWindowCaption(id, iWnd, iState, bLoop, DecodedCameraNames(*pInfo, iWnd, nullptr), &chan);
+        }
+    }
 }
 
 void DisplayMainFrame::OnBtnStartClick()

@@ -3,6 +3,7 @@
 #include <quadrel/SimControl.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace QuadrelSim
 {
@@ -106,6 +107,77 @@ void CSimDecoder::Build(const DeviceSetup& setup)
         w.size = sizeof(w);
         m_mapWindows[window] = w;
     }
+    SeedDecodes(setup);
+    SeedScenes(setup);
+}
+
+void CSimDecoder::SeedDecodes(const DeviceSetup& setup)
+{
+    for (const DecodeSetup& decode : setup.decodes)
+    {
+        Channel* channel = FindChannel(decode.channel);
+        if (!channel)
+            continue;
+        QDR_DECODE_SERVER_PART server{};
+        QDR_DECODE_DEVICE_PART device{};
+        std::copy_n(decode.address.begin(), std::min(decode.address.size(), sizeof(device.deviceAddress) - 1),
+                    device.deviceAddress);
+        device.devicePort = decode.port;
+        device.channel = static_cast<uint8_t>(decode.cameraChannel);
+        std::copy_n(decode.user.begin(), std::min(decode.user.size(), sizeof(device.userName) - 1),
+                    device.userName);
+        std::copy_n(decode.password.begin(), std::min(decode.password.size(), sizeof(device.password) - 1),
+                    device.password);
+        channel->dynamic = TakeDecodeSource(server, device);
+        channel->sourceKind = 1;
+        channel->enabled = true;
+    }
+}
+
+void CSimDecoder::SeedScenes(const DeviceSetup& setup)
+{
+    if (setup.wallScenes.empty())
+        return;
+    const Wall factory{m_mapOutputs, m_mapChannels, m_mapJoins, m_mapAllWindows, m_mapWindows};
+    constexpr int UNITS = 128;
+    uint32_t current = 0;
+    for (const WallSceneSetup& scene : setup.wallScenes)
+    {
+        const auto no = static_cast<uint32_t>(scene.no);
+        QDR_DEC_SCENE_CFG& record = m_mapScenes[no];
+        std::fill(std::begin(record.name), std::end(record.name), '\0');
+        std::copy_n(scene.name.begin(), std::min(scene.name.size(), sizeof(record.name) - 1), record.name);
+        for (const WallPosSetup& place : setup.wallPlaces)
+        {
+            Output* output = place.scene == scene.no ? FindOutput(place.output) : nullptr;
+            if (!output)
+                continue;
+            output->wallPos.enable = 1;
+            output->wallPos.row = static_cast<uint16_t>(place.row * UNITS);
+            output->wallPos.column = static_cast<uint16_t>(place.column * UNITS);
+        }
+        for (const WallWindowSetup& window : setup.wallWindows)
+        {
+            if (window.scene != scene.no)
+                continue;
+            QDR_DEC_WINDOW_CFG& w = m_mapWindows[static_cast<uint32_t>(window.no)];
+            w.open = 1;
+            w.layer = static_cast<uint32_t>(window.layer);
+            w.x = static_cast<uint16_t>(window.x);
+            w.y = static_cast<uint16_t>(window.y);
+            w.width = static_cast<uint16_t>(window.width);
+            w.height = static_cast<uint16_t>(window.height);
+        }
+        SaveScene(no);
+        if (scene.current)
+            current = no;
+        m_mapOutputs = factory.outputs;
+        m_mapChannels = factory.channels;
+        m_mapWindows = factory.windows;
+    }
+    // The current scene is what the wall shows from the start; without one the factory wall stays.
+    if (current != 0 && RestoreScene(current))
+        m_uCurrentScene = current;
 }
 
 CSimDecoder::Output* CSimDecoder::FindOutput(int no)

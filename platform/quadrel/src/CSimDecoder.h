@@ -89,6 +89,11 @@ public:
     void ClearScene(uint32_t scene);
 
 private:
+    // The world file's decoding channels, connected as a dynamic decode connects them.
+    void SeedDecodes(const DeviceSetup& setup);
+    // The world file's scenes saved on the decoder, the current one shown.
+    void SeedScenes(const DeviceSetup& setup);
+
     struct Wall
     {
         std::map<int, Output> outputs;
@@ -104,6 +109,10 @@ private:
     std::map<int, Output> m_mapOutputs;
     std::map<int, Channel> m_mapChannels;
 };
+
+// The decoder connects to the camera of a dynamic decode: the verdict stays, the password does not.
+CSimDecoder::Source TakeDecodeSource(const QDR_DECODE_SERVER_PART& server,
+                                     const QDR_DECODE_DEVICE_PART& device);
 
 // Decoder factory values of a device type, applied where the setup leaves counts at -1.
 struct DecoderProfile

@@ -19,6 +19,7 @@
 #include "CPlaybackHub.h"
 #include "CRecordIndex.h"
 #include "CRecordSearches.h"
+#include "CSimDecoder.h"
 #include "CSimDevice.h"
 #include "CTestPicture.h"
 #include "CWorldFile.h"
@@ -923,6 +924,29 @@ void CSimWorld::BurnIn(CSimDevice& device, int32_t channel, CTestPicture::Captio
     }
 }
 
+uint32_t CSimWorld::DecodedCaption(CSimDevice& decoder, int32_t channel, CTestPicture::Caption* caption)
+{
+    CSimDecoder& state = decoder.m_decoder;
+    if (!state.IsBuilt())
+        state.Build(decoder.Setup());
+    if (!state.FindChannel(channel))
+        return QDR_ERR_CHANNEL;
+    const CSimDecoder::Source* shown = state.ShownSource(channel, m_clock.Now());
+    CSimDevice* camera =
+        shown && shown->verdict == CSimDecoder::Verdict::Decoding ? Device(shown->cameraDevice) : nullptr;
+    // Nothing decoded, nothing to capture.
+    if (!camera)
+        return QDR_ERR_CHANNEL_STATE;
+    caption->device = camera->Setup().name;
+    char label[32];
+    std::snprintf(label, sizeof(label), "CH %02d", shown->cameraChannel);
+    caption->channel = label;
+    caption->address = camera->Setup().address + ":" + std::to_string(camera->Setup().port);
+    caption->timeMs = m_clock.Now();
+    caption->tint = shown->cameraDevice * 8 + shown->cameraChannel;
+    return QDR_ERR_NONE;
+}
+
 uint32_t CSimWorld::Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA& param,
                             const std::string& path)
 {
@@ -937,34 +961,43 @@ uint32_t CSimWorld::Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA&
         if (const uint32_t error = SessionDevice(userId, &id))
             return error;
         CSimDevice* device = Device(id);
-        bool isIp = false;
-        int index = 0;
-        if (!device->VideoChannel(channel, &isIp, &index))
-            return device->HasVideo() ? QDR_ERR_CHANNEL : QDR_ERR_NOT_SUPPORTED;
-        if (!device->IsVideoChannelOnline(channel))
-            return QDR_ERR_CHANNEL_STATE;
-        const auto& sizes = device->Setup().pictureSizes;
-        if (std::find(sizes.begin(), sizes.end(), param.pictureSize) == sizes.end())
-            return QDR_ERR_NOT_SUPPORTED;
-        caption.device = device->Setup().name;
-        // The channel's name as the device holds it now.
-        const auto* picture = reinterpret_cast<const QDR_PICTURE_CFG*>(
-            device->ReadBlock(*CConfigCatalog::Find(QDR_GET_PICTURE_CFG, nullptr), channel).data());
-        char label[64];
-        std::snprintf(label, sizeof(label), "%s %02d %.*s", isIp ? "IP CH" : "CH", index + 1,
-                      static_cast<int>(strnlen(picture->channelName, sizeof(picture->channelName))),
-                      picture->channelName);
-        caption.channel = label;
-        const ConfigCommand* effect = CConfigCatalog::Find(KEY_GET_VIDEO_EFFECT, nullptr);
-        uint32_t levels[4] = {};
-        std::memcpy(levels, device->ReadBlock(*effect, device->IndexOf(*effect, channel)).data(),
-                    sizeof(levels));
-        caption.brightness = static_cast<int>(levels[0]);
-        caption.saturation = static_cast<int>(levels[2]);
-        caption.address = device->Setup().address + ":" + std::to_string(device->Setup().port);
-        caption.timeMs = m_clock.Now();
-        caption.tint = id * 8 + channel;
-        BurnIn(*device, channel, &caption);
+        // A decoder captures what its decoding channel shows: the camera's picture while it decodes one.
+        if (device->Setup().kind == DeviceKind::Decoder)
+        {
+            if (const uint32_t error = DecodedCaption(*device, channel, &caption))
+                return error;
+        }
+        else
+        {
+            bool isIp = false;
+            int index = 0;
+            if (!device->VideoChannel(channel, &isIp, &index))
+                return device->HasVideo() ? QDR_ERR_CHANNEL : QDR_ERR_NOT_SUPPORTED;
+            if (!device->IsVideoChannelOnline(channel))
+                return QDR_ERR_CHANNEL_STATE;
+            const auto& sizes = device->Setup().pictureSizes;
+            if (std::find(sizes.begin(), sizes.end(), param.pictureSize) == sizes.end())
+                return QDR_ERR_NOT_SUPPORTED;
+            caption.device = device->Setup().name;
+            // The channel's name as the device holds it now.
+            const auto* picture = reinterpret_cast<const QDR_PICTURE_CFG*>(
+                device->ReadBlock(*CConfigCatalog::Find(QDR_GET_PICTURE_CFG, nullptr), channel).data());
+            char label[64];
+            std::snprintf(label, sizeof(label), "%s %02d %.*s", isIp ? "IP CH" : "CH", index + 1,
+                          static_cast<int>(strnlen(picture->channelName, sizeof(picture->channelName))),
+                          picture->channelName);
+            caption.channel = label;
+            const ConfigCommand* effect = CConfigCatalog::Find(KEY_GET_VIDEO_EFFECT, nullptr);
+            uint32_t levels[4] = {};
+            std::memcpy(levels, device->ReadBlock(*effect, device->IndexOf(*effect, channel)).data(),
+                        sizeof(levels));
+            caption.brightness = static_cast<int>(levels[0]);
+            caption.saturation = static_cast<int>(levels[2]);
+            caption.address = device->Setup().address + ":" + std::to_string(device->Setup().port);
+            caption.timeMs = m_clock.Now();
+            caption.tint = id * 8 + channel;
+            BurnIn(*device, channel, &caption);
+        }
     }
     return CTestPicture::SaveJpeg(path, param.pictureSize, param.pictureQuality, caption)
                ? QDR_ERR_NONE

@@ -84,6 +84,8 @@ public:
     // What a captured picture of the channel burns in.
     static void BurnIn(CSimDevice& device, int32_t channel, CTestPicture::Caption* caption);
     uint32_t Capture(int32_t userId, int32_t channel, const QDR_JPEGPARA& param, const std::string& path);
+    // The picture's caption of the camera a decoder's decoding channel shows; with the world locked.
+    uint32_t DecodedCaption(CSimDevice& decoder, int32_t channel, CTestPicture::Caption* caption);
     // A live source on a login: session, round trip (when asked) and channel checks; QDR_ERR_...
     uint32_t LiveSource(int32_t userId, int channel, bool zeroChannel, bool roundTrip, int* deviceId);
     // The same by device id, for the stream-media client.

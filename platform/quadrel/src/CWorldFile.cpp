@@ -781,6 +781,62 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
         model->SetDisks(disks, static_cast<uint64_t>(capacityMb));
         d.raid = model;
     }
+    else if (name == QLatin1String("Decode"))
+    {
+        CAttributes a(r, {"channel", "address", "port", "cameraChannel", "user", "password"}, problem);
+        a.Require("channel");
+        a.Require("address");
+        DecodeSetup decode;
+        a.Int("channel", decode.channel, 1, 255);
+        a.Text("address", decode.address);
+        a.Port("port", decode.port);
+        a.Int("cameraChannel", decode.cameraChannel, 1, 255);
+        a.Text("user", decode.user);
+        a.Text("password", decode.password);
+        // The decoder's source record keeps these widths with their ends.
+        if (decode.address.size() > 15 || decode.user.size() > 31 || decode.password.size() > 15)
+            a.Problem("'address' has at most 15 bytes, 'user' 31 and 'password' 15");
+        d.decodes.push_back(decode);
+    }
+    else if (name == QLatin1String("WallScene"))
+    {
+        CAttributes a(r, {"no", "name", "current"}, problem);
+        a.Require("no");
+        WallSceneSetup scene;
+        a.Int("no", scene.no, 1, 4);
+        a.Text("name", scene.name);
+        a.Bool("current", scene.current);
+        if (scene.name.size() > 31) // the scene record keeps 32 bytes with its end
+            a.Problem("a scene 'name' has at most 31 bytes");
+        d.wallScenes.push_back(scene);
+    }
+    else if (name == QLatin1String("WallPos"))
+    {
+        CAttributes a(r, {"scene", "output", "row", "column"}, problem);
+        a.Require("output");
+        WallPosSetup place;
+        a.Int("scene", place.scene, 1, 4);
+        a.Int("output", place.output, 1, 255);
+        a.Int("row", place.row, 0, 63);
+        a.Int("column", place.column, 0, 63);
+        d.wallPlaces.push_back(place);
+    }
+    else if (name == QLatin1String("WallWindow"))
+    {
+        CAttributes a(r, {"scene", "no", "layer", "x", "y", "width", "height"}, problem);
+        a.Require("no");
+        a.Require("width");
+        a.Require("height");
+        WallWindowSetup window;
+        a.Int("scene", window.scene, 1, 4);
+        a.Int("no", window.no, 1, 32);
+        a.Int("layer", window.layer, 1, 32);
+        a.Int("x", window.x, 0, 0xFFFF);
+        a.Int("y", window.y, 0, 0xFFFF);
+        a.Int("width", window.width, 1, 0xFFFF);
+        a.Int("height", window.height, 1, 0xFFFF);
+        d.wallWindows.push_back(window);
+    }
     else if (name == QLatin1String("Slot"))
     {
         CAttributes a(r, {"kind", "channels", "outputs", "first", "divisions", "interfaces", "resolutions"},

@@ -108,6 +108,17 @@ CSimDecoder::Source TakeSource(const QDR_DECODE_SERVER_PART& server, const QDR_D
     return source;
 }
 
+} // namespace DecoderCalls
+
+CSimDecoder::Source TakeDecodeSource(const QDR_DECODE_SERVER_PART& server,
+                                     const QDR_DECODE_DEVICE_PART& device)
+{
+    return DecoderCalls::TakeSource(server, device);
+}
+
+namespace DecoderCalls
+{
+
 uint8_t StateOf(const CSimDecoder::Source* source)
 {
     if (!source)

@@ -382,7 +382,7 @@ int CMonitorInfoMgr::GetMonitorCount() const
     return static_cast<int>(m_mapMonitors.size());
 }
 
-bool CMonitorInfoMgr::RefreshMonitorState(const MONITORINFO_ID& id, int iWnd)
+bool CMonitorInfoMgr::RefreshMonitorState(const MONITORINFO_ID& id, int iWnd, QDR_MATRIX_DEC_CHAN_INFO* pRead)
 {
     auto pInfo = GetMonitorInfo(id);
     if (pInfo == nullptr || !ValidWnd(iWnd))
@@ -403,6 +403,11 @@ bool CMonitorInfoMgr::RefreshMonitorState(const MONITORINFO_ID& id, int iWnd)
         pInfo->SetWndLoopFlag(iWnd, info.sourceKind == 2);
         pInfo->SetWndLoopState(iWnd, ctrl.GetMonitorRegionEnableLoopSwitch(id) ? 1 : 2);
         pInfo->SetWndSound(iWnd, ctrl.GetDecOutputSoundSwitch(id));
+        // A camera set before the page opened is known by what the decoder says it decodes.
+        if (info.sourceKind == 1)
+            pInfo->SetDecodeSource(iWnd, reinterpret_cast<const uint8_t*>(&info.device), sizeof(info.device));
+        if (pRead != nullptr)
+            *pRead = info;
     }
     pInfo->SetCurWnd(iOldWnd);
     return bRead;

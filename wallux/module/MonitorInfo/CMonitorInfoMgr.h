@@ -8,6 +8,8 @@
 #include "module/MonitorInfo/SCtrlRoveMointorInfo.h"
 #include "module/MonitorInfo/ScreenCrtlMonitorInfo.h"
 
+#include <quadrel/QuadrelDecoder.h>
+
 #include <atomic>
 #include <map>
 #include <memory>
@@ -110,8 +112,9 @@ public:
     }
     void SetLastDisplayScale(int iScale) { m_iLastDisplayScale = iScale; }
 
-    // Reads the window's state back from its decoder into the monitor's window state.
-    bool RefreshMonitorState(const MONITORINFO_ID& id, int iWnd);
+    // Reads the window's state back from its decoder into the monitor's window state, with the camera the
+    // channel decodes as its source; the channel's record goes out through pRead when given.
+    bool RefreshMonitorState(const MONITORINFO_ID& id, int iWnd, QDR_MATRIX_DEC_CHAN_INFO* pRead = nullptr);
 
 private:
     CMonitorInfoMgr();

@@ -93,10 +93,21 @@ void AreaLabel::SetCaption(const QString& strCaption)
     update();
 }
 
+void AreaLabel::SetPicture(const QPixmap& picture)
+{
+    if (picture.isNull() && m_picture.isNull())
+        return;
+    m_picture = picture;
+    update();
+}
+
 void AreaLabel::paintEvent(QPaintEvent* pEvent)
 {
     QFrame::paintEvent(pEvent);
     QPainter painter(this);
+    const bool bPicture = m_bWndEnabled && !m_picture.isNull();
+    if (bPicture)
+        painter.drawPixmap(rect().adjusted(1, 1, -1, -1), m_picture);
     QPixmap alarm;
     if (m_bAlarm)
         alarm.load(":/images/TvwallSence/AlarmArea.png");
@@ -110,6 +121,10 @@ void AreaLabel::paintEvent(QPaintEvent* pEvent)
            !area.contains(QFontMetrics(font).boundingRect(area, iFlags, strText)))
         font.setPointSizeF(font.pointSizeF() - 1);
     painter.setFont(font);
+    // Over a picture the caption keeps a dark band of its own, so that it stays readable.
+    if (bPicture && !strText.isEmpty())
+        painter.fillRect(QFontMetrics(font).boundingRect(area, iFlags, strText).adjusted(-6, -3, 6, 3),
+                         QColor(0, 0, 0, 170));
     painter.drawText(area, iFlags, strText);
     if (!alarm.isNull())
         painter.drawPixmap(width() - alarm.width() - 3, height() - alarm.height() - 3, alarm);
@@ -614,6 +629,12 @@ void Monitor::SetWindowCaption(int iWnd, const QString& strCaption)
 {
     if (iWnd >= 0 && iWnd < static_cast<int>(m_vecSubAreas.size()))
         m_vecSubAreas[iWnd]->GetAreaLabel()->SetCaption(strCaption);
+}
+
+void Monitor::SetWindowPicture(int iWnd, const QPixmap& picture)
+{
+    if (iWnd >= 0 && iWnd < static_cast<int>(m_vecSubAreas.size()))
+        m_vecSubAreas[iWnd]->GetAreaLabel()->SetPicture(picture);
 }
 
 void Monitor::SetTitle(const QString& strTitle)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QRect>
 
 #include <array>
@@ -32,6 +33,9 @@ public:
     // What the window says of itself: what it decodes, or why a disabled one shows nothing.
     QString StateText() const;
     void SetCaption(const QString& strCaption);
+    // A still of what the window decodes, under its caption; a null picture leaves the plain tile.
+    void SetPicture(const QPixmap& picture);
+    bool HasPicture() const { return !m_picture.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -40,6 +44,7 @@ private:
     bool m_bAlarm = false;
     bool m_bWndEnabled = true;
     QString m_strCaption;
+    QPixmap m_picture;
 };
 
 // One decoding window of a monitor, or one member output of a big screen.
@@ -162,6 +167,7 @@ public:
     void EnableSubArea(int iWnd, bool bEnable);
     // The camera and state a window shows; empty clears it.
     void SetWindowCaption(int iWnd, const QString& strCaption);
+    void SetWindowPicture(int iWnd, const QPixmap& picture);
     void SetTitle(const QString& strTitle);
     void RefreshTitle();
     bool SetVisibleIfChanged(bool bVisible);

@@ -209,6 +209,45 @@ struct PictureSetup
     std::vector<std::string> texts;
 };
 
+// A decoding channel that decodes a camera from the start (<Decode>): the camera's address, port, channel
+// and account, checked when the decoder is first used, as a dynamic decode would be.
+struct DecodeSetup
+{
+    int channel = 1;
+    std::string address;
+    uint16_t port = 8000;
+    int cameraChannel = 1;
+    std::string user;
+    std::string password;
+};
+
+// A stand-alone wall decoder's scene as the world file seeds it (<WallScene>, <WallPos>, <WallWindow>):
+// its outputs' places on the wall and its open windows, in device units (128 to a screen). The scene
+// marked current is what the decoder shows from the start.
+struct WallSceneSetup
+{
+    int no = 1; // 1-4
+    std::string name;
+    bool current = false;
+};
+struct WallPosSetup
+{
+    int scene = 1;
+    int output = 0;
+    int row = 0; // screens
+    int column = 0;
+};
+struct WallWindowSetup
+{
+    int scene = 1;
+    int no = 1; // 1-32
+    int layer = 1;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 class CRaidModel;
 
 // -1 (or an empty list) takes the factory default of the device type.
@@ -274,6 +313,10 @@ struct DeviceSetup
     // Matrices: the matrix keeps scenes; it picks a joined screen's main board itself.
     bool matrixScenes = false;
     bool matrixAutoMainSlot = false;
+    std::vector<DecodeSetup> decodes;
+    std::vector<WallSceneSetup> wallScenes;
+    std::vector<WallPosSetup> wallPlaces;
+    std::vector<WallWindowSetup> wallWindows;
     // A hostile device: bytes laid over the login reply and over the decoder and slot decoder ability
     // answers once they are made, from their first byte; empty leaves the answer as made.
     std::vector<uint8_t> loginReplyBytes;
