@@ -8,6 +8,7 @@
 #include "DataProcess/CSQLite3Database.h"
 #include "DataProcess/CSQLite3Recordset.h"
 #include "DataProcess/CSecretStore.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QFile>
 #include <QTest>
@@ -143,7 +144,7 @@ TEST_F(SceneDecoderAtShow, ThePageLogsInAVideoWallAndListsItsScenes)
 
     m_pFrame->show();
     EXPECT_TRUE(hScenes->IsLoggedIn());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sceneRows() == 4; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sceneRows() == 4; }, TimeLimit(5000)));
 }
 
 } // namespace
