@@ -354,6 +354,13 @@ void SeedWallDemo()
     }
 }
 
+// The runner's stretch of the driver's own patience on a busy machine, as the tests' guards have.
+int DriverTimeFactor()
+{
+    const int iFactor = qEnvironmentVariableIntValue("VX_TEST_TIME_FACTOR");
+    return iFactor > 1 ? iFactor : 1;
+}
+
 // What the TV-wall page shows: its backgrounds and the monitors placed on the wall.
 void SayWallPage()
 {
@@ -894,8 +901,8 @@ void DemoEmap()
                          int iAlarms = 0;
                          for (const CCameraNode* pNode : pPage->CameraNodes())
                              iAlarms += pNode->IsAlarmOn() ? 1 : 0;
-                         const bool bLate =
-                             std::chrono::steady_clock::now() - *pStarted > std::chrono::seconds(60);
+                         const bool bLate = std::chrono::steady_clock::now() - *pStarted >
+                                            std::chrono::seconds(60) * DriverTimeFactor();
                          if ((iAlarms == 0 || !pPage->IsPictureReady()) && !bLate)
                              return;
                          pTimer->stop();
@@ -1804,7 +1811,7 @@ int main(int argc, char* argv[])
             QTimer::singleShot(300, pWindow, [iCameras] { PreviewLargeGroup(iCameras); });
         }
         if (options.iQuitAfter >= 0)
-            QTimer::singleShot(options.iQuitAfter * 1000, pWindow,
+            QTimer::singleShot(options.iQuitAfter * 1000 * DriverTimeFactor(), pWindow,
                                [bMemory = options.iLiveView > 0]
                                {
                                    if (bMemory)

@@ -118,7 +118,7 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
     ASSERT_EQ(Data()->m_mapPlayback.size(), 4u);
     emit Slider()->MouseClick(0, static_cast<time_t>(m_iYesterday10));
 
-    // Rising barcodes in every pane, and clocks within 2 s of each other once 5 s have played.
+    // Rising barcodes in every pane, and clocks within 3 s of each other once 5 s have played.
     int arrFirst[4] = {-1, -1, -1, -1};
     for (int i = 0; i < 4; ++i)
     {
@@ -135,7 +135,8 @@ TEST_F(PlaybackSyncE2E, FourPanesPlayInStepAndAPanesToolsWork)
         i64Min = std::min(i64Min, t);
         i64Max = std::max(i64Max, t);
     }
-    EXPECT_LE(i64Max - i64Min, 2);
+    // A pane waits once it is three seconds ahead, so three is the widest step the panes may be apart.
+    EXPECT_LE(i64Max - i64Min, 3);
 
     // A pause on pane 0 holds the others in step.
     Pane(0)->OnPause();

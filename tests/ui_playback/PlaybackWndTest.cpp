@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -111,6 +112,14 @@ TEST_F(PlaybackWndTest, ReplacingAPlayingObjectWhileItNotifies)
         {
             while (!stop.load())
                 static_cast<void>(m_data.MakePlaybackEvent(0, 1, 2));
+        });
+    // A failed assertion returns early: the reader still ends, so the failure is reported, not an abort.
+    const auto joinReader = qScopeGuard(
+        [&]
+        {
+            stop = true;
+            if (reader.joinable())
+                reader.join();
         });
     QSignalSpy events(Pane(0), &CPlaybackWnd::SignalPlaybackRemoteEvent);
     for (int round = 0; round < 3; ++round)
