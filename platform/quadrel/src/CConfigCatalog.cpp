@@ -4,6 +4,7 @@
 #include "CDeviceConfigDefaults.h"
 #include "CSimDevice.h"
 #include "CSimWorld.h"
+#include "CStorageEffects.h"
 
 #include <quadrel/RaidModel.h>
 
@@ -269,7 +270,13 @@ void FillDisks(const CSimDevice& device, int32_t, uint8_t* block)
 {
     auto* p = As<QDR_HDCFG>(block);
     p->size = sizeof(QDR_HDCFG);
-    const auto& disks = device.Setup().disks;
+    const DeviceSetup& setup = device.Setup();
+    if (setup.raid)
+    {
+        CStorageEffects::ListAdapterDisks(*setup.raid, setup.raidEnabled, block);
+        return;
+    }
+    const auto& disks = setup.disks;
     p->diskCount = static_cast<uint32_t>(disks.size());
     for (size_t i = 0; i < disks.size() && i < 33; ++i)
     {

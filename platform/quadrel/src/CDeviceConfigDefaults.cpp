@@ -418,7 +418,8 @@ void CDeviceConfigDefaults::RaidSwitch(const CSimDevice& device, int32_t, uint8_
 {
     auto* p = RecordOf<QDR_RAID_SWITCH_CFG>(block);
     p->size = sizeof(QDR_RAID_SWITCH_CFG);
-    p->raidMode = ProfileOf(device.Setup()).raid ? 1 : 0;
+    // An adapter says nothing of how the disks are used: RAID is on only where the world file says so.
+    p->raidMode = device.Setup().raidEnabled ? 1 : 0;
 }
 
 // The first 32 IP channels of the current IP-channel block in the older form.

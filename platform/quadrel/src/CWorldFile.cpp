@@ -768,9 +768,10 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
     }
     else if (name == QLatin1String("Raid"))
     {
-        CAttributes a(r, {"disks", "capacity"}, problem);
+        CAttributes a(r, {"disks", "capacity", "enabled"}, problem);
         a.Require("disks");
         a.Require("capacity");
+        a.Bool("enabled", d.raidEnabled);
         if (d.raid)
             a.Problem("at most one <Raid> a device");
         int disks = 0;
