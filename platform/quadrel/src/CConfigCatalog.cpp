@@ -2,6 +2,7 @@
 
 #include "CChannelConfigDefaults.h"
 #include "CDeviceConfigDefaults.h"
+#include "CSignedCertificate.h"
 #include "CSimDevice.h"
 #include "CSimWorld.h"
 #include "CStorageEffects.h"
@@ -448,6 +449,7 @@ const ConfigCommand kCommands[] = {
     {6132, 6133, sizeof(QDR_QOS_CFG), ConfigScope::Device, false, D::Qos, false, true},
     {6134, 6135, sizeof(QDR_HTTPS_CFG), ConfigScope::Device, false, D::Https, false, true},
     {6136, 6137, sizeof(QDR_HTTPS_CERT_CFG), ConfigScope::Device, false, D::HttpsCertificates, false, true},
+    {KEY_SIGNED_CERTIFICATE, 0, CSignedCertificate::BLOCK_BYTES, ConfigScope::Device, false, FillZeros},
     {307, 306, sizeof(QDR_WIFICFG), ConfigScope::Device, false, D::Wifi, false, true},
     {309, 308, sizeof(QDR_WIFI_WORKMODE), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_WIFI_WORKMODE)>,
      false, true},

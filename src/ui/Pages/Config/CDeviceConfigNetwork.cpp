@@ -474,6 +474,18 @@ void CDeviceConfig::OnShowHTTPSDlg()
             std::memcpy(block.data(), record.data(), record.size());
             return m_pRemoteConfigApp->SetHttpsCertCfg(m_lUserID, &block);
         };
+        dialog.m_fnReadCertificates = [this](CHTTPSCfg::CertificateRecord& record)
+        {
+            Vexmira::tagCfgBlock<CHTTPSCfg::CERTIFICATE_BYTES> block;
+            const int iResult = m_pRemoteConfigApp->GetHttpsCertCfg(m_lUserID, &block);
+            if (iResult == 0)
+                std::memcpy(record.data(), block.data(), record.size());
+            return iResult;
+        };
+        dialog.m_fnInstallCertificate = [this](const std::vector<uint8_t>& vecDer)
+        { return m_pRemoteConfigApp->InstallCertificate(m_lUserID, vecDer); };
+        dialog.m_fnReadCertificate = [this](std::vector<uint8_t>& vecDer)
+        { return m_pRemoteConfigApp->GetInstalledCertificate(m_lUserID, vecDer); };
     }
     RunOnCopy(dialog, dialog.m_struHttpsCfg, m_struHttpsCfg);
 }
