@@ -254,6 +254,39 @@ TEST_F(NetDialogLaunchers, BonjourQosAndHttpsAreSavedAndShownAgain)
                   }));
 }
 
+// The Network page's PoE row: a recorder with PoE ports shows the address of its PoE network; a device
+// without them, two network cards or not, has no such row.
+TEST_F(NetDialogLaunchers, ThePoeRowShowsTheRecordersPoeAddressOrIsNotThere)
+{
+    QuadrelSim::DeviceSetup cards = ProfileSetup(196, "192.0.2.85");
+    cards.networkCards = 2;
+    cards.bonding = 0;
+    ASSERT_GE(AddWorld(cards), 0);
+    QuadrelSim::DeviceSetup recorder = ProfileSetup(196, "192.0.2.84");
+    recorder.poe = 1;
+    ASSERT_GE(AddWorld(recorder), 0);
+    const struct
+    {
+        std::string strAddress;
+        QString strShown; // null: no row
+    } cases[] = {{"192.0.2.85", QString()}, {"192.0.2.84", "198.51.100.1"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.strAddress);
+        const auto hDevice = AddByAddress("poe " + c.strAddress, c.strAddress);
+        ASSERT_TRUE(RunDialog(hDevice,
+                              [&](CDeviceConfig& dialog)
+                              {
+                                  ShowPage(dialog, Row::ROW_NETWORK);
+                                  Ui::DeviceWndConfig& ui = Form(dialog);
+                                  EXPECT_EQ(!c.strShown.isNull(), ui.m_pPoe_label->isVisibleTo(&dialog));
+                                  EXPECT_EQ(!c.strShown.isNull(), ui.m_pPoelineEdit->isVisibleTo(&dialog));
+                                  if (!c.strShown.isNull())
+                                      EXPECT_EQ(c.strShown, ui.m_pPoelineEdit->text());
+                              }));
+    }
+}
+
 // The signed certificate: the file chosen is checked as one certificate before anything is sent, the
 // device keeps it and names it in its record, and Download writes it back as a PEM file.
 TEST_F(NetDialogLaunchers, ASignedCertificateIsCheckedInstalledAndDownloaded)

@@ -301,7 +301,7 @@ void CDeviceConfigDefaults::Upnp(const CSimDevice& device, int32_t, uint8_t* blo
 // The recorders' internal network of their PoE ports.
 void CDeviceConfigDefaults::Poe(const CSimDevice& device, int32_t, uint8_t* block)
 {
-    if (!IsNvr(device))
+    if (!HasPoe(device.Setup()))
         return;
     auto* p = RecordOf<QDR_POECFG>(block);
     PutText(p->address.ipv4, "198.51.100.1");

@@ -207,6 +207,12 @@ void ReadDevice(const CAttributes& a, DeviceSetup& d, Placement& place)
         a.Bool("bonding", bonding);
         d.bonding = bonding ? 1 : 0;
     }
+    bool poe = false;
+    if (a.Has("poe"))
+    {
+        a.Bool("poe", poe);
+        d.poe = poe ? 1 : 0;
+    }
     a.UInt32("softwareVersion", d.softwareVersion);
     a.List("pictureSizes", d.pictureSizes);
     a.Bool("pictureAbility", d.pictureAbility);
@@ -858,6 +864,7 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
                                "disks",
                                "networkCards",
                                "bonding",
+                               "poe",
                                "softwareVersion",
                                "pictureSizes",
                                "pictureAbility",

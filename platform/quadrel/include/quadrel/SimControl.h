@@ -236,6 +236,7 @@ struct DeviceSetup
     bool raidEnabled = false;               // the RAID switch as the device starts: <Raid enabled="true">
     int networkCards = -1;                  // 1-8; default 2 for type 196, else 1
     int bonding = -1; // 0 off, 1 the cards work as one interface; default on for type 196
+    int poe = -1;     // PoE ports with a network of their own: 1 yes, 0 no; -1: the NVRs have them
     uint32_t softwareVersion = 0x04010000;
     std::vector<ChannelSetup> channels;
     std::vector<AlarmInSetup> alarmInputs;
