@@ -315,6 +315,46 @@ TEST_F(CLocalLogMgrTest, ReleaseWritesWhatIsStillQueuedAndTextsAreCut)
                             {longComment, std::string("d'tail")}));
 }
 
+// Two alarms alike in one second: each row is named by the key its alarm was handed, a row queued
+// without a key takes the next one and never one an alarm holds, and no key the table held comes back.
+TEST_F(CLocalLogMgrTest, AlarmRowsTakeTheKeysHandedOutAheadAndACommentFindsOnlyItsRow)
+{
+    SeedRows(g_i64Now.load(), "before");
+    const int64_t i64Held = QueryValue("SELECT MAX(LSH) FROM TLog_Alarm;");
+    ExecuteSQL("DELETE FROM TLog_Alarm;");
+    EXPECT_EQ(-1, CAlarmLogDataProcess::ReserveKey());
+    Mgr().Init();
+    const int32_t iFirst = CAlarmLogDataProcess::ReserveKey();
+    const int32_t iSecond = CAlarmLogDataProcess::ReserveKey();
+    EXPECT_EQ(i64Held + 1, iFirst);
+    EXPECT_EQ(iFirst + 1, iSecond);
+
+    const int64_t i64Second = g_i64Now.load();
+    Mgr().AddAlarmLog(5, 7, -1, -1, i64Second, 903, "Loitering", "DVR C2", 1, false, -1);
+    Mgr().AddAlarmLog(5, 7, -1, -1, i64Second, 903, "Loitering", "DVR C2", 1, false, -1, iSecond);
+    Mgr().AddAlarmLog(5, 7, -1, -1, i64Second, 903, "Loitering", "DVR C2", 1, false, -1, iFirst);
+    Mgr().UpdateAlarmLogComment("first's note", iFirst);
+    Mgr().UpdateAlarmLogComment("second's note", iSecond);
+    Mgr().Release();
+
+    ASSERT_EQ(3, Count("TLog_Alarm"));
+    const auto comment = [](int64_t i64LSH)
+    {
+        std::string strComment = "(none)";
+        QueryRows("SELECT IFNULL(Comment, '') FROM TLog_Alarm WHERE LSH = ?;", {i64LSH},
+                  [&strComment](const CSQLite3Recordset& rs) { strComment = rs.GetString(0); });
+        return strComment;
+    };
+    EXPECT_EQ("first's note", comment(iFirst));
+    EXPECT_EQ("second's note", comment(iSecond));
+    EXPECT_EQ("", comment(iSecond + 1));
+    // Released: no more keys; a row then takes the table's own, after every key it held.
+    EXPECT_EQ(-1, CAlarmLogDataProcess::ReserveKey());
+    Mgr().AddAlarmLog(5, 7, -1, -1, i64Second, 903, "Loitering", "DVR C2", 1, false, -1);
+    Mgr().Release();
+    EXPECT_EQ(iSecond + 2, QueryValue("SELECT MAX(LSH) FROM TLog_Alarm;"));
+}
+
 TEST_F(CLocalLogMgrTest, QueuedRowsKeepEveryFieldAndTheirTextsAsTheTablesCutThem)
 {
     // Texts as the table's 257-byte fields keep them: cut at 256 bytes on a character boundary,

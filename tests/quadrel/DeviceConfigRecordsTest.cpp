@@ -167,7 +167,8 @@ TEST_F(DeviceConfigRecords, EachProfileAnswersPlausibleDefaultsAtTheReadOffsets)
         {AN_NVR, 1056, -1, 1224, 12 + 32, 1, 1, nullptr},
         {AN_NVR, 1056, -1, 1224, 12 + 36, 1, 0, nullptr},
         {A_RAID, 6001, -1, 40, 0, 4, 40, nullptr},
-        {A_RAID, 6001, -1, 40, 4, 1, 1, nullptr},
+        // RAID off: the world file does not turn it on.
+        {A_RAID, 6001, -1, 40, 4, 1, 0, nullptr},
         {A_RAID, 1134, -1, 48, 18, 2, 0x463, nullptr},
         // Zero-channel preview: the split that shows every channel, in channel order.
         {AN_NVR, 1104, -1, 288, 4, 1, 1, nullptr},
@@ -330,7 +331,7 @@ TEST_F(DeviceConfigRecords, FieldsWrittenThroughTheRecordsComeBackAtTheirOffsets
          8 + 76, 4, 2, nullptr},
         {AN_NVR, 1056, 1057, -1, 1224, [](uint8_t* b) { Rec<QDR_HDGROUP_CFG>(b)->groups[1].channels[3] = 1; },
          8 + 76 + 4 + 3, 1, 1, nullptr},
-        {A_RAID, 6001, 6002, -1, 40, [](uint8_t* b) { Rec<QDR_RAID_SWITCH_CFG>(b)->raidMode = 0; }, 4, 1, 0,
+        {A_RAID, 6001, 6002, -1, 40, [](uint8_t* b) { Rec<QDR_RAID_SWITCH_CFG>(b)->raidMode = 1; }, 4, 1, 1,
          nullptr},
         {AN_NVR, 1104, 1105, -1, 288, [](uint8_t* b) { Rec<QDR_ZERO_PREVIEW_CFG>(b)->splitMode = 3; }, 4, 1,
          3, nullptr},

@@ -1,8 +1,12 @@
 #include "SimFixture.h"
 
+#include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelDeviceConfig.h>
 #include <quadrel/RaidModel.h>
 
+#include <cstddef>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include <QtCore/QFile>
@@ -79,6 +83,52 @@ TEST_F(QuadrelWorldRaid, TheFileLaysOutTheAdapter)
     CRaidModel copy = raid;
     EXPECT_TRUE(copy.FailDisk(1, true));
     EXPECT_NE(CRaidModel::ONLINE, copy.Arrays()[0].status);
+}
+
+// The switch starts off unless the file turns it on (the demo's storage recorder lays out an array and
+// says nothing of its switch), and the recorder lists what the adapter gives it in that state.
+TEST_F(QuadrelWorldRaid, TheSwitchStartsAsTheFileSaysAndTheDiskListFollowsIt)
+{
+    struct Listed
+    {
+        uint8_t raidMode = 0xFF;
+        std::vector<std::pair<uint32_t, uint8_t>> disks; // capacity, type
+    };
+    const auto listed = [](const std::string& address)
+    {
+        Listed result;
+        const int id = FindDevice(address, 8000);
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(PeekConfig(id, 6001, -1, &bytes));
+        if (bytes.size() == sizeof(QDR_RAID_SWITCH_CFG))
+            result.raidMode = bytes[offsetof(QDR_RAID_SWITCH_CFG, raidMode)];
+        EXPECT_TRUE(PeekConfig(id, QDR_GET_HDCFG, -1, &bytes));
+        if (bytes.size() != sizeof(QDR_HDCFG))
+            return result;
+        QDR_HDCFG hd;
+        std::memcpy(&hd, bytes.data(), sizeof(hd));
+        for (uint32_t i = 0; i < hd.diskCount && i < 33; ++i)
+            result.disks.emplace_back(hd.disks[i].capacity,
+                                      bytes[offsetof(QDR_HDCFG, disks) + i * sizeof(QDR_SINGLE_HD) + 17]);
+        return result;
+    };
+    const std::vector<std::pair<uint32_t, uint8_t>> eightDisks(8, {1907729u, uint8_t{0}});
+
+    std::string error;
+    ASSERT_TRUE(LoadWorldFile(std::string(VX_SOURCE_DIR) + "/resources/sim/QuadrelSim.xml", &error)) << error;
+    Listed demo = listed("192.0.2.16");
+    EXPECT_EQ(0, demo.raidMode);
+    EXPECT_EQ(eightDisks, demo.disks);
+
+    std::string on = kRaidWorld;
+    on.replace(on.find("<Raid "), 6, "<Raid enabled=\"true\" ");
+    ASSERT_TRUE(LoadWorldFile(Write(on), &error)) << error;
+    Listed enabled = listed("192.0.2.16");
+    EXPECT_EQ(1, enabled.raidMode);
+    EXPECT_EQ((std::vector<std::pair<uint32_t, uint8_t>>{{512000u, uint8_t{4}}}), enabled.disks);
+
+    ASSERT_TRUE(LoadWorldFile(Write(kRaidWorld), &error)) << error;
+    EXPECT_EQ(0, listed("192.0.2.16").raidMode);
 }
 
 TEST_F(QuadrelWorldRaid, AMalformedRaidNamesItsLineAndLeavesNoWorld)

@@ -182,6 +182,53 @@ TEST_F(AlarmPanel, ANotationTypedOnTheStartRowReachesTheEndRowAndTheAlarmLogAfte
     Alarms()->RemoveAlarmListener(&appLog);
 }
 
+// Rule alarms are told on every arrival: two of one rule, channel and second are two rows in the list
+// and two in the alarm log, and the notation typed on each reaches only its own log row.
+TEST_F(AlarmPanel, TwoAlarmsOfOneSecondKeepTheirOwnNotationsInTheAlarmLog)
+{
+    CAlarmAppLog appLog;
+    Alarms()->AddAlarmListener(&appLog);
+    ExecuteSQL("DELETE FROM TLog_Alarm;");
+    const int64_t i64Second = CurrentAlarmTime();
+    const AlarmInfoPtr first =
+        MakeAlarmInfo<CVCALoiterAlarmInfo>(0, DVRLSH(), ChannelLSH(2), "DVR C2", i64Second, -1);
+    const AlarmInfoPtr second =
+        MakeAlarmInfo<CVCALoiterAlarmInfo>(0, DVRLSH(), ChannelLSH(2), "DVR C2", i64Second, -1);
+    Center()->ProcessAlarm({first, second});
+    ASSERT_TRUE(WaitRows(2));
+    EXPECT_TRUE(QTest::qWaitFor([] { return CountRows("SELECT COUNT(*) FROM TLog_Alarm;") == 2; }, 5000));
+
+    m_pPanel->OnAlarmbtnClicked();
+    CTableView* pView = m_pPanel->GetView();
+    const std::map<QString, QString> notes = {{"1", "first: a cat"}, {"2", "second: the fence"}};
+    for (int iRow = 0; iRow < 2; ++iRow)
+    {
+        const QString strNumber = Model()->index(iRow, CAlarmModel::ColumnId).data().toString();
+        const QModelIndex notation =
+            Proxy()->mapFromSource(Model()->index(iRow, CAlarmModel::ColumnNotation));
+        pView->setCurrentIndex(notation);
+        static_cast<QAbstractItemView*>(pView)->edit(notation);
+        auto* pEditor = pView->findChild<QLineEdit*>();
+        ASSERT_NE(pEditor, nullptr);
+        QTest::keyClicks(pEditor, notes.at(strNumber));
+        QTest::keyClick(pEditor, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([pView] { return pView->findChild<QLineEdit*>() == nullptr; }, 2000));
+    }
+    const auto comment = [](const AlarmInfoPtr& pAlarm)
+    {
+        QString strComment;
+        QueryRows("SELECT IFNULL(Comment, '') FROM TLog_Alarm WHERE LSH = ?;", {pAlarm->GetLogLSH()},
+                  [&strComment](const CSQLite3Recordset& rs)
+                  { strComment = QString::fromStdString(rs.GetString(0)); });
+        return strComment;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return comment(first) == notes.at("1"); }, 5000))
+        << comment(first).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return comment(second) == notes.at("2"); }, 5000))
+        << comment(second).toStdString();
+    Alarms()->RemoveAlarmListener(&appLog);
+}
+
 TEST_F(AlarmPanel, MailAsksForTheRightAndForSettingsBeforeSending)
 {
     Model()->OnAlarm(Motion(1).get());

@@ -2,19 +2,28 @@
 // dialog, what it takes back, and what the page's save then sends.
 #include "support/DevcfgHarness.h"
 
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "Pages/Config/CBonjourCfg.h"
 #include "Pages/Config/CFTPSettings.h"
 #include "Pages/Config/CHTTPSCfg.h"
 #include "Pages/Config/CPPPOESettings.h"
 #include "Pages/Config/CQosCfg.h"
+#include "Public/CFileDialog.h"
 #include "Public/CTitleWidget.h"
 #include "Public/CToolTip.h"
+#include "support/ChooserScript.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QSslCertificate>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <quadrel/Quadrel.h>
 
 #include <algorithm>
 #include <cstring>
@@ -239,9 +248,144 @@ TEST_F(NetDialogLaunchers, BonjourQosAndHttpsAreSavedAndShownAgain)
                                 EXPECT_EQ("CN=lobby.example", https.m_ptextEdit_SelfSigned->toPlainText());
                                 EXPECT_TRUE(https.m_ptextEdit_SelfSigned->isReadOnly());
                                 EXPECT_TRUE(https.m_ptextEdit_Request->toPlainText().isEmpty());
-                                EXPECT_FALSE(https.m_pBtnCertificateUpload->isEnabled());
+                                EXPECT_TRUE(https.m_pBtnCertificateUpload->isEnabled());
+                                EXPECT_FALSE(https.m_pBtnCertificateDownload->isEnabled());
                             });
                   }));
+}
+
+// The Network page's PoE row: a recorder with PoE ports shows the address of its PoE network; a device
+// without them, two network cards or not, has no such row.
+TEST_F(NetDialogLaunchers, ThePoeRowShowsTheRecordersPoeAddressOrIsNotThere)
+{
+    QuadrelSim::DeviceSetup cards = ProfileSetup(196, "192.0.2.85");
+    cards.networkCards = 2;
+    cards.bonding = 0;
+    ASSERT_GE(AddWorld(cards), 0);
+    QuadrelSim::DeviceSetup recorder = ProfileSetup(196, "192.0.2.84");
+    recorder.poe = 1;
+    ASSERT_GE(AddWorld(recorder), 0);
+    const struct
+    {
+        std::string strAddress;
+        QString strShown; // null: no row
+    } cases[] = {{"192.0.2.85", QString()}, {"192.0.2.84", "198.51.100.1"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.strAddress);
+        const auto hDevice = AddByAddress("poe " + c.strAddress, c.strAddress);
+        ASSERT_TRUE(RunDialog(hDevice,
+                              [&](CDeviceConfig& dialog)
+                              {
+                                  ShowPage(dialog, Row::ROW_NETWORK);
+                                  Ui::DeviceWndConfig& ui = Form(dialog);
+                                  EXPECT_EQ(!c.strShown.isNull(), ui.m_pPoe_label->isVisibleTo(&dialog));
+                                  EXPECT_EQ(!c.strShown.isNull(), ui.m_pPoelineEdit->isVisibleTo(&dialog));
+                                  if (!c.strShown.isNull())
+                                      EXPECT_EQ(c.strShown, ui.m_pPoelineEdit->text());
+                              }));
+    }
+}
+
+// The signed certificate: the file chosen is checked as one certificate before anything is sent, the
+// device keeps it and names it in its record, and Download writes it back as a PEM file.
+TEST_F(NetDialogLaunchers, ASignedCertificateIsCheckedInstalledAndDownloaded)
+{
+    QTemporaryDir dir(QDir::tempPath() + "/vx cert XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    QFile pem(QString(VX_SOURCE_DIR) + "/tests/fixtures/certificates/shop-example.pem");
+    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
+    const QSslCertificate certificate(pem.readAll(), QSsl::Pem);
+    ASSERT_FALSE(certificate.isNull());
+    const auto write = [&dir](const QString& strName, const QByteArray& baBytes)
+    {
+        QFile file(dir.filePath(strName));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(baBytes);
+        return file.fileName();
+    };
+    const QString strDer = write("shop example.der", certificate.toDer());
+    const QString strPem = write("shop example.pem", certificate.toPem());
+    const QString strTwo = write("two.pem", certificate.toPem() + certificate.toPem());
+    const QString strText =
+        write("notes.pem", "-----BEGIN CERTIFICATE-----\nnot one\n-----END CERTIFICATE-----\n");
+    const QString strSaved = dir.filePath("saved copy.pem");
+    CFileDialog::SetChooserHook(&ChooserScript::Answer);
+
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.87", &id);
+    const auto signedSubject = [id]
+    { return std::string(reinterpret_cast<const char*>(Peek(id, 6136).data() + 264)); };
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_NETWORK);
+            ASSERT_TRUE(RunService(
+                dialog, Form(dialog).m_pBtnHTTPS,
+                [&](CBaseDialog& sub)
+                {
+                    auto& https = static_cast<CHTTPSCfg&>(sub);
+                    EXPECT_FALSE(https.m_pBtnCertificateDownload->isEnabled());
+                    // A path as typed, or chosen in the file chooser.
+                    const auto upload = [&https](const QString& strPath, bool bChosen = false)
+                    {
+                        https.m_pCertificatePath->clear();
+                        if (bChosen)
+                        {
+                            ChooserScript::s_strAnswer = strPath;
+                            https.m_pCertificatePath->showPopup();
+                        }
+                        else if (!strPath.isEmpty())
+                        {
+                            https.m_pCertificatePath->addItem(strPath);
+                        }
+                        QTest::mouseClick(https.m_pBtnCertificateUpload, Qt::LeftButton);
+                        return Said();
+                    };
+                    const struct
+                    {
+                        QString strPath;
+                        QString strSaid;
+                    } refused[] = {{QString(), "Choose the signed certificate file first."},
+                                   {dir.filePath("missing.pem"), "The certificate file cannot be read."},
+                                   {dir.path(), "The certificate file cannot be read."},
+                                   {strText, "The file is not a certificate."},
+                                   {strTwo, "The file is not a certificate."}};
+                    for (const auto& c : refused)
+                        EXPECT_EQ(c.strSaid, upload(c.strPath)) << c.strPath.toStdString();
+                    EXPECT_EQ("", signedSubject()) << "nothing reached the device";
+
+                    EXPECT_EQ("The certificate is installed.", upload(strDer, true));
+                    EXPECT_EQ("shop.example", signedSubject());
+                    EXPECT_EQ("The certificate is installed.", upload(strPem));
+                    EXPECT_TRUE(https.m_pBtnCertificateDownload->isEnabled());
+                    EXPECT_EQ("Installed: shop.example", https.m_pBtnCertificateDownload->toolTip());
+
+                    ChooserScript::s_strAnswer = strSaved;
+                    QTest::mouseClick(https.m_pBtnCertificateDownload, Qt::LeftButton);
+                    EXPECT_EQ("The certificate is saved.", Said());
+                    QTest::mouseClick(https.CancelButton(), Qt::LeftButton);
+                }));
+        }));
+    CFileDialog::SetChooserHook(nullptr);
+    ChooserScript::s_strAnswer = QString();
+    QFile saved(strSaved);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(certificate, QSslCertificate(saved.readAll(), QSsl::Pem));
+
+    // The device itself refuses what is not one certificate whole, and a certificate-record write names
+    // no signed certificate.
+    const int32_t iUser = hDevice->GetUserID();
+    const QByteArray der = certificate.toDer();
+    EXPECT_EQ(QDR_ERR_FILE_FORMAT, Vexmira::CRemoteConfigApp().InstallCertificate(
+                                       iUser, std::vector<uint8_t>(der.begin(), der.end() - 1)));
+    std::vector<uint8_t> vecRecord = Peek(id, 6136);
+    std::memcpy(vecRecord.data() + 264, "forged", 7);
+    Vexmira::tagCfgBlock<512> block;
+    std::memcpy(block.data(), vecRecord.data(), block.SIZE);
+    EXPECT_EQ(0, Vexmira::CRemoteConfigApp().SetHttpsCertCfg(iUser, &block));
+    EXPECT_EQ("shop.example", signedSubject());
 }
 
 // The dialog shows the PPPoE block the save will send, as it stands: of the multi-card record in

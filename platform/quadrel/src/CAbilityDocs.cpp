@@ -481,11 +481,12 @@ public:
     {
         Doc doc;
         doc.Open("DynChannelAbility", "version=\"2.0\"").Leaf("channelNO", channel).Open("chanNICConfig");
-        // Bonded cards are one interface: there is none to choose.
-        const bool choose = m_setup.networkCards > 1 && m_setup.bonding <= 0;
+        // A recorder with PoE ports: a camera plugged into one is found there (poe0), any other is
+        // reached on the network (eth0).
+        const bool choose = HasPoe(m_setup);
         doc.Leaf("NICSelect", choose ? 1 : 0);
         if (choose)
-            doc.Empty("NICType", Doc::Attr("opt", "LAN1,LAN2"));
+            doc.Empty("NICType", Doc::Attr("opt", "poe0,eth0"));
         return doc.Close("chanNICConfig").Close("DynChannelAbility").Text();
     }
 

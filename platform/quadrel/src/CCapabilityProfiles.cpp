@@ -91,6 +91,11 @@ bool HasRaidAdapter(const DeviceSetup& setup)
     return ProfileOf(setup).raid || setup.raid != nullptr;
 }
 
+bool HasPoe(const DeviceSetup& setup)
+{
+    return setup.poe >= 0 ? setup.poe > 0 : setup.kind == DeviceKind::NVR;
+}
+
 bool LacksCommand(const DeviceSetup& setup, uint32_t key)
 {
     const CapabilityProfile& profile = ProfileOf(setup);

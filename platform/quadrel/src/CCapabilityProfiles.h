@@ -32,6 +32,8 @@ const CapabilityProfile& ProfileOf(const DeviceSetup& setup);
 bool LacksCommand(const DeviceSetup& setup, uint32_t key);
 // A RAID adapter: the type's profile has one, or the world file laid one out.
 bool HasRaidAdapter(const DeviceSetup& setup);
+// PoE ports with an internal network of their own: as the setup says, else the NVRs.
+bool HasPoe(const DeviceSetup& setup);
 // Every type that has a row of its own, in row order.
 const int* ProfiledTypes(int* count);
 

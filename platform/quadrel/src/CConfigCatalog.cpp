@@ -2,8 +2,10 @@
 
 #include "CChannelConfigDefaults.h"
 #include "CDeviceConfigDefaults.h"
+#include "CSignedCertificate.h"
 #include "CSimDevice.h"
 #include "CSimWorld.h"
+#include "CStorageEffects.h"
 
 #include <quadrel/RaidModel.h>
 
@@ -269,7 +271,13 @@ void FillDisks(const CSimDevice& device, int32_t, uint8_t* block)
 {
     auto* p = As<QDR_HDCFG>(block);
     p->size = sizeof(QDR_HDCFG);
-    const auto& disks = device.Setup().disks;
+    const DeviceSetup& setup = device.Setup();
+    if (setup.raid)
+    {
+        CStorageEffects::ListAdapterDisks(*setup.raid, setup.raidEnabled, block);
+        return;
+    }
+    const auto& disks = setup.disks;
     p->diskCount = static_cast<uint32_t>(disks.size());
     for (size_t i = 0; i < disks.size() && i < 33; ++i)
     {
@@ -441,6 +449,7 @@ const ConfigCommand kCommands[] = {
     {6132, 6133, sizeof(QDR_QOS_CFG), ConfigScope::Device, false, D::Qos, false, true},
     {6134, 6135, sizeof(QDR_HTTPS_CFG), ConfigScope::Device, false, D::Https, false, true},
     {6136, 6137, sizeof(QDR_HTTPS_CERT_CFG), ConfigScope::Device, false, D::HttpsCertificates, false, true},
+    {KEY_SIGNED_CERTIFICATE, 0, CSignedCertificate::BLOCK_BYTES, ConfigScope::Device, false, FillZeros},
     {307, 306, sizeof(QDR_WIFICFG), ConfigScope::Device, false, D::Wifi, false, true},
     {309, 308, sizeof(QDR_WIFI_WORKMODE), ConfigScope::Device, false, D::SizeOnly<sizeof(QDR_WIFI_WORKMODE)>,
      false, true},

@@ -30,6 +30,7 @@ enum : uint32_t
     KEY_PTZ_PROTOCOLS_EX,
     KEY_GET_VIDEO_EFFECT,
     KEY_SET_VIDEO_EFFECT,
+    KEY_SIGNED_CERTIFICATE,
 };
 
 enum class ConfigScope

@@ -301,7 +301,7 @@ void CDeviceConfigDefaults::Upnp(const CSimDevice& device, int32_t, uint8_t* blo
 // The recorders' internal network of their PoE ports.
 void CDeviceConfigDefaults::Poe(const CSimDevice& device, int32_t, uint8_t* block)
 {
-    if (!IsNvr(device))
+    if (!HasPoe(device.Setup()))
         return;
     auto* p = RecordOf<QDR_POECFG>(block);
     PutText(p->address.ipv4, "198.51.100.1");
@@ -418,7 +418,8 @@ void CDeviceConfigDefaults::RaidSwitch(const CSimDevice& device, int32_t, uint8_
 {
     auto* p = RecordOf<QDR_RAID_SWITCH_CFG>(block);
     p->size = sizeof(QDR_RAID_SWITCH_CFG);
-    p->raidMode = ProfileOf(device.Setup()).raid ? 1 : 0;
+    // An adapter says nothing of how the disks are used: RAID is on only where the world file says so.
+    p->raidMode = device.Setup().raidEnabled ? 1 : 0;
 }
 
 // The first 32 IP channels of the current IP-channel block in the older form.

@@ -1,6 +1,7 @@
 #include "CSimWorld.h"
 
 #include "CNetworkEffects.h"
+#include "CSignedCertificate.h"
 #include "CStorageEffects.h"
 
 #include "CCapabilityProfiles.h"
@@ -1310,6 +1311,11 @@ void CSimWorld::ConfigEffects(CSimDevice& device, const ConfigCommand& entry,
     if (entry.Key() == 1067)
     {
         ImageParamsWritten(device, before, after);
+        return;
+    }
+    if (entry.Key() == 6136)
+    {
+        CSignedCertificate::KeepSubject(device, before);
         return;
     }
     CNetworkServices::Instance().AfterSet(device, entry.Key(), after);

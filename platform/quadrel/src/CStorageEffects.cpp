@@ -5,6 +5,7 @@
 #include "CSimDevice.h"
 
 #include <quadrel/QuadrelDeviceConfig.h>
+#include <quadrel/RaidModel.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -89,6 +90,11 @@ void CStorageEffects::AtRestart(CSimDevice& device, int64_t nowMs)
     if (!hd)
         return;
     std::vector<uint8_t>& block = device.Block(*hd, 0);
+    if (const auto& laidOut = device.Setup().raid)
+    {
+        ListAdapterDisks(device.m_pRaid ? *device.m_pRaid : *laidOut, on, block.data());
+        return;
+    }
     const auto& members = device.Setup().disks;
     for (size_t d = 0; d < DISK_ENTRIES; ++d)
         std::memset(block.data() + DISKS + DISK_ENTRY * d, 0, DISK_ENTRY);
@@ -113,6 +119,35 @@ void CStorageEffects::AtRestart(CSimDevice& device, int64_t nowMs)
         Put32(block, at + CAPACITY, static_cast<uint32_t>(members[d].capacityMb));
         Put32(block, at + STATUS, STATUS_RAW);
     }
+}
+
+void CStorageEffects::ListAdapterDisks(const CRaidModel& model, bool raidOn, uint8_t* block)
+{
+    std::vector<uint32_t> capacities;
+    if (raidOn)
+        for (const CRaidModel::VirtualDisk& disk : model.VirtualDisks())
+            capacities.push_back(static_cast<uint32_t>(disk.capacityMb));
+    else
+        for (const CRaidModel::Disk& disk : model.Disks())
+            capacities.push_back(static_cast<uint32_t>(disk.capacityMb));
+    const uint32_t count = static_cast<uint32_t>(std::min(capacities.size(), DISK_ENTRIES));
+    std::vector<uint8_t> table(DISKS + DISK_ENTRY * DISK_ENTRIES, 0);
+    std::memcpy(table.data(), block, table.size());
+    Put32(table, DISK_COUNT, count);
+    for (uint32_t d = 0; d < DISK_ENTRIES; ++d)
+    {
+        const size_t at = DISKS + DISK_ENTRY * d;
+        std::fill_n(table.begin() + static_cast<std::ptrdiff_t>(at), DISK_ENTRY, uint8_t{0});
+        if (d >= count)
+            continue;
+        // In use as the recorder found it: normal, every megabyte free.
+        Put32(table, at + NUMBER, d);
+        Put32(table, at + CAPACITY, capacities[d]);
+        Put32(table, at + FREE, capacities[d]);
+        if (raidOn)
+            table[at + TYPE] = TYPE_VIRTUAL;
+    }
+    std::memcpy(block, table.data(), table.size());
 }
 
 void CStorageEffects::Formatted(std::vector<uint8_t>& disks, int32_t disk)

@@ -8,6 +8,7 @@
 namespace QuadrelSim
 {
 
+class CRaidModel;
 class CSimDevice;
 struct ConfigCommand;
 
@@ -19,6 +20,9 @@ public:
     // At a restart (the device's lock held): a pending RAID switch takes effect, and a finished
     // upgrade dates the firmware's build to the world's day.
     static void AtRestart(CSimDevice& device, int64_t nowMs);
+    // The disk table (QDR_HDCFG) of a recorder whose disks are its adapter's: the virtual disks while
+    // RAID is on, else each disk on its own.
+    static void ListAdapterDisks(const CRaidModel& model, bool raidOn, uint8_t* block);
     // A disk formatted to its end (the table entry) is in normal state.
     static void Formatted(std::vector<uint8_t>& disks, int32_t disk);
 

@@ -207,6 +207,12 @@ void ReadDevice(const CAttributes& a, DeviceSetup& d, Placement& place)
         a.Bool("bonding", bonding);
         d.bonding = bonding ? 1 : 0;
     }
+    bool poe = false;
+    if (a.Has("poe"))
+    {
+        a.Bool("poe", poe);
+        d.poe = poe ? 1 : 0;
+    }
     a.UInt32("softwareVersion", d.softwareVersion);
     a.List("pictureSizes", d.pictureSizes);
     a.Bool("pictureAbility", d.pictureAbility);
@@ -768,9 +774,10 @@ void ReadChild(const QXmlStreamReader& r, DeviceSetup& d, std::string* problem)
     }
     else if (name == QLatin1String("Raid"))
     {
-        CAttributes a(r, {"disks", "capacity"}, problem);
+        CAttributes a(r, {"disks", "capacity", "enabled"}, problem);
         a.Require("disks");
         a.Require("capacity");
+        a.Bool("enabled", d.raidEnabled);
         if (d.raid)
             a.Problem("at most one <Raid> a device");
         int disks = 0;
@@ -913,6 +920,7 @@ bool CWorldFile::Parse(const std::string& xml, std::vector<DeviceSetup>* devices
                                "disks",
                                "networkCards",
                                "bonding",
+                               "poe",
                                "softwareVersion",
                                "pictureSizes",
                                "pictureAbility",

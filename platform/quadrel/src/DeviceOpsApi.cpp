@@ -1,8 +1,13 @@
 // The SDK's device-operation entry points: argument checks and journal, then the world's operations.
 
 #include "CDeviceOps.h"
+#include "CSignedCertificate.h"
+#include "CSimDevice.h"
 #include "CSimWorld.h"
 #include <quadrel/Quadrel.h>
+
+#include <cstring>
+#include <vector>
 
 using QuadrelSim::CDeviceOps;
 using QuadrelSim::CSimCall;
@@ -130,6 +135,47 @@ extern "C"
         if (!fileName || !*fileName)
             return Outcome(call, QDR_ERR_PARAMETER);
         return Outcome(call, CDeviceOps::Instance().ReadConfigFile(userId, fileName));
+    }
+
+    QDR_BOOL QDR_InstallCertificate(int32_t userId, const void* data, uint32_t length)
+    {
+        CSimCall call("QDR_InstallCertificate", QDR_FALSE, true);
+        call.Args("userId=%d, length=%u", userId, length);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Outcome(call, QDR_ERR_NOT_INIT);
+        if (!data || length == 0)
+            return Outcome(call, QDR_ERR_PARAMETER);
+        return Outcome(call, World().OnLoginDevice(userId, 3,
+                                                   [&](QuadrelSim::CSimDevice& device) {
+                                                       return QuadrelSim::CSignedCertificate::Install(
+                                                           device, static_cast<const uint8_t*>(data), length);
+                                                   }));
+    }
+
+    QDR_BOOL QDR_GetInstalledCertificate(int32_t userId, void* buffer, uint32_t size, uint32_t* returned)
+    {
+        CSimCall call("QDR_GetInstalledCertificate", QDR_FALSE, true);
+        call.Args("userId=%d, size=%u", userId, size);
+        if (!call.Begin(userId))
+            return QDR_FALSE;
+        if (!World().IsInitialised())
+            return Outcome(call, QDR_ERR_NOT_INIT);
+        if (!buffer || !returned)
+            return Outcome(call, QDR_ERR_PARAMETER);
+        return Outcome(call,
+                       World().OnLoginDevice(userId, -1,
+                                             [&](QuadrelSim::CSimDevice& device)
+                                             {
+                                                 const std::vector<uint8_t> kept =
+                                                     QuadrelSim::CSignedCertificate::Installed(device);
+                                                 if (kept.size() > size)
+                                                     return static_cast<uint32_t>(QDR_ERR_BUFFER_TOO_SMALL);
+                                                 std::memcpy(buffer, kept.data(), kept.size());
+                                                 *returned = static_cast<uint32_t>(kept.size());
+                                                 return static_cast<uint32_t>(QDR_ERR_NONE);
+                                             }));
     }
 
     int32_t QDR_FindDVRLog_V30(int32_t userId, int32_t mode, uint32_t majorType, uint32_t minorType,

@@ -7,6 +7,8 @@
 #include "Public/FormatDateTime.h"
 
 #include <array>
+#include <atomic>
+#include <limits>
 #include <new>
 
 namespace Vexmira
@@ -16,6 +18,9 @@ namespace
 {
 
 const std::string kSelectHead = std::string("SELECT * FROM TLog_Alarm WHERE (") + LOG_TIME_BETWEEN;
+
+// The next key to hand out; -1 while not seeded.
+std::atomic<int64_t> s_i64NextKey{-1};
 
 } // namespace
 
@@ -79,10 +84,13 @@ bool CAlarmLogDataProcess::Insert(ALARM_LOG_DATA& row)
     char happenTime[20];
     FormatDateTime(row.HappenTime, happenTime);
     static const std::string kInsert =
-        "INSERT INTO TLog_Alarm (DeviceLSH, ChannelLSH, NVRLSH, DecoderLSH, HappenTime, LogType, Content, "
-        "Details, CurrentUserLSH, Comment, IsSnapshot, SnapShotFileLSH, HappenUtc) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
-    const std::array<CSQLiteValue, 13> values{row.DeviceLSH,
+        "INSERT INTO TLog_Alarm (LSH, DeviceLSH, ChannelLSH, NVRLSH, DecoderLSH, HappenTime, LogType, "
+        "Content, Details, CurrentUserLSH, Comment, IsSnapshot, SnapShotFileLSH, HappenUtc) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
+    // While keys are handed out every row takes one, so that no row takes a key an alarm holds.
+    const int32_t iKey = row.LSH >= 0 ? row.LSH : ReserveKey();
+    const std::array<CSQLiteValue, 14> values{iKey >= 0 ? CSQLiteValue(iKey) : CSQLiteValue(nullptr),
+                                              row.DeviceLSH,
                                               row.ChannelLSH,
                                               row.NVRLSH,
                                               row.DecoderLSH,
@@ -96,6 +104,36 @@ bool CAlarmLogDataProcess::Insert(ALARM_LOG_DATA& row)
                                               row.SnapShotFileLSH,
                                               LogUtcValue(row.HappenTime, happenTime)};
     return InsertValues(kInsert, values, row.LSH);
+}
+
+bool CAlarmLogDataProcess::SeedKeys()
+{
+    // AUTOINCREMENT keeps the highest key ever used, so the keys of purged rows come back neither.
+    int64_t i64Highest = 0;
+    if (!QueryInt("SELECT MAX(IFNULL((SELECT MAX(LSH) FROM TLog_Alarm), 0), IFNULL((SELECT seq FROM "
+                  "sqlite_sequence WHERE name = 'TLog_Alarm'), 0));",
+                  {}, i64Highest))
+    {
+        ForgetKeys();
+        return false;
+    }
+    s_i64NextKey.store(i64Highest + 1);
+    return true;
+}
+
+void CAlarmLogDataProcess::ForgetKeys()
+{
+    s_i64NextKey.store(-1);
+}
+
+int32_t CAlarmLogDataProcess::ReserveKey()
+{
+    int64_t i64Key = s_i64NextKey.load();
+    while (i64Key >= 0 && i64Key < std::numeric_limits<int32_t>::max() &&
+           !s_i64NextKey.compare_exchange_weak(i64Key, i64Key + 1))
+    {
+    }
+    return i64Key >= 0 && i64Key < std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(i64Key) : -1;
 }
 
 bool CAlarmLogDataProcess::UpdateComment(const std::string& comment, int32_t lsh)

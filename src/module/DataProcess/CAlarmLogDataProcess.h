@@ -48,8 +48,16 @@ public:
     // One row of a SELECT * on the table.
     static void ReadRow(const CSQLite3Recordset& rs, ALARM_LOG_DATA& row);
 
-    // Sets the record's LSH to the key of the new row (unchanged when the insert failed).
+    // A record with an LSH of -1 takes the next key handed out (the table's own while none is), and the
+    // record's LSH is set to the key of the new row (unchanged when the insert failed).
     static bool Insert(ALARM_LOG_DATA& row);
+    // Keys handed out ahead of the insert, so that an alarm knows its row before the row is written.
+    // Seeding starts them after every key the table holds or ever held; false, and none handed out,
+    // when the table cannot be read. Only one writer inserts while keys are handed out.
+    static bool SeedKeys();
+    static void ForgetKeys();
+    // The next key; -1 while the keys are not seeded.
+    static int32_t ReserveKey();
     // The comment of the one row with this key, stored whole.
     static bool UpdateComment(const std::string& comment, int32_t lsh);
     // The comment of every row of the alarm, whoever was signed in when it was logged.

@@ -60,7 +60,7 @@ void CAlarmAppLog::OnAlarm(const CAlarmInfo* pAlarm)
     const char* pTypeName = pAlarm->GetTypeName();
     CSingleton<CLocalLogMgr>::GetInstance()->AddAlarmLog(
         iDeviceLSH, iChannelLSH, iNVRLSH, iDecoderLSH, pAlarm->GetTime(), iType, pTypeName ? pTypeName : "",
-        pAlarm->GetSourceText(), struUser.LSH, bIsSnapshot, iSnapShotFileLSH);
+        pAlarm->GetSourceText(), struUser.LSH, bIsSnapshot, iSnapShotFileLSH, pAlarm->GetLogLSH());
 }
 
 } // namespace Vexmira

@@ -1527,6 +1527,13 @@ extern "C"
     QDR_BOOL QDR_GetConfigFile(int32_t userId, const char* fileName);
     QDR_BOOL QDR_SetConfigFile(int32_t userId, const char* fileName);
 
+    // The signed HTTPS certificate, DER bytes of at most 8188. Installing needs remote right 3; the device
+    // takes only one X.509 certificate whole (else QDR_ERR_FILE_FORMAT), keeps it in place of the one it
+    // had and names its subject in record 6136.
+    QDR_BOOL QDR_InstallCertificate(int32_t userId, const void* data, uint32_t length);
+    // The certificate installed; *returned is 0 when there is none.
+    QDR_BOOL QDR_GetInstalledCertificate(int32_t userId, void* buffer, uint32_t size, uint32_t* returned);
+
     // Device log search (remote right 4): handle >= 0 or -1 (QDR_ERR_OPERATION past eight open
     // searches of a device). smart: only the S.M.A.R.T. entries, else none of them.
     int32_t QDR_FindDVRLog_V30(int32_t userId, int32_t mode, uint32_t majorType, uint32_t minorType,

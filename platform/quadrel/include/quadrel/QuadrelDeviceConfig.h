@@ -282,15 +282,17 @@ extern "C"
         uint8_t reserved2[56];
     } QDR_HTTPS_CFG;
 
-    // 6136 / 6137: the HTTPS certificates the device holds: a self-signed one and a request for a signed
-    // one, each with its subject; an empty subject means there is none.
+    // 6136 / 6137: the HTTPS certificates the device holds: a self-signed one, a request for a signed
+    // one and the signed one installed (QDR_InstallCertificate), each with its subject; an empty subject
+    // means there is none. A set leaves the signed one as it is.
     typedef struct
     {
         uint32_t size;
         uint8_t reserved1[4];
         char selfSignedSubject[128];
         char requestSubject[128];
-        uint8_t reserved2[248];
+        char signedSubject[128];
+        uint8_t reserved2[120];
     } QDR_HTTPS_CERT_CFG;
 
     // 307 / 306.
@@ -798,6 +800,7 @@ static_assert(offsetof(QDR_HTTPS_CFG, enable) == 4 && offsetof(QDR_HTTPS_CFG, po
 static_assert(sizeof(QDR_HTTPS_CERT_CFG) == 512);
 static_assert(offsetof(QDR_HTTPS_CERT_CFG, selfSignedSubject) == 8);
 static_assert(offsetof(QDR_HTTPS_CERT_CFG, requestSubject) == 136);
+static_assert(offsetof(QDR_HTTPS_CERT_CFG, signedSubject) == 264);
 static_assert(sizeof(QDR_WIFICFG) == 296);
 static_assert(sizeof(QDR_WIFI_WORKMODE) == 8);
 static_assert(sizeof(QDR_WIFI_APLIST) == 1048);

@@ -272,8 +272,10 @@ struct DeviceSetup
     int diskCount = -1;
     std::vector<DiskSetup> disks; // empty: diskCount disks of the default size; else diskCount follows it
     std::shared_ptr<const CRaidModel> raid; // a RAID adapter as the world file lays it out; null: the type's
+    bool raidEnabled = false;               // the RAID switch as the device starts: <Raid enabled="true">
     int networkCards = -1;                  // 1-8; default 2 for type 196, else 1
     int bonding = -1; // 0 off, 1 the cards work as one interface; default on for type 196
+    int poe = -1;     // PoE ports with a network of their own: 1 yes, 0 no; -1: the NVRs have them
     uint32_t softwareVersion = 0x04010000;
     std::vector<ChannelSetup> channels;
     std::vector<AlarmInSetup> alarmInputs;

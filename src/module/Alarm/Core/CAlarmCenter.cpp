@@ -1,6 +1,7 @@
 #include "CAlarmCenter.h"
 
 #include "CAlarmListener.h"
+#include "DataProcess/CAlarmLogDataProcess.h"
 #include "InfoMgr/CHandle.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
@@ -224,6 +225,9 @@ void CAlarmCenter::ProcessAlarm(const std::vector<AlarmInfoPtr>& vecAlarms)
                 m_lstHeld.push_back({pAlarm, GetTickSeconds(), strKey});
                 m_mapHeld.emplace(std::move(strKey), std::prev(m_lstHeld.end()));
             }
+            // Before any listener: the alarm list and the alarm log then name the same row, also for
+            // two alarms alike in one second.
+            pAlarm->m_iLogLSH = CAlarmLogDataProcess::ReserveKey();
             ++m_stats.m_u64New;
             vecNew.push_back(pAlarm);
         }

@@ -7,11 +7,13 @@
 namespace Vexmira
 {
 
-// One alarm of one kind from one device, NVR or decoder. Objects never change after construction, so
-// every thread reads them without a lock; they come from the pools of CAlarmInfoMemPoolBase and go
-// back there, never to the general heap.
+// One alarm of one kind from one device, NVR or decoder. Objects never change once the alarm centre
+// has taken them in, so every thread reads them without a lock; they come from the pools of
+// CAlarmInfoMemPoolBase and go back there, never to the general heap.
 class CAlarmInfo
 {
+    friend class CAlarmCenter;
+
 public:
     // Kinds of sender.
     enum SourceType : int32_t
@@ -37,6 +39,9 @@ public:
     int32_t GetSourceType() const { return m_iSourceType; }
     // The sender's name followed by the names of what the alarm concerns.
     const std::string& GetSourceText() const { return m_strSourceText; }
+    // The key of the alarm's row in the local alarm log, handed out by the centre before any listener
+    // hears of the alarm; -1 when none was (the row then takes one as it is written).
+    int32_t GetLogLSH() const { return m_iLogLSH; }
 
 protected:
     CAlarmInfo(int32_t sourceType, int32_t sourceLSH, const std::string& sourceText, int64_t time);
@@ -48,6 +53,7 @@ private:
     int32_t m_iSourceLSH;
     int64_t m_i64Time;
     std::string m_strSourceText;
+    int32_t m_iLogLSH = -1;
 };
 
 // Shared alarm whose deleter returns the object to its class's pool.

@@ -482,6 +482,33 @@ int CRemoteConfigApp::SetHttpsCertCfg(int32_t iUserID, const tagCfgBlock<512>* p
     return SetServiceBlock(iUserID, 6137, pBlock);
 }
 
+int CRemoteConfigApp::InstallCertificate(int32_t iUserID, const std::vector<uint8_t>& vecCertificate) const
+{
+    if (iUserID < 0 || vecCertificate.empty())
+        return -1;
+    if (!CConfigWriteGate::MayChangeDevice(iUserID))
+        return CConfigWriteGate::ERR_NO_PRIVILEGE;
+    if (QDR_InstallCertificate(iUserID, vecCertificate.data(), static_cast<uint32_t>(vecCertificate.size())))
+        return 0;
+    return static_cast<int>(QDR_GetLastError());
+}
+
+int CRemoteConfigApp::GetInstalledCertificate(int32_t iUserID, std::vector<uint8_t>& vecCertificate) const
+{
+    vecCertificate.clear();
+    if (iUserID < 0)
+        return -1;
+    // The device keeps at most 8188 bytes.
+    std::vector<uint8_t> vecBuffer(8192);
+    uint32_t nReturned = 0;
+    if (!QDR_GetInstalledCertificate(iUserID, vecBuffer.data(), static_cast<uint32_t>(vecBuffer.size()),
+                                     &nReturned))
+        return static_cast<int>(QDR_GetLastError());
+    vecBuffer.resize(std::min<size_t>(nReturned, vecBuffer.size()));
+    vecCertificate = std::move(vecBuffer);
+    return 0;
+}
+
 int CRemoteConfigApp::GetPoeIPCfg(int32_t iUserID, tagCfgBlock<272>* pBlock) const
 {
     return GetConfigBlock(iUserID, 6114, -1, pBlock ? pBlock->data() : nullptr, tagCfgBlock<272>::SIZE,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Vexmira
 {
@@ -75,6 +76,10 @@ public:
     int SetHttpsCfg(int32_t iUserID, const tagCfgBlock<64>* pBlock) const;
     int GetHttpsCertCfg(int32_t iUserID, tagCfgBlock<512>* pBlock) const;
     int SetHttpsCertCfg(int32_t iUserID, const tagCfgBlock<512>* pBlock) const;
+    // The signed HTTPS certificate as DER bytes: installed in place of the device's (0 or the error) and
+    // read back (0, empty when there is none, or the error).
+    int InstallCertificate(int32_t iUserID, const std::vector<uint8_t>& vecCertificate) const;
+    int GetInstalledCertificate(int32_t iUserID, std::vector<uint8_t>& vecCertificate) const;
     // PoE IP
     int GetPoeIPCfg(int32_t iUserID, tagCfgBlock<272>* pBlock) const;
     int SetPoeIPCfg(int32_t iUserID, const tagCfgBlock<272>* pBlock) const;

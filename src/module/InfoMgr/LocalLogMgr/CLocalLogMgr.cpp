@@ -119,6 +119,18 @@ int64_t CLocalLogMgr::GetLocalMidnight(int32_t iOffsetDays)
 void CLocalLogMgr::Init()
 {
     DeleteExpiredLogs();
+    try
+    {
+        if (!CAlarmLogDataProcess::SeedKeys())
+            WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][CLocalLogMgr::Init]alarm log keys not read");
+    }
+    catch (const CError& error)
+    {
+        // Alarms then carry no key and their rows take the table's own.
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[qe][CLocalLogMgr::Init]alarm log keys not read, error: %d, %s", error.GetErrorCodeLevel2(),
+                 error.GetErrorMessage());
+    }
     {
         std::lock_guard<std::mutex> lock(m_mtxWake);
         m_bStopping = false;
@@ -159,14 +171,15 @@ void CLocalLogMgr::Release()
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(kDrainRetryMs));
     }
+    CAlarmLogDataProcess::ForgetKeys();
 }
 
 void CLocalLogMgr::AddAlarmLog(int32_t iDeviceLSH, int32_t iChannelLSH, int32_t iNVRLSH, int32_t iDecoderLSH,
                                int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
                                const std::string& strDetails, int32_t iCurrentUserLSH, bool bIsSnapshot,
-                               int32_t iSnapShotFileLSH)
+                               int32_t iSnapShotFileLSH, int32_t iLSH)
 {
-    Queue(CLogRowQueue::AlarmRow{iDeviceLSH, iChannelLSH, iNVRLSH, iDecoderLSH, i64HappenTime, iLogType,
+    Queue(CLogRowQueue::AlarmRow{iLSH, iDeviceLSH, iChannelLSH, iNVRLSH, iDecoderLSH, i64HappenTime, iLogType,
                                  strContent, strDetails, iCurrentUserLSH, bIsSnapshot, iSnapShotFileLSH});
 }
 

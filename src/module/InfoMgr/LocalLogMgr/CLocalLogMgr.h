@@ -39,19 +39,22 @@ public:
     // Seconds since 1970.
     using TimeSource = int64_t (*)();
 
-    // Purges once on the calling thread, then starts the worker.
+    // Purges once on the calling thread, starts handing out alarm-log keys, then starts the worker.
     void Init();
-    // Stops the worker, then writes what is still queued on the calling thread.
+    // Stops the worker, writes what is still queued on the calling thread, then hands out no more keys.
     void Release();
 
+    // iLSH: the key the row takes, handed out ahead (CAlarmInfo::GetLogLSH); -1 takes one on writing.
     void AddAlarmLog(int32_t iDeviceLSH, int32_t iChannelLSH, int32_t iNVRLSH, int32_t iDecoderLSH,
                      int64_t i64HappenTime, int32_t iLogType, const std::string& strContent,
                      const std::string& strDetails, int32_t iCurrentUserLSH, bool bIsSnapshot,
-                     int32_t iSnapShotFileLSH);
-    // The comment of the alarm-log row with that key, stored whole.
+                     int32_t iSnapShotFileLSH, int32_t iLSH = -1);
+    // The comment of the alarm-log row with that key, stored whole: what the alarm list keeps of an
+    // alarm whose key was handed out.
     void UpdateAlarmLogComment(const std::string& strComment, int32_t iLSH);
     // The comment of the rows of one alarm, matched on what the alarm log wrote of it and not on the
-    // user signed in then, so that a note survives a change of user.
+    // user signed in then, so that a note survives a change of user. For alarms without a key: it
+    // cannot tell apart two alarms alike in one second.
     void UpdateAlarmLogComment(const std::string& strComment, const ALARM_LOG_KEY& key);
     void AddOperationLog(int32_t iDeviceLSH, int32_t iGroupLSH, int32_t iStreamLSH, int64_t i64HappenTime,
                          OperationLogCode iLogType, const std::string& strContent, int32_t iCurrentUserLSH,

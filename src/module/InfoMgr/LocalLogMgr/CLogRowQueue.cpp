@@ -47,7 +47,7 @@ struct RecordHead
 
 struct AlarmNumbers
 {
-    int32_t iDeviceLSH, iChannelLSH, iNVRLSH, iDecoderLSH;
+    int32_t iLSH, iDeviceLSH, iChannelLSH, iNVRLSH, iDecoderLSH;
     int64_t i64HappenTime;
     int32_t iLogType, iCurrentUserLSH, iSnapShotFileLSH;
     uint16_t uContent, uDetails;
@@ -178,7 +178,8 @@ void CLogRowQueue::Push(const AlarmRow& row, uint64_t u64Seq)
 {
     const std::string_view content = Kept(row.content);
     const std::string_view details = Kept(row.details);
-    const AlarmNumbers numbers{row.iDeviceLSH,
+    const AlarmNumbers numbers{row.iLSH,
+                               row.iDeviceLSH,
                                row.iChannelLSH,
                                row.iNVRLSH,
                                row.iDecoderLSH,
@@ -309,6 +310,7 @@ void CLogRowQueue::Execute(const unsigned char* pRecord)
         const AlarmNumbers& n = NumbersOf<AlarmNumbers>(pRecord);
         const char* pText = TextsOf<AlarmNumbers>(pRecord);
         ALARM_LOG_DATA row;
+        row.LSH = n.iLSH;
         row.DeviceLSH = n.iDeviceLSH;
         row.ChannelLSH = n.iChannelLSH;
         row.NVRLSH = n.iNVRLSH;

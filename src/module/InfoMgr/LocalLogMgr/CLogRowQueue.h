@@ -32,6 +32,8 @@ public:
 
     struct AlarmRow
     {
+        // The row's key, handed out ahead (CAlarmLogDataProcess::ReserveKey); -1 takes one on writing.
+        int32_t iLSH;
         int32_t iDeviceLSH, iChannelLSH, iNVRLSH, iDecoderLSH;
         int64_t i64HappenTime;
         int32_t iLogType;

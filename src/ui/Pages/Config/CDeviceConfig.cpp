@@ -320,7 +320,7 @@ void CDeviceConfig::InitialMembers()
           &m_iRetAuxAlarm,  &m_iGetRetDDNS,      &m_iGetRetNTP,      &m_iGetRetEmail,    &m_iGetRetFTP,
           &m_iGetRetFTPExt, &m_iGetRetSNMP,      &m_iGetRetWifi,     &m_iGetRetWifiMode, &m_iGetRetRTSP,
           &m_iGetRetUPnP,   &m_iGetRetUPnPState, &m_iGetRetDST,      &m_iGetRetBonjour,  &m_iGetRetQos,
-          &m_iGetRetHTTPS})
+          &m_iGetRetHTTPS,  &m_iGetRetPoe})
         *pResult = 0;
     m_bNeedReboot = false;
     m_bRebooting = false;

@@ -564,6 +564,7 @@ protected:
     int m_iGetRetBonjour = 0;
     int m_iGetRetQos = 0;
     int m_iGetRetHTTPS = 0;
+    int m_iGetRetPoe = 0;
 
     bool m_bNoReboot = false;
     bool m_bVersionFeature = false;

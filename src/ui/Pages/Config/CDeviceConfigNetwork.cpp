@@ -474,6 +474,18 @@ void CDeviceConfig::OnShowHTTPSDlg()
             std::memcpy(block.data(), record.data(), record.size());
             return m_pRemoteConfigApp->SetHttpsCertCfg(m_lUserID, &block);
         };
+        dialog.m_fnReadCertificates = [this](CHTTPSCfg::CertificateRecord& record)
+        {
+            Vexmira::tagCfgBlock<CHTTPSCfg::CERTIFICATE_BYTES> block;
+            const int iResult = m_pRemoteConfigApp->GetHttpsCertCfg(m_lUserID, &block);
+            if (iResult == 0)
+                std::memcpy(record.data(), block.data(), record.size());
+            return iResult;
+        };
+        dialog.m_fnInstallCertificate = [this](const std::vector<uint8_t>& vecDer)
+        { return m_pRemoteConfigApp->InstallCertificate(m_lUserID, vecDer); };
+        dialog.m_fnReadCertificate = [this](std::vector<uint8_t>& vecDer)
+        { return m_pRemoteConfigApp->GetInstalledCertificate(m_lUserID, vecDer); };
     }
     RunOnCopy(dialog, dialog.m_struHttpsCfg, m_struHttpsCfg);
 }
@@ -550,7 +562,8 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     ui.m_plineEdit_Gateway->setText(Address(net, GATEWAY, bIPv6));
     for (QLineEdit* pEdit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
         pEdit->setReadOnly(bIPv6);
-    if (m_bNICSelect)
+    // Only a PoE address the device gave is shown: a blank field would pass for an address unset.
+    if (m_bNICSelect && m_iGetRetPoe == 0)
     {
         ui.m_pPoelineEdit->setText(Address(m_struPoeCfg.Working(), 0, bIPv6));
         ui.m_pPoelineEdit->setReadOnly(bIPv6);
@@ -712,7 +725,7 @@ void CDeviceConfig::SetDeviceInfo_Network()
     }
     WriteRecordField(net, NIC0 + NIC_PORT, 2, Port(ui.m_plineEdit_DevicePort));
     PutMulticast(net, MULTICAST, ui.m_plineEdit_Multicast->text());
-    if (m_bNICSelect && !bIPv6)
+    if (m_bNICSelect && m_iGetRetPoe == 0 && !bIPv6)
         PutText(m_struPoeCfg.Working(), 0, V4, ui.m_pPoelineEdit->text());
     WriteRecordField(net, HTTP_PORT, 2, Port(ui.m_plineEdit_HttpPort));
     if (m_struBasicCap.SoftwareCapability.RtspSupport)
@@ -981,5 +994,6 @@ void CDeviceConfig::DescribePage_Network(PageTable& table)
         .Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "HTTPS Param Configuration"));
     table.Add(Record("PoE", m_struPoeCfg, &App::GetPoeIPCfg, &App::SetPoeIPCfg))
         .When([this] { return m_bNICSelect; })
+        .ReadResult(&m_iGetRetPoe)
         .Result(&m_iRetPoe);
 }

@@ -4,6 +4,7 @@
 
 #include "NetDialogForm.h"
 
+#include "Public/CFileDialog.h"
 #include "Public/CIntValidator.h"
 #include "Public/CPathComboBox.h"
 #include "Public/CPushButton.h"
@@ -15,10 +16,14 @@
 #include <cstddef>
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSaveFile>
+#include <QSslCertificate>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -42,10 +47,9 @@ CHTTPSCfg::CHTTPSCfg(QWidget* pParent) : CBaseDialog(pParent)
     m_pBtnCertificateDownload = ui.m_pBtnCertificateDownload;
     m_plineEdit_HTTPSPort->setValidator(new CIntValidator(0, 65535, m_plineEdit_HTTPSPort));
     m_plineEdit_HTTPSPort->setToolTip(tr("Port ranges from 0 to 65535."));
-    // Installing a signed certificate has no device call behind it.
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pCertificatePath, m_pBtnCertificateUpload,
-                                                            m_pBtnCertificateDownload})
-        pWidget->setEnabled(false);
+    m_pCertificatePath->SetPathMode(CPathComboBox::OpenFile);
+    m_pCertificatePath->SetCaption(tr("Signed Certificate"));
+    m_pCertificatePath->SetFilter(tr("Certificate (*.pem *.crt *.cer *.der)"));
     SetContentWidget(pForm);
     // Wide enough for the labels and the certificate row whole.
     setFixedSize(600, 400);
@@ -57,6 +61,9 @@ CHTTPSCfg::CHTTPSCfg(QWidget* pParent) : CBaseDialog(pParent)
     connect(m_pbtnRemoveSelfSigned, &QToolButton::clicked, this, &CHTTPSCfg::OnRemoveSelfSignedClicked);
     connect(m_pbtnCreateRequest, &QToolButton::clicked, this, &CHTTPSCfg::OnCreateRequestClicked);
     connect(m_pbtnRemoveRequest, &QToolButton::clicked, this, &CHTTPSCfg::OnRemoveRequestClicked);
+    connect(m_pBtnCertificateUpload, &QAbstractButton::clicked, this, &CHTTPSCfg::OnUploadCertificateClicked);
+    connect(m_pBtnCertificateDownload, &QAbstractButton::clicked, this,
+            &CHTTPSCfg::OnDownloadCertificateClicked);
     ShowCertificates();
 }
 
@@ -74,7 +81,11 @@ constexpr size_t ENABLE = offsetof(QDR_HTTPS_CFG, enable);
 constexpr size_t PORT = offsetof(QDR_HTTPS_CFG, port);
 constexpr size_t SELF_SIGNED = offsetof(QDR_HTTPS_CERT_CFG, selfSignedSubject);
 constexpr size_t REQUEST = offsetof(QDR_HTTPS_CERT_CFG, requestSubject);
+constexpr size_t SIGNED = offsetof(QDR_HTTPS_CERT_CFG, signedSubject);
 constexpr size_t SUBJECT_BYTES = sizeof(QDR_HTTPS_CERT_CFG::selfSignedSubject);
+// A certificate file larger than this is no single certificate; the device keeps 8188 bytes of DER.
+constexpr qint64 MAX_FILE_BYTES = 64 * 1024;
+constexpr qsizetype MAX_DER_BYTES = 8188;
 } // namespace HttpsRecord
 
 void CHTTPSCfg::ShowSettings()
@@ -122,6 +133,72 @@ void CHTTPSCfg::ShowCertificates()
         row.pCreate->setEnabled(!bHeld && m_fnWriteCertificates != nullptr);
         row.pRemove->setEnabled(bHeld && m_fnWriteCertificates != nullptr);
     }
+    // The signed certificate installed is named on its row; only one installed can be downloaded.
+    const QString strSigned = DeviceTextToQString(
+        reinterpret_cast<const char*>(m_struCertificates.data() + SIGNED), SUBJECT_BYTES, true);
+    const QString strTip =
+        strSigned.isEmpty() ? tr("No signed certificate is installed.") : tr("Installed: %1").arg(strSigned);
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pCertificatePath, m_pBtnCertificateDownload})
+        pWidget->setToolTip(PlainToolTip(strTip));
+    m_pCertificatePath->setEnabled(m_fnInstallCertificate != nullptr);
+    m_pBtnCertificateUpload->setEnabled(m_fnInstallCertificate != nullptr);
+    m_pBtnCertificateDownload->setEnabled(!strSigned.isEmpty() && m_fnReadCertificate != nullptr);
+}
+
+void CHTTPSCfg::Tell(QWidget* pNear, const QString& strText)
+{
+    CToolTip::ShowText(pNear->mapToGlobal(QPoint(0, 0)), strText, pNear);
+}
+
+void CHTTPSCfg::OnUploadCertificateClicked()
+{
+    using namespace HttpsRecord;
+    const QString strPath = m_pCertificatePath->currentText().trimmed();
+    if (strPath.isEmpty())
+        return Tell(m_pCertificatePath, tr("Choose the signed certificate file first."));
+    // Only a regular file is opened: a pipe or device would never end.
+    QFile file(strPath);
+    if (!QFileInfo(strPath).isFile() || !file.open(QIODevice::ReadOnly))
+        return Tell(m_pCertificatePath, tr("The certificate file cannot be read."));
+    const QByteArray bytes = file.read(MAX_FILE_BYTES + 1);
+    QList<QSslCertificate> certificates;
+    if (bytes.size() <= MAX_FILE_BYTES)
+    {
+        certificates = QSslCertificate::fromData(bytes, QSsl::Pem);
+        if (certificates.isEmpty())
+            certificates = QSslCertificate::fromData(bytes, QSsl::Der);
+    }
+    const QByteArray der = certificates.size() == 1 ? certificates.first().toDer() : QByteArray();
+    if (der.isEmpty() || der.size() > MAX_DER_BYTES)
+        return Tell(m_pCertificatePath, tr("The file is not a certificate."));
+    if (!m_fnInstallCertificate || m_fnInstallCertificate(std::vector<uint8_t>(der.begin(), der.end())) != 0)
+        return Tell(m_pBtnCertificateUpload, tr("Failed to install the certificate."));
+    CertificateRecord record = m_struCertificates;
+    if (m_fnReadCertificates && m_fnReadCertificates(record) == 0)
+        m_struCertificates = record;
+    ShowCertificates();
+    Tell(m_pBtnCertificateUpload, tr("The certificate is installed."));
+}
+
+void CHTTPSCfg::OnDownloadCertificateClicked()
+{
+    std::vector<uint8_t> vecDer;
+    if (!m_fnReadCertificate || m_fnReadCertificate(vecDer) != 0 || vecDer.empty())
+        return Tell(m_pBtnCertificateDownload, tr("Failed to read the certificate."));
+    const QString strPath =
+        CFileDialog::GetSaveFileName(this, tr("Signed Certificate"), QString(), tr("Certificate (*.pem)"),
+                                     QStringLiteral("certificate.pem"));
+    if (strPath.isEmpty())
+        return;
+    const QSslCertificate certificate(
+        QByteArray(reinterpret_cast<const char*>(vecDer.data()), static_cast<qsizetype>(vecDer.size())),
+        QSsl::Der);
+    // Written whole or not at all: a half-written file would pass for a certificate.
+    QSaveFile file(strPath);
+    if (certificate.isNull() || !file.open(QIODevice::WriteOnly) || file.write(certificate.toPem()) < 0 ||
+        !file.commit())
+        return Tell(m_pBtnCertificateDownload, tr("Failed to save the certificate."));
+    Tell(m_pBtnCertificateDownload, tr("The certificate is saved."));
 }
 
 void CHTTPSCfg::WriteSubject(size_t nOffset, bool bCreate, QTextEdit* pSubject)

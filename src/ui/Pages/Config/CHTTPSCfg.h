@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class CPathComboBox;
 class CPushButton;
@@ -16,11 +17,12 @@ class QTextEdit;
 class QToolButton;
 
 // The device's HTTPS service: on or off, its port and its certificates. The opener copies the device's
-// service record and certificate record in, gives the dialog the call that writes the certificate
-// record, calls ShowSettings and runs the dialog. OK writes the edited fields of the service record and
-// accepts; the certificate buttons act on the device at once (create or remove the self-signed
-// certificate and the certificate request under the subject typed). Installing a signed certificate
-// has no device call here: its row stays disabled.
+// service record and certificate record in, gives the dialog the calls that write and read the
+// certificate record and install and read the signed certificate, calls ShowSettings and runs the
+// dialog. OK writes the edited fields of the service record and accepts; the certificate buttons act on
+// the device at once: create or remove the self-signed certificate and the certificate request under
+// the subject typed, upload the signed certificate file chosen (checked as one X.509 certificate, PEM
+// or DER, before it is sent) and download the installed one to a PEM file.
 class CHTTPSCfg : public CBaseDialog
 {
     Q_OBJECT
@@ -37,8 +39,13 @@ public:
 
     std::array<uint8_t, RECORD_BYTES> m_struHttpsCfg{};
     CertificateRecord m_struCertificates{};
-    // Writes the certificate record to the device: 0 or the error.
+    // Writes the certificate record to the device, reads it again: 0 or the error.
     std::function<int(const CertificateRecord&)> m_fnWriteCertificates;
+    std::function<int(CertificateRecord&)> m_fnReadCertificates;
+    // Installs DER bytes as the device's signed certificate, reads the installed one (empty when none):
+    // 0 or the error.
+    std::function<int(const std::vector<uint8_t>&)> m_fnInstallCertificate;
+    std::function<int(std::vector<uint8_t>&)> m_fnReadCertificate;
 
     QCheckBox* m_pcheckBox_HTTPS = nullptr;
     QLineEdit* m_plineEdit_HTTPSPort = nullptr;
@@ -59,9 +66,12 @@ public slots:
     void OnRemoveSelfSignedClicked();
     void OnCreateRequestClicked();
     void OnRemoveRequestClicked();
+    void OnUploadCertificateClicked();
+    void OnDownloadCertificateClicked();
 
 private:
     void ShowCertificates();
     // Writes the certificate record with the subject at nOffset: the one typed, or none to remove it.
     void WriteSubject(size_t nOffset, bool bCreate, QTextEdit* pSubject);
+    void Tell(QWidget* pNear, const QString& strText);
 };

@@ -613,6 +613,14 @@ void CAlarmEvent::OnEditingFinished(const QModelIndex& index)
     else if (!bStart)
         m_pNotations->Remove(key);
 
+    const int32_t iLogLSH = preview.data(VxRole::AlarmLogKeyRole).toInt();
+    if (iLogLSH > 0)
+    {
+        Vexmira::CSingleton<Vexmira::CLocalLogMgr>::GetInstance()->UpdateAlarmLogComment(
+            QStringToStdString(strText), iLogLSH);
+        return;
+    }
+    // An alarm that came without a key is found by what the log wrote of it.
     Vexmira::ALARM_LOG_KEY logKey;
     const int32_t iSourceLSH = static_cast<int32_t>(key.uSourceLSH);
     switch (key.iSourceType)

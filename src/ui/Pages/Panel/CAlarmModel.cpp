@@ -94,6 +94,7 @@ struct CAlarmModel::Row
     uint32_t uSourceLSH = kNoLSH;
     uint32_t uChannelLSH = kNoLSH;
     qint64 i64Time = 0;
+    int32_t iLogLSH = -1;
     uint32_t uPictureLSH = kNoLSH;
     bool bPreview = false;
     bool bVCA = false;
@@ -190,6 +191,7 @@ CAlarmModel::Row CAlarmModel::MakeRow(const Vexmira::CAlarmInfo& alarm, bool bSt
     row.uSourceLSH = static_cast<uint32_t>(alarm.GetDeviceLSH());
     row.uChannelLSH = static_cast<uint32_t>(alarm.GetChannelLSH());
     row.i64Time = alarm.GetTime();
+    row.iLogLSH = alarm.GetLogLSH();
     const qint64 i64Shown = bStart ? row.i64Time : QDateTime::currentSecsSinceEpoch();
     row.strTime = QString::fromStdString(Vexmira::FormatDateTime(i64Shown));
     switch (row.iSourceType)
@@ -266,6 +268,7 @@ QList<QStandardItem*> CAlarmModel::MakeItems(const Row& row) const
     pPreview->setData(row.uSourceLSH, VxRole::DeviceKeyRole);
     pPreview->setData(row.uChannelLSH, VxRole::ChannelKeyRole);
     pPreview->setData(row.bStart, VxRole::AlarmStartRole);
+    pPreview->setData(row.iLogLSH, VxRole::AlarmLogKeyRole);
     if (row.bPreview)
     {
         pPreview->setIcon(QIcon(":/images/MainView/ButtonIcon/StartViewing.png"));

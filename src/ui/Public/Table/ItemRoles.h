@@ -34,6 +34,7 @@ constexpr int AlarmSourceTypeRole = SortKeyRole; // on the Preview cell of an al
 constexpr int AlarmSourceTextRole = Qt::UserRole + 203;
 constexpr int AlarmTypeNameRole = Qt::UserRole + 204;
 constexpr int AlarmStartRole = Qt::UserRole + 210;
+constexpr int AlarmLogKeyRole = Qt::UserRole + 211; // the key of the alarm's row in the local alarm log
 constexpr int AlarmTypeRole = Qt::UserRole + 300;
 } // namespace VxRole
 
