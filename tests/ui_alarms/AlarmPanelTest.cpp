@@ -196,7 +196,8 @@ TEST_F(AlarmPanel, TwoAlarmsOfOneSecondKeepTheirOwnNotationsInTheAlarmLog)
         MakeAlarmInfo<CVCALoiterAlarmInfo>(0, DVRLSH(), ChannelLSH(2), "DVR C2", i64Second, -1);
     Center()->ProcessAlarm({first, second});
     ASSERT_TRUE(WaitRows(2));
-    EXPECT_TRUE(QTest::qWaitFor([] { return CountRows("SELECT COUNT(*) FROM TLog_Alarm;") == 2; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return CountRows("SELECT COUNT(*) FROM TLog_Alarm;") == 2; }, TimeLimit(5000)));
 
     m_pPanel->OnAlarmbtnClicked();
     CTableView* pView = m_pPanel->GetView();
@@ -212,7 +213,8 @@ TEST_F(AlarmPanel, TwoAlarmsOfOneSecondKeepTheirOwnNotationsInTheAlarmLog)
         ASSERT_NE(pEditor, nullptr);
         QTest::keyClicks(pEditor, notes.at(strNumber));
         QTest::keyClick(pEditor, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([pView] { return pView->findChild<QLineEdit*>() == nullptr; }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([pView] { return pView->findChild<QLineEdit*>() == nullptr; }, TimeLimit(2000)));
     }
     const auto comment = [](const AlarmInfoPtr& pAlarm)
     {
@@ -222,9 +224,9 @@ TEST_F(AlarmPanel, TwoAlarmsOfOneSecondKeepTheirOwnNotationsInTheAlarmLog)
                   { strComment = QString::fromStdString(rs.GetString(0)); });
         return strComment;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return comment(first) == notes.at("1"); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return comment(first) == notes.at("1"); }, TimeLimit(5000)))
         << comment(first).toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return comment(second) == notes.at("2"); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return comment(second) == notes.at("2"); }, TimeLimit(5000)))
         << comment(second).toStdString();
     Alarms()->RemoveAlarmListener(&appLog);
 }
