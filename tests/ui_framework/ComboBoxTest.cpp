@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "support/ChooserScript.h"
 #include "support/UiTestSupport.h"
@@ -238,7 +239,8 @@ TEST(FileDialog, StartDirectoryRows)
     QFile file(dir.filePath("a.xml"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const QString strCurrent = QDir::currentPath();
+    // A folder that names none, or none that exists, is the user's: never the program's working folder.
+    const QString strUsers = CFileDialog::LastFolder(QString());
     struct Row
     {
         QString strArg;
@@ -247,13 +249,49 @@ TEST(FileDialog, StartDirectoryRows)
         {dir.path(), QDir(dir.path()).absolutePath()},
         {dir.filePath("a.xml"), QDir(dir.path()).absolutePath()},
         {dir.filePath("new.xml"), QDir(dir.path()).absolutePath()},
-        {dir.filePath("no/such/folder"), strCurrent},
-        {"", strCurrent},
+        {dir.filePath("no/such/folder"), strUsers},
+        {"", strUsers},
+        {".", strUsers},
     };
     for (const Row& row : rows)
     {
         EXPECT_EQ(CFileDialog::StartDirectory(row.strArg), row.strExpected) << row.strArg.toStdString();
     }
+}
+
+// A chooser given no folder (the log backup's, the database's) opens in the folder of the last choice
+// while it exists, else in the home folder; its file list shows as columns.
+TEST(FileDialog, WithoutAFolderTheLastChoiceOrHomeAndTheListInColumns)
+{
+    auto pChosen = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/vx chosen XXXXXX");
+    ASSERT_TRUE(pChosen->isValid());
+    const QString strChosen = QDir(pChosen->path()).absolutePath();
+    CFileDialog::SetChooserHook(&ChooserScript::Answer);
+    ChooserScript::s_strAnswer = strChosen + "/backup.xml";
+    EXPECT_EQ(CFileDialog::GetSaveFileName(nullptr, "Save", ".", "XML(*.xml)"), strChosen + "/backup.xml");
+
+    CPathComboBox combo;
+    combo.SetPathMode(CPathComboBox::SaveFile);
+    combo.SetFilter("XML(*.xml)");
+    ChooserScript::s_strAnswer = QString();
+    combo.showPopup();
+    EXPECT_EQ(ChooserScript::s_strDirectory, strChosen);
+    EXPECT_EQ(CFileDialog::StartDirectory(""), strChosen);
+
+    pChosen.reset();
+    combo.showPopup();
+    EXPECT_EQ(ChooserScript::s_strDirectory, QDir::homePath());
+    EXPECT_EQ(CFileDialog::LastFolder("/fallback"), "/fallback");
+
+    // The list's view as the user meets it.
+    CFileDialog::SetChooserHook(
+        [](CFileDialog* pDialog, QFileDialog* pFileDialog)
+        {
+            EXPECT_EQ(pFileDialog->viewMode(), QFileDialog::Detail);
+            QMetaObject::invokeMethod(pDialog, "reject", Qt::QueuedConnection);
+        });
+    EXPECT_TRUE(CFileDialog::GetOpenFileName(nullptr, "Open", "", "XML(*.xml)").isNull());
+    CFileDialog::SetChooserHook(nullptr);
 }
 
 TEST(FileDialog, ChoosersReturnTheChoiceOrNull)

@@ -6,7 +6,10 @@
 namespace
 {
 CFileDialog::ChooserHook s_pfnHook = nullptr;
-}
+// The folder of the last choice made in this run: the next chooser without a folder of its own opens
+// there rather than in the program's folder.
+QString s_strLastFolder;
+} // namespace
 
 CFileDialog::CFileDialog(QWidget* pParent) : CBaseDialog(pParent, false, false, false, false, true)
 {
@@ -19,9 +22,29 @@ void CFileDialog::SetChooserHook(ChooserHook pfnHook)
     s_pfnHook = pfnHook;
 }
 
+QString CFileDialog::LastFolder(const QString& strFallback)
+{
+    if (!s_strLastFolder.isEmpty() && QFileInfo(s_strLastFolder).isDir())
+    {
+        return s_strLastFolder;
+    }
+    return strFallback.isEmpty() ? QDir::homePath() : strFallback;
+}
+
+void CFileDialog::RememberFolder(const QString& strChosen, bool bIsFolder)
+{
+    if (strChosen.isEmpty())
+    {
+        return;
+    }
+    const QFileInfo info(strChosen);
+    s_strLastFolder = QDir::cleanPath(bIsFolder ? info.absoluteFilePath() : info.absolutePath());
+}
+
 QString CFileDialog::StartDirectory(const QString& strDir)
 {
-    if (!strDir.isEmpty())
+    // "." names no folder in particular: the working folder is the program's, not the user's.
+    if (!strDir.isEmpty() && strDir != QLatin1String("."))
     {
         const QFileInfo info(QDir::current(), strDir);
         if (info.isDir())
@@ -34,7 +57,7 @@ QString CFileDialog::StartDirectory(const QString& strDir)
             return QDir::cleanPath(parent.absoluteFilePath());
         }
     }
-    return QDir::currentPath();
+    return LastFolder(QString());
 }
 
 QStringList CFileDialog::Run(Mode mode, QWidget* pParent, const QString& strCaption, const QString& strDir,
@@ -43,6 +66,8 @@ QStringList CFileDialog::Run(Mode mode, QWidget* pParent, const QString& strCapt
 {
     CFileDialog dialog(pParent);
     auto* pFileDialog = new QFileDialog(nullptr);
+    // The list as columns, the name column taking what the others leave: names and dates are read whole.
+    pFileDialog->setViewMode(QFileDialog::Detail);
     // Embedded as a child widget, not a window of its own.
     pFileDialog->setWindowFlags(Qt::Widget);
     dialog.SetTitle(strCaption);
@@ -98,6 +123,7 @@ QStringList CFileDialog::Run(Mode mode, QWidget* pParent, const QString& strCapt
     {
         return {QString()};
     }
+    RememberFolder(files.front(), mode == Mode::Directory);
     return files;
 }
 

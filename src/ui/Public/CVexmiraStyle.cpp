@@ -24,6 +24,19 @@ const char* const s_szSliderGroove = ":/images/public/Slider/RightSlider.png";
 
 CVexmiraStyle::CVexmiraStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
 
+bool CVexmiraStyle::DrawsItemPanel(const QWidget* pWidget)
+{
+    if (pWidget == nullptr)
+    {
+        return false;
+    }
+    // Tables, and the list of an open combo box: its current item is the one a click takes, so it
+    // carries the selection colour like a table's chosen row.
+    const QWidget* pParent = pWidget->parentWidget();
+    return pWidget->inherits("QTableView") ||
+           (pParent != nullptr && pParent->inherits("QComboBoxPrivateContainer"));
+}
+
 void CVexmiraStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* pOption, QPainter* pPainter,
                                   const QWidget* pWidget) const
 {
@@ -31,7 +44,7 @@ void CVexmiraStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     {
         return;
     }
-    if (element == PE_PanelItemViewItem && (pWidget == nullptr || !pWidget->inherits("QTableView")))
+    if (element == PE_PanelItemViewItem && !DrawsItemPanel(pWidget))
     {
         return;
     }
