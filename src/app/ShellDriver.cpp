@@ -1040,7 +1040,8 @@ void ShowRefusal(QDialog* pDialog, QLineEdit* pEdit, const QString& strShot)
                            }
                            const QPoint field =
                                ShownTopLeft(edit->window()) + edit->mapTo(edit->window(), QPoint(0, 0));
-                           const QPoint tip = ShownTopLeft(pTip);
+                           // A balloon has no frame and is where Qt put it (xwininfo does not tell it).
+                           const QPoint tip = pTip->pos();
                            DriverSay(QStringLiteral("bubble: %1 | %2 field %3 %4 %5 %6 tip %7 %8 %9 %10")
                                          .arg(edit->objectName(), pTip->text())
                                          .arg(field.x())

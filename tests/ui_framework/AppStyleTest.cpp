@@ -1,4 +1,5 @@
 #include "Public/CListWidget.h"
+#include "Public/Table/CTableView.h"
 #include "Public/CVexmiraStyle.h"
 #include "support/UiTestSupport.h"
 
@@ -117,6 +118,21 @@ TEST(AppStyle, AnOpenComboListAndATableMarkTheirCurrentItemWithTheOneSelectionCo
     pCombo->setFocus();
     EXPECT_GT(BandPixels(*pTable, model.index(2, 0)), 0);
     EXPECT_EQ(BandPixels(*pTable, model.index(0, 0)), 0);
+
+    // The program's own table (the e-mail receivers, the OSD texts): the chosen row as well.
+    auto* pOwn = new CTableView(&window);
+    pOwn->SetColumnCount(2);
+    for (const char* pszType : {"Receiver01", "Receiver02", "Receiver03"})
+    {
+        pOwn->SetItemText(pOwn->AppendRow(), 0, pszType);
+    }
+    pList->setGeometry(10, 50, 260, 120);
+    pList->show();
+    pList->setCurrentIndex(pList->model()->index(1, 0));
+    pCombo->setFocus();
+    QTest::qWait(0);
+    EXPECT_GT(BandPixels(*pList, pList->model()->index(1, 0)), 0);
+    EXPECT_EQ(BandPixels(*pList, pList->model()->index(0, 0)), 0);
 }
 
 TEST(AppStyle, ProgressBarPixels)

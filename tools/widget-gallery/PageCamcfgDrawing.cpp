@@ -13,7 +13,9 @@
 
 #include <quadrel/SimControl.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QSlider>
 #include <QToolButton>
 
 #include <cstring>
@@ -126,5 +128,56 @@ QImage ShootDisplayZones()
     return pPage->grab().toImage();
 }
 const GalleryRegistrar s_displayZones("camcfg", "display-zones", &ShootDisplayZones);
+
+// The name and the date of a camera shown at the places the camera starts them at, and the first text of
+// the list chosen: the texts apart, the chosen row readable.
+QImage ShootDisplayDefaults()
+{
+    auto pPage =
+        CameraPage("Lane encoder", "192.0.2.80", "Lanes",
+                   [](int iWorldId, std::vector<uint8_t>& vecPicture)
+                   {
+                       std::vector<uint8_t> vecTexts;
+                       if (QuadrelSim::PeekConfig(iWorldId, 1030, 1, &vecTexts) && vecTexts.size() >= 56)
+                       {
+                           const char szText[] = "LANE 2 - EXIT";
+                           const uint16_t entry[4] = {0, static_cast<uint16_t>(sizeof szText - 1), 40, 470};
+                           std::memcpy(vecTexts.data() + 4, entry, sizeof entry);
+                           std::memcpy(vecTexts.data() + 12, szText, sizeof szText - 1);
+                           QuadrelSim::PokeConfig(iWorldId, 1030, 1, vecTexts);
+                       }
+                       const uint32_t uOn = 1;
+                       std::memcpy(vecPicture.data() + 104, &uOn, 4);
+                       std::memcpy(vecPicture.data() + 7676, &uOn, 4);
+                   });
+    Click(*pPage, "btnOSD");
+    GalleryWaitFor([&] { return pPage->PreviewWnd()->IsReady(); });
+    Click(*pPage, "btnPicture");
+    Click(*pPage, "btnOSD");
+    if (auto* pMode = pPage->findChild<QComboBox*>("m_pcomboBox_DrawMode"))
+        pMode->setCurrentIndex(pMode->findData(1));
+    if (auto* pTexts = pPage->findChild<QAbstractItemView*>("m_ptableWidgetString"))
+    {
+        pTexts->setCurrentIndex(pTexts->model()->index(0, 0));
+        pPage->setFocus();
+    }
+    Settle(300);
+    return pPage->grab().toImage();
+}
+const GalleryRegistrar s_displayDefaults("camcfg", "display-defaults", &ShootDisplayDefaults);
+
+// Brightness at the top of its range: the preview shows the camera's brighter picture.
+QImage ShootBrightnessAtTheTop()
+{
+    auto pPage = CameraPage("Dock encoder", "192.0.2.81", "Dock", [](int, std::vector<uint8_t>&) {});
+    GalleryWaitFor([&] { return pPage->PreviewWnd()->IsReady(); });
+    Click(*pPage, "btnPicture");
+    Settle(300);
+    if (auto* pSlider = pPage->findChild<QSlider*>("m_pSlider_Brightness"))
+        pSlider->setValue(10);
+    Settle(1500);
+    return pPage->grab().toImage();
+}
+const GalleryRegistrar s_brightnessTop("camcfg", "brightness-10", &ShootBrightnessAtTheTop);
 
 } // namespace

@@ -74,4 +74,54 @@ QImage ShootPaneTools()
 
 const GalleryRegistrar s_tools(QStringLiteral("playback"), QStringLiteral("page-tools"), ShootPaneTools);
 
+// A paused pane before and after one press of Single Frame: the pictures differ by one frame.
+QImage ShootSingleFrame(bool bAfter)
+{
+    static CPlaybackPageData* s_pData = new CPlaybackPageData;
+    static CPlaybackWnd* s_pPane = nullptr;
+    if (s_pPane == nullptr)
+    {
+        Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->Login("admin", "Gallery-pass-1");
+        const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+            GalleryWorldEncoder("Gate recorder", "192.0.2.92", "GATE-92", 1, nullptr, 196);
+        s_pPane = new CPlaybackWnd(s_pData);
+        s_pPane->SetIndex(0);
+        s_pData->m_vecWnd.push_back(s_pPane);
+        s_pPane->resize(704, 576);
+        s_pPane->show();
+        std::vector<Vexmira::CHandle<Vexmira::CChannel>> channels;
+        if (!hDevice.IsEmpty() && hDevice->IsLogin())
+            hDevice->GetChannels(channels);
+        const auto hGroup = Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->AddGroup("Gates");
+        if (channels.empty() || hGroup.IsEmpty())
+            return s_pPane->grab().toImage();
+        auto* pRemote = new Vexmira::CPlaybackRemote;
+        s_pData->SetPlayback(0, pRemote);
+        s_pPane->AttachPlayback(pRemote);
+        s_pPane->SetStream(hGroup->AddStream(channels.front(), static_cast<unsigned>(-1)));
+        const int64_t i64From = QuadrelSim::WorldLocalTime(-1, 10, 0, 0);
+        CPlaybackPageData::Results results;
+        pRemote->SearchRecordFiles(&results.records, i64From, i64From + 3600, 255, 255, "");
+        s_pData->SetResults(0, results);
+        s_pPane->OnPlay();
+        GalleryWaitFor([pRemote, i64From] { return pRemote->GetPlayTime() > i64From + 1; }, 10000);
+        s_pPane->OnPause();
+        GalleryWaitFor([pRemote] { return pRemote->IsPaused(); }, 5000);
+        // A picture still on its way as the pause came is shown by the first press.
+        s_pPane->Button(CPlaybackWnd::TOOL_FRAME)->click();
+        Settle(800);
+    }
+    if (bAfter)
+    {
+        s_pPane->Button(CPlaybackWnd::TOOL_FRAME)->click();
+        Settle(800);
+    }
+    return s_pPane->grab().toImage();
+}
+
+const GalleryRegistrar s_frameBefore(QStringLiteral("playback"), QStringLiteral("single-frame-before"),
+                                     [] { return ShootSingleFrame(false); });
+const GalleryRegistrar s_frameAfter(QStringLiteral("playback"), QStringLiteral("single-frame-after"),
+                                    [] { return ShootSingleFrame(true); });
+
 } // namespace
