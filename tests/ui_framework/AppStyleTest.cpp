@@ -1,6 +1,6 @@
 #include "Public/CListWidget.h"
-#include "Public/Table/CTableView.h"
 #include "Public/CVexmiraStyle.h"
+#include "Public/Table/CTableView.h"
 #include "support/UiTestSupport.h"
 
 #include <QAbstractItemView>
@@ -96,7 +96,7 @@ TEST(AppStyle, AnOpenComboListAndATableMarkTheirCurrentItemWithTheOneSelectionCo
     pCombo->showPopup();
     QAbstractItemView* pList = pCombo->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pList->isVisible(); }, 2000));
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     const QModelIndex current = pCombo->model()->index(1, 0);
     ASSERT_EQ(pList->currentIndex(), current);
     EXPECT_GT(BandPixels(*pList, current), pList->visualRect(current).width() * 4);
@@ -130,9 +130,20 @@ TEST(AppStyle, AnOpenComboListAndATableMarkTheirCurrentItemWithTheOneSelectionCo
     pList->show();
     pList->setCurrentIndex(pList->model()->index(1, 0));
     pCombo->setFocus();
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     EXPECT_GT(BandPixels(*pList, pList->model()->index(1, 0)), 0);
     EXPECT_EQ(BandPixels(*pList, pList->model()->index(0, 0)), 0);
+    // Over a model of its own, as the e-mail dialog has it.
+    auto* pOther = new CTableView(&window);
+    pOther->setModel(&model);
+    pOther->setRootIsDecorated(false);
+    pOther->setGeometry(10, 50, 260, 120);
+    pOther->show();
+    pOther->setCurrentIndex(model.index(1, 0));
+    pCombo->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_GT(BandPixels(*pOther, model.index(1, 0)), 0);
+    EXPECT_EQ(BandPixels(*pOther, model.index(0, 0)), 0);
 }
 
 TEST(AppStyle, ProgressBarPixels)

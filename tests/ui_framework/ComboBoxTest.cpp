@@ -5,6 +5,7 @@
 #include "Public/CPathComboBox.h"
 #include "Public/CScheduleComBoBox.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <memory>
 
 #include "support/ChooserScript.h"
@@ -283,14 +285,40 @@ TEST(FileDialog, WithoutAFolderTheLastChoiceOrHomeAndTheListInColumns)
     EXPECT_EQ(ChooserScript::s_strDirectory, QDir::homePath());
     EXPECT_EQ(CFileDialog::LastFolder("/fallback"), "/fallback");
 
-    // The list's view as the user meets it.
+    // The list as the user meets it: in columns, the size, type and date each shown whole.
+    QTemporaryDir listed;
+    QFile file(listed.filePath("a log backup with a long name.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     CFileDialog::SetChooserHook(
         [](CFileDialog* pDialog, QFileDialog* pFileDialog)
         {
             EXPECT_EQ(pFileDialog->viewMode(), QFileDialog::Detail);
-            QMetaObject::invokeMethod(pDialog, "reject", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                pDialog,
+                [pDialog, pFileDialog]
+                {
+                    auto* pList = pFileDialog->findChild<QTreeView*>("treeView");
+                    EXPECT_TRUE(pList != nullptr &&
+                                QTest::qWaitFor([pList]
+                                                { return pList->model()->rowCount(pList->rootIndex()) > 0; },
+                                                5000));
+                    if (pList != nullptr)
+                    {
+                        for (int i = 1; i < pList->header()->count(); ++i)
+                        {
+                            const QString strShown =
+                                pList->model()->index(0, i, pList->rootIndex()).data().toString();
+                            EXPECT_GT(pList->columnWidth(i), pList->fontMetrics().horizontalAdvance(strShown))
+                                << "column " << i << ": " << strShown.toStdString();
+                        }
+                        EXPECT_GT(pList->columnWidth(0), pList->columnWidth(1));
+                    }
+                    pDialog->reject();
+                },
+                Qt::QueuedConnection);
         });
-    EXPECT_TRUE(CFileDialog::GetOpenFileName(nullptr, "Open", "", "XML(*.xml)").isNull());
+    EXPECT_TRUE(CFileDialog::GetOpenFileName(nullptr, "Open", listed.path(), "XML(*.xml)").isNull());
     CFileDialog::SetChooserHook(nullptr);
 }
 

@@ -30,6 +30,17 @@ double FromFixed(const uint8_t* p)
     return static_cast<int32_t>(Get32(p)) / FIXED_ONE;
 }
 
+void AppendPaddingPacket(std::vector<uint8_t>& out, const uint8_t* payload, size_t length, uint32_t stamp,
+                         uint32_t packedTime)
+{
+    PacketHeader header;
+    header.type = PACKET_PADDING;
+    header.stamp = stamp;
+    header.packedTime = packedTime;
+    header.length = static_cast<uint32_t>(length);
+    AppendPacket(out, header, payload);
+}
+
 // Where each target sample of one axis takes its source sample: the scene repeats, so it wraps.
 void SourceIndices(double offset, double zoom, int size, std::vector<int>& out)
 {
@@ -50,12 +61,7 @@ void AppendViewPacket(std::vector<uint8_t>& out, const CameraView& view, uint32_
     Put32(payload + 4, ToFixed(view.x));
     Put32(payload + 8, ToFixed(view.y));
     Put32(payload + 12, ToFixed(view.zoom));
-    PacketHeader header;
-    header.type = PACKET_PADDING;
-    header.stamp = stamp;
-    header.packedTime = packedTime;
-    header.length = static_cast<uint32_t>(sizeof(payload));
-    AppendPacket(out, header, payload);
+    AppendPaddingPacket(out, payload, sizeof(payload), stamp, packedTime);
 }
 
 bool ReadViewPayload(const uint8_t* data, size_t length, CameraView* view)
@@ -81,12 +87,7 @@ void AppendLevelsPacket(std::vector<uint8_t>& out, const PictureLevels& levels, 
     std::memcpy(payload, LEVELS_TAG, sizeof(LEVELS_TAG));
     Put32(payload + 4, static_cast<uint32_t>(levels.brightness));
     Put32(payload + 8, static_cast<uint32_t>(levels.saturation));
-    PacketHeader header;
-    header.type = PACKET_PADDING;
-    header.stamp = stamp;
-    header.packedTime = packedTime;
-    header.length = static_cast<uint32_t>(sizeof(payload));
-    AppendPacket(out, header, payload);
+    AppendPaddingPacket(out, payload, sizeof(payload), stamp, packedTime);
 }
 
 bool ReadLevelsPayload(const uint8_t* data, size_t length, PictureLevels* levels)

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace
 {
@@ -66,10 +69,6 @@ QStringList CFileDialog::Run(Mode mode, QWidget* pParent, const QString& strCapt
 {
     CFileDialog dialog(pParent);
     auto* pFileDialog = new QFileDialog(nullptr);
-    // The list as columns, the name column taking what the others leave: names and dates are read whole.
-    pFileDialog->setViewMode(QFileDialog::Detail);
-    // Embedded as a child widget, not a window of its own.
-    pFileDialog->setWindowFlags(Qt::Widget);
     dialog.SetTitle(strCaption);
     dialog.SetContentWidget(pFileDialog);
     pFileDialog->setDirectory(StartDirectory(strDir));
@@ -78,6 +77,26 @@ QStringList CFileDialog::Run(Mode mode, QWidget* pParent, const QString& strCapt
         pFileDialog->setNameFilter(strFilter);
     }
     pFileDialog->setOptions(options | QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+    // The list as columns, each as wide as what it holds and the name taking what the others leave: at
+    // their fixed first widths the dates were cut. Set once a folder is read, as the dialog lays its
+    // header out again when it shows.
+    pFileDialog->setViewMode(QFileDialog::Detail);
+    auto* pList = pFileDialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* pFiles = pFileDialog->findChild<QFileSystemModel*>();
+    if (pList != nullptr && pFiles != nullptr)
+    {
+        connect(pFiles, &QFileSystemModel::directoryLoaded, pList,
+                [pList]
+                {
+                    QHeaderView* pHeader = pList->header();
+                    pHeader->setStretchLastSection(false);
+                    pHeader->setSectionResizeMode(0, QHeaderView::Stretch);
+                    for (int i = 1; i < pHeader->count(); ++i)
+                    {
+                        pHeader->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+                    }
+                });
+    }
     // Saving over an existing file is always confirmed; silently overwriting loses the old file.
     pFileDialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     switch (mode)

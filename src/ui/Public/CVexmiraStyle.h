@@ -26,8 +26,8 @@ public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* pOption, const QSize& size,
                            const QWidget* pWidget = nullptr) const override;
 
-    // Whether an item view's cells get their panel (the selection band): tables and combo box lists.
-    static bool DrawsItemPanel(const QWidget* pWidget);
+    // Whether an item view's cell gets its panel: every cell of a table, the chosen ones of other views.
+    static bool DrawsItemPanel(const QStyleOption* pOption, const QWidget* pWidget);
 
 private:
     void DrawProgressBar(const QStyleOptionProgressBar* pOption, QPainter* pPainter) const;
