@@ -78,6 +78,17 @@ void Click(CStreamConfig& page, const char* pszButton)
         pButton->click();
 }
 
+// The Display page once the preview runs, drawing the name, date and texts over it.
+void ShowOverlayItems(CStreamConfig& page)
+{
+    Click(page, "btnOSD");
+    GalleryWaitFor([&] { return page.PreviewWnd()->IsReady(); });
+    Click(page, "btnPicture");
+    Click(page, "btnOSD");
+    if (auto* pMode = page.findChild<QComboBox*>("m_pcomboBox_DrawMode"))
+        pMode->setCurrentIndex(pMode->findData(1));
+}
+
 QImage ShootMotionArea()
 {
     auto pPage = CameraPage("Yard encoder", "192.0.2.78", "Yard",
@@ -123,12 +134,7 @@ QImage ShootDisplayZones()
                                 const uint16_t zones[2][4] = {{80, 200, 160, 120}, {460, 120, 180, 200}};
                                 std::memcpy(vecPicture.data() + 7644, zones, sizeof zones);
                             });
-    Click(*pPage, "btnOSD");
-    GalleryWaitFor([&] { return pPage->PreviewWnd()->IsReady(); });
-    Click(*pPage, "btnPicture");
-    Click(*pPage, "btnOSD");
-    if (auto* pMode = pPage->findChild<QComboBox*>("m_pcomboBox_DrawMode"))
-        pMode->setCurrentIndex(pMode->findData(1));
+    ShowOverlayItems(*pPage);
     Settle(300);
     return pPage->grab().toImage();
 }
@@ -146,12 +152,7 @@ QImage ShootDisplayDefaults()
                                 std::memcpy(vecPicture.data() + 104, &uOn, 4);
                                 std::memcpy(vecPicture.data() + 7676, &uOn, 4);
                             });
-    Click(*pPage, "btnOSD");
-    GalleryWaitFor([&] { return pPage->PreviewWnd()->IsReady(); });
-    Click(*pPage, "btnPicture");
-    Click(*pPage, "btnOSD");
-    if (auto* pMode = pPage->findChild<QComboBox*>("m_pcomboBox_DrawMode"))
-        pMode->setCurrentIndex(pMode->findData(1));
+    ShowOverlayItems(*pPage);
     if (auto* pTexts = pPage->findChild<QAbstractItemView*>("m_ptableWidgetString"))
     {
         pTexts->setCurrentIndex(pTexts->model()->index(0, 0));
