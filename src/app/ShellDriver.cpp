@@ -36,9 +36,10 @@
 // ("nvrcfg: open_ms=N").
 // --popup CHILD, with --device-config, acts on the configuration dialog's child of that object name once the
 // last page is in front: a combo box's list is opened and told as "popup: CHILD field X Y W H popup X Y W H",
-// a button is clicked and the dialog it opens told as "subdialog: TITLE dialog X Y W H parent X Y W H", each
-// where the X server shows it;
-// either is photographed to FILE with "-popup" or "-subdialog" before its suffix; then the driver ends.
+// a button is clicked and the dialog it opens told as "subdialog: TITLE dialog X Y W H parent X Y W H", a
+// line edit gets an address no device has and the dialog saves, its refusal told as "bubble: CHILD | TEXT
+// field X Y W H tip X Y W H", each where the X server shows it; each is photographed to FILE with "-popup",
+// "-subdialog" or "-bubble" before its suffix; then the driver ends.
 // --camera-config opens the camera settings page on the camera NAME as a live window's menu does, then
 // shows each page of LIST (page button texts joined by commas) and writes the window to FILE with
 // "-<page>" before its suffix; then the driver ends.
@@ -93,6 +94,7 @@
 #include "Playback/CPlaybackGroupModel.h"
 #include "Playback/CPlaybackWnd.h"
 #include "Public/CSingleton.h"
+#include "Public/CToolTip.h"
 #include "Public/Calendar/CCalendarWidget.h"
 #include "Public/ChaseDialog.h"
 #include "Public/Model/CModelMgr.h"
@@ -1136,6 +1138,51 @@ QPoint ShownTopLeft(const QWidget* pWindow)
     return {value("Absolute upper-left X"), value("Absolute upper-left Y")};
 }
 
+// A field of the --popup: an address no device has typed into it and saved, as an installer's typo would
+// be; the refusal's balloon is told against its field and photographed.
+void ShowRefusal(QDialog* pDialog, QLineEdit* pEdit, const QString& strShot)
+{
+    auto* pSave = pDialog->findChild<QAbstractButton*>("m_pSaveBtn");
+    if (pSave == nullptr)
+    {
+        DriverSay("popup: no save button");
+        pDialog->reject();
+        std::raise(SIGTERM);
+        return;
+    }
+    pEdit->setText(QStringLiteral("192.0.2"));
+    QTimer::singleShot(0, pSave, &QAbstractButton::click);
+    QPointer<QLineEdit> edit(pEdit);
+    QTimer::singleShot(1200, pDialog,
+                       [edit, strShot]
+                       {
+                           CToolLabel* pTip = CToolLabel::Instance();
+                           if (edit.isNull() || pTip == nullptr || !pTip->isVisible())
+                           {
+                               DriverSay("bubble: none");
+                               std::raise(SIGTERM);
+                               return;
+                           }
+                           const QPoint field =
+                               ShownTopLeft(edit->window()) + edit->mapTo(edit->window(), QPoint(0, 0));
+                           // A balloon has no frame and is where Qt put it (xwininfo does not tell it).
+                           const QPoint tip = pTip->pos();
+                           DriverSay(QStringLiteral("bubble: %1 | %2 field %3 %4 %5 %6 tip %7 %8 %9 %10")
+                                         .arg(edit->objectName(), pTip->text())
+                                         .arg(field.x())
+                                         .arg(field.y())
+                                         .arg(edit->width())
+                                         .arg(edit->height())
+                                         .arg(tip.x())
+                                         .arg(tip.y())
+                                         .arg(pTip->width())
+                                         .arg(pTip->height()));
+                           if (!strShot.isEmpty())
+                               TakeShot(edit->window(), PageShotName(strShot, "bubble"));
+                           std::raise(SIGTERM);
+                       });
+}
+
 // The --popup child of the configuration dialog: a combo box's list opened and told against its field, or a
 // button clicked (its dialog is told by ShootSubDialog).
 void OpenPopup(QDialog* pDialog, const QString& strShot)
@@ -1145,6 +1192,11 @@ void OpenPopup(QDialog* pDialog, const QString& strShot)
     {
         // Queued: the dialog it opens runs its own event loop.
         QTimer::singleShot(0, pButton, &QAbstractButton::click);
+        return;
+    }
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pTarget))
+    {
+        ShowRefusal(pDialog, pEdit, strShot);
         return;
     }
     auto* pBox = qobject_cast<QComboBox*>(pTarget);

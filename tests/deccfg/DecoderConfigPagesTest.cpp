@@ -102,6 +102,32 @@ TEST_F(DecoderUserPage, TheFirstUntypedAccountAndTheAccountInUseCannotBeDeleted)
 
 using DecoderPageEdges = CDecoderConfigFixture;
 
+// The Status page counts a decoder's decoding channels: its record's video channels are an encoder's and
+// a plain decoder has none.
+TEST_F(DecoderPageEdges, TheStatusPageCountsTheDecodingChannels)
+{
+    const struct
+    {
+        int iProfile;
+        const char* pszAddress;
+        int iDecode;
+    } CASES[] = {{706, "192.0.2.171", 6}, {27, "192.0.2.172", 16}};
+    for (const auto& c : CASES)
+    {
+        SCOPED_TRACE(c.pszAddress);
+        const auto hDecoder =
+            AddProfile(c.iProfile, c.pszAddress, nullptr,
+                       [&c](QuadrelSim::DeviceSetup& setup) { setup.decodeChannels = c.iDecode; });
+        ASSERT_TRUE(RunDialog(hDecoder,
+                              [&](CDecoderConfig& dialog)
+                              {
+                                  ShowPage(dialog, CDecoderConfig::ROW_STATUS);
+                                  EXPECT_EQ(QString::number(c.iDecode),
+                                            Form(dialog).m_plineEdit_ChannelNumber->text());
+                              }));
+    }
+}
+
 TEST_F(DecoderPageEdges, A32ByteNameIsCutOnACharacterBoundary)
 {
     int id = -1;

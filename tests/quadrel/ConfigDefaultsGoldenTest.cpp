@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -79,6 +81,40 @@ TEST(ConfigDefaultsGolden, EveryChannelHasAnOsdAttribute)
         const int iAttribute = std::stoi(text.substr(at + 7 + 12, 2), nullptr, 16);
         EXPECT_GE(iAttribute, 1);
         EXPECT_LE(iAttribute, 4);
+    }
+    EXPECT_GT(iBlocks, 0);
+}
+
+// Every video channel starts with its date and its name on lines of their own (device coordinates, twice
+// the preview's, whose text is 16 pixels high): ticked together they are never drawn over each other.
+TEST(ConfigDefaultsGolden, EveryChannelPlacesItsDateAndNameApart)
+{
+    int iBlocks = 0;
+    for (const auto& entry : Files(GOLDEN))
+    {
+        const std::string& name = entry.first;
+        const std::string& text = entry.second;
+        if (std::filesystem::path(name).filename() != "1002.hex")
+            continue;
+        SCOPED_TRACE(name);
+        ++iBlocks;
+        // A little-endian word of the dump; lines of zeros are left out of it.
+        const auto word = [&text](size_t nOffset)
+        {
+            char szLine[8];
+            std::snprintf(szLine, sizeof(szLine), "%06zx ", nOffset / 32 * 32);
+            const size_t at = text.find(szLine);
+            if (at == std::string::npos)
+                return 0;
+            const size_t byte = at + 7 + 2 * (nOffset % 32);
+            return std::stoi(text.substr(byte, 2), nullptr, 16) +
+                   256 * std::stoi(text.substr(byte + 2, 2), nullptr, 16);
+        };
+        const int iDateY = word(7682);
+        const int iNameY = word(110);
+        EXPECT_GE(std::abs(iNameY - iDateY), 40) << "date at " << iDateY << ", name at " << iNameY;
+        EXPECT_GT(word(7680), 0);
+        EXPECT_GT(word(108), 0);
     }
     EXPECT_GT(iBlocks, 0);
 }

@@ -17,12 +17,14 @@ struct ChooserScript
     static inline int s_iCalls = 0;
     static inline QFileDialog::Options s_options;
     static inline QString s_strDirectory;
+    static inline QStringList s_filters;
 
     static void Answer(CFileDialog* pDialog, QFileDialog* pFileDialog)
     {
         ++s_iCalls;
         s_options = pFileDialog->options();
         s_strDirectory = pFileDialog->directory().absolutePath();
+        s_filters = pFileDialog->nameFilters();
         if (s_strAnswer.isNull())
         {
             QMetaObject::invokeMethod(pDialog, "reject", Qt::QueuedConnection);

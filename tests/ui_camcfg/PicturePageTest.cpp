@@ -6,6 +6,7 @@
 #include "Pages/Config/ui_CStreamConfigClass.h"
 #include "Public/CSlider.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/Video/CVideoSurface.h"
 #include "support/TimeLimitTestSupport.h"
 #include "ui_business/OperationRows.h"
 #include "ui_devices/DevicesTestFixture.h"
@@ -89,6 +90,56 @@ TEST_F(PicturePageTest, SlidersSendWhileTheVideoRunsAndReleasesAreLoggedOncePerC
     page.CanClose();
     // The preview's worker carries the stop out.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !page.PreviewWnd()->IsReady(); }, TimeLimit(5000)));
+}
+
+// What the camera is set to shows in its preview at every brightness level, the ends of the range too.
+TEST_F(PicturePageTest, ThePreviewFollowsTheBrightnessToBothEnds)
+{
+    const auto cameras = Cameras("192.0.2.84", 1);
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    CStreamConfig page;
+    page.resize(1003, 706);
+    page.show();
+    Ui::CStreamConfigClass& ui = *page.Form();
+    page.OnPageOpen();
+    ASSERT_EQ(page.SelectedStream(), cameras[0]);
+    CVideoSurface* pSurface = page.PreviewWnd()->Surface();
+    const auto luminance = [pSurface]
+    {
+        const QImage image = pSurface->CurrentImage().convertToFormat(QImage::Format_RGB32);
+        if (image.isNull())
+            return -1.0;
+        double dSum = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                dSum += qGray(image.pixel(x, y));
+        return dSum / ((image.height() + 1) / 2 * ((image.width() + 1) / 2));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && luminance() >= 0; }, 5000));
+    ASSERT_EQ(ui.m_pSlider_Brightness->value(), 6);
+    const double dMiddle = luminance();
+    const struct
+    {
+        int iLevel;
+        int iSign; // brighter, darker or as shot
+    } STEPS[] = {{10, 1}, {1, -1}, {6, 0}, {9, 1}};
+    for (const auto& step : STEPS)
+    {
+        SCOPED_TRACE(step.iLevel);
+        ui.m_pSlider_Brightness->setValue(step.iLevel);
+        emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(step.iLevel);
+        EXPECT_EQ(DeviceLevels()[0], static_cast<uint32_t>(step.iLevel));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                const double d = luminance() - dMiddle;
+                return step.iSign > 0 ? d > 30 : step.iSign < 0 ? d < -30 : std::abs(d) < 8;
+            },
+            5000))
+            << "middle " << dMiddle << ", now " << luminance();
+    }
+    page.CanClose();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.PreviewWnd()->IsReady(); }, 5000));
 }
 
 TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)

@@ -454,6 +454,47 @@ TEST_F(DeviceMaintenanceTest, ImportTellsWhetherTheDeviceReboots)
     }
 }
 
+// Import and export list the same files and pick up where the other left off; the first opens in the
+// configured folder.
+TEST_F(DeviceMaintenanceTest, ImportAndExportShareTheirFilterAndTheFolderLastChosen)
+{
+    const auto hDevice = AddProfileDevice(31, "192.0.2.151");
+    QTemporaryDir other(QDir::tempPath() + "/vx chosen XXXXXX");
+    ASSERT_TRUE(other.isValid());
+    const QString strOther = QDir(other.path()).absolutePath();
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ChooserScript::s_strAnswer = strOther + "/first.bin";
+                              QTest::mouseClick(Form(dialog).m_pExportCfgBtn, Qt::LeftButton);
+                              ASSERT_TRUE(WaitNotice("Export Remote config file successful!"));
+                              const QStringList exportFilters = ChooserScript::s_filters;
+                              EXPECT_EQ(exportFilters, QStringList{"Config Files (*.bin)"});
+
+                              ChooserScript::s_strAnswer = QString();
+                              QTest::mouseClick(Form(dialog).m_pImportCfgBtn, Qt::LeftButton);
+                              EXPECT_EQ(ChooserScript::s_strDirectory, strOther) << "the export's folder";
+                              EXPECT_EQ(ChooserScript::s_filters, exportFilters);
+
+                              ChooserScript::s_strAnswer = strOther + "/first.bin";
+                              QTest::mouseClick(Form(dialog).m_pImportCfgBtn, Qt::LeftButton);
+                              EXPECT_TRUE(WaitNotice(
+                                  "Import Remote config file successful! Take effect after reboot"));
+                              ChooserScript::s_strAnswer = QString();
+                              QTest::mouseClick(Form(dialog).m_pExportCfgBtn, Qt::LeftButton);
+                              EXPECT_EQ(ChooserScript::s_strDirectory, strOther) << "the import's folder";
+                          }));
+    // The remembered folder gone, the configured folder again.
+    other.remove();
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ChooserScript::s_strAnswer = QString();
+                              QTest::mouseClick(Form(dialog).m_pExportCfgBtn, Qt::LeftButton);
+                              EXPECT_EQ(ChooserScript::s_strDirectory, QDir(m_strFolder).absolutePath());
+                          }));
+}
+
 // Files the device cannot take change nothing on it.
 TEST_F(DeviceMaintenanceTest, ABrokenConfigurationFileChangesNothing)
 {

@@ -1,16 +1,21 @@
 #include "Public/CListWidget.h"
 #include "Public/CVexmiraStyle.h"
+#include "Public/Table/CTableView.h"
 #include "support/TimeLimitTestSupport.h"
 #include "support/UiTestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,6 +61,90 @@ TEST(AppStyle, TheApplicationRunsTheProgramsStyleAndSheet)
             << strSelector.toStdString();
     }
     EXPECT_FALSE(qApp->styleSheet().contains("QProgressBar"));
+}
+
+// The selection colour of every view: a light band behind dark text.
+const QColor SELECTION_BAND(188, 215, 245);
+
+// How many pixels of the band a view's cell shows, its viewport as painted.
+int BandPixels(QAbstractItemView& view, const QModelIndex& index)
+{
+    const QImage img = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect rc = view.visualRect(index).intersected(img.rect());
+    int iCount = 0;
+    for (int y = rc.top(); y <= rc.bottom(); ++y)
+    {
+        for (int x = rc.left(); x <= rc.right(); ++x)
+        {
+            iCount += QColor(img.pixel(x, y)) == SELECTION_BAND ? 1 : 0;
+        }
+    }
+    return iCount;
+}
+
+// The open list of a combo box marks its current item with the band, and only that one; a table's
+// chosen row keeps the same band without the focus.
+TEST(AppStyle, AnOpenComboListAndATableMarkTheirCurrentItemWithTheOneSelectionColour)
+{
+    QWidget window;
+    auto* pCombo = new QComboBox(&window);
+    pCombo->addItems({"Overwrite", "Stop recording", "Alarm"});
+    pCombo->setCurrentIndex(1);
+    pCombo->setGeometry(10, 10, 160, 24);
+    window.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    pCombo->showPopup();
+    QAbstractItemView* pList = pCombo->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->isVisible(); }, 2000));
+    QCoreApplication::processEvents();
+    const QModelIndex current = pCombo->model()->index(1, 0);
+    ASSERT_EQ(pList->currentIndex(), current);
+    EXPECT_GT(BandPixels(*pList, current), pList->visualRect(current).width() * 4);
+    EXPECT_EQ(BandPixels(*pList, pCombo->model()->index(0, 0)), 0);
+    EXPECT_EQ(BandPixels(*pList, pCombo->model()->index(2, 0)), 0);
+    pCombo->hidePopup();
+
+    QStandardItemModel model(3, 2);
+    for (int r = 0; r < 3; ++r)
+    {
+        model.setItem(r, 0, new QStandardItem(QStringLiteral("192.0.2.%1").arg(r + 1)));
+    }
+    auto* pTable = new QTableView(&window);
+    pTable->setModel(&model);
+    pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pTable->setGeometry(10, 50, 260, 120);
+    pTable->show();
+    pTable->selectRow(2);
+    pCombo->setFocus();
+    EXPECT_GT(BandPixels(*pTable, model.index(2, 0)), 0);
+    EXPECT_EQ(BandPixels(*pTable, model.index(0, 0)), 0);
+
+    // The program's own table (the e-mail receivers, the OSD texts): the chosen row as well.
+    auto* pOwn = new CTableView(&window);
+    pOwn->SetColumnCount(2);
+    for (const char* pszType : {"Receiver01", "Receiver02", "Receiver03"})
+    {
+        pOwn->SetItemText(pOwn->AppendRow(), 0, pszType);
+    }
+    pList->setGeometry(10, 50, 260, 120);
+    pList->show();
+    pList->setCurrentIndex(pList->model()->index(1, 0));
+    pCombo->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_GT(BandPixels(*pList, pList->model()->index(1, 0)), 0);
+    EXPECT_EQ(BandPixels(*pList, pList->model()->index(0, 0)), 0);
+    // Over a model of its own, as the e-mail dialog has it.
+    auto* pOther = new CTableView(&window);
+    pOther->setModel(&model);
+    pOther->setRootIsDecorated(false);
+    pOther->setGeometry(10, 50, 260, 120);
+    pOther->show();
+    pOther->setCurrentIndex(model.index(1, 0));
+    pCombo->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_GT(BandPixels(*pOther, model.index(1, 0)), 0);
+    EXPECT_EQ(BandPixels(*pOther, model.index(0, 0)), 0);
 }
 
 TEST(AppStyle, ProgressBarPixels)

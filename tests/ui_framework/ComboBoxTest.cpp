@@ -5,6 +5,7 @@
 #include "Public/CPathComboBox.h"
 #include "Public/CScheduleComBoBox.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <memory>
 
 #include "support/ChooserScript.h"
 #include "support/TimeLimitTestSupport.h"
@@ -239,7 +242,8 @@ TEST(FileDialog, StartDirectoryRows)
     QFile file(dir.filePath("a.xml"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const QString strCurrent = QDir::currentPath();
+    // A folder that names none, or none that exists, is the user's: never the program's working folder.
+    const QString strUsers = CFileDialog::LastFolder(QString());
     struct Row
     {
         QString strArg;
@@ -248,13 +252,75 @@ TEST(FileDialog, StartDirectoryRows)
         {dir.path(), QDir(dir.path()).absolutePath()},
         {dir.filePath("a.xml"), QDir(dir.path()).absolutePath()},
         {dir.filePath("new.xml"), QDir(dir.path()).absolutePath()},
-        {dir.filePath("no/such/folder"), strCurrent},
-        {"", strCurrent},
+        {dir.filePath("no/such/folder"), strUsers},
+        {"", strUsers},
+        {".", strUsers},
     };
     for (const Row& row : rows)
     {
         EXPECT_EQ(CFileDialog::StartDirectory(row.strArg), row.strExpected) << row.strArg.toStdString();
     }
+}
+
+// A chooser given no folder (the log backup's, the database's) opens in the folder of the last choice
+// while it exists, else in the home folder; its file list shows as columns.
+TEST(FileDialog, WithoutAFolderTheLastChoiceOrHomeAndTheListInColumns)
+{
+    auto pChosen = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/vx chosen XXXXXX");
+    ASSERT_TRUE(pChosen->isValid());
+    const QString strChosen = QDir(pChosen->path()).absolutePath();
+    CFileDialog::SetChooserHook(&ChooserScript::Answer);
+    ChooserScript::s_strAnswer = strChosen + "/backup.xml";
+    EXPECT_EQ(CFileDialog::GetSaveFileName(nullptr, "Save", ".", "XML(*.xml)"), strChosen + "/backup.xml");
+
+    CPathComboBox combo;
+    combo.SetPathMode(CPathComboBox::SaveFile);
+    combo.SetFilter("XML(*.xml)");
+    ChooserScript::s_strAnswer = QString();
+    combo.showPopup();
+    EXPECT_EQ(ChooserScript::s_strDirectory, strChosen);
+    EXPECT_EQ(CFileDialog::StartDirectory(""), strChosen);
+
+    pChosen.reset();
+    combo.showPopup();
+    EXPECT_EQ(ChooserScript::s_strDirectory, QDir::homePath());
+    EXPECT_EQ(CFileDialog::LastFolder("/fallback"), "/fallback");
+
+    // The list as the user meets it: in columns, the size, type and date each shown whole.
+    QTemporaryDir listed;
+    QFile file(listed.filePath("a log backup with a long name.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    CFileDialog::SetChooserHook(
+        [](CFileDialog* pDialog, QFileDialog* pFileDialog)
+        {
+            EXPECT_EQ(pFileDialog->viewMode(), QFileDialog::Detail);
+            QMetaObject::invokeMethod(
+                pDialog,
+                [pDialog, pFileDialog]
+                {
+                    auto* pList = pFileDialog->findChild<QTreeView*>("treeView");
+                    EXPECT_TRUE(pList != nullptr &&
+                                QTest::qWaitFor([pList]
+                                                { return pList->model()->rowCount(pList->rootIndex()) > 0; },
+                                                5000));
+                    if (pList != nullptr)
+                    {
+                        for (int i = 1; i < pList->header()->count(); ++i)
+                        {
+                            const QString strShown =
+                                pList->model()->index(0, i, pList->rootIndex()).data().toString();
+                            EXPECT_GT(pList->columnWidth(i), pList->fontMetrics().horizontalAdvance(strShown))
+                                << "column " << i << ": " << strShown.toStdString();
+                        }
+                        EXPECT_GT(pList->columnWidth(0), pList->columnWidth(1));
+                    }
+                    pDialog->reject();
+                },
+                Qt::QueuedConnection);
+        });
+    EXPECT_TRUE(CFileDialog::GetOpenFileName(nullptr, "Open", listed.path(), "XML(*.xml)").isNull());
+    CFileDialog::SetChooserHook(nullptr);
 }
 
 TEST(FileDialog, ChoosersReturnTheChoiceOrNull)

@@ -91,6 +91,30 @@ TEST(MessageBox, SizeFollowsTheTextWithoutWrapping)
     EXPECT_EQ(longSize.height(), 227);
 }
 
+// A box sits centred on its parent window at the size it shows, a long question's as a short one's.
+TEST(MessageBox, ABoxSitsCentredOnItsParentAtItsShownSize)
+{
+    QWidget parent;
+    parent.setGeometry(100, 80, 600, 440);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    for (const char* pszText : {"Reset?", "Are you sure you want to restore factory settings?"})
+    {
+        SCOPED_TRACE(pszText);
+        QRect shown;
+        WhenBoxShows(
+            [&shown](CWarningDlg* pBox)
+            {
+                shown = pBox->frameGeometry();
+                pBox->CancelButton()->click();
+            });
+        ShowQuestionBox("Reset Device", pszText, &parent);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_LE((shown.center() - parent.frameGeometry().center()).manhattanLength(), 2)
+            << "box at " << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    }
+}
+
 TEST(MessageBox, MarkupInTheMessageIsShownAsText)
 {
     CWarningDlg box;

@@ -196,6 +196,44 @@ TEST(Slider, WithTwoTextsOrFewerTheTipShowsTheNumberAndNothingIsDrawn)
     EXPECT_NE(three.slider.grab().toImage(), hidden);
 }
 
+// The value tip sits by the slider's own row, at either end of its range: two sliders one row apart, as
+// on the camera's picture page, and the tip of the upper one is by it, not by the lower one.
+TEST(Slider, TheValueTipSitsByItsOwnRowAtEveryValue)
+{
+    QWidget window;
+    TestSlider upper(Qt::Horizontal, &window);
+    TestSlider lower(Qt::Horizontal, &window);
+    for (TestSlider* pSlider : {&upper, &lower})
+    {
+        pSlider->setRange(1, 10);
+        pSlider->SetShowValueTip(true);
+        pSlider->resize(160, 30);
+    }
+    upper.move(140, 20);
+    lower.move(140, 50);
+    window.resize(400, 120);
+    window.move(200, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect upperRow(upper.mapToGlobal(QPoint(0, 0)), upper.size());
+    const QRect lowerRow(lower.mapToGlobal(QPoint(0, 0)), lower.size());
+    for (int iValue : {10, 1, 5})
+    {
+        SCOPED_TRACE(iValue);
+        Click(&upper, upper.PointOf(iValue));
+        EXPECT_EQ(upper.value(), iValue);
+        ASSERT_EQ(TipText(), QString::number(iValue));
+        const QRect tip = CToolLabel::Instance()->geometry();
+        // Centred on its own row, clear of the middle of the next one.
+        EXPECT_NEAR(tip.center().y(), upperRow.center().y(), 2);
+        EXPECT_LT(tip.bottom(), lowerRow.center().y() - 4)
+            << "tip at " << tip.y() << "+" << tip.height() << ", lower row at " << lowerRow.y();
+        // Beside the handle, not on it.
+        EXPECT_GT(tip.left(), upper.mapToGlobal(upper.Handle().topLeft()).x());
+    }
+    CToolTip::HideText();
+}
+
 TEST(Slider, VideoSliderWithoutMouseStillTakesWheelAndKeys)
 {
     CVideoSlider slider;

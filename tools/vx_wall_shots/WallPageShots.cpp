@@ -200,6 +200,11 @@ int ShootWallPage(WallShotsWorld& world, const QString& strOut)
             pTree->SetBranchFlag(1);
             pTree->expandAll();
             pTree->setMinimumSize(210, 300);
+            // A row chosen in each: the camera, decoder or scene an operator works on stays readable.
+            QModelIndex chosen = pModel->index(0, 0);
+            if (pModel->rowCount(chosen) > 0)
+                chosen = pModel->index(0, 0, chosen);
+            pTree->setCurrentIndex(chosen);
             pColumn->addWidget(pTree);
             pLayout->addLayout(pColumn);
         }

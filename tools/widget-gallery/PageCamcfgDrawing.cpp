@@ -13,9 +13,12 @@
 
 #include <quadrel/SimControl.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QSlider>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -56,10 +59,34 @@ std::unique_ptr<CStreamConfig> CameraPage(const char* pszName, const char* pszAd
     return pPage;
 }
 
+// The camera's first overlay text, low on the left, shown or only listed.
+void PutFirstText(int iWorldId, const std::string& strText, bool bShown)
+{
+    std::vector<uint8_t> vecTexts;
+    if (!QuadrelSim::PeekConfig(iWorldId, 1030, 1, &vecTexts) || vecTexts.size() < 56)
+        return;
+    const uint16_t entry[4] = {static_cast<uint16_t>(bShown ? 1 : 0), static_cast<uint16_t>(strText.size()),
+                               40, 470};
+    std::memcpy(vecTexts.data() + 4, entry, sizeof entry);
+    std::memcpy(vecTexts.data() + 12, strText.data(), std::min<size_t>(strText.size(), 44));
+    QuadrelSim::PokeConfig(iWorldId, 1030, 1, vecTexts);
+}
+
 void Click(CStreamConfig& page, const char* pszButton)
 {
     if (auto* pButton = page.findChild<QToolButton*>(pszButton))
         pButton->click();
+}
+
+// The Display page once the preview runs, drawing the name, date and texts over it.
+void ShowOverlayItems(CStreamConfig& page)
+{
+    Click(page, "btnOSD");
+    GalleryWaitFor([&] { return page.PreviewWnd()->IsReady(); });
+    Click(page, "btnPicture");
+    Click(page, "btnOSD");
+    if (auto* pMode = page.findChild<QComboBox*>("m_pcomboBox_DrawMode"))
+        pMode->setCurrentIndex(pMode->findData(1));
 }
 
 QImage ShootMotionArea()
@@ -87,44 +114,67 @@ const GalleryRegistrar s_motionArea("camcfg", "motion-area", &ShootMotionArea);
 
 QImage ShootDisplayZones()
 {
-    auto pPage =
-        CameraPage("Gate encoder", "192.0.2.79", "Gate lane",
-                   [](int iWorldId, std::vector<uint8_t>& vecPicture)
-                   {
-                       // A text overlay low on the left.
-                       std::vector<uint8_t> vecTexts;
-                       if (QuadrelSim::PeekConfig(iWorldId, 1030, 1, &vecTexts) && vecTexts.size() >= 56)
-                       {
-                           const char szText[] = "GATE 3 - DELIVERIES";
-                           const uint16_t entry[4] = {1, static_cast<uint16_t>(sizeof szText - 1), 40, 470};
-                           std::memcpy(vecTexts.data() + 4, entry, sizeof entry);
-                           std::memcpy(vecTexts.data() + 12, szText, sizeof szText - 1);
-                           QuadrelSim::PokeConfig(iWorldId, 1030, 1, vecTexts);
-                       }
-                       auto put16 = [&](size_t nAt, uint16_t nValue)
-                       { std::memcpy(vecPicture.data() + nAt, &nValue, 2); };
-                       auto put32 = [&](size_t nAt, uint32_t nValue)
-                       { std::memcpy(vecPicture.data() + nAt, &nValue, 4); };
-                       put32(104, 1);
-                       put16(108, 420);
-                       put16(110, 500);
-                       put32(7676, 1);
-                       put16(7680, 32);
-                       put16(7682, 32);
-                       vecPicture[7686] = 2;
-                       put32(7640, 1);
-                       const uint16_t zones[2][4] = {{80, 200, 160, 120}, {460, 120, 180, 200}};
-                       std::memcpy(vecPicture.data() + 7644, zones, sizeof zones);
-                   });
-    Click(*pPage, "btnOSD");
-    GalleryWaitFor([&] { return pPage->PreviewWnd()->IsReady(); });
-    Click(*pPage, "btnPicture");
-    Click(*pPage, "btnOSD");
-    if (auto* pMode = pPage->findChild<QComboBox*>("m_pcomboBox_DrawMode"))
-        pMode->setCurrentIndex(pMode->findData(1));
+    auto pPage = CameraPage("Gate encoder", "192.0.2.79", "Gate lane",
+                            [](int iWorldId, std::vector<uint8_t>& vecPicture)
+                            {
+                                // A text overlay low on the left.
+                                PutFirstText(iWorldId, "GATE 3 - DELIVERIES", true);
+                                auto put16 = [&](size_t nAt, uint16_t nValue)
+                                { std::memcpy(vecPicture.data() + nAt, &nValue, 2); };
+                                auto put32 = [&](size_t nAt, uint32_t nValue)
+                                { std::memcpy(vecPicture.data() + nAt, &nValue, 4); };
+                                put32(104, 1);
+                                put16(108, 420);
+                                put16(110, 500);
+                                put32(7676, 1);
+                                put16(7680, 32);
+                                put16(7682, 32);
+                                vecPicture[7686] = 2;
+                                put32(7640, 1);
+                                const uint16_t zones[2][4] = {{80, 200, 160, 120}, {460, 120, 180, 200}};
+                                std::memcpy(vecPicture.data() + 7644, zones, sizeof zones);
+                            });
+    ShowOverlayItems(*pPage);
     Settle(300);
     return pPage->grab().toImage();
 }
 const GalleryRegistrar s_displayZones("camcfg", "display-zones", &ShootDisplayZones);
+
+// The name and the date of a camera shown at the places the camera starts them at, and the first text of
+// the list chosen: the texts apart, the chosen row readable.
+QImage ShootDisplayDefaults()
+{
+    auto pPage = CameraPage("Lane encoder", "192.0.2.80", "Lanes",
+                            [](int iWorldId, std::vector<uint8_t>& vecPicture)
+                            {
+                                PutFirstText(iWorldId, "LANE 2 - EXIT", false);
+                                const uint32_t uOn = 1;
+                                std::memcpy(vecPicture.data() + 104, &uOn, 4);
+                                std::memcpy(vecPicture.data() + 7676, &uOn, 4);
+                            });
+    ShowOverlayItems(*pPage);
+    if (auto* pTexts = pPage->findChild<QAbstractItemView*>("m_ptableWidgetString"))
+    {
+        pTexts->setCurrentIndex(pTexts->model()->index(0, 0));
+        pPage->setFocus();
+    }
+    Settle(300);
+    return pPage->grab().toImage();
+}
+const GalleryRegistrar s_displayDefaults("camcfg", "display-defaults", &ShootDisplayDefaults);
+
+// Brightness at the top of its range: the preview shows the camera's brighter picture.
+QImage ShootBrightnessAtTheTop()
+{
+    auto pPage = CameraPage("Dock encoder", "192.0.2.81", "Dock", [](int, std::vector<uint8_t>&) {});
+    GalleryWaitFor([&] { return pPage->PreviewWnd()->IsReady(); });
+    Click(*pPage, "btnPicture");
+    Settle(300);
+    if (auto* pSlider = pPage->findChild<QSlider*>("m_pSlider_Brightness"))
+        pSlider->setValue(10);
+    Settle(1500);
+    return pPage->grab().toImage();
+}
+const GalleryRegistrar s_brightnessTop("camcfg", "brightness-10", &ShootBrightnessAtTheTop);
 
 } // namespace

@@ -230,12 +230,10 @@ QImage ShootMutirole()
 }
 const GalleryRegistrar s_mutirole("mutirole", "in-dialog", &ShootMutirole);
 
-QImage ShootFile()
+// The chooser is modal: the hook grabs it from inside its loop into the image its anchor names.
+void GrabChooserInto(QWidget& anchor, QImage* pImg)
 {
-    QImage img;
-    // The chooser is modal; the hook grabs it from inside its loop.
-    QWidget anchor;
-    anchor.setProperty("shot", QVariant::fromValue<void*>(&img));
+    anchor.setProperty("shot", QVariant::fromValue<void*>(pImg));
     CFileDialog::SetChooserHook(
         [](CFileDialog* pDialog, QFileDialog*)
         {
@@ -244,18 +242,43 @@ QImage ShootFile()
                 [pDialog]
                 {
                     Settle(300);
-                    QImage* pImg =
-                        static_cast<QImage*>(pDialog->parentWidget()->property("shot").value<void*>());
-                    *pImg = GrabWithPopups(pDialog);
+                    QWidget* pAnchor = pDialog->parentWidget();
+                    while (pAnchor != nullptr && !pAnchor->property("shot").isValid())
+                        pAnchor = pAnchor->parentWidget();
+                    if (pAnchor != nullptr)
+                        *static_cast<QImage*>(pAnchor->property("shot").value<void*>()) =
+                            GrabWithPopups(pDialog);
                     pDialog->reject();
                 },
                 Qt::QueuedConnection);
         });
+}
+
+QImage ShootFile()
+{
+    QImage img;
+    QWidget anchor;
+    GrabChooserInto(anchor, &img);
     CFileDialog::GetOpenFileName(&anchor, "Select File", QDir::tempPath() + "/vx-gallery",
                                  "Image Files(*.png *.jpg *jpeg *.bmp)");
     CFileDialog::SetChooserHook(nullptr);
     return img;
 }
+
+// The log backup's chooser as an installer first meets it: no path yet, so it opens in the home folder,
+// its file list in readable columns.
+QImage ShootBackupChooser()
+{
+    QImage img;
+    CLogBackup dialog;
+    GrabChooserInto(dialog, &img);
+    dialog.show();
+    Settle();
+    dialog.PathBox()->showPopup();
+    CFileDialog::SetChooserHook(nullptr);
+    return img;
+}
+const GalleryRegistrar s_backupChooser("logbackup", "chooser", &ShootBackupChooser);
 const GalleryRegistrar s_file("filedialog", "open", &ShootFile);
 
 QImage ShootSnapshot()

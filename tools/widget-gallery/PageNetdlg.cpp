@@ -6,6 +6,7 @@
 #include "Pages/Config/CDSTSettings.h"
 #include "Pages/Config/CEmailSettings.h"
 #include "Pages/Config/CEmailUserSettings.h"
+
 #include "Pages/Config/CFTPSettings.h"
 #include "Pages/Config/CHTTPSCfg.h"
 #include "Pages/Config/CNTPSettings.h"
@@ -14,6 +15,7 @@
 #include "Pages/Config/CQosCfg.h"
 #include "Public/CComboBox.h"
 #include "Public/RecordFields.h"
+#include <QAbstractItemView>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -98,6 +100,22 @@ QImage ShootEmail(int iMode)
         dialog.m_plineEdit_SMTP->setText("smtp.example.org");
         dialog.m_pcheckBox_SSL->setChecked(true);
     }
+    return Shoot(dialog, "Email Settings");
+}
+
+// A receiver chosen in the list while another field has the focus: the row stays readable.
+QImage ShootEmailReceiverChosen()
+{
+    PrepareGallerySite(false);
+    CEmailSettings dialog;
+    Put(dialog.m_struEmailCfg, 276, CEmailSettings::PRESET_RECEIVER);
+    Put(dialog.m_struEmailCfg, 356, "night.desk@example.com");
+    dialog.m_bNoReboot = true;
+    dialog.ShowSettings();
+    dialog.m_pcomboBox_Enable->setCurrentIndex(1);
+    if (auto* pList = dialog.findChild<QAbstractItemView*>("m_ptreeView_Address"))
+        pList->setCurrentIndex(pList->model()->index(1, 0));
+    dialog.m_plineEdit_SMTP->setFocus();
     return Shoot(dialog, "Email Settings");
 }
 
@@ -208,6 +226,8 @@ const GalleryRegistrar s_bonjour("netdlg", "bonjour", [] { return ShootBonjour()
 const GalleryRegistrar s_email("netdlg", "email", [] { return ShootEmail(2); });
 const GalleryRegistrar s_emailEnable("netdlg", "email-enable", [] { return ShootEmail(1); });
 const GalleryRegistrar s_receiver("netdlg", "receiver", [] { return ShootReceiver(); });
+const GalleryRegistrar s_receiverChosen("netdlg", "email-receiver-chosen",
+                                        [] { return ShootEmailReceiverChosen(); });
 const GalleryRegistrar s_advanced("netdlg", "advanced", [] { return ShootAdvanced(); });
 const GalleryRegistrar s_ftp("netdlg", "ftp", [] { return ShootFtp(); });
 const GalleryRegistrar s_pppoe("netdlg", "pppoe", [] { return ShootPppoe(); });

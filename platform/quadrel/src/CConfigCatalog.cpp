@@ -84,15 +84,20 @@ template <typename T> void PutAt(uint8_t* block, size_t offset, T value)
     std::memcpy(block + offset, &value, sizeof(value));
 }
 
-// The date at the top left, the name under it; texts (FillShowString) follow the name.
+// The date at the top left, the name under it, on every channel: texts shown later do not start on top
+// of each other. Texts (FillShowString) follow the name.
+void FillOsdPlaces(uint8_t* block)
+{
+    PutAt<uint16_t>(block, PICTURE_DATE_X, 32);
+    PutAt<uint16_t>(block, PICTURE_DATE_X + 2, 32);
+    PutAt<uint16_t>(block, PICTURE_NAME_X, 32);
+    PutAt<uint16_t>(block, PICTURE_NAME_X + 2, 80);
+}
+
 void FillPictureSetup(const PictureSetup& picture, uint8_t* block)
 {
     PutAt<uint32_t>(block, PICTURE_SHOW_DATE, picture.showDate ? 1 : 0);
-    PutAt<uint16_t>(block, PICTURE_DATE_X, 32);
-    PutAt<uint16_t>(block, PICTURE_DATE_X + 2, 32);
     PutAt<uint32_t>(block, PICTURE_SHOW_NAME, picture.showName ? 1 : 0);
-    PutAt<uint16_t>(block, PICTURE_NAME_X, 32);
-    PutAt<uint16_t>(block, PICTURE_NAME_X + 2, 80);
     if (picture.motionColumns <= 0 || picture.motionRows <= 0)
         return;
     for (int r = picture.motionTop; r < picture.motionTop + picture.motionRows && r < MOTION_GRID_ROWS; ++r)
@@ -110,6 +115,7 @@ void FillPictureCfg(const CSimDevice& device, int32_t channel, uint8_t* block)
     CopyText(p->channelName, sizeof(p->channelName), device.ChannelName(channel), true);
     // Every channel has one of the four attributes; 0 is none of them.
     block[PICTURE_OSD_ATTRIBUTE] = 4;
+    FillOsdPlaces(block);
     if (const PictureSetup* picture = device.Picture(channel))
         FillPictureSetup(*picture, block);
 }

@@ -126,6 +126,11 @@ public:
         if (!view.IsHome() || !(view == m_lastView))
             vxs::AppendViewPacket(m_prefix, view, m_uStamp, packed);
         m_lastView = view;
+        // So do picture levels away from the middle: the camera's own adjustment shows in what it sends.
+        const vxs::PictureLevels levels = World().LiveLevels(m_iDevice, m_iChannel, m_bZero);
+        if (!levels.IsMiddle() || !(levels == m_lastLevels))
+            vxs::AppendLevelsPacket(m_prefix, levels, m_uStamp, packed);
+        m_lastLevels = levels;
         m_bytes.insert(m_bytes.begin(), m_prefix.begin(), m_prefix.end());
         Deliver(m_bytes);
         m_uStamp += static_cast<uint32_t>(interval > 0 ? interval : FRAME_MS);
@@ -189,6 +194,7 @@ private:
     std::vector<uint8_t> m_bytes;
     std::vector<uint8_t> m_prefix; // padding in front of the block: caption, view
     vxs::CameraView m_lastView;
+    vxs::PictureLevels m_lastLevels;
 };
 
 // Every producer's blocks go out from one world thread, each device's channels on the device's frame

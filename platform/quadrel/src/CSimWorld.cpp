@@ -1062,6 +1062,26 @@ std::string CSimWorld::LiveCaption(int deviceId, int channel, bool zeroChannel)
            (zeroChannel ? std::string("Zero channel") : device->ChannelName(channel));
 }
 
+vxs::PictureLevels CSimWorld::LiveLevels(int deviceId, int channel, bool zeroChannel)
+{
+    vxs::PictureLevels levels;
+    if (zeroChannel)
+        return levels;
+    Lock lock(m_mtxWorld);
+    CSimDevice* device = Device(deviceId);
+    const ConfigCommand* effect = CConfigCatalog::Find(KEY_GET_VIDEO_EFFECT, nullptr);
+    if (!device || !effect)
+        return levels;
+    const int32_t index = device->IndexOf(*effect, channel);
+    if (!device->IsValidIndex(*effect, index))
+        return levels;
+    uint32_t values[4] = {};
+    std::memcpy(values, device->ReadBlock(*effect, index).data(), sizeof(values));
+    levels.brightness = static_cast<int32_t>(std::min<uint32_t>(values[0], 10));
+    levels.saturation = static_cast<int32_t>(std::min<uint32_t>(values[2], 10));
+    return levels;
+}
+
 uint32_t CSimWorld::TalkSource(int32_t userId, int* deviceId)
 {
     int id = -1;

@@ -10,6 +10,7 @@
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 #include <quadrel/SimWorld.h>
+#include <vxstream/CameraView.h>
 
 #include <atomic>
 #include <functional>
@@ -94,6 +95,9 @@ public:
     bool IsLiveSourceUp(int deviceId, int channel, bool zeroChannel);
     // What the device writes over its live picture: its name and the channel's, one a line.
     std::string LiveCaption(int deviceId, int channel, bool zeroChannel);
+    // The brightness and saturation levels a video channel's picture is shot at (the middle for the zero
+    // channel and for a channel without them).
+    vxs::PictureLevels LiveLevels(int deviceId, int channel, bool zeroChannel);
     // A voice talk on a login: QDR_ERR_NOT_SUPPORTED for a device without audio.
     uint32_t TalkSource(int32_t userId, int* deviceId);
     // An alarm channel on a login: session and round trip; QDR_ERR_...

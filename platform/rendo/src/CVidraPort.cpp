@@ -173,6 +173,7 @@ bool CVidraPort::OpenStream(const uint8_t* header, uint32_t length, uint32_t buf
         m_ring.Write(header + vxs::HEAD_SIZE, std::min<size_t>(length - vxs::HEAD_SIZE, m_ring.Free()));
     m_reader.Reset();
     m_view = vxs::CameraView();
+    m_levels = vxs::PictureLevels();
     m_displayBuf = m_openMode == VIDRA_STREAM_REALTIME ? 5 : 15;
     if (!OpenDecoder())
     {
@@ -230,6 +231,7 @@ bool CVidraPort::OpenFile(const char* path)
     m_endNotified = false;
     m_reader.Reset();
     m_view = vxs::CameraView();
+    m_levels = vxs::PictureLevels();
     m_displayBuf = 15;
     m_level = 0;
     m_posBaseSet = false;
@@ -738,7 +740,7 @@ bool CVidraPort::DecodeNext(bool* sourceEnd)
     case vxs::PACKET_PADDING:
         if (std::string caption; vxs::ReadCaptionPayload(item.payload, item.packet.length, &caption))
             m_renderer.SetCaption(caption);
-        else
+        else if (!vxs::ReadLevelsPayload(item.payload, item.packet.length, &m_levels))
             vxs::ReadViewPayload(item.payload, item.packet.length, &m_view);
         break;
     default:
@@ -807,6 +809,8 @@ void CVidraPort::DecodeVideo(const vxs::StreamItem& item)
         m_spareFrames.pop_back();
         if (!m_view.IsHome())
             frame = Viewed(frame);
+        if (!m_levels.IsMiddle())
+            frame = Leveled(frame);
         const uint32_t stamp = static_cast<uint32_t>(frame->pts);
         uint32_t packed = vxs::PACKED_TIME_NONE;
         for (const auto& [s, t] : m_stampTimes)
@@ -818,22 +822,48 @@ void CVidraPort::DecodeVideo(const vxs::StreamItem& item)
     }
 }
 
-AVFrame* CVidraPort::Viewed(AVFrame* decoded)
+AVFrame* CVidraPort::NewFrameLike(const AVFrame* decoded)
 {
     if (decoded->format != AV_PIX_FMT_YUV420P && decoded->format != AV_PIX_FMT_YUVJ420P)
+        return nullptr;
+    AVFrame* made = ff::av_frame_alloc();
+    if (!made)
+        return nullptr;
+    made->format = decoded->format;
+    made->width = decoded->width;
+    made->height = decoded->height;
+    if (ff::av_frame_get_buffer(made, 0) < 0)
+    {
+        ff::av_frame_free(&made);
+        return nullptr;
+    }
+    made->pts = decoded->pts;
+    return made;
+}
+
+// The decoder keeps its frames as references for the next ones: the levels go into a copy.
+AVFrame* CVidraPort::Leveled(AVFrame* decoded)
+{
+    AVFrame* leveled = NewFrameLike(decoded);
+    if (!leveled)
         return decoded;
-    AVFrame* viewed = ff::av_frame_alloc();
+    for (int plane = 0; plane < 3; ++plane)
+    {
+        const int width = plane == 0 ? decoded->width : (decoded->width + 1) / 2;
+        const int height = plane == 0 ? decoded->height : (decoded->height + 1) / 2;
+        vxs::DrawLevelsPlane(m_levels, plane, decoded->data[plane], decoded->linesize[plane], width, height,
+                             leveled->data[plane], leveled->linesize[plane]);
+    }
+    ff::av_frame_unref(decoded);
+    m_spareFrames.push_back(decoded);
+    return leveled;
+}
+
+AVFrame* CVidraPort::Viewed(AVFrame* decoded)
+{
+    AVFrame* viewed = NewFrameLike(decoded);
     if (!viewed)
         return decoded;
-    viewed->format = decoded->format;
-    viewed->width = decoded->width;
-    viewed->height = decoded->height;
-    if (ff::av_frame_get_buffer(viewed, 0) < 0)
-    {
-        ff::av_frame_free(&viewed);
-        return decoded;
-    }
-    viewed->pts = decoded->pts;
     for (int plane = 0; plane < 3; ++plane)
     {
         const int width = plane == 0 ? decoded->width : (decoded->width + 1) / 2;

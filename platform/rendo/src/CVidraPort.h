@@ -105,6 +105,9 @@ private:
     // The decoded picture as the camera's view shows it: a new frame, and the decoded one goes back
     // to the spares; the decoded one itself when the view cannot be drawn.
     AVFrame* Viewed(AVFrame* decoded);
+    AVFrame* Leveled(AVFrame* decoded);
+    // A new frame of the decoded one's format and size (with its stamp), or null.
+    AVFrame* NewFrameLike(const AVFrame* decoded);
     bool OpenDecoder();
     void CloseDecoder();
     void ClearQueue();
@@ -173,7 +176,8 @@ private:
     std::vector<AVFrame*> m_spareFrames; // emptied, for the decoder's next pictures
     std::deque<Queued> m_queue;
     bool m_skipToKey = false;
-    vxs::CameraView m_view; // where the source's camera looks, from its stream
+    vxs::CameraView m_view;      // where the source's camera looks, from its stream
+    vxs::PictureLevels m_levels; // the source's camera's picture levels, from its stream
     Clock::time_point m_anchorClock;
     uint32_t m_anchorStamp = 0;
     Clock::time_point m_anchorArrived; // live: when the data of the anchor's frame came

@@ -2,11 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace
 {
 CFileDialog::ChooserHook s_pfnHook = nullptr;
-}
+// The folder of the last choice made in this run: the next chooser without a folder of its own opens
+// there rather than in the program's folder.
+QString s_strLastFolder;
+} // namespace
 
 CFileDialog::CFileDialog(QWidget* pParent) : CBaseDialog(pParent, false, false, false, false, true)
 {
@@ -19,9 +25,29 @@ void CFileDialog::SetChooserHook(ChooserHook pfnHook)
     s_pfnHook = pfnHook;
 }
 
+QString CFileDialog::LastFolder(const QString& strFallback)
+{
+    if (!s_strLastFolder.isEmpty() && QFileInfo(s_strLastFolder).isDir())
+    {
+        return s_strLastFolder;
+    }
+    return strFallback.isEmpty() ? QDir::homePath() : strFallback;
+}
+
+void CFileDialog::RememberFolder(const QString& strChosen, bool bIsFolder)
+{
+    if (strChosen.isEmpty())
+    {
+        return;
+    }
+    const QFileInfo info(strChosen);
+    s_strLastFolder = QDir::cleanPath(bIsFolder ? info.absoluteFilePath() : info.absolutePath());
+}
+
 QString CFileDialog::StartDirectory(const QString& strDir)
 {
-    if (!strDir.isEmpty())
+    // "." names no folder in particular: the working folder is the program's, not the user's.
+    if (!strDir.isEmpty() && strDir != QLatin1String("."))
     {
         const QFileInfo info(QDir::current(), strDir);
         if (info.isDir())
@@ -34,7 +60,7 @@ QString CFileDialog::StartDirectory(const QString& strDir)
             return QDir::cleanPath(parent.absoluteFilePath());
         }
     }
-    return QDir::currentPath();
+    return LastFolder(QString());
 }
 
 QStringList CFileDialog::Run(Mode mode, QWidget* pParent, const QString& strCaption, const QString& strDir,
@@ -43,8 +69,6 @@ QStringList CFileDialog::Run(Mode mode, QWidget* pParent, const QString& strCapt
 {
     CFileDialog dialog(pParent);
     auto* pFileDialog = new QFileDialog(nullptr);
-    // Embedded as a child widget, not a window of its own.
-    pFileDialog->setWindowFlags(Qt::Widget);
     dialog.SetTitle(strCaption);
     dialog.SetContentWidget(pFileDialog);
     pFileDialog->setDirectory(StartDirectory(strDir));
@@ -53,6 +77,26 @@ QStringList CFileDialog::Run(Mode mode, QWidget* pParent, const QString& strCapt
         pFileDialog->setNameFilter(strFilter);
     }
     pFileDialog->setOptions(options | QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+    // The list as columns, each as wide as what it holds and the name taking what the others leave: at
+    // their fixed first widths the dates were cut. Set once a folder is read, as the dialog lays its
+    // header out again when it shows.
+    pFileDialog->setViewMode(QFileDialog::Detail);
+    auto* pList = pFileDialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* pFiles = pFileDialog->findChild<QFileSystemModel*>();
+    if (pList != nullptr && pFiles != nullptr)
+    {
+        connect(pFiles, &QFileSystemModel::directoryLoaded, pList,
+                [pList]
+                {
+                    QHeaderView* pHeader = pList->header();
+                    pHeader->setStretchLastSection(false);
+                    pHeader->setSectionResizeMode(0, QHeaderView::Stretch);
+                    for (int i = 1; i < pHeader->count(); ++i)
+                    {
+                        pHeader->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+                    }
+                });
+    }
     // Saving over an existing file is always confirmed; silently overwriting loses the old file.
     pFileDialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     switch (mode)
@@ -98,6 +142,7 @@ QStringList CFileDialog::Run(Mode mode, QWidget* pParent, const QString& strCapt
     {
         return {QString()};
     }
+    RememberFolder(files.front(), mode == Mode::Directory);
     return files;
 }
 

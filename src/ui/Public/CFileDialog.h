@@ -25,8 +25,11 @@ public:
     static QString GetExistingDirectory(QWidget* pParent, const QString& strCaption, const QString& strDir,
                                         QFileDialog::Options options = {});
 
-    // The folder a chooser opens in for a directory argument.
+    // The folder a chooser opens in for a directory argument: the argument's folder when it exists, else
+    // the last folder chosen in this run, else the home folder.
     static QString StartDirectory(const QString& strDir);
+    // The folder of the last choice in this run while it exists, else the fallback (home when empty).
+    static QString LastFolder(const QString& strFallback);
 
     // Tests answer the chooser here instead of a person: called with the base dialog and the file
     // dialog once both are set up, before exec().
@@ -41,6 +44,7 @@ private:
         Save,
         Directory
     };
+    static void RememberFolder(const QString& strChosen, bool bIsFolder);
     static QStringList Run(Mode mode, QWidget* pParent, const QString& strCaption, const QString& strDir,
                            const QString& strFilter, const QString& strProposed, QString* pSelectedFilter,
                            QFileDialog::Options options);

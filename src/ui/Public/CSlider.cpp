@@ -2,7 +2,6 @@
 
 #include "CToolTip.h"
 
-#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -104,9 +103,25 @@ QRect CSlider::HandleRect() const
     return style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
 }
 
-void CSlider::ShowTip(const QPoint& ptGlobal, const QString& strText)
+void CSlider::ShowTip(const QString& strText)
 {
-    CToolTip::ShowText(ptGlobal, strText, this);
+    // Beside the handle, centred on the slider's own row: placed at the pointer, the balloon's drop put
+    // it over the row below.
+    const QRect handle = HandleRect();
+    const auto beside = [&](const QSize& tip)
+    {
+        const QPoint pt = orientation() == Qt::Horizontal
+                              ? QPoint(handle.right() + 1, (height() - tip.height()) / 2)
+                              : QPoint(width(), handle.center().y() - tip.height() / 2);
+        return mapToGlobal(pt) - CToolLabel::PointerOffset();
+    };
+    CToolTip::ShowText(beside(QSize()), strText, this);
+    // Its size is known once it holds the text.
+    CToolLabel* pLabel = CToolLabel::Instance();
+    if (!strText.isEmpty() && pLabel != nullptr && pLabel->isVisible())
+    {
+        pLabel->PlaceTip(beside(pLabel->size()), this);
+    }
 }
 
 void CSlider::mousePressEvent(QMouseEvent* pEvent)
@@ -155,7 +170,7 @@ void CSlider::mousePressEvent(QMouseEvent* pEvent)
         if (m_bShowValueTip)
         {
             // An empty text hides a visible tip.
-            ShowTip(pEvent->globalPosition().toPoint(), strTip);
+            ShowTip(strTip);
         }
     }
     else if (m_iPressedControl == QStyle::SC_SliderHandle)
@@ -180,7 +195,7 @@ void CSlider::mouseMoveEvent(QMouseEvent* pEvent)
     if (m_bShowValueTip)
     {
         CToolTip::HideText();
-        ShowTip(pEvent->globalPosition().toPoint(), TipText());
+        ShowTip(TipText());
     }
 }
 
@@ -217,7 +232,7 @@ void CSlider::mouseReleaseEvent(QMouseEvent* pEvent)
     }
     if (m_bShowValueTip)
     {
-        ShowTip(pEvent->globalPosition().toPoint(), TipText());
+        ShowTip(TipText());
     }
     QStyleOptionSlider opt;
     initStyleOption(&opt);
@@ -230,7 +245,7 @@ void CSlider::enterEvent(QEnterEvent* pEvent)
 {
     if (m_bShowValueTip)
     {
-        ShowTip(QCursor::pos(), TipText());
+        ShowTip(TipText());
     }
     QSlider::enterEvent(pEvent);
 }

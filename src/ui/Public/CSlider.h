@@ -47,7 +47,7 @@ private:
     int PixelPosToValue(int iPos) const;
     int AxisOf(const QPoint& pt) const { return orientation() == Qt::Horizontal ? pt.x() : pt.y(); }
     QRect HandleRect() const;
-    void ShowTip(const QPoint& ptGlobal, const QString& strText);
+    void ShowTip(const QString& strText);
 
     int m_iPressedControl = 0;
     int m_iClickOffset = 0;

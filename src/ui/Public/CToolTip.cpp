@@ -186,7 +186,7 @@ void CToolLabel::PlaceTip(const QPoint& ptGlobal, QWidget* pWidget)
         pScreen = QGuiApplication::primaryScreen();
     }
     const QRect screen = pScreen->geometry();
-    QPoint p = ptGlobal + QPoint(2, 21);
+    QPoint p = ptGlobal + PointerOffset();
     if (p.x() + width() > screen.x() + screen.width())
     {
         p.rx() -= width() + 4;

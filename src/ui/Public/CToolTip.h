@@ -34,6 +34,8 @@ public:
     void SetTipRect(QWidget* pWidget, const QRect& rect);
     bool TipChanged(const QPoint& ptLocal, const QString& strText, QWidget* pWidget) const;
     void PlaceTip(const QPoint& ptGlobal, QWidget* pWidget);
+    // Where PlaceTip puts the balloon's corner from the given point: below and right of a pointer.
+    static QPoint PointerOffset() { return QPoint(2, 21); }
     // The display time of a text: 8 s, plus 40 ms for every character beyond the first 100.
     static int DisplayTime(const QString& strText);
     bool IsHidePending() const { return m_hideTimer.isActive(); }

@@ -24,6 +24,17 @@ const char* const s_szSliderGroove = ":/images/public/Slider/RightSlider.png";
 
 CVexmiraStyle::CVexmiraStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
 
+bool CVexmiraStyle::DrawsItemPanel(const QStyleOption* pOption, const QWidget* pWidget)
+{
+    if (pWidget == nullptr)
+    {
+        return false;
+    }
+    // Tables draw every cell's panel. Other views (lists, trees, the list of an open combo box) draw
+    // only the chosen item's: the one selection colour, without which their rows read white on white.
+    return pWidget->inherits("QTableView") || (pOption != nullptr && (pOption->state & State_Selected));
+}
+
 void CVexmiraStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* pOption, QPainter* pPainter,
                                   const QWidget* pWidget) const
 {
@@ -31,7 +42,7 @@ void CVexmiraStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     {
         return;
     }
-    if (element == PE_PanelItemViewItem && (pWidget == nullptr || !pWidget->inherits("QTableView")))
+    if (element == PE_PanelItemViewItem && !DrawsItemPanel(pOption, pWidget))
     {
         return;
     }

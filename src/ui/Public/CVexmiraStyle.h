@@ -3,7 +3,8 @@
 #include <QProxyStyle>
 
 // The program's style: the plain "Windows" style, with progress bars and horizontal sliders drawn from
-// compiled-in pictures, no focus rectangles or styled-panel frames, item panels only in table views.
+// compiled-in pictures, no focus rectangles or styled-panel frames, item panels only in table views and open
+// combo box lists.
 class QStyleOptionProgressBar;
 class QStyleOptionSlider;
 
@@ -24,6 +25,9 @@ public:
                     const QWidget* pWidget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* pOption, const QSize& size,
                            const QWidget* pWidget = nullptr) const override;
+
+    // Whether an item view's cell gets its panel: every cell of a table, the chosen ones of other views.
+    static bool DrawsItemPanel(const QStyleOption* pOption, const QWidget* pWidget);
 
 private:
     void DrawProgressBar(const QStyleOptionProgressBar* pOption, QPainter* pPainter) const;

@@ -24,8 +24,21 @@ QString CWarningDlg::GetText() const
     return m_pUi->m_pInfoLabel->text();
 }
 
-void CWarningDlg::showEvent(QShowEvent* pEvent)
+void CWarningDlg::setVisible(bool bVisible)
 {
+    // Sized to its text before the base places it: sized only once shown, it sat centred by its smaller
+    // first size, above its parent's middle.
+    if (bVisible && !isVisible())
+    {
+        FitToText();
+    }
+    CBaseDialog::setVisible(bVisible);
+}
+
+void CWarningDlg::FitToText()
+{
+    // The sheet's fonts and margins, as the box will show them.
+    ensurePolished();
     const QMargins margins = m_pgridBaseDialog->contentsMargins();
     m_pUi->m_pInfoLabel->setWordWrap(false);
     m_pUi->gridLayout->activate();
@@ -36,7 +49,6 @@ void CWarningDlg::showEvent(QShowEvent* pEvent)
                       : minimum.height();
     iHeight += margins.top() + margins.bottom();
     setFixedSize(std::max(iWidth, 302), std::max(iHeight, 227));
-    CBaseDialog::showEvent(pEvent);
 }
 
 namespace

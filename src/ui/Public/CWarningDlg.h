@@ -22,10 +22,12 @@ public:
     void SetText(const QString& strText);
     QString GetText() const;
 
-protected:
-    void showEvent(QShowEvent* pEvent) override;
+    void setVisible(bool bVisible) override;
 
 private:
+    // The smallest size that shows the text on its lines, never less than the box's own.
+    void FitToText();
+
     std::unique_ptr<Ui::CWarnDlgClass> m_pUi;
 };
 

@@ -286,6 +286,7 @@ protected:
     void LockUpgradeControls(bool bLocked);
     // The host's folder of configuration files (made when missing); empty when the host gives none.
     bool ConfigFileFolder(QString& strFolder) const;
+    QString ConfigFileFilter() const;
     // The device opens a log search on a worker while the progress shows; its handle goes to the search
     // thread, or is closed when the search was given up meanwhile.
     struct tagLogOpen

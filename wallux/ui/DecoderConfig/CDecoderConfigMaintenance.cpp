@@ -317,14 +317,21 @@ bool CDecoderConfig::ConfigFileFolder(QString& strFolder) const
     return true;
 }
 
+// One filter for import and export: the files an export writes are the ones an import lists. Both open
+// where the last chooser left off, else in the configured folder.
+QString CDecoderConfig::ConfigFileFilter() const
+{
+    return tr("Config Files") + QStringLiteral(" (*.bin)");
+}
+
 void CDecoderConfig::ExportRemoteCfgFile()
 {
-    const QString strFilter = tr("Config Files") + QStringLiteral("(*.bin)");
     QString strFolder;
     if (!ConfigFileFolder(strFolder))
         return;
     QString strPath =
-        CFileDialog::GetSaveFileName(this, tr("Export Remote Config File"), strFolder, strFilter, QString());
+        CFileDialog::GetSaveFileName(this, tr("Export Remote Config File"),
+                                     CFileDialog::LastFolder(strFolder), ConfigFileFilter(), QString());
     if (strPath.isEmpty())
         return;
     // The chooser asked before it gave a name of an existing file; a name it never saw was not asked about.
@@ -382,14 +389,12 @@ void CDecoderConfig::ExportRemoteCfgFile()
 
 void CDecoderConfig::ImportRemoteCfgFile()
 {
-    const QString strFilter = tr("Config Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;") +
-                              tr("Config Files") + QStringLiteral(" (*.bin)");
     QString strFolder;
     if (!ConfigFileFolder(strFolder))
         return;
-    const QString strPath =
-        CFileDialog::GetOpenFileName(this, tr("Import Remote Config File"), strFolder, strFilter, nullptr,
-                                     QFileDialog::DontUseNativeDialog);
+    const QString strPath = CFileDialog::GetOpenFileName(
+        this, tr("Import Remote Config File"), CFileDialog::LastFolder(strFolder), ConfigFileFilter(),
+        nullptr, QFileDialog::DontUseNativeDialog);
     if (strPath.isEmpty())
         return;
     const QByteArray baPath = QFile::encodeName(strPath);

@@ -38,6 +38,7 @@ constexpr size_t DEV_HARDWARE_VERSION = 112;
 constexpr size_t DEV_ALARM_INS = 116;
 constexpr size_t DEV_ALARM_OUTS = 117;
 constexpr size_t DEV_CHANNELS = 124;
+constexpr size_t DEV_DECODE_CHANNELS = 126;
 constexpr size_t DEV_TYPE_NAME = 140;
 constexpr size_t TYPE_NAME_BYTES = 24;
 
@@ -105,7 +106,9 @@ void CDecoderConfig::ShowDeviceInfo_Status()
     Ui_DecodeWndConfig& ui = *m_pUi;
     const std::span<const uint8_t> dev = m_struDeviceCfg.Working();
     ui.m_plineEdit_DeviceType->setText(FixedLocal(dev, DEV_TYPE_NAME, TYPE_NAME_BYTES));
-    ui.m_plineEdit_ChannelNumber->setText(QString::number(ReadU8(dev, DEV_CHANNELS)));
+    // A decoder's channels are its decoding channels; the record's video channels are the encoders'.
+    ui.m_plineEdit_ChannelNumber->setText(
+        QString::number(ReadU8(dev, DEV_CHANNELS) + ReadU8(dev, DEV_DECODE_CHANNELS)));
     ui.m_plineEdit_AlarmInNumber->setText(QString::number(ReadU8(dev, DEV_ALARM_INS)));
     ui.m_plineEdit_AlarmOutNumber->setText(QString::number(ReadU8(dev, DEV_ALARM_OUTS)));
     ui.m_plineEdit_SerialNumber->setText(FixedAscii(dev, DEV_SERIAL, SERIAL_BYTES));

@@ -99,6 +99,18 @@ QString ConfigFileFolder()
     return QString::fromUtf8(strFolder.c_str());
 }
 
+// Import and export open where the last of them (or any chooser) left off, else in the configured folder.
+QString ConfigFileStart()
+{
+    return CFileDialog::LastFolder(ConfigFileFolder());
+}
+
+// One filter for both ways: the files an export writes are the ones an import lists.
+QString ConfigFileFilter()
+{
+    return QCoreApplication::translate("CDeviceConfig", "Config Files") + QStringLiteral(" (*.bin)");
+}
+
 bool HasConfigFileRight()
 {
     return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_CONFIG_FILE, -1);
@@ -402,10 +414,8 @@ void CDeviceConfig::ImportRemoteCfgFile()
         return;
     }
     const QString strPath =
-        CFileDialog::GetOpenFileName(this, tr("Import Remote Config File"), ConfigFileFolder(),
-                                     tr("Config Files") + QStringLiteral(" (*)") + QStringLiteral(";;") +
-                                         tr("Config Files") + QStringLiteral(" (*.bin)"),
-                                     nullptr, QFileDialog::DontUseNativeDialog);
+        CFileDialog::GetOpenFileName(this, tr("Import Remote Config File"), ConfigFileStart(),
+                                     ConfigFileFilter(), nullptr, QFileDialog::DontUseNativeDialog);
     if (strPath.isEmpty())
         return;
     const QByteArray baPath = QFile::encodeName(strPath);
@@ -466,8 +476,8 @@ void CDeviceConfig::ExportRemoteCfgFile()
             QCoreApplication::translate("QObject", "No Export Configuration File privilege."), this, false);
         return;
     }
-    QString strPath = CFileDialog::GetSaveFileName(this, tr("Export Remote Config File"), ConfigFileFolder(),
-                                                   tr("Config Files") + QStringLiteral("(*.bin)"));
+    QString strPath = CFileDialog::GetSaveFileName(this, tr("Export Remote Config File"), ConfigFileStart(),
+                                                   ConfigFileFilter());
     if (strPath.isEmpty())
         return;
     if (!strPath.contains(QStringLiteral(".bin")))
