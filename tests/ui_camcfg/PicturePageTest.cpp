@@ -115,7 +115,8 @@ TEST_F(PicturePageTest, ThePreviewFollowsTheBrightnessToBothEnds)
                 dSum += qGray(image.pixel(x, y));
         return dSum / ((image.height() + 1) / 2 * ((image.width() + 1) / 2));
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && luminance() >= 0; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && luminance() >= 0; }, TimeLimit(5000)));
     ASSERT_EQ(ui.m_pSlider_Brightness->value(), 6);
     const double dMiddle = luminance();
     const struct
@@ -135,11 +136,11 @@ TEST_F(PicturePageTest, ThePreviewFollowsTheBrightnessToBothEnds)
                 const double d = luminance() - dMiddle;
                 return step.iSign > 0 ? d > 30 : step.iSign < 0 ? d < -30 : std::abs(d) < 8;
             },
-            5000))
+            TimeLimit(5000)))
             << "middle " << dMiddle << ", now " << luminance();
     }
     page.CanClose();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.PreviewWnd()->IsReady(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.PreviewWnd()->IsReady(); }, TimeLimit(5000)));
 }
 
 TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)

@@ -96,7 +96,7 @@ TEST(AppStyle, AnOpenComboListAndATableMarkTheirCurrentItemWithTheOneSelectionCo
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     pCombo->showPopup();
     QAbstractItemView* pList = pCombo->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->isVisible(); }, TimeLimit(2000)));
     QCoreApplication::processEvents();
     const QModelIndex current = pCombo->model()->index(1, 0);
     ASSERT_EQ(pList->currentIndex(), current);

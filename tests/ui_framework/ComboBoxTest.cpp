@@ -303,7 +303,7 @@ TEST(FileDialog, WithoutAFolderTheLastChoiceOrHomeAndTheListInColumns)
                     EXPECT_TRUE(pList != nullptr &&
                                 QTest::qWaitFor([pList]
                                                 { return pList->model()->rowCount(pList->rootIndex()) > 0; },
-                                                5000));
+                                                TimeLimit(5000)));
                     if (pList != nullptr)
                     {
                         for (int i = 1; i < pList->header()->count(); ++i)
