@@ -13330,10 +13330,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Disk Raid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13771,6 +13767,10 @@ Settings</source>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are 8 time frames each day for arming, the alarm only valid during the time frames.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -141,8 +141,6 @@ CVexmiraApplication::~CVexmiraApplication()
                      QDateTime::currentSecsSinceEpoch(), Vexmira::SYSLOG_USER_LOGOUT,
                      QStringToStdString(tr("User Logout")), user.LSH);
          });
-    step("alarm listener", [this]
-         { Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveAlarmListener(&m_alarmAppLog); });
     step("globals", [this] { ReleaseGlobals(); });
     step("keyboard",
          []
@@ -270,7 +268,8 @@ bool CVexmiraApplication::CheckScreenSize() const
 
 bool CVexmiraApplication::Init()
 {
-    m_pStartup = std::make_unique<CStartupInit>(&m_alarmAppLog, this, m_strAppDir);
+    // The module start registers the alarm log itself: a second listener here wrote every alarm twice.
+    m_pStartup = std::make_unique<CStartupInit>(nullptr, this, m_strAppDir);
     return m_pStartup->InitForLogin();
 }
 

@@ -2,7 +2,6 @@
 
 #include "VexmiraHooks.h"
 
-#include "ModuleCore/CAlarmAppLog.h"
 #include "Public/CErrorImpl.h"
 
 #include <QApplication>
@@ -81,7 +80,6 @@ private:
     // FinishInit inside an event loop: an error it cannot tell is kept for FinishInit to pass on.
     bool FinishInitInLoop();
 
-    Vexmira::CAlarmAppLog m_alarmAppLog;
     bool m_bIsRunning = true;
     CSplashScreen* m_pSplashScreen = nullptr;
     QString m_strAppDir;

@@ -81,7 +81,7 @@ TEST_F(FormAudit, OddTextsStayAsTheDeviceShowsThem)
         {"label_128", "IP Address:"},
         {"label_249", "Date Bits:"},
         {"label_132",
-         "There are 8time frames each day for arming,the alarm only valid during the time frames."},
+         "There are 8 time frames each day for arming, the alarm only valid during the time frames."},
         {"label_130", "Alarm Schedule settings, maximum 8 time frames per day."},
         {"label_123", "Alarm trigger Mode, Trigger Recording, PTZ Linkage."},
         {"m_pLabelDSTStartTimeMin", ": 00"},

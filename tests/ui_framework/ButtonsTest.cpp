@@ -58,8 +58,9 @@ TEST(Buttons, RankButtonRows)
 TEST(Buttons, DelayButtonReportsOnceTheDelayAfterTheLastRelease)
 {
     EXPECT_EQ(CDelayButton::DelayMs, 2000);
-    // The delay shortened to 200 ms; a second release inside it starts it again.
-    constexpr int kDelayMs = 200;
+    // The delay shortened to 200 ms (stretched with the runner's factor, as the half of it that must pass
+    // quietly is real time); a second release inside it starts it again.
+    const int kDelayMs = TimeLimit(200);
     CDelayButton button;
     button.SetDelayMs(kDelayMs);
     button.show();
@@ -69,7 +70,7 @@ TEST(Buttons, DelayButtonReportsOnceTheDelayAfterTheLastRelease)
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_TRUE(delayed.wait(3000));
+    EXPECT_TRUE(delayed.wait(TimeLimit(3000)));
     EXPECT_GE(clock.elapsed(), kDelayMs - 10);
     EXPECT_EQ(delayed.count(), 1);
 }

@@ -168,7 +168,7 @@ TEST_F(ScreenCfgDlg, ABindingNamesTheCellStoresTheRegionsAndReleasesThePreviousO
     const auto hFirst = Output(m_h701, 25);
     const auto hSecond = Output(m_h701, 26);
     EXPECT_TRUE(Drop(m_h701, 25, 0).empty());
-    EXPECT_EQ(CellName(0), std::string("decoder 10.1.3.20") + hFirst->GetOutputData()->Name);
+    EXPECT_EQ(CellName(0), std::string("decoder 10.1.3.20 ") + hFirst->GetOutputData()->Name);
     EXPECT_EQ(RegionRows(hFirst->GetOutputData()->LSH), 16);
     EXPECT_EQ(hFirst->GetOutputData()->BackGroundLsh, m_screen.LSH);
     EXPECT_EQ(hFirst->GetOutputData()->XPos, 0);

@@ -257,7 +257,7 @@ TEST_F(ScreenBuilder, AStoredBackgroundBindsSingleOutputsBeforeJoinedOnesWithThe
     ASSERT_TRUE(pCell->GetOutputNo(&iOutputNo) && pCell->GetWndNum(&iWndNum));
     EXPECT_EQ(single.OutputNo, iOutputNo);
     EXPECT_EQ(4, iWndNum);
-    EXPECT_EQ(std::string(Data(hDecoder).Name) + single.Name, NameOf(vecAt.front()));
+    EXPECT_EQ(std::string(Data(hDecoder).Name) + " " + single.Name, NameOf(vecAt.front()));
     std::vector<int> vecUsages;
     for (int i = 0; i < 16; ++i)
     {
@@ -471,7 +471,7 @@ TEST_F(ScreenRestore, PlacedEntriesComeBackWithTheirMarksAndBoundMembers)
     EXPECT_EQ(3, iMainValue);
     Wallux::CHandle<Wallux::CDecOutput> hOutput;
     ASSERT_TRUE(m_hDecoder->GetOutputByNo(25, hOutput));
-    EXPECT_EQ("Screen(1)-" + std::string(Data(m_hDecoder).Name) + hOutput->GetOutputData()->Name,
+    EXPECT_EQ("Screen(1)-" + std::string(Data(m_hDecoder).Name) + " " + hOutput->GetOutputData()->Name,
               NameOf(vecScreens[0]));
     EXPECT_EQ("Screen(3)", NameOf(vecScreens[1]).substr(0, 9));
 }
@@ -769,7 +769,7 @@ TEST_F(ScreenRestore, AMatrixShowsItsPlacedScreenAndListsOnlyTheOthersInTheTree)
     // It shows its main board's output, named after both.
     Wallux::CHandle<Wallux::CDecOutput> hOutput;
     ASSERT_TRUE(hBoard->GetOutputByNo(iOutput, hOutput));
-    EXPECT_EQ("Screen(1)-" + std::string(Data(hBoard).Name) + hOutput->GetOutputData()->Name,
+    EXPECT_EQ("Screen(1)-" + std::string(Data(hBoard).Name) + " " + hOutput->GetOutputData()->Name,
               NameOf(vecShown.front()));
     EXPECT_EQ(Data(hBoard).LSH, IntOf(vecShown.front(), &Wallux::MonitorInfo_Base::GetDecoderLsh));
     EXPECT_EQ(iOutput, IntOf(vecShown.front(), &Wallux::MonitorInfo_Base::GetOutputNo));

@@ -213,8 +213,8 @@ MONITORINFO_ID CScreenBuilder::CreateScreenMonitor(const tagMonitorCreateData& r
         data.OutputNo = output.OutputNo;
         data.OutputLsh = output.LSH;
         data.SlotNo = decoder.SlotNum;
-        strName +=
-            "-" + TextOf(decoder.Name, sizeof(decoder.Name)) + TextOf(output.Name, sizeof(output.Name));
+        strName += "-" + WallCellName(TextOf(decoder.Name, sizeof(decoder.Name)),
+                                      TextOf(output.Name, sizeof(output.Name)));
     }
 
     const MONITORINFO_ID id{CMonitorInfoMgr::NewId(), iType};
@@ -327,7 +327,8 @@ void CScreenBuilder::BindCell(MonitorInfo_Base& cell, const tagDecoderData& deco
 {
     cell.SetOutput(output.DecoderLSH, output.OutputNo, output.LSH, decoder.SlotNum);
     cell.SetName(
-        (TextOf(decoder.Name, sizeof(decoder.Name)) + TextOf(output.Name, sizeof(output.Name))).c_str());
+        WallCellName(TextOf(decoder.Name, sizeof(decoder.Name)), TextOf(output.Name, sizeof(output.Name)))
+            .c_str());
     const int iWndNum = std::clamp(output.DivideType, 1, static_cast<int>(MONITOR_WINDOWS));
     cell.SetWndNum(iWndNum);
     cell.SetMonitorType(output.ScreenType);
@@ -534,9 +535,10 @@ void CScreenBuilder::BindMatrixScreen(const MONITORINFO_ID& id, int iMatrixKey, 
     int iScreenNo = -1;
     dynamic_cast<const MainMonitorInfo&>(*pScreen).GetScreenNo(&iScreenNo);
     pScreen->SetOutput(output.DecoderLSH, output.OutputNo, output.LSH, board.SlotNum);
-    pScreen->SetName((Printed("Screen(%d)-", iScreenNo + 1) + TextOf(board.Name, sizeof(board.Name)) +
-                      TextOf(output.Name, sizeof(output.Name)))
-                         .c_str());
+    pScreen->SetName(
+        (Printed("Screen(%d)-", iScreenNo + 1) +
+         WallCellName(TextOf(board.Name, sizeof(board.Name)), TextOf(output.Name, sizeof(output.Name))))
+            .c_str());
     if (IMonitorWidgetSink* pSink = IMonitorWidgetSink::GetSink())
         pSink->RefreshMonitorWidget(id);
 }

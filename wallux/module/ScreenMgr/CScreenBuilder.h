@@ -10,6 +10,7 @@
 
 #include <QRect>
 
+#include <string>
 #include <vector>
 
 namespace Vexmira
@@ -42,6 +43,15 @@ struct tagMonitorCreateData
     int Param4 = 0;
 };
 using tagMonitorBuildInfo = tagMonitorCreateData;
+
+// A cell's name: its decoder's and its output's, a space between them (names of either may end in a letter
+// or a digit, and run together they read as one word).
+inline std::string WallCellName(const std::string& strDecoder, const std::string& strOutput)
+{
+    if (strDecoder.empty() || strOutput.empty())
+        return strDecoder + strOutput;
+    return strDecoder + " " + strOutput;
+}
 
 // The only maker of wall monitors. Reached through Vexmira::CSingleton<CScreenBuilder>.
 class CScreenBuilder : public Vexmira::CNoncopyable

@@ -832,9 +832,9 @@ std::string CTvwallCtrlCenter::CellName(const MonitorInfo_Base& info, const tagD
         pMain->GetScreenNo(&iScreenNo);
     else if (const auto* pSplice = dynamic_cast<const CDecoderMainMonitorInfo*>(&info))
         pSplice->GetScreenNo(&iScreenNo);
-    std::string strName = (id.type == 2 || id.type == 7)
-                              ? "Screen(" + std::to_string(iScreenNo + 1) + ")-" + strDecoder + strOutput
-                              : strDecoder + strOutput;
+    std::string strName = (id.type == 2 || id.type == 7) ? "Screen(" + std::to_string(iScreenNo + 1) + ")-" +
+                                                               WallCellName(strDecoder, strOutput)
+                                                         : WallCellName(strDecoder, strOutput);
     return Vexmira::KeptText<64>(strName);
 }
 
