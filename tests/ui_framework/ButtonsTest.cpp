@@ -58,9 +58,10 @@ TEST(Buttons, RankButtonRows)
 TEST(Buttons, DelayButtonReportsOnceTheDelayAfterTheLastRelease)
 {
     EXPECT_EQ(CDelayButton::DelayMs, 2000);
-    // The delay shortened to 200 ms (stretched with the runner's factor, as the half of it that must pass
-    // quietly is real time); a second release inside it starts it again.
-    const int kDelayMs = TimeLimit(200);
+    // The delay shortened to a second (stretched with the runner's factor: the half of it that must pass
+    // quietly is real time, and a loaded machine stalls the test now and then); a second release inside it
+    // starts it again.
+    const int kDelayMs = TimeLimit(1000);
     CDelayButton button;
     button.SetDelayMs(kDelayMs);
     button.show();

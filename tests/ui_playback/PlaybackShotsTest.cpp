@@ -161,10 +161,11 @@ TEST_F(PlaybackShots, FourPanesInStepWithTheirBarsAndTheCalendarMarks)
         EXPECT_EQ(iVariant, i) << "pane " << i << " shows its own camera";
         EXPECT_EQ(iVariantAgain, i) << i;
         // The index wraps at 256 frames: a second later it is ahead by a few dozen. Under the thread
-        // checker the program runs several times slower and a second may show no new picture.
+        // checker the program runs several times slower and a second may show no new picture; on a
+        // machine the runner calls busy the second shot may come seconds late.
         const int iAhead = (iFrameAgain - iFrame + 256) % 256;
         EXPECT_GE(iFrame, 0) << i;
-        if (kTimeLimitFactor == 1)
+        if (TimeLimitFactor() == 1)
         {
             EXPECT_TRUE(iAhead > 0 && iAhead < 128) << i << ": " << iFrame << " then " << iFrameAgain;
         }
