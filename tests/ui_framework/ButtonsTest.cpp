@@ -72,7 +72,8 @@ TEST(Buttons, DelayButtonReportsOnceTheDelayAfterTheLastRelease)
     clock.start();
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_TRUE(delayed.wait(TimeLimit(3000)));
-    EXPECT_GE(clock.elapsed(), kDelayMs - 10);
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(clock.elapsed(), kDelayMs - kDelayMs / 20 - 1);
     EXPECT_EQ(delayed.count(), 1);
 }
 
