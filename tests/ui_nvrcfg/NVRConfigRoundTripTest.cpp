@@ -78,7 +78,9 @@ TEST_P(ConfigPageRoundTrip, NVRGeneralNameIsCutOnACharacter)
     for (size_t i = 0; i < vecAfter.size(); ++i)
     {
         if (i < 4 || i >= 36)
+        {
             EXPECT_EQ(vecBefore[i], vecAfter[i]) << i;
+        }
     }
 }
 
