@@ -159,16 +159,16 @@ TEST_F(CAlarmFactoryTest, RuleAlarmPicturesBecomeSnapshotRows)
     rule.channelNo = 3;
     rule.picture.assign(2048, 0x5A);
     EXPECT_EQ((std::vector<std::string>{"+904 DVR C3"}), Raise(m_iWorldDVR, rule));
-    const auto* pRule = static_cast<const CVCAAlarmInfoBase*>(m_recorder.Objects().back());
-    ASSERT_NE(-1, pRule->GetPictureLSH());
+    const int32_t iPicture = m_recorder.Pictures().back();
+    ASSERT_GE(iPicture, 0);
     SnapshotFileInfo row;
-    ASSERT_TRUE(CSnapshotFileDataProcess::SelectByLSH(row, pRule->GetPictureLSH()));
+    ASSERT_TRUE(CSnapshotFileDataProcess::SelectByLSH(row, iPicture));
     EXPECT_STREQ("AlarmVCAIntrusion", row.FileName);
     EXPECT_NE(std::string(), std::string(row.FilePath));
 
     rule.picture.clear();
-    Raise(m_iWorldDVR, rule);
-    EXPECT_EQ(-1, static_cast<const CVCAAlarmInfoBase*>(m_recorder.Objects().back())->GetPictureLSH());
+    EXPECT_EQ((std::vector<std::string>{"+904 DVR C3"}), Raise(m_iWorldDVR, rule));
+    EXPECT_EQ(-1, m_recorder.Pictures().back());
 }
 
 // Messages shorter than their record are dropped and counted, longer ones are cut at their block.

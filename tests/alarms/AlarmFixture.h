@@ -6,6 +6,7 @@
 #include "Alarm/Core/AlarmInfoClasses.h"
 #include "Alarm/Core/CAlarmCenter.h"
 #include "Alarm/Core/CAlarmListener.h"
+#include "Alarm/Core/CVCAAlarmInfoBase.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CSystemParam.h"
@@ -54,6 +55,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_vecObjects;
     }
+    // The picture key of each rule alarm heard as it was heard; -2 for other alarms.
+    std::vector<int32_t> Pictures()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_vecPictures;
+    }
     std::vector<int64_t> Times()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -79,6 +86,9 @@ private:
                              pAlarm->GetSourceText());
         m_vecObjects.push_back(pAlarm);
         m_vecTimes.push_back(pAlarm->GetTime());
+        // Read now: a rule alarm is not held, so its object is gone once its delivery returns.
+        const auto* pRule = dynamic_cast<const Vexmira::CVCAAlarmInfoBase*>(pAlarm);
+        m_vecPictures.push_back(pRule != nullptr ? pRule->GetPictureLSH() : -2);
     }
 
     const int32_t m_iFilteredType;
@@ -86,6 +96,7 @@ private:
     std::vector<std::string> m_vecHeard;
     std::vector<const Vexmira::CAlarmInfo*> m_vecObjects;
     std::vector<int64_t> m_vecTimes;
+    std::vector<int32_t> m_vecPictures;
 };
 
 class CAlarmFixture : public CAlarmCoreFixture

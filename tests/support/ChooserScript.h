@@ -2,6 +2,7 @@
 // Answering the program's file choosers in place of a person.
 
 #include "Public/CFileDialog.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -50,6 +51,6 @@ struct ChooserScript
             },
             Qt::QueuedConnection);
         // A chooser that refused the answer must not hang the test.
-        QTimer::singleShot(3000, pDialog, &QDialog::reject);
+        QTimer::singleShot(TimeLimit(3000), pDialog, &QDialog::reject);
     }
 };

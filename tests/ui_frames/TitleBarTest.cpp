@@ -322,7 +322,7 @@ TEST_F(TitleBar, ImportingTheLiveDatabaseIsRefusedWithoutALogEntry)
                                    pFileDialog->findChild<QLineEdit*>("fileNameEdit")->setText("NetSys.db");
                                    QMetaObject::invokeMethod(pFileDialog, "accept");
                                });
-            QTimer::singleShot(3000, pDialog, &QDialog::reject);
+            QTimer::singleShot(TimeLimit(3000), pDialog, &QDialog::reject);
         });
     Frame0()->GetTitle()->OnImportConfigFile();
     CFileDialog::SetChooserHook(nullptr);
