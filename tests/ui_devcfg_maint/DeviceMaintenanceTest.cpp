@@ -164,6 +164,7 @@ TEST_P(DeviceMaintenanceUpgradeTest, TheUpgradeEndsWithItsMessage)
             }
             else
             {
+                // One pass, not a wait: a notice the ended upgrade posted would land before the check.
                 QCoreApplication::processEvents();
                 EXPECT_EQ(Notices()->LastNotice(), "Device is upgrading, please wait.");
             }

@@ -97,6 +97,7 @@ TEST(AppStyle, AnOpenComboListAndATableMarkTheirCurrentItemWithTheOneSelectionCo
     pCombo->showPopup();
     QAbstractItemView* pList = pCombo->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pList->isVisible(); }, TimeLimit(2000)));
+    // One pass over the posted show and layout events, not a wait: the grab below paints at once.
     QCoreApplication::processEvents();
     const QModelIndex current = pCombo->model()->index(1, 0);
     ASSERT_EQ(pList->currentIndex(), current);

@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -348,7 +349,9 @@ void CDeviceConfig::ShowPPPOESettingsDlg()
     if (dialog.exec() != QDialog::Accepted)
         return;
     std::memcpy(pBlock, dialog.m_struPPPoECfg.data(), dialog.m_struPPPoECfg.size());
-    const bool bDialUp = ReadU32(dialog.m_struPPPoECfg, offsetof(QDR_PPPOE_CFG, enable)) == 1;
+    QDR_PPPOE_CFG pppoe{};
+    std::memcpy(&pppoe, dialog.m_struPPPoECfg.data(), std::min(sizeof(pppoe), dialog.m_struPPPoECfg.size()));
+    const bool bDialUp = pppoe.enable == 1;
     for (QCheckBox* pBox : {ui.m_pcheckBox_ObtainAuto, ui.m_pcheckBox_ObtainAuto_6})
         pBox->setEnabled(!bDialUp);
 }

@@ -75,6 +75,8 @@ void CHTTPSCfg::OnHTTPSStateChanged(int iState)
         m_plineEdit_HTTPSPort->setEnabled(iState == Qt::Checked);
 }
 
+// Field places of the records, taken from the SDK's structs: the service dialogs (HTTPS, Bonjour, QoS) share
+// byte-record helpers, which move to typed records and binding rows together, not one dialog alone.
 namespace HttpsRecord
 {
 constexpr size_t ENABLE = offsetof(QDR_HTTPS_CFG, enable);
