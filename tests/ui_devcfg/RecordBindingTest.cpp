@@ -31,15 +31,15 @@ protected:
     }
 
     // A record whose every byte is 0xA5, so that a write that strays shows.
-    static CRecordPair<64> Patterned()
+    static CRecordPair<Vexmira::tagCfgBlock<64>> Patterned()
     {
-        CRecordPair<64> pair;
+        CRecordPair<Vexmira::tagCfgBlock<64>> pair;
         pair.working.bytes.fill(0xA5);
         pair.TakeFetched();
         return pair;
     }
 
-    static std::vector<size_t> Changed(const CRecordPair<64>& pair)
+    static std::vector<size_t> Changed(const CRecordPair<Vexmira::tagCfgBlock<64>>& pair)
     {
         std::vector<size_t> vecOffsets;
         for (size_t i = 0; i < 64; ++i)
@@ -50,7 +50,7 @@ protected:
         return vecOffsets;
     }
 
-    static void SaveInto(const CRecordBinding& binding, CRecordPair<64>& pair)
+    static void SaveInto(const CRecordBinding& binding, CRecordPair<Vexmira::tagCfgBlock<64>>& pair)
     {
         std::span<uint8_t> working = pair.Working();
         binding.Save(working, pair.Working());
@@ -86,7 +86,7 @@ TEST_F(RecordBindingTest, OnlyTheEditedFieldsBytesChange)
     QCheckBox bit;
     CRecordBinding binding;
     binding.Number(&number, 4, 2).Choice(&choice, 8, 4).Flag(&flag, 12, 1).Bit(&bit, 16, 2, 9);
-    CRecordPair<64> pair = Patterned();
+    CRecordPair<Vexmira::tagCfgBlock<64>> pair = Patterned();
     WriteRecordField(pair.working.bytes, 4, 2, 300);
     WriteRecordField(pair.working.bytes, 8, 4, 7);
     WriteRecordField(pair.working.bytes, 12, 1, 2); // any value but 0 is on
@@ -119,7 +119,7 @@ TEST_F(RecordBindingTest, AChoiceKeepsAValueNoItemCarries)
     choice.addItem("one", 1);
     CRecordBinding binding;
     binding.Choice(&choice, 0, 1);
-    CRecordPair<64> pair = Patterned();
+    CRecordPair<Vexmira::tagCfgBlock<64>> pair = Patterned();
     WriteRecordField(pair.working.bytes, 0, 1, 9);
     pair.TakeFetched();
     binding.Show(pair.Fetched());
@@ -136,7 +136,7 @@ TEST_F(RecordBindingTest, FixedTextsFillTheirWidthAndAreCutOnACharacterBoundary)
     QLineEdit name;
     CRecordBinding binding;
     binding.FixedText(&name, 8, 32);
-    CRecordPair<64> pair;
+    CRecordPair<Vexmira::tagCfgBlock<64>> pair;
     const std::string strFull(32, 'n'); // a full field has no terminator
     std::memcpy(pair.working.data() + 8, strFull.data(), 32);
     pair.working.bytes[40] = 'X'; // the next field

@@ -158,7 +158,7 @@ void CNVRConfig::InitialMembers()
     m_HDGroupCfg = {};
     m_ExceptionCfg = {};
     m_IPParaCfg = {};
-    for (CNVRBlock<508>& record : m_RecordCfg)
+    for (CNVRBlock<Vexmira::tagCfgBlock<508>>& record : m_RecordCfg)
         record = {};
     m_NetAdvance.Clear();
     // The advanced settings' defaults: no addresses, alarm host port 7200.
@@ -201,7 +201,7 @@ QString CNVRConfig::GetNVRName() const
     }
 }
 
-int32_t CNVRConfig::GetDeviceCfg(CRecordPair<180>& block)
+int32_t CNVRConfig::GetDeviceCfg(CRecordPair<Vexmira::tagCfgBlock<180>>& block)
 {
     if (m_pRemoteConfigApp->GetDeviceCfgV40(m_lUserID, &block.working) == 0)
         return 0;
@@ -218,7 +218,7 @@ int32_t CNVRConfig::GetDeviceCfg(CRecordPair<180>& block)
     return 0;
 }
 
-int32_t CNVRConfig::SetDeviceCfg(const CRecordPair<180>& block)
+int32_t CNVRConfig::SetDeviceCfg(const CRecordPair<Vexmira::tagCfgBlock<180>>& block)
 {
     if (m_pRemoteConfigApp->SetDeviceCfgV40(m_lUserID, &block.working) == 0)
         return 0;

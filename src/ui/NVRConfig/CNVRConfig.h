@@ -41,7 +41,7 @@ class NVRWndConfig;
 // A configuration block of the NVR: the working copy the pages edit and the copy last read from or
 // accepted by the NVR. A block is sent only after it was read: a failed read leaves zeros that must
 // never overwrite the NVR's settings.
-template <size_t N> struct CNVRBlock : CRecordPair<N>
+template <class T> struct CNVRBlock : CRecordPair<T>
 {
     bool bRead = false;
 
@@ -107,8 +107,8 @@ public:
     // The name of the NVR of this login, empty when none has it.
     QString GetNVRName() const;
     // The NVR's general block (180 bytes, or the older 132 converted); -1 when neither can be read.
-    int32_t GetDeviceCfg(CRecordPair<180>& block);
-    int32_t SetDeviceCfg(const CRecordPair<180>& block);
+    int32_t GetDeviceCfg(CRecordPair<Vexmira::tagCfgBlock<180>>& block);
+    int32_t SetDeviceCfg(const CRecordPair<Vexmira::tagCfgBlock<180>>& block);
 
 signals:
     void SetProgressChanged(ProgressInfo struInfo);
@@ -248,7 +248,7 @@ protected:
     // "Camera01", "IP Camera03": a channel of the Schedule and Files lists.
     static QString ScheduleChannelText(bool bIP, int iNumber);
     // The record of the Schedule page's current channel (m_iScheduleChannel follows), null for none.
-    CNVRBlock<508>* CurrentScheduleRecord();
+    CNVRBlock<Vexmira::tagCfgBlock<508>>* CurrentScheduleRecord();
     std::unique_ptr<ScheduleWidget> ScheduleEditor(int iKind);
     void ShowScheduleName(const QString& strName);
     // The shown exception type's methods from the check boxes into the block.
@@ -280,17 +280,17 @@ protected:
     std::unique_ptr<Vexmira::CRemoteConfigApp> m_pScheduleConfigApp;
     int32_t m_lUserID = -1;
 
-    CNVRBlock<180> m_DeviceCfg;
-    CNVRBlock<1956> m_NetCfg;
-    CNVRBlock<1900> m_DDNSCfg;
-    CNVRBlock<80> m_NTPCfg;
-    CRecordPair<434> m_NetAdvance; // taken from m_NetCfg
-    CNVRBlock<25348> m_UserCfg;
-    CNVRBlock<4760> m_HDCfg;
-    CNVRBlock<1224> m_HDGroupCfg;
-    CNVRBlock<3204> m_ExceptionCfg;
-    CNVRBlock<50792> m_IPParaCfg;
-    std::array<CNVRBlock<508>, 64> m_RecordCfg; // entry i: channel number i + 1
+    CNVRBlock<Vexmira::tagCfgBlock<180>> m_DeviceCfg;
+    CNVRBlock<Vexmira::tagCfgBlock<1956>> m_NetCfg;
+    CNVRBlock<Vexmira::tagCfgBlock<1900>> m_DDNSCfg;
+    CNVRBlock<Vexmira::tagCfgBlock<80>> m_NTPCfg;
+    CRecordPair<Vexmira::tagCfgBlock<434>> m_NetAdvance; // taken from m_NetCfg
+    CNVRBlock<Vexmira::tagCfgBlock<25348>> m_UserCfg;
+    CNVRBlock<Vexmira::tagCfgBlock<4760>> m_HDCfg;
+    CNVRBlock<Vexmira::tagCfgBlock<1224>> m_HDGroupCfg;
+    CNVRBlock<Vexmira::tagCfgBlock<3204>> m_ExceptionCfg;
+    CNVRBlock<Vexmira::tagCfgBlock<50792>> m_IPParaCfg;
+    std::array<CNVRBlock<Vexmira::tagCfgBlock<508>>, 64> m_RecordCfg; // entry i: channel number i + 1
 
     int m_iScheduleChannel = -1;
     std::array<int, SAVE_COUNT> m_nSaveResult{};

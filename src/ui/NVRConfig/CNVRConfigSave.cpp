@@ -257,7 +257,7 @@ bool CNVRConfig::AnyBlockDiffers() const
     if (m_DeviceCfg.NeedsSend() || m_IPParaCfg.NeedsSend() || m_NetCfg.NeedsSend() || m_NTPCfg.NeedsSend() ||
         m_DDNSCfg.NeedsSend() || m_UserCfg.NeedsSend() || m_ExceptionCfg.NeedsSend())
         return true;
-    for (const CNVRBlock<508>& record : m_RecordCfg)
+    for (const CNVRBlock<Vexmira::tagCfgBlock<508>>& record : m_RecordCfg)
     {
         if (record.NeedsSend())
             return true;

@@ -42,7 +42,7 @@ bool CNVRConfig::GetDeviceConfig_Schedule()
     const Vexmira::CChannelConfigApp app;
     for (int i = 0; i < NVRConfigSchedulePage::CHANNELS; ++i)
     {
-        CNVRBlock<508>& record = m_RecordCfg[static_cast<size_t>(i)];
+        CNVRBlock<Vexmira::tagCfgBlock<508>>& record = m_RecordCfg[static_cast<size_t>(i)];
         Vexmira::tagCfgBlock<508> struRecord{};
         if (app.GetRecordCfg(m_lUserID, i + 1, &struRecord) == 0)
         {
@@ -82,7 +82,7 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
         Vexmira::RightKind::RIGHT_RECORD_SCHEDULE, -1));
 }
 
-CNVRBlock<508>* CNVRConfig::CurrentScheduleRecord()
+CNVRBlock<Vexmira::tagCfgBlock<508>>* CNVRConfig::CurrentScheduleRecord()
 {
     const QVariant data = m_pUi->m_pComboBoxChannel->currentData();
     if (!data.isValid())
@@ -114,7 +114,7 @@ void CNVRConfig::ShowScheduleName(const QString& strName)
 void CNVRConfig::GetChannelSchedule()
 {
     using namespace NVRConfigSchedulePage;
-    const CNVRBlock<508>* pRecord = CurrentScheduleRecord();
+    const CNVRBlock<Vexmira::tagCfgBlock<508>>* pRecord = CurrentScheduleRecord();
     if (pRecord == nullptr)
         return;
     const auto pEditor = ScheduleEditor(KIND_RECORD);
@@ -125,7 +125,7 @@ void CNVRConfig::GetChannelSchedule()
 void CNVRConfig::OnShowRecordTempNVR()
 {
     using namespace NVRConfigSchedulePage;
-    CNVRBlock<508>* pRecord = CurrentScheduleRecord();
+    CNVRBlock<Vexmira::tagCfgBlock<508>>* pRecord = CurrentScheduleRecord();
     if (pRecord == nullptr)
         return;
     const auto pEditor = ScheduleEditor(KIND_RECORD);
@@ -142,7 +142,7 @@ void CNVRConfig::ClickedCopytoBtn()
 {
     using namespace NVRConfigSchedulePage;
     QComboBox* pChannels = m_pUi->m_pComboBoxChannel;
-    const CNVRBlock<508>* pFrom = CurrentScheduleRecord();
+    const CNVRBlock<Vexmira::tagCfgBlock<508>>* pFrom = CurrentScheduleRecord();
     if (pFrom == nullptr)
         return;
     NVRScheCopy dialog(this);
@@ -181,7 +181,7 @@ void CNVRConfig::SaveDeviceInfo_Schedule()
     for (const NVRRecordSchedule::tagChannelEntry& entry :
          NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), m_IPParaCfg.Working()))
     {
-        CNVRBlock<508>& record = m_RecordCfg[static_cast<size_t>(entry.iData)];
+        CNVRBlock<Vexmira::tagCfgBlock<508>>& record = m_RecordCfg[static_cast<size_t>(entry.iData)];
         if (!entry.bIP || !record.NeedsSend())
             continue;
         WriteRecordField(record.Working(), NVRRecordSchedule::ENABLED, 4, 1);

@@ -169,8 +169,8 @@ protected:
 
     PageTable& Page(int iRow) { return m_aPages[static_cast<size_t>(iRow)]; }
     // A whole-record row over a pair, through the configuration service's get and set (nullptr: none).
-    template <size_t N, class Get, class Set>
-    PageRecord Record(const char* pszName, CRecordPair<N>& pair, Get get, Set set, int* pResult)
+    template <class T, class Get, class Set>
+    PageRecord Record(const char* pszName, CRecordPair<T>& pair, Get get, Set set, int* pResult)
     {
         PageRecord row;
         row.pszName = pszName;
@@ -178,10 +178,10 @@ protected:
         row.view = [&pair] { return CRecordView::Of(pair); };
         if constexpr (!std::is_null_pointer_v<Get>)
             row.get = [this, &pair, get](int32_t, uint8_t*)
-            { return (m_remoteConfig.*get)(m_lUserID, &pair.working); };
+            { return (m_remoteConfig.*get)(m_lUserID, Vexmira::ServiceBlock(get, pair.working)); };
         if constexpr (!std::is_null_pointer_v<Set>)
             row.set = [this, &pair, set](int32_t, uint8_t*)
-            { return (m_remoteConfig.*set)(m_lUserID, &pair.working); };
+            { return (m_remoteConfig.*set)(m_lUserID, Vexmira::ServiceBlock(set, pair.working)); };
         return row;
     }
     // Writes one row by the writing rule: only when its copies differ; its result into its slot, and the
@@ -224,20 +224,20 @@ protected:
     std::array<PageTable, ROW_COUNT> m_aPages;
 
     // Working and fetched copies of every record.
-    CRecordPair<DEVICE_BYTES> m_struDeviceCfg;
-    CRecordPair<1956> m_struNetCfg;
-    CRecordPair<1900> m_struDDNSCfg;
-    CRecordPair<80> m_struNTPCfg;
+    CRecordPair<Vexmira::tagCfgBlock<DEVICE_BYTES>> m_struDeviceCfg;
+    CRecordPair<Vexmira::tagCfgBlock<1956>> m_struNetCfg;
+    CRecordPair<Vexmira::tagCfgBlock<1900>> m_struDDNSCfg;
+    CRecordPair<Vexmira::tagCfgBlock<80>> m_struNTPCfg;
     std::array<uint8_t, 436> m_struNetAdvance{};
-    CRecordPair<AlarmInBlocks::SIZE> m_struAlarmInCfg;
+    CRecordPair<AlarmInBlocks> m_struAlarmInCfg;
     IPAlarmInList m_struIPAlarmInCfg;
-    CRecordPair<AlarmOutBlocks::SIZE> m_struAlarmOutCfg;
+    CRecordPair<AlarmOutBlocks> m_struAlarmOutCfg;
     IPAlarmOutList m_struIPAlarmOutCfg;
-    CRecordPair<USER_TABLE_BYTES> m_struUserCfg;
-    CRecordPair<3204> m_struExceptionCfg;
-    CRecordPair<492> m_struRS232Cfg;
+    CRecordPair<Vexmira::tagCfgBlock<USER_TABLE_BYTES>> m_struUserCfg;
+    CRecordPair<Vexmira::tagCfgBlock<3204>> m_struExceptionCfg;
+    CRecordPair<Vexmira::tagCfgBlock<492>> m_struRS232Cfg;
     Vexmira::tagCfgBlock<IP_PARA_BYTES> m_struIPParaCfg;
-    CRecordPair<20> m_struAutoRebootCfg;
+    CRecordPair<Vexmira::tagCfgBlock<20>> m_struAutoRebootCfg;
 
     int m_iSaveRetGeneral = 0;
     int m_iSaveRetNetwork = 0;

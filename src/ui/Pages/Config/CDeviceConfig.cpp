@@ -341,7 +341,7 @@ bool CDeviceConfig::GetFirstDeviceConfig()
     const CBusyCursor busy;
     if (m_pRemoteConfigApp->GetDeviceCfgV40(m_lUserID, &m_struDeviceCfg.working) != 0)
         return false;
-    m_pIPParaCfg = std::make_unique<CRecordPair<50792>>();
+    m_pIPParaCfg = std::make_unique<CRecordPair<Vexmira::tagCfgBlock<50792>>>();
     m_bIPParaSupported = m_pRemoteConfigApp->GetIPParaCfgV40(m_lUserID, &m_pIPParaCfg->working) == 0;
     // The first digital channel is known before the channels are asked for their abilities.
     m_iStartDChan =
@@ -763,7 +763,7 @@ void CDeviceConfig::ReadPageFields(int iRow)
 bool CDeviceConfig::GetDeviceConfig_General()
 {
     if (OffersMenuOutput() && !m_pMenuOutputCfg)
-        m_pMenuOutputCfg = std::make_unique<CRecordPair<68>>();
+        m_pMenuOutputCfg = std::make_unique<CRecordPair<Vexmira::tagCfgBlock<68>>>();
     ReadPage(ROW_GENERAL);
     m_pUi->m_pcheckBox_SynchronousIPC->setVisible(Types().IsSyncIPCType(DeviceType()));
     return true;

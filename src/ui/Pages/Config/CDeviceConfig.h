@@ -340,33 +340,41 @@ protected:
 
     // A row over one of the records below, through the configuration service's get and set (nullptr:
     // none). The get and set take the record's own block type.
-    template <size_t N, class Get, class Set>
-    PageRecord Record(const char* pszName, CRecordPair<N>& pair, Get get, Set set)
+    template <class T, class Get, class Set>
+    PageRecord Record(const char* pszName, CRecordPair<T>& pair, Get get, Set set)
     {
         PageRecord row;
         row.pszName = pszName;
         row.view = [&pair] { return CRecordView::Of(pair); };
         if constexpr (!std::is_null_pointer_v<Get>)
             row.get = [this, &pair, get](int32_t, uint8_t*)
-            { return (m_pRemoteConfigApp.get()->*get)(m_lUserID, &pair.working); };
+            { return (m_pRemoteConfigApp.get()->*get)(m_lUserID, Vexmira::ServiceBlock(get, pair.working)); };
         if constexpr (!std::is_null_pointer_v<Set>)
             row.set = [this, &pair, set](int32_t, uint8_t*)
-            { return (m_pRemoteConfigApp.get()->*set)(m_lUserID, &pair.working); };
+            { return (m_pRemoteConfigApp.get()->*set)(m_lUserID, Vexmira::ServiceBlock(set, pair.working)); };
         return row;
     }
     // The same over a record held on the heap (allocated on the first read or the first show).
-    template <size_t N, class Get, class Set>
-    PageRecord Record(const char* pszName, std::unique_ptr<CRecordPair<N>>& pPair, Get get, Set set)
+    template <class T, class Get, class Set>
+    PageRecord Record(const char* pszName, std::unique_ptr<CRecordPair<T>>& pPair, Get get, Set set)
     {
         PageRecord row;
         row.pszName = pszName;
         row.view = [&pPair] { return pPair ? CRecordView::Of(*pPair) : CRecordView(); };
         if constexpr (!std::is_null_pointer_v<Get>)
             row.get = [this, &pPair, get](int32_t, uint8_t*)
-            { return pPair ? (m_pRemoteConfigApp.get()->*get)(m_lUserID, &pPair->working) : -1; };
+            {
+                return pPair ? (m_pRemoteConfigApp.get()->*get)(m_lUserID,
+                                                                Vexmira::ServiceBlock(get, pPair->working))
+                             : -1;
+            };
         if constexpr (!std::is_null_pointer_v<Set>)
             row.set = [this, &pPair, set](int32_t, uint8_t*)
-            { return pPair ? (m_pRemoteConfigApp.get()->*set)(m_lUserID, &pPair->working) : -1; };
+            {
+                return pPair ? (m_pRemoteConfigApp.get()->*set)(m_lUserID,
+                                                                Vexmira::ServiceBlock(set, pPair->working))
+                             : -1;
+            };
         return row;
     }
 
@@ -467,8 +475,9 @@ protected:
     std::unique_ptr<Vexmira::CRemoteConfigApp> m_pRemoteConfigApp;
     std::array<PageTable, ROW_COUNT> m_aPages;
 
-    CRecordPair<180> m_struDeviceCfg;                 // general device parameters, read first
-    std::unique_ptr<CRecordPair<50792>> m_pIPParaCfg; // IP channels; null until the first show
+    CRecordPair<Vexmira::tagCfgBlock<180>> m_struDeviceCfg; // general device parameters, read first
+    std::unique_ptr<CRecordPair<Vexmira::tagCfgBlock<50792>>>
+        m_pIPParaCfg; // IP channels; null until the first show
     bool m_bIPParaSupported = false;
     int m_iStartDChan = 0;
     int m_iAnalogChanNum = 0;
@@ -480,59 +489,60 @@ protected:
     Vexmira::CRaidParamCapability m_struRaidCap;
     int m_iRaidCapResult = 0; // 0, or the device's error for the RAID ability request
     Vexmira::tagCfgBlock<48> m_struRaidAdapterInfo;
-    CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutBlocks::SIZE> m_struAlarmOutCfg;
-    CRecordPair<Vexmira::CRemoteConfigApp::IPAlarmOutList::SIZE> m_struIPAlarmOutCfg;
-    CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutHolidayBlocks::SIZE> m_struAlarmOutHolidayCfg;
-    CRecordPair<25348> m_struUserCfg; // 32 entries of 792 bytes after a 4-byte size
+    CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutBlocks> m_struAlarmOutCfg;
+    CRecordPair<Vexmira::CRemoteConfigApp::IPAlarmOutList> m_struIPAlarmOutCfg;
+    CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutHolidayBlocks> m_struAlarmOutHolidayCfg;
+    CRecordPair<Vexmira::tagCfgBlock<25348>> m_struUserCfg; // 32 entries of 792 bytes after a 4-byte size
 
     // General
-    CRecordPair<20> m_struScaleCfg;
-    CRecordPair<12> m_struSyncIPCCfg;
-    std::unique_ptr<CRecordPair<68>> m_pMenuOutputCfg; // null unless the device offers the menu output
+    CRecordPair<Vexmira::tagCfgBlock<20>> m_struScaleCfg;
+    CRecordPair<Vexmira::tagCfgBlock<12>> m_struSyncIPCCfg;
+    std::unique_ptr<CRecordPair<Vexmira::tagCfgBlock<68>>>
+        m_pMenuOutputCfg; // null unless the device offers the menu output
     // Channels
-    CRecordPair<1016> m_struIPCProtoList;
-    CRecordPair<Vexmira::CRemoteConfigApp::CustomProtocols::SIZE> m_struCustomProtocol;
+    CRecordPair<Vexmira::tagCfgBlock<1016>> m_struIPCProtoList;
+    CRecordPair<Vexmira::CRemoteConfigApp::CustomProtocols> m_struCustomProtocol;
     // Network
-    CRecordPair<1956> m_struNetCfg;
-    CRecordPair<1000> m_struBondingCfg;
-    CRecordPair<3848> m_struMultiNetCardCfg;
-    CRecordPair<1900> m_struDDNSCfg;
-    CRecordPair<80> m_struNTPCfg;
-    CRecordPair<564> m_struEmailCfg;
-    CRecordPair<60> m_struRtspCfg;
-    CRecordPair<296> m_struWifiCfg;
-    CRecordPair<8> m_struWifiWorkMode;
-    CRecordPair<108> m_struFtpCfg;
-    CRecordPair<108> m_struFtpSecondCfg;
-    CRecordPair<320> m_struSnmpCfg;
-    CRecordPair<360> m_struUpnpCfg;
-    CRecordPair<3992> m_struUpnpNatState;
-    CRecordPair<68> m_struDSTCfg; // with the Network page; the Other page mirrors it
-    CRecordPair<272> m_struPoeCfg;
-    CRecordPair<sizeof(QDR_BONJOUR_CFG)> m_struBonjourCfg;
-    CRecordPair<sizeof(QDR_QOS_CFG)> m_struQosCfg;
-    CRecordPair<sizeof(QDR_HTTPS_CFG)> m_struHttpsCfg;
+    CRecordPair<Vexmira::tagCfgBlock<1956>> m_struNetCfg;
+    CRecordPair<Vexmira::tagCfgBlock<1000>> m_struBondingCfg;
+    CRecordPair<Vexmira::tagCfgBlock<3848>> m_struMultiNetCardCfg;
+    CRecordPair<Vexmira::tagCfgBlock<1900>> m_struDDNSCfg;
+    CRecordPair<Vexmira::tagCfgBlock<80>> m_struNTPCfg;
+    CRecordPair<Vexmira::tagCfgBlock<564>> m_struEmailCfg;
+    CRecordPair<Vexmira::tagCfgBlock<60>> m_struRtspCfg;
+    CRecordPair<Vexmira::tagCfgBlock<296>> m_struWifiCfg;
+    CRecordPair<Vexmira::tagCfgBlock<8>> m_struWifiWorkMode;
+    CRecordPair<Vexmira::tagCfgBlock<108>> m_struFtpCfg;
+    CRecordPair<Vexmira::tagCfgBlock<108>> m_struFtpSecondCfg;
+    CRecordPair<Vexmira::tagCfgBlock<320>> m_struSnmpCfg;
+    CRecordPair<Vexmira::tagCfgBlock<360>> m_struUpnpCfg;
+    CRecordPair<Vexmira::tagCfgBlock<3992>> m_struUpnpNatState;
+    CRecordPair<Vexmira::tagCfgBlock<68>> m_struDSTCfg; // with the Network page; the Other page mirrors it
+    CRecordPair<Vexmira::tagCfgBlock<272>> m_struPoeCfg;
+    CRecordPair<QDR_BONJOUR_CFG> m_struBonjourCfg;
+    CRecordPair<QDR_QOS_CFG> m_struQosCfg;
+    CRecordPair<QDR_HTTPS_CFG> m_struHttpsCfg;
     // Alarm
-    CRecordPair<Vexmira::CRemoteConfigApp::AlarmInBlocks::SIZE> m_struAlarmInCfg;
-    CRecordPair<Vexmira::CRemoteConfigApp::IPAlarmInList::SIZE> m_struIPAlarmInCfg;
-    CRecordPair<Vexmira::CRemoteConfigApp::AlarmInHolidayBlocks::SIZE> m_struAlarmInHolidayCfg;
-    CRecordPair<15332> m_struAuxAlarmCfg;
+    CRecordPair<Vexmira::CRemoteConfigApp::AlarmInBlocks> m_struAlarmInCfg;
+    CRecordPair<Vexmira::CRemoteConfigApp::IPAlarmInList> m_struIPAlarmInCfg;
+    CRecordPair<Vexmira::CRemoteConfigApp::AlarmInHolidayBlocks> m_struAlarmInHolidayCfg;
+    CRecordPair<Vexmira::tagCfgBlock<15332>> m_struAuxAlarmCfg;
     // HDD
-    CRecordPair<5508> m_struNFSCfg;
-    CRecordPair<4760> m_struHDCfg;
-    CRecordPair<1224> m_struHDGroupCfg;
-    CRecordPair<57760> m_struWorkState;
-    CRecordPair<68> m_struDrawFrameCfg;
-    CRecordPair<148> m_struESataCfg;
-    CRecordPair<40> m_struRaidSwitchCfg;
-    CRecordPair<64 * 160> m_struQuotaCfg; // 64 channel slots
+    CRecordPair<Vexmira::tagCfgBlock<5508>> m_struNFSCfg;
+    CRecordPair<Vexmira::tagCfgBlock<4760>> m_struHDCfg;
+    CRecordPair<Vexmira::tagCfgBlock<1224>> m_struHDGroupCfg;
+    CRecordPair<Vexmira::tagCfgBlock<57760>> m_struWorkState;
+    CRecordPair<Vexmira::tagCfgBlock<68>> m_struDrawFrameCfg;
+    CRecordPair<Vexmira::tagCfgBlock<148>> m_struESataCfg;
+    CRecordPair<Vexmira::tagCfgBlock<40>> m_struRaidSwitchCfg;
+    CRecordPair<Vexmira::tagCfgBlock<64 * 160>> m_struQuotaCfg; // 64 channel slots
     // Exception, Other, ZeroChannel, ATM
-    CRecordPair<3204> m_struExceptionCfg;
-    CRecordPair<492> m_struRS232Cfg;
-    CRecordPair<48> m_struZeroChanCfg;
-    CRecordPair<288> m_struZeroZoomCfg;
-    CRecordPair<2084> m_struAtmFrameFormat;
-    CRecordPair<36920> m_struAtmProtocol;
+    CRecordPair<Vexmira::tagCfgBlock<3204>> m_struExceptionCfg;
+    CRecordPair<Vexmira::tagCfgBlock<492>> m_struRS232Cfg;
+    CRecordPair<Vexmira::tagCfgBlock<48>> m_struZeroChanCfg;
+    CRecordPair<Vexmira::tagCfgBlock<288>> m_struZeroZoomCfg;
+    CRecordPair<Vexmira::tagCfgBlock<2084>> m_struAtmFrameFormat;
+    CRecordPair<Vexmira::tagCfgBlock<36920>> m_struAtmProtocol;
 
     bool m_bFirstGeneral = true;
     bool m_bFirstChannel = true;

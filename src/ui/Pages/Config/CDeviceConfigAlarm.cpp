@@ -367,8 +367,8 @@ void CDeviceConfig::SetDeviceInfo_Alarm()
 
 // The save's per-record writes of one kind: each accepted record takes its fetched copy on its own.
 // True when any was accepted; a refusal puts -1 into the slot.
-template <size_t SLOT, size_t N, class Set>
-static bool WriteAlarmRecords(CRecordPair<N>& pair, int iCount, int& iResult, Set set,
+template <size_t SLOT, class T, class Set>
+static bool WriteAlarmRecords(CRecordPair<T>& pair, int iCount, int& iResult, Set set,
                               const std::function<void(int)>& fnAccepted = {})
 {
     iResult = 0;

@@ -424,13 +424,14 @@ void CDeviceConfig::ShowWifiSettingsDlg()
 }
 
 // The Bonjour, QoS and HTTPS dialogs on a copy of their record; only OK takes it back, for the next save.
-template <class Dialog, size_t N>
-static void RunOnCopy(Dialog& dialog, std::array<uint8_t, N>& dialogRecord, CRecordPair<N>& record)
+template <class Dialog, size_t N, class T>
+static void RunOnCopy(Dialog& dialog, std::array<uint8_t, N>& dialogRecord, CRecordPair<T>& record)
 {
-    std::memcpy(dialogRecord.data(), record.working.data(), N);
+    static_assert(N == sizeof(T));
+    std::memcpy(dialogRecord.data(), record.Working().data(), N);
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(record.working.data(), dialogRecord.data(), N);
+        std::memcpy(record.Working().data(), dialogRecord.data(), N);
 }
 
 void CDeviceConfig::OnShowBonjourDlg()

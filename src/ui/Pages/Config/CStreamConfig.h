@@ -93,10 +93,10 @@ public:
     Ui::CStreamConfigClass* Form() const { return m_pUi.get(); }
     int CurrentPage() const { return m_iCurrentPage; }
     // The pages' working records, for what a save is about to send.
-    const CRecordPair<508>& RecordSchedule() const { return m_record; }
-    const CRecordPair<6536>& MotionRecord() const { return *m_pMotion; }
-    const CRecordPair<336>& TamperRecord() const { return m_tamper; }
-    const CRecordPair<784>& PtzRecord() const { return m_ptz; }
+    const CRecordPair<Vexmira::tagCfgBlock<508>>& RecordSchedule() const { return m_record; }
+    const CRecordPair<Vexmira::tagCfgBlock<6536>>& MotionRecord() const { return *m_pMotion; }
+    const CRecordPair<Vexmira::tagCfgBlock<336>>& TamperRecord() const { return m_tamper; }
+    const CRecordPair<Vexmira::tagCfgBlock<784>>& PtzRecord() const { return m_ptz; }
     int32_t UserID() const { return m_iUserID; }
     int32_t ChannelNo() const { return m_iChannelNo; }
     bool IsPending(int iPage) const { return iPage >= 1 && iPage <= PAGE_COUNT && m_arrPending[iPage - 1]; }
@@ -391,10 +391,10 @@ private:
     QElapsedTimer m_sendClock;
 
     // The Quality page's blocks: compression, audio encoding, audio input.
-    CRecordPair<116> m_compress;
-    CRecordPair<8> m_audioEncode;
-    CRecordPair<8> m_audioIn;
-    CRecordPair<68> m_accessCamera;
+    CRecordPair<Vexmira::tagCfgBlock<116>> m_compress;
+    CRecordPair<Vexmira::tagCfgBlock<8>> m_audioEncode;
+    CRecordPair<Vexmira::tagCfgBlock<8>> m_audioIn;
+    CRecordPair<Vexmira::tagCfgBlock<68>> m_accessCamera;
     int32_t m_iAccessHandle = -1;
     // Advanced Picture and Quality parts: the fixed compression lists, kept for the page's lifetime,
     // and the stream whose advanced dialog opened last (-1 none, 0 main, 1 sub, 2 event).
@@ -408,28 +408,28 @@ private:
     bool m_bRebootNeeded = false;
 
     // The Schedule page's blocks.
-    CRecordPair<508> m_record;
-    CRecordPair<36> m_cabac;
-    CRecordPair<92> m_holidayRecord;
-    CRecordPair<596> m_snapshotSchedule;
-    std::unique_ptr<CRecordPair<1840>> m_pCapture;
+    CRecordPair<Vexmira::tagCfgBlock<508>> m_record;
+    CRecordPair<Vexmira::tagCfgBlock<36>> m_cabac;
+    CRecordPair<Vexmira::tagCfgBlock<92>> m_holidayRecord;
+    CRecordPair<Vexmira::tagCfgBlock<596>> m_snapshotSchedule;
+    std::unique_ptr<CRecordPair<Vexmira::tagCfgBlock<1840>>> m_pCapture;
     std::unique_ptr<Vexmira::CJpegCaptureCapability> m_pJpegAbility;
     // The detection blocks and their holiday schedules.
-    std::unique_ptr<CRecordPair<6536>> m_pMotion;
-    CRecordPair<276> m_motionHoliday;
-    CRecordPair<336> m_tamper;
-    CRecordPair<276> m_tamperHoliday;
-    CRecordPair<328> m_videoLoss;
-    CRecordPair<276> m_videoLossHoliday;
+    std::unique_ptr<CRecordPair<Vexmira::tagCfgBlock<6536>>> m_pMotion;
+    CRecordPair<Vexmira::tagCfgBlock<276>> m_motionHoliday;
+    CRecordPair<Vexmira::tagCfgBlock<336>> m_tamper;
+    CRecordPair<Vexmira::tagCfgBlock<276>> m_tamperHoliday;
+    CRecordPair<Vexmira::tagCfgBlock<328>> m_videoLoss;
+    CRecordPair<Vexmira::tagCfgBlock<276>> m_videoLossHoliday;
     // The Display page's records; text overlays are 0 when read, -1 when the device has none.
     Vexmira::tagOsdCfg m_osd;
     Vexmira::tagOsdCfg m_osdSaved;
-    CRecordPair<420> m_showString;
+    CRecordPair<Vexmira::tagCfgBlock<420>> m_showString;
     int m_iTextAvailable = -1;
     Vexmira::tagPrivacyMaskCfg m_privacy;
     Vexmira::tagPrivacyMaskCfg m_privacySaved;
     // The PTZ page: the decoder block and the device's protocol list.
-    CRecordPair<784> m_ptz;
+    CRecordPair<Vexmira::tagCfgBlock<784>> m_ptz;
     std::unique_ptr<Vexmira::tagCfgBlock<4016>> m_pPtzProtocols;
     // The Connection page: protocol, stream type, server in use and its serial number.
     struct tagConnectionParam

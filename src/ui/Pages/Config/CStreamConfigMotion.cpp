@@ -136,7 +136,7 @@ void CStreamConfig::PreviewAreaToDevice(std::span<uint8_t> block, size_t nAt, co
 void CStreamConfig::SetupDetectionPages()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    m_pMotion = std::make_unique<CRecordPair<6536>>();
+    m_pMotion = std::make_unique<CRecordPair<Vexmira::tagCfgBlock<6536>>>();
     ui.m_plabel_Sensitivity->setTextFormat(Qt::PlainText);
     for (CTableView* pTable : {ui.m_ptableWidget_Motion_Alarmout, ui.m_ptableWidget_Motion_Record,
                                ui.m_ptableWidget_Cover_Alarmout, ui.m_ptableWidget_VideoLoss_Alarmout})

@@ -263,7 +263,7 @@ QString CStreamConfig::ArmTemplateName(int iKind, int iItemType, const uint8_t* 
 void CStreamConfig::SetupSchedulePage()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    m_pCapture = std::make_unique<CRecordPair<1840>>();
+    m_pCapture = std::make_unique<CRecordPair<Vexmira::tagCfgBlock<1840>>>();
     m_pJpegAbility = std::make_unique<Vexmira::CJpegCaptureCapability>();
     connect(ui.m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
     connect(ui.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
