@@ -19,6 +19,10 @@ class CDeviceTypeSet : private CNoncopyable
     friend class CSingleton<CDeviceTypeSet>;
 
 public:
+    // The camera recorder: its own stream, schedule, motion, storage and user forms.
+    static constexpr int CAMERA_RECORDER_TYPE = 2301;
+    static constexpr bool IsCameraRecorder(int iType) { return iType == CAMERA_RECORDER_TYPE; }
+
     bool IsInFirstTypeSet(int iType) const;
     bool IsInSecondTypeSet(int iType) const;
     bool IsInThirdTypeSet(int iType) const;
