@@ -49,8 +49,9 @@
 // --wall, with --demo --page tvwall and --shot, fills the screen with the main window and, shortly before the
 // shot and once the TV-wall page is usable, draws a band over the wall decoder's four cells (join; "tvwall:
 // band over the wall decoder") or double-clicks the video wall's scene "Night shift" (scene; "tvwall: scene
-// Night shift"); show does nothing more. The e-map page under --demo gets a "Yard" group, a map per group
-// with hot spots and a hot region each way, a motion alarm on a Lobby camera 2 s after it opens, and the line
+// Night shift", then "tvwall: camera NAME chosen" for the camera tree's first camera); show does nothing
+// more. The e-map page under --demo gets a "Yard" group, a map per group with hot spots and a hot region each
+// way, a motion alarm on a Lobby camera 2 s after it opens, and the line
 //   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 60 s); the
 //   shot waits for that line.
 #include "ProgramDriver.h"
@@ -452,6 +453,17 @@ void RunWallStep(CBaseFrame* pPage, const QString& strStep)
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(pTree->viewport(), &click);
         DriverSay("tvwall: scene Night shift");
+        // A camera chosen in the camera tree too, as before a drag onto the wall: both trees show their band.
+        if (auto* pCameras = pPage->findChild<QTreeView*>(QStringLiteral("m_pGroupTree")))
+        {
+            pCameras->expandAll();
+            const QModelIndex camera = pCameras->model()->index(0, 0, pCameras->model()->index(0, 0));
+            if (camera.isValid())
+            {
+                pCameras->setCurrentIndex(camera);
+                DriverSay(QStringLiteral("tvwall: camera %1 chosen").arg(camera.data().toString()));
+            }
+        }
     }
 }
 
@@ -1778,7 +1790,17 @@ int main(int argc, char* argv[])
                                    if (iPage == PageType::TVWall)
                                        QTimer::singleShot(500, pWindow, [] { SayWallPage(); });
                                    if (bDemo && iPage == PageType::TVWall && !options.strWallStep.isEmpty())
+                                   {
                                        FillScreenForWall(pWindow);
+                                       // Shortly before the shot, so that what the step shows is still
+                                       // there: the refusal's notice goes after 3 s, a scene switch
+                                       // settles in 1 s.
+                                       const QString strStep = options.strWallStep;
+                                       const int iLeadMs = strStep == QLatin1String("scene") ? 4000 : 1500;
+                                       QTimer::singleShot(std::max(100, iShotMs - iLeadMs), pWindow,
+                                                          [pWindow, strStep]
+                                                          { DemoWallStep(pWindow, strStep); });
+                                   }
                                    if (iPage == PageType::DecoderManagement)
                                        QTimer::singleShot(500, pWindow, [] { SayDecoderPage(); });
                                    if (iPage == PageType::ScreenManagement)
@@ -1832,15 +1854,6 @@ int main(int argc, char* argv[])
             const int iAgainMs = options.iAgain * 1000;
             QTimer::singleShot(iShotMs, pWindow,
                                [guard, strShot, iAgainMs] { ShootWhenReady(guard, strShot, iAgainMs); });
-            if (options.bDemo && options.iPage == PageType::TVWall && !options.strWallStep.isEmpty())
-            {
-                // Shortly before the shot, so that what the step shows is still there: the refusal's notice
-                // goes after 3 s, a scene switch settles in 1 s.
-                const QString strStep = options.strWallStep;
-                const int iLeadMs = strStep == QLatin1String("scene") ? 4000 : 1500;
-                QTimer::singleShot(std::max(kPageOpenMs + 100, iShotMs - iLeadMs), pWindow,
-                                   [pWindow, strStep] { DemoWallStep(pWindow, strStep); });
-            }
         }
         if (!options.strMenu.isEmpty())
         {

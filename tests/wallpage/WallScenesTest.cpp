@@ -152,6 +152,15 @@ TEST_F(WallScenes, TheWallSavedIntoASceneComesBackWhenTheDecoderSwitchesToItWhil
     EXPECT_EQ(CurrentScene(), 3);
     EXPECT_EQ(DeviceWindows(), vecFirstDevice);
     EXPECT_EQ(ModelRoves(), vecFirstModel);
+    // The switch rebuilt the scene rows; the scene switched to is still the chosen row, in view.
+    const QModelIndex chosen = SceneTree()->currentIndex();
+    ASSERT_TRUE(chosen.isValid());
+    EXPECT_TRUE(SceneTree()->isExpanded(chosen.parent()));
+    EXPECT_TRUE(SceneTree()->selectionModel()->isSelected(chosen));
+    const auto* pChosen =
+        dynamic_cast<const Wallux::CDecoderSceneItem*>(Wallux::SceneTreeModel()->itemFromIndex(chosen));
+    ASSERT_NE(pChosen, nullptr);
+    EXPECT_EQ(pChosen->GetSceneNo(), 3);
 }
 
 TEST_F(WallScenes, TheMenuOffersTheCopyOnlyForTheCurrentSceneAndInitialisingAnotherLeavesTheWall)

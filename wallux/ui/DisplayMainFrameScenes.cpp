@@ -106,7 +106,17 @@ void DisplayMainFrame::MarkSceneSelected(const HDecoder& hDecoder, int iSceneNo)
     for (int i = 0; i < pGroup->rowCount(); ++i)
         if (auto* pScene = dynamic_cast<CDecoderSceneItem*>(pGroup->child(i));
             pScene && pScene->GetSceneNo() == iSceneNo)
+        {
             pModel->SetSceneSelected(pScene);
+            // The switch rebuilt the decoder's scene rows: the scene just chosen stays the chosen row,
+            // in view, as the operator left it.
+            if (m_pUi->m_pGroupTree2->model() == pModel)
+            {
+                m_pUi->m_pGroupTree2->expand(pGroup->index());
+                m_pUi->m_pGroupTree2->setCurrentIndex(pScene->index());
+                m_pUi->m_pGroupTree2->scrollTo(pScene->index());
+            }
+        }
 }
 
 std::unique_ptr<QMenu> DisplayMainFrame::BuildSceneMenu()
