@@ -9,15 +9,21 @@ namespace
 class TvWallPageShot : public ShellE2E
 {
 protected:
-    void Run(const QString& strShot, const QString& strLoaded, const QString& strWall)
+    void Run(const QString& strShot, const QString& strLoaded, const QString& strWall,
+             const QStringList& lstStep = {}, const QStringList& lstStepLines = {})
     {
         QProcess driver;
-        Start(driver, {"--demo", "--page", "tvwall", "--shot", Path(strShot), "--after", "4"});
+        Start(driver, QStringList{"--demo", "--page", "tvwall", "--shot", Path(strShot), "--after",
+                                  lstStep.isEmpty() ? "4" : "6"} +
+                          lstStep);
         ASSERT_TRUE(WaitForLine(driver, "wallux: ")) << m_lines.join('\n').toStdString();
         EXPECT_TRUE(m_lines.last().startsWith(strLoaded)) << m_lines.last().toStdString();
         ASSERT_TRUE(WaitForLine(driver, "page opened: 6")) << m_lines.join('\n').toStdString();
         ASSERT_TRUE(WaitForLine(driver, "tvwall: ")) << m_lines.join('\n').toStdString();
         EXPECT_EQ(strWall, m_lines.last());
+        // A wall step runs before the shot.
+        for (const QString& strLine : lstStepLines)
+            ASSERT_TRUE(WaitForLine(driver, strLine)) << m_lines.join('\n').toStdString();
         ASSERT_TRUE(WaitForLine(driver, "shot: ")) << m_lines.join('\n').toStdString();
         ASSERT_TRUE(driver.waitForFinished(TimeLimit(120000)));
         EXPECT_TRUE(QFile::exists(Path(strShot)));
@@ -29,6 +35,13 @@ TEST_F(TvWallPageShot, WithTheLibraryThePageOpens)
     ASSERT_TRUE(QFile::copy(QStringLiteral(VX_BINARY_DIR "/bin/libWallux.so"), Path("libWallux.so")));
     // The demo wall's 3 x 4 cells and the video wall's rove window.
     Run("wall.png", "wallux: loaded", "tvwall: backgrounds=1 monitors=13");
+}
+
+TEST_F(TvWallPageShot, TheSceneStepSwitchesTheVideoWallAndChoosesACamera)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VX_BINARY_DIR "/bin/libWallux.so"), Path("libWallux.so")));
+    Run("scene.png", "wallux: loaded", "tvwall: backgrounds=1 monitors=13", {"--wall", "scene"},
+        {"tvwall: scene Night shift", "tvwall: camera "});
 }
 
 TEST_F(TvWallPageShot, WithoutTheLibraryTheProgramGoesOn)
