@@ -187,6 +187,13 @@ function(vx_add_test name)
   if(A_LOCK)
     list(APPEND props RESOURCE_LOCK ${A_LOCK})
   endif()
+  # A first run has no measured times: the long tests start first, so none of them is left running alone
+  # at the end.
+  set(cost 0)
+  if("slow" IN_LIST A_LABELS)
+    set(cost 60)
+    list(APPEND props COST ${cost})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
   set_property(DIRECTORY APPEND PROPERTY VX_DISCOVERED_TIMEOUTS "${name}=${A_TIMEOUT}")
   vx_scale_test_timeouts()
@@ -199,7 +206,7 @@ function(vx_add_test name)
     vx_label_tests(${name} LABELS ${A_LABELS} fixes TESTS ${A_FIXES})
   endif()
   set_target_properties(${name} PROPERTIES VX_TEST_PLATFORM "${platform}" VX_TEST_TIMEOUT ${A_TIMEOUT}
-                                           VX_TEST_LOCK "${A_LOCK}")
+                                           VX_TEST_LOCK "${A_LOCK}" VX_TEST_COST ${cost})
 endfunction()
 
 # vx_scale_test_timeouts(): the time-outs of this folder's tests, discovered ones included, are stretched
@@ -251,8 +258,9 @@ function(vx_add_ux_test name filter)
   get_target_property(platform ${name} VX_TEST_PLATFORM)
   get_target_property(timeout ${name} VX_TEST_TIMEOUT)
   get_target_property(lock ${name} VX_TEST_LOCK)
+  get_target_property(cost ${name} VX_TEST_COST)
   add_test(NAME ${A_LABEL}.${name} COMMAND ${name} --gtest_filter=${filter})
-  set_tests_properties(${A_LABEL}.${name} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${timeout}
+  set_tests_properties(${A_LABEL}.${name} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${timeout} COST ${cost}
                                                      ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
   if(lock)
     set_tests_properties(${A_LABEL}.${name} PROPERTIES RESOURCE_LOCK ${lock})

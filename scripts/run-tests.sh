@@ -9,14 +9,31 @@ cmake -S . -B "$BUILD_DIR" -G Ninja
 cmake --build "$BUILD_DIR"
 build_end=$(date +%s)
 echo "== build wall time: $((build_end - start)) s ($(nproc) cores)"
+# Most tests wait (on a world clock, a child program, a display), so twice as many run as there are cores;
 # CTEST_PARALLEL_LEVEL keeps a shared machine's test run to a few jobs.
-jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
-# VX_TEST_TIME_FACTOR (a whole number, 1 unless set) stretches every test's hang guards and time-outs on a
-# busy or small machine; what a test waits for is a condition, so only a hang is found later.
+jobs=${CTEST_PARALLEL_LEVEL:-$((2 * $(nproc)))}
+# VX_TEST_TIME_FACTOR (a whole number) stretches every test's hang guards and time-outs on a busy or small
+# machine; what a test waits for is a condition, so only a hang is found later. More jobs than cores make
+# the machine busy on purpose: the guards are doubled then unless the caller chose.
+if [ "$jobs" -gt "$(nproc)" ]; then
+  export VX_TEST_TIME_FACTOR=${VX_TEST_TIME_FACTOR:-2}
+fi
 timeout=$((300 * ${VX_TEST_TIME_FACTOR:-1}))
-ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout "$timeout" -j "$jobs" -LE bench
+# Every parser of outside input is fuzzed briefly on each run. The fuzz build and its runs take the cores
+# the waiting tests leave idle (at the lowest priority, so the tests come first); their reports follow the
+# tests'.
+fuzz_log="$BUILD_DIR/fuzz-stage.log"
+MAIN_BUILD_DIR=$BUILD_DIR nice -n 19 bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-15}" > "$fuzz_log" 2>&1 &
+fuzz_pid=$!
+test_status=0
+ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout "$timeout" -j "$jobs" -LE bench || test_status=$?
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
+if [ "$test_status" -ne 0 ]; then
+  exit "$test_status"
+fi
 # Benchmarks run alone, so their figures are not disturbed by the other tests; they only print.
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout "$timeout" -L bench -V | grep -E "^[0-9]+: (ports|cpu|ratio|targets)" || true
 echo "== test wall time: $(($(date +%s) - build_end)) s"
-# Every parser of outside input is fuzzed briefly on each run.
-MAIN_BUILD_DIR=$BUILD_DIR bash scripts/run-fuzz.sh "${FUZZ_SECONDS:-15}"
+cat "$fuzz_log"
+exit "$fuzz_status"

@@ -46,7 +46,6 @@
 #include <rendo/RendoControl.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 using namespace Vexmira;
@@ -427,33 +426,46 @@ TEST_F(EventSearchPageTest, EventPlaybackE2E)
     const int xTarget =
         plot.left() + static_cast<int>(std::lround((dAt - dFirst) * plot.width() / (dLast - dFirst)));
     const size_t uRowsBefore = ReadOperationRows().size();
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     QTest::mousePress(pTimeLine, Qt::LeftButton, Qt::NoModifier, QPoint(xTarget, 30));
     QTest::mouseRelease(pTimeLine, Qt::LeftButton, Qt::NoModifier, QPoint(xTarget, 30));
     ASSERT_EQ(1, clicks.size());
     const int64_t i64PerPixel = clicks.front().at(1).value<time_t>() - clicks.front().at(0).value<time_t>();
     const int64_t i64Clicked = clicks.front().at(0).value<time_t>();
     ASSERT_LE(std::abs(i64Clicked - i64Target), i64PerPixel + 1) << "the click lands on the event";
-    // The panes start again one after the other: each is seen at the clicked time, none at the lead-in.
-    std::array<bool, 4> abThere{};
+    // The panes start again one after the other, the page waiting for each, so the first plays on while
+    // the others start: a loaded machine lets the test see each at a time from the clicked one on, none at
+    // the lead-in, and no further on than the time since the click at 1x.
+    const auto atTheClickedTime = [&](size_t i)
+    {
+        const int64_t t = engine.GetPlayer(i)->GetPlayTime();
+        return t >= i64Clicked - 3 && t <= i64Clicked + sinceClick.elapsed() / 1000 + 3;
+    };
     EXPECT_TRUE(QTest::qWaitFor(
         [&]
-        {
-            for (size_t i = 0; i < abThere.size(); ++i)
-                abThere[i] = abThere[i] || std::abs(engine.GetPlayer(i)->GetPlayTime() - i64Clicked) <= 3;
-            return std::all_of(abThere.begin(), abThere.end(), [](bool b) { return b; });
-        },
+        { return atTheClickedTime(0) && atTheClickedTime(1) && atTheClickedTime(2) && atTheClickedTime(3); },
         TimeLimit(10000)))
-        << "clicked " << i64Clicked << ", shown " << engine.GetMinPlayTime();
+        << "clicked " << i64Clicked << " " << sinceClick.elapsed() << " ms ago, panes at "
+        << engine.GetPlayer(0)->GetPlayTime() << " " << engine.GetPlayer(1)->GetPlayTime() << " "
+        << engine.GetPlayer(2)->GetPlayTime() << " " << engine.GetPlayer(3)->GetPlayTime();
 
     // Snapshot, clip and download through the first pane's own buttons.
     auto* pPane = page.findChild<CEventPlaybackPlayWnd*>("framePlayArea1");
     ASSERT_NE(nullptr, pPane);
     QSignalSpy snapshots(CBusinessInterfaceMgr::Instance(),
                          &CBusinessInterfaceMgr::SignalShowSnapshotAtScreenRightBottom);
-    // A pane ahead of the others is held for them a moment, its capture off meanwhile.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pPane->CaptureButton()->isEnabled(); }, TimeLimit(5000)));
-    pPane->CaptureButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !snapshots.isEmpty(); }, TimeLimit(5000)));
+    // A pane ahead of the others is held for them a moment, its capture off meanwhile; the button follows
+    // the hold at the page's next tick, so a press just after a hold began is refused and pressed again.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            if (snapshots.isEmpty() && pPane->CaptureButton()->isEnabled() &&
+                !engine.GetPlayer(0)->IsPaused())
+                pPane->CaptureButton()->click();
+            return !snapshots.isEmpty();
+        },
+        TimeLimit(10000)));
     EXPECT_FALSE(QImage(snapshots.front().at(0).toString()).isNull()) << "the snapshot is a picture";
 
     pPane->RecordButton()->click();

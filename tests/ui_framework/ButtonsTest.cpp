@@ -11,7 +11,6 @@
 
 #include "support/TimeLimitTestSupport.h"
 #include "support/UiTestSupport.h"
-#include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -57,24 +56,26 @@ TEST(Buttons, RankButtonRows)
 
 TEST(Buttons, DelayButtonReportsOnceTheDelayAfterTheLastRelease)
 {
-    EXPECT_EQ(CDelayButton::DelayMs, 2000);
-    // The delay shortened to a second (stretched with the runner's factor: the half of it that must pass
-    // quietly is real time, and a loaded machine stalls the test now and then); a second release inside it
-    // starts it again.
-    const int kDelayMs = TimeLimit(1000);
+    // The test drives the button's timer: a stalled test thread cannot make the delay look early or late.
     CDelayButton button;
-    button.SetDelayMs(kDelayMs);
     button.show();
+    QTimer& delay = button.DelayTimer();
     QSignalSpy delayed(&button, &CDelayButton::SignalDelayRelease);
     QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_TRUE(StaysFalseFor([&] { return delayed.count() > 0; }, kDelayMs / 2));
-    QElapsedTimer clock;
-    clock.start();
+    EXPECT_TRUE(delay.isActive());
+    EXPECT_EQ(delay.interval(), CDelayButton::DelayMs);
+    EXPECT_EQ(delayed.count(), 0);
+    // Part of the delay has passed (marked by a different interval); a second release starts it again.
+    delay.start(CDelayButton::DelayMs * 1000);
     QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_TRUE(delayed.wait(TimeLimit(3000)));
-    // A coarse timer may fire up to 5 % early.
-    EXPECT_GE(clock.elapsed(), kDelayMs - kDelayMs / 20 - 1);
+    EXPECT_TRUE(delay.isActive());
+    EXPECT_EQ(delay.interval(), CDelayButton::DelayMs);
+    EXPECT_EQ(delayed.count(), 0);
+    // The delay ends: one report, and nothing more pending.
+    delay.start(0);
+    EXPECT_TRUE(delayed.wait(TimeLimit(5000)));
     EXPECT_EQ(delayed.count(), 1);
+    EXPECT_FALSE(delay.isActive());
 }
 
 TEST(Buttons, DelayButtonToggledOnNeverReports)
@@ -82,10 +83,14 @@ TEST(Buttons, DelayButtonToggledOnNeverReports)
     CDelayButton button;
     button.setCheckable(true);
     button.show();
+    QTimer& delay = button.DelayTimer();
     QSignalSpy delayed(&button, &CDelayButton::SignalDelayRelease);
     QTest::mouseClick(&button, Qt::LeftButton);
     ASSERT_TRUE(button.isChecked());
-    EXPECT_FALSE(delayed.wait(2300));
+    // The delay ends while the button is on: it starts again instead of reporting.
+    delay.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delay.interval() == CDelayButton::DelayMs; }, TimeLimit(5000)));
+    EXPECT_TRUE(delay.isActive());
     EXPECT_EQ(delayed.count(), 0);
 }
 

@@ -9,6 +9,8 @@
 
 #include "StreamFileNames.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 namespace Vexmira
@@ -26,6 +28,18 @@ std::string PlayerTimeText(int64_t i64Time)
     return i64Time < 0 ? std::string("0000-00-00 00:00:00") : FormatLocalTime(i64Time, "%Y-%m-%d %H:%M:%S");
 }
 } // namespace
+
+uint32_t CStreamPlayer::FirstDataWaitMs()
+{
+    // Under a loaded test run the simulated recorder's first data can take seconds to be scheduled.
+    static const uint32_t s_uMs = []
+    {
+        const char* pszFactor = std::getenv("VX_TEST_TIME_FACTOR");
+        const long lFactor = pszFactor != nullptr ? std::strtol(pszFactor, nullptr, 10) : 1;
+        return FIRST_DATA_WAIT_MS * static_cast<uint32_t>(std::clamp(lFactor, 1L, 100L));
+    }();
+    return s_uMs;
+}
 
 CStreamPlayer::CStreamPlayer(bool bRecordFiles) : m_bRecordFiles(bRecordFiles)
 {
@@ -364,7 +378,7 @@ bool CStreamPlayer::GetStreamAndPlayFile(const PlaybackFilePtr& file)
         }
         return false;
     }
-    if (pSem->TimedWait(FIRST_DATA_WAIT_MS) != 0)
+    if (pSem->TimedWait(FirstDataWaitMs()) != 0)
     {
         dropSemaphore();
         m_playStream.SetNonBlocking();
@@ -374,7 +388,7 @@ bool CStreamPlayer::GetStreamAndPlayFile(const PlaybackFilePtr& file)
             LOG_ERR,
             "[qe][CStreamPlayer::GetStreamAndPlayFile]get stream timeout, max resonse time: %d, UserID; %d, "
             "ChannelNo: %d.",
-            static_cast<int>(FIRST_DATA_WAIT_MS), iUserID, iChannel);
+            static_cast<int>(FirstDataWaitMs()), iUserID, iChannel);
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_NO_STREAM);
         SetIdle();
         SendEvent(EVENT_NO_STREAM);
@@ -386,7 +400,7 @@ bool CStreamPlayer::GetStreamAndPlayFile(const PlaybackFilePtr& file)
     VX_LOG(LOG_ERR,
            "[qe][CStreamPlayer::GetStreamAndPlayFile]m_player.Play falied, max resonse time: %d, UserID; %d, "
            "ChannelNo: %d.",
-           static_cast<int>(FIRST_DATA_WAIT_MS), iUserID, iChannel);
+           static_cast<int>(FirstDataWaitMs()), iUserID, iChannel);
     CopyErrorCode(m_playStream.GetErrorCode());
     return false;
 }
@@ -466,7 +480,7 @@ bool CStreamPlayer::MoveOn()
                "[qe][CStreamPlayer::Run] StatePlayException after get stream timeout, max resonse time: %d, "
                "UserID; "
                "%d, ChannelNo: %d.",
-               static_cast<int>(FIRST_DATA_WAIT_MS), m_pParam ? m_pParam->GetUserId() : -1,
+               static_cast<int>(FirstDataWaitMs()), m_pParam ? m_pParam->GetUserId() : -1,
                m_pParam ? m_pParam->GetChannel() : -1);
         m_mutex.Unlock();
         SendEvent(EVENT_EXCEPTION);

@@ -64,6 +64,8 @@ public:
         CODE_NVR_OFFLINE = 49,
     };
     static constexpr uint32_t FIRST_DATA_WAIT_MS = 5000;
+    // The limit as applied: a test runner on a busy machine stretches it by its time factor.
+    static uint32_t FirstDataWaitMs();
     static constexpr uint32_t PASS_MS = 40;
 
     explicit CStreamPlayer(bool bRecordFiles);

@@ -1,23 +1,16 @@
 #include "CDelayButton.h"
 
-#include <QTimerEvent>
-
 void CDelayButton::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     QPushButton::mouseReleaseEvent(pEvent);
-    m_delayTimer.start(m_iDelayMs, this);
+    m_delayTimer.start(DelayMs);
 }
 
-void CDelayButton::timerEvent(QTimerEvent* pEvent)
+void CDelayButton::OnDelayElapsed()
 {
-    if (pEvent->timerId() != m_delayTimer.timerId())
-    {
-        QPushButton::timerEvent(pEvent);
-        return;
-    }
     if (isChecked())
     {
-        m_delayTimer.start(m_iDelayMs, this);
+        m_delayTimer.start(DelayMs);
         return;
     }
     m_delayTimer.stop();

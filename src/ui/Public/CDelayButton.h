@@ -2,7 +2,7 @@
 
 #include "CPushButton.h"
 
-#include <QBasicTimer>
+#include <QTimer>
 
 // Reports a release only after 2 s in which the button was not toggled on.
 class CDelayButton : public CPushButton
@@ -13,17 +13,19 @@ public:
     using CPushButton::CPushButton;
 
     static constexpr int DelayMs = 2000;
-    // Tests shorten the delay.
-    void SetDelayMs(int iMs) { m_iDelayMs = iMs; }
+    // The pending delay: tests drive it (start(0) ends it now) instead of waiting real time.
+    QTimer& DelayTimer() { return m_delayTimer; }
 
 signals:
     void SignalDelayRelease();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
-    void timerEvent(QTimerEvent* pEvent) override;
 
 private:
-    QBasicTimer m_delayTimer;
-    int m_iDelayMs = DelayMs;
+    void OnDelayElapsed();
+
+    QTimer m_delayTimer;
+    QMetaObject::Connection m_delayElapsed =
+        connect(&m_delayTimer, &QTimer::timeout, this, &CDelayButton::OnDelayElapsed);
 };
