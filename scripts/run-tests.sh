@@ -9,15 +9,15 @@ cmake -S . -B "$BUILD_DIR" -G Ninja
 cmake --build "$BUILD_DIR"
 build_end=$(date +%s)
 echo "== build wall time: $((build_end - start)) s ($(nproc) cores)"
-# Most tests wait (on a world clock, a child program, a display), so twice as many run as there are cores;
-# CTEST_PARALLEL_LEVEL keeps a shared machine's test run to a few jobs.
-jobs=${CTEST_PARALLEL_LEVEL:-$((2 * $(nproc)))}
-# VX_TEST_TIME_FACTOR (a whole number) stretches every test's hang guards and time-outs on a busy or small
-# machine; what a test waits for is a condition, so only a hang is found later. More jobs than cores make
-# the machine busy on purpose: the guards are doubled then unless the caller chose.
+# A job per core: on 2 cores twice as many jobs finished no sooner (the tests kept both cores busy).
+# CTEST_PARALLEL_LEVEL keeps a shared machine's test run to a few jobs; more jobs than cores make the
+# machine busy on purpose, so the guards are doubled then unless the caller chose.
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 if [ "$jobs" -gt "$(nproc)" ]; then
   export VX_TEST_TIME_FACTOR=${VX_TEST_TIME_FACTOR:-2}
 fi
+# VX_TEST_TIME_FACTOR (a whole number) stretches every test's hang guards and time-outs on a busy or small
+# machine; what a test waits for is a condition, so only a hang is found later.
 timeout=$((300 * ${VX_TEST_TIME_FACTOR:-1}))
 # Every parser of outside input is fuzzed briefly on each run. The fuzz build and its runs take the cores
 # the waiting tests leave idle (at the lowest priority, so the tests come first); their reports follow the
