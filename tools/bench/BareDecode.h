@@ -8,6 +8,7 @@
 extern "C"
 {
 #include <libavcodec/avcodec.h>
+#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
@@ -166,7 +167,9 @@ inline int ThreadCount()
     return static_cast<int>(StatusMegabytes("Threads") * 1024.0 + 0.5);
 }
 
-inline std::vector<std::vector<uint8_t>> VideoPackets(const std::string& path)
+// keys, when given, tells which of them are key frames.
+inline std::vector<std::vector<uint8_t>> VideoPackets(const std::string& path,
+                                                      std::vector<bool>* keys = nullptr)
 {
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -181,6 +184,8 @@ inline std::vector<std::vector<uint8_t>> VideoPackets(const std::string& path)
             std::vector<uint8_t> p(item.payload, item.payload + item.packet.length);
             p.resize(p.size() + AV_INPUT_BUFFER_PADDING_SIZE, 0);
             packets.push_back(std::move(p));
+            if (keys)
+                keys->push_back(item.packet.type == vxs::PACKET_KEY);
         }
     return packets;
 }
@@ -201,28 +206,81 @@ public:
     }
     ~BareDecoder()
     {
+        sws_freeContext(m_sws);
         av_frame_free(&m_frame);
         av_packet_free(&m_packet);
         avcodec_free_context(&m_ctx);
     }
     bool Ok() const { return m_ok; }
+    // Every decoded frame is converted to RGB32 at this size too, as a client showing it must; an
+    // empty size decodes only.
+    void SetTarget(int width, int height)
+    {
+        m_width = width;
+        m_height = height;
+        m_picture.assign(
+            static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4, 0);
+    }
+    // DecodeFrame(i) decodes the clip's frame offset + i.
+    void SetOffset(size_t offset) { m_offset = offset; }
     void DecodeFrame(size_t i)
     {
-        const std::vector<uint8_t>& p = m_clip[i % m_clip.size()];
+        const std::vector<uint8_t>& p = m_clip[(m_offset + i) % m_clip.size()];
         m_packet->data = const_cast<uint8_t*>(p.data());
         m_packet->size = static_cast<int>(p.size() - AV_INPUT_BUFFER_PADDING_SIZE);
         avcodec_send_packet(m_ctx, m_packet);
         while (avcodec_receive_frame(m_ctx, m_frame) == 0)
+        {
+            if (m_width > 0 && m_height > 0)
+                Convert();
             av_frame_unref(m_frame);
+        }
     }
 
 private:
+    void Convert()
+    {
+        m_sws = sws_getCachedContext(m_sws, m_frame->width, m_frame->height,
+                                     static_cast<AVPixelFormat>(m_frame->format), m_width, m_height,
+                                     AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+        if (!m_sws)
+            return;
+        uint8_t* out[1] = {m_picture.data()};
+        const int stride[1] = {m_width * 4};
+        sws_scale(m_sws, m_frame->data, m_frame->linesize, 0, m_frame->height, out, stride);
+    }
+
     const std::vector<std::vector<uint8_t>>& m_clip;
+    SwsContext* m_sws = nullptr;
+    size_t m_offset = 0;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<uint8_t> m_picture;
     AVCodecContext* m_ctx = nullptr;
     AVPacket* m_packet = nullptr;
     AVFrame* m_frame = nullptr;
     bool m_ok = false;
 };
+
+// Readies the decoder to go on from the clip's frame first (DecodeFrame(0) decodes it), as a player
+// that has played up to there: the frames from the key frame before it are decoded (and converted)
+// first.
+inline void StartAt(BareDecoder& decoder, const std::vector<bool>& keys, size_t first)
+{
+    const size_t n = keys.size();
+    if (n == 0)
+        return;
+    first %= n;
+    // At least one frame before it, so that what a first frame sets up is not counted with the rest.
+    size_t key = (first + n - 1) % n;
+    while (!keys[key] && key != first)
+        key = (key + n - 1) % n;
+    const size_t before = (first + n - key) % n == 0 ? n : (first + n - key) % n;
+    decoder.SetOffset(key);
+    for (size_t i = 0; i < before; ++i)
+        decoder.DecodeFrame(i);
+    decoder.SetOffset(first);
+}
 
 // The cores this process may run on.
 inline int AllowedCores()

@@ -5,7 +5,13 @@
 // threads' CPU time over the paced bare decode's (own_ratio; the simulated world's threads, the unpaced
 // figure and the X server's share apart), the lowest frame rate a shown tile painted, the frames
 // dropped, the longest wall gap between two ticks of the GUI thread and the peak resident memory.
-//   vx_liveview_bench [--windows N] [--mode M] [--seconds S] [--warmup S]
+//   vx_liveview_bench [--windows N] [--mode M] [--seconds S] [--warmup S] [--instructions [--frames F]]
+// With --instructions a fixed work is counted in instructions first (see InstructionCount.h): the
+// world's clock stopped and moved on one frame interval at a time, every shown tile decodes, converts
+// and paints F frames (default 250, the clip's loop, so that both sides decode the same frames) on an
+// offscreen screen of the X server's size; then bare libavcodec decodes the same cameras' frames and
+// converts them to each tile's size with libswscale. Prints instr_ratio (page / bare) and the GUI
+// thread's share of the page's instructions, then the paced figures as without it.
 //   vx_liveview_bench --shots DIR [--modes 1,2,4,8,17]
 // With --shots the screen is photographed in each mode once every shown tile plays, as
 // live-<grid>.png, beside live-<grid>.tiles: one line "x y width height variant" per shown tile.
@@ -13,6 +19,8 @@
 #include "BenchEventLoop.h"
 #include "BenchModule.h"
 #include "BenchSupport.h"
+#include "InstructionCount.h"
+#include "PlayerPorts.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Frame/PageTypes.h"
@@ -80,6 +88,8 @@ struct Options
     int warmup = 3;
     QString shots;
     std::vector<int> modes{1, 2, 4, 8, 17};
+    bool instructions = false;
+    int frames = 250;
 };
 
 bool ParseOptions(int argc, char** argv, Options* o)
@@ -87,6 +97,11 @@ bool ParseOptions(int argc, char** argv, Options* o)
     for (int i = 1; i < argc; ++i)
     {
         const std::string key = argv[i];
+        if (key == "--instructions")
+        {
+            o->instructions = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         const char* value = argv[++i];
@@ -98,6 +113,8 @@ bool ParseOptions(int argc, char** argv, Options* o)
             o->seconds = std::atoi(value);
         else if (key == "--warmup")
             o->warmup = std::atoi(value);
+        else if (key == "--frames")
+            o->frames = std::atoi(value);
         else if (key == "--shots")
             o->shots = QString::fromLocal8Bit(value);
         else if (key == "--modes")
@@ -112,7 +129,8 @@ bool ParseOptions(int argc, char** argv, Options* o)
     }
     const auto validMode = [](int mode) { return mode >= 1 && mode <= 17; };
     return o->windows >= 1 && o->windows <= DEVICES * CAMERAS_PER_DEVICE && validMode(o->mode) &&
-           o->seconds > 0 && o->warmup >= 0 && std::all_of(o->modes.begin(), o->modes.end(), validMode);
+           o->seconds > 0 && o->warmup >= 0 && o->frames > 0 &&
+           std::all_of(o->modes.begin(), o->modes.end(), validMode);
 }
 
 // Counts the paints of every video surface: the pictures the operator saw.
@@ -414,6 +432,113 @@ int Measure(CMainViewMulit* pView, const Options& o)
     return 0;
 }
 
+// The counted run: the world's clock stands still and moves on one frame interval at a time, so every
+// camera sends one frame; each step ends when every port has shown it and every tile has painted it.
+int CountWork(CMainViewMulit* pView, const Options& o)
+{
+    const size_t uWanted =
+        static_cast<size_t>(std::min(CInterfaceSplitManager::GetWndCount(o.mode), o.windows));
+    if (!VxBench::Run(600000, [&] { return EveryTilePlays(ShownTiles(pView), uWanted); }))
+    {
+        std::fprintf(stderr, "vx_liveview_bench: not every tile plays\n");
+        return 2;
+    }
+    QuadrelSim::PauseClock();
+    const std::vector<int32_t> ports = VxBench::PlayingPorts();
+    VxBench::SettlePorts(ports);
+    VxBench::Run(500);
+    const std::vector<ShownTile> tiles = ShownTiles(pView);
+    if (tiles.size() != ports.size())
+    {
+        std::fprintf(stderr, "vx_liveview_bench: %zu tiles but %zu ports\n", tiles.size(), ports.size());
+        return 2;
+    }
+    std::vector<uint64_t> presented0, shown0;
+    std::vector<size_t> firsts; // the clip frame each port shows next
+    for (int32_t port : ports)
+    {
+        const RendoPortCounters c = VxBench::CountersOf(port);
+        presented0.push_back(c.presented);
+        firsts.push_back(static_cast<size_t>(std::max(c.lastBarcode + 1, 0)));
+    }
+    for (const ShownTile& tile : tiles)
+        shown0.push_back(tile.pSurface->PicturesShown());
+    const uint64_t uDropped0 = DroppedFrames();
+    VxBench::MarkPart("setup");
+
+    const auto frame = std::chrono::milliseconds(40);
+    for (uint64_t step = 1; step <= static_cast<uint64_t>(o.frames); ++step)
+    {
+        QuadrelSim::AdvanceClock(frame.count());
+        VxBench::UncountedWait(
+            [&]
+            {
+                for (size_t i = 0; i < ports.size(); ++i)
+                    if (VxBench::CountersOf(ports[i]).presented < presented0[i] + step)
+                        return false;
+                return true;
+            });
+        const auto painted = [&]
+        {
+            for (size_t i = 0; i < tiles.size(); ++i)
+                if (tiles[i].pSurface->PicturesShown() < shown0[i] + step)
+                    return false;
+            return true;
+        };
+        while (!painted())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    VxBench::MarkPart("page");
+    const uint64_t uDropped = DroppedFrames() - uDropped0;
+
+    // The same cameras' frames from the same places in their clips, bare, each converted to its tile's
+    // size. Ports and tiles were opened in the same order.
+    std::vector<std::vector<std::vector<uint8_t>>> clips(tiles.size());
+    std::vector<std::vector<bool>> keys(tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i)
+        clips[i] =
+            VxBench::VideoPackets(QuadrelSim::MediaClipPath(ChannelOf(tiles[i].hStream), true), &keys[i]);
+    std::vector<QSize> sizes;
+    for (const ShownTile& tile : tiles)
+        sizes.push_back(tile.pSurface->size());
+    pView->StopAll();
+    std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
+    for (size_t i = 0; i < tiles.size(); ++i)
+    {
+        decoders.push_back(std::make_unique<VxBench::BareDecoder>(clips[i]));
+        if (clips[i].empty() || !decoders.back()->Ok())
+        {
+            std::fprintf(stderr, "vx_liveview_bench: cannot decode the clips\n");
+            return 2;
+        }
+        decoders.back()->SetTarget(sizes[i].width(), sizes[i].height());
+        VxBench::StartAt(*decoders.back(), keys[i], firsts[i]);
+    }
+    VxBench::MarkPart("bare-setup");
+    VxBench::DecodeBare(decoders, static_cast<size_t>(o.frames),
+                        std::min(BARE_WORKERS, static_cast<int>(decoders.size())));
+    VxBench::MarkPart("bare");
+    // The same frames again, decoded only: the decoder's share of the floor.
+    for (size_t i = 0; i < decoders.size(); ++i)
+    {
+        decoders[i] = std::make_unique<VxBench::BareDecoder>(clips[i]);
+        VxBench::StartAt(*decoders[i], keys[i], firsts[i]);
+    }
+    VxBench::MarkPart("bare-decode-setup");
+    VxBench::DecodeBare(decoders, static_cast<size_t>(o.frames),
+                        std::min(BARE_WORKERS, static_cast<int>(decoders.size())));
+    VxBench::MarkPart("bare-decode");
+    std::string strFirsts;
+    for (size_t first : firsts)
+        strFirsts += (strFirsts.empty() ? "" : ",") + std::to_string(first);
+    std::printf("counted_from clip frames %s\n", strFirsts.c_str());
+    std::printf("counted_work tiles=%zu frames=%d tile=%dx%d clip_frames=%zu dropped=%llu\n", tiles.size(),
+                o.frames, sizes.front().width(), sizes.front().height(), clips.front().size(),
+                static_cast<unsigned long long>(uDropped));
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -425,9 +550,16 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr,
                      "usage: vx_liveview_bench [--windows N] [--mode 1-17] [--seconds S] [--warmup S]\n"
+                     "                         [--instructions [--frames F]]\n"
                      "       vx_liveview_bench --shots DIR [--modes 1,2,4,8,17]\n");
         return 2;
     }
+    // The counted run first.
+    if (o.instructions && !VxBench::Counting() &&
+        !VxBench::CountAndPrint(argv, "vx_liveview_bench",
+                                "page: the shown tiles' frames decoded, converted and painted; bare: decoded "
+                                "by libavcodec and converted to the tiles' size by libswscale"))
+        return 2;
     // Pictures go to a real X server when there is one, as the operator's would.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
@@ -463,7 +595,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vx_liveview_bench: the group did not start\n");
         return 2;
     }
-    const int iResult = o.shots.isEmpty() ? Measure(pView, o) : TakeShots(pView, o);
+    const int iResult = VxBench::Counting() && o.instructions ? CountWork(pView, o)
+                        : o.shots.isEmpty()                   ? Measure(pView, o)
+                                                              : TakeShots(pView, o);
     // The windows go while the application still runs.
     CSingleton<CMainViewContainer>::GetInstance()->Release();
     QDR_Cleanup();

@@ -4,7 +4,13 @@
 // longest wall gap between ticks and the peak resident memory; then bare libavcodec decodes as many
 // frames of the same recordings, as fast as it goes and then at the streams' pace (the reference); last,
 // four panes clicked in step and the spread of their play times.
-//   vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE]
+//   vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE] [--instructions [--frames F]]
+// With --instructions a fixed work is counted in instructions first (see InstructionCount.h): the
+// panes' players paused after the warm-up and stepped one frame at a time, every pane decodes, converts
+// and paints F frames (default 250, the clip's loop, so that both sides decode the same frames) offscreen;
+// then bare libavcodec decodes the same recordings' frames and converts them to each pane's size with
+// libswscale. Prints instr_ratio (page / bare) and the GUI thread's share of the page's instructions,
+// then the paced figures as without it.
 // Prints the program's own threads' CPU over the paced bare decode (own_ratio; the simulated world's
 // threads and the unpaced figure apart), "min_fps dropped gui_gap_max_ms peak_rss_mb sync_spread_s" and
 // whether the targets are met; it only prints (exit 0) unless the page cannot be set up.
@@ -12,6 +18,8 @@
 #include "BenchEventLoop.h"
 #include "BenchModule.h"
 #include "BenchSupport.h"
+#include "InstructionCount.h"
+#include "PlayerPorts.h"
 #include "Public/CGuiStallProbe.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -69,15 +77,28 @@ struct Options
     int seconds = 20;
     int warmup = 3;
     std::string world = VX_SOURCE_DIR "/tests/fixtures/world16.xml";
+    bool instructions = false;
+    int frames = 250;
 };
 
 bool ParseOptions(int argc, char** argv, Options* o)
 {
-    for (int i = 1; i + 1 < argc; i += 2)
+    int i = 1;
+    for (; i < argc; i += 2)
     {
         const std::string key = argv[i];
+        if (key == "--instructions")
+        {
+            o->instructions = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return false;
         const char* value = argv[i + 1];
-        if (key == "--panes")
+        if (key == "--frames")
+            o->frames = std::atoi(value);
+        else if (key == "--panes")
             o->panes = std::atoi(value);
         else if (key == "--seconds")
             o->seconds = std::atoi(value);
@@ -88,7 +109,7 @@ bool ParseOptions(int argc, char** argv, Options* o)
         else
             return false;
     }
-    return argc % 2 == 1 && o->panes >= 1 && o->panes <= 16 && o->seconds > 0 && o->warmup >= 0;
+    return o->panes >= 1 && o->panes <= 16 && o->seconds > 0 && o->warmup >= 0 && o->frames > 0;
 }
 
 // The player's dropped and decoded frames over every open port.
@@ -176,6 +197,115 @@ bool AllPlaying(CPlayBackWidget& page, int n, int64_t i64From)
     return true;
 }
 
+// The counted run: the panes' players paused and stepped a frame at a time; each step ends when every
+// port has shown its frame and decoded the next one ahead, and every pane has painted it.
+int CountWork(CPlayBackWidget& page, const Options& o)
+{
+    const std::vector<int32_t> ports = VxBench::PlayingPorts();
+    if (ports.size() != static_cast<size_t>(o.panes))
+    {
+        std::fprintf(stderr, "vx_playback_bench: %zu ports for %d panes\n", ports.size(), o.panes);
+        return 2;
+    }
+    for (int32_t port : ports)
+        Vidra_Pause(port, 1);
+    VxBench::SettlePorts(ports);
+    VxBench::Run(500);
+    std::vector<uint64_t> presented0, decoded0, shown0;
+    std::vector<size_t> firsts; // the clip frame each port shows next
+    for (int32_t port : ports)
+    {
+        const RendoPortCounters c = VxBench::CountersOf(port);
+        presented0.push_back(c.presented);
+        decoded0.push_back(c.decoded);
+        firsts.push_back(static_cast<size_t>(std::max(c.lastBarcode + 1, 0)));
+    }
+    for (int i = 0; i < o.panes; ++i)
+        shown0.push_back(Surface(page, i)->PicturesShown());
+    const PlayerCounts counts0 = PlayerCountsNow();
+    VxBench::MarkPart("setup");
+
+    for (uint64_t step = 1; step <= static_cast<uint64_t>(o.frames); ++step)
+    {
+        for (int32_t port : ports)
+            Vidra_OneByOne(port);
+        VxBench::UncountedWait(
+            [&]
+            {
+                for (size_t i = 0; i < ports.size(); ++i)
+                {
+                    const RendoPortCounters c = VxBench::CountersOf(ports[i]);
+                    if (c.presented < presented0[i] + step || c.decoded < decoded0[i] + step ||
+                        c.stepsPending)
+                        return false;
+                }
+                return true;
+            });
+        const auto painted = [&]
+        {
+            for (int i = 0; i < o.panes; ++i)
+                if (Surface(page, i)->PicturesShown() < shown0[static_cast<size_t>(i)] + step)
+                    return false;
+            return true;
+        };
+        while (!painted())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    VxBench::MarkPart("page");
+    const uint64_t uDropped = PlayerCountsNow().dropped - counts0.dropped;
+
+    // The same recordings' frames from the same places in their clips, bare, each converted to its
+    // pane's size. Ports and panes were opened in the same order.
+    const std::string strMedia = VxBench::ProgramFolder().string() + "/media/";
+    std::vector<std::vector<std::vector<uint8_t>>> clips;
+    std::vector<std::vector<bool>> keys;
+    for (const char* pszVariant : {"A", "B", "C", "D"})
+    {
+        keys.emplace_back();
+        clips.push_back(VxBench::VideoPackets(strMedia + pszVariant + "_main.vxs", &keys.back()));
+    }
+    std::vector<QSize> sizes;
+    for (int i = 0; i < o.panes; ++i)
+        sizes.push_back(Surface(page, i)->size());
+    page.OnStopAllPlayback();
+    VxBench::Run(500);
+    std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
+    for (size_t i = 0; i < static_cast<size_t>(o.panes); ++i)
+    {
+        const size_t variant = i % clips.size();
+        decoders.push_back(std::make_unique<VxBench::BareDecoder>(clips[variant]));
+        if (clips[variant].empty() || !decoders.back()->Ok())
+        {
+            std::fprintf(stderr, "vx_playback_bench: no clip to decode in %s\n", strMedia.c_str());
+            return 2;
+        }
+        decoders.back()->SetTarget(sizes[i].width(), sizes[i].height());
+        VxBench::StartAt(*decoders.back(), keys[variant], firsts[i]);
+    }
+    VxBench::MarkPart("bare-setup");
+    VxBench::DecodeBare(decoders, static_cast<size_t>(o.frames), std::min(VxBench::AllowedCores(), o.panes));
+    VxBench::MarkPart("bare");
+    // The same frames again, decoded only: the decoder's share of the floor.
+    for (size_t i = 0; i < decoders.size(); ++i)
+    {
+        const size_t variant = i % clips.size();
+        decoders[i] = std::make_unique<VxBench::BareDecoder>(clips[variant]);
+        VxBench::StartAt(*decoders[i], keys[variant], firsts[i]);
+    }
+    VxBench::MarkPart("bare-decode-setup");
+    VxBench::DecodeBare(decoders, static_cast<size_t>(o.frames), std::min(VxBench::AllowedCores(), o.panes));
+    VxBench::MarkPart("bare-decode");
+    std::string strFirsts;
+    for (size_t first : firsts)
+        strFirsts += (strFirsts.empty() ? "" : ",") + std::to_string(first);
+    std::printf("counted_from clip frames %s\n", strFirsts.c_str());
+    std::printf("counted_work panes=%d frames=%d pane=%dx%d clip_frames=%zu dropped=%llu\n", o.panes,
+                o.frames, sizes.front().width(), sizes.front().height(), clips.front().size(),
+                static_cast<unsigned long long>(uDropped));
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -186,9 +316,16 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, &o))
     {
         std::fprintf(stderr,
-                     "usage: vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE]\n");
+                     "usage: vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE]\n"
+                     "                         [--instructions [--frames F]]\n");
         return 2;
     }
+    // The counted run first.
+    if (o.instructions && !VxBench::Counting() &&
+        !VxBench::CountAndPrint(argv, "vx_playback_bench",
+                                "page: the panes' frames decoded, converted and painted; bare: decoded by "
+                                "libavcodec and converted to the panes' size by libswscale"))
+        return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -216,13 +353,22 @@ int main(int argc, char** argv)
         pPage->OnMoreCut();
     for (int i = 0; i < o.panes; ++i)
         pPage->OnStartPlayback(i, i64Ten);
-    VxBench::Run(10000, [&] { return AllPlaying(*pPage, o.panes, i64Ten); });
+    // Far slower under the instruction counter.
+    VxBench::Run(VxBench::Counting() ? 600000 : 10000, [&] { return AllPlaying(*pPage, o.panes, i64Ten); });
     if (!AllPlaying(*pPage, o.panes, i64Ten))
     {
         std::fprintf(stderr, "vx_playback_bench: the panes did not start\n");
         return 2;
     }
     VxBench::Run(o.warmup * 1000);
+    if (VxBench::Counting() && o.instructions)
+    {
+        const int iResult = CountWork(*pPage, o);
+        pPage.reset();
+        CSingleton<CLocalLogMgr>::GetInstance()->Release();
+        QDR_Cleanup();
+        return iResult;
+    }
 
     // The measured stretch.
     std::vector<uint64_t> shownBefore;
