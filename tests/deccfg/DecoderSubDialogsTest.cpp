@@ -291,19 +291,16 @@ TEST(LibraryAdvancedNetwork, IPv4OnlyWithEveryAddressRequired)
     }
 }
 
-constexpr size_t USER_PASSWORD = 32;
-constexpr size_t USER_TYPE = 774;
-constexpr size_t PREVIEW_CAMERAS = 112;
-
 void FillUser(CRemoteUser& dialog, int iMode, uint8_t byType)
 {
     dialog.m_wDevType = 2301;
     dialog.m_iMode = iMode;
     dialog.m_bSupportUserType = true;
-    Put(dialog.m_struUserInfo.bytes, 0, "hall");
-    Put(dialog.m_struUserInfo.bytes, USER_PASSWORD, "Stored-pw");
-    Put(dialog.m_struUserInfo.bytes, 624, "0.0.0.0");
-    dialog.m_struUserInfo.bytes[USER_TYPE] = byType;
+    QDR_USER_INFO& user = dialog.m_struUserInfo;
+    std::memcpy(user.name, "hall", 4);
+    std::memcpy(user.password, "Stored-pw", 9);
+    std::memcpy(user.boundIpv4, "0.0.0.0", 7);
+    user.userType = byType;
 }
 
 TEST(LibraryRemoteUser, LimitsInCharactersAndEveryTypeKept)
@@ -336,7 +333,7 @@ TEST(LibraryRemoteUser, LimitsInCharactersAndEveryTypeKept)
     kept.show();
     EXPECT_FALSE(kept.Form()->m_pUserComboBox->isEnabled());
     EXPECT_EQ(PressOk(kept), QString());
-    EXPECT_EQ(kept.m_struUserInfo.bytes[USER_TYPE], 0);
+    EXPECT_EQ(kept.m_struUserInfo.userType, 0);
 }
 
 TEST(LibraryRemoteUser, AnAdministratorNeedsAPasswordAndTheMacIsAlwaysChecked)
@@ -365,7 +362,7 @@ TEST(LibraryRemoteUser, AnAdministratorNeedsAPasswordAndTheMacIsAlwaysChecked)
         CRemoteUser dialog;
         FillUser(dialog, 2, 2);
         if (!c.bStored)
-            std::memset(dialog.m_struUserInfo.bytes.data() + USER_PASSWORD, 0, 16);
+            std::memset(dialog.m_struUserInfo.password, 0, sizeof(dialog.m_struUserInfo.password));
         dialog.ShowSettings();
         dialog.show();
         Ui::RemoteUser& ui = *dialog.Form();
@@ -375,7 +372,9 @@ TEST(LibraryRemoteUser, AnAdministratorNeedsAPasswordAndTheMacIsAlwaysChecked)
         ui.m_pMAC->setText(c.pszMac);
         EXPECT_EQ(PressOk(dialog), c.strBalloon);
         if (c.strBalloon.isEmpty())
-            EXPECT_EQ(Text(dialog.m_struUserInfo.bytes, USER_PASSWORD, 16),
+            EXPECT_EQ(std::string(
+                          dialog.m_struUserInfo.password,
+                          ::strnlen(dialog.m_struUserInfo.password, sizeof(dialog.m_struUserInfo.password))),
                       c.bStored ? "Stored-pw" : "Admin-pw-1");
     }
 }
@@ -388,15 +387,14 @@ TEST(LibraryRemoteUser, IPCameraChecksAreKeptByRowPosition)
     FillUser(dialog, 1, 1);
     dialog.m_byChanNum = 1;
     dialog.m_bIPParaCfgV40 = true;
-    auto& ip = dialog.m_struIPParaCfgV40.bytes;
-    ip[16] = 33; // the first digital channel: entries from 32 on
-    const auto entry = [](int k) { return 19028 + 496 * static_cast<size_t>(k); };
-    ip[entry(10)] = 1; // before the first digital channel: not listed
-    ip[entry(32)] = 1;
-    ip[entry(33) + 5] = 0; // an empty entry
-    ip[entry(34) + 5] = 7;
-    ip[entry(35)] = 4; // a kind the list leaves out
-    dialog.m_struUserInfo.bytes[PREVIEW_CAMERAS + 40] = 1;
+    QDR_IPPARA_CFG& ip = dialog.m_struIPParaCfgV40;
+    ip.firstIpChannel = 33;        // entries from 32 on
+    ip.streams[10].sourceType = 1; // before the first digital channel: not listed
+    ip.streams[32].sourceType = 1;
+    ip.streams[33].ipDevice = 0; // an empty entry
+    ip.streams[34].ipDevice = 7;
+    ip.streams[35].sourceType = 4; // a kind the list leaves out
+    dialog.m_struUserInfo.remotePreviewChannel[40] = 1;
     dialog.ShowSettings();
     dialog.show();
     Ui::RemoteUser& ui = *dialog.Form();
@@ -414,10 +412,10 @@ TEST(LibraryRemoteUser, IPCameraChecksAreKeptByRowPosition)
     pCameras->CTableView::SetItemCheckState(2, 0, true);
     ui.m_pVerifyPassword->setText("");
     EXPECT_EQ(PressOk(dialog), QString());
-    const auto& user = dialog.m_struUserInfo.bytes;
-    EXPECT_EQ(user[PREVIEW_CAMERAS + 32], 0);
-    EXPECT_EQ(user[PREVIEW_CAMERAS + 33], 1);
-    EXPECT_EQ(user[PREVIEW_CAMERAS + 40], 0);
+    const QDR_USER_INFO& user = dialog.m_struUserInfo;
+    EXPECT_EQ(user.remotePreviewChannel[32], 0);
+    EXPECT_EQ(user.remotePreviewChannel[33], 1);
+    EXPECT_EQ(user.remotePreviewChannel[40], 0);
 }
 
 } // namespace

@@ -37,27 +37,25 @@ protected:
     }
 };
 
-constexpr size_t USER_ENTRY = 792;
 constexpr int DEVICE_TYPE = 196;
 
 // A user table with "admin" (type 255) in entry 0 and "guard" (given type) in entry 1.
 void FillUsers(CRemoteUser& dialog, uint8_t byGuardType)
 {
-    uint8_t* pTable = dialog.m_struUserCfg.data();
-    std::memcpy(pTable + 4, "admin", 5);
-    std::memcpy(pTable + 4 + 32, "adm1n-pw", 8);
-    pTable[4 + 774] = 255;
-    uint8_t* pGuard = pTable + 4 + USER_ENTRY;
-    std::memcpy(pGuard, "guard", 5);
-    std::memcpy(pGuard + 32, "gu4rd-pw", 8);
-    std::memcpy(pGuard + 624, "0.0.0.0", 7);
-    pGuard[774] = byGuardType;
+    QDR_USER_INFO& admin = dialog.m_struUserCfg.users[0];
+    std::memcpy(admin.name, "admin", 5);
+    std::memcpy(admin.password, "adm1n-pw", 8);
+    admin.userType = 255;
+    QDR_USER_INFO& guard = dialog.m_struUserCfg.users[1];
+    std::memcpy(guard.name, "guard", 5);
+    std::memcpy(guard.password, "gu4rd-pw", 8);
+    std::memcpy(guard.boundIpv4, "0.0.0.0", 7);
+    guard.userType = byGuardType;
 }
 
 void EditEntry(CRemoteUser& dialog, int iEntry)
 {
-    std::memcpy(dialog.m_struUserInfo.data(), dialog.m_struUserCfg.data() + 4 + USER_ENTRY * iEntry,
-                USER_ENTRY);
+    dialog.m_struUserInfo = dialog.m_struUserCfg.users[iEntry];
 }
 
 QStringList TypeItems(const CRemoteUser& dialog)
@@ -123,7 +121,7 @@ TEST_F(ChannelDialogs, RemoteUserDialogModesAndTypes)
     dialog.Form()->m_pPassword->setText("cl3rk");
     dialog.Form()->m_pVerifyPassword->setText("cl3rk");
     EXPECT_EQ(Refusal(dialog), "");
-    EXPECT_EQ(dialog.m_struUserInfo.bytes[774], 255);
+    EXPECT_EQ(dialog.m_struUserInfo.userType, 255);
 }
 
 // The stored password never reaches a field; an empty pair keeps it, a typed one replaces it; a
@@ -143,8 +141,8 @@ TEST_F(ChannelDialogs, RemoteUserDialogKeepsTheStoredPasswordAndType)
         EXPECT_EQ(dialog.Form()->m_pPassword->placeholderText(), "unchanged");
         EXPECT_EQ(dialog.Form()->m_pPassword->text(), "");
         EXPECT_EQ(Refusal(dialog), "");
-        EXPECT_EQ(std::memcmp(dialog.m_struUserInfo.data() + 32, "gu4rd-pw\0\0\0\0\0\0\0\0", 16), 0);
-        EXPECT_EQ(dialog.m_struUserInfo.bytes[774], byType);
+        EXPECT_EQ(std::memcmp(dialog.m_struUserInfo.password, "gu4rd-pw\0\0\0\0\0\0\0\0", 16), 0);
+        EXPECT_EQ(dialog.m_struUserInfo.userType, byType);
     }
     CRemoteUser dialog;
     FillUsers(dialog, 1);
@@ -155,8 +153,8 @@ TEST_F(ChannelDialogs, RemoteUserDialogKeepsTheStoredPasswordAndType)
     dialog.Form()->m_pPassword->setText("n3w-adm1n");
     dialog.Form()->m_pVerifyPassword->setText("n3w-adm1n");
     EXPECT_EQ(Refusal(dialog), "");
-    EXPECT_EQ(std::memcmp(dialog.m_struUserInfo.data() + 32, "n3w-adm1n\0\0\0\0\0\0\0", 16), 0);
-    EXPECT_EQ(dialog.m_struUserInfo.bytes[774], 255);
+    EXPECT_EQ(std::memcmp(dialog.m_struUserInfo.password, "n3w-adm1n\0\0\0\0\0\0\0", 16), 0);
+    EXPECT_EQ(dialog.m_struUserInfo.userType, 255);
 }
 
 // The checks in their order, each at its field; the MAC in either case, "0.0.0.0" and an empty MAC.
@@ -205,9 +203,8 @@ TEST_F(ChannelDialogs, RemoteUserDialogChecks)
         if (c.strBalloon.isEmpty() && std::strlen(c.pszMac) == 17 && c.pszMac[0] == '0' && c.pszMac[1] == 'A')
         {
             const uint8_t aMac[] = {0x0a, 0x1b, 0x2c, 0x3d, 0x4e, 0x5f};
-            EXPECT_EQ(std::memcmp(dialog.m_struUserInfo.data() + 768, aMac, 6), 0);
-            EXPECT_EQ(std::string(reinterpret_cast<const char*>(dialog.m_struUserInfo.data() + 624)),
-                      "0.0.0.0");
+            EXPECT_EQ(std::memcmp(dialog.m_struUserInfo.boundMac, aMac, 6), 0);
+            EXPECT_EQ(std::string(dialog.m_struUserInfo.boundIpv4), "0.0.0.0");
         }
     }
 }
@@ -237,16 +234,16 @@ TEST_F(ChannelDialogs, RemoteUserDialogTickedPermissionGoesToEveryCamera)
     dialog.Form()->m_pVerifyPassword->setText("pw");
     EXPECT_EQ(Refusal(dialog), "");
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    const std::span<const uint8_t> entry = dialog.m_struUserInfo.bytes;
+    const QDR_USER_INFO& entry = dialog.m_struUserInfo;
     for (int iRow = 0; iRow < pRights->GetRowCount(); ++iRow)
     {
         const int iId = pRights->GetItemData(iRow, 0, Qt::UserRole).toInt();
-        EXPECT_EQ(entry[iId < 10 ? 48 + iId : 80 + iId - 10], iId == 17 ? 1 : 0) << iId;
+        EXPECT_EQ(iId < 10 ? entry.localRight[iId] : entry.remoteRight[iId - 10], iId == 17 ? 1 : 0) << iId;
     }
-    // Remote preview (cameras from byte 112) on both analog cameras.
-    EXPECT_EQ(entry[112], 1);
-    EXPECT_EQ(entry[113], 1);
-    EXPECT_EQ(entry[114], 0);
+    // Remote preview on both analog cameras.
+    EXPECT_EQ(entry.remotePreviewChannel[0], 1);
+    EXPECT_EQ(entry.remotePreviewChannel[1], 1);
+    EXPECT_EQ(entry.remotePreviewChannel[2], 0);
 }
 
 // IP cameras take their ids from the start channel: 33 + slot - 1 for a block starting at 33.
@@ -258,10 +255,10 @@ TEST_F(ChannelDialogs, RemoteUserDialogCameraIds)
     dialog.m_wDevType = DEVICE_TYPE;
     dialog.m_byChanNum = 2;
     dialog.m_bIPParaCfgV40 = true;
-    uint8_t* pBlock = dialog.m_struIPParaCfgV40.data();
-    pBlock[16] = 33;
-    pBlock[19028 + 496 * 0 + 5] = 1;
-    pBlock[19028 + 496 * 2] = 2;
+    QDR_IPPARA_CFG& block = dialog.m_struIPParaCfgV40;
+    block.firstIpChannel = 33;
+    block.streams[0].ipDevice = 1;
+    block.streams[2].sourceType = 2;
     dialog.ShowSettings();
     CTreeView* pCameras = dialog.Form()->m_pRightTreeView;
     ASSERT_EQ(pCameras->GetRowCount(), 4);

@@ -8,6 +8,10 @@
 
 #include <QLineEdit>
 
+#include <quadrel/Quadrel.h>
+
+#include <cstring>
+
 namespace
 {
 
@@ -134,12 +138,13 @@ TEST_F(NVRSaveClose, AnOwnAccountSeesItselfAndSavesWithItsRight)
 }
 
 // An administrator's full view: Modify and Remove follow the selection, "admin" cannot be removed, and
-// a removed account is gone from the table the NVR receives.
+// a removed account is gone from the table the NVR receives, whose other bytes come back as they were.
 TEST_F(NVRSaveClose, AnAdministratorRemovesAnAccount)
 {
     QuadrelSim::DeviceSetup setup = NVRSetup();
     setup.users.push_back({"viewer", "viewer-pw", 1, {2, 4}});
     const int id = AddMainNVR(setup);
+    const std::vector<uint8_t> vecBefore = Peek(id, 1006);
     ASSERT_TRUE(RunConfig(
         [&](CNVRConfig& dialog)
         {
@@ -163,6 +168,17 @@ TEST_F(NVRSaveClose, AnAdministratorRemovesAnAccount)
     const std::vector<uint8_t> vecUsers = Peek(id, 1006);
     EXPECT_EQ(vecUsers[4 + 792], 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecUsers.data() + 4)), "admin");
+    // Only the removed entry changed: cleared, with the unbound address "0.0.0.0".
+    ASSERT_EQ(vecUsers.size(), sizeof(QDR_USER_CFG));
+    ASSERT_EQ(vecBefore.size(), vecUsers.size());
+    QDR_USER_CFG before;
+    QDR_USER_CFG after;
+    std::memcpy(&before, vecBefore.data(), sizeof(before));
+    std::memcpy(&after, vecUsers.data(), sizeof(after));
+    QDR_USER_INFO removed{};
+    std::memcpy(removed.boundIpv4, "0.0.0.0", 7);
+    before.users[1] = removed;
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof(before)), 0);
 }
 
 // The first entry of a table without types is the NVR's administrator under any name: it is not

@@ -16,21 +16,35 @@
 #include <QComboBox>
 
 #include <array>
+#include <cstring>
+#include <memory>
 
 namespace
 {
 
-using Record = std::array<uint8_t, NVRRecordSchedule::RECORD_BYTES>;
+using Record = QDR_RECORD_CFG;
 
+// A segment's bytes: start hour and minute, stop hour and minute, record type.
 uint8_t* SegmentOf(Record& record, int iDay, int iSegment)
 {
-    return record.data() + NVRRecordSchedule::SEGMENTS + 8 * static_cast<size_t>(8 * iDay + iSegment);
+    return reinterpret_cast<uint8_t*>(&record.segments[iDay][iSegment]);
 }
 
 void SetAllDay(Record& record, int iDay, int iType)
 {
-    WriteRecordField(record, NVRRecordSchedule::ALL_DAY + 4 * static_cast<size_t>(iDay), 2, 1);
-    record[NVRRecordSchedule::ALL_DAY + 4 * static_cast<size_t>(iDay) + 2] = static_cast<uint8_t>(iType);
+    record.allDay[iDay].allDay = 1;
+    record.allDay[iDay].recordType = static_cast<uint8_t>(iType);
+}
+
+std::vector<uint8_t> Bytes(const Record& record)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(&record);
+    return {p, p + sizeof(Record)};
+}
+
+bool Same(const Record& a, const Record& b)
+{
+    return std::memcmp(&a, &b, sizeof(Record)) == 0;
 }
 
 // ---- the record and the editor's week ---------------------------------------------------------------
@@ -49,7 +63,7 @@ TEST(NVRRecordScheduleTest, TheDayEndAndTheRecordTypesCrossBothWays)
 
     Record back{};
     EXPECT_TRUE(NVRRecordSchedule::PutWeek(back, week));
-    EXPECT_EQ(back, record);
+    EXPECT_TRUE(Same(back, record));
     // A motion item is stored as a command and comes back as one.
     ScheduleWeek motion;
     motion[4] = {ScheduleTimeSegment(QTime(6, 0), QTime(7, 0), 4)};
@@ -68,14 +82,14 @@ TEST(NVRRecordScheduleTest, AnAllDayDayIsShownWholeAndTheRecordStaysAsItWas)
     std::copy_n(aKept, 5, SegmentOf(record, 1, 0));
     const Record before = record;
     const ScheduleWeek week = NVRRecordSchedule::WeekOf(record);
-    EXPECT_EQ(record, before);
+    EXPECT_TRUE(Same(record, before));
     EXPECT_EQ(week.value(0)[0], ScheduleTimeSegment(QTime(0, 0), QTime(23, 59, 59), 3));
     EXPECT_EQ(week.value(0)[1], ScheduleTimeSegment(QTime(0, 0), QTime(0, 0), 1));
     EXPECT_EQ(week.value(1)[0], ScheduleTimeSegment(QTime(9, 0), QTime(10, 0), 1));
     // An accepted week clears the all-day flag.
     Record edited = record;
     ASSERT_TRUE(NVRRecordSchedule::PutWeek(edited, week));
-    EXPECT_EQ(ReadU16(edited, NVRRecordSchedule::ALL_DAY), 0);
+    EXPECT_EQ(edited.allDay[0].allDay, 0);
     EXPECT_EQ(SegmentOf(edited, 0, 0)[2], 24);
 }
 
@@ -85,22 +99,23 @@ TEST(NVRRecordScheduleTest, ADayKeepsItsFirstEightItems)
     for (int i = 0; i < 10; ++i)
         week[2].push_back(ScheduleTimeSegment(QTime(i, 0), QTime(i, 30), 1));
     Record record{};
-    record[NVRRecordSchedule::RECORD_BYTES - 1] = 0x5A;
+    record.reserved[sizeof(record.reserved) - 1] = 0x5A;
     EXPECT_FALSE(NVRRecordSchedule::PutWeek(record, week));
     EXPECT_EQ(SegmentOf(record, 2, 7)[0], 7);
     EXPECT_EQ(SegmentOf(record, 3, 0)[0], 0); // nothing ran into the next day
-    EXPECT_EQ(record[NVRRecordSchedule::RECORD_BYTES - 1], 0x5A);
+    EXPECT_EQ(record.reserved[sizeof(record.reserved) - 1], 0x5A);
 }
 
 // IP channels by their slots from the first IP channel: a slot without a camera leaves a gap, and no
 // channel past the 64 records is listed.
 TEST(NVRRecordScheduleTest, TheChannelListFollowsTheSlotsUpToTheSixtyFourthChannel)
 {
-    std::vector<uint8_t> block(50792, 0);
-    WriteRecordField(block, 12, 4, 64);
-    WriteRecordField(block, 16, 4, 33);
+    auto pBlock = std::make_unique<QDR_IPPARA_CFG>();
+    QDR_IPPARA_CFG& block = *pBlock;
+    block.ipChannels = 64;
+    block.firstIpChannel = 33;
     for (int p = 0; p < 64; ++p)
-        block[19028 + 496 * static_cast<size_t>(p) + 5] = p == 1 ? 0 : 1;
+        block.streams[p].ipDevice = p == 1 ? 0 : 1;
     const auto entries = NVRRecordSchedule::ChannelEntries(2, block);
     ASSERT_EQ(entries.size(), 2u + 31u);
     EXPECT_FALSE(entries[1].bIP);
@@ -110,7 +125,7 @@ TEST(NVRRecordScheduleTest, TheChannelListFollowsTheSlotsUpToTheSixtyFourthChann
     EXPECT_EQ(entries[3].iNumber, 3);
     EXPECT_EQ(entries.back().iData, 63);
     // A first channel of 0 is taken as 1.
-    WriteRecordField(block, 16, 4, 0);
+    block.firstIpChannel = 0;
     EXPECT_EQ(NVRRecordSchedule::ChannelEntries(0, block).front().iData, 0);
 }
 
@@ -200,16 +215,16 @@ TEST_F(ConfigPageRoundTrip, NVRScheduleVisitSendsNothingAndCopyToSendsTheSegment
     // The first IP channel records all day on Monday and timed on Tuesday; the third keeps its own
     // all-day Sunday.
     Record first{};
-    WriteRecordField(first, 0, 4, 508);
-    WriteRecordField(first, 4, 4, 1);
+    first.size = sizeof(Record);
+    first.recordOn = 1;
     SetAllDay(first, 0, 0);
     const uint8_t aTimed[] = {8, 0, 24, 0, 3};
     std::copy_n(aTimed, 5, SegmentOf(first, 1, 0));
     Record third{};
-    WriteRecordField(third, 0, 4, 508);
+    third.size = sizeof(Record);
     SetAllDay(third, 6, 5);
-    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1005, 33, std::vector<uint8_t>(first.begin(), first.end())));
-    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1005, 35, std::vector<uint8_t>(third.begin(), third.end())));
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1005, 33, Bytes(first)));
+    ASSERT_TRUE(QuadrelSim::PokeConfig(id, 1005, 35, Bytes(third)));
     ShowPage(CNVRConfig::ROW_SCHEDULE);
     QComboBox* pChannels = Form().m_pComboBoxChannel;
     ASSERT_GE(pChannels->count(), 3);
@@ -234,15 +249,15 @@ TEST_F(ConfigPageRoundTrip, NVRScheduleVisitSendsNothingAndCopyToSendsTheSegment
     EXPECT_EQ(Sets(), std::vector<std::string>{"1005/35"});
     EXPECT_EQ(Dialog().SaveResult(CNVRConfig::SAVE_SCHEDULE), 0);
     const std::vector<uint8_t> vecStored = Stored(id, 1004, 35);
-    ASSERT_EQ(vecStored.size(), NVRRecordSchedule::RECORD_BYTES);
+    ASSERT_EQ(vecStored.size(), sizeof(Record));
     Record stored{};
-    std::copy(vecStored.begin(), vecStored.end(), stored.begin());
+    std::memcpy(&stored, vecStored.data(), sizeof(Record));
     // Monday went as the whole day it shows, Tuesday as its segment; Sunday's all-day stayed the target's.
     EXPECT_EQ(SegmentOf(stored, 0, 0)[2], 24);
     EXPECT_EQ(SegmentOf(stored, 1, 0)[0], 8);
-    EXPECT_EQ(ReadU16(stored, NVRRecordSchedule::ALL_DAY), 0);
-    EXPECT_EQ(ReadU16(stored, NVRRecordSchedule::ALL_DAY + 24), 1);
-    EXPECT_EQ(ReadU32(stored, NVRRecordSchedule::ENABLED), 1u);
+    EXPECT_EQ(stored.allDay[0].allDay, 0);
+    EXPECT_EQ(stored.allDay[6].allDay, 1);
+    EXPECT_EQ(stored.recordOn, 1u);
 }
 
 // A refused schedule is reported by its save only; the next save reports its own writes.
@@ -253,7 +268,7 @@ TEST_F(ConfigPageRoundTrip, NVRScheduleAFailedWriteIsReportedOnce)
     ShowPage(CNVRConfig::ROW_SCHEDULE);
     AnswerCopy({"IP Camera02"});
     Dialog().ClickedCopytoBtn();
-    WriteRecordField(Dialog().m_RecordCfg[33].Working(), NVRRecordSchedule::SEGMENTS, 1, 7);
+    Dialog().m_RecordCfg[33].working.segments[0][0].time.startHour = 7;
     QuadrelSim::FailNext("QDR_SetDVRConfig", 23);
     Save();
     EXPECT_EQ(Dialog().SaveResult(CNVRConfig::SAVE_SCHEDULE), -1);
@@ -262,7 +277,7 @@ TEST_F(ConfigPageRoundTrip, NVRScheduleAFailedWriteIsReportedOnce)
     Save();
     EXPECT_EQ(Sets(), std::vector<std::string>{"1005/34"});
     EXPECT_EQ(Dialog().SaveResult(CNVRConfig::SAVE_SCHEDULE), 0);
-    EXPECT_EQ(Stored(id, 1004, 34).at(NVRRecordSchedule::SEGMENTS), 7);
+    EXPECT_EQ(Stored(id, 1004, 34).at(offsetof(QDR_RECORD_CFG, segments)), 7);
 }
 
 TEST_F(ConfigPageRoundTrip, NVRExceptionMasksKeepTheDevicesOtherBits)
@@ -324,7 +339,7 @@ TEST_F(ConfigPageRoundTrip, NVRUnreadExceptionAndSchedulePagesSendNothing)
     ShowPage(CNVRConfig::ROW_SCHEDULE);
     EXPECT_TRUE(Dialog().IsPageFailed(CNVRConfig::ROW_SCHEDULE));
     WriteRecordField(Dialog().m_ExceptionCfg.Working(), 4 + 100 * 2, 4, 0x06);
-    WriteRecordField(Dialog().m_RecordCfg[32].Working(), NVRRecordSchedule::SEGMENTS, 1, 3);
+    Dialog().m_RecordCfg[32].working.segments[0][0].time.startHour = 3;
     QuadrelSim::ClearJournal();
     Save();
     EXPECT_TRUE(Sets().empty());

@@ -9,37 +9,34 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
 {
 
-constexpr size_t USER_ENTRY = 792;
-
 QImage ShootRemoteUser(int iMode)
 {
     CRemoteUser dialog;
     dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "User Privilege"));
-    uint8_t* pTable = dialog.m_struUserCfg.data();
-    std::memcpy(pTable + 4, "admin", 5);
-    std::memcpy(pTable + 4 + 624, "0.0.0.0", 7);
-    pTable[4 + 774] = 2;
+    QDR_USER_INFO& admin = dialog.m_struUserCfg.users[0];
+    std::memcpy(admin.name, "admin", 5);
+    std::memcpy(admin.boundIpv4, "0.0.0.0", 7);
+    admin.userType = 2;
     dialog.m_iMode = iMode;
     dialog.m_wDevType = 196;
     dialog.m_byChanNum = 4;
     dialog.m_bSupportUserType = true;
     dialog.m_bIPParaCfgV40 = true;
-    uint8_t* pBlock = dialog.m_struIPParaCfgV40.data();
-    pBlock[16] = 33;
-    pBlock[19028 + 5] = 1;
-    pBlock[19028 + 496 + 5] = 2;
+    QDR_IPPARA_CFG& block = dialog.m_struIPParaCfgV40;
+    block.firstIpChannel = 33;
+    block.streams[0].ipDevice = 1;
+    block.streams[1].ipDevice = 2;
     if (iMode == 2)
     {
-        std::memcpy(dialog.m_struUserInfo.data(), pTable + 4, USER_ENTRY);
-        for (size_t i = 48; i < 48 + 10; ++i)
-            dialog.m_struUserInfo.bytes[i] = 1;
-        for (size_t i = 80; i < 80 + 14; ++i)
-            dialog.m_struUserInfo.bytes[i] = 1;
+        dialog.m_struUserInfo = admin;
+        std::fill_n(dialog.m_struUserInfo.localRight, 10, uint8_t{1});
+        std::fill_n(dialog.m_struUserInfo.remoteRight, 14, uint8_t{1});
     }
     dialog.ShowSettings();
     if (iMode == 0)

@@ -18,7 +18,7 @@ QImage ShootAddChannels()
     PrepareGallerySite(true);
     Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
     CNVRChannel dialog(nullptr);
-    dialog.m_struIPParaCfg.bytes[16] = 1; // the first IP channel
+    dialog.m_struIPParaCfg.firstIpChannel = 1;
     dialog.SetTitle(CNVRChannel::tr("Add Channels"));
     dialog.ShowGroupStreams();
     auto* pTable = dialog.findChild<CTableView*>("m_ptableWidgetStream");

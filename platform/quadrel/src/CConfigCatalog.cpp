@@ -7,6 +7,7 @@
 #include "CSimWorld.h"
 #include "CStorageEffects.h"
 
+#include <quadrel/QuadrelDecoder.h>
 #include <quadrel/RaidModel.h>
 
 #include <cstring>
@@ -479,7 +480,8 @@ const ConfigCommand kCommands[] = {
     {6001, 6002, sizeof(QDR_RAID_SWITCH_CFG), ConfigScope::Device, false, D::RaidSwitch, true, false},
     {1060, 0, sizeof(QDR_IPPARA_CFG_V30), ConfigScope::Device, false, D::IpParaV30, false, false},
     // A decoder's scheduled restart: off, Monday 00:00.
-    {1710, 1711, 20, ConfigScope::Device, true, D::SizeOnly<20>, false, false},
+    {1710, 1711, sizeof(QDR_AUTO_REBOOT_CFG), ConfigScope::Device, true,
+     D::SizeOnly<sizeof(QDR_AUTO_REBOOT_CFG)>, false, false},
     {0, 6008, sizeof(QDR_IPC_PASSWORD), ConfigScope::IpChannel, false, FillZeros, false, false},
     {0, 6012, sizeof(QDR_IPC_NETCFG), ConfigScope::IpChannel, false, FillZeros, false, false},
     {1104, 1105, sizeof(QDR_ZERO_PREVIEW_CFG), ConfigScope::Device, false, D::ZeroPreview, false, false},

@@ -1,5 +1,7 @@
 #include "CNVRChannel.h"
 
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
+
 #include "NVRChannelMatch.h"
 #include "ui_NVRChannel.h"
 
@@ -79,7 +81,7 @@ CNVRChannel::CNVRChannel(QWidget* pParent)
 CNVRChannel::~CNVRChannel()
 {
     // The block carries the cameras' passwords.
-    sodium_memzero(m_struIPParaCfg.data(), m_struIPParaCfg.bytes.size());
+    sodium_memzero(&m_struIPParaCfg, sizeof(m_struIPParaCfg));
 }
 
 void CNVRChannel::ShowGroupStreams()
@@ -95,7 +97,7 @@ void CNVRChannel::GroupComboSelected(int)
     CGroupModel* pGroups = SharedGroups();
     if (pGroups == nullptr || m_iGroupRow < 0 || m_iGroupRow >= pGroups->rowCount())
         return;
-    const Vexmira::CIPParaBlock block = Vexmira::CIPParaBlock::View(m_struIPParaCfg.bytes);
+    const Vexmira::CIPParaBlock block = Vexmira::CIPParaBlock::View(Vexmira::RecordBytes(m_struIPParaCfg));
     const int iFirst = NVRFirstEntry(block);
     const QModelIndex group = pGroups->index(m_iGroupRow, 0);
     for (int iChild = 0; iChild < pGroups->rowCount(group); ++iChild)
@@ -165,7 +167,7 @@ bool CNVRChannel::TakeCamera(int iChildRow)
     const int iChannelNo = hChannel->GetInfo()->ChannelNo;
     const auto byChannel = static_cast<uint8_t>(iChannelNo);
 
-    Vexmira::CIPParaBlock block(m_struIPParaCfg.bytes);
+    Vexmira::CIPParaBlock block(Vexmira::RecordBytes(m_struIPParaCfg));
     int iEntry = -1;
     for (int i = NVRFirstEntry(block); i < Vexmira::CIPParaBlock::SLOTS; ++i)
     {

@@ -2,7 +2,7 @@
 
 #include "Public/CBaseDialog.h"
 
-#include "InfoMgr/CapabilitySet/CfgBlock.h"
+#include <quadrel/Quadrel.h>
 
 #include <memory>
 #include <vector>
@@ -28,7 +28,7 @@ public:
     // Fills the camera table for the group the combo shows; the opener calls it once before exec().
     void ShowGroupStreams();
 
-    Vexmira::tagCfgBlock<50792> m_struIPParaCfg{};
+    QDR_IPPARA_CFG m_struIPParaCfg{};
     int m_iUsedCount = 0;         // occupied stream-source entries, set by the opener
     std::vector<int> m_vecFilled; // the entries filled in this run, in order
 

@@ -51,10 +51,10 @@ CNVRConfig::~CNVRConfig()
 {
     StopSearches();
     // The IP-channel block carries the cameras' passwords, the user table the NVR's accounts.
-    sodium_memzero(m_IPParaCfg.working.data(), m_IPParaCfg.working.bytes.size());
-    sodium_memzero(m_IPParaCfg.fetched.data(), m_IPParaCfg.fetched.bytes.size());
-    sodium_memzero(m_UserCfg.working.data(), m_UserCfg.working.bytes.size());
-    sodium_memzero(m_UserCfg.fetched.data(), m_UserCfg.fetched.bytes.size());
+    sodium_memzero(&m_IPParaCfg.working, sizeof(m_IPParaCfg.working));
+    sodium_memzero(&m_IPParaCfg.fetched, sizeof(m_IPParaCfg.fetched));
+    sodium_memzero(&m_UserCfg.working, sizeof(m_UserCfg.working));
+    sodium_memzero(&m_UserCfg.fetched, sizeof(m_UserCfg.fetched));
 }
 
 void CNVRConfig::ConnectSignals()
@@ -158,7 +158,7 @@ void CNVRConfig::InitialMembers()
     m_HDGroupCfg = {};
     m_ExceptionCfg = {};
     m_IPParaCfg = {};
-    for (CNVRBlock<Vexmira::tagCfgBlock<508>>& record : m_RecordCfg)
+    for (CNVRBlock<QDR_RECORD_CFG>& record : m_RecordCfg)
         record = {};
     m_NetAdvance.Clear();
     // The advanced settings' defaults: no addresses, alarm host port 7200.
@@ -201,35 +201,35 @@ QString CNVRConfig::GetNVRName() const
     }
 }
 
-int32_t CNVRConfig::GetDeviceCfg(CRecordPair<Vexmira::tagCfgBlock<180>>& block)
+int32_t CNVRConfig::GetDeviceCfg(CRecordPair<QDR_DEVICECFG_V40>& block)
 {
-    if (m_pRemoteConfigApp->GetDeviceCfgV40(m_lUserID, &block.working) == 0)
+    using App = Vexmira::CRemoteConfigApp;
+    if (m_pRemoteConfigApp->GetDeviceCfgV40(m_lUserID,
+                                            Vexmira::ServiceBlock(&App::GetDeviceCfgV40, block.working)) == 0)
         return 0;
-    Vexmira::tagCfgBlock<132> struOld{};
-    if (m_pRemoteConfigApp->GetDeviceCfg(m_lUserID, &struOld) != 0)
+    QDR_DEVICE_PARAM struOld{};
+    if (m_pRemoteConfigApp->GetDeviceCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetDeviceCfg, struOld)) != 0)
         return -1;
-    // The older record has the same layout for its first 132 bytes; its type code is one byte.
+    // The older record is the first part of this one; its type code is one byte.
     block.working = {};
-    std::memcpy(block.working.data(), struOld.data(), 132);
-    const uint32_t nSize = 180;
-    std::memcpy(block.working.data(), &nSize, sizeof(nSize));
-    const uint16_t nType = struOld.bytes[123];
-    std::memcpy(block.working.data() + 138, &nType, sizeof(nType));
+    block.working.common = struOld;
+    block.working.common.size = sizeof(QDR_DEVICECFG_V40);
+    block.working.deviceType = struOld.deviceTypeByte;
     return 0;
 }
 
-int32_t CNVRConfig::SetDeviceCfg(const CRecordPair<Vexmira::tagCfgBlock<180>>& block)
+int32_t CNVRConfig::SetDeviceCfg(const CRecordPair<QDR_DEVICECFG_V40>& block)
 {
-    if (m_pRemoteConfigApp->SetDeviceCfgV40(m_lUserID, &block.working) == 0)
+    using App = Vexmira::CRemoteConfigApp;
+    if (m_pRemoteConfigApp->SetDeviceCfgV40(m_lUserID,
+                                            Vexmira::ServiceBlock(&App::SetDeviceCfgV40, block.working)) == 0)
         return 0;
     if (LastError() == Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE &&
         Vexmira::CConfigWriteGate::IsInstalled() && !Vexmira::CConfigWriteGate::MayChangeDevice(m_lUserID))
         return -1;
-    Vexmira::tagCfgBlock<132> struOld{};
-    std::memcpy(struOld.data(), block.working.data(), 132);
-    const uint32_t nSize = 132;
-    std::memcpy(struOld.data(), &nSize, sizeof(nSize));
-    return m_pRemoteConfigApp->SetDeviceCfg(m_lUserID, &struOld);
+    QDR_DEVICE_PARAM struOld = block.working.common;
+    struOld.size = sizeof(QDR_DEVICE_PARAM);
+    return m_pRemoteConfigApp->SetDeviceCfg(m_lUserID, Vexmira::ServiceBlock(&App::SetDeviceCfg, struOld));
 }
 
 bool CNVRConfig::ShowDeviceInfo()
@@ -253,7 +253,9 @@ bool CNVRConfig::GetFirstDeviceConfig()
         return false;
     m_DeviceCfg.bRead = true;
     m_DeviceCfg.TakeFetched();
-    m_IPParaCfg.bRead = m_pRemoteConfigApp->GetIPParaCfgV40(m_lUserID, &m_IPParaCfg.working) == 0;
+    m_IPParaCfg.bRead = m_pRemoteConfigApp->GetIPParaCfgV40(
+                            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgV40,
+                                                             m_IPParaCfg.working)) == 0;
     m_IPParaCfg.TakeFetched();
     return true;
 }
@@ -381,17 +383,22 @@ void CNVRConfig::MarkPageFailed(int iRow)
 
 int CNVRConfig::DeviceType() const
 {
-    return ReadU16(m_DeviceCfg.Working(), 138);
+    return m_DeviceCfg.working.deviceType;
 }
 
 int CNVRConfig::AnalogChannelCount() const
 {
-    return m_DeviceCfg.working.bytes[124];
+    return m_DeviceCfg.working.common.analogChannels;
 }
 
 int CNVRConfig::FirstIPChannel() const
 {
-    return m_IPParaCfg.working.bytes[16];
+    return static_cast<uint8_t>(IPChannelBlock().firstIpChannel);
+}
+
+const QDR_IPPARA_CFG& CNVRConfig::IPChannelBlock() const
+{
+    return m_IPParaCfg.working;
 }
 
 bool CNVRConfig::IsPrivilegeError(int iError)

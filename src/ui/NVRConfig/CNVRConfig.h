@@ -11,6 +11,10 @@
 #include "InfoMgr/CHandle.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 
+#include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelChannelConfig.h>
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <QItemSelection>
 #include <QList>
 #include <QModelIndex>
@@ -107,8 +111,8 @@ public:
     // The name of the NVR of this login, empty when none has it.
     QString GetNVRName() const;
     // The NVR's general block (180 bytes, or the older 132 converted); -1 when neither can be read.
-    int32_t GetDeviceCfg(CRecordPair<Vexmira::tagCfgBlock<180>>& block);
-    int32_t SetDeviceCfg(const CRecordPair<Vexmira::tagCfgBlock<180>>& block);
+    int32_t GetDeviceCfg(CRecordPair<QDR_DEVICECFG_V40>& block);
+    int32_t SetDeviceCfg(const CRecordPair<QDR_DEVICECFG_V40>& block);
 
 signals:
     void SetProgressChanged(ProgressInfo struInfo);
@@ -248,7 +252,7 @@ protected:
     // "Camera01", "IP Camera03": a channel of the Schedule and Files lists.
     static QString ScheduleChannelText(bool bIP, int iNumber);
     // The record of the Schedule page's current channel (m_iScheduleChannel follows), null for none.
-    CNVRBlock<Vexmira::tagCfgBlock<508>>* CurrentScheduleRecord();
+    CNVRBlock<QDR_RECORD_CFG>* CurrentScheduleRecord();
     std::unique_ptr<ScheduleWidget> ScheduleEditor(int iKind);
     void ShowScheduleName(const QString& strName);
     // The shown exception type's methods from the check boxes into the block.
@@ -259,6 +263,8 @@ protected:
     int AnalogChannelCount() const;
     // The number of the first IP channel (offset 16 of the IP-channel block).
     int FirstIPChannel() const;
+    // The IP-channel block, by its SDK type.
+    const QDR_IPPARA_CFG& IPChannelBlock() const;
     bool IsLoaded(int iRow) const { return IsPageLoaded(iRow); }
     // Marks the page failed: its fields are disabled and its blocks never sent.
     void MarkPageFailed(int iRow);
@@ -267,11 +273,10 @@ protected:
     // The SDK's last error of a refused call: 13 and 2 are missing privileges.
     static bool IsPrivilegeError(int iError);
     static int LastError();
-    // A text field of a block: read up to its terminator or its width; written cut on a character and
+    // A text field of a record: read up to its terminator or its width; written cut on a character and
     // zero-filled (a full field has no terminator). bLanguage: the language code page.
-    static QString FieldText(std::span<const uint8_t> block, size_t nOffset, size_t nWidth, bool bLanguage);
-    static void SetFieldText(std::span<uint8_t> block, size_t nOffset, size_t nWidth, const QString& strText,
-                             bool bLanguage);
+    static QString FieldText(std::span<const uint8_t> field, bool bLanguage);
+    static void SetFieldText(std::span<uint8_t> field, const QString& strText, bool bLanguage);
     // Brings the page of the row to the front (and loads it on its first visit).
     void BringPageToFront(int iRow);
 
@@ -280,17 +285,17 @@ protected:
     std::unique_ptr<Vexmira::CRemoteConfigApp> m_pScheduleConfigApp;
     int32_t m_lUserID = -1;
 
-    CNVRBlock<Vexmira::tagCfgBlock<180>> m_DeviceCfg;
-    CNVRBlock<Vexmira::tagCfgBlock<1956>> m_NetCfg;
-    CNVRBlock<Vexmira::tagCfgBlock<1900>> m_DDNSCfg;
-    CNVRBlock<Vexmira::tagCfgBlock<80>> m_NTPCfg;
+    CNVRBlock<QDR_DEVICECFG_V40> m_DeviceCfg;
+    CNVRBlock<QDR_NETCFG_V30> m_NetCfg;
+    CNVRBlock<QDR_DDNSCFG> m_DDNSCfg;
+    CNVRBlock<QDR_NTPCFG> m_NTPCfg;
     CRecordPair<Vexmira::tagCfgBlock<434>> m_NetAdvance; // taken from m_NetCfg
-    CNVRBlock<Vexmira::tagCfgBlock<25348>> m_UserCfg;
+    CNVRBlock<QDR_USER_CFG> m_UserCfg;
     CNVRBlock<Vexmira::tagCfgBlock<4760>> m_HDCfg;
     CNVRBlock<Vexmira::tagCfgBlock<1224>> m_HDGroupCfg;
-    CNVRBlock<Vexmira::tagCfgBlock<3204>> m_ExceptionCfg;
-    CNVRBlock<Vexmira::tagCfgBlock<50792>> m_IPParaCfg;
-    std::array<CNVRBlock<Vexmira::tagCfgBlock<508>>, 64> m_RecordCfg; // entry i: channel number i + 1
+    CNVRBlock<QDR_EXCEPTION_CFG> m_ExceptionCfg;
+    CNVRBlock<QDR_IPPARA_CFG> m_IPParaCfg;
+    std::array<CNVRBlock<QDR_RECORD_CFG>, 64> m_RecordCfg; // entry i: channel number i + 1
 
     int m_iScheduleChannel = -1;
     std::array<int, SAVE_COUNT> m_nSaveResult{};

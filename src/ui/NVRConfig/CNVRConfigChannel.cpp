@@ -53,7 +53,8 @@ void CNVRConfig::ShowDeviceInfo_Channel()
 {
     CListWidget* pView = m_pUi->m_pDigitalView;
     pView->clear();
-    const Vexmira::CIPParaBlock block = Vexmira::CIPParaBlock::View(m_IPParaCfg.working.bytes);
+    const Vexmira::CIPParaBlock block =
+        Vexmira::CIPParaBlock::View(Vexmira::RecordBytes(m_IPParaCfg.working));
     // An NVR that reports 0 as its first IP channel counts from 1, so that no entry gets number 0.
     const int iFirst = NVRFirstEntry(block);
     for (int i = iFirst; i < Vexmira::CIPParaBlock::SLOTS; ++i)
@@ -80,7 +81,9 @@ void CNVRConfig::SaveDeviceInfo_Channel()
     bool bSent = false;
     if (m_IPParaCfg.Differs())
     {
-        m_nSaveResult[SAVE_CHANNEL] = m_pRemoteConfigApp->SetIPParaCfgV40(m_lUserID, &m_IPParaCfg.working);
+        m_nSaveResult[SAVE_CHANNEL] = m_pRemoteConfigApp->SetIPParaCfgV40(
+            m_lUserID,
+            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetIPParaCfgV40, m_IPParaCfg.working));
         // A refused block leaves the NVR as it was: the links follow what the NVR records.
         if (m_nSaveResult[SAVE_CHANNEL] != 0)
             return;
@@ -96,7 +99,8 @@ void CNVRConfig::SaveDeviceInfo_Channel()
 // those of this NVR that none carries; a camera in several groups counts once.
 void CNVRConfig::LinkCameras(const Vexmira::CHandle<Vexmira::CNVR>& hNVR, bool bLog)
 {
-    const Vexmira::CIPParaBlock block = Vexmira::CIPParaBlock::View(m_IPParaCfg.working.bytes);
+    const Vexmira::CIPParaBlock block =
+        Vexmira::CIPParaBlock::View(Vexmira::RecordBytes(m_IPParaCfg.working));
     std::map<int32_t, Vexmira::CNVRMgr::tagChannelLink> mapLinks;
     if (CGroupModel* pGroups = SharedGroups())
     {
@@ -130,7 +134,8 @@ void CNVRConfig::LinkCameras(const Vexmira::CHandle<Vexmira::CNVR>& hNVR, bool b
 
 void CNVRConfig::AddIPC()
 {
-    const Vexmira::CIPParaBlock block = Vexmira::CIPParaBlock::View(m_IPParaCfg.working.bytes);
+    const Vexmira::CIPParaBlock block =
+        Vexmira::CIPParaBlock::View(Vexmira::RecordBytes(m_IPParaCfg.working));
     int iUsed = 0;
     for (int i = 0; i < Vexmira::CIPParaBlock::SLOTS; ++i)
     {
@@ -176,7 +181,7 @@ void CNVRConfig::DeleteIPC()
     if (ShowQuestionBox(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) != 1)
         return;
     const int i = pItem->data(Qt::UserRole).toInt();
-    Vexmira::CIPParaBlock block(m_IPParaCfg.working.bytes);
+    Vexmira::CIPParaBlock block(Vexmira::RecordBytes(m_IPParaCfg.working));
     const uint8_t byType = block.SourceType(i);
     if (byType == 0)
     {
@@ -230,7 +235,8 @@ QStringList CNVRConfig::GroupsOfEntry(int i, bool bZeroChannels) const
     CGroupModel* pGroups = SharedGroups();
     if (pGroups == nullptr)
         return lstLines;
-    const Vexmira::CIPParaBlock block = Vexmira::CIPParaBlock::View(m_IPParaCfg.working.bytes);
+    const Vexmira::CIPParaBlock block =
+        Vexmira::CIPParaBlock::View(Vexmira::RecordBytes(m_IPParaCfg.working));
     for (int g = 0; g < pGroups->GetGroupCount(); ++g)
     {
         for (int r = 0; r < pGroups->GetStreamCount(g); ++r)

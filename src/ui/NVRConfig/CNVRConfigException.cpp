@@ -3,7 +3,7 @@
 #include "CNVRConfig.h"
 #include "ui_NVRWndConfig.h"
 
-#include "Public/RecordFields.h"
+#include <type_traits>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,17 +11,10 @@
 namespace NVRConfigExceptionPage
 {
 
-constexpr size_t ENTRIES = 4;
-constexpr size_t ENTRY_BYTES = 100;
-constexpr int TYPES = 32;
+constexpr int TYPES = static_cast<int>(std::extent_v<decltype(QDR_EXCEPTION_CFG::handlers)>);
 constexpr uint32_t AUDIO = 0x02;
 constexpr uint32_t UPLOAD = 0x04;
 constexpr int NETWORK_BROKEN = 2;
-
-size_t Mask(int iType)
-{
-    return ENTRIES + ENTRY_BYTES * static_cast<size_t>(iType);
-}
 
 } // namespace NVRConfigExceptionPage
 
@@ -36,8 +29,9 @@ void CNVRConfig::InitialControls_Exception()
 
 bool CNVRConfig::GetDeviceConfig_Exception()
 {
-    Vexmira::tagCfgBlock<3204> struBlock{};
-    if (m_pRemoteConfigApp->GetExceptionCfg(m_lUserID, &struBlock) == 0)
+    QDR_EXCEPTION_CFG struBlock{};
+    if (m_pRemoteConfigApp->GetExceptionCfg(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetExceptionCfg, struBlock)) == 0)
     {
         m_ExceptionCfg.working = struBlock;
         m_ExceptionCfg.bRead = true;
@@ -61,13 +55,13 @@ void CNVRConfig::StoreExceptionAction()
     using namespace NVRConfigExceptionPage;
     if (!m_exception.bShown || m_iExceptionType < 0 || m_iExceptionType >= TYPES)
         return;
-    const size_t nMask = Mask(m_iExceptionType);
-    uint32_t nValue = ReadU32(m_ExceptionCfg.Working(), nMask) & ~(AUDIO | UPLOAD);
+    QDR_EXCEPTION_HANDLER& handler = m_ExceptionCfg.working.handlers[m_iExceptionType];
+    uint32_t nValue = handler.handleType & ~(AUDIO | UPLOAD);
     if (m_pUi->m_pExceptioncheckBox_Audio->isChecked())
         nValue |= AUDIO;
     if (m_pUi->m_pExceptioncheckBox_Upcenter->isChecked())
         nValue |= UPLOAD;
-    WriteRecordField(m_ExceptionCfg.Working(), nMask, 4, nValue);
+    handler.handleType = nValue;
 }
 
 void CNVRConfig::GetExceptionType(int iIndex)
@@ -84,7 +78,7 @@ void CNVRConfig::ShowExceptionAction(int iType)
     using namespace NVRConfigExceptionPage;
     if (iType < 0 || iType >= TYPES)
         return;
-    const uint32_t nValue = ReadU32(m_ExceptionCfg.Working(), Mask(iType));
+    const uint32_t nValue = m_ExceptionCfg.working.handlers[iType].handleType;
     m_pUi->m_pExceptioncheckBox_Upcenter->setEnabled(iType != NETWORK_BROKEN);
     m_pUi->m_pExceptioncheckBox_Audio->setChecked((nValue & AUDIO) != 0);
     m_pUi->m_pExceptioncheckBox_Upcenter->setChecked((nValue & UPLOAD) != 0);
@@ -99,7 +93,9 @@ void CNVRConfig::SaveDeviceInfo_Exception()
 {
     if (!m_ExceptionCfg.NeedsSend())
         return;
-    const int iResult = m_pRemoteConfigApp->SetExceptionCfg(m_lUserID, &m_ExceptionCfg.working);
+    const int iResult = m_pRemoteConfigApp->SetExceptionCfg(
+        m_lUserID,
+        Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetExceptionCfg, m_ExceptionCfg.working));
     m_nSaveResult[SAVE_EXCEPTION] = iResult;
     if (iResult == 0)
         m_ExceptionCfg.TakeFetched();

@@ -69,7 +69,7 @@ void CNVRConfig::ShowDeviceInfo_File()
 {
     QComboBox* pChannels = m_pUi->m_pcomboBoxChannel;
     for (const NVRRecordSchedule::tagChannelEntry& entry :
-         NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), m_IPParaCfg.Working()))
+         NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), IPChannelBlock()))
         pChannels->addItem(ScheduleChannelText(entry.bIP, entry.iNumber), entry.iData);
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,

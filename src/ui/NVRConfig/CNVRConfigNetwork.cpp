@@ -9,7 +9,7 @@
 #include "Pages/Config/CNTPSettings.h"
 #include "Pages/Config/CNetAdvanceSettings.h"
 #include "Pages/Config/CRemoteUser.h"
-#include "Pages/Config/UserTableLayout.h"
+#include "Pages/Config/UserAccounts.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CWarningDlg.h"
@@ -28,23 +28,6 @@
 namespace
 {
 
-// The network block.
-constexpr size_t NET_IPV4 = 4;
-constexpr size_t NET_MASK = 148;
-constexpr size_t NET_NIC_TYPE = 292;
-constexpr size_t NET_PORT = 296;
-constexpr size_t NET_MAC = 300;
-constexpr size_t NET_ALARM_HOST = 900;
-constexpr size_t NET_ALARM_PORT = 1048;
-constexpr size_t NET_OBTAIN_AUTO = 1050;
-constexpr size_t NET_DNS1 = 1052;
-constexpr size_t NET_DNS2 = 1196;
-constexpr size_t NET_GATEWAY = 1552;
-constexpr size_t NET_PPPOE = 1696;
-constexpr size_t NET_PPPOE_USER = 1700;
-constexpr size_t NET_PPPOE_PASSWORD = 1732;
-constexpr size_t ADDRESS = 144;
-constexpr size_t IPV4_WIDTH = 16;
 // The advanced record: DNS 1, DNS 2, alarm host, port.
 constexpr size_t ADV_DNS1 = 0;
 constexpr size_t ADV_DNS2 = 144;
@@ -52,44 +35,42 @@ constexpr size_t ADV_ALARM_HOST = 288;
 constexpr size_t ADV_ALARM_PORT = 432;
 
 // The user table.
-using namespace UserTableLayout;
+using namespace UserAccounts;
 
 // The level text of an entry; bAppended: the row Add appends, which shows "Guest" for no level.
 QString LevelText(uint8_t byLevel, int iEntry, bool bAppended = false)
 {
     switch (byLevel)
     {
-    case 0:
+    case TYPE_GUEST:
         return CNVRConfig::tr("Guest");
-    case 1:
+    case TYPE_OPERATOR:
         return CNVRConfig::tr("Operator");
-    case LEVEL_ADMINISTRATOR:
+    case TYPE_ADMINISTRATOR:
         return CNVRConfig::tr("Administrator");
-    case LEVEL_NONE:
+    case TYPE_NONE:
         return iEntry == 0 && !bAppended ? CNVRConfig::tr("Administrator") : CNVRConfig::tr("Guest");
     default:
         return {};
     }
 }
 
-QString Ipv4Text(std::span<const uint8_t> block, size_t nOffset)
-{
-    const auto* pText = reinterpret_cast<const char*>(block.data() + nOffset);
-    return QString::fromLatin1(pText, static_cast<qsizetype>(strnlen(pText, IPV4_WIDTH)));
-}
-
-// At most 16 bytes of the text, as strncpy writes them.
-void SetIpv4Text(std::span<uint8_t> block, size_t nOffset, const QString& strText)
+// At most the field of the text, as strncpy writes it.
+template <size_t N> void SetIpv4Text(char (&field)[N], const QString& strText)
 {
     const QByteArray bytes = strText.toLatin1();
-    std::memset(block.data() + nOffset, 0, IPV4_WIDTH);
-    std::memcpy(block.data() + nOffset, bytes.constData(), std::min<size_t>(bytes.size(), IPV4_WIDTH));
+    std::memset(field, 0, N);
+    std::memcpy(field, bytes.constData(), std::min<size_t>(bytes.size(), N));
 }
 
-QString MacText(std::span<const uint8_t> block, size_t nOffset)
+QString MacText(const uint8_t (&mac)[6])
 {
-    return QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", block[nOffset], block[nOffset + 1],
-                             block[nOffset + 2], block[nOffset + 3], block[nOffset + 4], block[nOffset + 5]);
+    return QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
+}
+
+template <size_t N> QString Ipv4Text(const char (&field)[N])
+{
+    return QString::fromLatin1(field, static_cast<qsizetype>(strnlen(field, N)));
 }
 
 } // namespace
@@ -119,18 +100,23 @@ void CNVRConfig::InitialControls_User()
 
 bool CNVRConfig::GetDeviceConfig_Network()
 {
-    m_NetCfg.bRead = m_pRemoteConfigApp->GetNetCfg(m_lUserID, &m_NetCfg.working) == 0;
+    using App = Vexmira::CRemoteConfigApp;
+    m_NetCfg.bRead = m_pRemoteConfigApp->GetNetCfg(
+                         m_lUserID, Vexmira::ServiceBlock(&App::GetNetCfg, m_NetCfg.working)) == 0;
     m_NetCfg.TakeFetched();
-    m_DDNSCfg.bRead = m_pRemoteConfigApp->GetDDNSCfg(m_lUserID, &m_DDNSCfg.working) == 0;
+    m_DDNSCfg.bRead = m_pRemoteConfigApp->GetDDNSCfg(
+                          m_lUserID, Vexmira::ServiceBlock(&App::GetDDNSCfg, m_DDNSCfg.working)) == 0;
     m_DDNSCfg.TakeFetched();
-    m_NTPCfg.bRead = m_pRemoteConfigApp->GetNTPCfg(m_lUserID, &m_NTPCfg.working) == 0;
+    m_NTPCfg.bRead = m_pRemoteConfigApp->GetNTPCfg(
+                         m_lUserID, Vexmira::ServiceBlock(&App::GetNTPCfg, m_NTPCfg.working)) == 0;
     m_NTPCfg.TakeFetched();
-    const std::span<const uint8_t> net = m_NetCfg.Working();
+    const QDR_NETCFG_V30& net = m_NetCfg.working;
     const std::span<uint8_t> advance = m_NetAdvance.Working();
-    std::memcpy(advance.data() + ADV_DNS1, net.data() + NET_DNS1, ADDRESS);
-    std::memcpy(advance.data() + ADV_DNS2, net.data() + NET_DNS2, ADDRESS);
-    std::memcpy(advance.data() + ADV_ALARM_HOST, net.data() + NET_ALARM_HOST, ADDRESS);
-    WriteRecordField(advance, ADV_ALARM_PORT, 2, ReadU16(net, NET_ALARM_PORT));
+    std::memcpy(advance.data() + ADV_DNS1, &net.dns1, sizeof(net.dns1));
+    std::memcpy(advance.data() + ADV_DNS2, &net.dns2, sizeof(net.dns2));
+    std::memcpy(advance.data() + ADV_ALARM_HOST, &net.alarmHost, sizeof(net.alarmHost));
+    const uint16_t wAlarmPort = net.alarmHostPort;
+    std::memcpy(advance.data() + ADV_ALARM_PORT, &wAlarmPort, sizeof(wAlarmPort));
     m_NetAdvance.TakeFetched();
     // The page's own fields need the network block; NTP and DDNS keep their buttons off when unread.
     if (!m_NetCfg.bRead)
@@ -143,71 +129,74 @@ bool CNVRConfig::GetDeviceConfig_Network()
 void CNVRConfig::ShowDeviceInfo_Network()
 {
     Ui::NVRWndConfig& ui = *m_pUi;
-    const std::span<const uint8_t> net = m_NetCfg.Working();
-    ui.m_pcomboBox_NICType->setCurrentIndex(ui.m_pcomboBox_NICType->findData(ReadU32(net, NET_NIC_TYPE)));
-    ui.m_plineEdit_IPAddress->setText(Ipv4Text(net, NET_IPV4));
-    ui.m_pcheckBox_ObtainAuto->setChecked(net[NET_OBTAIN_AUTO] == 1);
-    ui.m_plineEdit_DevicePort->setText(QString::number(ReadU16(net, NET_PORT)));
-    ui.m_plineEdit_Mask->setText(Ipv4Text(net, NET_MASK));
-    ui.m_plineEdit_Gateway->setText(Ipv4Text(net, NET_GATEWAY));
-    ui.m_plineEdit_MAC->setText(MacText(net, NET_MAC));
+    const QDR_NETCFG_V30& net = m_NetCfg.working;
+    const QDR_ETHERNET_V30& card = net.ethernet[0];
+    ui.m_pcomboBox_NICType->setCurrentIndex(ui.m_pcomboBox_NICType->findData(uint32_t{card.netInterface}));
+    ui.m_plineEdit_IPAddress->setText(Ipv4Text(card.address.ipv4));
+    ui.m_pcheckBox_ObtainAuto->setChecked(net.useDhcp == 1);
+    ui.m_plineEdit_DevicePort->setText(QString::number(card.devicePort));
+    ui.m_plineEdit_Mask->setText(Ipv4Text(card.mask.ipv4));
+    ui.m_plineEdit_Gateway->setText(Ipv4Text(net.gateway.ipv4));
+    ui.m_plineEdit_MAC->setText(MacText(card.mac));
 }
 
 void CNVRConfig::SetDeviceInfo_Network()
 {
     Ui::NVRWndConfig& ui = *m_pUi;
-    const std::span<uint8_t> net = m_NetCfg.Working();
+    QDR_NETCFG_V30& net = m_NetCfg.working;
+    QDR_ETHERNET_V30& card = net.ethernet[0];
     // A type the list does not offer is kept as the NVR reported it.
     const QVariant type = ui.m_pcomboBox_NICType->currentData();
     if (type.isValid())
-        WriteRecordField(net, NET_NIC_TYPE, 4, type.toUInt());
-    SetIpv4Text(net, NET_IPV4, ui.m_plineEdit_IPAddress->text().trimmed());
-    if (net[NET_OBTAIN_AUTO] != 0xFF)
-        net[NET_OBTAIN_AUTO] = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
-    WriteRecordField(net, NET_PORT, 2,
-                     static_cast<uint16_t>(ui.m_plineEdit_DevicePort->text().trimmed().toUInt()));
-    SetIpv4Text(net, NET_MASK, ui.m_plineEdit_Mask->text().trimmed());
-    SetIpv4Text(net, NET_GATEWAY, ui.m_plineEdit_Gateway->text().trimmed());
+        card.netInterface = type.toUInt();
+    SetIpv4Text(card.address.ipv4, ui.m_plineEdit_IPAddress->text().trimmed());
+    if (net.useDhcp != 0xFF)
+        net.useDhcp = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
+    card.devicePort = static_cast<uint16_t>(ui.m_plineEdit_DevicePort->text().trimmed().toUInt());
+    SetIpv4Text(card.mask.ipv4, ui.m_plineEdit_Mask->text().trimmed());
+    SetIpv4Text(net.gateway.ipv4, ui.m_plineEdit_Gateway->text().trimmed());
     const std::span<const uint8_t> advance = m_NetAdvance.Working();
-    std::memcpy(net.data() + NET_DNS1, advance.data() + ADV_DNS1, ADDRESS);
-    std::memcpy(net.data() + NET_DNS2, advance.data() + ADV_DNS2, ADDRESS);
-    std::memcpy(net.data() + NET_ALARM_HOST, advance.data() + ADV_ALARM_HOST, ADDRESS);
-    WriteRecordField(net, NET_ALARM_PORT, 2, ReadU16(advance, ADV_ALARM_PORT));
+    std::memcpy(&net.dns1, advance.data() + ADV_DNS1, sizeof(net.dns1));
+    std::memcpy(&net.dns2, advance.data() + ADV_DNS2, sizeof(net.dns2));
+    std::memcpy(&net.alarmHost, advance.data() + ADV_ALARM_HOST, sizeof(net.alarmHost));
+    uint16_t wAlarmPort = 0;
+    std::memcpy(&wAlarmPort, advance.data() + ADV_ALARM_PORT, sizeof(wAlarmPort));
+    net.alarmHostPort = wAlarmPort;
 }
 
 void CNVRConfig::SaveDeviceInfo_Network()
 {
     if (m_NetCfg.NeedsSend())
     {
-        m_nSaveResult[SAVE_NETWORK] = m_pRemoteConfigApp->SetNetCfg(m_lUserID, &m_NetCfg.working);
+        m_nSaveResult[SAVE_NETWORK] = m_pRemoteConfigApp->SetNetCfg(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetNetCfg, m_NetCfg.working));
         if (m_nSaveResult[SAVE_NETWORK] == 0)
         {
-            const std::span<const uint8_t> now = m_NetCfg.Working();
-            const std::span<const uint8_t> was = m_NetCfg.Fetched();
-            const auto text = [](std::span<const uint8_t> block, size_t nOffset, size_t nWidth)
-            {
-                const auto* p = reinterpret_cast<const char*>(block.data() + nOffset);
-                return std::string(p, strnlen(p, nWidth));
-            };
+            const QDR_NETCFG_V30& now = m_NetCfg.working;
+            const QDR_NETCFG_V30& was = m_NetCfg.fetched;
+            const auto text = []<size_t N>(const char(&field)[N])
+            { return std::string(field, strnlen(field, N)); };
             const int iType = DeviceType();
             if (iType == 200 || iType == 201 || iType == 202 ||
-                ReadU16(now, NET_PORT) != ReadU16(was, NET_PORT) ||
-                ReadU32(now, NET_PPPOE) != ReadU32(was, NET_PPPOE) ||
-                text(now, NET_PPPOE_USER, 32) != text(was, NET_PPPOE_USER, 32) ||
-                text(now, NET_PPPOE_PASSWORD, 16) != text(was, NET_PPPOE_PASSWORD, 16))
+                now.ethernet[0].devicePort != was.ethernet[0].devicePort ||
+                now.pppoe.enable != was.pppoe.enable ||
+                text(now.pppoe.userName) != text(was.pppoe.userName) ||
+                text(now.pppoe.password) != text(was.pppoe.password))
                 m_bRebootNeeded = true;
             m_NetCfg.TakeFetched();
         }
     }
     if (m_NTPCfg.NeedsSend())
     {
-        m_nSaveResult[SAVE_NTP] = m_pRemoteConfigApp->SetNTPCfg(m_lUserID, &m_NTPCfg.working);
+        m_nSaveResult[SAVE_NTP] = m_pRemoteConfigApp->SetNTPCfg(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetNTPCfg, m_NTPCfg.working));
         if (m_nSaveResult[SAVE_NTP] == 0)
             m_NTPCfg.TakeFetched();
     }
     if (m_DDNSCfg.NeedsSend())
     {
-        m_nSaveResult[SAVE_DDNS] = m_pRemoteConfigApp->SetDDNSCfg(m_lUserID, &m_DDNSCfg.working);
+        m_nSaveResult[SAVE_DDNS] = m_pRemoteConfigApp->SetDDNSCfg(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetDDNSCfg, m_DDNSCfg.working));
         if (m_nSaveResult[SAVE_DDNS] == 0)
             m_DDNSCfg.TakeFetched();
     }
@@ -217,10 +206,11 @@ void CNVRConfig::ShowNTPSettingsDlg()
 {
     CNTPSettings dialog(this);
     dialog.SetTitle(tr("NTP Settings"));
-    std::memcpy(dialog.m_struNTPCfg.data(), m_NTPCfg.working.data(), CNTPSettings::RECORD_BYTES);
+    static_assert(sizeof(m_NTPCfg.working) == CNTPSettings::RECORD_BYTES);
+    std::memcpy(dialog.m_struNTPCfg.data(), &m_NTPCfg.working, sizeof(m_NTPCfg.working));
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(m_NTPCfg.working.data(), dialog.m_struNTPCfg.data(), CNTPSettings::RECORD_BYTES);
+        std::memcpy(&m_NTPCfg.working, dialog.m_struNTPCfg.data(), sizeof(m_NTPCfg.working));
 }
 
 void CNVRConfig::ShowDDNSSettingsDlg()
@@ -228,10 +218,11 @@ void CNVRConfig::ShowDDNSSettingsDlg()
     CDDNSSettings dialog(this);
     dialog.SetTitle(tr("DDNS Settings"));
     dialog.m_wDeviceType = static_cast<uint16_t>(DeviceType());
-    std::memcpy(dialog.m_struDDNSCfg.data(), m_DDNSCfg.working.data(), CDDNSSettings::RECORD_BYTES);
+    static_assert(sizeof(m_DDNSCfg.working) == CDDNSSettings::RECORD_BYTES);
+    std::memcpy(dialog.m_struDDNSCfg.data(), &m_DDNSCfg.working, sizeof(m_DDNSCfg.working));
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(m_DDNSCfg.working.data(), dialog.m_struDDNSCfg.data(), CDDNSSettings::RECORD_BYTES);
+        std::memcpy(&m_DDNSCfg.working, dialog.m_struDDNSCfg.data(), sizeof(m_DDNSCfg.working));
 }
 
 void CNVRConfig::ShowAdvanceSettingsDlg()
@@ -248,7 +239,9 @@ void CNVRConfig::ShowAdvanceSettingsDlg()
 
 bool CNVRConfig::GetDeviceConfig_User()
 {
-    m_UserCfg.bRead = m_pRemoteConfigApp->GetUserCfg(m_lUserID, &m_UserCfg.working) == 0;
+    m_UserCfg.bRead =
+        m_pRemoteConfigApp->GetUserCfg(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, m_UserCfg.working)) == 0;
     m_UserCfg.TakeFetched();
     // A table that could not be read would wipe every other account when sent.
     if (!m_UserCfg.bRead)
@@ -259,12 +252,11 @@ bool CNVRConfig::GetDeviceConfig_User()
 void CNVRConfig::ShowUserRow(int iRow, int iEntry, bool bAppended)
 {
     CTableView* pView = m_pUi->m_pUserTreeView;
-    const std::span<const uint8_t> users = m_UserCfg.Working();
-    const size_t nAt = UserAt(iEntry);
-    pView->SetItemText(iRow, 0, LocalToQString(UserName(users, iEntry).c_str(), false));
-    pView->SetItemText(iRow, 1, LevelText(users[nAt + USER_LEVEL], iEntry, bAppended));
-    pView->SetItemText(iRow, 2, Ipv4Text(users, nAt + USER_IPV4));
-    pView->SetItemText(iRow, 3, MacText(users, nAt + USER_MAC));
+    const QDR_USER_INFO& user = m_UserCfg.working.users[iEntry];
+    pView->SetItemText(iRow, 0, LocalToQString(UserName(user).c_str(), false));
+    pView->SetItemText(iRow, 1, LevelText(user.userType, iEntry, bAppended));
+    pView->SetItemText(iRow, 2, Ipv4Text(user.boundIpv4));
+    pView->SetItemText(iRow, 3, MacText(user.boundMac));
 }
 
 std::string CNVRConfig::LoginUserName() const
@@ -299,14 +291,14 @@ void CNVRConfig::ShowDeviceInfo_User()
     {
         return;
     }
-    strLogin = strLogin.substr(0, USER_NAME_WIDTH);
-    const std::span<const uint8_t> users = m_UserCfg.Working();
+    strLogin = strLogin.substr(0, sizeof(QDR_USER_INFO::name));
+    const QDR_USER_CFG& users = m_UserCfg.working;
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (users[UserAt(i)] == 0 || UserName(users, i) != strLogin)
+        if (IsFree(users.users[i]) || UserName(users.users[i]) != strLogin)
             continue;
-        const uint8_t byLevel = users[UserAt(i) + USER_LEVEL];
-        if (byLevel == 0 || byLevel == 1 || (byLevel == LEVEL_NONE && i != 0))
+        const uint8_t byLevel = users.users[i].userType;
+        if (byLevel == TYPE_GUEST || byLevel == TYPE_OPERATOR || (byLevel == TYPE_NONE && i != 0))
         {
             m_bManageAllUsers = false;
             m_iOwnUserIndex = i;
@@ -320,7 +312,7 @@ void CNVRConfig::ShowDeviceInfo_User()
     m_bManageAllUsers = true;
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (users[UserAt(i)] != 0)
+        if (!IsFree(users.users[i]))
             ShowUserRow(ui.m_pUserTreeView->AppendRow(), i, false);
     }
     ui.m_pUserModifyBtn->setEnabled(false);
@@ -333,18 +325,18 @@ void CNVRConfig::SaveDeviceInfo_User()
 {
     if (!m_UserCfg.NeedsSend())
         return;
-    m_nSaveResult[SAVE_USER] = m_pRemoteConfigApp->SetUserCfg(m_lUserID, &m_UserCfg.working);
+    m_nSaveResult[SAVE_USER] = m_pRemoteConfigApp->SetUserCfg(
+        m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetUserCfg, m_UserCfg.working));
     if (m_nSaveResult[SAVE_USER] != 0)
         return;
-    const std::span<const uint8_t> now = m_UserCfg.Working();
-    const std::span<const uint8_t> was = m_UserCfg.Fetched();
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        const size_t nAt = UserAt(i);
-        if (now[nAt] == 0)
+        const QDR_USER_INFO& now = m_UserCfg.working.users[i];
+        const QDR_USER_INFO& was = m_UserCfg.fetched.users[i];
+        if (IsFree(now))
             continue;
-        if (std::memcmp(now.data() + nAt + USER_IPV4, was.data() + nAt + USER_IPV4, IPV4_WIDTH) != 0 ||
-            std::memcmp(now.data() + nAt + USER_MAC, was.data() + nAt + USER_MAC, 6) != 0)
+        if (std::memcmp(now.boundIpv4, was.boundIpv4, sizeof(now.boundIpv4)) != 0 ||
+            std::memcmp(now.boundMac, was.boundMac, sizeof(now.boundMac)) != 0)
         {
             m_bRebootNeeded = true;
             break;
@@ -361,18 +353,18 @@ void CNVRConfig::PrepareRemoteUser(CRemoteUser& dialog, int iMode) const
     dialog.m_struUserCfg = m_UserCfg.working;
     dialog.m_wDevType = static_cast<uint16_t>(DeviceType());
     dialog.m_byChanNum = static_cast<uint8_t>(AnalogChannelCount());
-    dialog.m_struIPParaCfgV40 = m_IPParaCfg.working;
+    dialog.m_struIPParaCfgV40 = IPChannelBlock();
     dialog.m_bIPParaCfgV40 = true;
 }
 
 void CNVRConfig::AddRemoteUser()
 {
-    const std::span<uint8_t> users = m_UserCfg.Working();
+    QDR_USER_CFG& users = m_UserCfg.working;
     int iFree = -1;
     int iCount = 0;
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (users[UserAt(i)] != 0)
+        if (!IsFree(users.users[i]))
             ++iCount;
         else if (iFree < 0)
             iFree = i;
@@ -385,11 +377,11 @@ void CNVRConfig::AddRemoteUser()
     }
     CRemoteUser dialog(this);
     PrepareRemoteUser(dialog, 0);
-    dialog.m_bSupportUserType = users[UserAt(0) + USER_LEVEL] != LEVEL_NONE;
+    dialog.m_bSupportUserType = users.users[0].userType != TYPE_NONE;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(users.data() + UserAt(iFree), dialog.m_struUserInfo.data(), USER_ENTRY);
+    users.users[iFree] = dialog.m_struUserInfo;
     CTableView* pView = m_pUi->m_pUserTreeView;
     while (pView->RowCount() <= iCount)
         pView->AppendRow();
@@ -406,11 +398,11 @@ int CNVRConfig::CurrentUserEntry() const
     if (!m_bManageAllUsers)
         return m_iOwnUserIndex;
     std::string strName = QStringToStdString(pView->GetItemText(current.row(), 0), true);
-    strName = strName.substr(0, USER_NAME_WIDTH);
-    const std::span<const uint8_t> users = m_UserCfg.Working();
+    strName = strName.substr(0, sizeof(QDR_USER_INFO::name));
+    const QDR_USER_CFG& users = m_UserCfg.working;
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (users[UserAt(i)] != 0 && UserName(users, i) == strName)
+        if (!IsFree(users.users[i]) && UserName(users.users[i]) == strName)
             return i;
     }
     return -1;
@@ -421,15 +413,15 @@ void CNVRConfig::ModifyRemoteUser()
     const int iEntry = CurrentUserEntry();
     if (iEntry < 0)
         return;
-    const std::span<uint8_t> users = m_UserCfg.Working();
+    QDR_USER_CFG& users = m_UserCfg.working;
     const int iMode = !m_bManageAllUsers ? 3 : (IsAdministrator(users, iEntry) ? 2 : 1);
     CRemoteUser dialog(this);
     PrepareRemoteUser(dialog, iMode);
-    std::memcpy(dialog.m_struUserInfo.data(), users.data() + UserAt(iEntry), USER_ENTRY);
+    dialog.m_struUserInfo = users.users[iEntry];
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(users.data() + UserAt(iEntry), dialog.m_struUserInfo.data(), USER_ENTRY);
+    users.users[iEntry] = dialog.m_struUserInfo;
     ShowUserRow(m_pUi->m_pUserTreeView->currentIndex().row(), iEntry, false);
 }
 
@@ -440,7 +432,7 @@ void CNVRConfig::DeleteRemoteUser()
     const int iEntry = CurrentUserEntry();
     if (iEntry < 0)
         return;
-    const std::span<uint8_t> users = m_UserCfg.Working();
+    QDR_USER_CFG& users = m_UserCfg.working;
     if (const char* pszRefusal = UserRemovalRefusal(CheckUserRemoval(users, iEntry, LoginUserName())))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
@@ -449,8 +441,9 @@ void CNVRConfig::DeleteRemoteUser()
     }
     if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user?"), this) != 1)
         return;
-    std::memset(users.data() + UserAt(iEntry), 0, USER_ENTRY);
-    SetIpv4Text(users, UserAt(iEntry) + USER_IPV4, "0.0.0.0");
+    QDR_USER_INFO& user = users.users[iEntry];
+    std::memset(&user, 0, sizeof(user));
+    std::memcpy(user.boundIpv4, "0.0.0.0", 7);
     m_pUi->m_pUserTreeView->RemoveRow(m_pUi->m_pUserTreeView->currentIndex().row());
 }
 
@@ -472,6 +465,6 @@ void CNVRConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&
     const int iEntry = CurrentUserEntry();
     ui.m_pUserRemoveBtn->setEnabled(
         !current.isValid() || (ui.m_pUserTreeView->GetItemText(current.row(), 0) != "admin" &&
-                               (iEntry < 0 || CheckUserRemoval(m_UserCfg.Working(), iEntry,
-                                                               LoginUserName()) == UserRemoval::Allowed)));
+                               (iEntry < 0 || CheckUserRemoval(m_UserCfg.working, iEntry, LoginUserName()) ==
+                                                  UserRemoval::Allowed)));
 }

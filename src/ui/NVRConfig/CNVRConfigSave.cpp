@@ -4,6 +4,7 @@
 #include "ui_NVRWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Pages/Config/UserAccounts.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
 #include "Public/RecordFields.h"
@@ -17,15 +18,6 @@
 #include <QLineEdit>
 
 #include <cstring>
-
-namespace
-{
-
-constexpr size_t USER_ENTRY = 792;
-constexpr size_t USER_NAME_WIDTH = 32;
-constexpr size_t REMOTE_SET_RIGHT = 83; // remote right 3, "Remote Parameter Settings"
-
-} // namespace
 
 void CNVRConfig::ClickSaveBtn()
 {
@@ -52,10 +44,11 @@ void CNVRConfig::ClickSaveBtn()
 // the User page has not, so that it never passes for want of a table.
 bool CNVRConfig::LoginUserMaySave()
 {
-    Vexmira::tagCfgBlock<25348> struTable = m_UserCfg.working;
+    QDR_USER_CFG struTable = m_UserCfg.working;
     if (!m_UserCfg.bRead)
     {
-        if (m_pRemoteConfigApp->GetUserCfg(m_lUserID, &struTable) != 0)
+        if (m_pRemoteConfigApp->GetUserCfg(
+                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, struTable)) != 0)
             return true; // unreadable: the NVR and the program still check every write
         m_bUserTableRead = true;
     }
@@ -72,16 +65,7 @@ bool CNVRConfig::LoginUserMaySave()
     {
         return true;
     }
-    strLoginName = strLoginName.substr(0, USER_NAME_WIDTH);
-    for (size_t i = 0; i < 32; ++i)
-    {
-        const uint8_t* pEntry = struTable.data() + 4 + USER_ENTRY * i;
-        const std::string strName(reinterpret_cast<const char*>(pEntry),
-                                  strnlen(reinterpret_cast<const char*>(pEntry), USER_NAME_WIDTH));
-        if (strName == strLoginName)
-            return pEntry[REMOTE_SET_RIGHT] == 1;
-    }
-    return true;
+    return UserAccounts::MayChangeParameters(struTable, strLoginName.substr(0, sizeof(QDR_USER_INFO::name)));
 }
 
 bool CNVRConfig::CheckValueValid()
@@ -257,7 +241,7 @@ bool CNVRConfig::AnyBlockDiffers() const
     if (m_DeviceCfg.NeedsSend() || m_IPParaCfg.NeedsSend() || m_NetCfg.NeedsSend() || m_NTPCfg.NeedsSend() ||
         m_DDNSCfg.NeedsSend() || m_UserCfg.NeedsSend() || m_ExceptionCfg.NeedsSend())
         return true;
-    for (const CNVRBlock<Vexmira::tagCfgBlock<508>>& record : m_RecordCfg)
+    for (const CNVRBlock<QDR_RECORD_CFG>& record : m_RecordCfg)
     {
         if (record.NeedsSend())
             return true;

@@ -42,9 +42,10 @@ bool CNVRConfig::GetDeviceConfig_Schedule()
     const Vexmira::CChannelConfigApp app;
     for (int i = 0; i < NVRConfigSchedulePage::CHANNELS; ++i)
     {
-        CNVRBlock<Vexmira::tagCfgBlock<508>>& record = m_RecordCfg[static_cast<size_t>(i)];
-        Vexmira::tagCfgBlock<508> struRecord{};
-        if (app.GetRecordCfg(m_lUserID, i + 1, &struRecord) == 0)
+        CNVRBlock<QDR_RECORD_CFG>& record = m_RecordCfg[static_cast<size_t>(i)];
+        QDR_RECORD_CFG struRecord{};
+        if (app.GetRecordCfg(m_lUserID, i + 1,
+                             Vexmira::AsBlock<Vexmira::tagCfgBlock<sizeof(QDR_RECORD_CFG)>>(struRecord)) == 0)
         {
             record.working = struRecord;
             record.bRead = true;
@@ -53,7 +54,7 @@ bool CNVRConfig::GetDeviceConfig_Schedule()
     }
     // A listed channel whose schedule could not be read fails the page; numbers the NVR lacks do not.
     for (const NVRRecordSchedule::tagChannelEntry& entry :
-         NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), m_IPParaCfg.Working()))
+         NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), IPChannelBlock()))
     {
         if (!m_RecordCfg[static_cast<size_t>(entry.iData)].bRead)
             MarkPageFailed(ROW_SCHEDULE);
@@ -74,7 +75,7 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
         const QSignalBlocker blocker(pChannels);
         pChannels->clear();
         for (const NVRRecordSchedule::tagChannelEntry& entry :
-             NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), m_IPParaCfg.Working()))
+             NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), IPChannelBlock()))
             pChannels->addItem(ScheduleChannelText(entry.bIP, entry.iNumber), entry.iData);
     }
     GetChannelSchedule();
@@ -82,7 +83,7 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
         Vexmira::RightKind::RIGHT_RECORD_SCHEDULE, -1));
 }
 
-CNVRBlock<Vexmira::tagCfgBlock<508>>* CNVRConfig::CurrentScheduleRecord()
+CNVRBlock<QDR_RECORD_CFG>* CNVRConfig::CurrentScheduleRecord()
 {
     const QVariant data = m_pUi->m_pComboBoxChannel->currentData();
     if (!data.isValid())
@@ -114,26 +115,26 @@ void CNVRConfig::ShowScheduleName(const QString& strName)
 void CNVRConfig::GetChannelSchedule()
 {
     using namespace NVRConfigSchedulePage;
-    const CNVRBlock<Vexmira::tagCfgBlock<508>>* pRecord = CurrentScheduleRecord();
+    const CNVRBlock<QDR_RECORD_CFG>* pRecord = CurrentScheduleRecord();
     if (pRecord == nullptr)
         return;
     const auto pEditor = ScheduleEditor(KIND_RECORD);
-    const int iTemplate = pEditor->FindMatchingTemplate(NVRRecordSchedule::WeekOf(pRecord->Working()));
+    const int iTemplate = pEditor->FindMatchingTemplate(NVRRecordSchedule::WeekOf(pRecord->working));
     ShowScheduleName(pEditor->GetTemplateName(iTemplate % TEMPLATE_COUNT));
 }
 
 void CNVRConfig::OnShowRecordTempNVR()
 {
     using namespace NVRConfigSchedulePage;
-    CNVRBlock<Vexmira::tagCfgBlock<508>>* pRecord = CurrentScheduleRecord();
+    CNVRBlock<QDR_RECORD_CFG>* pRecord = CurrentScheduleRecord();
     if (pRecord == nullptr)
         return;
     const auto pEditor = ScheduleEditor(KIND_RECORD);
-    pEditor->SetSchedule(NVRRecordSchedule::WeekOf(pRecord->Working()));
+    pEditor->SetSchedule(NVRRecordSchedule::WeekOf(pRecord->working));
     if (pEditor->exec() != QDialog::Accepted)
         return;
     ShowScheduleName(pEditor->GetSelectedTemplateName());
-    if (!NVRRecordSchedule::PutWeek(pRecord->Working(), pEditor->GetSchedule()))
+    if (!NVRRecordSchedule::PutWeek(pRecord->working, pEditor->GetSchedule()))
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             tr("Only 8 time frames per day are kept."), this, false);
 }
@@ -142,7 +143,7 @@ void CNVRConfig::ClickedCopytoBtn()
 {
     using namespace NVRConfigSchedulePage;
     QComboBox* pChannels = m_pUi->m_pComboBoxChannel;
-    const CNVRBlock<Vexmira::tagCfgBlock<508>>* pFrom = CurrentScheduleRecord();
+    const CNVRBlock<QDR_RECORD_CFG>* pFrom = CurrentScheduleRecord();
     if (pFrom == nullptr)
         return;
     NVRScheCopy dialog(this);
@@ -155,12 +156,11 @@ void CNVRConfig::ClickedCopytoBtn()
     if (dialog.exec() != QDialog::Accepted)
         return;
     // What the operator sees is copied: an all-day day goes as one segment over the whole day.
-    const std::array<uint8_t, NVRRecordSchedule::RECORD_BYTES> aShown =
-        NVRRecordSchedule::Shown(pFrom->Working());
+    const QDR_RECORD_CFG shown = NVRRecordSchedule::Shown(pFrom->working);
     for (const int iTarget : dialog.CheckedData())
     {
         if (iTarget >= 0 && iTarget < CHANNELS)
-            NVRRecordSchedule::CopySegments(aShown, m_RecordCfg[static_cast<size_t>(iTarget)].Working());
+            NVRRecordSchedule::CopySegments(shown, m_RecordCfg[static_cast<size_t>(iTarget)].working);
     }
 }
 
@@ -179,14 +179,15 @@ void CNVRConfig::SaveDeviceInfo_Schedule()
     m_nSaveResult[SAVE_SCHEDULE] = 0;
     const Vexmira::CChannelConfigApp app;
     for (const NVRRecordSchedule::tagChannelEntry& entry :
-         NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), m_IPParaCfg.Working()))
+         NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), IPChannelBlock()))
     {
-        CNVRBlock<Vexmira::tagCfgBlock<508>>& record = m_RecordCfg[static_cast<size_t>(entry.iData)];
+        CNVRBlock<QDR_RECORD_CFG>& record = m_RecordCfg[static_cast<size_t>(entry.iData)];
         if (!entry.bIP || !record.NeedsSend())
             continue;
-        WriteRecordField(record.Working(), NVRRecordSchedule::ENABLED, 4, 1);
-        Vexmira::tagCfgBlock<508> struRecord = record.working;
-        if (app.SetRecordCfg(m_lUserID, entry.iData + 1, &struRecord) == 0)
+        record.working.recordOn = 1;
+        QDR_RECORD_CFG struRecord = record.working;
+        if (app.SetRecordCfg(m_lUserID, entry.iData + 1,
+                             Vexmira::AsBlock<Vexmira::tagCfgBlock<sizeof(QDR_RECORD_CFG)>>(struRecord)) == 0)
         {
             record.working = struRecord;
             record.TakeFetched();

@@ -2,36 +2,26 @@
 
 #include "Public/Schedule/ScheduleTimeSegment.h"
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <span>
+#include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelChannelConfig.h>
+
 #include <vector>
 
-// The NVR's record-schedule record of one channel (508 bytes) as the schedule editor's week, and back.
+// The NVR's record-schedule record of one channel as the schedule editor's week, and back.
 namespace NVRRecordSchedule
 {
 
-constexpr size_t RECORD_BYTES = 508;
-constexpr size_t ENABLED = 4;
-constexpr size_t ALL_DAY = 8;   // 7 entries of 4 bytes: 16-bit flag, 8-bit record type
-constexpr size_t SEGMENTS = 36; // 7 days of 8 segments of 8 bytes
-constexpr size_t SEGMENT_BYTES = 8;
-constexpr int DAYS = 7;
-constexpr int SEGMENTS_PER_DAY = 8;
-constexpr size_t SEGMENTS_BYTES = DAYS * SEGMENTS_PER_DAY * SEGMENT_BYTES;
-
 // The record as the page shows it: each all-day day as one segment over the whole day, of the
 // all-day entry's record type (the flag stays).
-std::array<uint8_t, RECORD_BYTES> Shown(std::span<const uint8_t> record);
+QDR_RECORD_CFG Shown(const QDR_RECORD_CFG& record);
 // The week the record shows. An all-day day reads as one segment over the whole day; the record
 // itself is left as it is.
-ScheduleWeek WeekOf(std::span<const uint8_t> record);
+ScheduleWeek WeekOf(const QDR_RECORD_CFG& record);
 // The week into the record's segments; all-day flags cleared. False when a day had more than eight
 // items: the first eight are kept.
-bool PutWeek(std::span<uint8_t> record, const ScheduleWeek& week);
+bool PutWeek(QDR_RECORD_CFG& record, const ScheduleWeek& week);
 // The seven days of segments of one record over another's; the rest of the target stays.
-void CopySegments(std::span<const uint8_t> from, std::span<uint8_t> to);
+void CopySegments(const QDR_RECORD_CFG& from, QDR_RECORD_CFG& to);
 
 int ItemTypeOf(int iRecordType);
 int RecordTypeOf(int iItemType);
@@ -47,8 +37,8 @@ struct tagChannelEntry
 };
 // iAnalog cameras and the listed IP channels of the 64-slot IP-channel block (slot p is channel number
 // first IP channel + p); nothing past the 64th channel.
-std::vector<tagChannelEntry> ChannelEntries(int iAnalog, std::span<const uint8_t> ipBlock);
+std::vector<tagChannelEntry> ChannelEntries(int iAnalog, const QDR_IPPARA_CFG& ipBlock);
 // Whether the stream-source entry of IP slot i of the IP-channel block feeds a channel.
-bool IsListedSource(std::span<const uint8_t> ipBlock, int iEntry);
+bool IsListedSource(const QDR_IPPARA_CFG& ipBlock, int iEntry);
 
 } // namespace NVRRecordSchedule

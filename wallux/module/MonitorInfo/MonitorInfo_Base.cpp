@@ -9,22 +9,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include <quadrel/QuadrelDecoder.h>
 
 namespace Wallux
 {
 
-namespace
-{
-
-// Where the password lies in a decode source's device-channel part and in a loop list's entries.
-constexpr size_t PART_PASSWORD = 252;
-constexpr size_t PASSWORD_SIZE = 16;
-constexpr size_t LOOP_FIRST_ENTRY = 8;
-constexpr size_t LOOP_ENTRY_SIZE = 492;
-constexpr size_t LOOP_ENTRY_PASSWORD = 4 + 220 + PART_PASSWORD;
-constexpr size_t LOOP_ENTRIES = 64;
-
-} // namespace
+static_assert(DECODE_SOURCE_SIZE == sizeof(QDR_DECODE_DEVICE_PART));
+static_assert(LOOP_SOURCE_SIZE == sizeof(QDR_MATRIX_LOOP_LIST));
 
 bool MonitorInfo_Base::Assign(const MonitorInfo_Base& other)
 {
@@ -301,10 +294,13 @@ bool MonitorInfo_Base::SetDecodeSource(int iWnd, const uint8_t* pPart, size_t uS
     return Write(
         [&](tagMonitorData& d)
         {
+            // The password is never kept.
+            QDR_DECODE_DEVICE_PART source;
+            std::memcpy(&source, pPart, sizeof(source));
+            std::memset(source.password, 0, sizeof(source.password));
             auto& part = d.DecodeSource[static_cast<size_t>(iWnd)];
-            part.resize(DECODE_SOURCE_SIZE);
-            std::memcpy(part.data(), pPart, DECODE_SOURCE_SIZE);
-            std::memset(part.data() + PART_PASSWORD, 0, PASSWORD_SIZE);
+            part.resize(sizeof(source));
+            std::memcpy(part.data(), &source, sizeof(source));
             return true;
         });
 }
@@ -330,10 +326,13 @@ bool MonitorInfo_Base::SetLoopSource(int iWnd, const uint8_t* pList, size_t uSiz
 {
     if (!ValidWnd(iWnd) || pList == nullptr || uSize != LOOP_SOURCE_SIZE)
         return false;
-    std::vector<uint8_t> vecList(pList, pList + uSize);
-    for (size_t i = 0; i < LOOP_ENTRIES; ++i)
-        std::memset(vecList.data() + LOOP_FIRST_ENTRY + LOOP_ENTRY_SIZE * i + LOOP_ENTRY_PASSWORD, 0,
-                    PASSWORD_SIZE);
+    // The passwords are never kept.
+    auto pLoop = std::make_unique<QDR_MATRIX_LOOP_LIST>();
+    std::memcpy(pLoop.get(), pList, sizeof(QDR_MATRIX_LOOP_LIST));
+    for (QDR_MATRIX_LOOP_ENTRY& entry : pLoop->entries)
+        std::memset(entry.device.password, 0, sizeof(entry.device.password));
+    const auto* pBytes = reinterpret_cast<const uint8_t*>(pLoop.get());
+    std::vector<uint8_t> vecList(pBytes, pBytes + sizeof(QDR_MATRIX_LOOP_LIST));
     return Write([&](tagMonitorData& d)
                  { return d.LoopSource[static_cast<size_t>(iWnd)].swap(vecList), true; });
 }

@@ -23,7 +23,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
+
 #include <memory>
+#include <quadrel/QuadrelDecoder.h>
 #include <string>
 
 namespace Wallux
@@ -82,6 +85,15 @@ std::string TextOf(const char* pText, size_t uSize)
     return std::string(pText, strnlen(pText, uSize));
 }
 
+// A device entry's join record, by its SDK type.
+QDR_JOIN_CFG JoinRecord(const tagJoinScreenData& entry)
+{
+    static_assert(sizeof(QDR_JOIN_CFG) == std::tuple_size_v<decltype(entry.Config)>);
+    QDR_JOIN_CFG join;
+    std::memcpy(&join, entry.Config.data(), sizeof(join));
+    return join;
+}
+
 // Fills a big-screen request's split and members from a device entry: each member record whose valid and
 // output bytes name an output gives the monitor bound to that output. The split is device input: 1 to 16
 // rows and columns, and no more members than the record holds; else false.
@@ -89,20 +101,19 @@ template <typename DecoderOfSlot>
 bool FillJoinRequest(const tagJoinScreenData& entry, DecoderOfSlot decoderOfSlot,
                      tagMonitorCreateData& request)
 {
-    constexpr size_t FIRST_MEMBER = 16;
-    constexpr size_t MEMBER_SIZE = 12;
-    const int iRows = entry.Config[5];
-    const int iColumns = entry.Config[6];
+    const QDR_JOIN_CFG join = JoinRecord(entry);
+    const int iRows = join.rowColumn[0];
+    const int iColumns = join.rowColumn[1];
     if (!SplitInRange({iRows, iColumns}) ||
         static_cast<size_t>(iRows * iColumns) > CScreenBuilder::MAX_JOIN_MEMBERS)
         return false;
     request.RowColumn = {iRows, iColumns};
     for (int i = 0; i < iRows * iColumns; ++i)
     {
-        const uint8_t* pMember = entry.Config.data() + FIRST_MEMBER + MEMBER_SIZE * static_cast<size_t>(i);
-        const uint8_t byValid = pMember[0];
-        const uint8_t bySlot = pMember[1];
-        const uint8_t byOutput = pMember[2];
+        const QDR_JOIN_MEMBER& cell = join.members[i];
+        const uint8_t byValid = cell.position;
+        const uint8_t bySlot = cell.slot;
+        const uint8_t byOutput = cell.outputNo;
         if (byValid == 0 || byValid == 255 || byOutput == 0 || byOutput == 255)
             continue;
         MONITORINFO_ID member;
@@ -485,7 +496,7 @@ bool CScreenBuilder::RestoreMatrixBigScreens(int iMatrixKey, int /*iUnused*/)
             continue;
         }
         // Without the decoder in its main slot the screen is left as the device has it.
-        if (boardOfSlot(entry.Config[7]) == -1)
+        if (boardOfSlot(JoinRecord(entry).mainSlot) == -1)
             continue;
         pScreens->SetJoinScreenInUse(entry.ScreenNo, false);
         tagBigScreenInfoData placed;
@@ -505,7 +516,7 @@ bool CScreenBuilder::RestoreMatrixBigScreens(int iMatrixKey, int /*iUnused*/)
         const MONITORINFO_ID id = CreateMonitorInfo(request);
         if (id.id == -1)
             continue;
-        BindMatrixScreen(id, iMatrixKey, entry.Config[7], entry.MainOutput);
+        BindMatrixScreen(id, iMatrixKey, JoinRecord(entry).mainSlot, entry.MainOutput);
         CreateMatrixRoveMonitors(placed.BackGroundLsh, id);
         pScreens->SetJoinScreenInUse(entry.ScreenNo, true);
     }

@@ -4,6 +4,7 @@
 #include "CDecoderLogModel.h"
 
 #include "Pages/Config/RemoteLogEvent.h"
+#include "Pages/Config/UserAccounts.h"
 #include "Public/CSingleton.h"
 #include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
@@ -33,20 +34,10 @@ namespace Wallux
 namespace
 {
 
-// Device parameters: the type at byte 138, the serial number at byte 44.
-constexpr size_t DEVICE_TYPE = 138;
-constexpr size_t DEVICE_SERIAL = 44;
+// Device types.
 constexpr int TYPE_CARD_SERVER = 201;
 constexpr int TYPE_UNSET = 255;
 constexpr int TYPE_DECODER_701 = 701;
-
-// The user table: a 4-byte size, then 32 entries of 792 bytes; the name in bytes 0-31, the right to
-// change parameters in byte 83.
-constexpr size_t USER_HEADER = 4;
-constexpr size_t USER_ENTRY = 792;
-constexpr size_t USER_ENTRIES = 32;
-constexpr size_t USER_NAME = 32;
-constexpr size_t USER_REMOTE_PARAMETERS = 83;
 
 constexpr int AUTO_REBOOT_UNSUPPORTED = -2;
 
@@ -63,7 +54,8 @@ CDecoderConfig::CDecoderConfig(QWidget* pParent)
 {
     InstallDecoderConfigGate();
     m_struNetAdvance.fill(0);
-    WriteRecordField(m_struNetAdvance, 432, 2, 7200);
+    const uint16_t wAlarmPort = 7200; // the advanced settings' alarm host port, after three addresses
+    std::memcpy(m_struNetAdvance.data() + 3 * sizeof(QDR_IPADDR), &wAlarmPort, sizeof(wAlarmPort));
     // The host's sheet may not reach a dialog of the library: it brings the library's.
     setStyleSheet(LibrarySheet());
     m_pUi->setupUi(GetContentFrame());
@@ -96,7 +88,7 @@ const CDeviceTypeSet& CDecoderConfig::Types()
 
 int CDecoderConfig::DeviceType() const
 {
-    return ReadU16(m_struDeviceCfg.Working(), DEVICE_TYPE);
+    return m_struDeviceCfg.working.deviceType;
 }
 
 void CDecoderConfig::ConnectSignals()
@@ -196,7 +188,9 @@ void CDecoderConfig::DescribePages()
         Record("Auto Reboot", m_struAutoRebootCfg, nullptr, &App::SetAutoRebootCfg, &m_iSaveRetOther));
     reboot.get = [this](int32_t, uint8_t*)
     {
-        const int iResult = m_remoteConfig.GetAutoRebootCfg(m_lUserID, &m_struAutoRebootCfg.working);
+        const int iResult = m_remoteConfig.GetAutoRebootCfg(
+            m_lUserID,
+            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetAutoRebootCfg, m_struAutoRebootCfg.working));
         if (iResult == AUTO_REBOOT_UNSUPPORTED)
             m_bSupportAutoReboot = false;
         return iResult;
@@ -426,11 +420,13 @@ bool CDecoderConfig::ShowDeviceInfo()
 
 bool CDecoderConfig::GetFirstDeviceConfig()
 {
-    if (m_remoteConfig.GetDeviceCfgV40(m_lUserID, &m_struDeviceCfg.working) != 0)
+    if (m_remoteConfig.GetDeviceCfgV40(
+            m_lUserID,
+            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, m_struDeviceCfg.working)) != 0)
         return false;
-    const std::span<const uint8_t> device = m_struDeviceCfg.Working();
-    if (DeviceType() == TYPE_UNSET && device[DEVICE_SERIAL + 3] == '6' && device[DEVICE_SERIAL + 4] == '4')
-        WriteRecordField(m_struDeviceCfg.Working(), DEVICE_TYPE, 2, TYPE_DECODER_701);
+    const uint8_t* pSerial = m_struDeviceCfg.working.common.serialNumber;
+    if (DeviceType() == TYPE_UNSET && pSerial[3] == '6' && pSerial[4] == '4')
+        m_struDeviceCfg.working.deviceType = TYPE_DECODER_701;
     const int iOutputs =
         m_remoteConfig.GetAlarmOutCfg(m_lUserID, &m_struAlarmOutCfg.working, &m_struIPAlarmOutCfg);
     for (PageRecord& row : Page(ROW_ALARM).records)
@@ -438,7 +434,8 @@ bool CDecoderConfig::GetFirstDeviceConfig()
         if (!row.get)
             row.TakeReadResult(iOutputs);
     }
-    m_remoteConfig.GetIPParaCfgLegacy(m_lUserID, &m_struIPParaCfg);
+    m_remoteConfig.GetIPParaCfgLegacy(
+        m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, m_struIPParaCfg));
     m_struDeviceCfg.TakeFetched();
     m_struAlarmOutCfg.TakeFetched();
     return true;
@@ -473,11 +470,14 @@ bool CDecoderConfig::GetDeviceConfig_Network()
     };
     m_pUi->pNTPBtn->setEnabled(read(CRecordView::Of(m_struNTPCfg)));
     m_pUi->pDDNSBtn->setEnabled(read(CRecordView::Of(m_struDDNSCfg)));
-    const std::span<const uint8_t> net = m_struNetCfg.Working();
-    std::memcpy(m_struNetAdvance.data(), net.data() + 1052, 144);
-    std::memcpy(m_struNetAdvance.data() + 144, net.data() + 1196, 144);
-    std::memcpy(m_struNetAdvance.data() + 288, net.data() + 900, 144);
-    WriteRecordField(m_struNetAdvance, 432, 2, ReadU16(net, 1048));
+    // The advanced settings: first DNS, second DNS, alarm host, its port.
+    const QDR_NETCFG_V30& net = m_struNetCfg.working;
+    uint8_t* pAdvance = m_struNetAdvance.data();
+    std::memcpy(pAdvance, &net.dns1, sizeof(net.dns1));
+    std::memcpy(pAdvance + sizeof(QDR_IPADDR), &net.dns2, sizeof(net.dns2));
+    std::memcpy(pAdvance + 2 * sizeof(QDR_IPADDR), &net.alarmHost, sizeof(net.alarmHost));
+    const uint16_t wAlarmPort = net.alarmHostPort;
+    std::memcpy(pAdvance + 3 * sizeof(QDR_IPADDR), &wAlarmPort, sizeof(wAlarmPort));
     return true;
 }
 
@@ -656,22 +656,14 @@ void CDecoderConfig::ClickSaveBtn()
     if (m_bUserUnloaded && !m_bRightTableRead)
     {
         m_bRightTableRead = true;
-        m_remoteConfig.GetUserCfg(m_lUserID, &m_struUserCfg.working);
+        m_remoteConfig.GetUserCfg(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, m_struUserCfg.working));
         m_struUserCfg.TakeFetched();
     }
-    const std::string strLogin = LoginAccount();
-    const std::span<const uint8_t> users = m_struUserCfg.Working();
-    for (size_t i = 0; i < USER_ENTRIES; ++i)
+    if (!UserAccounts::MayChangeParameters(m_struUserCfg.working, LoginAccount()))
     {
-        const auto* pName = reinterpret_cast<const char*>(users.data() + USER_HEADER + i * USER_ENTRY);
-        if (std::string(pName, ::strnlen(pName, USER_NAME)) != strLogin)
-            continue;
-        if (ReadU8(users, USER_HEADER + i * USER_ENTRY + USER_REMOTE_PARAMETERS) != 1)
-        {
-            ShowPopupInformation(tr("Failed to save decoder, Reason:No privilege."), this);
-            return;
-        }
-        break;
+        ShowPopupInformation(tr("Failed to save decoder, Reason:No privilege."), this);
+        return;
     }
     if (!CheckValueValid())
         return;

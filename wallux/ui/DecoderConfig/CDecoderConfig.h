@@ -8,6 +8,10 @@
 
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 
+#include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelDecoder.h>
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <QItemSelection>
 #include <QList>
 #include <QModelIndex>
@@ -61,10 +65,6 @@ public:
         ROW_COUNT
     };
 
-    // Record sizes of the decoder's blocks.
-    static constexpr size_t DEVICE_BYTES = 180;
-    static constexpr size_t USER_TABLE_BYTES = 25348;
-    static constexpr size_t IP_PARA_BYTES = 10660;
     using AlarmInBlocks = Vexmira::CRemoteConfigApp::AlarmInBlocks;
     using AlarmOutBlocks = Vexmira::CRemoteConfigApp::AlarmOutBlocks;
     using IPAlarmInList = Vexmira::CRemoteConfigApp::IPAlarmInList;
@@ -215,7 +215,7 @@ protected:
     int FindUserSlot(const QString& strName) const;
     // The account dialog over a copy of pSource (null: an all-zero new account); true when accepted and
     // pEntry took the edited record.
-    bool EditAccount(int iMode, bool bUserTypes, const uint8_t* pSource, uint8_t* pEntry);
+    bool EditAccount(int iMode, bool bUserTypes, const QDR_USER_INFO* pSource, QDR_USER_INFO& entry);
     std::string LoginAccount() const;
 
     // ---- members -----------------------------------------------------------------------------------
@@ -224,20 +224,20 @@ protected:
     std::array<PageTable, ROW_COUNT> m_aPages;
 
     // Working and fetched copies of every record.
-    CRecordPair<Vexmira::tagCfgBlock<DEVICE_BYTES>> m_struDeviceCfg;
-    CRecordPair<Vexmira::tagCfgBlock<1956>> m_struNetCfg;
-    CRecordPair<Vexmira::tagCfgBlock<1900>> m_struDDNSCfg;
-    CRecordPair<Vexmira::tagCfgBlock<80>> m_struNTPCfg;
+    CRecordPair<QDR_DEVICECFG_V40> m_struDeviceCfg;
+    CRecordPair<QDR_NETCFG_V30> m_struNetCfg;
+    CRecordPair<QDR_DDNSCFG> m_struDDNSCfg;
+    CRecordPair<QDR_NTPCFG> m_struNTPCfg;
     std::array<uint8_t, 436> m_struNetAdvance{};
     CRecordPair<AlarmInBlocks> m_struAlarmInCfg;
     IPAlarmInList m_struIPAlarmInCfg;
     CRecordPair<AlarmOutBlocks> m_struAlarmOutCfg;
     IPAlarmOutList m_struIPAlarmOutCfg;
-    CRecordPair<Vexmira::tagCfgBlock<USER_TABLE_BYTES>> m_struUserCfg;
-    CRecordPair<Vexmira::tagCfgBlock<3204>> m_struExceptionCfg;
-    CRecordPair<Vexmira::tagCfgBlock<492>> m_struRS232Cfg;
-    Vexmira::tagCfgBlock<IP_PARA_BYTES> m_struIPParaCfg;
-    CRecordPair<Vexmira::tagCfgBlock<20>> m_struAutoRebootCfg;
+    CRecordPair<QDR_USER_CFG> m_struUserCfg;
+    CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
+    CRecordPair<QDR_RS232_CFG> m_struRS232Cfg;
+    QDR_IPPARA_CFG_V30 m_struIPParaCfg{};
+    CRecordPair<QDR_AUTO_REBOOT_CFG> m_struAutoRebootCfg;
 
     int m_iSaveRetGeneral = 0;
     int m_iSaveRetNetwork = 0;

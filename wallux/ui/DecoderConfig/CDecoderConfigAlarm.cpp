@@ -22,6 +22,7 @@
 #include <QLineEdit>
 
 #include <cstring>
+#include <type_traits>
 
 namespace Wallux
 {
@@ -44,20 +45,17 @@ constexpr size_t OUT_SCHEDULE = 40;
 constexpr size_t IP_LIST = 4;
 constexpr size_t IP_ENTRY = 20;
 constexpr size_t IP_DEVICES = 32;
+constexpr size_t IP_DEVICES_AT = 4;
 constexpr size_t IP_DEVICE_ENTRY = 296;
 constexpr size_t IP_DEVICE_ADDRESS = 116;
 constexpr int SEGMENTS = 8;
 constexpr int ITEM_TYPE = 7;
 constexpr int SCHEDULE_KIND = 258;
-constexpr size_t DEV_ALARM_OUTS = 117;
-// Exception block: a size word, then 32 entries of a mask and 96 linked-output bytes.
-constexpr size_t EXC_HEADER = 4;
-constexpr size_t EXC_ENTRY = 100;
-constexpr size_t EXC_OUTPUTS = 4;
+// Exception handling bits.
 constexpr uint32_t EXC_AUDIO = 0x02;
 constexpr uint32_t EXC_CENTER = 0x04;
 constexpr uint32_t EXC_OUTPUT = 0x08;
-constexpr int EXC_TYPES = 32;
+constexpr int EXC_TYPES = static_cast<int>(std::extent_v<decltype(QDR_EXCEPTION_CFG::handlers)>);
 
 bool Present(const uint8_t* pRecord)
 {
@@ -152,7 +150,7 @@ bool CDecoderConfig::EditSchedule(uint8_t* pSchedule, QComboBox* pCaption)
 void CDecoderConfig::ShowDeviceInfo_Alarm()
 {
     Ui_DecodeWndConfig& ui = *m_pUi;
-    const auto* pIPPara = reinterpret_cast<const Vexmira::tagIPChannelCfg*>(m_struIPParaCfg.data());
+    const auto* pIPPara = Vexmira::AsBlock<const Vexmira::tagIPChannelCfg>(m_struIPParaCfg);
     for (int n = 0; n < INPUTS; ++n)
     {
         if (!Present(m_struAlarmInCfg.fetched.data() + IN_BYTES * static_cast<size_t>(n)))
@@ -191,8 +189,11 @@ QString CDecoderConfig::SourceAddress(int iIndex, const uint8_t* pIPList) const
     // An id past the block's 32 devices names none: the source is as good as gone.
     if (nDevice == 0 || nDevice > IP_DEVICES)
         return tr("Off Line");
-    const auto* pText = reinterpret_cast<const char*>(m_struIPParaCfg.data() + 4 +
-                                                      IP_DEVICE_ENTRY * (nDevice - 1U) + IP_DEVICE_ADDRESS);
+    // Read where the decoder's block keeps its IP devices (from byte 4), which is not where the SDK's
+    // struct for this block names them.
+    const auto* pText =
+        reinterpret_cast<const char*>(Vexmira::RecordBytes(m_struIPParaCfg).data() + IP_DEVICES_AT +
+                                      IP_DEVICE_ENTRY * (nDevice - 1U) + IP_DEVICE_ADDRESS);
     return QString::fromLatin1(pText, static_cast<qsizetype>(::strnlen(pText, 16)));
 }
 
@@ -305,8 +306,8 @@ void CDecoderConfig::ShowAlarmInActionDlg()
     CAlarmAction dialog(this);
     dialog.SetTitle(tr("Alarm In Action Settings"));
     dialog.SetAlarmInCfg(pRecord);
-    dialog.SetDeviceCfg(m_struDeviceCfg.working.data());
-    dialog.SetIPParaCfgLegacy(m_struIPParaCfg.data(), true);
+    dialog.SetDeviceCfg(Vexmira::RecordBytes(m_struDeviceCfg.working).data());
+    dialog.SetIPParaCfgLegacy(Vexmira::RecordBytes(m_struIPParaCfg).data(), true);
     dialog.SetAlarmOutCfg(m_struAlarmOutCfg.working.data(), m_struIPAlarmOutCfg.data());
     dialog.ShowAlarmActionInfo(false);
     if (dialog.exec() == QDialog::Accepted)
@@ -351,10 +352,8 @@ void CDecoderConfig::ShowExceptionAction(int iType)
     if (iType < 0 || iType >= EXC_TYPES)
         return;
     Ui_DecodeWndConfig& ui = *m_pUi;
-    const uint8_t* pEntry =
-        m_struExceptionCfg.working.data() + EXC_HEADER + EXC_ENTRY * static_cast<size_t>(iType);
-    uint32_t nMask = 0;
-    std::memcpy(&nMask, pEntry, sizeof(nMask));
+    const QDR_EXCEPTION_HANDLER& handler = m_struExceptionCfg.working.handlers[iType];
+    const uint32_t nMask = handler.handleType;
     ui.m_pExceptioncheckBox_Upcenter->setEnabled(iType != 2 && iType != 3);
     ui.m_pExceptioncheckBox_Audio->setChecked((nMask & EXC_AUDIO) != 0);
     ui.m_pExceptioncheckBox_Alarmout->setChecked((nMask & EXC_OUTPUT) != 0);
@@ -363,7 +362,7 @@ void CDecoderConfig::ShowExceptionAction(int iType)
     for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
     {
         const int iOutput = pTable->GetIndex(iRow, 0).data(Qt::UserRole).toInt();
-        pTable->SetItemCheckState(iRow, 0, pEntry[EXC_OUTPUTS + static_cast<size_t>(iOutput)] != 0);
+        pTable->SetItemCheckState(iRow, 0, handler.alarmOutTrigger[iOutput] != 0);
     }
 }
 
@@ -372,10 +371,8 @@ void CDecoderConfig::StoreException()
     if (m_iCurExceptionType < 0 || m_iCurExceptionType >= EXC_TYPES)
         return;
     Ui_DecodeWndConfig& ui = *m_pUi;
-    uint8_t* pEntry =
-        m_struExceptionCfg.working.data() + EXC_HEADER + EXC_ENTRY * static_cast<size_t>(m_iCurExceptionType);
-    uint32_t nMask = 0;
-    std::memcpy(&nMask, pEntry, sizeof(nMask));
+    QDR_EXCEPTION_HANDLER& handler = m_struExceptionCfg.working.handlers[m_iCurExceptionType];
+    uint32_t nMask = handler.handleType;
     // Only the three bits the page shows change; the decoder's other bits are kept.
     nMask &= ~(EXC_AUDIO | EXC_CENTER | EXC_OUTPUT);
     if (ui.m_pExceptioncheckBox_Audio->isChecked())
@@ -384,19 +381,18 @@ void CDecoderConfig::StoreException()
         nMask |= EXC_CENTER;
     if (ui.m_pExceptioncheckBox_Alarmout->isChecked())
         nMask |= EXC_OUTPUT;
-    std::memcpy(pEntry, &nMask, sizeof(nMask));
-    const int iLocal = m_struDeviceCfg.working.bytes[DEV_ALARM_OUTS];
+    handler.handleType = nMask;
+    const int iLocal = m_struDeviceCfg.working.common.alarmOutCount;
     for (int n = 0; n < OUTPUTS; ++n)
         if (n < std::min(iLocal, OWN) || n >= OWN)
-            pEntry[EXC_OUTPUTS + static_cast<size_t>(n)] = 0;
+            handler.alarmOutTrigger[n] = 0;
     CTableView* pTable = ui.m_pAnalogTreeView;
     for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
     {
         const QModelIndex index = pTable->GetIndex(iRow, 0);
         const int iOutput = index.data(Qt::UserRole).toInt();
         if (iOutput >= 0 && iOutput < OUTPUTS)
-            pEntry[EXC_OUTPUTS + static_cast<size_t>(iOutput)] =
-                index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
+            handler.alarmOutTrigger[iOutput] = index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
     }
 }
 

@@ -38,17 +38,6 @@ constexpr size_t CONFIG_PATH_MAX = 255;
 constexpr int ERR_NO_RIGHT = 13;
 constexpr int TYPE_RESETS_WITHOUT_REBOOT = 703;
 
-// The serial-port block's fields and the automatic restart's.
-constexpr size_t RS232_BAUD = 4;
-constexpr size_t RS232_DATA_BITS = 8;
-constexpr size_t RS232_STOP_BITS = 9;
-constexpr size_t RS232_PARITY = 10;
-constexpr size_t RS232_FLOW = 11;
-constexpr size_t RS232_WORK_MODE = 12;
-constexpr size_t REBOOT_DAY = 4;
-constexpr size_t REBOOT_HOUR = 5;
-constexpr size_t REBOOT_MINUTE = 6;
-
 enum UpgradeState
 {
     UPGRADE_CALL_FAILED = -1,
@@ -88,13 +77,13 @@ CDecoderConfig::CUpgradeCloser::~CUpgradeCloser()
 void CDecoderConfig::ShowDeviceInfo_Other()
 {
     Ui_DecodeWndConfig& ui = *m_pUi;
-    const std::span<const uint8_t> serial = m_struRS232Cfg.Working();
-    SelectByData(ui.m_pcomboBox_bps, ReadU32(serial, RS232_BAUD));
-    SelectByData(ui.m_pcomboBox_Databits, ReadU8(serial, RS232_DATA_BITS));
-    SelectByData(ui.m_pcomboBox_Stopbits, ReadU8(serial, RS232_STOP_BITS));
-    SelectByData(ui.m_pcomboBox_Parity, ReadU8(serial, RS232_PARITY));
-    SelectByData(ui.m_pcomboBox_FlowControl, ReadU8(serial, RS232_FLOW));
-    SelectByData(ui.m_pcomboBox_Model, ReadU32(serial, RS232_WORK_MODE));
+    const QDR_RS232_PORT& serial = m_struRS232Cfg.working.ports[0];
+    SelectByData(ui.m_pcomboBox_bps, serial.baudRate);
+    SelectByData(ui.m_pcomboBox_Databits, serial.dataBits);
+    SelectByData(ui.m_pcomboBox_Stopbits, serial.stopBits);
+    SelectByData(ui.m_pcomboBox_Parity, serial.parity);
+    SelectByData(ui.m_pcomboBox_FlowControl, serial.flowControl);
+    SelectByData(ui.m_pcomboBox_Model, serial.workMode);
     if (!m_bSupportAutoReboot)
     {
         for (QWidget* pWidget : std::initializer_list<QWidget*>{
@@ -103,30 +92,29 @@ void CDecoderConfig::ShowDeviceInfo_Other()
             pWidget->hide();
         return;
     }
-    const std::span<const uint8_t> reboot = m_struAutoRebootCfg.Working();
-    const int iDay = ReadU8(reboot, REBOOT_DAY);
+    const QDR_AUTO_REBOOT_CFG& reboot = m_struAutoRebootCfg.working;
+    const int iDay = reboot.day;
     ui.m_pComboBoxRestartDay->setCurrentIndex(iDay >= 1 && iDay <= 7 ? iDay - 1 : -1);
-    ui.m_plineEditResultHour->setText(QString::number(ReadU8(reboot, REBOOT_HOUR)));
-    ui.m_plineEditResultMinite->setText(QString::number(ReadU8(reboot, REBOOT_MINUTE)));
+    ui.m_plineEditResultHour->setText(QString::number(reboot.hour));
+    ui.m_plineEditResultMinite->setText(QString::number(reboot.minute));
 }
 
 void CDecoderConfig::SetDeviceInfo_Other()
 {
     Ui_DecodeWndConfig& ui = *m_pUi;
-    const std::span<uint8_t> serial = m_struRS232Cfg.Working();
-    WriteRecordField(serial, RS232_BAUD, 4, CurrentCode(ui.m_pcomboBox_bps));
-    WriteRecordField(serial, RS232_DATA_BITS, 1, CurrentCode(ui.m_pcomboBox_Databits));
-    WriteRecordField(serial, RS232_STOP_BITS, 1, CurrentCode(ui.m_pcomboBox_Stopbits));
-    WriteRecordField(serial, RS232_PARITY, 1, CurrentCode(ui.m_pcomboBox_Parity));
-    WriteRecordField(serial, RS232_FLOW, 1, CurrentCode(ui.m_pcomboBox_FlowControl));
-    WriteRecordField(serial, RS232_WORK_MODE, 4, CurrentCode(ui.m_pcomboBox_Model));
+    QDR_RS232_PORT& serial = m_struRS232Cfg.working.ports[0];
+    serial.baudRate = CurrentCode(ui.m_pcomboBox_bps);
+    serial.dataBits = static_cast<uint8_t>(CurrentCode(ui.m_pcomboBox_Databits));
+    serial.stopBits = static_cast<uint8_t>(CurrentCode(ui.m_pcomboBox_Stopbits));
+    serial.parity = static_cast<uint8_t>(CurrentCode(ui.m_pcomboBox_Parity));
+    serial.flowControl = static_cast<uint8_t>(CurrentCode(ui.m_pcomboBox_FlowControl));
+    serial.workMode = CurrentCode(ui.m_pcomboBox_Model);
     if (!m_bSupportAutoReboot)
         return;
-    const std::span<uint8_t> reboot = m_struAutoRebootCfg.Working();
-    WriteRecordField(reboot, REBOOT_DAY, 1,
-                     static_cast<uint32_t>(ui.m_pComboBoxRestartDay->currentIndex() + 1));
-    WriteRecordField(reboot, REBOOT_HOUR, 1, ui.m_plineEditResultHour->text().toUInt());
-    WriteRecordField(reboot, REBOOT_MINUTE, 1, ui.m_plineEditResultMinite->text().toUInt());
+    QDR_AUTO_REBOOT_CFG& reboot = m_struAutoRebootCfg.working;
+    reboot.day = static_cast<uint8_t>(ui.m_pComboBoxRestartDay->currentIndex() + 1);
+    reboot.hour = static_cast<uint8_t>(ui.m_plineEditResultHour->text().toUInt());
+    reboot.minute = static_cast<uint8_t>(ui.m_plineEditResultMinite->text().toUInt());
 }
 
 void CDecoderConfig::SaveDeviceInfo_Other()
@@ -135,8 +123,8 @@ void CDecoderConfig::SaveDeviceInfo_Other()
     // one item "Other"; a failed serial write keeps its saved copy, so the next Save tries it again.
     std::vector<PageRecord>& rows = Page(ROW_OTHER).records;
     PageRecord& serial = rows.at(0);
-    const bool bModeChanged = ReadU32(m_struRS232Cfg.Working(), RS232_WORK_MODE) !=
-                              ReadU32(m_struRS232Cfg.Fetched(), RS232_WORK_MODE);
+    const bool bModeChanged =
+        m_struRS232Cfg.working.ports[0].workMode != m_struRS232Cfg.fetched.ports[0].workMode;
     const bool bSerialTried = serial.Applies() && serial.Differs();
     if (WriteRecord(serial) && bModeChanged)
         m_bNeedReboot = true;

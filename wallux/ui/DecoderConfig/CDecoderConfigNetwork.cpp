@@ -5,7 +5,6 @@
 #include "Pages/Config/CDDNSSettings.h"
 #include "Pages/Config/CNTPSettings.h"
 #include "Pages/Config/CNetAdvanceSettings.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui_DecodeWndConfig.h"
@@ -23,61 +22,27 @@ namespace
 
 constexpr int TYPE_CARD_SERVER = 201;
 
-// Device parameters.
-constexpr size_t DEV_NAME = 4;
-constexpr size_t NAME_BYTES = 32;
-constexpr size_t DEV_NUMBER = 36;
-constexpr size_t DEV_SERIAL = 44;
-constexpr size_t SERIAL_BYTES = 48;
-constexpr size_t DEV_VERSION = 92;
-constexpr size_t DEV_BUILD = 96;
-constexpr size_t DEV_ENCODER_VERSION = 100;
-constexpr size_t DEV_ENCODER_BUILD = 104;
-constexpr size_t DEV_PANEL_VERSION = 108;
-constexpr size_t DEV_HARDWARE_VERSION = 112;
-constexpr size_t DEV_ALARM_INS = 116;
-constexpr size_t DEV_ALARM_OUTS = 117;
-constexpr size_t DEV_CHANNELS = 124;
-constexpr size_t DEV_DECODE_CHANNELS = 126;
-constexpr size_t DEV_TYPE_NAME = 140;
-constexpr size_t TYPE_NAME_BYTES = 24;
-
-// Network block: address blocks of 144 bytes whose first 16 hold the IPv4 text.
-constexpr size_t NET_ADDRESS = 4;
-constexpr size_t NET_MASK = 148;
-constexpr size_t NET_NIC_TYPE = 292;
-constexpr size_t NET_PORT = 296;
-constexpr size_t NET_MAC = 300;
-constexpr size_t NET_ALARM_HOST = 900;
-constexpr size_t NET_ALARM_HOST_PORT = 1048;
-constexpr size_t NET_DHCP = 1050;
-constexpr size_t NET_DNS1 = 1052;
-constexpr size_t NET_DNS2 = 1196;
-constexpr size_t NET_HTTP_PORT = 1406;
-constexpr size_t NET_GATEWAY = 1552;
-constexpr size_t ADDRESS_BLOCK = 144;
-constexpr size_t IPV4_TEXT = 16;
 constexpr uint8_t DHCP_NONE = 0xFF;
 
-QString FixedAscii(std::span<const uint8_t> record, size_t nOffset, size_t nWidth)
+template <class C, size_t N> QString FixedAscii(const C (&field)[N])
 {
-    const auto* pText = reinterpret_cast<const char*>(record.data() + nOffset);
-    return QString::fromLatin1(pText, static_cast<qsizetype>(::strnlen(pText, nWidth)));
+    const auto* pText = reinterpret_cast<const char*>(field);
+    return QString::fromLatin1(pText, static_cast<qsizetype>(::strnlen(pText, N)));
 }
 
-QString FixedLocal(std::span<const uint8_t> record, size_t nOffset, size_t nWidth)
+template <class C, size_t N> QString FixedLocal(const C (&field)[N])
 {
-    std::string strText(reinterpret_cast<const char*>(record.data() + nOffset), nWidth);
-    strText.resize(::strnlen(strText.c_str(), nWidth));
+    std::string strText(reinterpret_cast<const char*>(field), N);
+    strText.resize(::strnlen(strText.c_str(), N));
     return LocalToQString(strText.c_str(), false);
 }
 
 // The text into a zeroed field, cut on a character boundary.
-void WriteFixed(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const std::string& strText)
+template <size_t N> void WriteFixed(char (&field)[N], const std::string& strText)
 {
-    std::memset(record.data() + nOffset, 0, nWidth);
-    const size_t nLength = Vexmira::Utf8PrefixLength(strText, nWidth);
-    std::memcpy(record.data() + nOffset, strText.data(), nLength);
+    std::memset(field, 0, N);
+    const size_t nLength = Vexmira::Utf8PrefixLength(strText, N);
+    std::memcpy(field, strText.data(), nLength);
 }
 
 QString VersionText(uint32_t nVersion, uint32_t nBuild)
@@ -104,36 +69,33 @@ int ReadSigned(const QString& strText)
 void CDecoderConfig::ShowDeviceInfo_Status()
 {
     Ui_DecodeWndConfig& ui = *m_pUi;
-    const std::span<const uint8_t> dev = m_struDeviceCfg.Working();
-    ui.m_plineEdit_DeviceType->setText(FixedLocal(dev, DEV_TYPE_NAME, TYPE_NAME_BYTES));
+    const QDR_DEVICECFG_V40& device = m_struDeviceCfg.working;
+    const QDR_DEVICE_PARAM& dev = device.common;
+    ui.m_plineEdit_DeviceType->setText(FixedLocal(device.deviceTypeName));
     // A decoder's channels are its decoding channels; the record's video channels are the encoders'.
-    ui.m_plineEdit_ChannelNumber->setText(
-        QString::number(ReadU8(dev, DEV_CHANNELS) + ReadU8(dev, DEV_DECODE_CHANNELS)));
-    ui.m_plineEdit_AlarmInNumber->setText(QString::number(ReadU8(dev, DEV_ALARM_INS)));
-    ui.m_plineEdit_AlarmOutNumber->setText(QString::number(ReadU8(dev, DEV_ALARM_OUTS)));
-    ui.m_plineEdit_SerialNumber->setText(FixedAscii(dev, DEV_SERIAL, SERIAL_BYTES));
-    ui.m_plabel_Version->setText(VersionText(ReadU32(dev, DEV_VERSION), ReadU32(dev, DEV_BUILD)));
-    ui.m_plabel_EncodeVersion->setText(QString::fromStdString(Vexmira::CRemoteConfigApp::FormatVersionShort(
-        ReadU32(dev, DEV_ENCODER_VERSION), ReadU32(dev, DEV_ENCODER_BUILD))));
-    ui.m_plabel_PanelVersion->setText(
-        QStringLiteral("V%1").arg(static_cast<int32_t>(ReadU32(dev, DEV_PANEL_VERSION))));
-    ui.m_plabel_HardwareVersion->setText(
-        QStringLiteral("0x%1").arg(ReadU32(dev, DEV_HARDWARE_VERSION), 0, 16));
+    ui.m_plineEdit_ChannelNumber->setText(QString::number(dev.analogChannels + dev.decodeChannels));
+    ui.m_plineEdit_AlarmInNumber->setText(QString::number(dev.alarmInCount));
+    ui.m_plineEdit_AlarmOutNumber->setText(QString::number(dev.alarmOutCount));
+    ui.m_plineEdit_SerialNumber->setText(FixedAscii(dev.serialNumber));
+    ui.m_plabel_Version->setText(VersionText(dev.softwareVersion, dev.softwareBuildDate));
+    ui.m_plabel_EncodeVersion->setText(QString::fromStdString(
+        Vexmira::CRemoteConfigApp::FormatVersionShort(dev.dspVersion, dev.dspBuildDate)));
+    ui.m_plabel_PanelVersion->setText(QStringLiteral("V%1").arg(static_cast<int32_t>(dev.panelVersion)));
+    ui.m_plabel_HardwareVersion->setText(QStringLiteral("0x%1").arg(uint32_t{dev.hardwareVersion}, 0, 16));
 }
 
 void CDecoderConfig::ShowDeviceInfo_General()
 {
-    const std::span<const uint8_t> dev = m_struDeviceCfg.Working();
-    m_pUi->m_plineEdit_DeviceName->setText(FixedLocal(dev, DEV_NAME, NAME_BYTES));
-    m_pUi->m_plineEdit_DeviceNumber->setText(QString::number(ReadU32(dev, DEV_NUMBER)));
+    const QDR_DEVICE_PARAM& dev = m_struDeviceCfg.working.common;
+    m_pUi->m_plineEdit_DeviceName->setText(FixedLocal(dev.deviceName));
+    m_pUi->m_plineEdit_DeviceNumber->setText(QString::number(dev.deviceId));
 }
 
 void CDecoderConfig::SetDeviceInfo_General()
 {
-    const std::span<uint8_t> dev = m_struDeviceCfg.Working();
-    WriteFixed(dev, DEV_NAME, NAME_BYTES,
-               QStringToStdString(m_pUi->m_plineEdit_DeviceName->text().trimmed(), false));
-    WriteRecordField(dev, DEV_NUMBER, 4, ReadUnsigned(m_pUi->m_plineEdit_DeviceNumber->text(), 0xFFFFFFFFu));
+    QDR_DEVICE_PARAM& dev = m_struDeviceCfg.working.common;
+    WriteFixed(dev.deviceName, QStringToStdString(m_pUi->m_plineEdit_DeviceName->text().trimmed(), false));
+    dev.deviceId = ReadUnsigned(m_pUi->m_plineEdit_DeviceNumber->text(), 0xFFFFFFFFu);
 }
 
 void CDecoderConfig::SaveDeviceInfo_General()
@@ -144,45 +106,51 @@ void CDecoderConfig::SaveDeviceInfo_General()
 void CDecoderConfig::ShowDeviceInfo_Network()
 {
     Ui_DecodeWndConfig& ui = *m_pUi;
-    const std::span<const uint8_t> net = m_struNetCfg.Working();
-    const uint8_t byDhcp = ReadU8(net, NET_DHCP);
+    const QDR_NETCFG_V30& net = m_struNetCfg.working;
+    const QDR_ETHERNET_V30& card = net.ethernet[0];
+    const uint8_t byDhcp = net.useDhcp;
     ui.m_pcheckBox_ObtainAuto->setHidden(byDhcp == DHCP_NONE || DeviceType() == TYPE_CARD_SERVER);
     ui.m_pcomboBox_NICType->setCurrentIndex(
-        ui.m_pcomboBox_NICType->findData(static_cast<int>(ReadU32(net, NET_NIC_TYPE))));
-    ui.m_plineEdit_IPAddress->setText(FixedAscii(net, NET_ADDRESS, IPV4_TEXT));
+        ui.m_pcomboBox_NICType->findData(static_cast<int>(card.netInterface)));
+    ui.m_plineEdit_IPAddress->setText(FixedAscii(card.address.ipv4));
     ui.m_pcheckBox_ObtainAuto->setChecked(byDhcp == 1);
-    ui.m_plineEdit_DevicePort->setText(QString::number(ReadU16(net, NET_PORT)));
-    ui.m_plineEdit_HTTPPort->setText(QString::number(ReadU16(net, NET_HTTP_PORT)));
-    ui.m_plineEdit_Mask->setText(FixedAscii(net, NET_MASK, IPV4_TEXT));
-    ui.m_plineEdit_Gateway->setText(FixedAscii(net, NET_GATEWAY, IPV4_TEXT));
-    ui.m_plineEdit_MAC->setText(QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", net[NET_MAC],
-                                                  net[NET_MAC + 1], net[NET_MAC + 2], net[NET_MAC + 3],
-                                                  net[NET_MAC + 4], net[NET_MAC + 5]));
+    ui.m_plineEdit_DevicePort->setText(QString::number(card.devicePort));
+    ui.m_plineEdit_HTTPPort->setText(QString::number(net.httpPort));
+    ui.m_plineEdit_Mask->setText(FixedAscii(card.mask.ipv4));
+    ui.m_plineEdit_Gateway->setText(FixedAscii(net.gateway.ipv4));
+    const uint8_t* pMac = card.mac;
+    ui.m_plineEdit_MAC->setText(QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", pMac[0], pMac[1], pMac[2],
+                                                  pMac[3], pMac[4], pMac[5]));
 }
 
 void CDecoderConfig::SetDeviceInfo_Network()
 {
     Ui_DecodeWndConfig& ui = *m_pUi;
-    const std::span<uint8_t> net = m_struNetCfg.Working();
+    QDR_NETCFG_V30& net = m_struNetCfg.working;
+    QDR_ETHERNET_V30& card = net.ethernet[0];
     const QVariant nic = ui.m_pcomboBox_NICType->currentData();
-    WriteRecordField(net, NET_NIC_TYPE, 4, nic.isValid() ? nic.toUInt() : 0u);
-    const auto writeIPv4 = [&net](size_t nOffset, const QLineEdit* pEdit)
+    card.netInterface = nic.isValid() ? nic.toUInt() : 0u;
+    const auto writeIPv4 = [](char(&field)[16], const QLineEdit* pEdit)
     {
         const std::string strText = pEdit->text().trimmed().toStdString();
-        std::memset(net.data() + nOffset, 0, IPV4_TEXT);
-        std::memcpy(net.data() + nOffset, strText.data(), std::min(strText.size(), IPV4_TEXT));
+        std::memset(field, 0, sizeof(field));
+        std::memcpy(field, strText.data(), std::min(strText.size(), sizeof(field)));
     };
-    writeIPv4(NET_ADDRESS, ui.m_plineEdit_IPAddress);
-    writeIPv4(NET_MASK, ui.m_plineEdit_Mask);
-    writeIPv4(NET_GATEWAY, ui.m_plineEdit_Gateway);
-    if (ReadU8(net, NET_DHCP) != DHCP_NONE)
-        net[NET_DHCP] = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
-    WriteRecordField(net, NET_PORT, 2, ReadUnsigned(ui.m_plineEdit_DevicePort->text(), 65535));
-    WriteRecordField(net, NET_HTTP_PORT, 2, ReadUnsigned(ui.m_plineEdit_HTTPPort->text(), 65535));
-    std::memcpy(net.data() + NET_DNS1, m_struNetAdvance.data(), ADDRESS_BLOCK);
-    std::memcpy(net.data() + NET_DNS2, m_struNetAdvance.data() + ADDRESS_BLOCK, ADDRESS_BLOCK);
-    std::memcpy(net.data() + NET_ALARM_HOST, m_struNetAdvance.data() + 2 * ADDRESS_BLOCK, ADDRESS_BLOCK);
-    std::memcpy(net.data() + NET_ALARM_HOST_PORT, m_struNetAdvance.data() + 3 * ADDRESS_BLOCK, 2);
+    writeIPv4(card.address.ipv4, ui.m_plineEdit_IPAddress);
+    writeIPv4(card.mask.ipv4, ui.m_plineEdit_Mask);
+    writeIPv4(net.gateway.ipv4, ui.m_plineEdit_Gateway);
+    if (net.useDhcp != DHCP_NONE)
+        net.useDhcp = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
+    card.devicePort = static_cast<uint16_t>(ReadUnsigned(ui.m_plineEdit_DevicePort->text(), 65535));
+    net.httpPort = static_cast<uint16_t>(ReadUnsigned(ui.m_plineEdit_HTTPPort->text(), 65535));
+    // The advanced settings: first DNS, second DNS, alarm host, its port.
+    const uint8_t* pAdvance = m_struNetAdvance.data();
+    std::memcpy(&net.dns1, pAdvance, sizeof(net.dns1));
+    std::memcpy(&net.dns2, pAdvance + sizeof(QDR_IPADDR), sizeof(net.dns2));
+    std::memcpy(&net.alarmHost, pAdvance + 2 * sizeof(QDR_IPADDR), sizeof(net.alarmHost));
+    uint16_t wAlarmPort = 0;
+    std::memcpy(&wAlarmPort, pAdvance + 3 * sizeof(QDR_IPADDR), sizeof(wAlarmPort));
+    net.alarmHostPort = wAlarmPort;
 }
 
 void CDecoderConfig::SaveDeviceInfo_Network()
@@ -236,10 +204,11 @@ void CDecoderConfig::ShowNTPSettingsDlg()
 {
     CNTPSettings dialog(this);
     dialog.SetTitle(tr("NTP Settings"));
-    std::memcpy(dialog.m_struNTPCfg.data(), m_struNTPCfg.working.data(), dialog.m_struNTPCfg.size());
+    static_assert(sizeof(m_struNTPCfg.working) == CNTPSettings::RECORD_BYTES);
+    std::memcpy(dialog.m_struNTPCfg.data(), &m_struNTPCfg.working, sizeof(m_struNTPCfg.working));
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(m_struNTPCfg.working.data(), dialog.m_struNTPCfg.data(), dialog.m_struNTPCfg.size());
+        std::memcpy(&m_struNTPCfg.working, dialog.m_struNTPCfg.data(), sizeof(m_struNTPCfg.working));
 }
 
 void CDecoderConfig::ShowDDNSSettingsDlg()
@@ -247,10 +216,11 @@ void CDecoderConfig::ShowDDNSSettingsDlg()
     CDDNSSettings dialog(this);
     dialog.SetTitle(tr("DDNS Settings"));
     dialog.m_wDeviceType = static_cast<uint16_t>(DeviceType());
-    std::memcpy(dialog.m_struDDNSCfg.data(), m_struDDNSCfg.working.data(), dialog.m_struDDNSCfg.size());
+    static_assert(sizeof(m_struDDNSCfg.working) == CDDNSSettings::RECORD_BYTES);
+    std::memcpy(dialog.m_struDDNSCfg.data(), &m_struDDNSCfg.working, sizeof(m_struDDNSCfg.working));
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(m_struDDNSCfg.working.data(), dialog.m_struDDNSCfg.data(), dialog.m_struDDNSCfg.size());
+        std::memcpy(&m_struDDNSCfg.working, dialog.m_struDDNSCfg.data(), sizeof(m_struDDNSCfg.working));
 }
 
 void CDecoderConfig::ShowAdvanceSettingsDlg()

@@ -4,9 +4,8 @@
 #include "CDecoderConfig.h"
 
 #include "Pages/Config/CRemoteUser.h"
-#include "Pages/Config/UserTableLayout.h"
+#include "Pages/Config/UserAccounts.h"
 #include "Public/CSingleton.h"
-#include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
@@ -21,57 +20,37 @@
 namespace Wallux
 {
 
-namespace
-{
-
-constexpr size_t HEADER = 4;
-constexpr size_t ENTRY = 792;
-constexpr int ENTRIES = 32;
-constexpr size_t NAME_BYTES = 32;
-constexpr size_t BOUND_IPV4 = 624;
-constexpr size_t BOUND_MAC = 768;
-constexpr size_t USER_TYPE = 774;
-constexpr uint8_t TYPE_ADMIN = 2;
-constexpr uint8_t TYPE_UNTYPED = 255;
-
-std::string SlotName(const uint8_t* pEntry)
-{
-    const auto* pName = reinterpret_cast<const char*>(pEntry);
-    return std::string(pName, ::strnlen(pName, NAME_BYTES));
-}
-
-} // namespace
+using namespace UserAccounts;
 
 void CDecoderConfig::FillUserRow(int iRow, int iSlot, bool bGuestFor255)
 {
     CTableView* pTable = m_pUi->m_pUserTreeView;
-    const uint8_t* pEntry = m_struUserCfg.working.data() + HEADER + ENTRY * static_cast<size_t>(iSlot);
-    char szName[NAME_BYTES + 1] = {};
-    std::memcpy(szName, pEntry, NAME_BYTES);
+    const QDR_USER_INFO& user = m_struUserCfg.working.users[iSlot];
+    const std::string strName = UserName(user);
     QString strType;
-    switch (pEntry[USER_TYPE])
+    switch (user.userType)
     {
-    case 0:
+    case TYPE_GUEST:
         strType = tr("Guest");
         break;
-    case 1:
+    case TYPE_OPERATOR:
         strType = tr("Operator");
         break;
-    case TYPE_ADMIN:
+    case TYPE_ADMINISTRATOR:
         strType = tr("Administrator");
         break;
-    case TYPE_UNTYPED:
+    case TYPE_NONE:
         strType = iSlot == 0 && !bGuestFor255 ? tr("Administrator") : tr("Guest");
         break;
     default:
         break;
     }
-    const auto* pAddress = reinterpret_cast<const char*>(pEntry + BOUND_IPV4);
-    const uint8_t* pMac = pEntry + BOUND_MAC;
-    pTable->SetItemText(iRow, 0, LocalToQString(szName, false));
+    const uint8_t* pMac = user.boundMac;
+    pTable->SetItemText(iRow, 0, LocalToQString(strName.c_str(), false));
     pTable->SetItemText(iRow, 1, strType);
     pTable->SetItemText(iRow, 2,
-                        QString::fromLatin1(pAddress, static_cast<qsizetype>(::strnlen(pAddress, 16))));
+                        QString::fromLatin1(user.boundIpv4, static_cast<qsizetype>(::strnlen(
+                                                                user.boundIpv4, sizeof(user.boundIpv4)))));
     pTable->SetItemText(iRow, 3,
                         QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", pMac[0], pMac[1], pMac[2], pMac[3],
                                           pMac[4], pMac[5]));
@@ -80,17 +59,18 @@ void CDecoderConfig::FillUserRow(int iRow, int iSlot, bool bGuestFor255)
 int CDecoderConfig::FindUserSlot(const QString& strName) const
 {
     std::string strKey = QStringToStdString(strName, false);
-    strKey.resize(std::min(strKey.size(), NAME_BYTES));
-    for (int i = 0; i < ENTRIES; ++i)
+    strKey.resize(std::min(strKey.size(), sizeof(QDR_USER_INFO::name)));
+    for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        const uint8_t* pEntry = m_struUserCfg.working.data() + HEADER + ENTRY * static_cast<size_t>(i);
-        if (pEntry[0] != 0 && SlotName(pEntry) == strKey)
+        const QDR_USER_INFO& user = m_struUserCfg.working.users[i];
+        if (!IsFree(user) && UserName(user) == strKey)
             return i;
     }
     return -1;
 }
 
-bool CDecoderConfig::EditAccount(int iMode, bool bUserTypes, const uint8_t* pSource, uint8_t* pEntry)
+bool CDecoderConfig::EditAccount(int iMode, bool bUserTypes, const QDR_USER_INFO* pSource,
+                                 QDR_USER_INFO& entry)
 {
     CRemoteUser dialog(this);
     dialog.SetTitle(tr("User Parameters"));
@@ -98,14 +78,14 @@ bool CDecoderConfig::EditAccount(int iMode, bool bUserTypes, const uint8_t* pSou
     dialog.m_bSupportUserType = bUserTypes;
     dialog.m_struUserCfg = m_struUserCfg.working;
     if (pSource != nullptr)
-        std::memcpy(dialog.m_struUserInfo.data(), pSource, ENTRY);
+        dialog.m_struUserInfo = *pSource;
     dialog.m_wDevType = static_cast<uint16_t>(DeviceType());
     dialog.m_struIPParaCfg = m_struIPParaCfg;
     dialog.m_bIPParaCfg = true;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    std::memcpy(pEntry, dialog.m_struUserInfo.data(), ENTRY);
+    entry = dialog.m_struUserInfo;
     return true;
 }
 
@@ -122,15 +102,11 @@ void CDecoderConfig::ShowDeviceInfo_User()
     if (hDecoder.IsEmpty())
         return;
     const std::string strLogin = LoginAccount();
-    int iSlot = -1;
-    for (int i = 0; i < ENTRIES && iSlot < 0; ++i)
-        if (SlotName(m_struUserCfg.working.data() + HEADER + ENTRY * static_cast<size_t>(i)) == strLogin)
-            iSlot = i;
+    const int iSlot = FindUser(m_struUserCfg.working, strLogin);
     if (iSlot >= 0)
     {
-        const uint8_t byType =
-            m_struUserCfg.working.bytes[HEADER + ENTRY * static_cast<size_t>(iSlot) + USER_TYPE];
-        if (byType == 0 || byType == 1 || (byType == TYPE_UNTYPED && iSlot != 0))
+        const uint8_t byType = m_struUserCfg.working.users[iSlot].userType;
+        if (byType == TYPE_GUEST || byType == TYPE_OPERATOR || (byType == TYPE_NONE && iSlot != 0))
         {
             m_iLoginUserIndex = iSlot;
             FillUserRow(ui.m_pUserTreeView->AppendRow(), iSlot, false);
@@ -140,8 +116,8 @@ void CDecoderConfig::ShowDeviceInfo_User()
     m_bAdminLogin = true;
     ui.m_pUserAddBtn->setEnabled(true);
     ui.m_pUserRemoveBtn->setEnabled(true);
-    for (int i = 0; i < ENTRIES; ++i)
-        if (m_struUserCfg.working.bytes[HEADER + ENTRY * static_cast<size_t>(i)] != 0)
+    for (int i = 0; i < USER_ENTRIES; ++i)
+        if (!IsFree(m_struUserCfg.working.users[i]))
             FillUserRow(ui.m_pUserTreeView->AppendRow(), i, false);
 }
 
@@ -158,9 +134,9 @@ void CDecoderConfig::AddRemoteUser()
         return;
     int iFree = -1;
     int iUsed = 0;
-    for (int i = 0; i < ENTRIES; ++i)
+    for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (m_struUserCfg.working.bytes[HEADER + ENTRY * static_cast<size_t>(i)] == 0)
+        if (IsFree(m_struUserCfg.working.users[i]))
         {
             if (iFree < 0)
                 iFree = i;
@@ -174,8 +150,8 @@ void CDecoderConfig::AddRemoteUser()
         return;
     }
     // A new account starts from an all-zero record.
-    if (!EditAccount(0, m_struUserCfg.working.bytes[HEADER + USER_TYPE] != TYPE_UNTYPED, nullptr,
-                     m_struUserCfg.working.data() + HEADER + ENTRY * static_cast<size_t>(iFree)))
+    if (!EditAccount(0, m_struUserCfg.working.users[0].userType != TYPE_NONE, nullptr,
+                     m_struUserCfg.working.users[iFree]))
         return;
     CTableView* pTable = m_pUi->m_pUserTreeView;
     const int iRow = pTable->AppendRow();
@@ -199,9 +175,7 @@ void CDecoderConfig::ModifyRemoteUser()
         iSlot = FindUserSlot(index.data(Qt::DisplayRole).toString());
         if (iSlot < 0)
             return;
-        const uint8_t byType =
-            m_struUserCfg.working.bytes[HEADER + ENTRY * static_cast<size_t>(iSlot) + USER_TYPE];
-        iMode = byType == TYPE_ADMIN || (byType == TYPE_UNTYPED && iSlot == 0) ? 2 : 1;
+        iMode = IsAdministrator(m_struUserCfg.working, iSlot) ? 2 : 1;
     }
     else
     {
@@ -209,8 +183,8 @@ void CDecoderConfig::ModifyRemoteUser()
         if (iSlot < 0)
             return;
     }
-    uint8_t* pEntry = m_struUserCfg.working.data() + HEADER + ENTRY * static_cast<size_t>(iSlot);
-    if (!EditAccount(iMode, false, pEntry, pEntry))
+    QDR_USER_INFO& user = m_struUserCfg.working.users[iSlot];
+    if (!EditAccount(iMode, false, &user, user))
         return;
     FillUserRow(index.row(), iSlot, false);
 }
@@ -226,22 +200,22 @@ void CDecoderConfig::DeleteRemoteUser()
     const int iSlot = FindUserSlot(index.data(Qt::DisplayRole).toString());
     if (iSlot < 0)
         return;
-    uint8_t* pEntry = m_struUserCfg.working.data() + HEADER + ENTRY * static_cast<size_t>(iSlot);
-    switch (UserTableLayout::CheckUserRemoval(m_struUserCfg.Working(), iSlot, LoginAccount()))
+    QDR_USER_INFO& user = m_struUserCfg.working.users[iSlot];
+    switch (CheckUserRemoval(m_struUserCfg.working, iSlot, LoginAccount()))
     {
-    case UserTableLayout::UserRemoval::Administrator:
+    case UserRemoval::Administrator:
         ShowPopupInformation(tr("Can not delete administrator."), this);
         return;
-    case UserTableLayout::UserRemoval::InUse:
+    case UserRemoval::InUse:
         ShowPopupInformation(tr("Can not delete the user in use."), this);
         return;
-    case UserTableLayout::UserRemoval::Allowed:
+    case UserRemoval::Allowed:
         break;
     }
     if (ShowWarnQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user?"), this) != 1)
         return;
-    std::memset(pEntry, 0, ENTRY);
-    std::memcpy(pEntry + BOUND_IPV4, "0.0.0.0", 7);
+    std::memset(&user, 0, sizeof(user));
+    std::memcpy(user.boundIpv4, "0.0.0.0", 7);
     pTable->RemoveRow(index.row());
 }
 
@@ -264,10 +238,9 @@ void CDecoderConfig::OnSelectionChanged(const QItemSelection& /*selected*/,
     const QString strName =
         current.isValid() ? current.sibling(current.row(), 0).data().toString() : QString();
     const int iSlot = FindUserSlot(strName);
-    ui.m_pUserRemoveBtn->setEnabled(
-        strName != QLatin1String("admin") &&
-        (iSlot < 0 || UserTableLayout::CheckUserRemoval(m_struUserCfg.Working(), iSlot, LoginAccount()) ==
-                          UserTableLayout::UserRemoval::Allowed));
+    ui.m_pUserRemoveBtn->setEnabled(strName != QLatin1String("admin") &&
+                                    (iSlot < 0 || CheckUserRemoval(m_struUserCfg.working, iSlot,
+                                                                   LoginAccount()) == UserRemoval::Allowed));
 }
 
 } // namespace Wallux

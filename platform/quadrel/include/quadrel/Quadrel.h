@@ -1410,7 +1410,15 @@ extern "C"
         char password[16];
         uint8_t localRight[32];  // 1 = granted
         uint8_t remoteRight[32]; // 1 = granted: 3 parameters, 4 log, 5 maintenance, 13 reboot
-        uint8_t reserved1[512];
+        // The cameras a right with channels applies to, by channel position: 1 = granted.
+        uint8_t remotePreviewChannel[64];
+        uint8_t localPlaybackChannel[64];
+        uint8_t remotePlaybackChannel[64];
+        uint8_t localRecordChannel[64];
+        uint8_t remoteRecordChannel[64];
+        uint8_t localPtzChannel[64];
+        uint8_t remotePtzChannel[64];
+        uint8_t localBackupChannel[64];
         char boundIpv4[16];
         uint8_t reserved2[128];
         uint8_t boundMac[6];
@@ -1566,6 +1574,14 @@ static_assert(sizeof(QDR_USER_INFO) == 792);
 static_assert(offsetof(QDR_USER_INFO, password) == 32);
 static_assert(offsetof(QDR_USER_INFO, localRight) == 48);
 static_assert(offsetof(QDR_USER_INFO, remoteRight) + 3 == 83);
+static_assert(offsetof(QDR_USER_INFO, remotePreviewChannel) == 112);
+static_assert(offsetof(QDR_USER_INFO, localPlaybackChannel) == 176);
+static_assert(offsetof(QDR_USER_INFO, remotePlaybackChannel) == 240);
+static_assert(offsetof(QDR_USER_INFO, localRecordChannel) == 304);
+static_assert(offsetof(QDR_USER_INFO, remoteRecordChannel) == 368);
+static_assert(offsetof(QDR_USER_INFO, localPtzChannel) == 432);
+static_assert(offsetof(QDR_USER_INFO, remotePtzChannel) == 496);
+static_assert(offsetof(QDR_USER_INFO, localBackupChannel) == 560);
 static_assert(offsetof(QDR_USER_INFO, boundIpv4) == 624);
 static_assert(offsetof(QDR_USER_INFO, boundMac) == 768);
 static_assert(offsetof(QDR_USER_INFO, userType) == 774);

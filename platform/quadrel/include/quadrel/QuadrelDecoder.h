@@ -95,6 +95,16 @@ extern "C"
         uint8_t reserved8[119];
     } QDR_DECODER_ABILITY_V41;
 
+    // The scheduled restart (commands 1710 / 1711).
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t day; // 1 Monday ... 7 Sunday
+        uint8_t hour;
+        uint8_t minute;
+        uint8_t reserved[13];
+    } QDR_AUTO_REBOOT_CFG;
+
     // Ability of decoders made of cards (624): one entry per card group.
     typedef struct
     {
@@ -501,6 +511,10 @@ static_assert(offsetof(QDR_DECODER_ABILITY_V41, dviFirst) == 409);
 static_assert(offsetof(QDR_DECODER_ABILITY_V41, dviResolutions) == 412);
 static_assert(offsetof(QDR_DECODER_ABILITY_V41, displays) == 540);
 static_assert(offsetof(QDR_DECODER_ABILITY_V41, autoReboot) == 1064);
+static_assert(sizeof(QDR_AUTO_REBOOT_CFG) == 20);
+static_assert(offsetof(QDR_AUTO_REBOOT_CFG, day) == 4);
+static_assert(offsetof(QDR_AUTO_REBOOT_CFG, hour) == 5);
+static_assert(offsetof(QDR_AUTO_REBOOT_CFG, minute) == 6);
 static_assert(offsetof(QDR_DECODER_ABILITY_V41, bigScreens) == 1052);
 static_assert(offsetof(QDR_DECODER_ABILITY_V41, abilityExt) == 1053);
 static_assert(sizeof(QDR_CARD_DECODER_ENTRY) == 660);

@@ -800,9 +800,10 @@ bool CDeviceConfig::GetDeviceConfig_Alarm()
 bool CDeviceConfig::GetDeviceConfig_User()
 {
     const CBusyCursor busy;
-    const int iResult = m_pRemoteConfigApp->GetUserCfg(m_lUserID, &m_struUserCfg.working);
+    const int iResult = m_pRemoteConfigApp->GetUserCfg(
+        m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, m_struUserCfg.working));
     m_struUserCfg.TakeFetched();
-    MarkReadByFrame(ROW_USER, m_struUserCfg.working.data(), iResult == 0);
+    MarkReadByFrame(ROW_USER, &m_struUserCfg.working, iResult == 0);
     return iResult == 0;
 }
 

@@ -492,7 +492,7 @@ protected:
     CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutBlocks> m_struAlarmOutCfg;
     CRecordPair<Vexmira::CRemoteConfigApp::IPAlarmOutList> m_struIPAlarmOutCfg;
     CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutHolidayBlocks> m_struAlarmOutHolidayCfg;
-    CRecordPair<Vexmira::tagCfgBlock<25348>> m_struUserCfg; // 32 entries of 792 bytes after a 4-byte size
+    CRecordPair<QDR_USER_CFG> m_struUserCfg;
 
     // General
     CRecordPair<Vexmira::tagCfgBlock<20>> m_struScaleCfg;

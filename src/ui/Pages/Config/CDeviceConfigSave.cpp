@@ -1,5 +1,6 @@
 // Validation, saving, the save report and closing of the device configuration dialog.
 #include "CDeviceConfig.h"
+#include "UserAccounts.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
@@ -25,30 +26,13 @@
 namespace
 {
 
-// The user table: a 4-byte size, then 32 entries of 792 bytes; the name in bytes 0-31, the right
-// "Remote Parameter Settings" in byte 83.
-constexpr size_t USER_HEADER = 4;
-constexpr size_t USER_ENTRY = 792;
-constexpr size_t USER_ENTRIES = 32;
-constexpr size_t USER_NAME = 32;
-constexpr size_t USER_REMOTE_PARAMETERS = 83;
-
 constexpr int ERR_NOT_SUPPORTED = 23;
 
 } // namespace
 
 bool CDeviceConfig::LoginUserMaySave() const
 {
-    const std::string strLogin = LoginUserName();
-    const std::span<const uint8_t> users = m_struUserCfg.Working();
-    for (size_t i = 0; i < USER_ENTRIES; ++i)
-    {
-        const auto* pName = reinterpret_cast<const char*>(users.data() + USER_HEADER + i * USER_ENTRY);
-        if (std::string(pName, ::strnlen(pName, USER_NAME)) != strLogin)
-            continue;
-        return ReadU8(users, USER_HEADER + i * USER_ENTRY + USER_REMOTE_PARAMETERS) == 1;
-    }
-    return true;
+    return UserAccounts::MayChangeParameters(m_struUserCfg.working, LoginUserName());
 }
 
 void CDeviceConfig::ClickSaveBtn()

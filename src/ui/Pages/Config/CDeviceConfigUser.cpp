@@ -4,7 +4,7 @@
 // program logs in with, the device's stored password follows.
 #include "CDeviceConfig.h"
 #include "CRemoteUser.h"
-#include "UserTableLayout.h"
+#include "UserAccounts.h"
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -12,7 +12,6 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CWarningDlg.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include <quadrel/Quadrel.h>
@@ -27,55 +26,47 @@
 namespace DevcfgUserPage
 {
 
-using namespace UserTableLayout;
-constexpr size_t PASSWORD = 32;
-constexpr size_t PASSWORD_WIDTH = 16;
-constexpr size_t IPV4_WIDTH = 16;
-constexpr size_t ANALOG_COUNT = 124;
+using namespace UserAccounts;
 
-constexpr uint8_t TYPE_GUEST = 0;
-constexpr uint8_t TYPE_GUEST_LIKE = 3;
-
-QString ShownName(std::span<const uint8_t> table, int iEntry)
+QString ShownName(const QDR_USER_INFO& user)
 {
-    return DeviceTextToQString(reinterpret_cast<const char*>(table.data() + UserAt(iEntry)), USER_NAME_WIDTH);
+    return DeviceTextToQString(user.name);
 }
 
 QString TypeLabel(uint8_t byType, int iEntry)
 {
     switch (byType)
     {
-    case 0:
+    case TYPE_GUEST:
     case TYPE_GUEST_LIKE:
         return CDeviceConfig::tr("Guest");
-    case 1:
+    case TYPE_OPERATOR:
         return CDeviceConfig::tr("Operator");
-    case LEVEL_ADMINISTRATOR:
+    case TYPE_ADMINISTRATOR:
         return CDeviceConfig::tr("Administrator");
-    case LEVEL_NONE:
+    case TYPE_NONE:
         return iEntry == 0 ? CDeviceConfig::tr("Administrator") : CDeviceConfig::tr("Guest");
     default:
         return QString();
     }
 }
 
-void ShowUserRow(CTableView* pView, std::span<const uint8_t> users, int iRow, int iEntry)
+void ShowUserRow(CTableView* pView, const QDR_USER_CFG& users, int iRow, int iEntry)
 {
-    const size_t nAt = UserAt(iEntry);
-    const auto* pAddress = reinterpret_cast<const char*>(users.data() + nAt + USER_IPV4);
-    pView->SetItemText(iRow, 0, ShownName(users, iEntry));
-    pView->SetItemText(iRow, 1, TypeLabel(users[nAt + USER_LEVEL], iEntry));
+    const QDR_USER_INFO& user = users.users[iEntry];
+    const uint8_t* pMac = user.boundMac;
+    pView->SetItemText(iRow, 0, ShownName(user));
+    pView->SetItemText(iRow, 1, TypeLabel(user.userType, iEntry));
     pView->SetItemText(iRow, 2,
-                       QString::fromLatin1(pAddress, static_cast<int>(::strnlen(pAddress, IPV4_WIDTH))));
+                       QString::fromLatin1(user.boundIpv4, static_cast<int>(::strnlen(
+                                                               user.boundIpv4, sizeof(user.boundIpv4)))));
     pView->SetItemText(iRow, 3,
-                       QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", users[nAt + USER_MAC],
-                                         users[nAt + USER_MAC + 1], users[nAt + USER_MAC + 2],
-                                         users[nAt + USER_MAC + 3], users[nAt + USER_MAC + 4],
-                                         users[nAt + USER_MAC + 5]));
+                       QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", pMac[0], pMac[1], pMac[2], pMac[3],
+                                         pMac[4], pMac[5]));
 }
 
 // The first entry whose name is the current row's; -1 for no row or no such entry.
-int CurrentUserEntry(const CTableView* pView, std::span<const uint8_t> users)
+int CurrentUserEntry(const CTableView* pView, const QDR_USER_CFG& users)
 {
     const QModelIndex current = pView->currentIndex();
     if (!current.isValid())
@@ -83,16 +74,15 @@ int CurrentUserEntry(const CTableView* pView, std::span<const uint8_t> users)
     const QString strName = pView->GetItemText(current.row(), 0);
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (users[UserAt(i)] != 0 && ShownName(users, i) == strName)
+        if (!IsFree(users.users[i]) && ShownName(users.users[i]) == strName)
             return i;
     }
     return -1;
 }
 
 // The inputs both openers hand the remote-user dialog.
-void PrepareRemoteUser(CRemoteUser& dialog, int iMode, const Vexmira::tagCfgBlock<25348>& users,
-                       int iDeviceType, uint8_t byAnalog, bool bLockIpMac,
-                       const Vexmira::tagCfgBlock<50792>* pIPPara)
+void PrepareRemoteUser(CRemoteUser& dialog, int iMode, const QDR_USER_CFG& users, int iDeviceType,
+                       uint8_t byAnalog, bool bLockIpMac, const QDR_IPPARA_CFG* pIPPara)
 {
     dialog.SetTitle(CDeviceConfig::tr("User Privilege"));
     dialog.m_iMode = iMode;
@@ -102,6 +92,12 @@ void PrepareRemoteUser(CRemoteUser& dialog, int iMode, const Vexmira::tagCfgBloc
     dialog.m_bLockIpMac = bLockIpMac;
     if (pIPPara != nullptr)
         dialog.m_struIPParaCfgV40 = *pIPPara;
+}
+
+// The analog channel count of the general device parameters, whichever way the record is held.
+template <class Record> uint8_t AnalogChannels(const Record& device)
+{
+    return Vexmira::AsBlock<const QDR_DEVICECFG_V40>(device)->common.analogChannels;
 }
 
 } // namespace DevcfgUserPage
@@ -133,21 +129,16 @@ void CDeviceConfig::DescribePage_User(PageTable& table)
             try
             {
                 const std::string strLogin = hDevice->GetLoginUserName();
-                const std::span<const uint8_t> working = m_struUserCfg.Working();
-                const std::span<const uint8_t> fetched = m_struUserCfg.Fetched();
-                for (int i = 0; i < USER_ENTRIES; ++i)
-                {
-                    if (UserName(working, i) != strLogin)
-                        continue;
-                    const size_t nAt = UserAt(i) + PASSWORD;
-                    if (sodium_memcmp(working.data() + nAt, fetched.data() + nAt, PASSWORD_WIDTH) == 0)
-                        return;
-                    const auto* pPassword = reinterpret_cast<const char*>(working.data() + nAt);
-                    std::string strPassword(pPassword, ::strnlen(pPassword, PASSWORD_WIDTH));
-                    hDevice->UpdateLoginPassword(strPassword);
-                    sodium_memzero(strPassword.data(), strPassword.size());
+                const int iEntry = FindUser(m_struUserCfg.working, strLogin);
+                if (iEntry < 0)
                     return;
-                }
+                const QDR_USER_INFO& now = m_struUserCfg.working.users[iEntry];
+                const QDR_USER_INFO& was = m_struUserCfg.fetched.users[iEntry];
+                if (sodium_memcmp(now.password, was.password, sizeof(now.password)) == 0)
+                    return;
+                std::string strPassword(now.password, ::strnlen(now.password, sizeof(now.password)));
+                hDevice->UpdateLoginPassword(strPassword);
+                sodium_memzero(strPassword.data(), strPassword.size());
             }
             catch (const Vexmira::CHandleException&)
             {
@@ -155,7 +146,8 @@ void CDeviceConfig::DescribePage_User(PageTable& table)
             }
         };
         Vexmira::CConfigWriteGate::SetLastError(0);
-        const int iResult = m_pRemoteConfigApp->SetUserCfg(m_lUserID, &m_struUserCfg.working);
+        const int iResult = m_pRemoteConfigApp->SetUserCfg(
+            m_lUserID, Vexmira::ServiceBlock(&App::SetUserCfg, m_struUserCfg.working));
         if (iResult == 0)
         {
             FollowLoginPassword();
@@ -197,8 +189,8 @@ void CDeviceConfig::ShowDeviceInfo_User()
         m_struBasicCap.SoftwareCapability.GuestUser)
     {
         m_user.bGuestUserCap = true;
-        m_struUserCfg.working.bytes[UserAt(0) + USER_LEVEL] = LEVEL_ADMINISTRATOR;
-        m_struUserCfg.working.bytes[UserAt(1) + USER_LEVEL] = TYPE_GUEST_LIKE;
+        m_struUserCfg.working.users[0].userType = TYPE_ADMINISTRATOR;
+        m_struUserCfg.working.users[1].userType = TYPE_GUEST_LIKE;
     }
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
         Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
@@ -213,10 +205,10 @@ void CDeviceConfig::ShowDeviceInfo_User()
     {
         return;
     }
-    const std::span<const uint8_t> users = m_struUserCfg.Working();
+    const QDR_USER_CFG& users = m_struUserCfg.working;
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (UserName(users, i) != strLogin)
+        if (UserName(users.users[i]) != strLogin)
             continue;
         if (!IsAdministrator(users, i))
         {
@@ -233,7 +225,7 @@ void CDeviceConfig::ShowDeviceInfo_User()
     m_user.bAdminLogin = true;
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (users[UserAt(i)] != 0)
+        if (!IsFree(users.users[i]))
             ShowUserRow(ui.m_pUserTreeView, users, ui.m_pUserTreeView->AppendRow(), i);
     }
     ui.m_pUserModifyBtn->setEnabled(false);
@@ -247,7 +239,7 @@ void CDeviceConfig::AddRemoteUser()
     int iUsed = 0;
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (m_struUserCfg.working.bytes[UserAt(i)] != 0)
+        if (!IsFree(m_struUserCfg.working.users[i]))
             ++iUsed;
         else if (iFree < 0)
             iFree = i;
@@ -259,19 +251,21 @@ void CDeviceConfig::AddRemoteUser()
         return;
     }
     CRemoteUser dialog(this);
-    PrepareRemoteUser(dialog, 0, m_struUserCfg.working, DeviceType(),
-                      ReadU8(m_struDeviceCfg.Working(), ANALOG_COUNT), m_user.bGuestUserCap,
-                      m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
-    dialog.m_bSupportUserType = m_struUserCfg.working.bytes[UserAt(0) + USER_LEVEL] != LEVEL_NONE;
+    PrepareRemoteUser(dialog, 0, m_struUserCfg.working, DeviceType(), AnalogChannels(m_struDeviceCfg.working),
+                      m_user.bGuestUserCap,
+                      m_pIPParaCfg ? Vexmira::AsBlock<const QDR_IPPARA_CFG>(m_pIPParaCfg->working) : nullptr);
+    dialog.m_bSupportUserType = m_struUserCfg.working.users[0].userType != TYPE_NONE;
     dialog.m_bIPParaCfgV40 = m_bIPParaSupported;
-    Vexmira::tagCfgBlock<10660> legacy;
-    dialog.m_bIPParaCfg = m_pRemoteConfigApp->GetIPParaCfgLegacy(m_lUserID, &legacy) != -1;
+    QDR_IPPARA_CFG_V30 legacy{};
+    dialog.m_bIPParaCfg =
+        m_pRemoteConfigApp->GetIPParaCfgLegacy(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, legacy)) != -1;
     dialog.m_struIPParaCfg = legacy;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(m_struUserCfg.working.data() + UserAt(iFree), dialog.m_struUserInfo.data(), USER_ENTRY);
-    ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.Working(), m_pUi->m_pUserTreeView->AppendRow(), iFree);
+    m_struUserCfg.working.users[iFree] = dialog.m_struUserInfo;
+    ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.working, m_pUi->m_pUserTreeView->AppendRow(), iFree);
 }
 
 void CDeviceConfig::ModifyRemoteUser()
@@ -284,10 +278,10 @@ void CDeviceConfig::ModifyRemoteUser()
     int iMode = 3;
     if (m_user.bAdminLogin)
     {
-        iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.Working());
+        iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.working);
         if (iEntry < 0)
             return;
-        iMode = IsAdministrator(m_struUserCfg.Working(), iEntry) ? 2 : 1;
+        iMode = IsAdministrator(m_struUserCfg.working, iEntry) ? 2 : 1;
     }
     else
     {
@@ -297,25 +291,25 @@ void CDeviceConfig::ModifyRemoteUser()
     }
     CRemoteUser dialog(this);
     PrepareRemoteUser(dialog, iMode, m_struUserCfg.working, DeviceType(),
-                      ReadU8(m_struDeviceCfg.Working(), ANALOG_COUNT), m_user.bGuestUserCap,
-                      m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
-    std::memcpy(dialog.m_struUserInfo.data(), m_struUserCfg.working.data() + UserAt(iEntry), USER_ENTRY);
+                      AnalogChannels(m_struDeviceCfg.working), m_user.bGuestUserCap,
+                      m_pIPParaCfg ? Vexmira::AsBlock<const QDR_IPPARA_CFG>(m_pIPParaCfg->working) : nullptr);
+    dialog.m_struUserInfo = m_struUserCfg.working.users[iEntry];
     dialog.m_bIPParaCfgV40 = m_pIPParaCfg != nullptr;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(m_struUserCfg.working.data() + UserAt(iEntry), dialog.m_struUserInfo.data(), USER_ENTRY);
-    ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.Working(), current.row(), iEntry);
+    m_struUserCfg.working.users[iEntry] = dialog.m_struUserInfo;
+    ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.working, current.row(), iEntry);
 }
 
 void CDeviceConfig::DeleteRemoteUser()
 {
     using namespace DevcfgUserPage;
-    const int iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.Working());
+    const int iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.working);
     if (iEntry < 0)
         return;
     if (const char* pszRefusal =
-            UserRemovalRefusal(CheckUserRemoval(m_struUserCfg.Working(), iEntry, LoginUserName())))
+            UserRemovalRefusal(CheckUserRemoval(m_struUserCfg.working, iEntry, LoginUserName())))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             QCoreApplication::translate("QObject", pszRefusal), this, false);
@@ -323,9 +317,9 @@ void CDeviceConfig::DeleteRemoteUser()
     }
     if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this) != 1)
         return;
-    uint8_t* pEntry = m_struUserCfg.working.data() + UserAt(iEntry);
-    sodium_memzero(pEntry, USER_ENTRY);
-    std::memcpy(pEntry + USER_IPV4, "0.0.0.0", 7);
+    QDR_USER_INFO& user = m_struUserCfg.working.users[iEntry];
+    sodium_memzero(&user, sizeof(user));
+    std::memcpy(user.boundIpv4, "0.0.0.0", 7);
     m_pUi->m_pUserTreeView->RemoveRow(m_pUi->m_pUserTreeView->currentIndex().row());
 }
 
@@ -348,9 +342,9 @@ void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelecti
     ui.m_pUserRemoveBtn->setEnabled(true);
     const QModelIndex current = ui.m_pUserTreeView->currentIndex();
     const QString strName = current.isValid() ? ui.m_pUserTreeView->GetItemText(current.row(), 0) : QString();
-    const int iEntry = DevcfgUserPage::CurrentUserEntry(ui.m_pUserTreeView, m_struUserCfg.Working());
+    const int iEntry = DevcfgUserPage::CurrentUserEntry(ui.m_pUserTreeView, m_struUserCfg.working);
     if (strName == QLatin1String("admin") || (m_user.bGuestUserCap && strName == QLatin1String("guest")) ||
-        (iEntry >= 0 && UserTableLayout::CheckUserRemoval(m_struUserCfg.Working(), iEntry, LoginUserName()) !=
-                            UserTableLayout::UserRemoval::Allowed))
+        (iEntry >= 0 && UserAccounts::CheckUserRemoval(m_struUserCfg.working, iEntry, LoginUserName()) !=
+                            UserAccounts::UserRemoval::Allowed))
         ui.m_pUserRemoveBtn->setEnabled(false);
 }

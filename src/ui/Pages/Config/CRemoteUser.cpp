@@ -4,8 +4,8 @@
 #include "Public/CRegExpValidator.h"
 #include "Public/CSingleton.h"
 #include "Public/CToolTip.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
+#include "UserAccounts.h"
 #include "ui_RemoteUser.h"
 
 #include <QKeyEvent>
@@ -21,81 +21,57 @@
 namespace
 {
 
-// Fields of a user entry.
-constexpr size_t NAME = 0;
-constexpr size_t NAME_WIDTH = 32;
-constexpr size_t PASSWORD = 32;
-constexpr size_t PASSWORD_WIDTH = 16;
-constexpr size_t LOCAL_RIGHTS = 48;
-constexpr size_t REMOTE_RIGHTS = 80;
-constexpr size_t IPV4 = 624;
-constexpr size_t IPV4_WIDTH = 16;
-constexpr size_t MAC = 768;
-constexpr size_t MAC_WIDTH = 6;
-constexpr size_t USER_TYPE = 774;
-constexpr size_t TABLE_HEADER = 4;
+using namespace UserAccounts;
 
-constexpr uint8_t TYPE_GUEST = 0;
-constexpr uint8_t TYPE_OPERATOR = 1;
-constexpr uint8_t TYPE_ADMINISTRATOR = 2;
-constexpr uint8_t TYPE_GUEST_LIKE = 3;
-constexpr uint8_t TYPE_NONE = 255;
 constexpr int RESERVATION = 21; // never listed, never read or written
-#ifndef VX_WALLUX_BUILD
-constexpr int MOBILE_TYPE = 2301;
-#endif
-constexpr int CAMERA_IDS = 64;
+constexpr int CAMERA_IDS = static_cast<int>(sizeof(QDR_USER_INFO::remotePreviewChannel));
 #ifdef VX_WALLUX_BUILD
 constexpr int IP_POSITIONS = 32;
 #endif
 
-// The IP-channel blocks: first digital channel and the per-channel entries of each.
-constexpr size_t IP_FIRST_DIGITAL = 16;
-constexpr size_t IP_STREAM = 19028;
-constexpr size_t IP_STREAM_SIZE = 496;
-constexpr size_t LEGACY_IN_USE = 9509;
-constexpr size_t LEGACY_STEP = 36;
+using CameraRights = uint8_t (QDR_USER_INFO::*)[CAMERA_IDS];
 
 struct Permission
 {
     const char* pszName;
-    int iCameras; // offset of the camera array in the entry, -1 none
+    CameraRights pCameras; // the cameras the right applies to, nullptr none
 };
 constexpr Permission PERMISSION_TABLE[CRemoteUser::PERMISSIONS] = {
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Local PTZ Control"), 432},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Manual Recording"), 304},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Playback"), 176},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Parameter Settings"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Log Query"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Advanced Management"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Parameters View"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Channel Management"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Backup"), 560},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Shutdown/Reboot"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote PTZ Control"), 496},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Manual Recording"), 368},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Playback"), 240},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Parameter Settings"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Log Query"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Advanced Management"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Voice Talking"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Preview"), 112},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Alarm Upload"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Control Local Output"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Control Serial Port"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Reservation"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Channel Management"), -1},
-    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Shutdown/Reboot"), -1},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local PTZ Control"), &QDR_USER_INFO::localPtzChannel},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Manual Recording"), &QDR_USER_INFO::localRecordChannel},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Playback"), &QDR_USER_INFO::localPlaybackChannel},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Parameter Settings"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Log Query"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Advanced Management"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Parameters View"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Channel Management"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Backup"), &QDR_USER_INFO::localBackupChannel},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Local Shutdown/Reboot"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote PTZ Control"), &QDR_USER_INFO::remotePtzChannel},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Manual Recording"), &QDR_USER_INFO::remoteRecordChannel},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Playback"), &QDR_USER_INFO::remotePlaybackChannel},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Parameter Settings"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Log Query"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Advanced Management"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Voice Talking"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Preview"), &QDR_USER_INFO::remotePreviewChannel},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Alarm Upload"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Control Local Output"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Control Serial Port"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Reservation"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Channel Management"), nullptr},
+    {QT_TRANSLATE_NOOP("CRemoteUser", "Remote Shutdown/Reboot"), nullptr},
 };
 
-int CameraOffset(int iId)
+CameraRights CameraArray(int iId)
 {
-    return iId >= 0 && iId < CRemoteUser::PERMISSIONS ? PERMISSION_TABLE[iId].iCameras : -1;
+    return iId >= 0 && iId < CRemoteUser::PERMISSIONS ? PERMISSION_TABLE[iId].pCameras : nullptr;
 }
 
-size_t RightOffset(int iId)
+// Rights 0-9 are local, 10 on remote.
+uint8_t& Right(QDR_USER_INFO& user, int iId)
 {
-    return iId < 10 ? LOCAL_RIGHTS + static_cast<size_t>(iId) : REMOTE_RIGHTS + static_cast<size_t>(iId - 10);
+    return iId < 10 ? user.localRight[iId] : user.remoteRight[iId - 10];
 }
 
 const Vexmira::CDeviceTypeSet& Types()
@@ -104,16 +80,15 @@ const Vexmira::CDeviceTypeSet& Types()
 }
 
 // Bytes of a text into a fixed field: at most the field, the rest zero.
-void PutText(std::span<uint8_t> field, const std::string& strText)
+template <size_t N> void PutText(char (&field)[N], const std::string& strText)
 {
-    std::fill(field.begin(), field.end(), 0);
-    std::memcpy(field.data(), strText.data(), std::min(field.size(), strText.size()));
+    std::fill_n(field, N, '\0');
+    std::memcpy(field, strText.data(), std::min(N, strText.size()));
 }
 
-std::string FieldText(std::span<const uint8_t> field)
+template <size_t N> std::string FieldText(const char (&field)[N])
 {
-    const auto* pText = reinterpret_cast<const char*>(field.data());
-    return std::string(pText, ::strnlen(pText, field.size()));
+    return std::string(field, ::strnlen(field, N));
 }
 
 } // namespace
@@ -151,8 +126,8 @@ CRemoteUser::CRemoteUser(QWidget* pParent)
 
 CRemoteUser::~CRemoteUser()
 {
-    sodium_memzero(m_struUserCfg.data(), m_struUserCfg.bytes.size());
-    sodium_memzero(m_struUserInfo.data(), m_struUserInfo.bytes.size());
+    sodium_memzero(&m_struUserCfg, sizeof(m_struUserCfg));
+    sodium_memzero(&m_struUserInfo, sizeof(m_struUserInfo));
 }
 
 void CRemoteUser::ShowSettings()
@@ -164,8 +139,8 @@ void CRemoteUser::ShowSettings()
     const QString strKept = m_iMode != 0 ? tr("unchanged") : QString();
     ui.m_pPassword->setPlaceholderText(strKept);
     ui.m_pVerifyPassword->setPlaceholderText(strKept);
-    const std::span<const uint8_t> entry = m_struUserInfo.bytes;
-    const uint8_t byType = ReadU8(entry, USER_TYPE);
+    QDR_USER_INFO& entry = m_struUserInfo;
+    const uint8_t byType = entry.userType;
     const auto selectType = [&ui](int iType)
     {
         const int iIndex = ui.m_pUserComboBox->findData(iType);
@@ -229,17 +204,16 @@ void CRemoteUser::ShowSettings()
 #endif
     if (m_iMode != 0)
     {
-        ui.m_pUserName->setText(
-            DeviceTextToQString(reinterpret_cast<const char*>(entry.data() + NAME), NAME_WIDTH));
-        ui.m_pIPAddress->setText(QString::fromStdString(FieldText(entry.subspan(IPV4, IPV4_WIDTH))));
-        ui.m_pMAC->setText(QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", entry[MAC], entry[MAC + 1],
-                                             entry[MAC + 2], entry[MAC + 3], entry[MAC + 4], entry[MAC + 5]));
+        const uint8_t* pMac = entry.boundMac;
+        ui.m_pUserName->setText(DeviceTextToQString(entry.name));
+        ui.m_pIPAddress->setText(QString::fromStdString(FieldText(entry.boundIpv4)));
+        ui.m_pMAC->setText(QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", pMac[0], pMac[1], pMac[2],
+                                             pMac[3], pMac[4], pMac[5]));
         for (int iId = 0; iId < PERMISSIONS; ++iId)
         {
             const int iRow = iId == RESERVATION ? -1 : FindPermissionRow(iId);
             if (iRow >= 0)
-                ui.m_pLeftTreeView->CTableView::SetItemCheckState(iRow, 0,
-                                                                  ReadU8(entry, RightOffset(iId)) == 1);
+                ui.m_pLeftTreeView->CTableView::SetItemCheckState(iRow, 0, Right(entry, iId) == 1);
         }
     }
     m_bShown = true;
@@ -314,21 +288,22 @@ void CRemoteUser::InitLists()
     int iIPRow = 0;
     if (m_bIPParaCfgV40)
     {
-        const int iStart = static_cast<int>(ReadU32(m_struIPParaCfgV40.bytes, IP_FIRST_DIGITAL));
-        for (int k = std::max(iStart - 1, 0); k < 64; ++k)
+        const int iStart = static_cast<int>(m_struIPParaCfgV40.firstIpChannel);
+        for (int k = std::max(iStart - 1, 0); k < static_cast<int>(std::size(m_struIPParaCfgV40.streams));
+             ++k)
         {
-            const size_t nEntry = IP_STREAM + IP_STREAM_SIZE * static_cast<size_t>(k);
-            const uint8_t byKind = m_struIPParaCfgV40.bytes[nEntry];
-            if (byKind == 1 || byKind == 2 || (byKind == 0 && m_struIPParaCfgV40.bytes[nEntry + 5] != 0))
+            const QDR_STREAM_MODE& stream = m_struIPParaCfgV40.streams[k];
+            const uint8_t byKind = stream.sourceType;
+            if (byKind == 1 || byKind == 2 || (byKind == 0 && stream.ipDevice != 0))
                 AddChannelRow(tr("IP Camera ") + QString::asprintf("%02d", k - std::max(iStart - 1, 0) + 1),
                               false, IP_POSITIONS + iIPRow++);
         }
     }
     else if (m_bIPParaCfg)
     {
-        for (int l = 0; l < 32; ++l)
+        for (int l = 0; l < static_cast<int>(std::size(m_struIPParaCfg.channels)); ++l)
         {
-            if (m_struIPParaCfg.bytes[LEGACY_IN_USE + LEGACY_STEP * static_cast<size_t>(l)] != 0)
+            if (m_struIPParaCfg.channels[l].ipDevice != 0)
                 AddChannelRow(tr("IP Camera ") + QString::asprintf("%02d", l + 1), false,
                               IP_POSITIONS + iIPRow++);
         }
@@ -336,19 +311,19 @@ void CRemoteUser::InitLists()
 #else
     if (m_bIPParaCfgV40)
     {
-        const int iStart = static_cast<int>(ReadU32(m_struIPParaCfgV40.bytes, IP_FIRST_DIGITAL));
-        for (int k = 0; k < 64; ++k)
+        const int iStart = static_cast<int>(m_struIPParaCfgV40.firstIpChannel);
+        for (int k = 0; k < static_cast<int>(std::size(m_struIPParaCfgV40.streams)); ++k)
         {
-            const size_t nEntry = IP_STREAM + IP_STREAM_SIZE * static_cast<size_t>(k);
-            if (m_struIPParaCfgV40.bytes[nEntry] != 0 || m_struIPParaCfgV40.bytes[nEntry + 5] != 0)
+            const QDR_STREAM_MODE& stream = m_struIPParaCfgV40.streams[k];
+            if (stream.sourceType != 0 || stream.ipDevice != 0)
                 AddChannelRow(tr("IP Camera ") + QString::asprintf("%02d", k + 1), false, iStart - 1 + k);
         }
     }
     else if (m_bIPParaCfg)
     {
-        for (int l = 0; l < 32; ++l)
+        for (int l = 0; l < static_cast<int>(std::size(m_struIPParaCfg.channels)); ++l)
         {
-            if (m_struIPParaCfg.bytes[LEGACY_IN_USE + LEGACY_STEP * static_cast<size_t>(l)] != 0)
+            if (m_struIPParaCfg.channels[l].ipDevice != 0)
                 AddChannelRow(tr("IP Camera ") + QString::asprintf("%02d", l + 1), false, l + 32);
         }
     }
@@ -359,10 +334,10 @@ void CRemoteUser::InitLists()
 void CRemoteUser::FindEditedSlot()
 {
     m_iEditIndex = -1;
-    for (size_t i = 0; i < ENTRIES; ++i)
+    for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        if (std::memcmp(m_struUserCfg.data() + TABLE_HEADER + i * ENTRY, m_struUserInfo.data(), ENTRY) == 0)
-            m_iEditIndex = static_cast<int>(i);
+        if (std::memcmp(&m_struUserCfg.users[i], &m_struUserInfo, sizeof(m_struUserInfo)) == 0)
+            m_iEditIndex = i;
     }
 }
 
@@ -380,7 +355,7 @@ int CRemoteUser::FindPermissionRow(int iId) const
 QString CRemoteUser::GetPermissionName(int iId) const
 {
 #ifndef VX_WALLUX_BUILD
-    if (iId == 17 && m_wDevType == MOBILE_TYPE)
+    if (iId == 17 && Vexmira::CDeviceTypeSet::IsCameraRecorder(m_wDevType))
         return tr("Preview");
 #endif
     return iId >= 0 && iId < PERMISSIONS ? tr(PERMISSION_TABLE[iId].pszName) : QString();
@@ -438,34 +413,33 @@ void CRemoteUser::UpdateChannelColumn(int iId)
 
 void CRemoteUser::LoadChannelChecks(int iId)
 {
-    const int iOffset = CameraOffset(iId);
-    if (iOffset < 0)
+    const CameraRights pArray = CameraArray(iId);
+    if (pArray == nullptr)
         return;
     CTreeView* pCameras = m_pUi->m_pRightTreeView;
     for (int iRow = 0; iRow < pCameras->GetRowCount(); ++iRow)
     {
         const int iCamera = pCameras->GetItemData(iRow, 0, Qt::UserRole).toInt();
         if (iCamera >= 0 && iCamera < CAMERA_IDS)
-            pCameras->CTableView::SetItemCheckState(
-                iRow, 0, m_struUserInfo.bytes[static_cast<size_t>(iOffset + iCamera)] == 1);
+            pCameras->CTableView::SetItemCheckState(iRow, 0, (m_struUserInfo.*pArray)[iCamera] == 1);
     }
 }
 
 void CRemoteUser::StoreChannelChecks(int iId)
 {
-    const int iOffset = CameraOffset(iId);
-    if (iOffset < 0)
+    const CameraRights pArray = CameraArray(iId);
+    if (pArray == nullptr)
         return;
     const CTreeView* pCameras = m_pUi->m_pRightTreeView;
 #ifdef VX_WALLUX_BUILD
     // Every position without a row is cleared.
-    std::fill_n(m_struUserInfo.bytes.begin() + iOffset, CAMERA_IDS, uint8_t{0});
+    std::fill_n(m_struUserInfo.*pArray, CAMERA_IDS, uint8_t{0});
 #endif
     for (int iRow = 0; iRow < pCameras->GetRowCount(); ++iRow)
     {
         const int iCamera = pCameras->GetItemData(iRow, 0, Qt::UserRole).toInt();
         if (iCamera >= 0 && iCamera < CAMERA_IDS)
-            m_struUserInfo.bytes[static_cast<size_t>(iOffset + iCamera)] =
+            (m_struUserInfo.*pArray)[iCamera] =
                 pCameras->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
     }
 }
@@ -512,7 +486,7 @@ void CRemoteUser::SlotSettings()
     // keep it.
     const bool bNeedsPassword =
         ui.m_pUserComboBox->currentData().toInt() == TYPE_ADMINISTRATOR &&
-        !(strPassword.isEmpty() && strVerify.isEmpty() && m_struUserInfo.bytes[PASSWORD] != 0);
+        !(strPassword.isEmpty() && strVerify.isEmpty() && m_struUserInfo.password[0] != 0);
 #else
     const QString strPassword = ui.m_pPassword->text();
     const QString strVerify = ui.m_pVerifyPassword->text();
@@ -526,10 +500,9 @@ void CRemoteUser::SlotSettings()
     if (m_iMode == 0 || m_iMode == 1)
     {
         const std::string strBytes = strName.toStdString();
-        for (size_t i = 0; i < ENTRIES; ++i)
+        for (int i = 0; i < USER_ENTRIES; ++i)
         {
-            const std::span<const uint8_t> slot(m_struUserCfg.data() + TABLE_HEADER + i * ENTRY, ENTRY);
-            if (static_cast<int>(i) != m_iEditIndex && FieldText(slot.subspan(NAME, NAME_WIDTH)) == strBytes)
+            if (i != m_iEditIndex && UserName(m_struUserCfg.users[i]) == strBytes)
                 return static_cast<void>(Refuse(ui.m_pUserName, tr("This user name already exist.")));
         }
     }
@@ -565,32 +538,32 @@ void CRemoteUser::SlotSettings()
         return static_cast<void>(Refuse(ui.m_pMAC, tr("MAC address is not correct.")));
 #endif
 
-    const std::span<uint8_t> entry = m_struUserInfo.bytes;
+    QDR_USER_INFO& entry = m_struUserInfo;
     // A disabled box keeps the stored type of an account being modified; a new one on a device without
     // user types says so with 255.
 #ifdef VX_WALLUX_BUILD
     // The library takes the type from the box, disabled or not.
     if (ui.m_pUserComboBox->currentIndex() >= 0)
-        entry[USER_TYPE] = static_cast<uint8_t>(ui.m_pUserComboBox->currentData().toUInt());
+        entry.userType = static_cast<uint8_t>(ui.m_pUserComboBox->currentData().toUInt());
 #else
     if (ui.m_pUserComboBox->isEnabled() && ui.m_pUserComboBox->currentIndex() >= 0)
-        entry[USER_TYPE] = static_cast<uint8_t>(ui.m_pUserComboBox->currentData().toUInt());
+        entry.userType = static_cast<uint8_t>(ui.m_pUserComboBox->currentData().toUInt());
     else if (m_iMode == 0)
-        entry[USER_TYPE] = TYPE_NONE;
+        entry.userType = TYPE_NONE;
 #endif
     const std::string strNameBytes = QStringToStdString(strName);
-    PutText(entry.subspan(NAME, NAME_WIDTH), strNameBytes.substr(0, NAME_WIDTH));
+    PutText(entry.name, strNameBytes.substr(0, sizeof(entry.name)));
     if (!strPassword.isEmpty())
     {
         std::string strBytes = strPassword.toStdString();
-        PutText(entry.subspan(PASSWORD, PASSWORD_WIDTH), strBytes);
+        PutText(entry.password, strBytes);
         sodium_memzero(strBytes.data(), strBytes.size());
     }
-    PutText(entry.subspan(IPV4, IPV4_WIDTH),
-            strAddress.isEmpty() ? std::string("0.0.0.0") : strAddress.toStdString());
-    const QByteArray mac = bNoMac ? QByteArray(MAC_WIDTH, '\0') : QByteArray::fromHex(strMac.toLatin1());
-    std::memcpy(entry.data() + MAC, mac.constData(),
-                std::min<size_t>(MAC_WIDTH, static_cast<size_t>(mac.size())));
+    PutText(entry.boundIpv4, strAddress.isEmpty() ? std::string("0.0.0.0") : strAddress.toStdString());
+    const QByteArray mac =
+        bNoMac ? QByteArray(sizeof(entry.boundMac), '\0') : QByteArray::fromHex(strMac.toLatin1());
+    std::memcpy(entry.boundMac, mac.constData(),
+                std::min<size_t>(sizeof(entry.boundMac), static_cast<size_t>(mac.size())));
     StoreChannelChecks(m_iCurPermission);
     const CTreeView* pRights = ui.m_pLeftTreeView;
     for (int iRow = 0; iRow < pRights->GetRowCount(); ++iRow)
@@ -598,8 +571,7 @@ void CRemoteUser::SlotSettings()
         const int iId = pRights->GetItemData(iRow, 0, Qt::UserRole).toInt();
         if (RightIndex(iId) < 0 || iId == RESERVATION)
             continue;
-        entry[RightOffset(iId)] =
-            pRights->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
+        Right(entry, iId) = pRights->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
     }
     accept();
 }

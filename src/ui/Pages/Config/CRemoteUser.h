@@ -2,7 +2,8 @@
 
 #include "Public/CBaseDialog.h"
 
-#include "InfoMgr/CapabilitySet/CfgBlock.h"
+#include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <QModelIndex>
 #include <QString>
@@ -28,8 +29,6 @@ class CRemoteUser : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t ENTRY = 792;
-    static constexpr size_t ENTRIES = 32;
     static constexpr int PERMISSIONS = 24;
 
     explicit CRemoteUser(QWidget* pParent = nullptr);
@@ -37,13 +36,13 @@ public:
 
     void ShowSettings();
 
-    Vexmira::tagCfgBlock<4 + ENTRIES * ENTRY> m_struUserCfg{};
-    Vexmira::tagCfgBlock<ENTRY> m_struUserInfo{};
+    QDR_USER_CFG m_struUserCfg{};
+    QDR_USER_INFO m_struUserInfo{};
     uint16_t m_wDevType = 0;
     uint8_t m_byChanNum = 0;
-    Vexmira::tagCfgBlock<10660> m_struIPParaCfg{};
+    QDR_IPPARA_CFG_V30 m_struIPParaCfg{};
     bool m_bIPParaCfg = false;
-    Vexmira::tagCfgBlock<50792> m_struIPParaCfgV40{};
+    QDR_IPPARA_CFG m_struIPParaCfgV40{};
     bool m_bIPParaCfgV40 = false;
     int m_iMode = 0;
     bool m_bSupportUserType = false;
