@@ -568,7 +568,7 @@ public:
         return Verify(pEdit,
                       [pEdit, iLow, iHigh, strFailure]
                       {
-                          const qint64 iValue = pEdit->text().trimmed().toLongLong();
+                          const qint64 iValue = ShownValue(pEdit);
                           return iValue >= iLow && iValue <= iHigh ? QString() : strFailure;
                       });
     }
@@ -579,6 +579,18 @@ public:
         auto* pEdit = m_rows.empty() ? nullptr : qobject_cast<QLineEdit*>(m_rows.back().pWidget);
         Q_ASSERT(pEdit != nullptr);
         return pEdit == nullptr ? *this : Range(pEdit, iLow, iHigh, strFailure);
+    }
+
+    // The check added last runs only while fnWhen holds (its page is editable, its field shown).
+    CFieldBinding& When(std::function<bool()> fnWhen)
+    {
+        if (!m_checks.empty())
+        {
+            m_checks.back().failure =
+                [fnWhen = std::move(fnWhen), fnFailure = std::move(m_checks.back().failure)]
+            { return fnWhen() ? fnFailure() : QString(); };
+        }
+        return *this;
     }
 
     // A check of the row added last, shown at its widget.
@@ -608,6 +620,7 @@ public:
         return true;
     }
 
+    static qint64 ShownValue(const QLineEdit* pEdit) { return pEdit->text().trimmed().toLongLong(); }
     static uint32_t ShownNumber(const QLineEdit* pEdit)
     {
         return static_cast<uint32_t>(pEdit->text().trimmed().toLongLong());
