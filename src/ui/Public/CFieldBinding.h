@@ -546,6 +546,24 @@ public:
         return *this;
     }
 
+    // The widget of a row was edited since Show (or never shown).
+    bool Edited(const QWidget* pWidget) const
+    {
+        for (const Entry& row : m_rows)
+        {
+            if (row.pWidget == pWidget)
+                return !row.pState->shown.isValid() || WidgetState(pWidget) != row.pState->shown;
+        }
+        return true;
+    }
+
+    // A check of a form's own: the field takes the focus and the message shows beside it.
+    static void Refuse(QWidget* pAt, const QString& strFailure)
+    {
+        pAt->setFocus();
+        CToolTip::ShowText(pAt->mapToGlobal(QPoint(0, 0)), strFailure, pAt);
+    }
+
     static void MakeSecret(QLineEdit* pEdit)
     {
         pEdit->setEchoMode(QLineEdit::Password);
@@ -611,10 +629,7 @@ public:
             if (fnBringToFront)
                 fnBringToFront(check.pAt);
             if (check.pAt != nullptr)
-            {
-                check.pAt->setFocus();
-                CToolTip::ShowText(check.pAt->mapToGlobal(QPoint(0, 0)), strFailure, check.pAt);
-            }
+                Refuse(check.pAt, strFailure);
             return false;
         }
         return true;
