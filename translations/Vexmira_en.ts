@@ -5356,6 +5356,13 @@
     </message>
 </context>
 <context>
+    <name>CFieldBinding</name>
+    <message>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFilterLineEdit</name>
     <message>
         <source>Filter</source>

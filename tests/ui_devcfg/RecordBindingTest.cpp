@@ -6,6 +6,7 @@
 #include "Public/CFieldBinding.h"
 #include "Public/CToolTip.h"
 #include "Public/ClientConfigList.h"
+#include "quadrel/QuadrelDeviceConfig.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <tuple>
 
 namespace
 {
@@ -170,6 +174,169 @@ TEST_F(RecordBindingTest, FixedTextsFillTheirWidthAndAreCutOnACharacterBoundary)
     Vexmira::CopyFixedTextUnterminated(field, "ab");
     EXPECT_EQ(std::string(field, 4), std::string("ab\0\0", 4));
     EXPECT_EQ(FixedName32ToQString(strFull.c_str()), QString::fromStdString(strFull));
+}
+
+// A typed record whose every byte is 0xA5, and the places where it differs from that.
+QDR_NETCFG_V30 PatternedNetwork()
+{
+    QDR_NETCFG_V30 record;
+    std::memset(&record, 0xA5, sizeof(record));
+    return record;
+}
+
+std::vector<size_t> ChangedBytes(const QDR_NETCFG_V30& record)
+{
+    const std::span<const uint8_t> bytes = Vexmira::RecordBytes(record);
+    std::vector<size_t> vecOffsets;
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        if (bytes[i] != 0xA5)
+            vecOffsets.push_back(i);
+    }
+    return vecOffsets;
+}
+
+std::vector<size_t> Span(size_t nOffset, size_t nSize)
+{
+    std::vector<size_t> vecOffsets(nSize);
+    for (size_t i = 0; i < nSize; ++i)
+        vecOffsets[i] = nOffset + i;
+    return vecOffsets;
+}
+
+TEST_F(RecordBindingTest, ANestedPathWritesOnlyItsFieldsBytes)
+{
+    QLineEdit mtu;
+    QCheckBox dhcp;
+    QCheckBox bit;
+    QComboBox speed;
+    speed.addItem("auto", 5);
+    speed.addItem("100M", 4);
+    QLineEdit resolver;
+    CRecordBinding binding;
+    binding.Number(&mtu, &QDR_NETCFG_V30::ethernet, 1, &QDR_ETHERNET_V30::mtu)
+        .Range(576, 1500, "MTU range is 576-1500.")
+        .Flag(&dhcp, &QDR_NETCFG_V30::useDhcp)
+        .Bit(&bit, &QDR_NETCFG_V30::httpPort, 12)
+        .Choice(&speed, &QDR_NETCFG_V30::ethernet, 0, &QDR_ETHERNET_V30::netInterface)
+        .FixedText(&resolver, &QDR_NETCFG_V30::resolverName);
+    QDR_NETCFG_V30 record = PatternedNetwork();
+    record.ethernet[1].mtu = 1400;
+    record.ethernet[0].netInterface = 4;
+    binding.ShowRecord(record);
+    EXPECT_EQ(mtu.text(), "1400");
+    EXPECT_TRUE(dhcp.isChecked());
+    EXPECT_FALSE(bit.isChecked()) << "0xA5A5 has bit 12 clear";
+    EXPECT_EQ(speed.currentIndex(), 1);
+    EXPECT_FALSE(binding.IsRecordModified(record));
+
+    const size_t nMtu =
+        offsetof(QDR_NETCFG_V30, ethernet) + sizeof(QDR_ETHERNET_V30) + offsetof(QDR_ETHERNET_V30, mtu);
+    const size_t nInterface = offsetof(QDR_NETCFG_V30, ethernet) + offsetof(QDR_ETHERNET_V30, netInterface);
+    const size_t nHttp = offsetof(QDR_NETCFG_V30, httpPort);
+    struct Case
+    {
+        std::function<void()> edit;
+        std::vector<size_t> changed; // besides the bytes the record was given above
+    } cases[] = {
+        {[&] { mtu.setText(" 1500 "); }, {nMtu, nMtu + 1}}, // 0x05DC over 1400
+        {[&] { bit.setChecked(true); }, {nHttp + 1}},
+        {[&] { speed.setCurrentIndex(0); }, {nInterface}},
+        {[&] { dhcp.setChecked(false); }, {offsetof(QDR_NETCFG_V30, useDhcp)}},
+        {[&] { resolver.setText("ns"); }, Span(offsetof(QDR_NETCFG_V30, resolverName), 64)},
+    };
+    for (const Case& c : cases)
+    {
+        QDR_NETCFG_V30 saved = PatternedNetwork();
+        saved.ethernet[1].mtu = 1400;
+        saved.ethernet[0].netInterface = 4;
+        const std::vector<size_t> vecGiven = ChangedBytes(saved);
+        binding.ShowRecord(saved);
+        c.edit();
+        EXPECT_TRUE(binding.IsRecordModified(saved));
+        binding.SaveRecord(saved);
+        std::vector<size_t> vecExpected = vecGiven;
+        for (size_t n : c.changed)
+        {
+            if (std::find(vecExpected.begin(), vecExpected.end(), n) == vecExpected.end())
+                vecExpected.push_back(n);
+        }
+        std::sort(vecExpected.begin(), vecExpected.end());
+        EXPECT_EQ(ChangedBytes(saved), vecExpected);
+        EXPECT_FALSE(binding.IsRecordModified(saved)) << "the saved value reads back as shown";
+    }
+    QDR_NETCFG_V30 saved = PatternedNetwork();
+    binding.ShowRecord(saved);
+    mtu.setText("1500");
+    binding.SaveRecord(saved);
+    EXPECT_EQ(saved.ethernet[1].mtu, 1500);
+    EXPECT_EQ(saved.ethernet[0].mtu, 0xA5A5) << "the other card";
+    EXPECT_TRUE(binding.Validate());
+    mtu.setText("1501");
+    EXPECT_FALSE(binding.Validate()) << "a range follows the row it is added to";
+
+    // A record of another type is neither shown nor written.
+    auto other = Patterned();
+    mtu.setText("77");
+    binding.Show(other.Fetched());
+    EXPECT_EQ(mtu.text(), "77");
+    SaveInto(binding, other);
+    EXPECT_TRUE(Changed(other).empty());
+    // An index past its array reaches nothing.
+    EXPECT_FALSE(FieldPath(&QDR_NETCFG_V30::ethernet, 2, &QDR_ETHERNET_V30::mtu).bValid);
+    EXPECT_TRUE(FieldPath(&QDR_NETCFG_V30::ethernet, 1, &QDR_ETHERNET_V30::mtu).bValid);
+}
+
+TEST_F(RecordBindingTest, EditedOnlyFieldsAndSecretsKeepTheirBytesUntilTyped)
+{
+    QCheckBox enable;
+    QLineEdit user;
+    QLineEdit password;
+    CRecordBinding binding;
+    binding.Flag(&enable, &QDR_PPPOE_CFG::enable)
+        .EditedOnly()
+        .Text(&user, &QDR_PPPOE_CFG::userName)
+        .EditedOnly()
+        .Text(&password, &QDR_PPPOE_CFG::password)
+        .Secret();
+    EXPECT_EQ(password.echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password.placeholderText(), "unchanged");
+
+    QDR_PPPOE_CFG stored{};
+    stored.enable = 7;
+    // A control character shows as a blank; bytes after the terminator.
+    std::memcpy(stored.userName, "na\tme\0tail", 11);
+    std::memcpy(stored.password, "old-secret", 10);
+    password.setText("left over");
+    binding.ShowRecord(stored);
+    EXPECT_EQ(user.text(), "na me");
+    EXPECT_TRUE(password.text().isEmpty()) << "a secret never reaches its widget";
+
+    QDR_PPPOE_CFG record = stored;
+    binding.SaveRecord(record);
+    EXPECT_EQ(std::memcmp(&record, &stored, sizeof(record)), 0) << "no edits: every byte as it came";
+
+    // An edit taken back counts as none; a real one rewrites the whole field.
+    user.setText("other");
+    user.setText("na me");
+    binding.SaveRecord(record);
+    EXPECT_EQ(std::memcmp(&record, &stored, sizeof(record)), 0);
+    user.setText(" new ");
+    password.setText(" s3 ");
+    binding.SaveRecord(record);
+    EXPECT_EQ(std::string(record.userName, sizeof(record.userName)),
+              std::string("new") + std::string(29, '\0'));
+    EXPECT_EQ(std::string(record.password, sizeof(record.password)),
+              std::string("s3") + std::string(14, '\0'))
+        << "the old secret's bytes are gone";
+    EXPECT_TRUE(password.text().isEmpty());
+    EXPECT_EQ(record.enable, 7u) << "the unedited flag keeps its value";
+
+    // An empty secret keeps the stored one.
+    const QDR_PPPOE_CFG typed = record;
+    binding.ShowRecord(record);
+    binding.SaveRecord(record);
+    EXPECT_EQ(std::memcmp(&record, &typed, sizeof(record)), 0);
 }
 
 TEST_F(RecordBindingTest, TheFirstFailingCheckShowsAtItsFieldAfterItsPage)

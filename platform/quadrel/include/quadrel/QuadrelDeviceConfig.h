@@ -906,6 +906,12 @@ static_assert(offsetof(QDR_SNMPCFG, port) == 10 && offsetof(QDR_SNMPCFG, trapPor
 static_assert(offsetof(QDR_SNMPCFG, users) == 144 && sizeof(QDR_SNMP_V3USER) == 72);
 static_assert(sizeof(QDR_UPNPCFG) == 360 && offsetof(QDR_UPNPCFG, ports) == 152);
 static_assert(sizeof(QDR_UPNP_PORT_STATE) == 316 && sizeof(QDR_UPNP_NAT_STATE) == 3992);
+static_assert(offsetof(QDR_UPNPCFG, enable) == 4 && offsetof(QDR_UPNPCFG, saved) == 6);
+static_assert(sizeof(QDR_UPNP_PORT) == 16 && offsetof(QDR_UPNP_PORT, port) == 2);
+static_assert(offsetof(QDR_UPNP_PORT_STATE, enable) == 0 && offsetof(QDR_UPNP_PORT_STATE, port) == 4);
+static_assert(offsetof(QDR_UPNP_PORT_STATE, externalPort) == 6 && offsetof(QDR_UPNP_PORT_STATE, state) == 8);
+static_assert(offsetof(QDR_UPNP_PORT_STATE, externalAddress) == 12);
+static_assert(offsetof(QDR_UPNP_NAT_STATE, entries) == 0 && offsetof(QDR_UPNP_NAT_STATE, reserved) == 3792);
 static_assert(sizeof(QDR_WIFICFG) == 296 && offsetof(QDR_WIFICFG, ssid) == 108);
 static_assert(offsetof(QDR_WIFICFG, security) == 148 &&
               offsetof(QDR_WIFICFG, security.psk.encryption) == 215);

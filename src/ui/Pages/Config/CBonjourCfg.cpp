@@ -4,7 +4,6 @@
 
 #include "NetDialogForm.h"
 #include "Public/CRegExpValidator.h"
-#include "ServiceDialogFields.h"
 
 #include <cstddef>
 
@@ -24,36 +23,29 @@ CBonjourCfg::CBonjourCfg(QWidget* pParent) : CBaseDialog(pParent)
     setFixedSize(360, 340);
     SetCloseBtnVisible(true);
     SetAutoAccept(false);
+    m_fields.Flag(m_pcheckBox_Bonjour, &QDR_BONJOUR_CFG::enable)
+        .EditedOnly()
+        .Text(m_plineEdit_FriendlyName, &QDR_BONJOUR_CFG::friendlyName)
+        .EditedOnly();
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CBonjourCfg::OnSlotSettings);
     connect(m_pcheckBox_Bonjour, &QCheckBox::stateChanged, this, &CBonjourCfg::OnBonjourStateChanged);
 }
 
 CBonjourCfg::~CBonjourCfg() = default;
 
-namespace BonjourRecord
-{
-constexpr size_t ENABLE = offsetof(QDR_BONJOUR_CFG, enable);
-constexpr size_t NAME = offsetof(QDR_BONJOUR_CFG, friendlyName);
-constexpr size_t NAME_BYTES = sizeof(QDR_BONJOUR_CFG::friendlyName);
-} // namespace BonjourRecord
-
 void CBonjourCfg::ShowSettings()
 {
-    using namespace BonjourRecord;
-    ServiceFields::ShowFlag(m_pcheckBox_Bonjour, m_struBonjourCfg[ENABLE] != 0);
-    ServiceFields::ShowText(m_plineEdit_FriendlyName, m_struBonjourCfg, NAME, NAME_BYTES, true);
+    m_fields.Show(m_struBonjourCfg);
     OnBonjourStateChanged(m_pcheckBox_Bonjour->checkState());
 }
 
 // Fields are written when edited, so that OK without edits gives the record back as it came.
 void CBonjourCfg::OnSlotSettings()
 {
-    using namespace BonjourRecord;
-    using namespace ServiceFields;
     if (m_pcheckBox_Bonjour->isChecked() && m_plineEdit_FriendlyName->text().trimmed().isEmpty())
-        return Refuse(m_plineEdit_FriendlyName, tr("Friendly name cannot be empty."));
-    StoreFlag(m_pcheckBox_Bonjour, m_struBonjourCfg, ENABLE, 1);
-    StoreText(m_plineEdit_FriendlyName, m_struBonjourCfg, NAME, NAME_BYTES, true);
+        return CRecordBinding::Refuse(m_plineEdit_FriendlyName, tr("Friendly name cannot be empty."));
+    std::span<uint8_t> record(m_struBonjourCfg);
+    m_fields.Save(record, record);
     accept();
 }
 

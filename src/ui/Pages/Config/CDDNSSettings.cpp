@@ -1,13 +1,13 @@
 #include "CDDNSSettings.h"
 
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+
 #include "ui_DlgDDNSSettings.h"
 
 #include "NetDialogForm.h"
 #include "Public/CRegExpValidator.h"
-#include "ServiceDialogFields.h"
 
 #include "Public/CComboBox.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include <QCheckBox>
@@ -19,18 +19,6 @@
 
 namespace DdnsRecord
 {
-
-constexpr size_t ENABLE = 0;
-constexpr size_t TYPE = 1;
-// Within an entry.
-constexpr size_t USER = 0;
-constexpr size_t PASSWORD = 32;
-constexpr size_t DOMAIN = 48;
-constexpr size_t SERVER = 112;
-constexpr size_t PORT = 176;
-#ifndef VX_WALLUX_BUILD
-constexpr size_t STATUS = 178;
-#endif
 
 constexpr int PEANUT_HULL = 2;
 constexpr int NO_IP = 3;
@@ -48,11 +36,6 @@ const char* const TYPE_NAMES[] = {
     QT_TRANSLATE_NOOP("CDDNSSettings", "PeanutHull"), QT_TRANSLATE_NOOP("CDDNSSettings", "No-IP")};
 constexpr bool DEVICE_CODEC = true;
 #endif
-
-size_t Entry(int iType)
-{
-    return CDDNSSettings::FIRST_ENTRY + CDDNSSettings::ENTRY_BYTES * static_cast<size_t>(iType);
-}
 
 } // namespace DdnsRecord
 
@@ -72,7 +55,7 @@ CDDNSSettings::CDDNSSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_plineEdit_Password = ui.m_plineEdit_Password;
     m_plineEdit_Domain = ui.m_plineEdit_Domain;
     m_pLable = ui.m_pLable;
-    ServiceFields::MakeSecret(m_plineEdit_Password);
+    CRecordBinding::MakeSecret(m_plineEdit_Password);
 #ifdef VX_WALLUX_BUILD
     m_plineEdit_ServerName->setMaxLength(64);
     m_plineEdit_UserName->setMaxLength(32);
@@ -103,7 +86,8 @@ CDDNSSettings::CDDNSSettings(QWidget* pParent) : CBaseDialog(pParent)
             pGrid->addItem(moved.pItem, moved.iRow + 1, moved.iColumn, moved.iRows, moved.iColumns);
         auto* pLabel = new QLabel(tr("Confirm Password:"), pForm);
         pLabel->setMinimumWidth(130);
-        m_plineEdit_ConfirmPassword = ServiceFields::NewSecretEdit(pForm);
+        m_plineEdit_ConfirmPassword = new QLineEdit(pForm);
+        CRecordBinding::MakeSecret(m_plineEdit_ConfirmPassword);
         m_plineEdit_ConfirmPassword->setObjectName(QStringLiteral("m_plineEdit_ConfirmPassword"));
         m_plineEdit_ConfirmPassword->setMaxLength(16);
         m_plineEdit_ConfirmPassword->setFixedWidth(160);
@@ -121,6 +105,10 @@ CDDNSSettings::CDDNSSettings(QWidget* pParent) : CBaseDialog(pParent)
     setFixedSize(360, 340);
 #endif
     SetAutoAccept(false);
+    m_fields.Flag(m_pcheckBox_EnableDDNS, &QDR_DDNSCFG::enable)
+        .EditedOnly()
+        .Choice(m_pcomboBox_Protocol, &QDR_DDNSCFG::hostType)
+        .EditedOnly();
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDDNSSettings::SlotSettings);
     connect(m_pcomboBox_Protocol, &QComboBox::currentIndexChanged, this, &CDDNSSettings::GetDDNSIndex);
     connect(m_pcheckBox_EnableDDNS, &QCheckBox::stateChanged, this, &CDDNSSettings::SetAllState);
@@ -132,7 +120,7 @@ CDDNSSettings::CDDNSSettings(QWidget* pParent) : CBaseDialog(pParent)
 
 CDDNSSettings::~CDDNSSettings()
 {
-    ServiceFields::Wipe(m_struDDNSCfg);
+    WipeBytes(m_struDDNSCfg);
 }
 
 void CDDNSSettings::SetSupportedTypes(const QList<int>& lstTypes)
@@ -152,11 +140,10 @@ void CDDNSSettings::ShowSettings()
     // The decoders' list is fixed: no capabilities name their services.
     if (m_wDeviceType != 200 && m_wDeviceType != 201 && m_wDeviceType != 202)
         addType(NO_IP);
-    ServiceFields::ShowFlag(m_pcheckBox_EnableDDNS, m_struDDNSCfg[ENABLE] != 0);
 #else
     // Encoders and camera recorders offer the first three services whatever their capabilities say.
-    const bool bFixed =
-        m_wDeviceType == 200 || m_wDeviceType == 201 || m_wDeviceType == 202 || m_wDeviceType == 2301;
+    const bool bFixed = m_wDeviceType == 200 || m_wDeviceType == 201 || m_wDeviceType == 202 ||
+                        Vexmira::CDeviceTypeSet::IsCameraRecorder(m_wDeviceType);
     if (!bFixed)
     {
         addType(NO_IP);
@@ -168,13 +155,11 @@ void CDDNSSettings::ShowSettings()
                     addType(iCode);
         }
     }
-    ServiceFields::ShowFlag(m_pcheckBox_EnableDDNS, m_struDDNSCfg[ENABLE] != 0);
-    if (m_struDDNSCfg[TYPE] == 0)
-        m_pLable->setText(m_struDDNSCfg[Entry(0) + STATUS] == 0 ? tr("Succeed") : tr("Failed"));
+    if (Record().hostType == 0)
+        m_pLable->setText(Record().entries[0].status == 0 ? tr("Succeed") : tr("Failed"));
 #endif
-    const int iIndex = m_pcomboBox_Protocol->findData(static_cast<int>(m_struDDNSCfg[TYPE]));
-    ServiceFields::ShowIndex(m_pcomboBox_Protocol, iIndex);
-    m_iCurrentType = iIndex >= 0 ? m_struDDNSCfg[TYPE] : 0;
+    m_fields.Show(m_struDDNSCfg);
+    m_iCurrentType = m_pcomboBox_Protocol->currentIndex() >= 0 ? Record().hostType : 0;
     ShowEntry(m_iCurrentType);
     SetAllState();
 }
@@ -188,15 +173,26 @@ void CDDNSSettings::GetDDNSIndex(int iIndex)
 
 void CDDNSSettings::ShowEntry(int iType)
 {
-    using namespace DdnsRecord;
-    using namespace ServiceFields;
-    const size_t nEntry = Entry(iType);
-    ShowText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64, DEVICE_CODEC);
-    ShowNumber(m_plineEdit_Port, ReadU16(m_struDDNSCfg, nEntry + PORT));
-    ShowText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32, DEVICE_CODEC);
-    // The stored password never reaches the widget: empty keeps it.
-    m_plineEdit_Password->clear();
-    ShowText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64, DEVICE_CODEC);
+    using Entry = QDR_DDNS_ENTRY;
+    using Cfg = QDR_DDNSCFG;
+    // Each service keeps its own entry; the stored password never reaches the widget: empty keeps it.
+    m_entry = CRecordBinding();
+    m_entry.Text(m_plineEdit_ServerName, &Cfg::entries, iType, &Entry::serverName).EditedOnly();
+    if (!DdnsRecord::DEVICE_CODEC)
+        m_entry.ClientCodec();
+    m_entry.Number(m_plineEdit_Port, &Cfg::entries, iType, &Entry::port)
+        .EditedOnly()
+        .Text(m_plineEdit_UserName, &Cfg::entries, iType, &Entry::userName)
+        .EditedOnly();
+    if (!DdnsRecord::DEVICE_CODEC)
+        m_entry.ClientCodec();
+    m_entry.Text(m_plineEdit_Password, &Cfg::entries, iType, &Entry::password).Secret();
+    if (!DdnsRecord::DEVICE_CODEC)
+        m_entry.ClientCodec();
+    m_entry.Text(m_plineEdit_Domain, &Cfg::entries, iType, &Entry::domain).EditedOnly();
+    if (!DdnsRecord::DEVICE_CODEC)
+        m_entry.ClientCodec();
+    m_entry.Show(m_struDDNSCfg);
     EnableForType(iType);
 #ifdef VX_WALLUX_BUILD
     m_plineEdit_ConfirmPassword->clear();
@@ -243,7 +239,8 @@ void CDDNSSettings::SetAllState()
 void CDDNSSettings::SlotSettings()
 {
     using namespace DdnsRecord;
-    using namespace ServiceFields;
+    const auto Refuse = [](QLineEdit* pEdit, const QString& strText)
+    { CRecordBinding::Refuse(pEdit, strText); };
     const bool bOn = m_pcheckBox_EnableDDNS->isChecked();
     const int iType = NetDialogForm::CurrentCode(m_pcomboBox_Protocol);
 #ifdef VX_WALLUX_BUILD
@@ -261,18 +258,11 @@ void CDDNSSettings::SlotSettings()
                           tr("Server address cannot contain the following symbol (')."));
     }
 #endif
-    StoreFlag(m_pcheckBox_EnableDDNS, m_struDDNSCfg, ENABLE, 1);
+    std::span<uint8_t> bytes(m_struDDNSCfg);
+    m_fields.Save(bytes, bytes);
     if (m_pcomboBox_Protocol->currentIndex() < 0)
-        m_struDDNSCfg[TYPE] = 0;
-    else
-        StoreIndex(m_pcomboBox_Protocol, m_struDDNSCfg, TYPE, 1);
-    const size_t nEntry = Entry(m_iCurrentType);
-    StoreText(m_plineEdit_ServerName, m_struDDNSCfg, nEntry + SERVER, 64, DEVICE_CODEC);
-    StoreText(m_plineEdit_UserName, m_struDDNSCfg, nEntry + USER, 32, DEVICE_CODEC);
-    m_plineEdit_Password->setText(m_plineEdit_Password->text().trimmed());
-    StoreSecret(m_plineEdit_Password, m_struDDNSCfg, nEntry + PASSWORD, 16, DEVICE_CODEC);
-    StoreText(m_plineEdit_Domain, m_struDDNSCfg, nEntry + DOMAIN, 64, DEVICE_CODEC);
-    StoreNumber(m_plineEdit_Port, m_struDDNSCfg, nEntry + PORT, 2);
+        Vexmira::AsBlock<QDR_DDNSCFG>(m_struDDNSCfg)->hostType = 0;
+    m_entry.Save(bytes, bytes);
     qCDebug(lcNetDlg) << "DDNS type" << m_iCurrentType << "enable" << bOn;
     accept();
 }
@@ -283,7 +273,7 @@ bool CDDNSSettings::CheckFields(int iType)
     using namespace DdnsRecord;
     const auto refuse = [](QLineEdit* pEdit, const QString& strText)
     {
-        ServiceFields::Refuse(pEdit, strText);
+        CRecordBinding::Refuse(pEdit, strText);
         return false;
     };
     const auto check = [&refuse](QLineEdit* pEdit, const QString& strEmpty, const QString& strQuote)
@@ -304,8 +294,8 @@ bool CDDNSSettings::CheckFields(int iType)
     // The stored password is never shown: both fields left empty keep it.
     const QString strPassword = m_plineEdit_Password->text().trimmed();
     const QString strConfirm = m_plineEdit_ConfirmPassword->text().trimmed();
-    const bool bKeep = strPassword.isEmpty() && strConfirm.isEmpty() &&
-                       ServiceFields::HasSecret(m_struDDNSCfg, Entry(iType) + PASSWORD);
+    const bool bKeep =
+        strPassword.isEmpty() && strConfirm.isEmpty() && Record().entries[iType].password[0] != 0;
     if (!bKeep)
     {
         for (QLineEdit* pEdit : {m_plineEdit_Password, m_plineEdit_ConfirmPassword})

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Public/CFieldBinding.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include "Public/CBaseDialog.h"
 
 #include <QList>
@@ -23,9 +27,7 @@ class CDDNSSettings : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 1900;
-    static constexpr size_t ENTRY_BYTES = 188;
-    static constexpr size_t FIRST_ENTRY = 4;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_DDNSCFG);
 
     explicit CDDNSSettings(QWidget* pParent = nullptr);
     ~CDDNSSettings() override;
@@ -35,6 +37,8 @@ public:
 
     uint16_t m_wDeviceType = 0;
     std::array<uint8_t, RECORD_BYTES> m_struDDNSCfg{};
+    CRecordBinding m_fields; // the switch and the service
+    CRecordBinding m_entry;  // the entry of the service shown
     int m_iCurrentType = 0;
     bool m_bTypeList = false;
 
@@ -58,6 +62,10 @@ public slots:
     void SlotSettings();
 
 private:
+    const QDR_DDNSCFG& Record() const
+    {
+        return *Vexmira::AsBlock<const QDR_DDNSCFG>(m_struDDNSCfg);
+    }
     void ShowEntry(int iType);
     void EnableForType(int iType);
 #ifdef VX_WALLUX_BUILD

@@ -3,10 +3,8 @@
 #include "ui_DlgDSTSettings.h"
 
 #include "NetDialogForm.h"
-#include "ServiceDialogFields.h"
 
 #include "Public/CComboBox.h"
-#include "Public/RecordFields.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,16 +13,6 @@
 #include <QSpinBox>
 
 #include <span>
-
-namespace DstRecord
-{
-
-constexpr size_t ENABLE = 20;
-constexpr size_t BIAS = 24;
-constexpr size_t START = 28; // month, week, weekday, hour, minute: u32 each
-constexpr size_t END = 48;
-
-} // namespace DstRecord
 
 CDSTSettings::CDSTSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
@@ -56,31 +44,25 @@ CDSTSettings::CDSTSettings(QWidget* pParent) : CBaseDialog(pParent)
     OnEnableDSTChecked(0);
     for (const int iMinutes : {30, 60, 90, 120})
         m_pComboBoxDSTBias->addItem(tr("%1m").arg(iMinutes), iMinutes);
+    using Cfg = QDR_ZONE_DST_CFG;
+    using Point = QDR_DST_POINT;
+    m_fields.Flag(m_pChkBoxEnableDST, &Cfg::dstEnable);
+    for (const auto& [pStart, pEnd, pPart] :
+         {std::tuple{m_pStartMonthComboBox, m_pEndMonthComboBox, &Point::month},
+          {m_pStartIndexComboBox, m_pEndIndexComboBox, &Point::week},
+          {m_pStartWeekComboBox, m_pEndWeekComboBox, &Point::weekday}})
+        m_fields.Choice(pStart, &Cfg::begin, pPart).EditedOnly().Choice(pEnd, &Cfg::end, pPart).EditedOnly();
+    m_fields.Choice(m_pComboBoxDSTBias, &Cfg::dstBias).EditedOnly();
 }
 
 CDSTSettings::~CDSTSettings() = default;
 
 void CDSTSettings::ShowSettings()
 {
-    using namespace DstRecord;
-    using ServiceFields::ShowIndex;
-    m_pChkBoxEnableDST->setChecked(ReadU32(m_struDSTCfg, ENABLE) != 0);
-    const auto showIndex = [this](CComboBox* pBox, size_t nOffset)
-    {
-        const uint32_t nValue = ReadU32(m_struDSTCfg, nOffset);
-        ShowIndex(pBox, nValue < static_cast<uint32_t>(pBox->count()) ? static_cast<int>(nValue) : -1);
-    };
-    CComboBox* const apStart[] = {m_pStartMonthComboBox, m_pStartIndexComboBox, m_pStartWeekComboBox};
-    CComboBox* const apEnd[] = {m_pEndMonthComboBox, m_pEndIndexComboBox, m_pEndWeekComboBox};
-    for (size_t i = 0; i < 3; ++i)
-    {
-        showIndex(apStart[i], START + 4 * i);
-        showIndex(apEnd[i], END + 4 * i);
-    }
-    m_pspinBoxStartHour->setValue(
-        static_cast<int>(std::min<uint32_t>(ReadU32(m_struDSTCfg, START + 12), 23)));
-    m_pspinBoxEndHour->setValue(static_cast<int>(std::min<uint32_t>(ReadU32(m_struDSTCfg, END + 12), 23)));
-    ShowIndex(m_pComboBoxDSTBias, m_pComboBoxDSTBias->findData(static_cast<int>(m_struDSTCfg[BIAS])));
+    m_fields.Show(m_struDSTCfg);
+    const QDR_ZONE_DST_CFG& record = *Vexmira::AsBlock<const QDR_ZONE_DST_CFG>(m_struDSTCfg);
+    m_pspinBoxStartHour->setValue(static_cast<int>(std::min<uint32_t>(record.begin.hour, 23)));
+    m_pspinBoxEndHour->setValue(static_cast<int>(std::min<uint32_t>(record.end.hour, 23)));
 }
 
 void CDSTSettings::OnEnableDSTChecked(int iState)
@@ -92,24 +74,11 @@ void CDSTSettings::OnEnableDSTChecked(int iState)
 // A list without a current row, or a row the operator did not change, keeps the stored value.
 void CDSTSettings::SlotSettings()
 {
-    using namespace DstRecord;
-    using ServiceFields::Edited;
-    if (m_pChkBoxEnableDST->isChecked() != (ReadU32(m_struDSTCfg, ENABLE) != 0))
-        WriteRecordField(m_struDSTCfg, ENABLE, 4, m_pChkBoxEnableDST->isChecked() ? 1u : 0u);
-    CComboBox* const apStart[] = {m_pStartMonthComboBox, m_pStartIndexComboBox, m_pStartWeekComboBox};
-    CComboBox* const apEnd[] = {m_pEndMonthComboBox, m_pEndIndexComboBox, m_pEndWeekComboBox};
-    for (size_t i = 0; i < 3; ++i)
-    {
-        if (Edited(apStart[i]) && apStart[i]->currentIndex() >= 0)
-            WriteRecordField(m_struDSTCfg, START + 4 * i, 4,
-                             static_cast<uint32_t>(apStart[i]->currentIndex()));
-        if (Edited(apEnd[i]) && apEnd[i]->currentIndex() >= 0)
-            WriteRecordField(m_struDSTCfg, END + 4 * i, 4, static_cast<uint32_t>(apEnd[i]->currentIndex()));
-    }
-    WriteRecordField(m_struDSTCfg, START + 12, 4, static_cast<uint32_t>(m_pspinBoxStartHour->value()));
-    WriteRecordField(m_struDSTCfg, END + 12, 4, static_cast<uint32_t>(m_pspinBoxEndHour->value()));
-    if (Edited(m_pComboBoxDSTBias) && m_pComboBoxDSTBias->currentIndex() >= 0)
-        m_struDSTCfg[BIAS] = static_cast<uint8_t>(m_pComboBoxDSTBias->currentData().toUInt());
+    std::span<uint8_t> bytes(m_struDSTCfg);
+    m_fields.Save(bytes, bytes);
+    QDR_ZONE_DST_CFG& record = *Vexmira::AsBlock<QDR_ZONE_DST_CFG>(m_struDSTCfg);
+    record.begin.hour = static_cast<uint32_t>(m_pspinBoxStartHour->value());
+    record.end.hour = static_cast<uint32_t>(m_pspinBoxEndHour->value());
     qCDebug(lcNetDlg) << "DST enable" << m_pChkBoxEnableDST->isChecked();
     accept();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Public/CFieldBinding.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include "Public/CBaseDialog.h"
 
 #include <array>
@@ -19,7 +23,7 @@ class CDSTSettings : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 68;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_ZONE_DST_CFG);
 
     explicit CDSTSettings(QWidget* pParent = nullptr);
     ~CDSTSettings() override;
@@ -27,6 +31,7 @@ public:
     void ShowSettings();
 
     std::array<uint8_t, RECORD_BYTES> m_struDSTCfg{};
+    CRecordBinding m_fields; // the widgets over the record
 
     QCheckBox* m_pChkBoxEnableDST = nullptr;
     CComboBox* m_pStartMonthComboBox = nullptr;

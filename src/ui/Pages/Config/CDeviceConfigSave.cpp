@@ -70,96 +70,130 @@ void CDeviceConfig::BringPageToFront(int iRow)
 bool CDeviceConfig::CheckValueValid()
 {
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const auto number = [](const QLineEdit* pEdit) { return pEdit->text().trimmed().toLongLong(); };
-    const auto shown = [&ui](const QWidget* pWidget)
-    { return pWidget->isVisibleTo(ui.m_pStackedWidget->widget(ROW_NETWORK)); };
-    const auto fail = [this, &ui](int iRow, QLineEdit* pField, const QString& strText)
+    QWidget* pNetworkPage = ui.m_pStackedWidget->widget(ROW_NETWORK);
+    const auto editable = [this](int iRow) { return [this, iRow] { return Page(iRow).IsEditable(); }; };
+    const auto shownAndEditable = [this, pNetworkPage](const QWidget* pWidget)
     {
-        if (iRow == ROW_NETWORK)
-            ui.tabWidget->setCurrentIndex(0);
-        BringPageToFront(iRow);
-        pField->setFocus();
-        CToolTip::ShowText(pField->mapToGlobal(QPoint(0, 0)), strText, pField);
-        return false;
+        return [this, pNetworkPage, pWidget]
+        { return Page(ROW_NETWORK).IsEditable() && pWidget->isVisibleTo(pNetworkPage); };
     };
-    if (Page(ROW_GENERAL).IsEditable())
+    const auto host = [](const QString& strText) { return IsValidHostIPv4(strText) || IsValidIPv6(strText); };
+    const auto failsUnless = [](bool bValid, const QString& strFailure)
+    { return bValid ? QString() : strFailure; };
+    const bool bIPv6Device = IsDeviceAddressIPv6();
+    const auto mask = [bIPv6Device](const QLineEdit* pMask)
     {
-        const qint64 iNumber = number(ui.m_plineEdit_DeviceNumber);
-        if (iNumber < 1 || iNumber > 255)
-            return fail(ROW_GENERAL, ui.m_plineEdit_DeviceNumber, tr("Device No. range is 1-255."));
-    }
-    if (Page(ROW_NETWORK).IsEditable())
-    {
-        const bool bIPv6Device = IsDeviceAddressIPv6();
-        const auto host = [](const QString& strText)
-        { return IsValidHostIPv4(strText) || IsValidIPv6(strText); };
-        const QString strAddress = ui.m_plineEdit_IPAddress->text();
-        if (!host(strAddress) &&
-            !(strAddress == QLatin1String("0.0.0.0") && Types().UsesScheduleItemType4(DeviceType())))
-            return fail(ROW_NETWORK, ui.m_plineEdit_IPAddress, tr("IP address is not correct."));
-        const QString strAddress2 = ui.m_plineEdit_IPAddress_6->text();
-        if (shown(ui.m_plineEdit_IPAddress_6) && !host(strAddress2) &&
-            strAddress2 != QLatin1String("0.0.0.0"))
-            return fail(ROW_NETWORK, ui.m_plineEdit_IPAddress_6, tr("IP address is not correct."));
-        const qint64 iPort = number(ui.m_plineEdit_DevicePort);
-        if (iPort < 2000 || iPort > 65535)
-            return fail(ROW_NETWORK, ui.m_plineEdit_DevicePort, tr("Device port range is 2000-65535."));
-        const auto mask = [&](QLineEdit* pMask)
+        return [bIPv6Device, pMask]
         {
             const QString strMask = pMask->text();
             if (strMask == QLatin1String("0.0.0.0") || bIPv6Device)
-                return true;
+                return QString();
             if (strMask.isEmpty())
-                return fail(ROW_NETWORK, pMask, tr("Subnet mask address cannot be empty."));
-            if (!IsValidSubnetMask(strMask))
-                return fail(ROW_NETWORK, pMask, tr("Subnet mask address is not correct."));
-            return true;
+                return tr("Subnet mask address cannot be empty.");
+            return IsValidSubnetMask(strMask) ? QString() : tr("Subnet mask address is not correct.");
         };
-        const auto gateway = [&](QLineEdit* pGateway, const QLineEdit* pCardAddress)
+    };
+    const auto gateway = [bIPv6Device](const QLineEdit* pGateway, const QLineEdit* pCardAddress)
+    {
+        return [bIPv6Device, pGateway, pCardAddress]
         {
             const QString strGateway = pGateway->text();
             if (strGateway == QLatin1String("0.0.0.0") || bIPv6Device)
-                return true;
+                return QString();
             if (strGateway.isEmpty())
-                return fail(ROW_NETWORK, pGateway, tr("Default gateway cannot be empty."));
+                return tr("Default gateway cannot be empty.");
             // An IPv6 card address lets any gateway text pass.
-            if (!IsValidHostIPv4(strGateway) && !IsValidIPv6(pCardAddress->text()))
-                return fail(ROW_NETWORK, pGateway, tr("Default gateway is not correct."));
-            return true;
+            return IsValidHostIPv4(strGateway) || IsValidIPv6(pCardAddress->text())
+                       ? QString()
+                       : tr("Default gateway is not correct.");
         };
-        if (!mask(ui.m_plineEdit_Mask) || (shown(ui.m_plineEdit_Mask_6) && !mask(ui.m_plineEdit_Mask_6)) ||
-            !gateway(ui.m_plineEdit_Gateway, ui.m_plineEdit_IPAddress) ||
-            (shown(ui.m_plineEdit_Gateway_6) &&
-             !gateway(ui.m_plineEdit_Gateway_6, ui.m_plineEdit_IPAddress_6)))
-            return false;
-        const QString strMulticast = ui.m_plineEdit_Multicast->text();
-        if (!strMulticast.isEmpty() && strMulticast != QLatin1String("0.0.0.0") &&
-            !IsValidMulticastOrIPv6(strMulticast))
-            return fail(ROW_NETWORK, ui.m_plineEdit_Multicast, tr("Multicast address is not correct."));
-        const qint64 iHttp = number(ui.m_plineEdit_HttpPort);
-        if (iHttp < 1 || iHttp > 65535)
-            return fail(ROW_NETWORK, ui.m_plineEdit_HttpPort, tr("Http port range is 1-65535."));
-        const bool bRtspRow = m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.RtspSupport &&
-                              m_iGetRetRTSP != ERR_NOT_SUPPORTED && m_iGetRetRTSP != 13 && m_iGetRetRTSP != 2;
-        const qint64 iRtsp = number(ui.m_plineEdit_RtspPort);
-        if (bRtspRow && iRtsp != 554 && (iRtsp < 1024 || iRtsp > 65535))
-            return fail(ROW_NETWORK, ui.m_plineEdit_RtspPort,
-                        tr("Rtsp port range should be 554 or 1024-65535."));
-        for (QLineEdit* pMtu : {ui.m_plineEdit_MTU, ui.m_plineEdit_MTU_6})
-        {
-            const qint64 iMtu = number(pMtu);
-            if (shown(pMtu) && (iMtu < 500 || iMtu > 9676))
-                return fail(ROW_NETWORK, pMtu, tr("MTU ranges from 500 to 9676."));
-        }
-    }
-    // Only while capture is on: with it off the address field is empty and disabled.
-    if (Page(ROW_ATM).IsEditable() && ui.m_pcheckBox_EnableATM->isChecked() &&
-        ui.m_pcomboBox_InputMode->currentIndex() == 0)
+    };
+    const bool bRtspRow = m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.RtspSupport &&
+                          m_iGetRetRTSP != ERR_NOT_SUPPORTED && m_iGetRetRTSP != 13 && m_iGetRetRTSP != 2;
+
+    // The checks of the dialog's own fields, in their order; each shows at its field, on its page.
+    CRecordBinding checks;
+    checks.Range(ui.m_plineEdit_DeviceNumber, 1, 255, tr("Device No. range is 1-255."))
+        .When(editable(ROW_GENERAL))
+        .Verify(ui.m_plineEdit_IPAddress,
+                [&, this]
+                {
+                    const QString strAddress = ui.m_plineEdit_IPAddress->text();
+                    return failsUnless(host(strAddress) || (strAddress == QLatin1String("0.0.0.0") &&
+                                                            Types().UsesScheduleItemType4(DeviceType())),
+                                       tr("IP address is not correct."));
+                })
+        .When(editable(ROW_NETWORK))
+        .Verify(ui.m_plineEdit_IPAddress_6,
+                [&]
+                {
+                    const QString strAddress = ui.m_plineEdit_IPAddress_6->text();
+                    return failsUnless(host(strAddress) || strAddress == QLatin1String("0.0.0.0"),
+                                       tr("IP address is not correct."));
+                })
+        .When(shownAndEditable(ui.m_plineEdit_IPAddress_6))
+        .Range(ui.m_plineEdit_DevicePort, 2000, 65535, tr("Device port range is 2000-65535."))
+        .When(editable(ROW_NETWORK))
+        .Verify(ui.m_plineEdit_Mask, mask(ui.m_plineEdit_Mask))
+        .When(editable(ROW_NETWORK))
+        .Verify(ui.m_plineEdit_Mask_6, mask(ui.m_plineEdit_Mask_6))
+        .When(shownAndEditable(ui.m_plineEdit_Mask_6))
+        .Verify(ui.m_plineEdit_Gateway, gateway(ui.m_plineEdit_Gateway, ui.m_plineEdit_IPAddress))
+        .When(editable(ROW_NETWORK))
+        .Verify(ui.m_plineEdit_Gateway_6, gateway(ui.m_plineEdit_Gateway_6, ui.m_plineEdit_IPAddress_6))
+        .When(shownAndEditable(ui.m_plineEdit_Gateway_6))
+        .Verify(ui.m_plineEdit_Multicast,
+                [&]
+                {
+                    const QString strMulticast = ui.m_plineEdit_Multicast->text();
+                    return failsUnless(strMulticast.isEmpty() || strMulticast == QLatin1String("0.0.0.0") ||
+                                           IsValidMulticastOrIPv6(strMulticast),
+                                       tr("Multicast address is not correct."));
+                })
+        .When(editable(ROW_NETWORK))
+        .Range(ui.m_plineEdit_HttpPort, 1, 65535, tr("Http port range is 1-65535."))
+        .When(editable(ROW_NETWORK))
+        .Verify(ui.m_plineEdit_RtspPort,
+                [&]
+                {
+                    const qint64 iRtsp = CRecordBinding::ShownValue(ui.m_plineEdit_RtspPort);
+                    return failsUnless(iRtsp == 554 || (iRtsp >= 1024 && iRtsp <= 65535),
+                                       tr("Rtsp port range should be 554 or 1024-65535."));
+                })
+        .When([bRtspRow, editableNetwork = editable(ROW_NETWORK)] { return bRtspRow && editableNetwork(); })
+        .Range(ui.m_plineEdit_MTU, 500, 9676, tr("MTU ranges from 500 to 9676."))
+        .When(shownAndEditable(ui.m_plineEdit_MTU))
+        .Range(ui.m_plineEdit_MTU_6, 500, 9676, tr("MTU ranges from 500 to 9676."))
+        .When(shownAndEditable(ui.m_plineEdit_MTU_6))
+        // Only while capture is on: with it off the address field is empty and disabled.
+        .Verify(ui.m_plineEdit_IP,
+                [&]
+                {
+                    const QString strAddress = ui.m_plineEdit_IP->text();
+                    return failsUnless(IsValidIPv4(strAddress) || IsValidIPv6(strAddress) ||
+                                           strAddress == QLatin1String("0.0.0.0"),
+                                       tr("IP address is not correct."));
+                })
+        .When(
+            [&, this]
+            {
+                return Page(ROW_ATM).IsEditable() && ui.m_pcheckBox_EnableATM->isChecked() &&
+                       ui.m_pcomboBox_InputMode->currentIndex() == 0;
+            });
+    const auto bringToFront = [this, &ui](QWidget* pField)
     {
-        const QString strAddress = ui.m_plineEdit_IP->text();
-        if (!IsValidIPv4(strAddress) && !IsValidIPv6(strAddress) && strAddress != QLatin1String("0.0.0.0"))
-            return fail(ROW_ATM, ui.m_plineEdit_IP, tr("IP address is not correct."));
-    }
+        for (int iRow = 0; iRow < ui.m_pStackedWidget->count(); ++iRow)
+        {
+            if (!ui.m_pStackedWidget->widget(iRow)->isAncestorOf(pField))
+                continue;
+            if (iRow == ROW_NETWORK)
+                ui.tabWidget->setCurrentIndex(0);
+            BringPageToFront(iRow);
+            return;
+        }
+    };
+    if (!checks.Validate(bringToFront))
+        return false;
     if (Page(ROW_OTHER).IsEditable() && ui.m_pChkBoxEnableDST->isChecked() &&
         ui.m_pStartMonthComboBox->currentIndex() == ui.m_pEndMonthComboBox->currentIndex())
     {

@@ -123,10 +123,12 @@ void CEmailSettings::SetRow(int iRow, size_t nEntry)
         return DeviceTextToQString(reinterpret_cast<const char*>(m_struEmailCfg.data() + nOffset), nWidth,
                                    true);
     };
-    m_pModel->setItem(iRow, 1, new QStandardItem(text(nEntry, CEmailUserSettings::NAME_BYTES)));
-    m_pModel->setItem(
-        iRow, 2,
-        new QStandardItem(text(nEntry + CEmailUserSettings::NAME_BYTES, CEmailUserSettings::ADDRESS_BYTES)));
+    m_pModel->setItem(iRow, 1,
+                      new QStandardItem(text(nEntry + offsetof(QDR_EMAIL_RECEIVER, name),
+                                             sizeof(QDR_EMAIL_RECEIVER::name))));
+    m_pModel->setItem(iRow, 2,
+                      new QStandardItem(text(nEntry + offsetof(QDR_EMAIL_RECEIVER, address),
+                                             sizeof(QDR_EMAIL_RECEIVER::address))));
 }
 
 void CEmailSettings::ShowSettings()

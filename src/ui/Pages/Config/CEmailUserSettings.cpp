@@ -4,7 +4,6 @@
 
 #include "NetDialogForm.h"
 #include "Public/CRegExpValidator.h"
-#include "ServiceDialogFields.h"
 
 #include "Public/UiUtilities.h"
 
@@ -27,6 +26,10 @@ CEmailUserSettings::CEmailUserSettings(QWidget* pParent) : CBaseDialog(pParent)
     setFixedSize(370, 220);
     SetCloseBtnVisible(true);
     SetAutoAccept(false);
+    m_fields.Text(m_plineEdit_UserName, &QDR_EMAIL_RECEIVER::name)
+        .EditedOnly()
+        .Text(m_plineEdit_Address, &QDR_EMAIL_RECEIVER::address)
+        .EditedOnly();
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CEmailUserSettings::SlotSettings);
     m_pLabelUserName->hide();
     m_plineEdit_UserName->hide();
@@ -36,8 +39,7 @@ CEmailUserSettings::~CEmailUserSettings() = default;
 
 void CEmailUserSettings::ShowSettings()
 {
-    ServiceFields::ShowText(m_plineEdit_UserName, m_struUser, 0, NAME_BYTES, true);
-    ServiceFields::ShowText(m_plineEdit_Address, m_struUser, NAME_BYTES, ADDRESS_BYTES, true);
+    m_fields.Show(m_struUser);
 }
 
 bool CEmailUserSettings::IsValidEmailChar(bool bLocalPart, QChar ch)
@@ -70,16 +72,16 @@ bool CEmailUserSettings::IsValidEmailAddress(const QString& strAddress)
 // does not block the address.
 void CEmailUserSettings::SlotSettings()
 {
-    using namespace ServiceFields;
+    using Fields = CRecordBinding;
     const QString strName = m_plineEdit_UserName->text().trimmed();
     const QString strAddress = m_plineEdit_Address->text().trimmed();
-    if (Edited(m_plineEdit_UserName) && !strName.isEmpty() && !HasNoSpecialChar(strName))
-        return Refuse(m_plineEdit_UserName, tr("User name cannot contain the following symbol (')."));
+    if (m_fields.Edited(m_plineEdit_UserName) && !strName.isEmpty() && !HasNoSpecialChar(strName))
+        return Fields::Refuse(m_plineEdit_UserName, tr("User name cannot contain the following symbol (')."));
     if (!strAddress.isEmpty() && strAddress.contains(QLatin1Char('\'')))
-        return Refuse(m_plineEdit_Address, tr("Address cannot contain the following symbol (')."));
+        return Fields::Refuse(m_plineEdit_Address, tr("Address cannot contain the following symbol (')."));
     if (!strAddress.isEmpty() && !IsValidEmailAddress(strAddress))
-        return Refuse(m_plineEdit_Address, tr("Address is illegal."));
-    StoreText(m_plineEdit_UserName, m_struUser, 0, NAME_BYTES, true);
-    StoreText(m_plineEdit_Address, m_struUser, NAME_BYTES, ADDRESS_BYTES, true);
+        return Fields::Refuse(m_plineEdit_Address, tr("Address is illegal."));
+    std::span<uint8_t> record(m_struUser);
+    m_fields.Save(record, record);
     accept();
 }

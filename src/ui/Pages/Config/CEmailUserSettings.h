@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Public/CFieldBinding.h"
+
 #include "Public/CBaseDialog.h"
 
 #include <QString>
+
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <array>
 #include <cstdint>
@@ -17,9 +21,7 @@ class CEmailUserSettings : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t NAME_BYTES = 32;
-    static constexpr size_t ADDRESS_BYTES = 48;
-    static constexpr size_t ENTRY_BYTES = NAME_BYTES + ADDRESS_BYTES;
+    static constexpr size_t ENTRY_BYTES = sizeof(QDR_EMAIL_RECEIVER);
 
     explicit CEmailUserSettings(QWidget* pParent = nullptr);
     ~CEmailUserSettings() override;
@@ -29,7 +31,8 @@ public:
     static bool IsValidEmailAddress(const QString& strAddress);
     static bool IsValidEmailChar(bool bLocalPart, QChar ch);
 
-    std::array<uint8_t, ENTRY_BYTES> m_struUser{}; // tagEmailUser: name, then address
+    std::array<uint8_t, ENTRY_BYTES> m_struUser{}; // a receiver: name, then address
+    CRecordBinding m_fields;                       // the widgets over the record
 
     QLabel* m_pLabelUserName = nullptr;
     QLineEdit* m_plineEdit_UserName = nullptr;

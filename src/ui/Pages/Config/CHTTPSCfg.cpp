@@ -9,9 +9,7 @@
 #include "Public/CPathComboBox.h"
 #include "Public/CPushButton.h"
 #include "Public/CToolTip.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
-#include "ServiceDialogFields.h"
 
 #include <cstddef>
 
@@ -55,6 +53,10 @@ CHTTPSCfg::CHTTPSCfg(QWidget* pParent) : CBaseDialog(pParent)
     setFixedSize(600, 400);
     SetCloseBtnVisible(true);
     SetAutoAccept(false);
+    m_fields.Flag(m_pcheckBox_HTTPS, &QDR_HTTPS_CFG::enable)
+        .EditedOnly()
+        .Number(m_plineEdit_HTTPSPort, &QDR_HTTPS_CFG::port)
+        .EditedOnly();
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CHTTPSCfg::OnSlotSettings);
     connect(m_pcheckBox_HTTPS, &QCheckBox::stateChanged, this, &CHTTPSCfg::OnHTTPSStateChanged);
     connect(m_pbtnCreateSelfSigned, &QToolButton::clicked, this, &CHTTPSCfg::OnCreateSelfSignedClicked);
@@ -75,16 +77,8 @@ void CHTTPSCfg::OnHTTPSStateChanged(int iState)
         m_plineEdit_HTTPSPort->setEnabled(iState == Qt::Checked);
 }
 
-// Field places of the records, taken from the SDK's structs: the service dialogs (HTTPS, Bonjour, QoS) share
-// byte-record helpers, which move to typed records and binding rows together, not one dialog alone.
 namespace HttpsRecord
 {
-constexpr size_t ENABLE = offsetof(QDR_HTTPS_CFG, enable);
-constexpr size_t PORT = offsetof(QDR_HTTPS_CFG, port);
-constexpr size_t SELF_SIGNED = offsetof(QDR_HTTPS_CERT_CFG, selfSignedSubject);
-constexpr size_t REQUEST = offsetof(QDR_HTTPS_CERT_CFG, requestSubject);
-constexpr size_t SIGNED = offsetof(QDR_HTTPS_CERT_CFG, signedSubject);
-constexpr size_t SUBJECT_BYTES = sizeof(QDR_HTTPS_CERT_CFG::selfSignedSubject);
 // A certificate file larger than this is no single certificate; the device keeps 8188 bytes of DER.
 constexpr qint64 MAX_FILE_BYTES = 64 * 1024;
 constexpr qsizetype MAX_DER_BYTES = 8188;
@@ -92,9 +86,7 @@ constexpr qsizetype MAX_DER_BYTES = 8188;
 
 void CHTTPSCfg::ShowSettings()
 {
-    using namespace HttpsRecord;
-    ServiceFields::ShowFlag(m_pcheckBox_HTTPS, m_struHttpsCfg[ENABLE] != 0);
-    ServiceFields::ShowNumber(m_plineEdit_HTTPSPort, ReadU16(m_struHttpsCfg, PORT));
+    m_fields.Show(m_struHttpsCfg);
     OnHTTPSStateChanged(m_pcheckBox_HTTPS->checkState());
     ShowCertificates();
 }
@@ -102,12 +94,10 @@ void CHTTPSCfg::ShowSettings()
 // Fields are written when edited, so that OK without edits gives the record back as it came.
 void CHTTPSCfg::OnSlotSettings()
 {
-    using namespace HttpsRecord;
-    using namespace ServiceFields;
     if (m_pcheckBox_HTTPS->isChecked() && m_plineEdit_HTTPSPort->text().trimmed().isEmpty())
-        return Refuse(m_plineEdit_HTTPSPort, tr("Port ranges from 0 to 65535."));
-    StoreFlag(m_pcheckBox_HTTPS, m_struHttpsCfg, ENABLE, 1);
-    StoreNumber(m_plineEdit_HTTPSPort, m_struHttpsCfg, PORT, 2);
+        return CRecordBinding::Refuse(m_plineEdit_HTTPSPort, tr("Port ranges from 0 to 65535."));
+    std::span<uint8_t> bytes(m_struHttpsCfg);
+    m_fields.Save(bytes, bytes);
     accept();
 }
 
@@ -115,19 +105,20 @@ void CHTTPSCfg::OnSlotSettings()
 // for one it does not hold, Remove only for one it does.
 void CHTTPSCfg::ShowCertificates()
 {
-    using namespace HttpsRecord;
+    const QDR_HTTPS_CERT_CFG& certificates = *Vexmira::AsBlock<const QDR_HTTPS_CERT_CFG>(m_struCertificates);
     const struct
     {
-        size_t nOffset;
+        Subject QDR_HTTPS_CERT_CFG::*pField;
         QTextEdit* pSubject;
         QToolButton* pCreate;
         QToolButton* pRemove;
-    } rows[] = {{SELF_SIGNED, m_ptextEdit_SelfSigned, m_pbtnCreateSelfSigned, m_pbtnRemoveSelfSigned},
-                {REQUEST, m_ptextEdit_Request, m_pbtnCreateRequest, m_pbtnRemoveRequest}};
+    } rows[] = {
+        {&QDR_HTTPS_CERT_CFG::selfSignedSubject, m_ptextEdit_SelfSigned, m_pbtnCreateSelfSigned,
+         m_pbtnRemoveSelfSigned},
+        {&QDR_HTTPS_CERT_CFG::requestSubject, m_ptextEdit_Request, m_pbtnCreateRequest, m_pbtnRemoveRequest}};
     for (const auto& row : rows)
     {
-        const QString strSubject = DeviceTextToQString(
-            reinterpret_cast<const char*>(m_struCertificates.data() + row.nOffset), SUBJECT_BYTES, true);
+        const QString strSubject = DeviceTextToQString(certificates.*row.pField, true);
         const bool bHeld = !strSubject.isEmpty();
         if (bHeld || row.pSubject->isReadOnly())
             row.pSubject->setPlainText(strSubject);
@@ -136,8 +127,7 @@ void CHTTPSCfg::ShowCertificates()
         row.pRemove->setEnabled(bHeld && m_fnWriteCertificates != nullptr);
     }
     // The signed certificate installed is named on its row; only one installed can be downloaded.
-    const QString strSigned = DeviceTextToQString(
-        reinterpret_cast<const char*>(m_struCertificates.data() + SIGNED), SUBJECT_BYTES, true);
+    const QString strSigned = DeviceTextToQString(certificates.signedSubject, true);
     const QString strTip =
         strSigned.isEmpty() ? tr("No signed certificate is installed.") : tr("Installed: %1").arg(strSigned);
     for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pCertificatePath, m_pBtnCertificateDownload})
@@ -203,16 +193,15 @@ void CHTTPSCfg::OnDownloadCertificateClicked()
     Tell(m_pBtnCertificateDownload, tr("The certificate is saved."));
 }
 
-void CHTTPSCfg::WriteSubject(size_t nOffset, bool bCreate, QTextEdit* pSubject)
+void CHTTPSCfg::WriteSubject(Subject QDR_HTTPS_CERT_CFG::*pField, bool bCreate, QTextEdit* pSubject)
 {
-    using namespace HttpsRecord;
     QWidget* pNear = pSubject;
     const std::string strBytes =
         bCreate ? QStringToStdString(pSubject->toPlainText().trimmed(), true) : std::string();
     QString strRefusal;
     if (bCreate && strBytes.empty())
         strRefusal = tr("Subject name cannot be empty.");
-    else if (strBytes.size() >= SUBJECT_BYTES)
+    else if (strBytes.size() >= sizeof(Subject))
         strRefusal = tr("Subject name is too long.");
     if (!strRefusal.isEmpty())
     {
@@ -220,8 +209,9 @@ void CHTTPSCfg::WriteSubject(size_t nOffset, bool bCreate, QTextEdit* pSubject)
         return;
     }
     CertificateRecord record = m_struCertificates;
-    std::fill_n(record.begin() + static_cast<std::ptrdiff_t>(nOffset), SUBJECT_BYTES, uint8_t{0});
-    std::copy(strBytes.begin(), strBytes.end(), record.begin() + static_cast<std::ptrdiff_t>(nOffset));
+    char* pStored = Vexmira::AsBlock<QDR_HTTPS_CERT_CFG>(record)->*pField;
+    std::fill_n(pStored, sizeof(Subject), '\0');
+    std::copy(strBytes.begin(), strBytes.end(), pStored);
     if (!m_fnWriteCertificates || m_fnWriteCertificates(record) != 0)
     {
         CToolTip::ShowText(pNear->mapToGlobal(QPoint(0, 0)), tr("Failed to save the certificate."), pNear);
@@ -233,20 +223,20 @@ void CHTTPSCfg::WriteSubject(size_t nOffset, bool bCreate, QTextEdit* pSubject)
 
 void CHTTPSCfg::OnCreateSelfSignedClicked()
 {
-    WriteSubject(HttpsRecord::SELF_SIGNED, true, m_ptextEdit_SelfSigned);
+    WriteSubject(&QDR_HTTPS_CERT_CFG::selfSignedSubject, true, m_ptextEdit_SelfSigned);
 }
 
 void CHTTPSCfg::OnRemoveSelfSignedClicked()
 {
-    WriteSubject(HttpsRecord::SELF_SIGNED, false, m_ptextEdit_SelfSigned);
+    WriteSubject(&QDR_HTTPS_CERT_CFG::selfSignedSubject, false, m_ptextEdit_SelfSigned);
 }
 
 void CHTTPSCfg::OnCreateRequestClicked()
 {
-    WriteSubject(HttpsRecord::REQUEST, true, m_ptextEdit_Request);
+    WriteSubject(&QDR_HTTPS_CERT_CFG::requestSubject, true, m_ptextEdit_Request);
 }
 
 void CHTTPSCfg::OnRemoveRequestClicked()
 {
-    WriteSubject(HttpsRecord::REQUEST, false, m_ptextEdit_Request);
+    WriteSubject(&QDR_HTTPS_CERT_CFG::requestSubject, false, m_ptextEdit_Request);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Public/CFieldBinding.h"
+
 #include "Public/CBaseDialog.h"
 
 #include <quadrel/QuadrelDeviceConfig.h>
@@ -39,6 +41,7 @@ public:
 
     std::array<uint8_t, RECORD_BYTES> m_struHttpsCfg{};
     CertificateRecord m_struCertificates{};
+    CRecordBinding m_fields; // the widgets over the record
     // Writes the certificate record to the device, reads it again: 0 or the error.
     std::function<int(const CertificateRecord&)> m_fnWriteCertificates;
     std::function<int(CertificateRecord&)> m_fnReadCertificates;
@@ -72,6 +75,7 @@ public slots:
 private:
     void ShowCertificates();
     // Writes the certificate record with the subject at nOffset: the one typed, or none to remove it.
-    void WriteSubject(size_t nOffset, bool bCreate, QTextEdit* pSubject);
+    using Subject = decltype(QDR_HTTPS_CERT_CFG::selfSignedSubject);
+    void WriteSubject(Subject QDR_HTTPS_CERT_CFG::*pField, bool bCreate, QTextEdit* pSubject);
     void Tell(QWidget* pNear, const QString& strText);
 };

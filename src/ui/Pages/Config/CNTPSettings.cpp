@@ -4,11 +4,9 @@
 
 #include "NetDialogForm.h"
 #include "Public/CRegExpValidator.h"
-#include "ServiceDialogFields.h"
 
 #include "Public/CComboBox.h"
 #include "Public/CIntValidator.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include <QAbstractItemView>
@@ -24,13 +22,6 @@
 
 namespace NtpRecord
 {
-
-constexpr size_t SERVER = 0;
-constexpr size_t INTERVAL = 64;
-constexpr size_t ENABLE = 66;
-constexpr size_t HOUR = 67;
-constexpr size_t MINUTE = 68;
-constexpr size_t PORT = 70;
 
 #ifndef VX_WALLUX_BUILD
 constexpr const char* SERVERS[] = {"ntp.tavirnddns.example", "pool.ntp.org", "time.nist.gov"};
@@ -122,6 +113,14 @@ CNTPSettings::CNTPSettings(QWidget* pParent) : CBaseDialog(pParent)
     setFixedSize(510, 290);
     SetCloseBtnVisible(true);
     SetAutoAccept(false);
+    // The server is kept by hand (a list beside the edit), written only when edited.
+    m_fields.Flag(m_pcheckBox_Enable, &QDR_NTPCFG::enable)
+        .EditedOnly()
+        .Add({}, m_plineEdit_Server)
+        .Number(m_plineEdit_Port, &QDR_NTPCFG::port)
+        .EditedOnly()
+        .Number(m_plineEdit_Time, &QDR_NTPCFG::interval)
+        .EditedOnly();
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CNTPSettings::SlotSettings);
     for (const Zone& zone : ZONES)
         m_pcomboBox_Zone->addItem(tr(zone.pszText), zone.iCode);
@@ -182,9 +181,8 @@ void CNTPSettings::ShowSettings()
 {
     using namespace NtpRecord;
     const QSignalBlocker zoneSignals(m_pcomboBox_Zone);
-    ServiceFields::ShowFlag(m_pcheckBox_Enable, m_struNTPCfg[ENABLE] != 0);
-    const QString strServer =
-        FixedText64ToQString(reinterpret_cast<const char*>(m_struNTPCfg.data() + SERVER), DEVICE_CODEC);
+    const QDR_NTPCFG& record = *Vexmira::AsBlock<const QDR_NTPCFG>(m_struNTPCfg);
+    const QString strServer = FixedText64ToQString(record.server, DEVICE_CODEC);
 #ifdef VX_WALLUX_BUILD
     m_plineEdit_Server->setText(strServer);
 #else
@@ -196,11 +194,9 @@ void CNTPSettings::ShowSettings()
     if (iPosition < 0)
         m_plineEdit_Server->setText(strServer);
 #endif
-    m_plineEdit_Server->setProperty("vxShown", m_plineEdit_Server->text());
-    ServiceFields::ShowNumber(m_plineEdit_Port, ReadU16(m_struNTPCfg, PORT));
-    ServiceFields::ShowNumber(m_plineEdit_Time, ReadU16(m_struNTPCfg, INTERVAL));
-    const int iHour = static_cast<int8_t>(m_struNTPCfg[HOUR]);
-    const int iMinute = static_cast<int8_t>(m_struNTPCfg[MINUTE]);
+    m_fields.Show(m_struNTPCfg);
+    const int iHour = record.differenceHours;
+    const int iMinute = record.differenceMinutes;
     int iCode = iHour;
     if (iMinute != 0)
     {
@@ -255,7 +251,8 @@ void CNTPSettings::ServerChange(int)
 void CNTPSettings::SlotSettings()
 {
     using namespace NtpRecord;
-    using ServiceFields::Refuse;
+    const auto Refuse = [](QLineEdit* pEdit, const QString& strText)
+    { CRecordBinding::Refuse(pEdit, strText); };
     const bool bOn = m_pcheckBox_Enable->isChecked();
     const QString strServer = m_plineEdit_Server->text().trimmed();
     const QString strPort = m_plineEdit_Port->text().trimmed();
@@ -277,20 +274,20 @@ void CNTPSettings::SlotSettings()
         if (nInterval < 1 || nInterval > 10080)
             return Refuse(m_plineEdit_Time, tr("Synchronization interval ranges from 1 to 10080."));
     }
-    ServiceFields::StoreFlag(m_pcheckBox_Enable, m_struNTPCfg, ENABLE, 1);
-    if (ServiceFields::Edited(m_plineEdit_Server))
+    QDR_NTPCFG& record = *Vexmira::AsBlock<QDR_NTPCFG>(m_struNTPCfg);
+    if (m_fields.Edited(m_plineEdit_Server))
     {
         const std::string strBytes = QStringToStdString(strServer, DEVICE_CODEC);
-        std::memset(m_struNTPCfg.data() + SERVER, 0, 64);
-        std::memcpy(m_struNTPCfg.data() + SERVER, strBytes.data(), std::min<size_t>(strBytes.size(), 64));
+        std::memset(record.server, 0, sizeof(record.server));
+        std::memcpy(record.server, strBytes.data(), std::min(strBytes.size(), sizeof(record.server)));
     }
-    ServiceFields::StoreNumber(m_plineEdit_Port, m_struNTPCfg, PORT, 2);
-    ServiceFields::StoreNumber(m_plineEdit_Time, m_struNTPCfg, INTERVAL, 2);
+    std::span<uint8_t> bytes(m_struNTPCfg);
+    m_fields.Save(bytes, bytes);
     // Offsets outside the boxes' ranges stay as stored unless a zone was picked.
     if (m_bZonePicked)
     {
-        m_struNTPCfg[HOUR] = static_cast<uint8_t>(static_cast<int8_t>(m_pspinBox_Hour->value()));
-        m_struNTPCfg[MINUTE] = static_cast<uint8_t>(static_cast<int8_t>(m_pspinBox_Minutes->value()));
+        record.differenceHours = static_cast<int8_t>(m_pspinBox_Hour->value());
+        record.differenceMinutes = static_cast<int8_t>(m_pspinBox_Minutes->value());
     }
     qCDebug(lcNetDlg) << "NTP enable" << bOn << "zone" << m_pspinBox_Hour->value()
                       << m_pspinBox_Minutes->value();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Public/CFieldBinding.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include "Public/CBaseDialog.h"
 
 #include <array>
@@ -20,7 +24,7 @@ class CNTPSettings : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 80;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_NTPCFG);
 
     explicit CNTPSettings(QWidget* pParent = nullptr);
     ~CNTPSettings() override;
@@ -30,6 +34,7 @@ public:
     static std::pair<int, int> ZoneOffsets(int iCode);
 
     std::array<uint8_t, RECORD_BYTES> m_struNTPCfg{};
+    CRecordBinding m_fields; // the widgets over the record
 
     QCheckBox* m_pcheckBox_Enable = nullptr;
     CComboBox* m_pcomboBox_Server = nullptr;

@@ -4,12 +4,10 @@
 
 #include "NetDialogForm.h"
 #include "Public/CRegExpValidator.h"
-#include "ServiceDialogFields.h"
 
 #include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
 #include "Public/CIntValidator.h"
 #include "Public/CToolTip.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include <QFormLayout>
@@ -19,29 +17,28 @@
 
 #include <cstring>
 
-namespace AdvanceRecord
+namespace
 {
 
-constexpr size_t ADDRESSES[] = {0, 144, 288}; // DNS 1, DNS 2, alarm host
-constexpr size_t ALARM_PORT = 432;
-constexpr size_t V4 = 16;
-constexpr size_t V6 = 128;
+using Address = Vexmira::tagNetIPAddress;
+using Record = Vexmira::tagNetAdvanceParam;
 
-QString Text(std::span<const uint8_t> record, size_t nOffset, size_t nWidth)
+template <size_t N> QString Text(const char (&field)[N])
 {
-    return QString::fromLatin1(
-        reinterpret_cast<const char*>(record.data() + nOffset),
-        static_cast<qsizetype>(::strnlen(reinterpret_cast<const char*>(record.data() + nOffset), nWidth)));
+    return QString::fromLatin1(field, static_cast<qsizetype>(::strnlen(field, N)));
 }
 
-void Put(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QString& strText)
+template <size_t N> void Put(char (&field)[N], const QString& strText)
 {
-    const QByteArray bytes = strText.toLatin1().left(static_cast<qsizetype>(nWidth));
-    std::memset(record.data() + nOffset, 0, nWidth);
-    std::memcpy(record.data() + nOffset, bytes.constData(), static_cast<size_t>(bytes.size()));
+    const QByteArray bytes = strText.toLatin1().left(static_cast<qsizetype>(N));
+    std::memset(field, 0, N);
+    std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-} // namespace AdvanceRecord
+// DNS 1, DNS 2, alarm host.
+constexpr Address Record::*ADDRESSES[] = {&Record::struDNS1, &Record::struDNS2, &Record::struAlarmHost};
+
+} // namespace
 
 #ifdef VX_WALLUX_BUILD
 CNetAdvanceSettings::CNetAdvanceSettings(QWidget* pParent) : CBaseDialog(pParent)
@@ -49,9 +46,7 @@ CNetAdvanceSettings::CNetAdvanceSettings(QWidget* pParent) : CBaseDialog(pParent
 CNetAdvanceSettings::CNetAdvanceSettings(bool bIPv4, QWidget* pParent) : CBaseDialog(pParent), m_bIPv4(bIPv4)
 #endif
 {
-    const Vexmira::tagNetAdvanceParam reset;
-    static_assert(sizeof(reset) == RECORD_BYTES);
-    std::memcpy(m_struNetAdvance.data(), &reset, RECORD_BYTES);
+    *Vexmira::AsBlock<Record>(m_struNetAdvance) = Record();
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
     Ui::DlgAdvanceSettings ui;
@@ -75,6 +70,10 @@ CNetAdvanceSettings::CNetAdvanceSettings(bool bIPv4, QWidget* pParent) : CBaseDi
     SetContentWidget(pForm);
     setFixedSize(340, 220);
     SetAutoAccept(false);
+    // The addresses are kept by hand (two texts behind one edit); each is written only when edited.
+    for (QLineEdit* pEdit : {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP})
+        m_fields.Add({}, pEdit);
+    m_fields.Number(m_plineEdit_HostPort, &Record::wAlarmHostPort).EditedOnly();
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CNetAdvanceSettings::SlotSettings);
 }
 
@@ -82,21 +81,19 @@ CNetAdvanceSettings::~CNetAdvanceSettings() = default;
 
 void CNetAdvanceSettings::ShowSettings()
 {
-    using namespace AdvanceRecord;
+    const Record& record = *Vexmira::AsBlock<const Record>(m_struNetAdvance);
     QLineEdit* const apEdits[] = {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP};
     for (size_t i = 0; i < 3; ++i)
     {
+        const Address& address = record.*ADDRESSES[i];
 #ifdef VX_WALLUX_BUILD
-        apEdits[i]->setText(Text(m_struNetAdvance, ADDRESSES[i], V4));
+        apEdits[i]->setText(Text(address.szIPv4));
 #else
-        const QString strV6 = Text(m_struNetAdvance, ADDRESSES[i] + V4, V6);
-        apEdits[i]->setText(strV6.isEmpty() || strV6 == QLatin1String("::")
-                                ? Text(m_struNetAdvance, ADDRESSES[i], V4)
-                                : strV6);
+        const QString strV6 = Text(address.szIPv6);
+        apEdits[i]->setText(strV6.isEmpty() || strV6 == QLatin1String("::") ? Text(address.szIPv4) : strV6);
 #endif
-        apEdits[i]->setProperty("vxShown", apEdits[i]->text());
     }
-    ServiceFields::ShowNumber(m_plineEdit_HostPort, ReadU16(m_struNetAdvance, ALARM_PORT));
+    m_fields.Show(m_struNetAdvance);
 }
 
 #ifdef VX_WALLUX_BUILD
@@ -116,19 +113,19 @@ bool CNetAdvanceSettings::CheckAddresses()
         // The quote is named before the address is judged, or its message could never be given.
         if (strText.contains(QLatin1Char('\'')))
         {
-            ServiceFields::Refuse(apEdits[i], astrQuote[i]);
+            CRecordBinding::Refuse(apEdits[i], astrQuote[i]);
             return false;
         }
         if (!IsValidHostIPv4(strText) && strText != QLatin1String("0.0.0.0"))
         {
-            ServiceFields::Refuse(apEdits[i], astrWrong[i]);
+            CRecordBinding::Refuse(apEdits[i], astrWrong[i]);
             return false;
         }
     }
     if (m_plineEdit_HostIP->text().trimmed() == QLatin1String("0.0.0.0") &&
         m_plineEdit_HostPort->text().trimmed().isEmpty())
     {
-        ServiceFields::Refuse(m_plineEdit_HostPort, tr("Alarm host port ranges from 0 to 65535."));
+        CRecordBinding::Refuse(m_plineEdit_HostPort, tr("Alarm host port ranges from 0 to 65535."));
         return false;
     }
     return true;
@@ -137,14 +134,15 @@ bool CNetAdvanceSettings::CheckAddresses()
 // An address the operator did not touch goes back as it came; the IPv6 texts are never touched.
 void CNetAdvanceSettings::SlotSettings()
 {
-    using namespace AdvanceRecord;
     if (!CheckAddresses())
         return;
+    Record& record = *Vexmira::AsBlock<Record>(m_struNetAdvance);
     QLineEdit* const apEdits[] = {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP};
     for (size_t i = 0; i < 3; ++i)
-        if (ServiceFields::Edited(apEdits[i]))
-            Put(m_struNetAdvance, ADDRESSES[i], V4, apEdits[i]->text().trimmed());
-    ServiceFields::StoreNumber(m_plineEdit_HostPort, m_struNetAdvance, ALARM_PORT, 2);
+        if (m_fields.Edited(apEdits[i]))
+            Put((record.*ADDRESSES[i]).szIPv4, apEdits[i]->text().trimmed());
+    std::span<uint8_t> bytes(m_struNetAdvance);
+    m_fields.Save(bytes, bytes);
     qCDebug(lcNetDlg) << "advanced network stored";
     accept();
 }
@@ -152,8 +150,7 @@ void CNetAdvanceSettings::SlotSettings()
 // An address the operator did not touch goes back as it came.
 void CNetAdvanceSettings::SlotSettings()
 {
-    using namespace AdvanceRecord;
-    using ServiceFields::Edited;
+    const auto Edited = [this](const QWidget* pEdit) { return m_fields.Edited(pEdit); };
     QLineEdit* const apEdits[] = {m_plineEdit_DNS1, m_plineEdit_DNS2, m_plineEdit_HostIP};
     const QString astrWrong[] = {tr("DNS server1 address is not correct."),
                                  tr("DNS Server2 address is not correct."),
@@ -174,22 +171,24 @@ void CNetAdvanceSettings::SlotSettings()
             return;
         }
         if (strText.contains(QLatin1Char('\'')))
-            return ServiceFields::Refuse(apEdits[i], astrQuote[i]);
+            return CRecordBinding::Refuse(apEdits[i], astrQuote[i]);
     }
     // The validator admits 0 to 65535 only; a text set around it is refused, not stored as 0.
     const QString strPort = m_plineEdit_HostPort->text().trimmed();
     if (!strPort.isEmpty() && strPort.toUInt() > 65535)
-        return ServiceFields::Refuse(m_plineEdit_HostPort, tr("Alarm host port ranges from 0 to 65535."));
+        return CRecordBinding::Refuse(m_plineEdit_HostPort, tr("Alarm host port ranges from 0 to 65535."));
     for (size_t i = 0; i < 3; ++i)
     {
         if (!Edited(apEdits[i]))
             continue;
         const QString strText = apEdits[i]->text().trimmed();
         const bool bV4 = isV4(strText);
-        Put(m_struNetAdvance, ADDRESSES[i], V4, bV4 ? strText : QStringLiteral("0.0.0.0"));
-        Put(m_struNetAdvance, ADDRESSES[i] + V4, V6, bV4 ? QStringLiteral("::") : strText);
+        Address& address = Vexmira::AsBlock<Record>(m_struNetAdvance)->*ADDRESSES[i];
+        Put(address.szIPv4, bV4 ? strText : QStringLiteral("0.0.0.0"));
+        Put(address.szIPv6, bV4 ? QStringLiteral("::") : strText);
     }
-    ServiceFields::StoreNumber(m_plineEdit_HostPort, m_struNetAdvance, ALARM_PORT, 2);
+    std::span<uint8_t> bytes(m_struNetAdvance);
+    m_fields.Save(bytes, bytes);
     qCDebug(lcNetDlg) << "advanced network stored";
     accept();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
+#include "Public/CFieldBinding.h"
+
 #include "Public/CBaseDialog.h"
 
 #include <array>
@@ -15,7 +18,7 @@ class CNetAdvanceSettings : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 434;
+    static constexpr size_t RECORD_BYTES = sizeof(Vexmira::tagNetAdvanceParam);
 
 #ifdef VX_WALLUX_BUILD
     // The TV-wall library's build knows IPv4 only: it shows and writes the IPv4 texts, every address
@@ -30,6 +33,7 @@ public:
     void ShowSettings();
 
     std::array<uint8_t, RECORD_BYTES> m_struNetAdvance{};
+    CRecordBinding m_fields; // the widgets over the record
 
     QLineEdit* m_plineEdit_DNS1 = nullptr;
     QLineEdit* m_plineEdit_DNS2 = nullptr;

@@ -3,10 +3,8 @@
 #include "ui_DlgPPPOESettings.h"
 
 #include "NetDialogForm.h"
-#include "ServiceDialogFields.h"
 
 #include "Public/CRegExpValidator.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include <QCheckBox>
@@ -14,16 +12,6 @@
 #include <QLineEdit>
 
 #include <cstring>
-
-namespace PppoeRecord
-{
-
-constexpr size_t ENABLE = 0;
-constexpr size_t USER = 4;
-constexpr size_t PASSWORD = 36;
-constexpr size_t ADDRESS = 52;
-
-} // namespace PppoeRecord
 
 CPPPOESettings::CPPPOESettings(QWidget* pParent) : CBaseDialog(pParent)
 {
@@ -38,8 +26,13 @@ CPPPOESettings::CPPPOESettings(QWidget* pParent) : CBaseDialog(pParent)
     m_plineEdit_Password = ui.m_plineEdit_Password;
     m_plineEdit_ConfirmPassword = ui.m_plineEdit_ConfirmPassword;
     m_plineEdit_User->setValidator(new CRegExpValidator(32, m_plineEdit_User));
-    for (QLineEdit* pEdit : {m_plineEdit_Password, m_plineEdit_ConfirmPassword})
-        ServiceFields::MakeSecret(pEdit);
+    m_fields.Flag(m_pcheckBox_Enable, &QDR_PPPOE_CFG::enable)
+        .EditedOnly()
+        .Text(m_plineEdit_User, &QDR_PPPOE_CFG::userName)
+        .EditedOnly()
+        .Text(m_plineEdit_Password, &QDR_PPPOE_CFG::password)
+        .Secret();
+    CRecordBinding::MakeSecret(m_plineEdit_ConfirmPassword);
     SetContentWidget(pForm);
     setFixedSize(340, 260);
     SetAutoAccept(false);
@@ -49,20 +42,17 @@ CPPPOESettings::CPPPOESettings(QWidget* pParent) : CBaseDialog(pParent)
 
 CPPPOESettings::~CPPPOESettings()
 {
-    ServiceFields::Wipe(m_struPPPoECfg);
+    WipeBytes(m_struPPPoECfg);
 }
 
 void CPPPOESettings::ShowSettings(bool bAutoAddress)
 {
-    using namespace PppoeRecord;
-    const bool bOn = ReadU32(m_struPPPoECfg, ENABLE) != 0;
-    ServiceFields::ShowFlag(m_pcheckBox_Enable, bOn);
-    // The obtained IPv4 address: the first 16 bytes of the address block.
-    m_plineEdit_IP->setText(Char16ToQString(reinterpret_cast<const char*>(m_struPPPoECfg.data() + ADDRESS)));
-    ServiceFields::ShowText(m_plineEdit_User, m_struPPPoECfg, USER, 32, true);
+    const bool bOn = Record().enable != 0;
     // The stored password stays in the record: both fields start empty.
-    m_plineEdit_Password->clear();
+    m_fields.Show(m_struPPPoECfg);
     m_plineEdit_ConfirmPassword->clear();
+    // The obtained IPv4 address.
+    m_plineEdit_IP->setText(FixedTextToQString(Record().address.ipv4, sizeof(Record().address.ipv4)));
     m_pcheckBox_Enable->setEnabled(!bAutoAddress);
     EnableFields(bOn);
 }
@@ -80,14 +70,13 @@ void CPPPOESettings::SetAllState()
 
 void CPPPOESettings::SlotSettings()
 {
-    using namespace PppoeRecord;
-    using ServiceFields::Refuse;
+    using Fields = CRecordBinding;
+    const auto Refuse = [](QLineEdit* pEdit, const QString& strText) { Fields::Refuse(pEdit, strText); };
     const QString strUser = m_plineEdit_User->text().trimmed();
     const QString strPassword = m_plineEdit_Password->text().trimmed();
     const QString strConfirm = m_plineEdit_ConfirmPassword->text().trimmed();
     // Both fields empty stand for the stored password, which counts as given and matching.
-    const bool bStored =
-        strPassword.isEmpty() && strConfirm.isEmpty() && ServiceFields::HasSecret(m_struPPPoECfg, PASSWORD);
+    const bool bStored = strPassword.isEmpty() && strConfirm.isEmpty() && Record().password[0] != 0;
     if (m_pcheckBox_Enable->isChecked())
     {
         const QString strQuote = QStringLiteral("'");
@@ -110,10 +99,8 @@ void CPPPOESettings::SlotSettings()
                 return Refuse(m_plineEdit_ConfirmPassword, tr("The password you typed do not match."));
         }
     }
-    ServiceFields::StoreFlag(m_pcheckBox_Enable, m_struPPPoECfg, ENABLE, 4);
-    ServiceFields::StoreText(m_plineEdit_User, m_struPPPoECfg, USER, 32, true);
-    m_plineEdit_Password->setText(strPassword);
-    ServiceFields::StoreSecret(m_plineEdit_Password, m_struPPPoECfg, PASSWORD, 16, true);
+    std::span<uint8_t> record(m_struPPPoECfg);
+    m_fields.Save(record, record);
     m_plineEdit_ConfirmPassword->clear();
     qCDebug(lcNetDlg) << "PPPoE enable" << m_pcheckBox_Enable->isChecked();
     accept();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Public/CFieldBinding.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include "Public/CBaseDialog.h"
 
 #include <array>
@@ -16,7 +20,7 @@ class CPPPOESettings : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 196;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_PPPOE_CFG);
 
     explicit CPPPOESettings(QWidget* pParent = nullptr);
     ~CPPPOESettings() override;
@@ -38,4 +42,7 @@ public slots:
 
 private:
     void EnableFields(bool bOn);
+    const QDR_PPPOE_CFG& Record() const { return *Vexmira::AsBlock<const QDR_PPPOE_CFG>(m_struPPPoECfg); }
+
+    CRecordBinding m_fields; // the widgets over the record
 };

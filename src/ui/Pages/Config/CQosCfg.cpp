@@ -5,7 +5,6 @@
 #include "NetDialogForm.h"
 
 #include "Public/CIntValidator.h"
-#include "ServiceDialogFields.h"
 
 #include <cstddef>
 
@@ -32,18 +31,17 @@ CQosCfg::CQosCfg(QWidget* pParent) : CBaseDialog(pParent)
     setFixedSize(360, 340);
     SetCloseBtnVisible(true);
     SetAutoAccept(false);
+    m_fields.Flag(m_pcheckBox_Qos, &QDR_QOS_CFG::enable).EditedOnly();
+    for (const auto& [pEdit, pMark] : {std::pair{m_plineEdit_ManageDSCP, &QDR_QOS_CFG::manageDscp},
+                                       {m_plineEdit_AlarmDSCP, &QDR_QOS_CFG::alarmDscp},
+                                       {m_plineEdit_VideoDSCP, &QDR_QOS_CFG::videoDscp},
+                                       {m_plineEdit_AudioDSCP, &QDR_QOS_CFG::audioDscp}})
+        m_fields.Number(pEdit, pMark).EditedOnly();
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CQosCfg::OnSlotSettings);
     connect(m_pcheckBox_Qos, &QCheckBox::stateChanged, this, &CQosCfg::OnQosStateChanged);
 }
 
 CQosCfg::~CQosCfg() = default;
-
-namespace QosRecord
-{
-constexpr size_t ENABLE = offsetof(QDR_QOS_CFG, enable);
-constexpr size_t FIRST_MARK =
-    offsetof(QDR_QOS_CFG, manageDscp); // management, alarm, video, audio: a byte each
-} // namespace QosRecord
 
 std::array<QLineEdit*, 4> CQosCfg::Marks() const
 {
@@ -52,29 +50,23 @@ std::array<QLineEdit*, 4> CQosCfg::Marks() const
 
 void CQosCfg::ShowSettings()
 {
-    using namespace QosRecord;
-    ServiceFields::ShowFlag(m_pcheckBox_Qos, m_struQosCfg[ENABLE] != 0);
-    for (size_t i = 0; i < Marks().size(); ++i)
-        ServiceFields::ShowNumber(Marks()[i], m_struQosCfg[FIRST_MARK + i]);
+    m_fields.Show(m_struQosCfg);
     OnQosStateChanged(m_pcheckBox_Qos->checkState());
 }
 
 // Fields are written when edited, so that OK without edits gives the record back as it came.
 void CQosCfg::OnSlotSettings()
 {
-    using namespace QosRecord;
-    using namespace ServiceFields;
     if (m_pcheckBox_Qos->isChecked())
     {
         for (QLineEdit* pEdit : Marks())
         {
             if (pEdit->text().isEmpty())
-                return Refuse(pEdit, tr("DSCP ranges from 0 to 63."));
+                return CRecordBinding::Refuse(pEdit, tr("DSCP ranges from 0 to 63."));
         }
     }
-    StoreFlag(m_pcheckBox_Qos, m_struQosCfg, ENABLE, 1);
-    for (size_t i = 0; i < Marks().size(); ++i)
-        StoreNumber(Marks()[i], m_struQosCfg, FIRST_MARK + i, 1);
+    std::span<uint8_t> record(m_struQosCfg);
+    m_fields.Save(record, record);
     accept();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Public/CFieldBinding.h"
+
 #include "Public/CBaseDialog.h"
 
 #include <quadrel/QuadrelDeviceConfig.h>
@@ -26,6 +28,7 @@ public:
     void ShowSettings();
 
     std::array<uint8_t, RECORD_BYTES> m_struQosCfg{};
+    CRecordBinding m_fields; // the widgets over the record
 
     QCheckBox* m_pcheckBox_Qos = nullptr;
     QLineEdit* m_plineEdit_ManageDSCP = nullptr;

@@ -1,11 +1,8 @@
 #include "UPnPSettings.h"
 #include "ui_UPnPSettings.h"
 
-#include "ServiceDialogFields.h"
-
 #include "Public/CIntValidator.h"
 #include "Public/CWarningDlg.h"
-#include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 
@@ -14,24 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace UpnpRecord
-{
-
-constexpr size_t ENABLE = 4;
-constexpr size_t SAVED_ON = 6;
-// Mapping-on word and port of the HTTP, server and RTSP ports.
-constexpr size_t MAPPINGS[3] = {152, 168, 184};
-constexpr size_t MAPPING_PORT = 2;
-// The state's first three entries.
-constexpr size_t ENTRY_BYTES = 316;
-constexpr size_t ENTRY_ON = 0;
-constexpr size_t ENTRY_PORT = 4;
-constexpr size_t ENTRY_EXTERNAL_PORT = 6;
-constexpr size_t ENTRY_STATE = 8;
-constexpr size_t ENTRY_ADDRESS = 12;
-
-} // namespace UpnpRecord
 
 UPnPSettings::UPnPSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
@@ -65,6 +44,10 @@ UPnPSettings::UPnPSettings(QWidget* pParent) : CBaseDialog(pParent)
     setFixedSize(400, 400);
     InitTableHeader();
     SetAutoAccept(false);
+    m_fields.Flag(m_pcheckBox_EnableUPnP, &QDR_UPNPCFG::enable).EditedOnly();
+    // Written only with UPnP on, and then mapped: see OnSlotSettings.
+    for (int i = 0; i < 3; ++i)
+        m_ports.Number(PortEdit(i), &QDR_UPNPCFG::ports, i, &QDR_UPNP_PORT::port).EditedOnly();
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &UPnPSettings::OnSlotSettings);
     connect(m_pcheckBox_EnableUPnP, &QCheckBox::stateChanged, this, &UPnPSettings::OnShowUPnPState);
 }
@@ -88,28 +71,24 @@ void UPnPSettings::InitTableHeader()
 
 void UPnPSettings::ShowSettings()
 {
-    using namespace UpnpRecord;
-    using namespace ServiceFields;
-    ShowFlag(m_pcheckBox_EnableUPnP, ReadU16(m_struUpnpCfg, ENABLE) != 0);
+    m_fields.Show(m_struUpnpCfg);
+    m_ports.Show(m_struUpnpCfg);
     OnShowUPnPState(0);
-    for (int i = 0; i < 3; ++i)
-        ShowNumber(PortEdit(i), ReadU16(m_struUpnpCfg, MAPPINGS[i] + MAPPING_PORT));
     const QString types[] = {tr("HTTP Port"), tr("Server Port"), tr("RTSP Port")};
     m_ptreeView_PortStatus->Clear();
     for (int i = 0; i < 3; ++i)
     {
-        const std::span<const uint8_t> entry(m_struUpnpNatState.data() + i * ENTRY_BYTES, ENTRY_BYTES);
+        const QDR_UPNP_PORT_STATE& entry =
+            Vexmira::AsBlock<const QDR_UPNP_NAT_STATE>(m_struUpnpNatState)->entries[i];
         const int iRow = m_ptreeView_PortStatus->AppendRow();
-        const uint32_t nOn = ReadU32(entry, ENTRY_ON);
-        const uint32_t nState = ReadU32(entry, ENTRY_STATE);
+        const auto nOn = static_cast<uint32_t>(entry.enable);
+        const uint32_t nState = entry.state;
         m_ptreeView_PortStatus->SetItemText(iRow, 0, types[i]);
         m_ptreeView_PortStatus->SetItemText(iRow, 1, nOn == 0 ? tr("No") : nOn == 1 ? tr("Yes") : QString());
-        m_ptreeView_PortStatus->SetItemText(iRow, 2, QString::number(ReadU16(entry, ENTRY_PORT)));
+        m_ptreeView_PortStatus->SetItemText(iRow, 2, QString::number(entry.port));
         m_ptreeView_PortStatus->SetItemText(
-            iRow, 3,
-            FixedTextToQString(reinterpret_cast<const char*>(entry.data() + ENTRY_ADDRESS),
-                               ENTRY_BYTES - ENTRY_ADDRESS, false));
-        m_ptreeView_PortStatus->SetItemText(iRow, 4, QString::number(ReadU16(entry, ENTRY_EXTERNAL_PORT)));
+            iRow, 3, FixedTextToQString(entry.externalAddress, sizeof(entry.externalAddress), false));
+        m_ptreeView_PortStatus->SetItemText(iRow, 4, QString::number(entry.externalPort));
         m_ptreeView_PortStatus->SetItemText(iRow, 5,
                                             nState <= 2   ? tr("Not Valid")
                                             : nState == 3 ? tr("Valid")
@@ -125,8 +104,6 @@ void UPnPSettings::OnShowUPnPState(int)
 
 void UPnPSettings::OnSlotSettings()
 {
-    using namespace UpnpRecord;
-    using namespace ServiceFields;
     const bool bOn = m_pcheckBox_EnableUPnP->isChecked();
     if (bOn)
     {
@@ -145,19 +122,18 @@ void UPnPSettings::OnSlotSettings()
         }
     }
     // A save with UPnP on maps the three ports; OK without an edit gives the record back as it came.
-    bool bEdited = Edited(m_pcheckBox_EnableUPnP);
+    bool bEdited = m_fields.Edited(m_pcheckBox_EnableUPnP);
     for (int i = 0; i < 3; ++i)
-        bEdited = bEdited || Edited(PortEdit(i));
-    if (Edited(m_pcheckBox_EnableUPnP))
-        WriteRecordField(m_struUpnpCfg, ENABLE, 2, bOn ? 1u : 0u);
+        bEdited = bEdited || m_ports.Edited(PortEdit(i));
+    std::span<uint8_t> bytes(m_struUpnpCfg);
+    m_fields.Save(bytes, bytes);
     if (bOn && bEdited)
     {
-        WriteRecordField(m_struUpnpCfg, SAVED_ON, 2, 1u);
-        for (int i = 0; i < 3; ++i)
-        {
-            WriteRecordField(m_struUpnpCfg, MAPPINGS[i], 2, 1u);
-            StoreNumber(PortEdit(i), m_struUpnpCfg, MAPPINGS[i] + MAPPING_PORT, 2);
-        }
+        QDR_UPNPCFG& record = *Vexmira::AsBlock<QDR_UPNPCFG>(m_struUpnpCfg);
+        record.saved = 1;
+        for (QDR_UPNP_PORT& port : record.ports)
+            port.enable = 1;
+        m_ports.Save(bytes, bytes);
     }
     accept();
 }

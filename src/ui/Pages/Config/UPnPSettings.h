@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Public/CFieldBinding.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include "Public/CBaseDialog.h"
 
 #include <array>
@@ -18,8 +22,8 @@ class UPnPSettings : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 360;
-    static constexpr size_t STATE_BYTES = 3992;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_UPNPCFG);
+    static constexpr size_t STATE_BYTES = sizeof(QDR_UPNP_NAT_STATE);
 
     explicit UPnPSettings(QWidget* pParent = nullptr);
     ~UPnPSettings() override;
@@ -28,6 +32,8 @@ public:
 
     std::array<uint8_t, RECORD_BYTES> m_struUpnpCfg{};
     std::array<uint8_t, STATE_BYTES> m_struUpnpNatState{};
+    CRecordBinding m_fields; // the widgets over the record
+    CRecordBinding m_ports;
 
     QCheckBox* EnableBox() const { return m_pcheckBox_EnableUPnP; }
     QLineEdit* PortEdit(int iRow) const;
