@@ -25,13 +25,8 @@
 namespace
 {
 
-// The user table: a 4-byte size, then 32 entries of 792 bytes; the name in bytes 0-31, the right
-// "Remote Parameter Settings" in byte 83.
-constexpr size_t USER_HEADER = 4;
-constexpr size_t USER_ENTRY = 792;
-constexpr size_t USER_ENTRIES = 32;
-constexpr size_t USER_NAME = 32;
-constexpr size_t USER_REMOTE_PARAMETERS = 83;
+// The right "Remote Parameter Settings" among an account's remote rights.
+constexpr size_t REMOTE_PARAMETERS_RIGHT = 3;
 
 constexpr int ERR_NOT_SUPPORTED = 23;
 
@@ -40,13 +35,12 @@ constexpr int ERR_NOT_SUPPORTED = 23;
 bool CDeviceConfig::LoginUserMaySave() const
 {
     const std::string strLogin = LoginUserName();
-    const std::span<const uint8_t> users = m_struUserCfg.Working();
-    for (size_t i = 0; i < USER_ENTRIES; ++i)
+    const QDR_USER_CFG& users = *Vexmira::AsBlock<const QDR_USER_CFG>(m_struUserCfg.working);
+    for (const QDR_USER_INFO& user : users.users)
     {
-        const auto* pName = reinterpret_cast<const char*>(users.data() + USER_HEADER + i * USER_ENTRY);
-        if (std::string(pName, ::strnlen(pName, USER_NAME)) != strLogin)
+        if (std::string(user.name, ::strnlen(user.name, sizeof(user.name))) != strLogin)
             continue;
-        return ReadU8(users, USER_HEADER + i * USER_ENTRY + USER_REMOTE_PARAMETERS) == 1;
+        return user.remoteRight[REMOTE_PARAMETERS_RIGHT] == 1;
     }
     return true;
 }
