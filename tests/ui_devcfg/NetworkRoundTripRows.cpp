@@ -1,7 +1,8 @@
 // The Network page's rows of the ConfigPageRoundTrip test: the Lobby DVR's address, the work mode of
 // a two-card recorder switched from each card on its own to bonded, which writes the bonding record
-// alone (the reboot each asks for is declined), and a mail password typed in the e-mail dialog, which
-// changes the bytes that differ from the stored one.
+// alone (the reboot each asks for is declined), the second card's MTU of a recorder whose cards stand
+// on their own, which writes the multi-card record alone, and a mail password typed in the e-mail
+// dialog, which changes the bytes that differ from the stored one.
 #include "support/DevcfgRoundTrip.h"
 
 #include "Pages/Config/CEmailSettings.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cstddef>
 #include <cstring>
 
 namespace
@@ -18,6 +20,8 @@ namespace
 constexpr uint32_t NET_GET = 1000;
 constexpr uint32_t BOND_GET = 1254;
 constexpr size_t BOND_NIC = 16; // the first bond entry's card
+constexpr uint32_t CARDS_GET = 1161;
+constexpr size_t LAN2_MTU = offsetof(QDR_NETCFG_MULTI, cards[1].mtu);
 constexpr uint32_t EMAIL_GET = 1012;
 constexpr size_t EMAIL_PASSWORD = 36;
 
@@ -78,6 +82,35 @@ const bool s_bNetworkRows = AddRoundTripRows({
              Text(BOND_NIC + 144, "255.255.255.0"),
              {BOND_NIC + 292, BOND_NIC + 293, BOND_NIC + 294, BOND_NIC + 295},
              Text(8 + 312, "192.0.2.1")})}},
+     [](QuadrelSim::DeviceSetup& setup)
+     {
+         setup.networkCards = 2;
+         setup.bonding = 0;
+     }},
+    // Each card on its own, the second one configured: its MTU 1500 becomes 1234, both bytes of its
+    // field.
+    {"network recorder second card MTU",
+     CDeviceConfig::ROW_NETWORK,
+     196,
+     [](int id)
+     {
+         QDR_NETCFG_MULTI cards{};
+         std::vector<uint8_t> vecCards;
+         ASSERT_TRUE(QuadrelSim::PeekConfig(id, CARDS_GET, -1, &vecCards));
+         ASSERT_EQ(vecCards.size(), sizeof(cards));
+         std::memcpy(&cards, vecCards.data(), sizeof(cards));
+         std::strcpy(cards.cards[1].address.ipv4, "192.0.2.101");
+         std::strcpy(cards.cards[1].gateway.ipv4, "192.0.2.1");
+         std::memcpy(vecCards.data(), &cards, sizeof(cards));
+         ASSERT_TRUE(QuadrelSim::PokeConfig(id, CARDS_GET, -1, vecCards));
+     },
+     [](CDeviceConfig& dialog)
+     {
+         dialog.Form()->m_plineEdit_MTU_6->setText("1234");
+         DeclineReboot(dialog);
+     },
+     {"1162/-1"},
+     {{{CARDS_GET, -1}, {LAN2_MTU, LAN2_MTU + 1}}},
      [](QuadrelSim::DeviceSetup& setup)
      {
          setup.networkCards = 2;

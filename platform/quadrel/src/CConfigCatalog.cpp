@@ -300,16 +300,15 @@ void FillBonding(const CSimDevice& device, int32_t, uint8_t* block)
     auto* p = As<QDR_NETWORK_BONDING>(block);
     p->size = sizeof(QDR_NETWORK_BONDING);
     p->enable = device.Setup().bonding > 0 ? 1 : 0;
-    block[5] = 1;
+    p->written = 1;
     if (p->enable == 0)
         return;
     std::vector<uint8_t> net(sizeof(QDR_NETCFG_V30), 0);
     CDeviceConfigDefaults::NetCfg(device, -1, net.data());
     const auto* n = reinterpret_cast<const QDR_NETCFG_V30*>(net.data());
-    uint8_t* bond = block + 8;
-    bond[3] = 1; // applied
-    std::memcpy(bond + 8, &n->ethernet[0], sizeof(QDR_ETHERNET_V30));
-    std::memcpy(bond + 312, &n->gateway, sizeof(QDR_IPADDR));
+    p->bond.state = 1; // applied
+    p->bond.ethernet = n->ethernet[0];
+    p->bond.gateway = n->gateway;
 }
 
 // The cards of the network record, each on its own: LAN1 on the device's address, its ports and
@@ -322,24 +321,23 @@ void FillNetworkCards(const CSimDevice& device, int32_t, uint8_t* block)
     std::vector<uint8_t> net(sizeof(QDR_NETCFG_V30), 0);
     CDeviceConfigDefaults::NetCfg(device, -1, net.data());
     const auto* n = reinterpret_cast<const QDR_NETCFG_V30*>(net.data());
-    constexpr size_t CARD = 740;
     for (int c = 0; c < 2; ++c)
     {
-        uint8_t* card = block + 8 + CARD * static_cast<size_t>(c);
+        QDR_NETCARD_CFG& card = p->cards[c];
         const QDR_ETHERNET_V30& e = n->ethernet[c];
-        std::memcpy(card, &e.address, sizeof(QDR_IPADDR));
-        std::memcpy(card + 144, &e.mask, sizeof(QDR_IPADDR));
-        std::memcpy(card + 288, &e.netInterface, 4);
-        std::memcpy(card + 294, &e.mtu, 2);
-        std::memcpy(card + 296, e.mac, 6);
+        card.address = e.address;
+        card.mask = e.mask;
+        card.netInterface = e.netInterface;
+        card.mtu = e.mtu;
+        std::memcpy(card.mac, e.mac, sizeof(card.mac));
     }
-    std::memcpy(block + 8 + 308, &n->gateway, sizeof(QDR_IPADDR));
-    std::memcpy(block + 8 + 452, &n->dns1, sizeof(QDR_IPADDR));
-    std::memcpy(block + 8 + 596, &n->dns2, sizeof(QDR_IPADDR));
-    std::memcpy(block + 3256, &n->alarmHost, sizeof(QDR_IPADDR));
-    std::memcpy(block + 3472, &n->ethernet[0].devicePort, 2);
-    std::memcpy(block + 3474, &n->httpPort, 2);
-    std::memcpy(block + 3482, &n->multicast, sizeof(QDR_IPADDR));
+    p->cards[0].gateway = n->gateway;
+    p->cards[0].dns1 = n->dns1;
+    p->cards[0].dns2 = n->dns2;
+    p->alarmHost = n->alarmHost;
+    p->devicePort = n->ethernet[0].devicePort;
+    p->httpPort = n->httpPort;
+    p->multicast = n->multicast;
 }
 
 // The accounts of the setup: the first one holds every right, the others parameters-free logs and

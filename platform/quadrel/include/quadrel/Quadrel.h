@@ -375,21 +375,6 @@ extern "C"
         QDR_SINGLE_HD disks[33];
     } QDR_HDCFG;
 
-    typedef struct
-    {
-        uint32_t size;
-        uint8_t enable; // non-zero: the cards work as one bonded interface
-        uint8_t reserved[995];
-    } QDR_NETWORK_BONDING;
-
-    typedef struct
-    {
-        uint32_t size;
-        uint8_t defaultCard;
-        uint8_t cardCount;
-        uint8_t reserved[3842];
-    } QDR_NETCFG_MULTI;
-
     // Division types run in bytes and end at the first 0.
     typedef struct
     {
@@ -911,10 +896,6 @@ static_assert(offsetof(QDR_SINGLE_HD, freeSpace) == 8);
 static_assert(sizeof(QDR_HDCFG) == 4760);
 static_assert(offsetof(QDR_HDCFG, diskCount) == 4);
 static_assert(offsetof(QDR_HDCFG, disks) == 8);
-static_assert(sizeof(QDR_NETWORK_BONDING) == 1000);
-static_assert(offsetof(QDR_NETWORK_BONDING, enable) == 4);
-static_assert(sizeof(QDR_NETCFG_MULTI) == 3848);
-static_assert(offsetof(QDR_NETCFG_MULTI, cardCount) == 5);
 static_assert(sizeof(QDR_DECODER_ABILITY) == 276);
 static_assert(offsetof(QDR_DECODER_ABILITY, decodeChannels) == 4);
 static_assert(offsetof(QDR_DECODER_ABILITY, startChannel) == 5);

@@ -215,6 +215,12 @@ extern "C"
         uint8_t reserved[16];
     } QDR_ALARMOUT_CFG;
 
+    // The alarm outputs of a device, read and written together: the device's own, then the IP outputs.
+    typedef struct
+    {
+        QDR_ALARMOUT_CFG outputs[96];
+    } QDR_ALARMOUT_LIST;
+
     // The picture effect mode of a camera and its levels on the device's scale.
     typedef struct
     {
@@ -331,6 +337,7 @@ static_assert(offsetof(QDR_CHAN_NIC_CFG, addMethod) == 4);
 static_assert(sizeof(QDR_HOLIDAY_SCHED_CFG) == 276);
 static_assert(offsetof(QDR_HOLIDAY_SCHED_CFG, segments) == 4);
 static_assert(sizeof(QDR_ALARMOUT_CFG) == 280);
+static_assert(sizeof(QDR_ALARMOUT_LIST) == 96 * 280);
 static_assert(offsetof(QDR_ALARMOUT_CFG, name) == 4);
 static_assert(offsetof(QDR_ALARMOUT_CFG, holdDelay) == 36);
 static_assert(offsetof(QDR_ALARMOUT_CFG, schedule) == 40);

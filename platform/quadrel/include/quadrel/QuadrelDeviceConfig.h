@@ -80,6 +80,69 @@ extern "C"
         uint8_t reserved5[64];
     } QDR_NETCFG_V30;
 
+    // A bond of the two cards.
+    typedef struct
+    {
+        uint8_t mode;     // 0 fault tolerant, 1 load balancing
+        uint8_t useDhcp;  // 1 on
+        uint8_t mainCard; // 0 LAN1, 1 LAN2
+        uint8_t state;    // 1 the entry is applied
+        uint8_t reserved1[4];
+        QDR_ETHERNET_V30 ethernet;
+        QDR_IPADDR gateway;
+        uint8_t reserved2[20];
+    } QDR_BOND_ENTRY;
+
+    // 1254 / 1255.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t enable;  // non-zero: the cards work as one bonded interface
+        uint8_t written; // 1 once a client wrote the record
+        uint8_t reserved1[2];
+        QDR_BOND_ENTRY bond; // the first bond
+        uint8_t reserved2[516];
+    } QDR_NETWORK_BONDING;
+
+    // A card of the multi-card record, configured on its own.
+    typedef struct
+    {
+        QDR_IPADDR address;
+        QDR_IPADDR mask;
+        uint32_t netInterface; // 1-6 as in QDR_ETHERNET_V30
+        uint8_t reserved1[2];
+        uint16_t mtu;
+        uint8_t mac[6];
+        uint8_t reserved2[2];
+        uint8_t useDhcp; // 1 on
+        uint8_t reserved3[3];
+        QDR_IPADDR gateway;
+        QDR_IPADDR dns1;
+        QDR_IPADDR dns2;
+    } QDR_NETCARD_CFG;
+
+    // 1161 / 1162.
+    typedef struct
+    {
+        uint32_t size;
+        uint8_t defaultCard; // the default route: 0 LAN1, 1 LAN2
+        uint8_t cardCount;
+        uint8_t reserved1[2];
+        QDR_NETCARD_CFG cards[2]; // LAN1, LAN2
+        uint8_t reserved2[1768];
+        QDR_IPADDR alarmHost;
+        uint8_t reserved3[4];
+        uint16_t alarmHostPort;
+        uint8_t reserved4[66];
+        uint16_t devicePort;
+        uint16_t httpPort;
+        uint8_t reserved5[6];
+        QDR_IPADDR multicast;
+        uint8_t reserved6[2];
+        QDR_PPPOE_CFG pppoe;
+        uint8_t reserved7[24];
+    } QDR_NETCFG_MULTI;
+
     // One DDNS service's account; entry n of the record belongs to service type n.
     typedef struct
     {
@@ -765,6 +828,36 @@ static_assert(offsetof(QDR_NETCFG_V30, httpPort) == 1406);
 static_assert(offsetof(QDR_NETCFG_V30, multicast) == 1408);
 static_assert(offsetof(QDR_NETCFG_V30, gateway) == 1552);
 static_assert(offsetof(QDR_NETCFG_V30, pppoe) == 1696);
+static_assert(sizeof(QDR_BOND_ENTRY) == 476);
+static_assert(offsetof(QDR_BOND_ENTRY, useDhcp) == 1);
+static_assert(offsetof(QDR_BOND_ENTRY, mainCard) == 2);
+static_assert(offsetof(QDR_BOND_ENTRY, state) == 3);
+static_assert(offsetof(QDR_BOND_ENTRY, ethernet) == 8);
+static_assert(offsetof(QDR_BOND_ENTRY, gateway) == 312);
+static_assert(sizeof(QDR_NETWORK_BONDING) == 1000);
+static_assert(offsetof(QDR_NETWORK_BONDING, enable) == 4);
+static_assert(offsetof(QDR_NETWORK_BONDING, written) == 5);
+static_assert(offsetof(QDR_NETWORK_BONDING, bond) == 8);
+static_assert(sizeof(QDR_NETCARD_CFG) == 740);
+static_assert(offsetof(QDR_NETCARD_CFG, mask) == 144);
+static_assert(offsetof(QDR_NETCARD_CFG, netInterface) == 288);
+static_assert(offsetof(QDR_NETCARD_CFG, mtu) == 294);
+static_assert(offsetof(QDR_NETCARD_CFG, mac) == 296);
+static_assert(offsetof(QDR_NETCARD_CFG, useDhcp) == 304);
+static_assert(offsetof(QDR_NETCARD_CFG, gateway) == 308);
+static_assert(offsetof(QDR_NETCARD_CFG, dns1) == 452);
+static_assert(offsetof(QDR_NETCARD_CFG, dns2) == 596);
+static_assert(sizeof(QDR_NETCFG_MULTI) == 3848);
+static_assert(offsetof(QDR_NETCFG_MULTI, defaultCard) == 4);
+static_assert(offsetof(QDR_NETCFG_MULTI, cardCount) == 5);
+static_assert(offsetof(QDR_NETCFG_MULTI, cards) == 8);
+static_assert(offsetof(QDR_NETCFG_MULTI, cards) + sizeof(QDR_NETCARD_CFG) == 748);
+static_assert(offsetof(QDR_NETCFG_MULTI, alarmHost) == 3256);
+static_assert(offsetof(QDR_NETCFG_MULTI, alarmHostPort) == 3404);
+static_assert(offsetof(QDR_NETCFG_MULTI, devicePort) == 3472);
+static_assert(offsetof(QDR_NETCFG_MULTI, httpPort) == 3474);
+static_assert(offsetof(QDR_NETCFG_MULTI, multicast) == 3482);
+static_assert(offsetof(QDR_NETCFG_MULTI, pppoe) == 3628);
 static_assert(sizeof(QDR_DDNS_ENTRY) == 188);
 static_assert(offsetof(QDR_DDNS_ENTRY, status) == 178);
 static_assert(sizeof(QDR_DDNSCFG) == 1900);

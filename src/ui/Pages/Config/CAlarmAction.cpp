@@ -37,7 +37,6 @@ constexpr int OWN_OUTPUTS = 32;
 constexpr int IP_OUTPUTS = 64;
 constexpr int CHANNELS = 64;
 constexpr int LEGACY_SLOTS = 32;
-constexpr int CAMERA_RECORDER = 2301;
 
 #ifdef VX_WALLUX_BUILD
 // The library's reduced layout covers these types besides the program's first set.
@@ -176,8 +175,9 @@ void CAlarmAction::ShowAlarmActionInfo(bool bExtended)
             continue;
         std::string strLabel;
         if (pIPPara != nullptr)
-            strLabel = nType == CAMERA_RECORDER ? Vexmira::FormatIPAlarmOutLabelDirect(nullptr, pSource)
-                                                : Vexmira::FormatIPAlarmOutLabelV40(pIPPara, pSource);
+            strLabel = Vexmira::CDeviceTypeSet::IsCameraRecorder(nType)
+                           ? Vexmira::FormatIPAlarmOutLabelDirect(nullptr, pSource)
+                           : Vexmira::FormatIPAlarmOutLabelV40(pIPPara, pSource);
         else if (pLegacy != nullptr)
             strLabel = Vexmira::FormatIPAlarmOutLabel(pLegacy, pSource);
         // Without either block the output is named by its entry; with one, an output no slot owns has
@@ -227,7 +227,7 @@ void CAlarmAction::ShowAlarmActionInfo(bool bExtended)
     ShowPTZInfo();
     ApplyReducedLayout(nType);
 #ifndef VX_WALLUX_BUILD
-    if (nType == CAMERA_RECORDER)
+    if (Vexmira::CDeviceTypeSet::IsCameraRecorder(nType))
     {
         m_apHandling[0]->hide();
         OnClickTree({}, {});
@@ -272,7 +272,7 @@ void CAlarmAction::OnClickTree(const QModelIndex&, const QModelIndex&)
     using namespace AlarmActionRecord;
     const uint16_t nType =
         static_cast<uint16_t>(m_abyDevice[DEVICE_TYPE] | m_abyDevice[DEVICE_TYPE + 1] << 8);
-    if (nType != CAMERA_RECORDER)
+    if (!Vexmira::CDeviceTypeSet::IsCameraRecorder(nType))
         return;
     int iChecked = 0;
     for (int iRow = 0; iRow < m_pChannels->RowCount(); ++iRow)

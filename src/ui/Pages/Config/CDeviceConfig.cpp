@@ -40,21 +40,7 @@ protected:
     }
 };
 
-// Fields of the general device parameters.
-constexpr size_t CFG_VERSION = 92;
-constexpr size_t CFG_ALARM_INS = 116;
-constexpr size_t CFG_ALARM_OUTS = 117;
-constexpr size_t CFG_IP_CHANNELS = 131;
-constexpr size_t CFG_ZERO_CHANNELS = 132;
-constexpr size_t CFG_TYPE = 138;
-// Fields of the IP-channel block.
-constexpr size_t IP_ANALOG_COUNT = 8;
-constexpr size_t IP_FIRST_DIGITAL = 16;
-// The IP alarm-output list: a 4-byte size, then 64 entries of 20 bytes, byte 0 the owning IP device.
-constexpr size_t IP_ALARM_OUT_ENTRIES = 64;
-
 constexpr int TYPE_ENCODE_SERVER = 200;
-constexpr int TYPE_CAMERA_RECORDER = 2301;
 
 // A busy cursor while the dialog talks to the device on the GUI thread.
 class CBusyCursor
@@ -339,18 +325,19 @@ void CDeviceConfig::InitialMembers()
 bool CDeviceConfig::GetFirstDeviceConfig()
 {
     const CBusyCursor busy;
-    if (m_pRemoteConfigApp->GetDeviceCfgV40(m_lUserID, &m_struDeviceCfg.working) != 0)
+    if (m_pRemoteConfigApp->GetDeviceCfgV40(
+            m_lUserID,
+            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, m_struDeviceCfg.working)) != 0)
         return false;
     m_pIPParaCfg = std::make_unique<CRecordPair<Vexmira::tagCfgBlock<50792>>>();
     m_bIPParaSupported = m_pRemoteConfigApp->GetIPParaCfgV40(m_lUserID, &m_pIPParaCfg->working) == 0;
     // The first digital channel is known before the channels are asked for their abilities.
-    m_iStartDChan =
-        m_bIPParaSupported ? static_cast<int>(ReadU32(m_pIPParaCfg->Working(), IP_FIRST_DIGITAL)) : 1;
-    m_iAnalogChanNum =
-        m_bIPParaSupported ? static_cast<int>(ReadU32(m_pIPParaCfg->Working(), IP_ANALOG_COUNT)) : 0;
+    const QDR_IPPARA_CFG& ipChannels = *Vexmira::AsBlock<QDR_IPPARA_CFG>(m_pIPParaCfg->working);
+    m_iStartDChan = m_bIPParaSupported ? static_cast<int>(ipChannels.firstIpChannel) : 1;
+    m_iAnalogChanNum = m_bIPParaSupported ? static_cast<int>(ipChannels.analogChannels) : 0;
     // Only the device's IP channels have a dynamic ability: one query per IP channel from the first
     // digital one, none on a device without IP channels.
-    const int iIPChannels = ReadU8(m_struDeviceCfg.Working(), CFG_IP_CHANNELS);
+    const int iIPChannels = m_struDeviceCfg.working.common.maxIpChannels;
     for (int j = 0; j < iIPChannels; ++j)
     {
         const int iChannel = m_iStartDChan + j;
@@ -361,10 +348,12 @@ bool CDeviceConfig::GetFirstDeviceConfig()
             m_bNICSelect = true;
         m_mapDynChanAbility[iChannel] = ability;
     }
-    const bool bAlarmOuts = m_pRemoteConfigApp->GetAlarmOutCfg(m_lUserID, &m_struAlarmOutCfg.working,
-                                                               &m_struIPAlarmOutCfg.working,
-                                                               &m_struAlarmOutHolidayCfg.working) == 0;
-    MarkReadByFrame(ROW_ALARM, m_struAlarmOutCfg.working.data(), bAlarmOuts);
+    const bool bAlarmOuts =
+        m_pRemoteConfigApp->GetAlarmOutCfg(
+            m_lUserID, Vexmira::AsBlock<Vexmira::CRemoteConfigApp::AlarmOutBlocks>(m_struAlarmOutCfg.working),
+            Vexmira::AsBlock<Vexmira::CRemoteConfigApp::IPAlarmOutList>(m_struIPAlarmOutCfg.working),
+            &m_struAlarmOutHolidayCfg.working) == 0;
+    MarkReadByFrame(ROW_ALARM, m_struAlarmOutCfg.Working().data(), bAlarmOuts);
     MarkReadByFrame(ROW_ALARM, m_struAlarmOutHolidayCfg.working.data(), bAlarmOuts);
     MarkReadByFrame(ROW_CHANNEL, m_pIPParaCfg->working.data(), m_bIPParaSupported);
     m_struDeviceCfg.TakeFetched();
@@ -375,7 +364,7 @@ bool CDeviceConfig::GetFirstDeviceConfig()
     int32_t iError = 0;
     Vexmira::CCapabilityApp::GetBasicCapability(m_struBasicCap, iError, m_lUserID);
     Vexmira::CCapabilityApp::GetAlarmAbility(m_struAlarmCap, iError, m_lUserID, {1});
-    if (DeviceType() == TYPE_CAMERA_RECORDER)
+    if (Types().IsCameraRecorder(DeviceType()))
     {
         SetHelpBanner(ROW_STATUS, tr("Display device information, "), QString());
         SetHelpBanner(ROW_GENERAL, tr("Configure general parameters of device "), QString());
@@ -410,7 +399,7 @@ void CDeviceConfig::AdjustToDevice()
     const Vexmira::CDeviceTypeSet& types = Types();
     const int iType = DeviceType();
     const bool bEncodeServer = iType == TYPE_ENCODE_SERVER;
-    const bool bCameraRecorder = iType == TYPE_CAMERA_RECORDER;
+    const bool bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(iType);
     const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
     const bool bSoftware = m_struBasicCap.valid && software.valid;
     const auto alarmKinds = [this]
@@ -424,12 +413,12 @@ void CDeviceConfig::AdjustToDevice()
     if (bCameraRecorder)
     {
         bool bMapped = false;
-        for (size_t i = 0; i < IP_ALARM_OUT_ENTRIES && !bMapped; ++i)
-            bMapped = ReadU8(m_struIPAlarmOutCfg.Working(), 4 + 20 * i) != 0;
+        for (const QDR_IPALARMOUT_ENTRY& entry : m_struIPAlarmOutCfg.working.entries)
+            bMapped = bMapped || entry.ipDevice != 0;
         SetRowHidden(ROW_ALARM, !(m_bIPParaSupported && bMapped));
     }
-    else if (ReadU8(m_struDeviceCfg.Working(), CFG_ALARM_INS) == 0 &&
-             ReadU8(m_struDeviceCfg.Working(), CFG_ALARM_OUTS) == 0)
+    else if (m_struDeviceCfg.working.common.alarmInCount == 0 &&
+             m_struDeviceCfg.working.common.alarmOutCount == 0)
     {
         SetRowHidden(ROW_ALARM, !alarmKinds());
     }
@@ -451,8 +440,8 @@ void CDeviceConfig::AdjustToDevice()
     SetRowHidden(ROW_CHANNEL, !types.IsChannelPageType(iType)); // k
     SetRowHidden(ROW_ATM, !types.IsATMType(iType));             // l
     m_bVersionFeature =
-        types.IsVersionFeatureType(ReadU32(m_struDeviceCfg.Working(), CFG_VERSION), iType); // m
-    if (bEncodeServer)                                                                      // n
+        types.IsVersionFeatureType(m_struDeviceCfg.working.common.softwareVersion, iType); // m
+    if (bEncodeServer)                                                                     // n
     {
         ui.m_plabel_COM->setVisible(true);
         ui.m_pcomboBox_COM->setVisible(true);
@@ -509,7 +498,7 @@ void CDeviceConfig::AdjustToDevice()
     if (bSoftware) // u
         SetRowHidden(ROW_ZERO, software.ZeroChanNumber == 0);
     else // u'
-        SetRowHidden(ROW_ZERO, ReadU8(m_struDeviceCfg.Working(), CFG_ZERO_CHANNELS) == 0);
+        SetRowHidden(ROW_ZERO, m_struDeviceCfg.working.zeroChannels == 0);
     FillLogMajorTypes();                                                // v
     if (m_struAlarmCap.valid && !m_struAlarmCap.channelEntries.empty()) // w
     {
@@ -763,7 +752,7 @@ void CDeviceConfig::ReadPageFields(int iRow)
 bool CDeviceConfig::GetDeviceConfig_General()
 {
     if (OffersMenuOutput() && !m_pMenuOutputCfg)
-        m_pMenuOutputCfg = std::make_unique<CRecordPair<Vexmira::tagCfgBlock<68>>>();
+        m_pMenuOutputCfg = std::make_unique<CRecordPair<QDR_MENU_OUTPUT_CFG>>();
     ReadPage(ROW_GENERAL);
     m_pUi->m_pcheckBox_SynchronousIPC->setVisible(Types().IsSyncIPCType(DeviceType()));
     return true;
@@ -980,7 +969,7 @@ void CDeviceConfig::ShowFileRadios(bool bShow)
 
 int CDeviceConfig::DeviceType() const
 {
-    return ReadU16(m_struDeviceCfg.Fetched(), CFG_TYPE);
+    return m_struDeviceCfg.fetched.deviceType;
 }
 
 const Vexmira::CDeviceTypeSet& CDeviceConfig::Types()

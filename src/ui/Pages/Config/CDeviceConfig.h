@@ -475,7 +475,7 @@ protected:
     std::unique_ptr<Vexmira::CRemoteConfigApp> m_pRemoteConfigApp;
     std::array<PageTable, ROW_COUNT> m_aPages;
 
-    CRecordPair<Vexmira::tagCfgBlock<180>> m_struDeviceCfg; // general device parameters, read first
+    CRecordPair<QDR_DEVICECFG_V40> m_struDeviceCfg; // general device parameters, read first
     std::unique_ptr<CRecordPair<Vexmira::tagCfgBlock<50792>>>
         m_pIPParaCfg; // IP channels; null until the first show
     bool m_bIPParaSupported = false;
@@ -489,44 +489,44 @@ protected:
     Vexmira::CRaidParamCapability m_struRaidCap;
     int m_iRaidCapResult = 0; // 0, or the device's error for the RAID ability request
     Vexmira::tagCfgBlock<48> m_struRaidAdapterInfo;
-    CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutBlocks> m_struAlarmOutCfg;
-    CRecordPair<Vexmira::CRemoteConfigApp::IPAlarmOutList> m_struIPAlarmOutCfg;
+    CRecordPair<QDR_ALARMOUT_LIST> m_struAlarmOutCfg;
+    CRecordPair<QDR_IPALARMOUT_CFG> m_struIPAlarmOutCfg;
     CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutHolidayBlocks> m_struAlarmOutHolidayCfg;
     CRecordPair<QDR_USER_CFG> m_struUserCfg;
 
     // General
-    CRecordPair<Vexmira::tagCfgBlock<20>> m_struScaleCfg;
-    CRecordPair<Vexmira::tagCfgBlock<12>> m_struSyncIPCCfg;
-    std::unique_ptr<CRecordPair<Vexmira::tagCfgBlock<68>>>
+    CRecordPair<QDR_SCALECFG> m_struScaleCfg;
+    CRecordPair<QDR_SYNC_IPC_CFG> m_struSyncIPCCfg;
+    std::unique_ptr<CRecordPair<QDR_MENU_OUTPUT_CFG>>
         m_pMenuOutputCfg; // null unless the device offers the menu output
     // Channels
-    CRecordPair<Vexmira::tagCfgBlock<1016>> m_struIPCProtoList;
+    CRecordPair<QDR_IPC_PROTO_LIST> m_struIPCProtoList;
     CRecordPair<Vexmira::CRemoteConfigApp::CustomProtocols> m_struCustomProtocol;
     // Network
-    CRecordPair<Vexmira::tagCfgBlock<1956>> m_struNetCfg;
-    CRecordPair<Vexmira::tagCfgBlock<1000>> m_struBondingCfg;
-    CRecordPair<Vexmira::tagCfgBlock<3848>> m_struMultiNetCardCfg;
-    CRecordPair<Vexmira::tagCfgBlock<1900>> m_struDDNSCfg;
-    CRecordPair<Vexmira::tagCfgBlock<80>> m_struNTPCfg;
-    CRecordPair<Vexmira::tagCfgBlock<564>> m_struEmailCfg;
-    CRecordPair<Vexmira::tagCfgBlock<60>> m_struRtspCfg;
-    CRecordPair<Vexmira::tagCfgBlock<296>> m_struWifiCfg;
-    CRecordPair<Vexmira::tagCfgBlock<8>> m_struWifiWorkMode;
-    CRecordPair<Vexmira::tagCfgBlock<108>> m_struFtpCfg;
-    CRecordPair<Vexmira::tagCfgBlock<108>> m_struFtpSecondCfg;
-    CRecordPair<Vexmira::tagCfgBlock<320>> m_struSnmpCfg;
-    CRecordPair<Vexmira::tagCfgBlock<360>> m_struUpnpCfg;
-    CRecordPair<Vexmira::tagCfgBlock<3992>> m_struUpnpNatState;
-    CRecordPair<Vexmira::tagCfgBlock<68>> m_struDSTCfg; // with the Network page; the Other page mirrors it
-    CRecordPair<Vexmira::tagCfgBlock<272>> m_struPoeCfg;
+    CRecordPair<QDR_NETCFG_V30> m_struNetCfg;
+    CRecordPair<QDR_NETWORK_BONDING> m_struBondingCfg;
+    CRecordPair<QDR_NETCFG_MULTI> m_struMultiNetCardCfg;
+    CRecordPair<QDR_DDNSCFG> m_struDDNSCfg;
+    CRecordPair<QDR_NTPCFG> m_struNTPCfg;
+    CRecordPair<QDR_EMAILCFG> m_struEmailCfg;
+    CRecordPair<QDR_RTSPCFG> m_struRtspCfg;
+    CRecordPair<QDR_WIFICFG> m_struWifiCfg;
+    CRecordPair<QDR_WIFI_WORKMODE> m_struWifiWorkMode;
+    CRecordPair<QDR_FTPCFG> m_struFtpCfg;
+    CRecordPair<QDR_FTPCFG> m_struFtpSecondCfg;
+    CRecordPair<QDR_SNMPCFG> m_struSnmpCfg;
+    CRecordPair<QDR_UPNPCFG> m_struUpnpCfg;
+    CRecordPair<QDR_UPNP_NAT_STATE> m_struUpnpNatState;
+    CRecordPair<QDR_ZONE_DST_CFG> m_struDSTCfg; // with the Network page; the Other page mirrors it
+    CRecordPair<QDR_POECFG> m_struPoeCfg;
     CRecordPair<QDR_BONJOUR_CFG> m_struBonjourCfg;
     CRecordPair<QDR_QOS_CFG> m_struQosCfg;
     CRecordPair<QDR_HTTPS_CFG> m_struHttpsCfg;
     // Alarm
     CRecordPair<Vexmira::CRemoteConfigApp::AlarmInBlocks> m_struAlarmInCfg;
-    CRecordPair<Vexmira::CRemoteConfigApp::IPAlarmInList> m_struIPAlarmInCfg;
+    CRecordPair<QDR_IPALARMIN_CFG> m_struIPAlarmInCfg;
     CRecordPair<Vexmira::CRemoteConfigApp::AlarmInHolidayBlocks> m_struAlarmInHolidayCfg;
-    CRecordPair<Vexmira::tagCfgBlock<15332>> m_struAuxAlarmCfg;
+    CRecordPair<QDR_AUX_ALARM_CFG> m_struAuxAlarmCfg;
     // HDD
     CRecordPair<Vexmira::tagCfgBlock<5508>> m_struNFSCfg;
     CRecordPair<Vexmira::tagCfgBlock<4760>> m_struHDCfg;
@@ -537,12 +537,12 @@ protected:
     CRecordPair<Vexmira::tagCfgBlock<40>> m_struRaidSwitchCfg;
     CRecordPair<Vexmira::tagCfgBlock<64 * 160>> m_struQuotaCfg; // 64 channel slots
     // Exception, Other, ZeroChannel, ATM
-    CRecordPair<Vexmira::tagCfgBlock<3204>> m_struExceptionCfg;
-    CRecordPair<Vexmira::tagCfgBlock<492>> m_struRS232Cfg;
-    CRecordPair<Vexmira::tagCfgBlock<48>> m_struZeroChanCfg;
-    CRecordPair<Vexmira::tagCfgBlock<288>> m_struZeroZoomCfg;
-    CRecordPair<Vexmira::tagCfgBlock<2084>> m_struAtmFrameFormat;
-    CRecordPair<Vexmira::tagCfgBlock<36920>> m_struAtmProtocol;
+    CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
+    CRecordPair<QDR_RS232_CFG> m_struRS232Cfg;
+    CRecordPair<QDR_ZEROCHAN_CFG> m_struZeroChanCfg;
+    CRecordPair<QDR_ZERO_PREVIEW_CFG> m_struZeroZoomCfg;
+    CRecordPair<QDR_ATM_FRAME_FORMAT> m_struAtmFrameFormat;
+    CRecordPair<QDR_ATM_PROTOCOL> m_struAtmProtocol;
 
     bool m_bFirstGeneral = true;
     bool m_bFirstChannel = true;

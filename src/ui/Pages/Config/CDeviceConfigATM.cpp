@@ -17,44 +17,26 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace DevcfgATMPage
 {
 
-// The ATM frame format.
-constexpr size_t ATM_ENABLE = 4;
-constexpr size_t ATM_INPUT_MODE = 5;
-constexpr size_t ATM_ADDRESS = 40;
-constexpr size_t ATM_ADDRESS_WIDTH = 16;
-constexpr size_t ATM_PORT = 184;
-constexpr size_t ATM_PROTOCOL = 188;
-constexpr size_t ATM_PACKET1 = 192;
-constexpr size_t ATM_PACKET2 = 232;
-constexpr size_t ATM_LAYOUT1 = 264;
-constexpr size_t ATM_LAYOUT2 = 384;
-constexpr size_t ATM_LAYOUT3 = 1392;
-constexpr size_t ATM_LAYOUT4 = 1512;
-constexpr size_t ATM_TRIGGER = 1632;
-// The protocol lists, by input mode, and the custom entry.
-constexpr size_t ATM_LISTS[] = {4, 18444, 9224, 27664};
-constexpr size_t ATM_LIST_ENTRY = 36;
-constexpr size_t ATM_LIST_TEXT_WIDTH = 32;
-constexpr uint32_t ATM_LIST_MAX = 256;
-constexpr size_t ATM_CUSTOM = 36884;
-// The device parameters.
-constexpr size_t ATM_CFG_ANALOG = 124;
-constexpr size_t ATM_CFG_FIRST_CHANNEL = 125;
-
-template <size_t N>
-void CopyOut(std::span<const uint8_t> record, size_t nOffset, std::array<uint8_t, N>& part)
+// The protocol list of an input mode, in the input mode box's order.
+const QDR_ATM_PROTO_LIST& ProtocolList(const QDR_ATM_PROTOCOL& protocols, int iMode)
 {
-    std::memcpy(part.data(), record.data() + nOffset, N);
-}
-
-template <size_t N> void CopyIn(std::span<uint8_t> record, size_t nOffset, const std::array<uint8_t, N>& part)
-{
-    std::memcpy(record.data() + nOffset, part.data(), N);
+    switch (iMode)
+    {
+    case 0:
+        return protocols.networkInterception;
+    case 1:
+        return protocols.ipNetwork;
+    case 2:
+        return protocols.serialInterception;
+    default:
+        return protocols.serialNetwork;
+    }
 }
 
 } // namespace DevcfgATMPage
@@ -81,7 +63,7 @@ void CDeviceConfig::ShowDeviceInfo_ATM()
 {
     using namespace DevcfgATMPage;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const std::span<const uint8_t> record = m_struAtmFrameFormat.Working();
+    const QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
     ui.m_pcomboBox_ATM_Num->clear();
     ui.m_pcomboBox_ATM_Num->addItem(QStringLiteral("ATM1"));
     ui.m_pcomboBox_ATM_Num->setCurrentIndex(0);
@@ -89,8 +71,8 @@ void CDeviceConfig::ShowDeviceInfo_ATM()
     {
         const QSignalBlocker blockEnable(ui.m_pcheckBox_EnableATM);
         const QSignalBlocker blockMode(ui.m_pcomboBox_InputMode);
-        ui.m_pcheckBox_EnableATM->setChecked(record[ATM_ENABLE] == 1);
-        const uint8_t byMode = record[ATM_INPUT_MODE];
+        ui.m_pcheckBox_EnableATM->setChecked(record.enable == 1);
+        const uint8_t byMode = record.inputMode;
         ui.m_pcomboBox_InputMode->setCurrentIndex(byMode <= 3 ? byMode : -1);
     }
     OnSetATMEnable();
@@ -121,20 +103,20 @@ void CDeviceConfig::OnInputModeChanged(int iIndex)
 {
     using namespace DevcfgATMPage;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const std::span<const uint8_t> record = m_struAtmFrameFormat.Working();
+    const QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
     ui.m_plineEdit_IP->clear();
     ui.m_plineEdit_Port->clear();
     ui.m_plineEdit_IP->setEnabled(iIndex == 0);
     ui.m_plineEdit_Port->setEnabled(iIndex == 1);
     if (iIndex == 0)
     {
-        const auto* pAddress = reinterpret_cast<const char*>(record.data() + ATM_ADDRESS);
-        ui.m_plineEdit_IP->setText(
-            QString::fromLatin1(pAddress, static_cast<int>(::strnlen(pAddress, ATM_ADDRESS_WIDTH))));
+        const char* pAddress = record.atmAddress.ipv4;
+        ui.m_plineEdit_IP->setText(QString::fromLatin1(
+            pAddress, static_cast<int>(::strnlen(pAddress, sizeof(record.atmAddress.ipv4)))));
     }
     else if (iIndex == 1)
     {
-        ui.m_plineEdit_Port->setText(QString::number(ReadU16(record, ATM_PORT)));
+        ui.m_plineEdit_Port->setText(QString::number(record.port));
     }
     SetATMType(iIndex >= 0 && iIndex <= 2 ? iIndex : 3);
 }
@@ -144,25 +126,26 @@ void CDeviceConfig::SetATMType(int iType)
     using namespace DevcfgATMPage;
     Ui::DeviceWndConfig& ui = *m_pUi;
     QComboBox* pTypes = ui.m_pcomboBox_ATM_Type;
-    const std::span<const uint8_t> lists = m_struAtmProtocol.Working();
+    const QDR_ATM_PROTOCOL& protocols = m_struAtmProtocol.working;
     const int iMode = std::clamp(iType, 0, 3);
     pTypes->clear();
-    const size_t nList = ATM_LISTS[iMode];
-    const uint32_t nCount = std::min(ReadU32(lists, nList), ATM_LIST_MAX);
-    for (uint32_t i = 0; i < nCount; ++i)
+    const QDR_ATM_PROTO_LIST& list = ProtocolList(protocols, iMode);
+    const size_t nCount = std::min<size_t>(list.count, std::size(list.entries));
+    for (size_t i = 0; i < nCount; ++i)
     {
-        const size_t nAt = nList + 4 + ATM_LIST_ENTRY * i;
-        const auto* pText = reinterpret_cast<const char*>(lists.data() + nAt + 4);
-        pTypes->addItem(QString::fromLatin1(pText, static_cast<int>(::strnlen(pText, ATM_LIST_TEXT_WIDTH))),
-                        ReadU32(lists, nAt));
+        const QDR_ATM_PROTO_ENTRY& entry = list.entries[i];
+        pTypes->addItem(
+            QString::fromLatin1(entry.description,
+                                static_cast<int>(::strnlen(entry.description, sizeof(entry.description)))),
+            static_cast<uint>(entry.code));
     }
     if (iMode == 0 || iMode == 2)
-        pTypes->addItem(tr("Customize"), ReadU32(lists, ATM_CUSTOM));
-    const std::span<const uint8_t> record = m_struAtmFrameFormat.Working();
-    if (iMode == record[ATM_INPUT_MODE])
+        pTypes->addItem(tr("Customize"), static_cast<uint>(protocols.custom.code));
+    const QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
+    if (iMode == record.inputMode)
     {
         // An unknown code stays the record's until the operator picks a type.
-        pTypes->setCurrentIndex(pTypes->findData(ReadU32(record, ATM_PROTOCOL)));
+        pTypes->setCurrentIndex(pTypes->findData(static_cast<uint>(record.protocol)));
     }
     else
     {
@@ -185,31 +168,31 @@ void CDeviceConfig::SetDeviceInfo_ATM()
 {
     using namespace DevcfgATMPage;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    std::span<uint8_t> record = m_struAtmFrameFormat.Working();
+    QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
     if (!ui.m_pcheckBox_EnableATM->isChecked())
     {
-        record[ATM_ENABLE] = 0;
+        record.enable = 0;
         return;
     }
-    record[ATM_ENABLE] = 1;
+    record.enable = 1;
     const int iMode = ui.m_pcomboBox_InputMode->currentIndex();
     if (iMode >= 0)
-        record[ATM_INPUT_MODE] = static_cast<uint8_t>(iMode);
+        record.inputMode = static_cast<uint8_t>(iMode);
     if (iMode == 0)
     {
         const std::string strAddress = ui.m_plineEdit_IP->text().trimmed().toStdString();
-        std::memset(record.data() + ATM_ADDRESS, 0, ATM_ADDRESS_WIDTH);
-        std::memcpy(record.data() + ATM_ADDRESS, strAddress.data(),
-                    std::min(ATM_ADDRESS_WIDTH, strAddress.size()));
+        char(&address)[sizeof(record.atmAddress.ipv4)] = record.atmAddress.ipv4;
+        std::memset(address, 0, sizeof(address));
+        std::memcpy(address, strAddress.data(), std::min(sizeof(address), strAddress.size()));
     }
     else if (iMode == 1)
     {
         bool bNumber = false;
         const uint32_t nPort = ui.m_plineEdit_Port->text().trimmed().toUInt(&bNumber);
-        WriteRecordField(record, ATM_PORT, 2, bNumber ? nPort : 0u);
+        record.port = static_cast<uint16_t>(bNumber ? nPort : 0u);
     }
     if (ui.m_pcomboBox_ATM_Type->currentIndex() >= 0)
-        WriteRecordField(record, ATM_PROTOCOL, 4, ui.m_pcomboBox_ATM_Type->currentData().toUInt());
+        record.protocol = ui.m_pcomboBox_ATM_Type->currentData().toUInt();
 }
 
 // The frame writes the record; an accepted write asks to reboot.
@@ -220,13 +203,14 @@ void CDeviceConfig::OnClickPacketSet()
     using namespace DevcfgATMPage;
     CPacketSet dialog(this);
     dialog.SetTitle(tr("Packet Analysis"));
-    CopyOut(m_struAtmFrameFormat.Working(), ATM_PACKET1, dialog.m_aPacket1);
-    CopyOut(m_struAtmFrameFormat.Working(), ATM_PACKET2, dialog.m_aPacket2);
+    QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
+    CopyRecord(dialog.m_aPacket1, record.packetIdentity);
+    CopyRecord(dialog.m_aPacket2, record.packetIdentity2);
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    CopyIn(m_struAtmFrameFormat.Working(), ATM_PACKET1, dialog.m_aPacket1);
-    CopyIn(m_struAtmFrameFormat.Working(), ATM_PACKET2, dialog.m_aPacket2);
+    CopyRecord(record.packetIdentity, dialog.m_aPacket1);
+    CopyRecord(record.packetIdentity2, dialog.m_aPacket2);
 }
 
 void CDeviceConfig::OnClickTransactionSet()
@@ -234,17 +218,18 @@ void CDeviceConfig::OnClickTransactionSet()
     using namespace DevcfgATMPage;
     CTransactionSet dialog(this);
     dialog.SetTitle(tr("Trading information Analysis"));
-    CopyOut(m_struAtmFrameFormat.Working(), ATM_LAYOUT1, dialog.m_aLayout1);
-    CopyOut(m_struAtmFrameFormat.Working(), ATM_LAYOUT2, dialog.m_aLayout2);
-    CopyOut(m_struAtmFrameFormat.Working(), ATM_LAYOUT3, dialog.m_aLayout3);
-    CopyOut(m_struAtmFrameFormat.Working(), ATM_LAYOUT4, dialog.m_aLayout4);
+    QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
+    CopyRecord(dialog.m_aLayout1, record.layout1);
+    CopyRecord(dialog.m_aLayout2, record.layout2);
+    CopyRecord(dialog.m_aLayout3, record.layout3);
+    CopyRecord(dialog.m_aLayout4, record.layout4);
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    CopyIn(m_struAtmFrameFormat.Working(), ATM_LAYOUT1, dialog.m_aLayout1);
-    CopyIn(m_struAtmFrameFormat.Working(), ATM_LAYOUT2, dialog.m_aLayout2);
-    CopyIn(m_struAtmFrameFormat.Working(), ATM_LAYOUT3, dialog.m_aLayout3);
-    CopyIn(m_struAtmFrameFormat.Working(), ATM_LAYOUT4, dialog.m_aLayout4);
+    CopyRecord(record.layout1, dialog.m_aLayout1);
+    CopyRecord(record.layout2, dialog.m_aLayout2);
+    CopyRecord(record.layout3, dialog.m_aLayout3);
+    CopyRecord(record.layout4, dialog.m_aLayout4);
 }
 
 void CDeviceConfig::OnClickChannelSet()
@@ -252,11 +237,12 @@ void CDeviceConfig::OnClickChannelSet()
     using namespace DevcfgATMPage;
     CTriggerSet dialog(this);
     dialog.SetTitle(tr("Trigger Channel"));
-    CopyOut(m_struAtmFrameFormat.Working(), ATM_TRIGGER, dialog.m_aTrigger);
-    dialog.m_iAnalogChanNum = ReadU8(m_struDeviceCfg.Working(), ATM_CFG_ANALOG);
-    dialog.m_iStartChan = ReadU8(m_struDeviceCfg.Working(), ATM_CFG_FIRST_CHANNEL);
+    QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
+    CopyRecord(dialog.m_aTrigger, record.triggerChannels);
+    dialog.m_iAnalogChanNum = m_struDeviceCfg.working.common.analogChannels;
+    dialog.m_iStartChan = m_struDeviceCfg.working.common.startChannel;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    CopyIn(m_struAtmFrameFormat.Working(), ATM_TRIGGER, dialog.m_aTrigger);
+    CopyRecord(record.triggerChannels, dialog.m_aTrigger);
 }

@@ -29,7 +29,6 @@ namespace DevcfgAlarmPage
 {
 
 constexpr size_t IN_BYTES = 1020;
-constexpr size_t OUT_BYTES = 280;
 constexpr size_t HOLIDAY_BYTES = 276;
 constexpr int INPUTS = 160;
 constexpr int OUTPUTS = 96;
@@ -38,15 +37,10 @@ constexpr size_t IN_NAME = 4;
 constexpr size_t IN_SENSOR = 36;
 constexpr size_t IN_ARMED = 37;
 constexpr size_t IN_SCHEDULE = 140;
-constexpr size_t OUT_DELAY = 36;
-constexpr size_t OUT_SCHEDULE = 40;
 constexpr size_t HOLIDAY_SEGMENTS = 4;
 constexpr size_t WEEK_BYTES = 7 * 8 * 4;
-constexpr size_t IP_LIST = 4;
-constexpr size_t IP_ENTRY = 20;
 constexpr int SEGMENTS = 8;
 constexpr int ITEM_TYPE = 7;
-constexpr int CAMERA_RECORDER = 2301;
 
 constexpr const char* DELAYS[] = {
     QT_TRANSLATE_NOOP("CDeviceConfig", "5s"),  QT_TRANSLATE_NOOP("CDeviceConfig", "10s"),
@@ -103,11 +97,11 @@ ScheduleWeek Week(const uint8_t* pSchedule, const uint8_t* pHoliday, bool bHolid
 }
 
 // "Local" for the device's own ports, else the IP device's address or "Off Line".
-QString SourceAddress(int iIndex, std::span<const uint8_t> ipList, const uint8_t* pIPPara)
+// nDevice: the IP device of the entry of an IP port (1-based, 0 none).
+QString SourceAddress(int iIndex, uint8_t nDevice, const uint8_t* pIPPara)
 {
     if (iIndex < OWN)
         return QCoreApplication::translate("CDeviceConfig", "Local");
-    const uint8_t nDevice = ReadU8(ipList, IP_LIST + IP_ENTRY * static_cast<size_t>(iIndex - OWN));
     if (nDevice == 0)
         return QCoreApplication::translate("CDeviceConfig", "Off Line");
     if (pIPPara == nullptr)
@@ -198,7 +192,7 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
 {
     using namespace DevcfgAlarmPage;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const bool bDirect = DeviceType() == CAMERA_RECORDER;
+    const bool bDirect = Types().IsCameraRecorder(DeviceType());
     const auto* pIPPara =
         m_pIPParaCfg ? reinterpret_cast<const Vexmira::tagIPChannelCfgV40*>(m_pIPParaCfg->working.data())
                      : nullptr;
@@ -217,7 +211,7 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
             if (!m_bIPParaSupported)
                 continue;
             const auto* pSource = reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
-                m_struIPAlarmInCfg.Working().data() + IP_LIST + IP_ENTRY * static_cast<size_t>(i - OWN));
+                &m_struIPAlarmInCfg.working.entries[i - OWN]);
             ui.m_pcomboBox_AlarmIn->addItem(
                 QString::fromStdString(bDirect ? Vexmira::FormatIPAlarmInLabelDirect(nullptr, pSource)
                                                : Vexmira::FormatIPAlarmInLabelV40(pIPPara, pSource)),
@@ -225,13 +219,13 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
         }
         for (int j = 0; j < OWN; ++j)
         {
-            if (ReadU32(m_struAlarmOutCfg.Working(), OUT_BYTES * static_cast<size_t>(j)) != 0)
+            if (m_struAlarmOutCfg.working.outputs[j].size != 0)
                 ui.m_pcomboBox_AlarmOut->addItem(QString::asprintf("A->%d", j + 1), j);
         }
         for (int k = 0; k < OUTPUTS - OWN && m_bIPParaSupported; ++k)
         {
-            const auto* pSource = reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
-                m_struIPAlarmOutCfg.Working().data() + IP_LIST + IP_ENTRY * static_cast<size_t>(k));
+            const auto* pSource =
+                reinterpret_cast<const Vexmira::tagIPAlarmSource*>(&m_struIPAlarmOutCfg.working.entries[k]);
             if (pSource->byIPID == 0)
                 continue;
             ui.m_pcomboBox_AlarmOut->addItem(
@@ -270,8 +264,9 @@ void CDeviceConfig::ShowAlarmInAction(int iIndex)
     Ui::DeviceWndConfig& ui = *m_pUi;
     const size_t nAt = IN_BYTES * static_cast<size_t>(iIndex);
     const std::span<const uint8_t> record = m_struAlarmInCfg.Working().subspan(nAt, IN_BYTES);
-    ui.m_plineEdit_AlarmInIP->setText(SourceAddress(iIndex, m_struIPAlarmInCfg.Working(),
-                                                    m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr));
+    const uint8_t nInDevice = iIndex < OWN ? 0 : m_struIPAlarmInCfg.working.entries[iIndex - OWN].ipDevice;
+    ui.m_plineEdit_AlarmInIP->setText(
+        SourceAddress(iIndex, nInDevice, m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr));
     ui.m_plineEdit_AlarmInName->setText(
         DeviceTextToQString(reinterpret_cast<const char*>(record.data() + IN_NAME), 32, true));
     ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(
@@ -294,18 +289,18 @@ void CDeviceConfig::ShowAlarmOutAction(int iIndex)
     if (m_alarm.iCurAlarmOut < 0 || iIndex < 0 || iIndex >= OUTPUTS)
         return;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const size_t nAt = OUT_BYTES * static_cast<size_t>(iIndex);
-    const std::span<const uint8_t> record = m_struAlarmOutCfg.Working().subspan(nAt, OUT_BYTES);
-    ui.m_plineEdit_AlarmOutIP->setText(SourceAddress(iIndex, m_struIPAlarmOutCfg.Working(),
-                                                     m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr));
+    const QDR_ALARMOUT_CFG& record = m_struAlarmOutCfg.working.outputs[iIndex];
+    const uint8_t nOutDevice = iIndex < OWN ? 0 : m_struIPAlarmOutCfg.working.entries[iIndex - OWN].ipDevice;
+    ui.m_plineEdit_AlarmOutIP->setText(
+        SourceAddress(iIndex, nOutDevice, m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr));
     ui.m_pcomboBox_AlarmOutDelay->setCurrentIndex(
-        ui.m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(ReadU32(record, OUT_DELAY))));
+        ui.m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(record.holdDelay)));
     ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN | ScheduleWidget::SCHEDULE_EDITABLE,
                          AlarmHolidayDay(), this, false);
     if (Types().UsesScheduleItemType4(DeviceType()))
         probe.SetItemType(4);
     const ScheduleWeek week =
-        Week(record.data() + OUT_SCHEDULE,
+        Week(reinterpret_cast<const uint8_t*>(record.schedule),
              m_struAlarmOutHolidayCfg.Working().data() + HOLIDAY_BYTES * static_cast<size_t>(iIndex),
              AlarmHolidayDay());
     const int iTemplate = probe.FindMatchingTemplate(week);
@@ -335,8 +330,8 @@ void CDeviceConfig::StoreAlarmOut()
     const int iIndex = m_alarm.iCurAlarmOut;
     if (iIndex < 0 || iIndex >= OUTPUTS)
         return;
-    WriteRecordField(m_struAlarmOutCfg.Working(), OUT_BYTES * static_cast<size_t>(iIndex) + OUT_DELAY, 4,
-                     static_cast<uint32_t>(m_pUi->m_pcomboBox_AlarmOutDelay->currentData().toInt()));
+    m_struAlarmOutCfg.working.outputs[iIndex].holdDelay =
+        static_cast<uint32_t>(m_pUi->m_pcomboBox_AlarmOutDelay->currentData().toInt());
 }
 
 void CDeviceConfig::GetAlarmIn(int iPosition)
@@ -404,9 +399,10 @@ void CDeviceConfig::SaveDeviceInfo_Alarm()
     const bool bHolidays = Types().IsHolidayScheduleType(DeviceType());
     Vexmira::CRemoteConfigApp& app = *m_pRemoteConfigApp;
     const CBusyCursor busy;
-    if (WriteAlarmRecords<OUT_BYTES>(m_struAlarmOutCfg, OUTPUTS, m_iRetAlarmOut,
-                                     [&](const Vexmira::tagCfgBlock<OUT_BYTES>* pBlock, int i)
-                                     { return app.SetAlarmOutCfg(m_lUserID, pBlock, i); }))
+    if (WriteAlarmRecords<sizeof(QDR_ALARMOUT_CFG)>(
+            m_struAlarmOutCfg, OUTPUTS, m_iRetAlarmOut,
+            [&](const Vexmira::tagCfgBlock<sizeof(QDR_ALARMOUT_CFG)>* pBlock, int i)
+            { return app.SetAlarmOutCfg(m_lUserID, pBlock, i); }))
         AddConfigLog(Vexmira::OPLOG_ALARM_OUT_CONFIG,
                      QT_TRANSLATE_NOOP("QObject", "Alarm Out Param Configuration"));
     if (bHolidays &&
@@ -516,8 +512,7 @@ void CDeviceConfig::OnShowAlarmOutSchedule()
     const int iIndex = m_alarm.iCurAlarmOut;
     if (!m_alarm.bShown || iIndex < 0 || iIndex >= OUTPUTS)
         return;
-    EditAlarmSchedule(m_struAlarmOutCfg.Working().data() + OUT_BYTES * static_cast<size_t>(iIndex) +
-                          OUT_SCHEDULE,
+    EditAlarmSchedule(reinterpret_cast<uint8_t*>(m_struAlarmOutCfg.working.outputs[iIndex].schedule),
                       m_struAlarmOutHolidayCfg.Working().data() + HOLIDAY_BYTES * static_cast<size_t>(iIndex),
                       m_pUi->m_pComboboxAlarmOutSchedule);
 }
@@ -693,9 +688,10 @@ void CDeviceConfig::DescribePage_Alarm(PageTable& table)
     inputs.view = [this] { return CRecordView::Of(m_struAlarmInCfg); };
     inputs.get = [this](int32_t, uint8_t*)
     {
-        return m_pRemoteConfigApp->GetAlarmInCfg(m_lUserID, &m_struAlarmInCfg.working,
-                                                 &m_struIPAlarmInCfg.working,
-                                                 &m_struAlarmInHolidayCfg.working);
+        return m_pRemoteConfigApp->GetAlarmInCfg(
+            m_lUserID, &m_struAlarmInCfg.working,
+            Vexmira::AsBlock<Vexmira::CRemoteConfigApp::IPAlarmInList>(m_struIPAlarmInCfg.working),
+            &m_struAlarmInHolidayCfg.working);
     };
     table.Add(std::move(inputs)).Result(&m_iRetAlarmIn);
     const auto holidays = [this] { return Types().IsHolidayScheduleType(DeviceType()); };

@@ -24,41 +24,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace DevcfgChannelPage
 {
 
 // The IP-channel block.
-constexpr size_t CH_ANALOG_ENABLE = 20;
-constexpr size_t CH_ANALOG_CHANNELS = 64;
-constexpr int CH_SLOTS = 64;
-// The device parameters.
-constexpr size_t CH_CFG_ANALOG = 124;
-constexpr size_t CH_CFG_MAX_IP = 131;
-// The protocol list.
-constexpr size_t CH_PROTO_COUNT = 4;
-constexpr size_t CH_PROTO_ENTRIES = 8;
-constexpr size_t CH_PROTO_SIZE = 20;
-constexpr size_t CH_PROTO_TEXT = 4;
-constexpr uint32_t CH_PROTO_MAX = 50;
-// The pending records.
-constexpr size_t CH_PASSWORD_OLD = 4;
-constexpr size_t CH_PASSWORD_NEW = 20;
-constexpr size_t CH_PASSWORD_WIDTH = 16;
-constexpr size_t CH_NET_ADDRESS = 4;
-constexpr size_t CH_NET_PORT = 148;
+constexpr int CH_SLOTS = static_cast<int>(sizeof(QDR_IPPARA_CFG::analogEnable));
 
 const char* const ANALOG_ON = ":/images/DeviceConfig/Analog_Channel.png";
 const char* const ANALOG_OFF = ":/images/DeviceConfig/Analog_Channel_disable.png";
 const char* const DIGITAL_ON = ":/images/DeviceConfig/Digital_Channel.png";
 const char* const DIGITAL_OFF = ":/images/DeviceConfig/Digital_Channel_disable.png";
-
-std::string Text(std::span<const uint8_t> block, size_t nOffset, size_t nWidth)
-{
-    const auto* pText = reinterpret_cast<const char*>(block.data() + nOffset);
-    return std::string(pText, ::strnlen(pText, nWidth));
-}
 
 QString DigitalText(int iSlot)
 {
@@ -68,20 +46,21 @@ QString DigitalText(int iSlot)
 // The analog enable flags of all 64 channels: a change of any restarts the device.
 bool IsAnalogEnableChanged(std::span<const uint8_t> working, std::span<const uint8_t> fetched)
 {
-    return std::memcmp(working.data() + CH_ANALOG_ENABLE, fetched.data() + CH_ANALOG_ENABLE,
-                       CH_ANALOG_CHANNELS) != 0;
+    const auto& a = *reinterpret_cast<const QDR_IPPARA_CFG*>(working.data());
+    const auto& b = *reinterpret_cast<const QDR_IPPARA_CFG*>(fetched.data());
+    return std::memcmp(a.analogEnable, b.analogEnable, sizeof(a.analogEnable)) != 0;
 }
 
 // The code of the maker's own protocol: the first whose description holds "zan"; 0 without one.
-uint32_t MakerProtocol(std::span<const uint8_t> list)
+uint32_t MakerProtocol(const QDR_IPC_PROTO_LIST& list)
 {
-    const uint32_t nCount = std::min(ReadU32(list, CH_PROTO_COUNT), CH_PROTO_MAX);
-    for (uint32_t i = 0; i < nCount; ++i)
+    const size_t nCount = std::min<size_t>(list.count, std::size(list.entries));
+    for (size_t i = 0; i < nCount; ++i)
     {
-        const size_t nAt = CH_PROTO_ENTRIES + CH_PROTO_SIZE * i;
-        if (QString::fromStdString(Text(list, nAt + CH_PROTO_TEXT, 16))
-                .contains(QLatin1String("zan"), Qt::CaseInsensitive))
-            return ReadU32(list, nAt);
+        const QDR_PROTO_ENTRY& entry = list.entries[i];
+        const std::string strText(entry.description, ::strnlen(entry.description, sizeof(entry.description)));
+        if (QString::fromStdString(strText).contains(QLatin1String("zan"), Qt::CaseInsensitive))
+            return entry.code;
     }
     return 0;
 }
@@ -102,7 +81,7 @@ DeviceConfigChannelState::~DeviceConfigChannelState()
 void DeviceConfigChannelState::ClearPasswords()
 {
     for (auto& [iSlot, record] : mapIPCPassword)
-        sodium_memzero(record.data(), record.bytes.size());
+        sodium_memzero(&record, sizeof(record));
     mapIPCPassword.clear();
 }
 
@@ -152,21 +131,19 @@ void CDeviceConfig::ShowDeviceInfo_Channel()
     ui.m_pDigitalView->clear();
     if (!m_pIPParaCfg)
         return;
-    const std::span<const uint8_t> block = m_pIPParaCfg->Working();
-    const int iAnalog = std::min<int>(ReadU8(m_struDeviceCfg.Working(), CH_CFG_ANALOG), CH_SLOTS);
+    const QDR_IPPARA_CFG& channels = *Vexmira::AsBlock<const QDR_IPPARA_CFG>(m_pIPParaCfg->working);
+    const int iAnalog = std::min<int>(m_struDeviceCfg.working.common.analogChannels, CH_SLOTS);
     for (int i = 0; i < iAnalog; ++i)
     {
         const QString strText = tr("Camera ") + QString::asprintf("%02d", i + 1);
         auto* pItem = new QListWidgetItem(
-            QIcon(QLatin1String(block[CH_ANALOG_ENABLE + static_cast<size_t>(i)] != 0 ? ANALOG_ON
-                                                                                      : ANALOG_OFF)),
-            strText);
+            QIcon(QLatin1String(channels.analogEnable[i] != 0 ? ANALOG_ON : ANALOG_OFF)), strText);
         pItem->setSizeHint(QSize(60, 80));
         pItem->setToolTip(strText);
         pItem->setData(Qt::UserRole, i);
         ui.m_pAnalogView->addItem(pItem);
     }
-    const Vexmira::CIPParaBlock view = Vexmira::CIPParaBlock::View(block);
+    const Vexmira::CIPParaBlock view = Vexmira::CIPParaBlock::View(m_pIPParaCfg->Working());
     for (int j = 0; j < CH_SLOTS; ++j)
     {
         const uint8_t byType = view.SourceType(j);
@@ -199,7 +176,7 @@ void CDeviceConfig::SetAnalogChannel()
     if (pItem == nullptr || !m_pIPParaCfg)
         return;
     const int iChannel = pItem->data(Qt::UserRole).toInt();
-    uint8_t& byEnable = m_pIPParaCfg->working.bytes[CH_ANALOG_ENABLE + static_cast<size_t>(iChannel)];
+    uint8_t& byEnable = Vexmira::AsBlock<QDR_IPPARA_CFG>(m_pIPParaCfg->working)->analogEnable[iChannel];
     byEnable = byEnable != 0 ? 0 : 1;
     pItem->setIcon(QIcon(QLatin1String(byEnable != 0 ? ANALOG_ON : ANALOG_OFF)));
     m_pUi->m_pAnalogChannelBtn->setText(byEnable != 0 ? tr("Disable") : tr("Enable"));
@@ -212,9 +189,8 @@ void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection& selected, c
     const QListWidgetItem* pItem = SelectedItem(m_pUi->m_pAnalogView);
     if (pItem == nullptr || !m_pIPParaCfg)
         return;
-    const bool bOn =
-        m_pIPParaCfg->working
-            .bytes[CH_ANALOG_ENABLE + static_cast<size_t>(pItem->data(Qt::UserRole).toInt())] != 0;
+    const bool bOn = Vexmira::AsBlock<const QDR_IPPARA_CFG>(m_pIPParaCfg->working)
+                         ->analogEnable[pItem->data(Qt::UserRole).toInt()] != 0;
     m_pUi->m_pAnalogChannelBtn->setText(bOn ? tr("Disable") : tr("Enable"));
 }
 
@@ -231,7 +207,7 @@ void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, 
     const Vexmira::CIPParaBlock view = Vexmira::CIPParaBlock::View(m_pIPParaCfg->Working());
     const int iDevice = view.DeviceNumber(iSlot);
     const bool bMaker = view.Online(iSlot) && iDevice >= 1 && iDevice <= CH_SLOTS &&
-                        view.DeviceProtocol(iDevice - 1) == MakerProtocol(m_struIPCProtoList.Working());
+                        view.DeviceProtocol(iDevice - 1) == MakerProtocol(m_struIPCProtoList.working);
     if (Types().IsIPCNetCfgType(DeviceType()))
         ui.m_pIPCNetCfgBtn->setEnabled(bMaker);
     if (Types().IsIPCPasswordType(DeviceType()))
@@ -254,7 +230,7 @@ void CDeviceConfig::AddIPC()
     Ui::DeviceWndConfig& ui = *m_pUi;
     if (!m_pIPParaCfg)
         return;
-    if (ui.m_pDigitalView->count() >= ReadU8(m_struDeviceCfg.Working(), CH_CFG_MAX_IP))
+    if (ui.m_pDigitalView->count() >= m_struDeviceCfg.working.common.maxIpChannels)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             tr("Channel number already achieved maximum."), this, false);
@@ -269,13 +245,13 @@ void CDeviceConfig::AddIPC()
     dialog.m_iDevType = DeviceType();
     dialog.m_pDynChanAbility = &m_mapDynChanAbility;
     dialog.m_struIPParaCfg = m_pIPParaCfg->working;
-    dialog.m_iMaxIPChannels = ReadU8(m_struDeviceCfg.Working(), CH_CFG_MAX_IP);
-    dialog.m_struProtoList = m_struIPCProtoList.working;
+    dialog.m_iMaxIPChannels = m_struDeviceCfg.working.common.maxIpChannels;
+    CopyRecord(dialog.m_struProtoList, m_struIPCProtoList.working);
     if (!RunIPCParameter(dialog))
         return;
     const int iSlot = dialog.m_iSlot;
     if (dialog.m_bNICChanged)
-        m_channel.mapChanNICCfg[m_iStartDChan + iSlot] = dialog.m_struNICCfg;
+        CopyRecord(m_channel.mapChanNICCfg[m_iStartDChan + iSlot], dialog.m_struNICCfg);
     m_pIPParaCfg->working = dialog.m_struIPParaCfg;
     const bool bRefresh = Types().IsCameraRefreshType(DeviceType());
     auto* pItem =
@@ -308,12 +284,12 @@ void CDeviceConfig::ModifyIPC()
     dialog.m_iDevType = DeviceType();
     dialog.m_pDynChanAbility = &m_mapDynChanAbility;
     dialog.m_struIPParaCfg = m_pIPParaCfg->working;
-    dialog.m_iMaxIPChannels = ReadU8(m_struDeviceCfg.Working(), CH_CFG_MAX_IP);
-    dialog.m_struProtoList = m_struIPCProtoList.working;
+    dialog.m_iMaxIPChannels = m_struDeviceCfg.working.common.maxIpChannels;
+    CopyRecord(dialog.m_struProtoList, m_struIPCProtoList.working);
     if (RunIPCParameter(dialog))
     {
         if (dialog.m_bNICChanged)
-            m_channel.mapChanNICCfg[m_iStartDChan + dialog.m_iSlot] = dialog.m_struNICCfg;
+            CopyRecord(m_channel.mapChanNICCfg[m_iStartDChan + dialog.m_iSlot], dialog.m_struNICCfg);
         m_pIPParaCfg->working = dialog.m_struIPParaCfg;
     }
     ui.m_pDigitalView->setCurrentRow(iRow);
@@ -383,10 +359,11 @@ void CDeviceConfig::OnShowIPCConfig()
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
         return;
-    m_channel.mapIPCNetCfg[iSlot] = dialog.Record();
-    const auto* pAddress = reinterpret_cast<const char*>(dialog.Record().data() + CH_NET_ADDRESS);
-    view.SetDeviceIPv4(iDevice, std::string(pAddress, ::strnlen(pAddress, 16)));
-    view.SetDevicePort(iDevice, ReadU16(dialog.Record().bytes, CH_NET_PORT));
+    QDR_IPC_NETCFG& net = m_channel.mapIPCNetCfg[iSlot];
+    CopyRecord(net, dialog.Record());
+    view.SetDeviceIPv4(iDevice,
+                       std::string(net.address.ipv4, ::strnlen(net.address.ipv4, sizeof(net.address.ipv4))));
+    view.SetDevicePort(iDevice, net.port);
     OnRefreshCamera();
 }
 
@@ -417,13 +394,13 @@ void CDeviceConfig::OnShowIPCPasswordCfg()
     const bool bAccepted = dialog.exec() == QDialog::Accepted;
     if (bAccepted)
     {
-        Vexmira::tagCfgBlock<68>& record = m_channel.mapIPCPassword[iSlot];
-        sodium_memzero(record.data(), record.bytes.size());
-        WriteRecordField(record.bytes, 0, 4, static_cast<uint32_t>(record.bytes.size()));
-        std::memcpy(record.data() + CH_PASSWORD_OLD, aStored.data(), CH_PASSWORD_WIDTH);
-        std::memcpy(record.data() + CH_PASSWORD_NEW, dialog.NewPassword().data(), CH_PASSWORD_WIDTH);
+        QDR_IPC_PASSWORD& record = m_channel.mapIPCPassword[iSlot];
+        sodium_memzero(&record, sizeof(record));
+        record.size = sizeof(record);
+        std::memcpy(record.oldPassword, aStored.data(), sizeof(record.oldPassword));
+        std::memcpy(record.newPassword, dialog.NewPassword().data(), sizeof(record.newPassword));
         const auto* pNew = reinterpret_cast<const char*>(dialog.NewPassword().data());
-        std::string strNew(pNew, ::strnlen(pNew, CH_PASSWORD_WIDTH));
+        std::string strNew(pNew, ::strnlen(pNew, sizeof(record.newPassword)));
         view.SetDevicePassword(iDevice, strNew);
         sodium_memzero(strNew.data(), strNew.size());
     }
@@ -476,7 +453,9 @@ void CDeviceConfig::SaveDeviceInfo_Channel()
     {
         for (auto it = m_channel.mapChanNICCfg.begin(); it != m_channel.mapChanNICCfg.end();)
         {
-            const int iResult = channels.SetIPCNetInterfaceCfg(m_lUserID, it->first, &it->second);
+            const int iResult = channels.SetIPCNetInterfaceCfg(
+                m_lUserID, it->first,
+                ChannelBlock(&Vexmira::CChannelConfigApp::SetIPCNetInterfaceCfg, it->second));
             if (iResult == 0)
             {
                 it = m_channel.mapChanNICCfg.erase(it);
@@ -491,7 +470,9 @@ void CDeviceConfig::SaveDeviceInfo_Channel()
         m_iRetIPCPassword = 0;
         for (const auto& [iSlot, record] : m_channel.mapIPCPassword)
         {
-            if (m_pRemoteConfigApp->SetIPCPasswordCfg(m_lUserID, m_iStartDChan + iSlot, &record) != 0)
+            if (m_pRemoteConfigApp->SetIPCPasswordCfg(
+                    m_lUserID, m_iStartDChan + iSlot,
+                    ChannelBlock(&Vexmira::CRemoteConfigApp::SetIPCPasswordCfg, record)) != 0)
                 m_iRetIPCPassword = -1;
         }
         if (m_iRetIPCPassword != 0)
@@ -510,7 +491,9 @@ void CDeviceConfig::SaveDeviceInfo_Channel()
         m_iRetIPCNetCfg = 0;
         for (const auto& [iSlot, record] : m_channel.mapIPCNetCfg)
         {
-            if (m_pRemoteConfigApp->SetIPCNetCfg(m_lUserID, m_iStartDChan + iSlot, &record) != 0)
+            if (m_pRemoteConfigApp->SetIPCNetCfg(
+                    m_lUserID, m_iStartDChan + iSlot,
+                    ChannelBlock(&Vexmira::CRemoteConfigApp::SetIPCNetCfg, record)) != 0)
                 m_iRetIPCNetCfg = -1;
         }
         if (m_iRetIPCNetCfg != 0)

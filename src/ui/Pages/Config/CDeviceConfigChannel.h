@@ -2,6 +2,8 @@
 
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 
+#include <quadrel/Quadrel.h>
+
 #include <map>
 
 // The state of the Channels page: analog and IP channels of CDeviceConfig; its slots are defined in
@@ -17,8 +19,8 @@ struct DeviceConfigChannelState
     // Wipes and drops every pending password record.
     void ClearPasswords();
 
-    std::map<int, Vexmira::tagCfgBlock<132>> mapChanNICCfg; // channel (first digital + slot)
-    std::map<int, Vexmira::tagCfgBlock<68>> mapIPCPassword; // slot
-    std::map<int, Vexmira::tagCfgBlock<276>> mapIPCNetCfg;  // slot
-    bool bAnalogChanged = false; // the last write of the block switched an analog channel
+    std::map<int, QDR_CHAN_NIC_CFG> mapChanNICCfg;  // channel (first digital + slot)
+    std::map<int, QDR_IPC_PASSWORD> mapIPCPassword; // slot
+    std::map<int, QDR_IPC_NETCFG> mapIPCNetCfg;     // slot
+    bool bAnalogChanged = false;                    // the last write of the block switched an analog channel
 };

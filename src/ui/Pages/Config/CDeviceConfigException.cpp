@@ -13,28 +13,20 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
 
 namespace DevcfgExceptionPage
 {
 
-constexpr size_t HANDLERS = 4;
-constexpr size_t HANDLER_BYTES = 100;
-constexpr size_t TRIGGERS = 4; // within a handler
+// The trigger flags of a handler: the device's own outputs, then one per IP output.
 constexpr int ANALOG_FLAGS = 32;
-constexpr int IP_SLOTS = 64;
-constexpr int ALL_FLAGS = 96;
-constexpr size_t ALARM_OUT_BYTES = 280;
-constexpr size_t IP_LIST_HEADER = 4;
-constexpr size_t IP_ENTRY_BYTES = 20;
-constexpr size_t ALARM_OUT_COUNT = 117;
+constexpr int ALL_FLAGS = static_cast<int>(sizeof(QDR_EXCEPTION_HANDLER::alarmOutTrigger));
 
 constexpr uint32_t AUDIO = 0x02;
 constexpr uint32_t UPLOAD = 0x04;
 constexpr uint32_t ALARM_OUT = 0x08;
 constexpr uint32_t EMAIL = 0x10;
 constexpr uint32_t SHOWN_BITS = AUDIO | UPLOAD | ALARM_OUT | EMAIL;
-
-constexpr int CAMERA_RECORDER = 2301;
 
 struct ExceptionType
 {
@@ -54,14 +46,10 @@ constexpr ExceptionType TYPES[] = {
     {QT_TRANSLATE_NOOP("CDeviceConfig", "Input/recording resolution mismatch"), 9},
 };
 
-size_t HandlerAt(int iType)
-{
-    return HANDLERS + HANDLER_BYTES * static_cast<size_t>(iType);
-}
-
 bool ValidType(int iType)
 {
-    return iType >= 0 && iType < 32;
+    return iType >= 0 &&
+           iType < static_cast<int>(sizeof(QDR_EXCEPTION_CFG::handlers) / sizeof(QDR_EXCEPTION_HANDLER));
 }
 
 } // namespace DevcfgExceptionPage
@@ -95,7 +83,7 @@ void CDeviceConfig::ShowDeviceInfo_Exception()
     m_exception.iAnalogAlarmOutRows = 0;
     m_exception.iIPAlarmOutRows = 0;
     m_exception.vecRowFlags.clear();
-    if (DeviceType() == CAMERA_RECORDER)
+    if (Types().IsCameraRecorder(DeviceType()))
     {
         const QSignalBlocker blocker(ui.m_pcomboBox_ExceptionType);
         for (const int iValue : {3, 7, 8, 9})
@@ -106,9 +94,10 @@ void CDeviceConfig::ShowDeviceInfo_Exception()
         }
     }
     CTableView* pList = ui.m_pAnalogTreeView;
+    const QDR_ALARMOUT_LIST& outputs = m_struAlarmOutCfg.working;
     for (int i = 0; i < ANALOG_FLAGS; ++i)
     {
-        if (ReadU32(m_struAlarmOutCfg.Working(), ALARM_OUT_BYTES * static_cast<size_t>(i)) == 0)
+        if (outputs.outputs[i].size == 0)
             continue;
         const int iRow = pList->AppendRow();
         pList->SetItemText(iRow, 0, QString::asprintf("A->%d", i + 1));
@@ -116,15 +105,15 @@ void CDeviceConfig::ShowDeviceInfo_Exception()
         m_exception.vecRowFlags.push_back(i);
         ++m_exception.iAnalogAlarmOutRows;
     }
-    const auto* pIPList = m_struIPAlarmOutCfg.Working().data();
-    for (int j = 0; j < IP_SLOTS; ++j)
+    const int iIPSlots = static_cast<int>(std::size(m_struIPAlarmOutCfg.working.entries));
+    for (int j = 0; j < iIPSlots; ++j)
     {
-        const auto* pSource = reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
-            pIPList + IP_LIST_HEADER + IP_ENTRY_BYTES * static_cast<size_t>(j));
+        const auto* pSource =
+            reinterpret_cast<const Vexmira::tagIPAlarmSource*>(&m_struIPAlarmOutCfg.working.entries[j]);
         if (pSource->byIPID == 0 || !m_bIPParaSupported)
             continue;
         const std::string strLabel =
-            DeviceType() == CAMERA_RECORDER
+            Types().IsCameraRecorder(DeviceType())
                 ? Vexmira::FormatIPAlarmOutLabelDirect(nullptr, pSource)
                 : Vexmira::FormatIPAlarmOutLabelV40(
                       m_pIPParaCfg
@@ -157,18 +146,16 @@ void CDeviceConfig::ShowExceptionAction(int iType)
     if (!ValidType(iType))
         return;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const std::span<const uint8_t> handler =
-        m_struExceptionCfg.Working().subspan(HandlerAt(iType), HANDLER_BYTES);
-    const uint32_t nBits = ReadU32(handler, 0);
+    const QDR_EXCEPTION_HANDLER& handler = m_struExceptionCfg.working.handlers[iType];
+    const uint32_t nBits = handler.handleType;
     ui.m_pExceptioncheckBox_Upcenter->setEnabled(iType != 2 && iType != 3);
     ui.m_pExceptioncheckBox_Audio->setChecked((nBits & AUDIO) != 0);
     ui.m_pExceptioncheckBox_Alarmout->setChecked((nBits & ALARM_OUT) != 0);
     ui.m_pExceptioncheckBox_Upcenter->setChecked((nBits & UPLOAD) != 0);
     ui.m_pExceptioncheckBox_Email->setChecked((nBits & EMAIL) != 0);
     for (size_t iRow = 0; iRow < m_exception.vecRowFlags.size(); ++iRow)
-        ui.m_pAnalogTreeView->SetItemCheckState(
-            static_cast<int>(iRow), 0,
-            ReadU8(handler, TRIGGERS + static_cast<size_t>(m_exception.vecRowFlags[iRow])) != 0);
+        ui.m_pAnalogTreeView->SetItemCheckState(static_cast<int>(iRow), 0,
+                                                handler.alarmOutTrigger[m_exception.vecRowFlags[iRow]] != 0);
 }
 
 void CDeviceConfig::SetExceptionAlarmOutState()
@@ -185,8 +172,8 @@ void CDeviceConfig::SetDeviceInfo_Exception()
     if (!ValidType(iType))
         return;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const std::span<uint8_t> handler = m_struExceptionCfg.Working().subspan(HandlerAt(iType), HANDLER_BYTES);
-    uint32_t nBits = ReadU32(handler, 0) & ~SHOWN_BITS;
+    QDR_EXCEPTION_HANDLER& handler = m_struExceptionCfg.working.handlers[iType];
+    uint32_t nBits = handler.handleType & ~SHOWN_BITS;
     if (ui.m_pExceptioncheckBox_Audio->isChecked())
         nBits |= AUDIO;
     if (ui.m_pExceptioncheckBox_Upcenter->isChecked())
@@ -195,7 +182,7 @@ void CDeviceConfig::SetDeviceInfo_Exception()
         nBits |= ALARM_OUT;
     if (ui.m_pExceptioncheckBox_Email->isChecked())
         nBits |= EMAIL;
-    WriteRecordField(handler, 0, 4, nBits);
+    handler.handleType = nBits;
     const QAbstractItemModel* pModel = ui.m_pAnalogTreeView->model();
     for (size_t iRow = 0; iRow < m_exception.vecRowFlags.size(); ++iRow)
     {
@@ -204,7 +191,7 @@ void CDeviceConfig::SetDeviceInfo_Exception()
             continue;
         const auto state = static_cast<Qt::CheckState>(
             pModel->index(static_cast<int>(iRow), 0).data(Qt::CheckStateRole).toInt());
-        handler[TRIGGERS + static_cast<size_t>(iFlag)] = state != Qt::Unchecked ? 1 : 0;
+        handler.alarmOutTrigger[iFlag] = state != Qt::Unchecked ? 1 : 0;
     }
 }
 

@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
 
 namespace DevcfgFilesPage
 {
@@ -112,14 +113,14 @@ void CDeviceConfig::ShowDeviceInfo_File()
     ui.m_pBtnExportPic->hide();
     if (m_struBasicCap.valid && !m_struBasicCap.SoftwareCapability.BackupSupport)
         ui.m_pFileBackupBtn->hide();
-    if (DeviceType() == 2301)
+    if (Types().IsCameraRecorder(DeviceType()))
     {
         ui.label_20->hide();
         ui.m_pcomboBoxAttribute->hide();
     }
     ui.m_pcomboBoxChannel->clear();
     ui.m_pSnapshotChannelCmb->clear();
-    const int iAnalog = ReadU8(m_struDeviceCfg.Working(), 124);
+    const int iAnalog = m_struDeviceCfg.working.common.analogChannels;
     for (int i = 0; i < iAnalog; ++i)
     {
         const QString strName = tr("Camera ") + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0'));
@@ -128,11 +129,11 @@ void CDeviceConfig::ShowDeviceInfo_File()
     }
     if (m_pIPParaCfg)
     {
-        const std::span<const uint8_t> block = m_pIPParaCfg->Working();
-        const int iFirst = static_cast<int>(ReadU32(block, 16));
-        for (int j = 0; j < 64; ++j)
+        const QDR_IPPARA_CFG& block = *Vexmira::AsBlock<const QDR_IPPARA_CFG>(m_pIPParaCfg->working);
+        const int iFirst = static_cast<int>(block.firstIpChannel);
+        for (int j = 0; j < static_cast<int>(std::size(block.streams)); ++j)
         {
-            if (ReadU8(block, 19033 + 496 * static_cast<size_t>(j)) == 0)
+            if (block.streams[j].ipDevice == 0)
                 continue;
             const QString strName = tr("IP Camera ") + QStringLiteral("%1").arg(j + 1, 2, 10, QChar('0'));
             ui.m_pcomboBoxChannel->addItem(strName, j + iFirst - 1);
@@ -456,14 +457,13 @@ void CDeviceConfig::OnSnapshotSearchClick()
             false);
         return;
     }
+    QDR_PICTURE_COND condition{};
+    condition.channel = ui.m_pSnapshotChannelCmb->currentData().toInt() + 1;
+    condition.pictureType = static_cast<uint8_t>(ui.m_pSnapshotTypeCmb->currentData().toInt());
+    condition.start = SearchTimeOf(start);
+    condition.stop = SearchTimeOf(stop);
     std::array<uint8_t, RemoteSnapshotSearchThread::CONDITION_BYTES> aCondition{};
-    WriteRecordField(aCondition, 4, 4,
-                     static_cast<uint32_t>(ui.m_pSnapshotChannelCmb->currentData().toInt() + 1));
-    aCondition[8] = static_cast<uint8_t>(ui.m_pSnapshotTypeCmb->currentData().toInt());
-    const QDR_TIME struStart = SearchTimeOf(start);
-    const QDR_TIME struStop = SearchTimeOf(stop);
-    std::memcpy(aCondition.data() + 52, &struStart, sizeof(struStart));
-    std::memcpy(aCondition.data() + 76, &struStop, sizeof(struStop));
+    CopyRecord(aCondition, condition);
     auto* pProgress = new CProgress(this);
     pProgress->setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &CDeviceConfig::SetProgressChanged, pProgress,

@@ -15,25 +15,12 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace DevcfgGeneralPage
 {
-
-// Fields of the general parameters the page edits.
-constexpr size_t NAME = 4;
-constexpr size_t NAME_WIDTH = 32;
-constexpr size_t NUMBER = 36;
-constexpr size_t RECORD_REPLACE = 40;
-constexpr size_t IPC_PLUG = 135;
-// The scaling record, the synchronisation switch and the menu output mode.
-constexpr size_t MAIN_SCALE = 4;
-constexpr size_t SPOT_SCALE = 8;
-constexpr size_t SYNC_SWITCH = 4;
-constexpr size_t MENU_MODE = 4;
-
-constexpr int MOBILE_TYPE = 2301;
 
 // The menu output modes in the box's order: the device's option text, the caption and the mode.
 struct MenuMode
@@ -84,7 +71,8 @@ void CDeviceConfig::InitialControls_General()
     Ui::DeviceWndConfig& ui = *m_pUi;
     ui.m_plineEdit_DeviceNumber->setValidator(new CIntValidator(1, 255, ui.m_plineEdit_DeviceNumber));
     ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
-    ui.m_plineEdit_DeviceName->setValidator(new CRegExpValidator(NAME_WIDTH, ui.m_plineEdit_DeviceName));
+    ui.m_plineEdit_DeviceName->setValidator(
+        new CRegExpValidator(sizeof(QDR_DEVICE_PARAM::deviceName), ui.m_plineEdit_DeviceName));
     ui.m_pcomboBox_RecordReplace->clear();
     ui.m_pcomboBox_RecordReplace->addItem(tr("No"), 0u);
     ui.m_pcomboBox_RecordReplace->addItem(tr("Yes"), 1u);
@@ -109,19 +97,25 @@ void CDeviceConfig::DescribePage_General(PageTable& table)
         .ReadByFrame()
         .Result(&m_iRetGeneral)
         .Log(Vexmira::OPLOG_GENERAL_CONFIG, QT_TRANSLATE_NOOP("QObject", "General Param Configuration"))
-        .fields.FixedText(ui.m_plineEdit_DeviceName, NAME, NAME_WIDTH)
-        .Number(ui.m_plineEdit_DeviceNumber, NUMBER, 4)
-        .Choice(ui.m_pcomboBox_RecordReplace, RECORD_REPLACE, 4);
+        .fields
+        .FixedText(ui.m_plineEdit_DeviceName, offsetof(QDR_DEVICECFG_V40, common.deviceName),
+                   sizeof(QDR_DEVICE_PARAM::deviceName))
+        .Number(ui.m_plineEdit_DeviceNumber, offsetof(QDR_DEVICECFG_V40, common.deviceId),
+                sizeof(QDR_DEVICE_PARAM::deviceId))
+        .Choice(ui.m_pcomboBox_RecordReplace, offsetof(QDR_DEVICECFG_V40, common.recycleRecord),
+                sizeof(QDR_DEVICE_PARAM::recycleRecord));
     table.Add(Record("scale", m_struScaleCfg, &App::GetScaleCfg, &App::SetScaleCfg))
         .Result(&m_iRetScale)
         .Log(Vexmira::OPLOG_SCALE_CONFIG, QT_TRANSLATE_NOOP("QObject", "Scale Param Configuration"))
-        .fields.Choice(ui.m_pcomboBox_MainScale, MAIN_SCALE, 4)
-        .Choice(ui.m_pcomboBox_SubScale, SPOT_SCALE, 4);
+        .fields
+        .Choice(ui.m_pcomboBox_MainScale, offsetof(QDR_SCALECFG, mainScale), sizeof(QDR_SCALECFG::mainScale))
+        .Choice(ui.m_pcomboBox_SubScale, offsetof(QDR_SCALECFG, spotScale), sizeof(QDR_SCALECFG::spotScale));
     table.Add(Record("sync", m_struSyncIPCCfg, &App::GetSyncCfg, &App::SetSyncCfg))
         .When([this] { return Types().IsSyncIPCType(DeviceType()); })
         .Result(&m_iRetSync)
         .Log(Vexmira::OPLOG_GENERAL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Synchronous Param Configuration"))
-        .fields.Flag(ui.m_pcheckBox_SynchronousIPC, SYNC_SWITCH, 1);
+        .fields.Flag(ui.m_pcheckBox_SynchronousIPC, offsetof(QDR_SYNC_IPC_CFG, enable),
+                     sizeof(QDR_SYNC_IPC_CFG::enable));
     table.Add(Record("menu output", m_pMenuOutputCfg, &App::GetMenuOutputModeCfg, &App::SetMenuOutputModeCfg))
         .When([this] { return OffersMenuOutput(); })
         .Result(&m_iRetMenuOutput)
@@ -129,7 +123,8 @@ void CDeviceConfig::DescribePage_General(PageTable& table)
              QT_TRANSLATE_NOOP("QObject", "Menu Output Mode Param Configuration"))
         .Reboot(RebootRule::Needed,
                 [this] { return m_struBasicCap.SoftwareCapability.NeedReboot.LocalMainVoutTypeChange; })
-        .fields.Choice(ui.m_pcomboBox_MenuOutPutMode, MENU_MODE, 1);
+        .fields.Choice(ui.m_pcomboBox_MenuOutPutMode, offsetof(QDR_MENU_OUTPUT_CFG, mode),
+                       sizeof(QDR_MENU_OUTPUT_CFG::mode));
 }
 
 void CDeviceConfig::ShowDeviceInfo_General()
@@ -140,7 +135,7 @@ void CDeviceConfig::ShowDeviceInfo_General()
     if (m_struBasicCap.valid && software.IPCPlug)
     {
         ui.m_pcheckBox_IPCPlug->show();
-        const uint8_t nPlug = ReadU8(m_struDeviceCfg.Working(), IPC_PLUG);
+        const uint8_t nPlug = m_struDeviceCfg.working.ipcPlug;
         if (nPlug <= 1)
             ui.m_pcheckBox_IPCPlug->setChecked(nPlug == 1);
     }
@@ -155,9 +150,9 @@ void CDeviceConfig::ShowDeviceInfo_General()
             pWidget->hide();
     }
     const bool bMenu = OffersMenuOutput() && m_pMenuOutputCfg;
-    ShowMenuOutput(ui, software.LocalVout.mainVoutType.options,
-                   bMenu ? ReadU8(m_pMenuOutputCfg->Working(), MENU_MODE) : 0u, bMenu);
-    if (DeviceType() == MOBILE_TYPE)
+    ShowMenuOutput(ui, software.LocalVout.mainVoutType.options, bMenu ? m_pMenuOutputCfg->working.mode : 0u,
+                   bMenu);
+    if (Types().IsCameraRecorder(DeviceType()))
     {
         ui.m_plabel_MenuOutPutMode->hide();
         ui.m_pcomboBox_MenuOutPutMode->hide();
@@ -170,8 +165,7 @@ void CDeviceConfig::SetDeviceInfo_General()
     using namespace DevcfgGeneralPage;
     const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
     if (m_struBasicCap.valid && software.IPCPlug)
-        WriteRecordField(m_struDeviceCfg.Working(), IPC_PLUG, 1,
-                         m_pUi->m_pcheckBox_IPCPlug->checkState() == Qt::Checked ? 1u : 0u);
+        m_struDeviceCfg.working.ipcPlug = m_pUi->m_pcheckBox_IPCPlug->checkState() == Qt::Checked ? 1 : 0;
 }
 
 // The frame writes the page's records in their order.

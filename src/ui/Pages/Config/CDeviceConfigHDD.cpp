@@ -612,7 +612,9 @@ void CDeviceConfig::SaveDeviceInfo_HDD()
     // The General page's row may have written the parameters already in this save.
     if (ReadU8(m_struDeviceCfg.Fetched(), STORAGE_MODE) != iMode)
     {
-        if (m_pRemoteConfigApp->SetDeviceCfgV40(m_lUserID, &m_struDeviceCfg.working) != 0)
+        if (m_pRemoteConfigApp->SetDeviceCfgV40(
+                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetDeviceCfgV40,
+                                                 m_struDeviceCfg.working)) != 0)
         {
             m_iRetStorageMode = -1;
             return;

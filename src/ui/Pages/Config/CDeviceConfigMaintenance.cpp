@@ -313,9 +313,11 @@ bool CDeviceConfig::FollowRestart()
         }
         const int iUserID = m_hDevice->IsLogin() ? m_hDevice->GetUserID() : -1;
         // The old login answers again only once the device is back.
-        Vexmira::tagCfgBlock<180> probe{};
+        QDR_DEVICECFG_V40 probe{};
         if (iUserID >= 0 &&
-            (iUserID != m_lUserID || m_pRemoteConfigApp->GetDeviceCfgV40(iUserID, &probe) == 0))
+            (iUserID != m_lUserID ||
+             m_pRemoteConfigApp->GetDeviceCfgV40(
+                 iUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, probe)) == 0))
         {
             m_lUserID = iUserID;
             m_bRestarting = false;

@@ -40,59 +40,6 @@
 namespace DevcfgNetworkPage
 {
 
-constexpr size_t V4 = 16;
-constexpr size_t V6 = 128;
-// Network record.
-constexpr size_t NIC0 = 4;
-constexpr size_t DHCP = 1050;
-constexpr size_t ALARM_HOST = 900;
-constexpr size_t ALARM_PORT = 1048;
-constexpr size_t DNS1 = 1052;
-constexpr size_t DNS2 = 1196;
-constexpr size_t REBOOT_TEXT = 1340;
-constexpr size_t HTTP_PORT = 1406;
-constexpr size_t MULTICAST = 1408;
-constexpr size_t GATEWAY = 1552;
-constexpr size_t PPPOE = 1696;
-// NIC entry.
-constexpr size_t NIC_MASK = 144;
-constexpr size_t NIC_TYPE = 288;
-constexpr size_t NIC_PORT = 292;
-constexpr size_t NIC_MTU = 294;
-constexpr size_t NIC_MAC = 296;
-// Bonding record and its first entry.
-constexpr size_t BOND_ENABLE = 4;
-constexpr size_t BOND_WRITTEN = 5;
-constexpr size_t BOND = 8;
-constexpr size_t BOND_MODE = 0;
-constexpr size_t BOND_DHCP = 1;
-constexpr size_t BOND_MAIN = 2;
-constexpr size_t BOND_STATE = 3;
-constexpr size_t BOND_NIC = 8;
-constexpr size_t BOND_GATEWAY = 312;
-// Multi-card record and its card entries.
-constexpr size_t MULTI_ROUTE = 4;
-constexpr size_t MULTI_COUNT = 5;
-constexpr size_t LAN1 = 8;
-constexpr size_t LAN2 = 748;
-constexpr size_t CARD_DHCP = 304;
-constexpr size_t CARD_GATEWAY = 308;
-constexpr size_t CARD_DNS1 = 452;
-constexpr size_t CARD_DNS2 = 596;
-constexpr size_t MULTI_ALARM_HOST = 3256;
-constexpr size_t MULTI_ALARM_PORT = 3404;
-constexpr size_t MULTI_DEVICE_PORT = 3472;
-constexpr size_t MULTI_HTTP_PORT = 3474;
-constexpr size_t MULTI_MULTICAST = 3482;
-constexpr size_t MULTI_PPPOE = 3628;
-// Advanced record (tagNetAdvanceParam).
-constexpr size_t ADV_DNS1 = 0;
-constexpr size_t ADV_DNS2 = 144;
-constexpr size_t ADV_ALARM_HOST = 288;
-constexpr size_t ADV_ALARM_PORT = 432;
-constexpr size_t ADDRESS_BLOCK = 144;
-
-constexpr int CAMERA_RECORDER = 2301;
 constexpr int ENCODE_SERVER = 200;
 
 struct NicType
@@ -109,26 +56,22 @@ constexpr NicType NIC_TYPES[] = {
     {QT_TRANSLATE_NOOP("CDeviceConfig", "1000M Full-Dup"), 6},
 };
 
-QString Text(std::span<const uint8_t> record, size_t nOffset, size_t nWidth)
+template <size_t N> QString Text(const char (&field)[N])
 {
-    if (nOffset + nWidth > record.size())
-        return QString();
-    return FixedTextToQString(reinterpret_cast<const char*>(record.data() + nOffset), nWidth, false);
+    return FixedTextToQString(field, N, false);
 }
 
 // An address field shows the IPv6 text of its block in IPv6 view, else the IPv4 text.
-QString Address(std::span<const uint8_t> record, size_t nBlock, bool bIPv6)
+QString Address(const QDR_IPADDR& address, bool bIPv6)
 {
-    return bIPv6 ? Text(record, nBlock + V4, V6) : Text(record, nBlock, V4);
+    return bIPv6 ? Text(address.ipv6) : Text(address.ipv4);
 }
 
-void PutText(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QString& strText)
+template <size_t N> void PutText(char (&field)[N], const QString& strText)
 {
-    if (nOffset + nWidth > record.size())
-        return;
     const QByteArray bytes = strText.trimmed().toLatin1();
-    std::memset(record.data() + nOffset, 0, nWidth);
-    std::memcpy(record.data() + nOffset, bytes.constData(), std::min<size_t>(bytes.size(), nWidth));
+    std::memset(field, 0, N);
+    std::memcpy(field, bytes.constData(), std::min<size_t>(bytes.size(), N));
 }
 
 uint16_t Port(const QLineEdit* pEdit)
@@ -138,41 +81,42 @@ uint16_t Port(const QLineEdit* pEdit)
     return bOk ? static_cast<uint16_t>(v) : 0;
 }
 
-QString Mac(std::span<const uint8_t> record, size_t nOffset)
+QString Mac(const uint8_t (&mac)[6])
 {
-    const uint8_t* p = record.data() + nOffset;
-    return QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", p[0], p[1], p[2], p[3], p[4], p[5]);
+    return QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
 }
 
-QString Multicast(std::span<const uint8_t> record, size_t nBlock)
+QString Multicast(const QDR_IPADDR& address)
 {
-    const QString strV6 = Text(record, nBlock + V4, V6);
+    const QString strV6 = Text(address.ipv6);
     if (strV6 == QLatin1String("::") || !IsValidIPv6(strV6))
-        return Text(record, nBlock, V4);
+        return Text(address.ipv4);
     return strV6;
 }
 
 // A multicast IPv4 text (or 0.0.0.0) goes to the IPv4 field, turning a set IPv6 field into "::"; an
 // IPv6 text to the IPv6 field, the IPv4 one becoming 0.0.0.0; anything else changes nothing.
-void PutMulticast(std::span<uint8_t> record, size_t nBlock, const QString& strText)
+void PutMulticast(QDR_IPADDR& address, const QString& strText)
 {
     const QString strTrimmed = strText.trimmed();
     if (IsValidMulticastIPv4(strTrimmed) || strTrimmed == QLatin1String("0.0.0.0"))
     {
-        PutText(record, nBlock, V4, strTrimmed);
-        if (!Text(record, nBlock + V4, V6).isEmpty())
-            PutText(record, nBlock + V4, V6, QStringLiteral("::"));
+        PutText(address.ipv4, strTrimmed);
+        if (!Text(address.ipv6).isEmpty())
+            PutText(address.ipv6, QStringLiteral("::"));
     }
     else if (IsValidIPv6(strTrimmed))
     {
-        PutText(record, nBlock + V4, V6, strTrimmed);
-        PutText(record, nBlock, V4, QStringLiteral("0.0.0.0"));
+        PutText(address.ipv6, strTrimmed);
+        PutText(address.ipv4, QStringLiteral("0.0.0.0"));
     }
 }
 
-bool SameBytes(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t nOffset, size_t nWidth)
+// The dial-up switch and its login; the rest of the block is the dial-up's own state.
+bool SamePppoeLogin(const QDR_PPPOE_CFG& a, const QDR_PPPOE_CFG& b)
 {
-    return std::memcmp(a.data() + nOffset, b.data() + nOffset, nWidth) == 0;
+    return a.enable == b.enable && std::memcmp(a.userName, b.userName, sizeof(a.userName)) == 0 &&
+           std::memcmp(a.password, b.password, sizeof(a.password)) == 0;
 }
 
 // Two cards with a work mode: the device family, or a second card in the basic capability.
@@ -238,10 +182,10 @@ void CDeviceConfig::ShowNTPSettingsDlg()
         return;
     CNTPSettings dialog(this);
     dialog.SetTitle(tr("NTP Settings"));
-    std::memcpy(dialog.m_struNTPCfg.data(), m_struNTPCfg.working.data(), dialog.m_struNTPCfg.size());
+    CopyRecord(dialog.m_struNTPCfg, m_struNTPCfg.working);
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(m_struNTPCfg.working.data(), dialog.m_struNTPCfg.data(), dialog.m_struNTPCfg.size());
+        CopyRecord(m_struNTPCfg.working, dialog.m_struNTPCfg);
 }
 
 // The time-zone and daylight-saving dialog carries the NTP title.
@@ -251,10 +195,10 @@ void CDeviceConfig::ShowDSTSettingsDlg()
         return;
     CDSTSettings dialog(this);
     dialog.SetTitle(tr("NTP Settings"));
-    std::memcpy(dialog.m_struDSTCfg.data(), m_struDSTCfg.working.data(), dialog.m_struDSTCfg.size());
+    CopyRecord(dialog.m_struDSTCfg, m_struDSTCfg.working);
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(m_struDSTCfg.working.data(), dialog.m_struDSTCfg.data(), dialog.m_struDSTCfg.size());
+        CopyRecord(m_struDSTCfg.working, dialog.m_struDSTCfg);
 }
 
 void CDeviceConfig::ShowEmailSettingsDlg()
@@ -264,13 +208,12 @@ void CDeviceConfig::ShowEmailSettingsDlg()
     CEmailSettings dialog(this);
     dialog.SetTitle(tr("Email Settings"));
     dialog.m_wDeviceType = static_cast<uint16_t>(DeviceType());
-    std::memcpy(dialog.m_struEmailCfg.data(), m_struEmailCfg.working.data(), dialog.m_struEmailCfg.size());
+    CopyRecord(dialog.m_struEmailCfg, m_struEmailCfg.working);
     dialog.m_bNoReboot = m_bNoReboot;
     dialog.m_lUserID = m_lUserID;
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(m_struEmailCfg.working.data(), dialog.m_struEmailCfg.data(),
-                    dialog.m_struEmailCfg.size());
+        CopyRecord(m_struEmailCfg.working, dialog.m_struEmailCfg);
 }
 
 void CDeviceConfig::OnShowFtpSettingsDlg()
@@ -279,16 +222,14 @@ void CDeviceConfig::OnShowFtpSettingsDlg()
         return;
     CFTPSettings dialog(this);
     dialog.SetTitle(tr("Ftp Settings"));
-    std::memcpy(dialog.m_struFtpCfg.data(), m_struFtpCfg.working.data(), dialog.m_struFtpCfg.size());
-    std::memcpy(dialog.m_struSecondFtpCfg.data(), m_struFtpSecondCfg.working.data(),
-                dialog.m_struSecondFtpCfg.size());
+    CopyRecord(dialog.m_struFtpCfg, m_struFtpCfg.working);
+    CopyRecord(dialog.m_struSecondFtpCfg, m_struFtpSecondCfg.working);
     dialog.m_bSecondFtp = Types().IsFtpExtType(DeviceType());
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(m_struFtpCfg.working.data(), dialog.m_struFtpCfg.data(), dialog.m_struFtpCfg.size());
-    std::memcpy(m_struFtpSecondCfg.working.data(), dialog.m_struSecondFtpCfg.data(),
-                dialog.m_struSecondFtpCfg.size());
+    CopyRecord(m_struFtpCfg.working, dialog.m_struFtpCfg);
+    CopyRecord(m_struFtpSecondCfg.working, dialog.m_struSecondFtpCfg);
 }
 
 void CDeviceConfig::OnShowSnmpSettingsDlg()
@@ -298,16 +239,16 @@ void CDeviceConfig::OnShowSnmpSettingsDlg()
     const std::vector<int32_t>& versions = m_struBasicCap.SoftwareCapability.SNMPVersion;
     const auto offers = [&](int32_t iVersion)
     { return std::find(versions.begin(), versions.end(), iVersion) != versions.end(); };
-    const bool bV3 = Types().TestSupportBit0(ReadU8(m_struDeviceCfg.Working(), 137)) || offers(3);
+    const bool bV3 = Types().TestSupportBit0(m_struDeviceCfg.working.support2) || offers(3);
     CSNMPSettings dialog(this);
     dialog.SetTitle(tr("SNMP Settings"));
     if (bV3)
         dialog.setFixedSize(391, 680);
     dialog.InitialControls(offers(1), offers(2), bV3);
-    std::memcpy(dialog.m_struSnmpCfg.data(), m_struSnmpCfg.working.data(), dialog.m_struSnmpCfg.size());
+    CopyRecord(dialog.m_struSnmpCfg, m_struSnmpCfg.working);
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(m_struSnmpCfg.working.data(), dialog.m_struSnmpCfg.data(), dialog.m_struSnmpCfg.size());
+        CopyRecord(m_struSnmpCfg.working, dialog.m_struSnmpCfg);
 }
 
 // The port-mapping state is read again for the dialog; it is never written. A failed read shows no
@@ -316,19 +257,19 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
 {
     if (Unavailable(this, m_iGetRetUPnP, nullptr))
         return;
-    if (m_pRemoteConfigApp->GetUpnpNatState(m_lUserID, &m_struUpnpNatState.working) != 0)
-        m_struUpnpNatState.working.bytes.fill(0);
+    if (m_pRemoteConfigApp->GetUpnpNatState(m_lUserID,
+                                            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUpnpNatState,
+                                                                  m_struUpnpNatState.working)) != 0)
+        m_struUpnpNatState.working = {};
     UPnPSettings dialog(this);
     dialog.SetTitle(tr("UPnP Settings"));
-    std::memcpy(dialog.m_struUpnpCfg.data(), m_struUpnpCfg.working.data(), dialog.m_struUpnpCfg.size());
-    std::memcpy(dialog.m_struUpnpNatState.data(), m_struUpnpNatState.working.data(),
-                dialog.m_struUpnpNatState.size());
+    CopyRecord(dialog.m_struUpnpCfg, m_struUpnpCfg.working);
+    CopyRecord(dialog.m_struUpnpNatState, m_struUpnpNatState.working);
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(m_struUpnpCfg.working.data(), dialog.m_struUpnpCfg.data(), dialog.m_struUpnpCfg.size());
-    std::memcpy(m_struUpnpNatState.working.data(), dialog.m_struUpnpNatState.data(),
-                dialog.m_struUpnpNatState.size());
+    CopyRecord(m_struUpnpCfg.working, dialog.m_struUpnpCfg);
+    CopyRecord(m_struUpnpNatState.working, dialog.m_struUpnpNatState);
 }
 
 // The PPPoE block of the record the page saves in its work mode, as it stands, and back into it;
@@ -339,18 +280,15 @@ void CDeviceConfig::ShowPPPOESettingsDlg()
     Ui::DeviceWndConfig& ui = *m_pUi;
     const bool bMulti = WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap) &&
                         ui.m_pNetWorkModeComboBox->currentIndex() == 2;
-    uint8_t* pBlock =
-        bMulti ? m_struMultiNetCardCfg.working.data() + MULTI_PPPOE : m_struNetCfg.working.data() + PPPOE;
+    QDR_PPPOE_CFG& pppoe = bMulti ? m_struMultiNetCardCfg.working.pppoe : m_struNetCfg.working.pppoe;
     CPPPOESettings dialog(this);
     dialog.SetTitle(tr("PPPOE Settings"));
-    std::memcpy(dialog.m_struPPPoECfg.data(), pBlock, dialog.m_struPPPoECfg.size());
+    CopyRecord(dialog.m_struPPPoECfg, pppoe);
     dialog.ShowSettings(
         ui.m_pcheckBox_ObtainAuto->isChecked() || ui.m_pcheckBox_ObtainAuto_6->isChecked() ? 1 : 0);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(pBlock, dialog.m_struPPPoECfg.data(), dialog.m_struPPPoECfg.size());
-    QDR_PPPOE_CFG pppoe{};
-    std::memcpy(&pppoe, dialog.m_struPPPoECfg.data(), std::min(sizeof(pppoe), dialog.m_struPPPoECfg.size()));
+    CopyRecord(pppoe, dialog.m_struPPPoECfg);
     const bool bDialUp = pppoe.enable == 1;
     for (QCheckBox* pBox : {ui.m_pcheckBox_ObtainAuto, ui.m_pcheckBox_ObtainAuto_6})
         pBox->setEnabled(!bDialUp);
@@ -370,24 +308,24 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
     dialog.m_wDeviceType = static_cast<uint16_t>(DeviceType());
     if (!m_struDDNSCfg.Differs())
     {
-        m_pRemoteConfigApp->GetDDNSCfg(m_lUserID, &m_struDDNSCfg.working);
+        m_pRemoteConfigApp->GetDDNSCfg(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDDNSCfg, m_struDDNSCfg.working));
         m_struDDNSCfg.TakeFetched();
     }
-    std::memcpy(dialog.m_struDDNSCfg.data(), m_struDDNSCfg.working.data(), dialog.m_struDDNSCfg.size());
+    CopyRecord(dialog.m_struDDNSCfg, m_struDDNSCfg.working);
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(m_struDDNSCfg.working.data(), dialog.m_struDDNSCfg.data(), dialog.m_struDDNSCfg.size());
+        CopyRecord(m_struDDNSCfg.working, dialog.m_struDDNSCfg);
 }
 
 void CDeviceConfig::ShowAdvanceSettingsDlg()
 {
     CNetAdvanceSettings dialog(!IsDeviceAddressIPv6(), this);
     dialog.SetTitle(tr("Advanced Settings"));
-    std::memcpy(dialog.m_struNetAdvance.data(), m_network.abyAdvance.data(), dialog.m_struNetAdvance.size());
+    CopyRecord(dialog.m_struNetAdvance, m_network.advance);
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(m_network.abyAdvance.data(), dialog.m_struNetAdvance.data(),
-                    dialog.m_struNetAdvance.size());
+        CopyRecord(m_network.advance, dialog.m_struNetAdvance);
 }
 
 // The PIN and the WPS record are read again for the dialog (failures leave them as they were).
@@ -395,43 +333,41 @@ void CDeviceConfig::ShowWifiSettingsDlg()
 {
     if (Unavailable(this, m_iGetRetWifi, QT_TRANSLATE_NOOP("QObject", "Device not support Wifi config.")))
         return;
-    Vexmira::tagCfgBlock<CWifiSettings::PIN_BYTES> pin;
-    m_pRemoteConfigApp->GetWpsDevicePin(m_lUserID, &pin);
-    Vexmira::tagCfgBlock<CWifiSettings::WPS_BYTES> wps;
-    wps.bytes = m_network.abyWpsCfg;
-    m_pRemoteConfigApp->GetWpsCfg(m_lUserID, &wps);
-    m_network.abyWpsCfg = wps.bytes;
+    using App = Vexmira::CRemoteConfigApp;
+    QDR_WPS_PIN pin{};
+    m_pRemoteConfigApp->GetWpsDevicePin(m_lUserID, Vexmira::ServiceBlock(&App::GetWpsDevicePin, pin));
+    QDR_WPSCFG wps{};
+    CopyRecord(wps, m_network.abyWpsCfg);
+    m_pRemoteConfigApp->GetWpsCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetWpsCfg, wps));
+    CopyRecord(m_network.abyWpsCfg, wps);
     CWifiSettings dialog(this);
     dialog.SetTitle(tr("Wi-Fi Settings"));
     dialog.m_lUserID = m_lUserID;
     dialog.m_iGetRetWifiMode = m_iGetRetWifiMode;
     dialog.m_pNetCap = &m_struNetCap;
-    dialog.m_struDevicePin = pin.bytes;
-    ServiceFields::Wipe(pin.bytes);
+    CopyRecord(dialog.m_struDevicePin, pin);
+    ServiceFields::Wipe(Vexmira::RecordBytes(pin));
     dialog.m_struWpsCfg = m_network.abyWpsCfg;
-    std::memcpy(dialog.m_struWifiCfg.data(), m_struWifiCfg.working.data(), dialog.m_struWifiCfg.size());
-    std::memcpy(dialog.m_struWifiWorkMode.data(), m_struWifiWorkMode.working.data(),
-                dialog.m_struWifiWorkMode.size());
+    CopyRecord(dialog.m_struWifiCfg, m_struWifiCfg.working);
+    CopyRecord(dialog.m_struWifiWorkMode, m_struWifiWorkMode.working);
     dialog.m_struWpsConnect = m_network.abyWpsConnect;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_network.abyWpsCfg = dialog.m_struWpsCfg;
     m_network.abyWpsConnect = dialog.m_struWpsConnect;
-    std::memcpy(m_struWifiCfg.working.data(), dialog.m_struWifiCfg.data(), dialog.m_struWifiCfg.size());
-    std::memcpy(m_struWifiWorkMode.working.data(), dialog.m_struWifiWorkMode.data(),
-                dialog.m_struWifiWorkMode.size());
+    CopyRecord(m_struWifiCfg.working, dialog.m_struWifiCfg);
+    CopyRecord(m_struWifiWorkMode.working, dialog.m_struWifiWorkMode);
 }
 
 // The Bonjour, QoS and HTTPS dialogs on a copy of their record; only OK takes it back, for the next save.
 template <class Dialog, size_t N, class T>
 static void RunOnCopy(Dialog& dialog, std::array<uint8_t, N>& dialogRecord, CRecordPair<T>& record)
 {
-    static_assert(N == sizeof(T));
-    std::memcpy(dialogRecord.data(), record.Working().data(), N);
+    CopyRecord(dialogRecord, record.working);
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(record.Working().data(), dialogRecord.data(), N);
+        CopyRecord(record.working, dialogRecord);
 }
 
 void CDeviceConfig::OnShowBonjourDlg()
@@ -468,22 +404,26 @@ void CDeviceConfig::OnShowHTTPSDlg()
         return;
     CHTTPSCfg dialog(this);
     dialog.SetTitle(tr("HTTPS Settings"));
-    Vexmira::tagCfgBlock<CHTTPSCfg::CERTIFICATE_BYTES> certificates;
-    if (m_pRemoteConfigApp->GetHttpsCertCfg(m_lUserID, &certificates) == 0)
+    using App = Vexmira::CRemoteConfigApp;
+    QDR_HTTPS_CERT_CFG certificates{};
+    if (m_pRemoteConfigApp->GetHttpsCertCfg(m_lUserID,
+                                            Vexmira::ServiceBlock(&App::GetHttpsCertCfg, certificates)) == 0)
     {
-        std::memcpy(dialog.m_struCertificates.data(), certificates.data(), CHTTPSCfg::CERTIFICATE_BYTES);
+        CopyRecord(dialog.m_struCertificates, certificates);
         dialog.m_fnWriteCertificates = [this](const CHTTPSCfg::CertificateRecord& record)
         {
-            Vexmira::tagCfgBlock<CHTTPSCfg::CERTIFICATE_BYTES> block;
-            std::memcpy(block.data(), record.data(), record.size());
-            return m_pRemoteConfigApp->SetHttpsCertCfg(m_lUserID, &block);
+            QDR_HTTPS_CERT_CFG block{};
+            CopyRecord(block, record);
+            return m_pRemoteConfigApp->SetHttpsCertCfg(m_lUserID,
+                                                       Vexmira::ServiceBlock(&App::SetHttpsCertCfg, block));
         };
         dialog.m_fnReadCertificates = [this](CHTTPSCfg::CertificateRecord& record)
         {
-            Vexmira::tagCfgBlock<CHTTPSCfg::CERTIFICATE_BYTES> block;
-            const int iResult = m_pRemoteConfigApp->GetHttpsCertCfg(m_lUserID, &block);
+            QDR_HTTPS_CERT_CFG block{};
+            const int iResult = m_pRemoteConfigApp->GetHttpsCertCfg(
+                m_lUserID, Vexmira::ServiceBlock(&App::GetHttpsCertCfg, block));
             if (iResult == 0)
-                std::memcpy(record.data(), block.data(), record.size());
+                CopyRecord(record, block);
             return iResult;
         };
         dialog.m_fnInstallCertificate = [this](const std::vector<uint8_t>& vecDer)
@@ -509,7 +449,8 @@ void CDeviceConfig::ShowDeviceInfo_Network()
 {
     using namespace DevcfgNetworkPage;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const std::span<const uint8_t> net = m_struNetCfg.Working();
+    const QDR_NETCFG_V30& net = m_struNetCfg.working;
+    const QDR_ETHERNET_V30& nic = net.ethernet[0];
     const int iType = DeviceType();
     const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
     const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
@@ -520,10 +461,10 @@ void CDeviceConfig::ShowDeviceInfo_Network()
         for (QWidget* pWidget : widgets)
             pWidget->setVisible(bShow);
     };
-    std::memcpy(m_network.abyAdvance.data() + ADV_DNS1, net.data() + DNS1, ADDRESS_BLOCK);
-    std::memcpy(m_network.abyAdvance.data() + ADV_DNS2, net.data() + DNS2, ADDRESS_BLOCK);
-    std::memcpy(m_network.abyAdvance.data() + ADV_ALARM_HOST, net.data() + ALARM_HOST, ADDRESS_BLOCK);
-    std::memcpy(m_network.abyAdvance.data() + ADV_ALARM_PORT, net.data() + ALARM_PORT, 2);
+    m_network.advance.dns1 = net.dns1;
+    m_network.advance.dns2 = net.dns2;
+    m_network.advance.alarmHost = net.alarmHost;
+    m_network.advance.alarmHostPort = net.alarmHostPort;
     m_network.bUPnPLoaded = m_struBasicCap.valid && software.valid && software.UPNPSupport;
     m_network.bShown = true;
     // The page opens on its addresses.
@@ -538,9 +479,9 @@ void CDeviceConfig::ShowDeviceInfo_Network()
         if (!software.PPPoEConfig)
             row({ui.label_15, ui.pPPOEBtn}, false);
     }
-    if (iType == CAMERA_RECORDER)
+    if (Types().IsCameraRecorder(iType))
         row({ui.label_15, ui.pPPOEBtn}, false);
-    const bool bMtu = Types().GetVersionFormat(ReadU32(m_struDeviceCfg.Working(), 92)) == 3 &&
+    const bool bMtu = Types().GetVersionFormat(m_struDeviceCfg.working.common.softwareVersion) == 3 &&
                       !Types().UsesScheduleItemType4(iType);
     ui.m_plineEdit_MTU->setEnabled(bMtu);
     ui.m_plineEdit_MTU_6->setEnabled(bMtu);
@@ -556,20 +497,20 @@ void CDeviceConfig::ShowDeviceInfo_Network()
          ui.m_pDefaultRouteComboBox, ui.m_plabel_MainNic, ui.m_pMainNicComboBox},
         false);
     ShowSecondNic(ui, false);
-    const uint8_t nDhcp = ReadU8(net, DHCP);
+    const uint8_t nDhcp = net.useDhcp;
     ui.m_pcheckBox_ObtainAuto->setVisible(nDhcp != 0xFF && iType != ENCODE_SERVER);
-    ui.m_pcomboBox_NICType->setCurrentIndex(ui.m_pcomboBox_NICType->findData(ReadU32(net, NIC0 + NIC_TYPE)));
+    ui.m_pcomboBox_NICType->setCurrentIndex(ui.m_pcomboBox_NICType->findData(nic.netInterface));
     m_network.bIPv6View = IsDeviceAddressIPv6();
     const bool bIPv6 = m_network.bIPv6View;
-    ui.m_plineEdit_IPAddress->setText(Address(net, NIC0, bIPv6));
-    ui.m_plineEdit_Mask->setText(Address(net, NIC0 + NIC_MASK, bIPv6));
-    ui.m_plineEdit_Gateway->setText(Address(net, GATEWAY, bIPv6));
+    ui.m_plineEdit_IPAddress->setText(Address(nic.address, bIPv6));
+    ui.m_plineEdit_Mask->setText(Address(nic.mask, bIPv6));
+    ui.m_plineEdit_Gateway->setText(Address(net.gateway, bIPv6));
     for (QLineEdit* pEdit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
         pEdit->setReadOnly(bIPv6);
     // Only a PoE address the device gave is shown: a blank field would pass for an address unset.
     if (m_bNICSelect && m_iGetRetPoe == 0)
     {
-        ui.m_pPoelineEdit->setText(Address(m_struPoeCfg.Working(), 0, bIPv6));
+        ui.m_pPoelineEdit->setText(Address(m_struPoeCfg.working.address, bIPv6));
         ui.m_pPoelineEdit->setReadOnly(bIPv6);
     }
     else
@@ -577,14 +518,14 @@ void CDeviceConfig::ShowDeviceInfo_Network()
         row({ui.m_pPoe_label, ui.m_pPoelineEdit}, false);
     }
     ui.m_pcheckBox_ObtainAuto->setChecked(nDhcp == 1);
-    ui.m_plineEdit_DevicePort->setText(QString::number(ReadU16(net, NIC0 + NIC_PORT)));
-    ui.m_plineEdit_HttpPort->setText(QString::number(ReadU16(net, HTTP_PORT)));
-    ui.m_plineEdit_MTU->setText(QString::number(ReadU16(net, NIC0 + NIC_MTU)));
+    ui.m_plineEdit_DevicePort->setText(QString::number(nic.devicePort));
+    ui.m_plineEdit_HttpPort->setText(QString::number(net.httpPort));
+    ui.m_plineEdit_MTU->setText(QString::number(nic.mtu));
     if (software.RtspSupport)
-        ui.m_plineEdit_RtspPort->setText(QString::number(ReadU16(m_struRtspCfg.Working(), 4)));
-    ui.m_plineEdit_MAC->setText(Mac(net, NIC0 + NIC_MAC));
-    ui.m_plineEdit_Multicast->setText(Multicast(net, MULTICAST));
-    const bool bPPPoE = ReadU32(net, PPPOE) == 1;
+        ui.m_plineEdit_RtspPort->setText(QString::number(m_struRtspCfg.working.port));
+    ui.m_plineEdit_MAC->setText(Mac(nic.mac));
+    ui.m_plineEdit_Multicast->setText(Multicast(net.multicast));
+    const bool bPPPoE = net.pppoe.enable == 1;
     if (bPPPoE)
     {
         ui.m_pcheckBox_ObtainAuto->setChecked(false);
@@ -595,12 +536,12 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     {
         row({ui.m_pNetWorkModeLabel, ui.m_pNetWorkModeComboBox}, true);
         ui.m_plineEdit_MAC_6->setEnabled(false);
-        const std::span<const uint8_t> bond = m_struBondingCfg.Working();
-        if (ReadU8(bond, BOND_ENABLE) != 0)
+        const QDR_NETWORK_BONDING& bonding = m_struBondingCfg.working;
+        if (bonding.enable != 0)
         {
             ui.m_pcomboBox_NICType->setEnabled(false);
-            const int iMode = ReadU8(bond, BOND + BOND_MODE);
-            if (ReadU8(bond, BOND + BOND_STATE) == 1)
+            const int iMode = bonding.bond.mode;
+            if (bonding.bond.state == 1)
             {
                 ui.m_pNetWorkModeComboBox->setCurrentIndex(iMode);
                 OnSlotNewWorkModeChanged(iMode);
@@ -616,7 +557,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
             m_network.iWorkMode = 2;
         }
     }
-    if (iType == CAMERA_RECORDER)
+    if (Types().IsCameraRecorder(iType))
     {
         row({ui.m_pNetWorkModeLabel, ui.m_pNetWorkModeComboBox, ui.m_pcheckBox_ObtainAuto, ui.m_pMtuLabel,
              ui.m_plineEdit_MTU, ui.label_164, ui.m_plineEdit_HttpPort, ui.m_plabel_DefaultRoute,
@@ -635,26 +576,25 @@ void CDeviceConfig::OnSlotNewWorkModeChanged(int iMode)
         return;
     Ui::DeviceWndConfig& ui = *m_pUi;
     const bool bIPv6 = m_network.bIPv6View;
-    const bool bPPPoE = ReadU32(m_struNetCfg.Working(), PPPOE) == 1;
+    const bool bPPPoE = m_struNetCfg.working.pppoe.enable == 1;
     if (iMode != 2)
     {
-        const std::span<const uint8_t> bond = m_struBondingCfg.Working();
+        const QDR_BOND_ENTRY& bond = m_struBondingCfg.working.bond;
         ShowSecondNic(ui, false);
         ui.m_plabel_DefaultRoute->hide();
         ui.m_pDefaultRouteComboBox->hide();
         ui.m_plabel_MainNic->setVisible(iMode == 0);
         ui.m_pMainNicComboBox->setVisible(iMode == 0);
         if (iMode == 0)
-            ui.m_pMainNicComboBox->setCurrentIndex(ReadU8(bond, BOND + BOND_MAIN));
+            ui.m_pMainNicComboBox->setCurrentIndex(bond.mainCard);
         ui.m_pcomboBox_NICType->setCurrentIndex(4);
         ui.m_pcomboBox_NICType->setEnabled(false);
-        const size_t nNic = BOND + BOND_NIC;
-        ui.m_plineEdit_IPAddress->setText(Address(bond, nNic, bIPv6));
-        ui.m_plineEdit_Mask->setText(Address(bond, nNic + NIC_MASK, bIPv6));
-        ui.m_plineEdit_Gateway->setText(Address(bond, BOND + BOND_GATEWAY, bIPv6));
-        ui.m_pcheckBox_ObtainAuto->setChecked(ReadU8(bond, BOND + BOND_DHCP) == 1);
-        ui.m_plineEdit_MTU->setText(QString::number(ReadU16(bond, nNic + NIC_MTU)));
-        ui.m_plineEdit_MAC->setText(Mac(bond, nNic + NIC_MAC));
+        ui.m_plineEdit_IPAddress->setText(Address(bond.ethernet.address, bIPv6));
+        ui.m_plineEdit_Mask->setText(Address(bond.ethernet.mask, bIPv6));
+        ui.m_plineEdit_Gateway->setText(Address(bond.gateway, bIPv6));
+        ui.m_pcheckBox_ObtainAuto->setChecked(bond.useDhcp == 1);
+        ui.m_plineEdit_MTU->setText(QString::number(bond.ethernet.mtu));
+        ui.m_plineEdit_MAC->setText(Mac(bond.ethernet.mac));
         ui.m_plineEdit_MAC->setEnabled(false);
         if (bPPPoE)
         {
@@ -663,35 +603,35 @@ void CDeviceConfig::OnSlotNewWorkModeChanged(int iMode)
         }
         return;
     }
-    const std::span<const uint8_t> multi = m_struMultiNetCardCfg.Working();
+    const QDR_NETCFG_MULTI& multi = m_struMultiNetCardCfg.working;
     ui.m_plabel_DefaultRoute->show();
     ui.m_pDefaultRouteComboBox->show();
-    ui.m_pDefaultRouteComboBox->setCurrentIndex(ReadU8(multi, MULTI_ROUTE));
+    ui.m_pDefaultRouteComboBox->setCurrentIndex(multi.defaultCard);
     ui.m_plabel_MainNic->hide();
     ui.m_pMainNicComboBox->hide();
     ui.m_pcomboBox_NICType->setEnabled(true);
-    ui.m_pcomboBox_NICType->setCurrentIndex(static_cast<int>(ReadU32(multi, LAN1 + NIC_TYPE)) - 1);
-    const auto card = [&](size_t nCard, QLineEdit* pAddress, QLineEdit* pMask, QLineEdit* pGateway,
-                          QCheckBox* pDhcp, QLineEdit* pMac, QLineEdit* pMtu)
+    ui.m_pcomboBox_NICType->setCurrentIndex(static_cast<int>(multi.cards[0].netInterface) - 1);
+    const auto card = [&](const QDR_NETCARD_CFG& entry, QLineEdit* pAddress, QLineEdit* pMask,
+                          QLineEdit* pGateway, QCheckBox* pDhcp, QLineEdit* pMac, QLineEdit* pMtu)
     {
-        pAddress->setText(Address(multi, nCard, bIPv6));
-        pMask->setText(Address(multi, nCard + NIC_MASK, bIPv6));
-        pGateway->setText(Address(multi, nCard + CARD_GATEWAY, bIPv6));
-        pDhcp->setChecked(ReadU8(multi, nCard + CARD_DHCP) == 1);
-        pMac->setText(Mac(multi, nCard + NIC_MAC));
-        pMtu->setText(QString::number(ReadU16(multi, nCard + NIC_MTU)));
+        pAddress->setText(Address(entry.address, bIPv6));
+        pMask->setText(Address(entry.mask, bIPv6));
+        pGateway->setText(Address(entry.gateway, bIPv6));
+        pDhcp->setChecked(entry.useDhcp == 1);
+        pMac->setText(Mac(entry.mac));
+        pMtu->setText(QString::number(entry.mtu));
     };
-    card(LAN1, ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway,
+    card(multi.cards[0], ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway,
          ui.m_pcheckBox_ObtainAuto, ui.m_plineEdit_MAC, ui.m_plineEdit_MTU);
-    ui.m_plineEdit_DevicePort->setText(QString::number(ReadU16(multi, MULTI_DEVICE_PORT)));
-    ui.m_plineEdit_HttpPort->setText(QString::number(ReadU16(multi, MULTI_HTTP_PORT)));
-    ui.m_plineEdit_Multicast->setText(Multicast(multi, MULTI_MULTICAST));
-    const bool bTwo = ReadU8(multi, MULTI_COUNT) != 1;
+    ui.m_plineEdit_DevicePort->setText(QString::number(multi.devicePort));
+    ui.m_plineEdit_HttpPort->setText(QString::number(multi.httpPort));
+    ui.m_plineEdit_Multicast->setText(Multicast(multi.multicast));
+    const bool bTwo = multi.cardCount != 1;
     ShowSecondNic(ui, bTwo);
     if (bTwo)
     {
-        ui.m_pcomboBox_NICType_6->setCurrentIndex(static_cast<int>(ReadU32(multi, LAN2 + NIC_TYPE)) - 1);
-        card(LAN2, ui.m_plineEdit_IPAddress_6, ui.m_plineEdit_Mask_6, ui.m_plineEdit_Gateway_6,
+        ui.m_pcomboBox_NICType_6->setCurrentIndex(static_cast<int>(multi.cards[1].netInterface) - 1);
+        card(multi.cards[1], ui.m_plineEdit_IPAddress_6, ui.m_plineEdit_Mask_6, ui.m_plineEdit_Gateway_6,
              ui.m_pcheckBox_ObtainAuto_6, ui.m_plineEdit_MAC_6, ui.m_plineEdit_MTU_6);
         for (QLineEdit* pEdit : {ui.m_plineEdit_IPAddress_6, ui.m_plineEdit_Mask_6, ui.m_plineEdit_Gateway_6})
             pEdit->setReadOnly(bIPv6);
@@ -712,34 +652,34 @@ void CDeviceConfig::SetDeviceInfo_Network()
 {
     using namespace DevcfgNetworkPage;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const std::span<uint8_t> net = m_struNetCfg.Working();
+    QDR_NETCFG_V30& net = m_struNetCfg.working;
+    QDR_ETHERNET_V30& nic = net.ethernet[0];
     const bool bIPv6 = m_network.bIPv6View;
     const QVariant type = ui.m_pcomboBox_NICType->currentData();
-    WriteRecordField(net, NIC0 + NIC_TYPE, 4, type.isValid() ? type.toUInt() : 0u);
+    nic.netInterface = type.isValid() ? type.toUInt() : 0u;
     if (!WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap))
     {
         if (!bIPv6)
         {
-            PutText(net, NIC0, V4, ui.m_plineEdit_IPAddress->text());
-            PutText(net, NIC0 + NIC_MASK, V4, ui.m_plineEdit_Mask->text());
-            PutText(net, GATEWAY, V4, ui.m_plineEdit_Gateway->text());
+            PutText(nic.address.ipv4, ui.m_plineEdit_IPAddress->text());
+            PutText(nic.mask.ipv4, ui.m_plineEdit_Mask->text());
+            PutText(net.gateway.ipv4, ui.m_plineEdit_Gateway->text());
         }
-        if (ReadU8(net, DHCP) != 0xFF)
-            net[DHCP] = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
+        if (net.useDhcp != 0xFF)
+            net.useDhcp = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
     }
-    WriteRecordField(net, NIC0 + NIC_PORT, 2, Port(ui.m_plineEdit_DevicePort));
-    PutMulticast(net, MULTICAST, ui.m_plineEdit_Multicast->text());
+    nic.devicePort = Port(ui.m_plineEdit_DevicePort);
+    PutMulticast(net.multicast, ui.m_plineEdit_Multicast->text());
     if (m_bNICSelect && m_iGetRetPoe == 0 && !bIPv6)
-        PutText(m_struPoeCfg.Working(), 0, V4, ui.m_pPoelineEdit->text());
-    WriteRecordField(net, HTTP_PORT, 2, Port(ui.m_plineEdit_HttpPort));
+        PutText(m_struPoeCfg.working.address.ipv4, ui.m_pPoelineEdit->text());
+    net.httpPort = Port(ui.m_plineEdit_HttpPort);
     if (m_struBasicCap.SoftwareCapability.RtspSupport)
-        WriteRecordField(m_struRtspCfg.Working(), 4, 2, Port(ui.m_plineEdit_RtspPort));
-    WriteRecordField(net, NIC0 + NIC_MTU, 2, Port(ui.m_plineEdit_MTU));
-    const uint8_t* pAdvance = m_network.abyAdvance.data();
-    std::memcpy(net.data() + DNS1, pAdvance + ADV_DNS1, ADDRESS_BLOCK);
-    std::memcpy(net.data() + DNS2, pAdvance + ADV_DNS2, ADDRESS_BLOCK);
-    std::memcpy(net.data() + ALARM_HOST, pAdvance + ADV_ALARM_HOST, ADDRESS_BLOCK);
-    std::memcpy(net.data() + ALARM_PORT, pAdvance + ADV_ALARM_PORT, 2);
+        m_struRtspCfg.working.port = Port(ui.m_plineEdit_RtspPort);
+    nic.mtu = Port(ui.m_plineEdit_MTU);
+    net.dns1 = m_network.advance.dns1;
+    net.dns2 = m_network.advance.dns2;
+    net.alarmHost = m_network.advance.alarmHost;
+    net.alarmHostPort = m_network.advance.alarmHostPort;
 }
 
 void CDeviceConfig::SetDeviceInfo_NetworkDravo()
@@ -750,61 +690,59 @@ void CDeviceConfig::SetDeviceInfo_NetworkDravo()
     const int iMode = ui.m_pNetWorkModeComboBox->currentIndex();
     if (iMode == 0 || iMode == 1)
     {
-        const std::span<uint8_t> bond = m_struBondingCfg.Working();
-        bond[BOND_ENABLE] = 1;
-        bond[BOND_WRITTEN] = 1;
-        bond[BOND + BOND_MODE] = static_cast<uint8_t>(iMode);
-        bond[BOND + BOND_DHCP] = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
+        QDR_NETWORK_BONDING& bonding = m_struBondingCfg.working;
+        QDR_BOND_ENTRY& bond = bonding.bond;
+        bonding.enable = 1;
+        bonding.written = 1;
+        bond.mode = static_cast<uint8_t>(iMode);
+        bond.useDhcp = ui.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0;
         if (iMode == 0)
-            bond[BOND + BOND_MAIN] = static_cast<uint8_t>(std::max(0, ui.m_pMainNicComboBox->currentIndex()));
-        const size_t nNic = BOND + BOND_NIC;
-        WriteRecordField(bond, nNic + NIC_PORT, 2, Port(ui.m_plineEdit_DevicePort));
+            bond.mainCard = static_cast<uint8_t>(std::max(0, ui.m_pMainNicComboBox->currentIndex()));
+        bond.ethernet.devicePort = Port(ui.m_plineEdit_DevicePort);
         if (!bIPv6)
         {
-            PutText(bond, nNic, V4, ui.m_plineEdit_IPAddress->text());
-            PutText(bond, nNic + NIC_MASK, V4, ui.m_plineEdit_Mask->text());
-            PutText(bond, BOND + BOND_GATEWAY, V4, ui.m_plineEdit_Gateway->text());
+            PutText(bond.ethernet.address.ipv4, ui.m_plineEdit_IPAddress->text());
+            PutText(bond.ethernet.mask.ipv4, ui.m_plineEdit_Mask->text());
+            PutText(bond.gateway.ipv4, ui.m_plineEdit_Gateway->text());
         }
-        WriteRecordField(bond, nNic + NIC_MTU, 2, Port(ui.m_plineEdit_MTU));
+        bond.ethernet.mtu = Port(ui.m_plineEdit_MTU);
         return;
     }
     if (iMode != 2)
         return;
-    const std::span<uint8_t> bond = m_struBondingCfg.Working();
-    bond[BOND_ENABLE] = 0;
-    bond[BOND_WRITTEN] = 1;
-    const std::span<uint8_t> multi = m_struMultiNetCardCfg.Working();
-    multi[MULTI_ROUTE] = static_cast<uint8_t>(std::max(0, ui.m_pDefaultRouteComboBox->currentIndex()));
-    WriteRecordField(multi, MULTI_DEVICE_PORT, 2, Port(ui.m_plineEdit_DevicePort));
-    WriteRecordField(multi, MULTI_HTTP_PORT, 2, Port(ui.m_plineEdit_HttpPort));
-    const auto card = [&](size_t nCard, QLineEdit* pAddress, QLineEdit* pMask, QLineEdit* pGateway,
+    m_struBondingCfg.working.enable = 0;
+    m_struBondingCfg.working.written = 1;
+    QDR_NETCFG_MULTI& multi = m_struMultiNetCardCfg.working;
+    multi.defaultCard = static_cast<uint8_t>(std::max(0, ui.m_pDefaultRouteComboBox->currentIndex()));
+    multi.devicePort = Port(ui.m_plineEdit_DevicePort);
+    multi.httpPort = Port(ui.m_plineEdit_HttpPort);
+    const auto card = [&](QDR_NETCARD_CFG& entry, QLineEdit* pAddress, QLineEdit* pMask, QLineEdit* pGateway,
                           QCheckBox* pDhcp, QLineEdit* pMtu, uint32_t nType)
     {
-        multi[nCard + CARD_DHCP] = pDhcp->isChecked() ? 1 : 0;
+        entry.useDhcp = pDhcp->isChecked() ? 1 : 0;
         if (!bIPv6)
         {
-            PutText(multi, nCard, V4, pAddress->text());
-            PutText(multi, nCard + NIC_MASK, V4, pMask->text());
-            PutText(multi, nCard + CARD_GATEWAY, V4, pGateway->text());
+            PutText(entry.address.ipv4, pAddress->text());
+            PutText(entry.mask.ipv4, pMask->text());
+            PutText(entry.gateway.ipv4, pGateway->text());
         }
-        WriteRecordField(multi, nCard + NIC_TYPE, 4, nType);
-        WriteRecordField(multi, nCard + NIC_MTU, 2, Port(pMtu));
+        entry.netInterface = nType;
+        entry.mtu = Port(pMtu);
     };
-    card(LAN1, ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway,
+    card(multi.cards[0], ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway,
          ui.m_pcheckBox_ObtainAuto, ui.m_plineEdit_MTU,
          static_cast<uint32_t>(ui.m_pcomboBox_NICType->currentIndex() + 1));
-    PutMulticast(multi, MULTI_MULTICAST, ui.m_plineEdit_Multicast->text());
-    if (ReadU8(multi, MULTI_COUNT) == 2)
+    PutMulticast(multi.multicast, ui.m_plineEdit_Multicast->text());
+    if (multi.cardCount == 2)
     {
         const QVariant type = ui.m_pcomboBox_NICType_6->currentData();
-        card(LAN2, ui.m_plineEdit_IPAddress_6, ui.m_plineEdit_Mask_6, ui.m_plineEdit_Gateway_6,
+        card(multi.cards[1], ui.m_plineEdit_IPAddress_6, ui.m_plineEdit_Mask_6, ui.m_plineEdit_Gateway_6,
              ui.m_pcheckBox_ObtainAuto_6, ui.m_plineEdit_MTU_6, type.isValid() ? type.toUInt() : 0u);
     }
-    const uint8_t* pAdvance = m_network.abyAdvance.data();
-    std::memcpy(multi.data() + LAN1 + CARD_DNS1, pAdvance + ADV_DNS1, ADDRESS_BLOCK);
-    std::memcpy(multi.data() + LAN1 + CARD_DNS2, pAdvance + ADV_DNS2, ADDRESS_BLOCK);
-    std::memcpy(multi.data() + MULTI_ALARM_HOST, pAdvance + ADV_ALARM_HOST, ADDRESS_BLOCK);
-    std::memcpy(multi.data() + MULTI_ALARM_PORT, pAdvance + ADV_ALARM_PORT, 2);
+    multi.cards[0].dns1 = m_network.advance.dns1;
+    multi.cards[0].dns2 = m_network.advance.dns2;
+    multi.alarmHost = m_network.advance.alarmHost;
+    multi.alarmHostPort = m_network.advance.alarmHostPort;
 }
 
 // The network group: the network record unless each card stands on its own, and for work-mode devices
@@ -831,7 +769,9 @@ void CDeviceConfig::SaveDeviceInfo_Network()
         if (!bSend)
             return;
         const CBusyCursor busy;
-        iResult = (m_pRemoteConfigApp.get()->*set)(m_lUserID, &record.working) == 0 ? 0 : -1;
+        iResult = (m_pRemoteConfigApp.get()->*set)(m_lUserID, Vexmira::ServiceBlock(set, record.working)) == 0
+                      ? 0
+                      : -1;
     };
     using App = Vexmira::CRemoteConfigApp;
     write(iMode != 2 && bNet, &App::SetNetCfg, m_struNetCfg, m_iRetNetwork);
@@ -839,39 +779,41 @@ void CDeviceConfig::SaveDeviceInfo_Network()
     write(bMulti, &App::SetBondingCfg, m_struMultiNetCardCfg, m_iRetNetwork2);
     if (m_iRetNetwork != 0 || m_iRetNetwork3 != 0 || m_iRetNetwork2 != 0)
         return;
-    const std::span<const uint8_t> net = m_struNetCfg.Working();
-    const std::span<const uint8_t> fetched = m_struNetCfg.Fetched();
-    const std::span<const uint8_t> multi = m_struMultiNetCardCfg.Working();
-    const std::span<const uint8_t> multiFetched = m_struMultiNetCardCfg.Fetched();
+    const QDR_NETCFG_V30& net = m_struNetCfg.working;
+    const QDR_NETCFG_V30& fetched = m_struNetCfg.fetched;
+    const QDR_NETCFG_MULTI& multi = m_struMultiNetCardCfg.working;
+    const QDR_NETCFG_MULTI& multiFetched = m_struMultiNetCardCfg.fetched;
+    const QDR_ETHERNET_V30& nic = net.ethernet[0];
+    const QDR_ETHERNET_V30& nicFetched = fetched.ethernet[0];
     const int iType = DeviceType();
     bool bReboot = false;
-    if (iType == 200 || iType == 201 || iType == 202 || iType == CAMERA_RECORDER)
+    if (iType == 200 || iType == 201 || iType == 202 || Types().IsCameraRecorder(iType))
     {
         bReboot = bNet;
     }
     else
     {
         if (!m_bNoReboot)
-            bReboot = !SameBytes(net, fetched, NIC0 + NIC_TYPE, 4) ||
-                      !SameBytes(net, fetched, HTTP_PORT, 2) ||
-                      Text(net, NIC0, V4) != Text(fetched, NIC0, V4) ||
-                      Text(net, NIC0 + NIC_MASK, V4) != Text(fetched, NIC0 + NIC_MASK, V4) ||
-                      Text(net, GATEWAY, V4) != Text(fetched, GATEWAY, V4) ||
-                      Text(net, MULTICAST, V4) != Text(fetched, MULTICAST, V4) ||
-                      Text(net, MULTICAST + V4, V6) != Text(fetched, MULTICAST + V4, V6) ||
-                      Text(net, REBOOT_TEXT, 64) != Text(fetched, REBOOT_TEXT, 64);
-        bReboot = bReboot || !SameBytes(net, fetched, NIC0 + NIC_PORT, 2) ||
-                  !SameBytes(net, fetched, PPPOE, 52) || !SameBytes(multi, multiFetched, MULTI_PPPOE, 52);
+            bReboot = nic.netInterface != nicFetched.netInterface || net.httpPort != fetched.httpPort ||
+                      Text(nic.address.ipv4) != Text(nicFetched.address.ipv4) ||
+                      Text(nic.mask.ipv4) != Text(nicFetched.mask.ipv4) ||
+                      Text(net.gateway.ipv4) != Text(fetched.gateway.ipv4) ||
+                      Text(net.multicast.ipv4) != Text(fetched.multicast.ipv4) ||
+                      Text(net.multicast.ipv6) != Text(fetched.multicast.ipv6) ||
+                      Text(net.resolverName) != Text(fetched.resolverName);
+        bReboot = bReboot || nic.devicePort != nicFetched.devicePort ||
+                  !SamePppoeLogin(net.pppoe, fetched.pppoe) ||
+                  !SamePppoeLogin(multi.pppoe, multiFetched.pppoe);
     }
     if (bModeChanged)
     {
         m_network.iWorkMode = iMode;
         bReboot = true;
     }
-    const bool bMulticast = Text(net, MULTICAST, V4) != Text(fetched, MULTICAST, V4) ||
-                            Text(net, MULTICAST + V4, V6) != Text(fetched, MULTICAST + V4, V6) ||
-                            Text(multi, MULTI_MULTICAST, V4) != Text(fetched, MULTICAST, V4) ||
-                            Text(multi, MULTI_MULTICAST + V4, V6) != Text(fetched, MULTICAST + V4, V6);
+    const bool bMulticast = Text(net.multicast.ipv4) != Text(fetched.multicast.ipv4) ||
+                            Text(net.multicast.ipv6) != Text(fetched.multicast.ipv6) ||
+                            Text(multi.multicast.ipv4) != Text(fetched.multicast.ipv4) ||
+                            Text(multi.multicast.ipv6) != Text(fetched.multicast.ipv6);
     if (bMulticast && m_struBasicCap.SoftwareCapability.NeedReboot.NetMultiCastIPChange)
         bReboot = true;
     if (bReboot)
@@ -889,13 +831,20 @@ void CDeviceConfig::SaveDeviceInfo_NetworkDravo()
     bool bSent = false;
     if (iMode == 2 && m_struMultiNetCardCfg.Differs())
     {
-        m_iRetNetwork2 =
-            m_pRemoteConfigApp->SetBondingCfg(m_lUserID, &m_struMultiNetCardCfg.working) == 0 ? 0 : -1;
+        m_iRetNetwork2 = m_pRemoteConfigApp->SetBondingCfg(
+                             m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetBondingCfg,
+                                                              m_struMultiNetCardCfg.working)) == 0
+                             ? 0
+                             : -1;
         bSent = true;
     }
     else if ((iMode == 0 || iMode == 1) && iMode != m_network.iWorkMode && m_struBondingCfg.Differs())
     {
-        m_iRetNetwork3 = m_pRemoteConfigApp->SetNetExtCfg(m_lUserID, &m_struBondingCfg.working) == 0 ? 0 : -1;
+        m_iRetNetwork3 = m_pRemoteConfigApp->SetNetExtCfg(
+                             m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetNetExtCfg,
+                                                              m_struBondingCfg.working)) == 0
+                             ? 0
+                             : -1;
         bSent = true;
     }
     if (bSent && m_iRetNetwork2 == 0 && m_iRetNetwork3 == 0 &&
@@ -967,7 +916,7 @@ void CDeviceConfig::DescribePage_Network(PageTable& table)
         .ReadResult(&m_iGetRetSNMP)
         .Result(&m_iRetSNMP)
         .Reboot(RebootRule::Needed,
-                [this] { return Types().TestSupportBit0(ReadU8(m_struDeviceCfg.Working(), 137)); });
+                [this] { return Types().TestSupportBit0(m_struDeviceCfg.working.support2); });
     const auto upnp = [this]
     {
         return m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.valid &&

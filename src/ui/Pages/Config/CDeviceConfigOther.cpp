@@ -11,39 +11,63 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <iterator>
+
 namespace DevcfgOtherPage
 {
 
-constexpr size_t PORTS = 4;
-constexpr size_t PORT_BYTES = 12;
-constexpr int PORT_COUNT = 8;
-constexpr size_t BAUD = 0;
-constexpr size_t DATA_BITS = 4;
-constexpr size_t STOP_BITS = 5;
-constexpr size_t PARITY = 6;
-constexpr size_t FLOW = 7;
-constexpr size_t WORK_MODE = 8;
+constexpr int PORT_COUNT = static_cast<int>(sizeof(QDR_RS232_CFG::ports) / sizeof(QDR_RS232_PORT));
 constexpr int PTZ_MODE = 3;
-// Daylight-saving record.
-constexpr size_t DST_ON = 20;
-constexpr size_t DST_BIAS = 24;
-constexpr size_t DST_START = 28; // month, week, weekday, hour, minute: u32 each
-constexpr size_t DST_END = 48;
 constexpr int REMOTE_CONTROL_TYPE = 31;
 
-// The entry's fields in the boxes' order: offset and width.
-struct PortField
+// The port's fields in the boxes' order.
+uint32_t PortField(const QDR_RS232_PORT& port, size_t nBox)
 {
-    size_t nOffset;
-    int iWidth;
-};
-constexpr PortField PORT_FIELDS[] = {{BAUD, 4},   {DATA_BITS, 1}, {STOP_BITS, 1},
-                                     {PARITY, 1}, {FLOW, 1},      {WORK_MODE, 4}};
-
-size_t Entry(int iPort)
-{
-    return PORTS + PORT_BYTES * static_cast<size_t>(iPort);
+    switch (nBox)
+    {
+    case 0:
+        return port.baudRate;
+    case 1:
+        return port.dataBits;
+    case 2:
+        return port.stopBits;
+    case 3:
+        return port.parity;
+    case 4:
+        return port.flowControl;
+    default:
+        return port.workMode;
+    }
 }
+
+void SetPortField(QDR_RS232_PORT& port, size_t nBox, uint32_t nValue)
+{
+    switch (nBox)
+    {
+    case 0:
+        port.baudRate = nValue;
+        break;
+    case 1:
+        port.dataBits = static_cast<uint8_t>(nValue);
+        break;
+    case 2:
+        port.stopBits = static_cast<uint8_t>(nValue);
+        break;
+    case 3:
+        port.parity = static_cast<uint8_t>(nValue);
+        break;
+    case 4:
+        port.flowControl = static_cast<uint8_t>(nValue);
+        break;
+    default:
+        port.workMode = nValue;
+        break;
+    }
+}
+
+// The month, week and weekday of a daylight-saving point, in the boxes' order.
+constexpr uint32_t QDR_DST_POINT::*DST_BOXES[] = {&QDR_DST_POINT::month, &QDR_DST_POINT::week,
+                                                  &QDR_DST_POINT::weekday};
 
 void Fill(QComboBox* pBox, std::initializer_list<std::pair<QString, int>> items)
 {
@@ -120,19 +144,19 @@ void CDeviceConfig::ShowDeviceInfo_Other()
     }
     m_other.iCurrentCOM = 0;
     ShowRS232Info(0);
-    const std::span<const uint8_t> dst = m_struDSTCfg.Working();
-    ui.m_pChkBoxEnableDST->setChecked(ReadU32(dst, DST_ON) != 0);
+    const QDR_ZONE_DST_CFG& dst = m_struDSTCfg.working;
+    ui.m_pChkBoxEnableDST->setChecked(dst.dstEnable != 0);
     const QComboBox* const start[] = {ui.m_pStartMonthComboBox, ui.m_pStartIndexComboBox,
                                       ui.m_pStartWeekComboBox};
     const QComboBox* const end[] = {ui.m_pEndMonthComboBox, ui.m_pEndIndexComboBox, ui.m_pEndWeekComboBox};
     for (size_t i = 0; i < 3; ++i)
     {
-        const_cast<QComboBox*>(start[i])->setCurrentIndex(static_cast<int>(ReadU32(dst, DST_START + 4 * i)));
-        const_cast<QComboBox*>(end[i])->setCurrentIndex(static_cast<int>(ReadU32(dst, DST_END + 4 * i)));
+        const_cast<QComboBox*>(start[i])->setCurrentIndex(static_cast<int>(dst.begin.*DST_BOXES[i]));
+        const_cast<QComboBox*>(end[i])->setCurrentIndex(static_cast<int>(dst.end.*DST_BOXES[i]));
     }
-    ui.m_pspinBoxStartHour->setValue(static_cast<int>(ReadU32(dst, DST_START + 12)));
-    ui.m_pspinBoxEndHour->setValue(static_cast<int>(ReadU32(dst, DST_END + 12)));
-    ui.m_pComboBoxDSTBias->setCurrentIndex(ui.m_pComboBoxDSTBias->findData(ReadU8(dst, DST_BIAS)));
+    ui.m_pspinBoxStartHour->setValue(static_cast<int>(dst.begin.hour));
+    ui.m_pspinBoxEndHour->setValue(static_cast<int>(dst.end.hour));
+    ui.m_pComboBoxDSTBias->setCurrentIndex(ui.m_pComboBoxDSTBias->findData(dst.dstBias));
     m_other.bShown = true;
 }
 
@@ -143,14 +167,13 @@ void CDeviceConfig::StorePort()
     const int iPort = m_other.iCurrentCOM;
     if (iPort < 0 || iPort >= PORT_COUNT)
         return;
-    const std::span<uint8_t> record = m_struRS232Cfg.Working();
+    QDR_RS232_PORT& port = m_struRS232Cfg.working.ports[iPort];
     const std::array<QComboBox*, 6> boxes = PortBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
     {
         if (boxes[i]->currentIndex() < 0)
             continue;
-        WriteRecordField(record, Entry(iPort) + PORT_FIELDS[i].nOffset, PORT_FIELDS[i].iWidth,
-                         boxes[i]->currentData().toUInt());
+        SetPortField(port, i, boxes[i]->currentData().toUInt());
     }
 }
 
@@ -172,11 +195,10 @@ void CDeviceConfig::ShowRS232Info(int iPort)
     using namespace DevcfgOtherPage;
     if (iPort < 0 || iPort >= PORT_COUNT)
         return;
-    const std::span<const uint8_t> record = m_struRS232Cfg.Working();
+    const QDR_RS232_PORT& port = m_struRS232Cfg.working.ports[iPort];
     const std::array<QComboBox*, 6> boxes = PortBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setCurrentIndex(boxes[i]->findData(static_cast<int>(
-            ReadRecordField(record, Entry(iPort) + PORT_FIELDS[i].nOffset, PORT_FIELDS[i].iWidth))));
+        boxes[i]->setCurrentIndex(boxes[i]->findData(static_cast<int>(PortField(port, i))));
     COMWorkModeChange();
 }
 
@@ -195,25 +217,23 @@ void CDeviceConfig::SetDeviceInfo_Other()
     using namespace DevcfgOtherPage;
     StorePort();
     for (int iPort = 0; iPort < 2; ++iPort)
-        m_other.anFetchedModes[static_cast<size_t>(iPort)] =
-            ReadU32(m_struRS232Cfg.Fetched(), Entry(iPort) + WORK_MODE);
+        m_other.anFetchedModes[static_cast<size_t>(iPort)] = m_struRS232Cfg.fetched.ports[iPort].workMode;
     if (!m_other.bDSTChanged)
         return;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const std::span<uint8_t> dst = m_struDSTCfg.Working();
-    WriteRecordField(dst, DST_ON, 4, ui.m_pChkBoxEnableDST->isChecked() ? 1u : 0u);
+    QDR_ZONE_DST_CFG& dst = m_struDSTCfg.working;
+    dst.dstEnable = ui.m_pChkBoxEnableDST->isChecked() ? 1u : 0u;
     const QComboBox* const start[] = {ui.m_pStartMonthComboBox, ui.m_pStartIndexComboBox,
                                       ui.m_pStartWeekComboBox};
     const QComboBox* const end[] = {ui.m_pEndMonthComboBox, ui.m_pEndIndexComboBox, ui.m_pEndWeekComboBox};
     for (size_t i = 0; i < 3; ++i)
     {
-        WriteRecordField(dst, DST_START + 4 * i, 4,
-                         static_cast<uint32_t>(std::max(0, start[i]->currentIndex())));
-        WriteRecordField(dst, DST_END + 4 * i, 4, static_cast<uint32_t>(std::max(0, end[i]->currentIndex())));
+        dst.begin.*DST_BOXES[i] = static_cast<uint32_t>(std::max(0, start[i]->currentIndex()));
+        dst.end.*DST_BOXES[i] = static_cast<uint32_t>(std::max(0, end[i]->currentIndex()));
     }
-    WriteRecordField(dst, DST_START + 12, 4, static_cast<uint32_t>(ui.m_pspinBoxStartHour->value()));
-    WriteRecordField(dst, DST_END + 12, 4, static_cast<uint32_t>(ui.m_pspinBoxEndHour->value()));
-    dst[DST_BIAS] = static_cast<uint8_t>(ui.m_pComboBoxDSTBias->currentData().toUInt());
+    dst.begin.hour = static_cast<uint32_t>(ui.m_pspinBoxStartHour->value());
+    dst.end.hour = static_cast<uint32_t>(ui.m_pspinBoxEndHour->value());
+    dst.dstBias = static_cast<uint8_t>(ui.m_pComboBoxDSTBias->currentData().toUInt());
 }
 
 // The frame writes the serial record and logs it; its reboot rule is in the row.
@@ -240,9 +260,8 @@ void CDeviceConfig::DescribePage_Other(PageTable& table)
                 [this]
                 {
                     // A new work mode of port 1 or 2 takes a reboot.
-                    const auto mode = [](std::span<const uint8_t> record, int iPort)
-                    { return ReadU32(record, DevcfgOtherPage::Entry(iPort) + DevcfgOtherPage::WORK_MODE); };
-                    return mode(m_struRS232Cfg.Working(), 0) != m_other.anFetchedModes[0] ||
-                           mode(m_struRS232Cfg.Working(), 1) != m_other.anFetchedModes[1];
+                    const QDR_RS232_CFG& record = m_struRS232Cfg.working;
+                    return record.ports[0].workMode != m_other.anFetchedModes[0] ||
+                           record.ports[1].workMode != m_other.anFetchedModes[1];
                 });
 }

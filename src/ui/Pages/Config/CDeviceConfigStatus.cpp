@@ -18,30 +18,10 @@
 namespace DevcfgStatusPage
 {
 
-// Fields of the general parameters the page shows.
-constexpr size_t SERIAL = 44;
-constexpr size_t SERIAL_WIDTH = 48;
-constexpr size_t VERSION = 92;
-constexpr size_t BUILD = 96;
-constexpr size_t DSP_VERSION = 100;
-constexpr size_t DSP_BUILD = 104;
-constexpr size_t PANEL_VERSION = 108;
-constexpr size_t HARDWARE_VERSION = 112;
-constexpr size_t ALARM_INS = 116;
-constexpr size_t ALARM_OUTS = 117;
-constexpr size_t DISKS = 122;
-constexpr size_t CHANNELS = 124;
-constexpr size_t TYPE_NAME = 140;
-constexpr size_t TYPE_NAME_WIDTH = 24;
-// The bonding block's switch and the multi-card block's card count.
-constexpr size_t BONDED = 4;
-constexpr size_t CARD_COUNT = 5;
-
 constexpr uint32_t BONDED_INTERFACE = 0x80000000u; // the card index of the bonded cards
 constexpr uint32_t FLOW_INTERVAL = 10;
 constexpr int SENT_ROLE = 33;
 constexpr int RECEIVED_ROLE = 34;
-constexpr int MOBILE_TYPE = 2301;
 
 void PostFlow(void* pDialog, QEvent::Type type, const QDR_FLOW_INFO* pInfo)
 {
@@ -91,33 +71,38 @@ void CDeviceConfig::ShowDeviceInfo_Status()
 {
     using namespace DevcfgStatusPage;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const std::span<const uint8_t> device = m_struDeviceCfg.Working();
-    const auto* pBytes = reinterpret_cast<const char*>(device.data());
-    ui.m_plineEdit_DeviceType->setText(FixedTextToQString(pBytes + TYPE_NAME, TYPE_NAME_WIDTH));
-    ui.m_plineEdit_ChannelNumber->setText(QString::number(ReadU8(device, CHANNELS)));
-    ui.m_plineEdit_HDDNumber->setText(QString::number(ReadU8(device, DISKS)));
-    ui.m_plineEdit_AlarmInNumber->setText(QString::number(ReadU8(device, ALARM_INS)));
-    ui.m_plineEdit_AlarmOutNumber->setText(QString::number(ReadU8(device, ALARM_OUTS)));
+    const QDR_DEVICE_PARAM& device = m_struDeviceCfg.working.common;
+    ui.m_plineEdit_DeviceType->setText(FixedTextToQString(m_struDeviceCfg.working.deviceTypeName,
+                                                          sizeof(m_struDeviceCfg.working.deviceTypeName)));
+    ui.m_plineEdit_ChannelNumber->setText(QString::number(device.analogChannels));
+    ui.m_plineEdit_HDDNumber->setText(QString::number(device.diskCount));
+    ui.m_plineEdit_AlarmInNumber->setText(QString::number(device.alarmInCount));
+    ui.m_plineEdit_AlarmOutNumber->setText(QString::number(device.alarmOutCount));
+    const auto* pSerial = reinterpret_cast<const char*>(device.serialNumber);
     ui.m_plineEdit_SerialNumber->setText(QString::fromLatin1(
-        pBytes + SERIAL, static_cast<qsizetype>(::strnlen(pBytes + SERIAL, SERIAL_WIDTH))));
+        pSerial, static_cast<qsizetype>(::strnlen(pSerial, sizeof(device.serialNumber)))));
     ui.m_plabel_Version->setText(QString::fromStdString(
-        Vexmira::CRemoteConfigApp::FormatVersion(ReadU32(device, VERSION), ReadU32(device, BUILD))));
-    ui.m_plabel_EncodeVersion->setText(QString::fromStdString(Vexmira::CRemoteConfigApp::FormatVersionShort(
-        ReadU32(device, DSP_VERSION), ReadU32(device, DSP_BUILD))));
-    ui.m_plabel_PanelVersion->setText(QStringLiteral("V%1").arg(ReadU32(device, PANEL_VERSION)));
+        Vexmira::CRemoteConfigApp::FormatVersion(device.softwareVersion, device.softwareBuildDate)));
+    ui.m_plabel_EncodeVersion->setText(QString::fromStdString(
+        Vexmira::CRemoteConfigApp::FormatVersionShort(device.dspVersion, device.dspBuildDate)));
+    ui.m_plabel_PanelVersion->setText(QStringLiteral("V%1").arg(static_cast<uint>(device.panelVersion)));
     ui.m_plabel_HardwareVersion->setText(
-        QStringLiteral("0x%1").arg(ReadU32(device, HARDWARE_VERSION), 0, 16));
+        QStringLiteral("0x%1").arg(static_cast<uint>(device.hardwareVersion), 0, 16));
 
     // One row for the bonded interface, else a row per card of the first two; the second card's test
     // starts first. A test that cannot start leaves its row hidden.
     if (Types().IsBondingType(DeviceType()))
     {
         // Failed reads leave the zeroed blocks: not bonded, not two cards.
-        m_pRemoteConfigApp->GetNetExtCfg(m_lUserID, &m_struBondingCfg.working);
-        m_pRemoteConfigApp->GetBondingCfg(m_lUserID, &m_struMultiNetCardCfg.working);
+        m_pRemoteConfigApp->GetNetExtCfg(
+            m_lUserID,
+            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetNetExtCfg, m_struBondingCfg.working));
+        m_pRemoteConfigApp->GetBondingCfg(
+            m_lUserID,
+            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetBondingCfg, m_struMultiNetCardCfg.working));
         for (QWidget* pWidget : {ui.label_37, ui.m_pLan2FlowLable, ui.label_42})
             pWidget->hide();
-        if (ReadU8(m_struBondingCfg.Working(), BONDED) != 0)
+        if (m_struBondingCfg.working.enable != 0)
         {
             m_status.struFlowTestLan1 = FlowParam(BONDED_INTERFACE);
             ui.label_36->setText(tr("bonding:"));
@@ -126,7 +111,7 @@ void CDeviceConfig::ShowDeviceInfo_Status()
         {
             m_status.struFlowTestLan1 = FlowParam(0);
             ui.label_36->setText(tr("LAN1:"));
-            if (ReadU8(m_struMultiNetCardCfg.Working(), CARD_COUNT) == 2)
+            if (m_struMultiNetCardCfg.working.cardCount == 2)
             {
                 for (QWidget* pWidget : {ui.label_37, ui.m_pLan2FlowLable, ui.label_42})
                     pWidget->show();
@@ -154,7 +139,7 @@ void CDeviceConfig::ShowDeviceInfo_Status()
             pWidget->hide();
     }
 
-    if (DeviceType() == MOBILE_TYPE)
+    if (Types().IsCameraRecorder(DeviceType()))
     {
         for (QWidget* pWidget : std::initializer_list<QWidget*>{
                  ui.label_7, ui.m_plineEdit_ChannelNumber, ui.label_8, ui.m_plineEdit_HDDNumber, ui.label_12,

@@ -12,9 +12,6 @@
 namespace DevcfgUsagePage
 {
 
-constexpr size_t PREVIEW = 4;
-constexpr size_t PLAYBACK = 8;
-constexpr size_t IPC_MODULE = 12;
 constexpr int FAILED_POLL_FACTOR = 5;
 
 } // namespace DevcfgUsagePage
@@ -29,14 +26,16 @@ void CDeviceConfig::InitialControls_Usage()
 void CDeviceConfig::UpdateResourceUsage()
 {
     using namespace DevcfgUsagePage;
-    const bool bFailed = m_pRemoteConfigApp->GetBandwidthInfo(m_lUserID, &m_usage.struNetUsingInfo) != 0;
+    const bool bFailed = m_pRemoteConfigApp->GetBandwidthInfo(
+                             m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetBandwidthInfo,
+                                                              m_usage.struNetUsingInfo)) != 0;
     if (m_pUsageTimer != nullptr)
         m_pUsageTimer->setInterval(UsagePollInterval() * (bFailed ? FAILED_POLL_FACTOR : 1));
-    const std::span<const uint8_t> usage = m_usage.struNetUsingInfo.bytes;
+    const QDR_NET_USING_INFO& usage = m_usage.struNetUsingInfo;
     const auto shown = [](uint32_t nKbps) { return QString::number(nKbps / 1024.0, 'f', 2) + tr(" Mbps"); };
-    m_pUi->m_plabel_Preview->setText(shown(ReadU32(usage, PREVIEW)));
-    m_pUi->m_plabel_Playback->setText(shown(ReadU32(usage, PLAYBACK)));
-    m_pUi->m_plabel_IPCModule->setText(shown(ReadU32(usage, IPC_MODULE)));
+    m_pUi->m_plabel_Preview->setText(shown(usage.previewKbps));
+    m_pUi->m_plabel_Playback->setText(shown(usage.playbackKbps));
+    m_pUi->m_plabel_IPCModule->setText(shown(usage.ipcModuleKbps));
 }
 
 // The frame starts and stops the poll with the page; coming back, the figures are read at once rather

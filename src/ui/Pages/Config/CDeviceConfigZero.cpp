@@ -9,16 +9,10 @@
 
 #include <QComboBox>
 
+#include <cstddef>
+
 namespace DevcfgZeroPage
 {
-
-// The zero-channel record.
-constexpr size_t CODING = 4;
-constexpr size_t BITRATE = 8;
-constexpr size_t FRAME_RATE = 12;
-// The preview record.
-constexpr size_t SPLIT_MODE = 4;
-constexpr size_t DWELL_TIME = 6;
 
 constexpr const char* BITRATES[] = {"32Kbps",   "48Kbps",   "64Kbps",   "80Kbps",  "96Kbps",  "128Kbps",
                                     "160Kbps",  "192Kbps",  "224Kbps",  "256Kbps", "320Kbps", "384Kbps",
@@ -71,17 +65,18 @@ void CDeviceConfig::ZeroChannelSet()
     using namespace DevcfgZeroPage;
     CZeroOrder dialog(this);
     dialog.SetTitle(tr("Channel sequence Settings"));
-    dialog.m_byAnaChanNum = ReadU8(m_struDeviceCfg.Working(), 124);
+    dialog.m_byAnaChanNum = m_struDeviceCfg.working.common.analogChannels;
     dialog.m_byIPParamValid = m_bIPParaSupported ? 1 : 0;
     if (m_pIPParaCfg)
         dialog.m_struIPParamV40 = m_pIPParaCfg->working;
-    dialog.m_struZeroZoomCfg = m_struZeroZoomCfg.working;
+    CopyRecord(dialog.m_struZeroZoomCfg, m_struZeroZoomCfg.working);
     const QComboBox* pMode = m_pUi->m_pcomboBox_zero_mode;
-    dialog.m_struZeroZoomCfg.bytes[SPLIT_MODE] =
-        static_cast<uint8_t>(pMode->currentIndex() >= 0 ? pMode->currentData().toUInt() : 0u);
+    QDR_ZERO_PREVIEW_CFG shown = m_struZeroZoomCfg.working;
+    shown.splitMode = static_cast<uint8_t>(pMode->currentIndex() >= 0 ? pMode->currentData().toUInt() : 0u);
+    CopyRecord(dialog.m_struZeroZoomCfg, shown);
     dialog.Init();
     if (dialog.exec() == QDialog::Accepted)
-        m_struZeroZoomCfg.working = dialog.m_struZeroZoomCfg;
+        CopyRecord(m_struZeroZoomCfg.working, dialog.m_struZeroZoomCfg);
 }
 
 void CDeviceConfig::DescribePage_Zero(PageTable& table)
@@ -93,13 +88,20 @@ void CDeviceConfig::DescribePage_Zero(PageTable& table)
         .Result(&m_iRetZero)
         .Log(Vexmira::OPLOG_ZERO_CHANNEL_CONFIG,
              QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"))
-        .fields.Choice(ui.m_pcomboBox_zero_coding, CODING, 1)
-        .Choice(ui.m_pcomboBox_zero_bitrate, BITRATE, 4)
-        .Choice(ui.m_pcomboBox_zero_rate, FRAME_RATE, 4);
+        .fields
+        .Choice(ui.m_pcomboBox_zero_coding, offsetof(QDR_ZEROCHAN_CFG, enable),
+                sizeof(QDR_ZEROCHAN_CFG::enable))
+        .Choice(ui.m_pcomboBox_zero_bitrate, offsetof(QDR_ZEROCHAN_CFG, videoBitrate),
+                sizeof(QDR_ZEROCHAN_CFG::videoBitrate))
+        .Choice(ui.m_pcomboBox_zero_rate, offsetof(QDR_ZEROCHAN_CFG, frameRate),
+                sizeof(QDR_ZEROCHAN_CFG::frameRate));
     table.Add(Record("zero channel order", m_struZeroZoomCfg, &App::GetZeroChanCfg2, &App::SetZeroChanCfg2))
         .Result(&m_iRetZero)
         .Log(Vexmira::OPLOG_ZERO_CHANNEL_CONFIG,
              QT_TRANSLATE_NOOP("QObject", "Zero Channel Param Configuration"))
-        .fields.Choice(ui.m_pcomboBox_zero_mode, SPLIT_MODE, 1)
-        .Choice(ui.m_pcomboBox_zero_dwelltime, DWELL_TIME, 2);
+        .fields
+        .Choice(ui.m_pcomboBox_zero_mode, offsetof(QDR_ZERO_PREVIEW_CFG, splitMode),
+                sizeof(QDR_ZERO_PREVIEW_CFG::splitMode))
+        .Choice(ui.m_pcomboBox_zero_dwelltime, offsetof(QDR_ZERO_PREVIEW_CFG, dwellTime),
+                sizeof(QDR_ZERO_PREVIEW_CFG::dwellTime));
 }

@@ -6,10 +6,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
+
+// A record copied whole between the page and a dialog that keeps it by another type of the same bytes.
+template <class To, class From> void CopyRecord(To& to, const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    std::memcpy(Vexmira::RecordBytes(to).data(), Vexmira::RecordBytes(from).data(), sizeof(To));
+}
+
+// The block a per-channel service call takes, over a typed record.
+template <class C, class R, class Id, class Channel, class Block, class T>
+Block* ChannelBlock(R (C::*)(Id, Channel, Block*) const, T& record)
+{
+    return Vexmira::AsBlock<Block>(record);
+}
 
 // What a written record asks of the device besides the write.
 enum class RebootRule
