@@ -286,8 +286,8 @@ protected:
     CNVRBlock<Vexmira::tagCfgBlock<80>> m_NTPCfg;
     CRecordPair<Vexmira::tagCfgBlock<434>> m_NetAdvance; // taken from m_NetCfg
     CNVRBlock<Vexmira::tagCfgBlock<25348>> m_UserCfg;
-    CNVRBlock<Vexmira::tagCfgBlock<4760>> m_HDCfg;
-    CNVRBlock<Vexmira::tagCfgBlock<1224>> m_HDGroupCfg;
+    CNVRBlock<QDR_HDCFG> m_HDCfg;
+    CNVRBlock<QDR_HDGROUP_CFG> m_HDGroupCfg;
     CNVRBlock<Vexmira::tagCfgBlock<3204>> m_ExceptionCfg;
     CNVRBlock<Vexmira::tagCfgBlock<50792>> m_IPParaCfg;
     std::array<CNVRBlock<Vexmira::tagCfgBlock<508>>, 64> m_RecordCfg; // entry i: channel number i + 1
