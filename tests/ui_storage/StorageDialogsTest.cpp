@@ -572,4 +572,60 @@ TEST_F(StorageDialogs, WorldNetDisksShowInTheirRowsAndComeBackUnchanged)
     EXPECT_EQ(Peek(id, 1038), vecDevice);
 }
 
+// The HDD page's disk and group records go back as they came: a save without an edit writes neither,
+// and a disk moved to another group changes that disk's group word alone in the disk table.
+TEST_F(StorageDialogs, DiskRecordsComeBackUnchangedAndAGroupEditWritesOnlyThatDisk)
+{
+    const int id = AddWorld(ProfileSetup(196, "192.0.2.184"));
+    const auto hDevice = AddByAddress("disk groups", "192.0.2.184");
+    const std::vector<uint8_t> vecDisks = Peek(id, 1054);
+    const std::vector<uint8_t> vecGroups = Peek(id, 1056);
+    ASSERT_EQ(vecDisks.size(), sizeof(QDR_HDCFG));
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              QuadrelSim::ClearJournal();
+                              Save(dialog);
+                              const auto vecSets = JournalSets();
+                              for (const char* pszSet : {"1055/0", "1057/0"})
+                                  EXPECT_EQ(std::count(vecSets.begin(), vecSets.end(), pszSet), 0) << pszSet;
+                          }));
+    EXPECT_EQ(Peek(id, 1054), vecDisks);
+    EXPECT_EQ(Peek(id, 1056), vecGroups);
+
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              CTableView* pTable = Form(dialog).m_pHDDTreeView;
+                              ASSERT_GT(pTable->GetRowCount(), 0);
+                              pTable->setCurrentIndex(pTable->GetIndex(0, 0));
+                              bool bSeen = false;
+                              WhenModal<CHDDAttribute>(
+                                  [&](CHDDAttribute* pBox)
+                                  {
+                                      bSeen = true;
+                                      QComboBox* pGroups = pBox->Form().m_pcomboBoxGroup;
+                                      ASSERT_NE(pGroups, nullptr);
+                                      pGroups->setCurrentIndex(pGroups->findData(2));
+                                      QTest::mouseClick(pBox->OkButton(), Qt::LeftButton);
+                                  });
+                              dialog.ModifyHDD();
+                              ASSERT_TRUE(bSeen);
+                              Save(dialog);
+                          }));
+    std::vector<uint8_t> vecWant = vecDisks;
+    QDR_HDCFG disks;
+    std::memcpy(&disks, vecWant.data(), sizeof(disks));
+    disks.disks[0].group = 2;
+    std::memcpy(vecWant.data(), &disks, sizeof(disks));
+    EXPECT_EQ(Peek(id, 1054), vecWant);
+    QDR_HDGROUP_CFG groups;
+    const std::vector<uint8_t> vecNewGroups = Peek(id, 1056);
+    ASSERT_EQ(vecNewGroups.size(), sizeof(groups));
+    std::memcpy(&groups, vecNewGroups.data(), sizeof(groups));
+    EXPECT_EQ(groups.groups[0].groupNo, 2u);
+}
+
 } // namespace
