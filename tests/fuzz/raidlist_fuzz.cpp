@@ -35,49 +35,49 @@ void Check(bool bHolds)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     const CRaidConfig raid;
-    const auto disks = Record<tagPhyDiskList>(pData, nSize);
-    const auto arrays = Record<tagArrayList>(pData, nSize);
-    const auto virtualDisks = Record<tagVirtualDiskList>(pData, nSize);
+    const auto disks = Record<QDR_PHY_DISK_LIST>(pData, nSize);
+    const auto arrays = Record<QDR_ARRAY_LIST>(pData, nSize);
+    const auto virtualDisks = Record<QDR_VIRTUAL_DISK_LIST>(pData, nSize);
 
-    const int iDisks = CRaidConfig::ClampCount(disks->dwCount, CRaidConfig::MAX_DISKS);
+    const int iDisks = CRaidConfig::ClampCount(disks->count, CRaidConfig::MAX_DISKS);
     Check(iDisks >= 0 && iDisks <= 16);
     for (int i = 0; i < iDisks; ++i)
     {
-        const tagPhyDiskInfo& disk = disks->struDisks[i];
-        raid.GetDiskTypeText(disk.byType);
-        raid.GetDiskStatusText(disk.byStatus);
-        Check(CRaidConfig::NameText(disk.szArrayName).size() <= 16);
-        CRaidConfig::CapacityGB(disk.dwCapacityHigh, disk.dwCapacityLow);
+        const QDR_PHY_DISK& disk = disks->disks[i];
+        raid.GetDiskTypeText(disk.type);
+        raid.GetDiskStatusText(disk.status);
+        Check(CRaidConfig::NameText(disk.arrayName).size() <= 16);
+        CRaidConfig::CapacityGB(disk.capacityHigh, disk.capacityLow);
         const int iSpare = raid.GetSpareState(*disks, i);
         Check(iSpare >= -1 && iSpare <= 255);
     }
-    const int iArrays = CRaidConfig::ClampCount(arrays->dwCount, CRaidConfig::MAX_ARRAYS);
+    const int iArrays = CRaidConfig::ClampCount(arrays->count, CRaidConfig::MAX_ARRAYS);
     for (int i = 0; i < iArrays; ++i)
     {
-        const tagArrayInfo& array = arrays->struArrays[i];
-        raid.GetRaidLevelText(array.byLevel);
-        raid.GetArrayStatusText(array.byStatus);
-        raid.GetBgTaskText(array.struBgTask);
-        Check(CRaidConfig::NameText(array.szName).size() <= 16);
+        const QDR_ARRAY_INFO& array = arrays->arrays[i];
+        raid.GetRaidLevelText(array.level);
+        raid.GetArrayStatusText(array.status);
+        raid.GetBgTaskText(array.task);
+        Check(CRaidConfig::NameText(array.name).size() <= 16);
         std::vector<int> vecLevels;
-        const int iMembers = CRaidConfig::ClampCount(array.byMemberCount, CRaidConfig::MAX_MEMBERS);
+        const int iMembers = CRaidConfig::ClampCount(array.memberCount, CRaidConfig::MAX_MEMBERS);
         for (int m = 0; m < iMembers; ++m)
-            vecLevels.push_back(array.wMembers[m]);
-        const int iSpares = CRaidConfig::ClampCount(array.bySpareCount, CRaidConfig::MAX_MEMBERS);
+            vecLevels.push_back(array.members[m]);
+        const int iSpares = CRaidConfig::ClampCount(array.spareCount, CRaidConfig::MAX_MEMBERS);
         for (int s = 0; s < iSpares; ++s)
-            vecLevels.push_back(array.wSpares[s]);
+            vecLevels.push_back(array.spares[s]);
         raid.GetRaidLevelListText(vecLevels);
-        raid.GetRaidLevelMaskText(array.wMembers[0]);
-        raid.GetInterfaceTypeText(array.wSpares[0]);
+        raid.GetRaidLevelMaskText(array.members[0]);
+        raid.GetInterfaceTypeText(array.spares[0]);
     }
-    const int iVirtual = CRaidConfig::ClampCount(virtualDisks->dwCount, CRaidConfig::MAX_VIRTUAL_DISKS);
+    const int iVirtual = CRaidConfig::ClampCount(virtualDisks->count, CRaidConfig::MAX_VIRTUAL_DISKS);
     for (int i = 0; i < iVirtual; ++i)
     {
-        const tagVirtualDiskInfo& vd = virtualDisks->struDisks[i];
-        raid.GetVirtualDiskStatusText(vd.byStatus);
-        raid.GetRaidLevelText(vd.byLevel);
-        raid.GetBgTaskText(vd.struBgTask);
-        Check(CRaidConfig::NameText(vd.szName).size() <= 16);
+        const QDR_VIRTUAL_DISK& vd = virtualDisks->disks[i];
+        raid.GetVirtualDiskStatusText(vd.status);
+        raid.GetRaidLevelText(vd.level);
+        raid.GetBgTaskText(vd.task);
+        Check(CRaidConfig::NameText(vd.name).size() <= 16);
     }
     return 0;
 }

@@ -73,19 +73,19 @@ TEST(RaidTextsTest, BackgroundTasks)
         {0, 1, 0, "bga[0] bagState[1]"},
     };
     for (const TaskCase& c : cases)
-        EXPECT_EQ(c.pText, raid.GetBgTaskText(tagRaidBgTask{c.byKind, c.byState, c.wProgress}))
+        EXPECT_EQ(c.pText, raid.GetBgTaskText(QDR_RAID_TASK{c.byKind, c.byState, c.wProgress}))
             << int(c.byKind) << "/" << int(c.byState);
 }
 
 TEST(RaidTextsTest, SpareStates)
 {
     const CRaidConfig raid;
-    auto list = std::make_unique<tagPhyDiskList>();
+    auto list = std::make_unique<QDR_PHY_DISK_LIST>();
     std::memset(list.get(), 0, sizeof(*list));
-    list->struDisks[0].byType = 3;
-    list->struDisks[1].wArrayId = 5;
-    list->struDisks[2].wArrayId = 0xFFFF;
-    list->struDisks[3].byType = 1;
+    list->disks[0].type = 3;
+    list->disks[1].arrayId = 5;
+    list->disks[2].arrayId = 0xFFFF;
+    list->disks[3].type = 1;
     EXPECT_EQ(3, raid.GetSpareState(*list, 0));
     EXPECT_EQ(-1, raid.GetSpareState(*list, 1));
     EXPECT_EQ(0, raid.GetSpareState(*list, 2));

@@ -131,7 +131,7 @@ protected:
     {
         auto record = std::make_unique<Record>();
         std::memset(record.get(), 0, sizeof(Record));
-        record->dwSize = sizeof(Record);
+        record->size = sizeof(Record);
         EXPECT_TRUE(pCall(lUserID, record.get()));
         return record;
     }
@@ -150,41 +150,41 @@ TEST_F(RaidWorldDeviceTest, TheStorageRecordersListsAndAFailedDisk)
     ASSERT_GE(lUserID, 0);
     const CRaidConfig texts;
     {
-        const auto disks = Read<tagPhyDiskList>(QDR_GetPDList, lUserID);
-        ASSERT_EQ(8, CRaidConfig::ClampCount(disks->dwCount, CRaidConfig::MAX_DISKS));
-        const tagPhyDiskInfo& first = disks->struDisks[0];
+        const auto disks = Read<QDR_PHY_DISK_LIST>(QDR_GetPDList, lUserID);
+        ASSERT_EQ(8, CRaidConfig::ClampCount(disks->count, CRaidConfig::MAX_DISKS));
+        const QDR_PHY_DISK& first = disks->disks[0];
         EXPECT_EQ(1907729U * 1024U / 1048576U,
-                  CRaidConfig::CapacityGB(first.dwCapacityHigh, first.dwCapacityLow));
-        EXPECT_EQ("Raid Disk", texts.GetDiskTypeText(first.byType));
-        EXPECT_EQ("Array1", CRaidConfig::NameText(first.szArrayName));
+                  CRaidConfig::CapacityGB(first.capacityHigh, first.capacityLow));
+        EXPECT_EQ("Raid Disk", texts.GetDiskTypeText(first.type));
+        EXPECT_EQ("Array1", CRaidConfig::NameText(first.arrayName));
         EXPECT_EQ(0, texts.GetSpareState(*disks, 4)); // a free general disk
-        const auto arrays = Read<tagArrayList>(QDR_GetArrayList, lUserID);
-        ASSERT_EQ(1U, arrays->dwCount);
-        const tagArrayInfo& array = arrays->struArrays[0];
-        EXPECT_EQ("RAID5", texts.GetRaidLevelText(array.byLevel));
-        EXPECT_EQ("Online", texts.GetArrayStatusText(array.byStatus));
-        EXPECT_EQ(4, array.byMemberCount);
+        const auto arrays = Read<QDR_ARRAY_LIST>(QDR_GetArrayList, lUserID);
+        ASSERT_EQ(1U, arrays->count);
+        const QDR_ARRAY_INFO& array = arrays->arrays[0];
+        EXPECT_EQ("RAID5", texts.GetRaidLevelText(array.level));
+        EXPECT_EQ("Online", texts.GetArrayStatusText(array.status));
+        EXPECT_EQ(4, array.memberCount);
         EXPECT_EQ(3ULL * 1907729U * 1024U / 1048576U,
-                  CRaidConfig::CapacityGB(array.dwCapacityHigh, array.dwCapacityLow));
-        const auto virtualDisks = Read<tagVirtualDiskList>(QDR_GetVDList, lUserID);
-        ASSERT_EQ(1U, virtualDisks->dwCount);
-        EXPECT_EQ(500U, CRaidConfig::CapacityGB(virtualDisks->struDisks[0].dwCapacityHigh,
-                                                virtualDisks->struDisks[0].dwCapacityLow));
+                  CRaidConfig::CapacityGB(array.capacityHigh, array.capacityLow));
+        const auto virtualDisks = Read<QDR_VIRTUAL_DISK_LIST>(QDR_GetVDList, lUserID);
+        ASSERT_EQ(1U, virtualDisks->count);
+        EXPECT_EQ(500U, CRaidConfig::CapacityGB(virtualDisks->disks[0].capacityHigh,
+                                                virtualDisks->disks[0].capacityLow));
     }
     // Automatic rebuild is off by default and no disk is a spare: the array stays degraded.
     ASSERT_TRUE(QuadrelSim::FailRaidDisk(id, 1));
     {
-        const auto arrays = Read<tagArrayList>(QDR_GetArrayList, lUserID);
-        EXPECT_EQ("Demotion", texts.GetArrayStatusText(arrays->struArrays[0].byStatus));
-        EXPECT_EQ("No Task", texts.GetBgTaskText(arrays->struArrays[0].struBgTask));
-        const auto disks = Read<tagPhyDiskList>(QDR_GetPDList, lUserID);
-        EXPECT_EQ("Exception", texts.GetDiskStatusText(disks->struDisks[1].byStatus));
+        const auto arrays = Read<QDR_ARRAY_LIST>(QDR_GetArrayList, lUserID);
+        EXPECT_EQ("Demotion", texts.GetArrayStatusText(arrays->arrays[0].status));
+        EXPECT_EQ("No Task", texts.GetBgTaskText(arrays->arrays[0].task));
+        const auto disks = Read<QDR_PHY_DISK_LIST>(QDR_GetPDList, lUserID);
+        EXPECT_EQ("Exception", texts.GetDiskStatusText(disks->disks[1].status));
     }
     EXPECT_FALSE(QuadrelSim::FailRaidDisk(id, 12));
     ASSERT_TRUE(QuadrelSim::SetRaidDisks(id, 3, 1000));
-    const auto disks = Read<tagPhyDiskList>(QDR_GetPDList, lUserID);
-    EXPECT_EQ(3U, disks->dwCount);
-    EXPECT_EQ(0U, Read<tagArrayList>(QDR_GetArrayList, lUserID)->dwCount);
+    const auto disks = Read<QDR_PHY_DISK_LIST>(QDR_GetPDList, lUserID);
+    EXPECT_EQ(3U, disks->count);
+    EXPECT_EQ(0U, Read<QDR_ARRAY_LIST>(QDR_GetArrayList, lUserID)->count);
     EXPECT_FALSE(QuadrelSim::SetRaidDisks(id, 17, 1000));
 }
 
@@ -220,9 +220,9 @@ TEST_F(RaidWorldDeviceTest, RescanAndUnplugCallBackThroughTokens)
     ASSERT_TRUE(QTest::qWaitFor(
         [&]
         {
-            tagArrayList arrays{};
-            arrays.dwSize = sizeof(arrays);
-            return QDR_GetArrayList(lUserID, &arrays) && arrays.struArrays[0].byStatus == 2;
+            QDR_ARRAY_LIST arrays{};
+            arrays.size = sizeof(arrays);
+            return QDR_GetArrayList(lUserID, &arrays) && arrays.arrays[0].status == 2;
         },
         TimeLimit(5000)));
     QCoreApplication::processEvents();
@@ -230,13 +230,13 @@ TEST_F(RaidWorldDeviceTest, RescanAndUnplugCallBackThroughTokens)
     QuadrelSim::ResumeClock();
 }
 
-tagArrayParam ArrayRequest(uint8_t byLevel, const std::vector<uint16_t>& vecSlots, const char* szName)
+QDR_ARRAY_PARAM ArrayRequest(uint8_t byLevel, const std::vector<uint16_t>& vecSlots, const char* szName)
 {
-    tagArrayParam request{};
-    request.byLevel = byLevel;
-    request.byDiskCount = static_cast<uint8_t>(vecSlots.size());
-    std::copy_n(vecSlots.begin(), std::min<size_t>(vecSlots.size(), 16), request.wSlots);
-    std::strncpy(request.szName, szName, sizeof(request.szName));
+    QDR_ARRAY_PARAM request{};
+    request.level = byLevel;
+    request.diskCount = static_cast<uint8_t>(vecSlots.size());
+    std::copy_n(vecSlots.begin(), std::min<size_t>(vecSlots.size(), 16), request.diskSlots);
+    std::strncpy(request.name, szName, sizeof(request.name));
     return request;
 }
 
@@ -275,62 +275,62 @@ TEST_F(RaidWorldDeviceTest, CreateArrayAndVirtualDiskFromTheModel)
     };
     for (const Case& c : cases)
     {
-        const tagArrayParam request = ArrayRequest(c.level, c.disks, "Calc");
+        const QDR_ARRAY_PARAM request = ArrayRequest(c.level, c.disks, "Calc");
         int64_t iSize = -7;
         EXPECT_EQ(c.sizeMb >= 0, operations.CalcArraySize(lUserID, &request, &iSize))
             << int(c.level) << " of " << c.disks.size();
         if (c.sizeMb >= 0)
             EXPECT_EQ(c.sizeMb * 1024, iSize) << int(c.level) << " of " << c.disks.size();
     }
-    tagArrayParam tooMany = ArrayRequest(CRaidModel::RAID0, {0}, "Many");
-    tooMany.byDiskCount = 17;
+    QDR_ARRAY_PARAM tooMany = ArrayRequest(CRaidModel::RAID0, {0}, "Many");
+    tooMany.diskCount = 17;
     int64_t iSize = 0;
     EXPECT_FALSE(operations.CalcArraySize(lUserID, &tooMany, &iSize));
     EXPECT_EQ(QDR_ERR_PARAMETER, Vexmira::CDeviceOperationApp::LastError());
     EXPECT_FALSE(operations.CreateArray(lUserID, &tooMany));
 
     // A name of all 16 bytes is taken whole; an empty name or one taken already is refused.
-    const tagArrayParam full = ArrayRequest(CRaidModel::RAID5, {0, 1, 2}, "ArrayOfSixteen16");
+    const QDR_ARRAY_PARAM full = ArrayRequest(CRaidModel::RAID5, {0, 1, 2}, "ArrayOfSixteen16");
     ASSERT_TRUE(operations.CreateArray(lUserID, &full));
     EXPECT_FALSE(operations.CalcArraySize(lUserID, &full, &iSize)); // its disks are taken now
-    const tagArrayParam unnamed = ArrayRequest(CRaidModel::RAID1, {3, 4}, "");
+    const QDR_ARRAY_PARAM unnamed = ArrayRequest(CRaidModel::RAID1, {3, 4}, "");
     EXPECT_FALSE(operations.CreateArray(lUserID, &unnamed));
-    const tagArrayParam sameName = ArrayRequest(CRaidModel::RAID1, {3, 4}, "ArrayOfSixteen16");
+    const QDR_ARRAY_PARAM sameName = ArrayRequest(CRaidModel::RAID1, {3, 4}, "ArrayOfSixteen16");
     EXPECT_FALSE(operations.CreateArray(lUserID, &sameName));
     EXPECT_EQ(QDR_ERR_PARAMETER, Vexmira::CDeviceOperationApp::LastError());
-    const auto arrays = Read<tagArrayList>(QDR_GetArrayList, lUserID);
-    ASSERT_EQ(1U, arrays->dwCount);
-    EXPECT_EQ("ArrayOfSixteen16", CRaidConfig::NameText(arrays->struArrays[0].szName));
-    const uint16_t wArrayId = arrays->struArrays[0].wArrayId;
+    const auto arrays = Read<QDR_ARRAY_LIST>(QDR_GetArrayList, lUserID);
+    ASSERT_EQ(1U, arrays->count);
+    EXPECT_EQ("ArrayOfSixteen16", CRaidConfig::NameText(arrays->arrays[0].name));
+    const uint16_t wArrayId = arrays->arrays[0].arrayId;
 
     // The new array is one free slice; a virtual disk takes part of it and leaves the rest free.
-    tagArraySpaceAlloc space{};
+    QDR_ARRAY_SPACE space{};
     ASSERT_TRUE(QDR_GetArraySpaceAlloc(lUserID, wArrayId, &space));
-    ASSERT_EQ(1, space.byCount);
-    EXPECT_NE(1, space.struSlices[0].byAllocated);
-    EXPECT_LE(128, space.struSlices[0].wId);
-    EXPECT_EQ(2000U * 1024U, space.struSlices[0].dwCapacityLow);
-    tagVirtualDiskParam vd{};
-    vd.wArrayId = wArrayId;
-    vd.bySliceId = static_cast<uint8_t>(space.struSlices[0].wId);
-    vd.dwCapacityLow = 1500 * 1024;
-    std::strncpy(vd.szName, "VD1", sizeof(vd.szName));
-    tagVirtualDiskParam tooBig = vd;
-    tooBig.dwCapacityLow = 2001 * 1024;
+    ASSERT_EQ(1, space.count);
+    EXPECT_NE(1, space.slices[0].allocated);
+    EXPECT_LE(128, space.slices[0].id);
+    EXPECT_EQ(2000U * 1024U, space.slices[0].capacityLow);
+    QDR_VIRTUAL_DISK_PARAM vd{};
+    vd.arrayId = wArrayId;
+    vd.sliceId = static_cast<uint8_t>(space.slices[0].id);
+    vd.capacityLow = 1500 * 1024;
+    std::strncpy(vd.name, "VD1", sizeof(vd.name));
+    QDR_VIRTUAL_DISK_PARAM tooBig = vd;
+    tooBig.capacityLow = 2001 * 1024;
     EXPECT_FALSE(operations.CreateVD(lUserID, &tooBig));
     ASSERT_TRUE(operations.CreateVD(lUserID, &vd));
     ASSERT_TRUE(QDR_GetArraySpaceAlloc(lUserID, wArrayId, &space));
-    ASSERT_EQ(2, space.byCount);
-    EXPECT_EQ(1, space.struSlices[0].byAllocated);
-    EXPECT_EQ(1500U * 1024U, space.struSlices[0].dwCapacityLow);
-    EXPECT_EQ(500U * 1024U, space.struSlices[1].dwCapacityLow);
-    tagVirtualDiskParam onAllocated = vd;
-    onAllocated.bySliceId = static_cast<uint8_t>(space.struSlices[0].wId);
-    std::strncpy(onAllocated.szName, "VD2", sizeof(onAllocated.szName));
+    ASSERT_EQ(2, space.count);
+    EXPECT_EQ(1, space.slices[0].allocated);
+    EXPECT_EQ(1500U * 1024U, space.slices[0].capacityLow);
+    EXPECT_EQ(500U * 1024U, space.slices[1].capacityLow);
+    QDR_VIRTUAL_DISK_PARAM onAllocated = vd;
+    onAllocated.sliceId = static_cast<uint8_t>(space.slices[0].id);
+    std::strncpy(onAllocated.name, "VD2", sizeof(onAllocated.name));
     EXPECT_FALSE(operations.CreateVD(lUserID, &onAllocated));
-    const auto virtualDisks = Read<tagVirtualDiskList>(QDR_GetVDList, lUserID);
-    ASSERT_EQ(1U, virtualDisks->dwCount);
-    EXPECT_EQ(space.struSlices[0].wId, virtualDisks->struDisks[0].wId);
+    const auto virtualDisks = Read<QDR_VIRTUAL_DISK_LIST>(QDR_GetVDList, lUserID);
+    ASSERT_EQ(1U, virtualDisks->count);
+    EXPECT_EQ(space.slices[0].id, virtualDisks->disks[0].id);
     EXPECT_FALSE(QDR_GetArraySpaceAlloc(lUserID, wArrayId + 1, &space));
 }
 

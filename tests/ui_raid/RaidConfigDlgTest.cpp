@@ -118,15 +118,15 @@ TEST_F(RaidConfigDlgTest, EdgeCasesOfTheLists)
     const int32_t lUserID = LoginToRecorder();
     ASSERT_GE(lUserID, 0);
     {
-        tagPhyDiskList disks{};
-        disks.dwSize = sizeof(disks);
-        disks.dwCount = 20;
+        QDR_PHY_DISK_LIST disks{};
+        disks.size = sizeof(disks);
+        disks.count = 20;
         for (uint16_t i = 0; i < 16; ++i)
         {
-            disks.struDisks[i].wSlot = i;
-            disks.struDisks[i].wArrayId = 0xFFFF;
+            disks.disks[i].slot = i;
+            disks.disks[i].arrayId = 0xFFFF;
         }
-        disks.struDisks[0].byType = 3;
+        disks.disks[0].type = 3;
         ASSERT_TRUE(QuadrelSim::PokeRaidList(m_iWorldId, 0, Bytes(disks)));
         auto pDialog = OpenRaidDialog(lUserID);
         EXPECT_EQ(16, Ui(*pDialog).m_pPhysicalDiskList->GetRowCount());
@@ -136,15 +136,15 @@ TEST_F(RaidConfigDlgTest, EdgeCasesOfTheLists)
         pDialog->reject();
     }
     {
-        tagPhyDiskList empty{};
-        empty.dwSize = sizeof(empty);
+        QDR_PHY_DISK_LIST empty{};
+        empty.size = sizeof(empty);
         ASSERT_TRUE(QuadrelSim::PokeRaidList(m_iWorldId, 0, Bytes(empty)));
-        tagVirtualDiskList virtualDisks{};
-        virtualDisks.dwSize = sizeof(virtualDisks);
-        virtualDisks.dwCount = 2;
-        virtualDisks.struDisks[0].wArrayId = 0; // Array1
-        virtualDisks.struDisks[1].wId = 1;
-        virtualDisks.struDisks[1].wArrayId = 9; // none
+        QDR_VIRTUAL_DISK_LIST virtualDisks{};
+        virtualDisks.size = sizeof(virtualDisks);
+        virtualDisks.count = 2;
+        virtualDisks.disks[0].arrayId = 0; // Array1
+        virtualDisks.disks[1].id = 1;
+        virtualDisks.disks[1].arrayId = 9; // none
         ASSERT_TRUE(QuadrelSim::PokeRaidList(m_iWorldId, 2, Bytes(virtualDisks)));
         auto pDialog = OpenRaidDialog(lUserID, false);
         Ui::CRaidConfigDlgClass& ui = Ui(*pDialog);
@@ -199,22 +199,22 @@ TEST_F(RaidConfigDlgTest, TheAdapterTabShowsTheRecord)
 TEST_F(RaidConfigDlgTest, EdgeCasesOfTheSubDialogs)
 {
     Vexmira::CRaidParamCapability cap("<RAID><RaidType><Range>1</Range></RaidType></RAID>");
-    tagArrayInfo array{};
-    std::memcpy(array.szName, "ArrayOfSixteen16", 16);
-    array.byLevel = 2;
-    array.byMemberCount = 3;
-    array.wMembers[0] = 0;
-    array.wMembers[1] = 1;
-    array.wMembers[2] = 4;
-    tagPhyDiskList disks{};
-    disks.dwCount = 4;
+    QDR_ARRAY_INFO array{};
+    std::memcpy(array.name, "ArrayOfSixteen16", 16);
+    array.level = 2;
+    array.memberCount = 3;
+    array.members[0] = 0;
+    array.members[1] = 1;
+    array.members[2] = 4;
+    QDR_PHY_DISK_LIST disks{};
+    disks.count = 4;
     const uint8_t types[] = {3, 1, 0, 0};
     const uint16_t arrays[] = {0, 0xFFFF, 5, 0xFFFF};
     for (int i = 0; i < 4; ++i)
     {
-        disks.struDisks[i].wSlot = static_cast<uint16_t>(i + 2);
-        disks.struDisks[i].byType = types[i];
-        disks.struDisks[i].wArrayId = arrays[i];
+        disks.disks[i].slot = static_cast<uint16_t>(i + 2);
+        disks.disks[i].type = types[i];
+        disks.disks[i].arrayId = arrays[i];
     }
     {
         // Targets 6, 5, 6: each once, in the display order.
@@ -247,11 +247,11 @@ TEST_F(RaidConfigDlgTest, EdgeCasesOfTheSubDialogs)
     }
     {
         // Spare types: only 2 shows no global button; only 1 the checked global one alone.
-        tagArrayList list{};
-        list.dwCount = 2;
-        std::memcpy(list.struArrays[0].szName, "A", 1);
-        std::memcpy(list.struArrays[1].szName, "B", 1);
-        list.struArrays[1].wArrayId = 4;
+        QDR_ARRAY_LIST list{};
+        list.count = 2;
+        std::memcpy(list.arrays[0].name, "A", 1);
+        std::memcpy(list.arrays[1].name, "B", 1);
+        list.arrays[1].arrayId = 4;
         Vexmira::CRaidParamCapability arraysOnly("<RAID><SpareType><Range>2</Range></SpareType></RAID>");
         CSetSpareDlg dialog(-1, 6, &list, &arraysOnly, nullptr);
         Ui::CSetSpareDlgClass& ui = *dialog.Form();
@@ -269,15 +269,15 @@ TEST_F(RaidConfigDlgTest, EdgeCasesOfTheSubDialogs)
     }
     {
         // A slice under 1 GB gets no row; indexes keep their place in the allocation.
-        tagArrayList list{};
-        list.dwCount = 1;
-        tagVirtualDiskList virtualDisks{};
-        tagArraySpaceAlloc space{};
-        space.byCount = 3;
-        space.struSlices[0].dwCapacityLow = 1048575;
-        space.struSlices[1].dwCapacityLow = 2 * 1048576;
-        space.struSlices[1].byAllocated = 1;
-        space.struSlices[2].dwCapacityHigh = 1; // 4096 GB
+        QDR_ARRAY_LIST list{};
+        list.count = 1;
+        QDR_VIRTUAL_DISK_LIST virtualDisks{};
+        QDR_ARRAY_SPACE space{};
+        space.count = 3;
+        space.slices[0].capacityLow = 1048575;
+        space.slices[1].capacityLow = 2 * 1048576;
+        space.slices[1].allocated = 1;
+        space.slices[2].capacityHigh = 1; // 4096 GB
         CCreateVirtualDiskDlg dialog(0, 0, &list, &virtualDisks, &space, &cap, nullptr);
         CTableView* pTable = dialog.Form()->m_pVirtualDiskList;
         ASSERT_EQ(2, pTable->GetRowCount());

@@ -95,10 +95,9 @@ TEST_F(RaidEndToEnd, ArraysVirtualDisksSparesRebuildMigrationAndDeletion)
         });
     QTest::mouseClick(ui.m_pCreateVDBtn, Qt::LeftButton);
     {
-        const tagVirtualDiskList& disks = pDialog->VirtualDisks();
-        ASSERT_EQ(2U, disks.dwCount);
-        EXPECT_EQ(100U, CRaidConfig::CapacityGB(disks.struDisks[1].dwCapacityHigh,
-                                                disks.struDisks[1].dwCapacityLow));
+        const QDR_VIRTUAL_DISK_LIST& disks = pDialog->VirtualDisks();
+        ASSERT_EQ(2U, disks.count);
+        EXPECT_EQ(100U, CRaidConfig::CapacityGB(disks.disks[1].capacityHigh, disks.disks[1].capacityLow));
     }
 
     // Disk 7 a global spare; automatic rebuild on; disk 2 fails: the spare rebuilds Array1.
@@ -395,7 +394,7 @@ TEST_F(ConfigWriteGate, RaidDialogActionsWithoutTheDeviceRight)
         create.Form()->m_pDiskList->SetItemCheckState(1, 0, true);
         create.OnOK();
         refused("Failed to create array!");
-        const tagArrayInfo& array = pDialog->Arrays().struArrays[0];
+        const QDR_ARRAY_INFO& array = pDialog->Arrays().arrays[0];
         CMigrateArrayDlg migrate(lUserID, &array, &pDialog->PhysicalDisks(), {6}, &m_cap, nullptr);
         migrate.Form()->m_pDiskList->SetItemCheckState(0, 0, true);
         migrate.OnOK();
@@ -406,10 +405,10 @@ TEST_F(ConfigWriteGate, RaidDialogActionsWithoutTheDeviceRight)
         CSetSpareDlg spare(lUserID, 4, &pDialog->Arrays(), &m_cap, nullptr);
         spare.OnOK();
         refused("Failed to set spare disk!");
-        auto pVirtual = std::make_unique<tagVirtualDiskList>(pDialog->VirtualDisks());
-        auto pArrays = std::make_unique<tagArrayList>(pDialog->Arrays());
-        auto pSpace = std::make_unique<tagArraySpaceAlloc>();
-        ASSERT_EQ(0, CRaidConfig::ReadSpaceAlloc(lUserID, array.wArrayId, pSpace.get()));
+        auto pVirtual = std::make_unique<QDR_VIRTUAL_DISK_LIST>(pDialog->VirtualDisks());
+        auto pArrays = std::make_unique<QDR_ARRAY_LIST>(pDialog->Arrays());
+        auto pSpace = std::make_unique<QDR_ARRAY_SPACE>();
+        ASSERT_EQ(0, CRaidConfig::ReadSpaceAlloc(lUserID, array.arrayId, pSpace.get()));
         CCreateVirtualDiskDlg virtualDisk(lUserID, 0, pArrays.get(), pVirtual.get(), pSpace.get(), &m_cap,
                                           nullptr);
         SelectRow(virtualDisk.Form()->m_pVirtualDiskList, 1); // the free slice

@@ -5,6 +5,7 @@
 #include "support/ModalTestSupport.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Pages/Config/CDiskQuotaCfg.h"
 #include "Pages/Config/CHDDAttribute.h"
 #include "Pages/Config/CHDDDrawFrame.h"
@@ -54,7 +55,7 @@ QStringList Items(const QComboBox* pBox)
 
 std::vector<uint8_t> Disks(std::initializer_list<uint32_t> capacities)
 {
-    std::vector<uint8_t> vecDisks(CDiskQuotaCfg::DISKS_BYTES, 0);
+    std::vector<uint8_t> vecDisks(sizeof(QDR_HDCFG), 0);
     Put32(vecDisks.data() + 4, static_cast<uint32_t>(capacities.size()));
     size_t i = 0;
     for (const uint32_t nMB : capacities)
@@ -114,7 +115,7 @@ TEST_F(StorageDialogs, QuotaListsTheChannelsWithRecordsAndTotalsTheDisksInWholeG
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.pszName);
-        std::vector<uint8_t> vecQuota(CDiskQuotaCfg::BLOCK_BYTES, 0);
+        std::vector<uint8_t> vecQuota(sizeof(QDR_DISK_QUOTA_LIST), 0);
         CDiskQuotaCfg dialog;
         dialog.SetQuotaData(-1, vecQuota.data(), static_cast<uint8_t>(c.iAnalog),
                             c.vecIP.empty() ? nullptr : c.vecIP.data(), c.vecDisks.data());
@@ -125,7 +126,7 @@ TEST_F(StorageDialogs, QuotaListsTheChannelsWithRecordsAndTotalsTheDisksInWholeG
 
 TEST_F(StorageDialogs, QuotaKeepsUnchangedMBAndRefusesMoreThanTheDisksHold)
 {
-    std::vector<uint8_t> vecQuota(CDiskQuotaCfg::BLOCK_BYTES, 0);
+    std::vector<uint8_t> vecQuota(sizeof(QDR_DISK_QUOTA_LIST), 0);
     Put32(vecQuota.data() + 16, 1536); // channel 1: pictures 1.5 GB
     Put32(vecQuota.data() + 64, 2048); // records 2 GB
     const std::vector<uint8_t> vecDisks = Disks({10 * 1024});
@@ -139,7 +140,7 @@ TEST_F(StorageDialogs, QuotaKeepsUnchangedMBAndRefusesMoreThanTheDisksHold)
     ui.m_pRecordQuotaEdit->setText("3");
     ui.m_pChannelCmb->setCurrentIndex(0);
     EXPECT_EQ(ui.m_pRecordQuotaEdit->text(), "2");
-    std::vector<uint8_t> vecOut(CDiskQuotaCfg::BLOCK_BYTES, 0);
+    std::vector<uint8_t> vecOut(sizeof(QDR_DISK_QUOTA_LIST), 0);
     dialog.GetQuotaData(vecOut.data());
     EXPECT_EQ(Get32(vecOut.data() + 16), 1536u);
     EXPECT_EQ(Get32(vecOut.data() + 160 + 64), 3u * 1024u);
@@ -165,12 +166,12 @@ TEST_F(StorageDialogs, QuotaKeepsUnchangedMBAndRefusesMoreThanTheDisksHold)
 TEST_F(StorageDialogs, PortUseShowsEachPortAndKeepsPortsNeverShown)
 {
     ESATASASUsage dialog;
-    dialog.m_aRecord[4] = 1;
-    dialog.m_aRecord[5] = 0;
-    dialog.m_aRecord[6] = 5;
-    dialog.m_aRecord[7] = 9; // never shown
-    dialog.m_aRecord[20] = 0;
-    dialog.m_aRecord[140] = 0xAB;
+    Vexmira::RecordBytes(dialog.m_aRecord)[4] = 1;
+    Vexmira::RecordBytes(dialog.m_aRecord)[5] = 0;
+    Vexmira::RecordBytes(dialog.m_aRecord)[6] = 5;
+    Vexmira::RecordBytes(dialog.m_aRecord)[7] = 9; // never shown
+    Vexmira::RecordBytes(dialog.m_aRecord)[20] = 0;
+    Vexmira::RecordBytes(dialog.m_aRecord)[140] = 0xAB;
     dialog.SetPortsEnabled(true, false);
     Ui::ESATASASUsage& ui = dialog.Form();
     EXPECT_EQ(ui.m_pcomboBoxESATA->count(), 16);
@@ -189,11 +190,11 @@ TEST_F(StorageDialogs, PortUseShowsEachPortAndKeepsPortsNeverShown)
     EXPECT_TRUE(ui.m_pradioButtonMBackup->isChecked());
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.m_aRecord[4], 1);
-    EXPECT_EQ(dialog.m_aRecord[6], 0);
-    EXPECT_EQ(dialog.m_aRecord[7], 9);
-    EXPECT_EQ(dialog.m_aRecord[20], 0);
-    EXPECT_EQ(dialog.m_aRecord[140], 0xAB);
+    EXPECT_EQ(Vexmira::RecordBytes(dialog.m_aRecord)[4], 1);
+    EXPECT_EQ(Vexmira::RecordBytes(dialog.m_aRecord)[6], 0);
+    EXPECT_EQ(Vexmira::RecordBytes(dialog.m_aRecord)[7], 9);
+    EXPECT_EQ(Vexmira::RecordBytes(dialog.m_aRecord)[20], 0);
+    EXPECT_EQ(Vexmira::RecordBytes(dialog.m_aRecord)[140], 0xAB);
 }
 
 TEST_F(StorageDialogs, AttributeOffersTheArrayAndTheAttributeOutsideQuotaMode)
@@ -276,11 +277,11 @@ TEST_F(StorageDialogs, DrawFrameSharesRebalanceToAHundred)
     {
         SCOPED_TRACE(c.pszName);
         CHDDDrawFrame dialog;
-        dialog.m_struDrawFrameQuotaCfg[0] = 68;
-        dialog.m_struDrawFrameQuotaCfg[4] = static_cast<uint8_t>(c.iPicture);
-        dialog.m_struDrawFrameQuotaCfg[5] = static_cast<uint8_t>(c.iOrdinary);
-        dialog.m_struDrawFrameQuotaCfg[6] = static_cast<uint8_t>(c.iDraw);
-        dialog.m_struDrawFrameQuotaCfg[67] = 0x5A;
+        Vexmira::RecordBytes(dialog.m_struDrawFrameQuotaCfg)[0] = 68;
+        Vexmira::RecordBytes(dialog.m_struDrawFrameQuotaCfg)[4] = static_cast<uint8_t>(c.iPicture);
+        Vexmira::RecordBytes(dialog.m_struDrawFrameQuotaCfg)[5] = static_cast<uint8_t>(c.iOrdinary);
+        Vexmira::RecordBytes(dialog.m_struDrawFrameQuotaCfg)[6] = static_cast<uint8_t>(c.iDraw);
+        Vexmira::RecordBytes(dialog.m_struDrawFrameQuotaCfg)[67] = 0x5A;
         dialog.ShowSettings();
         Ui::CHDDDrawFrame& ui = dialog.Form();
         switch (c.control)
@@ -307,11 +308,11 @@ TEST_F(StorageDialogs, DrawFrameSharesRebalanceToAHundred)
         EXPECT_EQ(ui.m_pPictureSlider->value(), c.iWantPicture);
         EXPECT_EQ(ui.m_pPicturespinBox->value(), c.iWantPicture);
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-        EXPECT_EQ(dialog.m_struDrawFrameQuotaCfg[4], c.iWantPicture);
-        EXPECT_EQ(dialog.m_struDrawFrameQuotaCfg[5], c.iWantOrdinary);
-        EXPECT_EQ(dialog.m_struDrawFrameQuotaCfg[6], c.iWantDraw);
-        EXPECT_EQ(dialog.m_struDrawFrameQuotaCfg[0], 68);
-        EXPECT_EQ(dialog.m_struDrawFrameQuotaCfg[67], 0x5A);
+        EXPECT_EQ(Vexmira::RecordBytes(dialog.m_struDrawFrameQuotaCfg)[4], c.iWantPicture);
+        EXPECT_EQ(Vexmira::RecordBytes(dialog.m_struDrawFrameQuotaCfg)[5], c.iWantOrdinary);
+        EXPECT_EQ(Vexmira::RecordBytes(dialog.m_struDrawFrameQuotaCfg)[6], c.iWantDraw);
+        EXPECT_EQ(Vexmira::RecordBytes(dialog.m_struDrawFrameQuotaCfg)[0], 68);
+        EXPECT_EQ(Vexmira::RecordBytes(dialog.m_struDrawFrameQuotaCfg)[67], 0x5A);
     }
     // The spin boxes step, they take no typing.
     CHDDDrawFrame dialog;
@@ -321,7 +322,7 @@ TEST_F(StorageDialogs, DrawFrameSharesRebalanceToAHundred)
 TEST_F(StorageDialogs, GroupsListTheNumberedEntriesAndStoreTheGroupShown)
 {
     CHDDGroupAttribute dialog;
-    uint8_t* pRecord = dialog.m_struHDGroupCfg.data();
+    uint8_t* pRecord = Vexmira::RecordBytes(dialog.m_struHDGroupCfg).data();
     // Entry 0 holds no group; entries 1 and 3 hold groups 2 and 100.
     Put32(pRecord + 8 + 76 * 1, 2);
     Put32(pRecord + 8 + 76 * 3, 100);
@@ -569,6 +570,62 @@ TEST_F(StorageDialogs, WorldNetDisksShowInTheirRowsAndComeBackUnchanged)
             EXPECT_EQ(std::count(vecSets.begin(), vecSets.end(), "1039/0"), 0);
         }));
     EXPECT_EQ(Peek(id, 1038), vecDevice);
+}
+
+// The HDD page's disk and group records go back as they came: a save without an edit writes neither,
+// and a disk moved to another group changes that disk's group word alone in the disk table.
+TEST_F(StorageDialogs, DiskRecordsComeBackUnchangedAndAGroupEditWritesOnlyThatDisk)
+{
+    const int id = AddWorld(ProfileSetup(196, "192.0.2.184"));
+    const auto hDevice = AddByAddress("disk groups", "192.0.2.184");
+    const std::vector<uint8_t> vecDisks = Peek(id, 1054);
+    const std::vector<uint8_t> vecGroups = Peek(id, 1056);
+    ASSERT_EQ(vecDisks.size(), sizeof(QDR_HDCFG));
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              QuadrelSim::ClearJournal();
+                              Save(dialog);
+                              const auto vecSets = JournalSets();
+                              for (const char* pszSet : {"1055/0", "1057/0"})
+                                  EXPECT_EQ(std::count(vecSets.begin(), vecSets.end(), pszSet), 0) << pszSet;
+                          }));
+    EXPECT_EQ(Peek(id, 1054), vecDisks);
+    EXPECT_EQ(Peek(id, 1056), vecGroups);
+
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, CDeviceConfig::ROW_HDD);
+                              CTableView* pTable = Form(dialog).m_pHDDTreeView;
+                              ASSERT_GT(pTable->GetRowCount(), 0);
+                              pTable->setCurrentIndex(pTable->GetIndex(0, 0));
+                              bool bSeen = false;
+                              WhenModal<CHDDAttribute>(
+                                  [&](CHDDAttribute* pBox)
+                                  {
+                                      bSeen = true;
+                                      QComboBox* pGroups = pBox->Form().m_pcomboBoxGroup;
+                                      ASSERT_NE(pGroups, nullptr);
+                                      pGroups->setCurrentIndex(pGroups->findData(2));
+                                      QTest::mouseClick(pBox->OkButton(), Qt::LeftButton);
+                                  });
+                              dialog.ModifyHDD();
+                              ASSERT_TRUE(bSeen);
+                              Save(dialog);
+                          }));
+    std::vector<uint8_t> vecWant = vecDisks;
+    QDR_HDCFG disks;
+    std::memcpy(&disks, vecWant.data(), sizeof(disks));
+    disks.disks[0].group = 2;
+    std::memcpy(vecWant.data(), &disks, sizeof(disks));
+    EXPECT_EQ(Peek(id, 1054), vecWant);
+    QDR_HDGROUP_CFG groups;
+    const std::vector<uint8_t> vecNewGroups = Peek(id, 1056);
+    ASSERT_EQ(vecNewGroups.size(), sizeof(groups));
+    std::memcpy(&groups, vecNewGroups.data(), sizeof(groups));
+    EXPECT_EQ(groups.groups[0].groupNo, 2u);
 }
 
 } // namespace

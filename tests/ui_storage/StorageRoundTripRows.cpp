@@ -17,6 +17,8 @@
 #include "Public/CComboBox.h"
 #include "Public/Table/CTableView.h"
 
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
+
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -49,7 +51,7 @@ std::vector<uint8_t>& QuotaDisks()
 {
     static std::vector<uint8_t> s_vecDisks = []
     {
-        std::vector<uint8_t> vecDisks(CDiskQuotaCfg::DISKS_BYTES, 0);
+        std::vector<uint8_t> vecDisks(sizeof(QDR_HDCFG), 0);
         Put32(vecDisks, 4, 2);
         Put32(vecDisks, 8 + 4, 2000000);
         Put32(vecDisks, 8 + 144 + 4, 2000000);
@@ -62,7 +64,7 @@ SubDialogRow QuotaRow()
 {
     SubDialogRow row;
     row.strName = "quota block of 64 channels";
-    row.nSize = CDiskQuotaCfg::BLOCK_BYTES;
+    row.nSize = sizeof(QDR_DISK_QUOTA_LIST);
     // Quotas of any MB (not whole GB) under 50 GB; every other byte at random.
     row.pattern = [](std::mt19937& rng, std::vector<uint8_t>& record)
     {
@@ -109,13 +111,13 @@ SubDialogRow PortUseRow()
     row.open = [](QWidget* pParent, std::vector<uint8_t>& copy) -> QDialog*
     {
         auto* pDialog = new ESATASASUsage(pParent);
-        std::copy(copy.begin(), copy.end(), pDialog->m_aRecord.begin());
+        std::copy(copy.begin(), copy.end(), Vexmira::RecordBytes(pDialog->m_aRecord).begin());
         pDialog->SetPortsEnabled(true, true);
         return pDialog;
     };
     row.handBack = [](QDialog& dialog, std::vector<uint8_t>& copy)
     {
-        const auto& record = static_cast<ESATASASUsage&>(dialog).m_aRecord;
+        const auto record = Vexmira::RecordBytes(static_cast<ESATASASUsage&>(dialog).m_aRecord);
         copy.assign(record.begin(), record.end());
     };
     // eSATA port 3 to the other use.
@@ -193,13 +195,13 @@ SubDialogRow DrawFrameRow()
     row.open = [](QWidget* pParent, std::vector<uint8_t>& copy) -> QDialog*
     {
         auto* pDialog = new CHDDDrawFrame(pParent);
-        std::copy(copy.begin(), copy.end(), pDialog->m_struDrawFrameQuotaCfg.begin());
+        std::copy(copy.begin(), copy.end(), Vexmira::RecordBytes(pDialog->m_struDrawFrameQuotaCfg).begin());
         pDialog->ShowSettings();
         return pDialog;
     };
     row.handBack = [](QDialog& dialog, std::vector<uint8_t>& copy)
     {
-        const auto& record = static_cast<CHDDDrawFrame&>(dialog).m_struDrawFrameQuotaCfg;
+        const auto record = Vexmira::RecordBytes(static_cast<CHDDDrawFrame&>(dialog).m_struDrawFrameQuotaCfg);
         copy.assign(record.begin(), record.end());
     };
     // The ordinary share one step by its spin box: draw-frame follows.
@@ -232,14 +234,14 @@ SubDialogRow GroupRow()
     row.open = [](QWidget* pParent, std::vector<uint8_t>& copy) -> QDialog*
     {
         auto* pDialog = new CHDDGroupAttribute(pParent);
-        std::copy(copy.begin(), copy.end(), pDialog->m_struHDGroupCfg.begin());
+        std::copy(copy.begin(), copy.end(), Vexmira::RecordBytes(pDialog->m_struHDGroupCfg).begin());
         pDialog->m_byAnalogChanNum = 4;
         pDialog->ShowHDDGroupInfo();
         return pDialog;
     };
     row.handBack = [](QDialog& dialog, std::vector<uint8_t>& copy)
     {
-        const auto& record = static_cast<CHDDGroupAttribute&>(dialog).m_struHDGroupCfg;
+        const auto record = Vexmira::RecordBytes(static_cast<CHDDGroupAttribute&>(dialog).m_struHDGroupCfg);
         copy.assign(record.begin(), record.end());
     };
     // Camera 01 in or out of the group shown.

@@ -76,10 +76,10 @@ QImage ShootRaidConfig()
         if (adapter.size() > 20)
             adapter[20] = 1; // automatic rebuild
         QuadrelSim::PokeConfig(recorder.iWorldId, 1134, -1, adapter);
-        tagSpareDiskParam spare{};
-        spare.wSlot = 6; // disk 7, a global spare
-        spare.wArrayId = 0xFFFF;
-        spare.byType = 1;
+        QDR_SPARE_DISK_PARAM spare{};
+        spare.slot = 6; // disk 7, a global spare
+        spare.arrayId = 0xFFFF;
+        spare.type = 1;
         Vexmira::CDeviceOperationApp().SetSpareDisk(recorder.lUserID, &spare);
         QuadrelSim::FailRaidDisk(recorder.iWorldId, 1);
         QuadrelSim::AdvanceClock(37000);
@@ -126,7 +126,7 @@ QImage ShootQuick()
 QImage ShootCreateArray()
 {
     RaidRecorder& recorder = Recorder();
-    static tagPhyDiskList s_disks{};
+    static QDR_PHY_DISK_LIST s_disks{};
     if (recorder.lUserID < 0 || CRaidConfig::ReadPhysicalDisks(recorder.lUserID, &s_disks) != 0)
         return {};
     auto pDialog = std::make_unique<CCreateArrayDlg>(recorder.lUserID, 0, &s_disks, &recorder.cap);
@@ -146,10 +146,10 @@ QImage ShootCreateArray()
 // The lists the sub-dialogs point into, read from the recorder.
 struct Lists
 {
-    tagPhyDiskList disks{};
-    tagArrayList arrays{};
-    tagVirtualDiskList virtualDisks{};
-    tagArraySpaceAlloc space{};
+    QDR_PHY_DISK_LIST disks{};
+    QDR_ARRAY_LIST arrays{};
+    QDR_VIRTUAL_DISK_LIST virtualDisks{};
+    QDR_ARRAY_SPACE space{};
 };
 
 Lists* ReadLists()
@@ -159,9 +159,8 @@ Lists* ReadLists()
     if (recorder.lUserID < 0 || CRaidConfig::ReadPhysicalDisks(recorder.lUserID, &s_lists.disks) != 0 ||
         CRaidConfig::ReadArrays(recorder.lUserID, &s_lists.arrays) != 0 ||
         CRaidConfig::ReadVirtualDisks(recorder.lUserID, &s_lists.virtualDisks) != 0 ||
-        s_lists.arrays.dwCount == 0 ||
-        CRaidConfig::ReadSpaceAlloc(recorder.lUserID, s_lists.arrays.struArrays[0].wArrayId,
-                                    &s_lists.space) != 0)
+        s_lists.arrays.count == 0 ||
+        CRaidConfig::ReadSpaceAlloc(recorder.lUserID, s_lists.arrays.arrays[0].arrayId, &s_lists.space) != 0)
         return nullptr;
     return &s_lists;
 }
@@ -182,7 +181,7 @@ QImage ShootMigrate()
     Lists* pLists = ReadLists();
     if (pLists == nullptr)
         return {};
-    return Shoot(std::make_unique<CMigrateArrayDlg>(Recorder().lUserID, &pLists->arrays.struArrays[0],
+    return Shoot(std::make_unique<CMigrateArrayDlg>(Recorder().lUserID, &pLists->arrays.arrays[0],
                                                     &pLists->disks, std::vector<int>{6}, &Recorder().cap),
                  QObject::tr("Migrate Array"));
 }
@@ -193,7 +192,7 @@ QImage ShootRebuild()
     if (pLists == nullptr)
         return {};
     return Shoot(
-        std::make_unique<CRebuildArrayDlg>(Recorder().lUserID, &pLists->arrays.struArrays[0], &pLists->disks),
+        std::make_unique<CRebuildArrayDlg>(Recorder().lUserID, &pLists->arrays.arrays[0], &pLists->disks),
         QObject::tr("Rebuild Array"));
 }
 

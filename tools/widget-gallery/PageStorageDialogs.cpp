@@ -46,28 +46,30 @@ void Put32(uint8_t* p, uint32_t nValue)
 // Four analog cameras and IP cameras 1 and 3 from channel 5 on; two disks of 1 TB.
 QImage ShootQuota()
 {
-    std::vector<uint8_t> vecQuota(CDiskQuotaCfg::BLOCK_BYTES, 0);
-    Put32(vecQuota.data() + 64, 200 * 1024);
-    Put32(vecQuota.data() + 16, 50 * 1024);
+    static QDR_DISK_QUOTA_LIST s_quota;
+    s_quota = {};
+    s_quota.channel[0].recordQuotaLow = 200 * 1024;
+    s_quota.channel[0].pictureQuotaLow = 50 * 1024;
     std::vector<uint8_t> vecIP(50792, 0);
     Put32(vecIP.data() + 16, 5);
     vecIP[19033] = 1;
     vecIP[19033 + 2 * 496] = 1;
-    std::vector<uint8_t> vecDisks(CDiskQuotaCfg::DISKS_BYTES, 0);
-    Put32(vecDisks.data() + 4, 2);
-    Put32(vecDisks.data() + 8 + 4, 953869);
-    Put32(vecDisks.data() + 8 + 144 + 4, 953869);
+    static QDR_HDCFG s_disks;
+    s_disks = {};
+    s_disks.diskCount = 2;
+    s_disks.disks[0].capacity = 953869;
+    s_disks.disks[1].capacity = 953869;
     auto pDialog = std::make_unique<CDiskQuotaCfg>();
     static std::vector<uint8_t> s_vecIP;
     s_vecIP = vecIP;
-    pDialog->SetQuotaData(-1, vecQuota.data(), 4, s_vecIP.data(), vecDisks.data());
+    pDialog->SetQuotaData(-1, &s_quota, 4, s_vecIP.data(), &s_disks);
     return ShootStorage(std::move(pDialog), QObject::tr("Quota Settings"));
 }
 
 QImage ShootESATA()
 {
     auto pDialog = std::make_unique<ESATASASUsage>();
-    pDialog->m_aRecord[4] = 1;
+    pDialog->m_aRecord.esataUsage[0] = 1;
     pDialog->SetPortsEnabled(true, false);
     return ShootStorage(std::move(pDialog), QObject::tr("eSATA And miniSAS Usage"));
 }
@@ -86,9 +88,9 @@ QImage ShootAttribute(int iQuotaMode)
 QImage ShootDrawFrame()
 {
     auto pDialog = std::make_unique<CHDDDrawFrame>();
-    pDialog->m_struDrawFrameQuotaCfg[4] = 10;
-    pDialog->m_struDrawFrameQuotaCfg[5] = 30;
-    pDialog->m_struDrawFrameQuotaCfg[6] = 60;
+    pDialog->m_struDrawFrameQuotaCfg.picture = 10;
+    pDialog->m_struDrawFrameQuotaCfg.ordinary = 30;
+    pDialog->m_struDrawFrameQuotaCfg.drawFrame = 60;
     pDialog->ShowSettings();
     return ShootStorage(std::move(pDialog), QObject::tr("Draw Frame Settings"));
 }
@@ -98,11 +100,11 @@ QImage ShootGroups()
 {
     auto pDialog = std::make_unique<CHDDGroupAttribute>();
     pDialog->m_byAnalogChanNum = 8;
-    Put32(pDialog->m_struHDGroupCfg.data() + 4, 2);
-    Put32(pDialog->m_struHDGroupCfg.data() + 8, 1);
-    Put32(pDialog->m_struHDGroupCfg.data() + 8 + 76, 2);
+    pDialog->m_struHDGroupCfg.groupCount = 2;
+    pDialog->m_struHDGroupCfg.groups[0].groupNo = 1;
+    pDialog->m_struHDGroupCfg.groups[1].groupNo = 2;
     for (size_t i = 0; i < 5; ++i)
-        pDialog->m_struHDGroupCfg[12 + i] = 1;
+        pDialog->m_struHDGroupCfg.groups[0].channels[i] = 1;
     pDialog->ShowHDDGroupInfo();
     return ShootStorage(std::move(pDialog), QObject::tr("HDD Group Settings"));
 }

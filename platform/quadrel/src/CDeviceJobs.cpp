@@ -414,29 +414,24 @@ uint32_t CDeviceOps::CloseQuickConfig(int32_t handle)
 
 uint32_t CDeviceOps::BackupDiskList(int32_t userId, uint8_t* list)
 {
-    constexpr size_t LIST = 13320;
-    constexpr size_t ENTRY = 52;
-    constexpr size_t ENTRIES = 256;
-    std::vector<uint8_t> block(LIST, 0);
-    const uint32_t error =
-        World().OnLoginDevice(userId, -1,
-                              [&](CSimDevice& device)
-                              {
-                                  const auto& disks = device.Setup().backupDevices;
-                                  const uint32_t count =
-                                      static_cast<uint32_t>(std::min(disks.size(), ENTRIES));
-                                  std::memcpy(block.data() + 4, &count, sizeof(count));
-                                  for (size_t i = 0; i < count; ++i)
-                                  {
-                                      uint8_t* entry = block.data() + 8 + i * ENTRY;
-                                      std::memcpy(entry + 4, disks[i].description.data(),
-                                                  std::min<size_t>(disks[i].description.size(), 32));
-                                      std::memcpy(entry + 36, &disks[i].freeMb, sizeof(uint32_t));
-                                  }
-                                  return uint32_t{0};
-                              });
+    QDR_BACKUP_DISK_LIST block{};
+    const uint32_t error = World().OnLoginDevice(
+        userId, -1,
+        [&](CSimDevice& device)
+        {
+            const auto& disks = device.Setup().backupDevices;
+            block.count = static_cast<uint32_t>(std::min(disks.size(), std::size(block.disks)));
+            for (size_t i = 0; i < block.count; ++i)
+            {
+                QDR_BACKUP_DISK& entry = block.disks[i];
+                std::memcpy(entry.description, disks[i].description.data(),
+                            std::min(disks[i].description.size(), sizeof(entry.description)));
+                entry.freeMb = static_cast<uint32_t>(disks[i].freeMb);
+            }
+            return uint32_t{0};
+        });
     if (error == QDR_ERR_NONE)
-        std::memcpy(list, block.data(), LIST);
+        std::memcpy(list, &block, sizeof(block));
     return error;
 }
 

@@ -20,30 +20,20 @@ namespace
 constexpr uint32_t DEVICE_GET = 1100;
 constexpr uint32_t RAID_SWITCH_GET = 6001;
 constexpr uint32_t ESATA_GET = 6120;
-// The disk table: a count, then 33 entries of 144 bytes.
-constexpr size_t DISK_COUNT = 4;
-constexpr size_t DISKS = 8;
-constexpr size_t DISK_ENTRY = 144;
-constexpr size_t DISK_ENTRIES = 33;
-constexpr size_t NUMBER = 0;
-constexpr size_t CAPACITY = 4;
-constexpr size_t FREE = 8;
-constexpr size_t STATUS = 12;
-constexpr size_t TYPE = 17;
 constexpr uint32_t STATUS_NORMAL = 0;
 constexpr uint32_t STATUS_RAW = 1;
 constexpr uint8_t TYPE_VIRTUAL = 4;
 
+QDR_HDCFG TableOf(const uint8_t* block)
+{
+    QDR_HDCFG table;
+    std::memcpy(&table, block, sizeof(table));
+    return table;
+}
+
 void Put32(std::vector<uint8_t>& block, size_t at, uint32_t value)
 {
     std::memcpy(block.data() + at, &value, sizeof(value));
-}
-
-uint32_t Get32(const std::vector<uint8_t>& block, size_t at)
-{
-    uint32_t value = 0;
-    std::memcpy(&value, block.data() + at, sizeof(value));
-    return value;
 }
 
 } // namespace
@@ -96,29 +86,30 @@ void CStorageEffects::AtRestart(CSimDevice& device, int64_t nowMs)
         return;
     }
     const auto& members = device.Setup().disks;
-    for (size_t d = 0; d < DISK_ENTRIES; ++d)
-        std::memset(block.data() + DISKS + DISK_ENTRY * d, 0, DISK_ENTRY);
+    QDR_HDCFG table = TableOf(block.data());
+    std::fill(std::begin(table.disks), std::end(table.disks), QDR_SINGLE_HD{});
     if (on)
     {
         // One array of all members, not formatted yet.
         uint32_t capacity = 0;
         for (const DiskSetup& disk : members)
             capacity += static_cast<uint32_t>(disk.capacityMb);
-        Put32(block, DISK_COUNT, 1);
-        Put32(block, DISKS + CAPACITY, capacity);
-        Put32(block, DISKS + FREE, 0);
-        Put32(block, DISKS + STATUS, STATUS_RAW);
-        block[DISKS + TYPE] = TYPE_VIRTUAL;
-        return;
+        table.diskCount = 1;
+        table.disks[0].capacity = capacity;
+        table.disks[0].status = STATUS_RAW;
+        table.disks[0].type = TYPE_VIRTUAL;
     }
-    Put32(block, DISK_COUNT, static_cast<uint32_t>(std::min(members.size(), DISK_ENTRIES)));
-    for (size_t d = 0; d < members.size() && d < DISK_ENTRIES; ++d)
+    else
     {
-        const size_t at = DISKS + DISK_ENTRY * d;
-        Put32(block, at + NUMBER, static_cast<uint32_t>(d));
-        Put32(block, at + CAPACITY, static_cast<uint32_t>(members[d].capacityMb));
-        Put32(block, at + STATUS, STATUS_RAW);
+        table.diskCount = static_cast<uint32_t>(std::min(members.size(), std::size(table.disks)));
+        for (size_t d = 0; d < table.diskCount; ++d)
+        {
+            table.disks[d].diskNo = static_cast<uint32_t>(d);
+            table.disks[d].capacity = static_cast<uint32_t>(members[d].capacityMb);
+            table.disks[d].status = STATUS_RAW;
+        }
     }
+    std::memcpy(block.data(), &table, sizeof(table));
 }
 
 void CStorageEffects::ListAdapterDisks(const CRaidModel& model, bool raidOn, uint8_t* block)
@@ -130,37 +121,34 @@ void CStorageEffects::ListAdapterDisks(const CRaidModel& model, bool raidOn, uin
     else
         for (const CRaidModel::Disk& disk : model.Disks())
             capacities.push_back(static_cast<uint32_t>(disk.capacityMb));
-    const uint32_t count = static_cast<uint32_t>(std::min(capacities.size(), DISK_ENTRIES));
-    std::vector<uint8_t> table(DISKS + DISK_ENTRY * DISK_ENTRIES, 0);
-    std::memcpy(table.data(), block, table.size());
-    Put32(table, DISK_COUNT, count);
-    for (uint32_t d = 0; d < DISK_ENTRIES; ++d)
+    QDR_HDCFG table = TableOf(block);
+    const uint32_t count = static_cast<uint32_t>(std::min(capacities.size(), std::size(table.disks)));
+    table.diskCount = count;
+    std::fill(std::begin(table.disks), std::end(table.disks), QDR_SINGLE_HD{});
+    for (uint32_t d = 0; d < count; ++d)
     {
-        const size_t at = DISKS + DISK_ENTRY * d;
-        std::fill_n(table.begin() + static_cast<std::ptrdiff_t>(at), DISK_ENTRY, uint8_t{0});
-        if (d >= count)
-            continue;
         // In use as the recorder found it: normal, every megabyte free.
-        Put32(table, at + NUMBER, d);
-        Put32(table, at + CAPACITY, capacities[d]);
-        Put32(table, at + FREE, capacities[d]);
+        table.disks[d].diskNo = d;
+        table.disks[d].capacity = capacities[d];
+        table.disks[d].freeSpace = capacities[d];
         if (raidOn)
-            table[at + TYPE] = TYPE_VIRTUAL;
+            table.disks[d].type = TYPE_VIRTUAL;
     }
-    std::memcpy(block, table.data(), table.size());
+    std::memcpy(block, &table, sizeof(table));
 }
 
 void CStorageEffects::Formatted(std::vector<uint8_t>& disks, int32_t disk)
 {
-    const uint32_t count = std::min<uint32_t>(Get32(disks, DISK_COUNT), DISK_ENTRIES);
+    QDR_HDCFG table = TableOf(disks.data());
+    const uint32_t count = std::min<uint32_t>(table.diskCount, std::size(table.disks));
     for (uint32_t d = 0; d < count; ++d)
     {
-        const size_t at = DISKS + DISK_ENTRY * d;
         if (disk != 0xFF && static_cast<int32_t>(d) != disk)
             continue;
-        Put32(disks, at + STATUS, STATUS_NORMAL);
-        Put32(disks, at + FREE, Get32(disks, at + CAPACITY));
+        table.disks[d].status = STATUS_NORMAL;
+        table.disks[d].freeSpace = table.disks[d].capacity;
     }
+    std::memcpy(disks.data(), &table, sizeof(table));
 }
 
 } // namespace QuadrelSim

@@ -63,40 +63,38 @@ QDR_BOOL RequestCall(const char* function, int32_t userId, const void* request, 
     return RaidCall(call, userId, [&](CRaidModel& model) { return change(model, bytes.data()); });
 }
 
-// A little-endian field of a request record.
-template <class T> T FieldAt(const uint8_t* bytes, size_t at)
+// A request record as the caller laid it out.
+template <class Request> Request RequestOf(const void* request)
 {
-    T value{};
-    std::memcpy(&value, bytes + at, sizeof(value));
+    Request value{};
+    std::memcpy(&value, request, sizeof(value));
     return value;
 }
 
 struct ArrayRequest
 {
     uint8_t level = 0;
+    uint16_t arrayId = 0;
     std::vector<uint16_t> disks;
     std::string name;
 };
 
-constexpr size_t NAME_BYTES = 16;
-
-std::string NameAt(const uint8_t* bytes)
+template <size_t N> std::string NameOf(const char (&field)[N])
 {
-    const char* name = reinterpret_cast<const char*>(bytes);
-    return {name, strnlen(name, NAME_BYTES)};
+    return {field, strnlen(field, N)};
 }
 
 // The array request's fields; a disk count beyond 16 is refused rather than read past the slots.
 bool ReadArrayRequest(const void* request, ArrayRequest* out)
 {
-    uint8_t bytes[72];
-    std::memcpy(bytes, request, sizeof(bytes));
-    if (bytes[1] > CRaidModel::MAX_MEMBERS)
+    const auto fields = RequestOf<QDR_ARRAY_PARAM>(request);
+    if (fields.diskCount > CRaidModel::MAX_MEMBERS)
         return false;
-    out->level = bytes[0];
-    for (int i = 0; i < bytes[1]; ++i)
-        out->disks.push_back(FieldAt<uint16_t>(bytes, 4 + 2 * static_cast<size_t>(i)));
-    out->name = NameAt(bytes + 36);
+    out->level = fields.level;
+    out->arrayId = fields.arrayId;
+    for (int i = 0; i < fields.diskCount; ++i)
+        out->disks.push_back(fields.diskSlots[i]);
+    out->name = NameOf(fields.name);
     return true;
 }
 
@@ -165,10 +163,12 @@ extern "C"
 
     QDR_BOOL QDR_SetSpareDisk(int32_t userId, const void* request)
     {
-        return RequestCall(
-            "QDR_SetSpareDisk", userId, request, 12,
-            [](CRaidModel& model, const uint8_t* bytes)
-            { return model.SetSpare(FieldAt<uint16_t>(bytes, 0), FieldAt<uint16_t>(bytes, 2), bytes[4]); });
+        return RequestCall("QDR_SetSpareDisk", userId, request, sizeof(QDR_SPARE_DISK_PARAM),
+                           [](CRaidModel& model, const uint8_t* bytes)
+                           {
+                               const auto spare = RequestOf<QDR_SPARE_DISK_PARAM>(bytes);
+                               return model.SetSpare(spare.slot, spare.arrayId, spare.type);
+                           });
     }
 
     QDR_BOOL QDR_ScanRaidStart(int32_t userId, QDR_RAID_CALLBACK callback, void* user)
@@ -233,10 +233,9 @@ extern "C"
         ArrayRequest fields;
         if (request == nullptr || !ReadArrayRequest(request, &fields))
             return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
-        const auto arrayId = FieldAt<uint16_t>(static_cast<const uint8_t*>(request), 2);
         return RaidCall(call, userId,
                         [&](CRaidModel& model)
-                        { return model.Migrate(arrayId, fields.level, fields.disks); });
+                        { return model.Migrate(fields.arrayId, fields.level, fields.disks); });
     }
 
     // A degraded array rebuilds onto one free disk: the array request with one slot.
@@ -247,9 +246,9 @@ extern "C"
         ArrayRequest fields;
         if (request == nullptr || !ReadArrayRequest(request, &fields) || fields.disks.size() != 1)
             return static_cast<QDR_BOOL>(call.Fail(QDR_ERR_PARAMETER));
-        const auto arrayId = FieldAt<uint16_t>(static_cast<const uint8_t*>(request), 2);
         return RaidCall(call, userId,
-                        [&](CRaidModel& model) { return model.Rebuild(arrayId, fields.disks.front()); });
+                        [&](CRaidModel& model)
+                        { return model.Rebuild(fields.arrayId, fields.disks.front()); });
     }
 
     int32_t QDR_RaidFastConfig(int32_t userId, const char* name)
@@ -329,17 +328,17 @@ extern "C"
 
     QDR_BOOL QDR_CreateVD(int32_t userId, const void* request)
     {
-        return RequestCall(
-            "QDR_CreateVD", userId, request, 44,
-            [](CRaidModel& model, const uint8_t* bytes)
-            {
-                // Only a free slice (128 and up) can take a new virtual disk.
-                if (bytes[2] < CRaidModel::MAX_VIRTUAL_DISKS)
-                    return uint32_t{QDR_ERR_PARAMETER};
-                const uint64_t kib =
-                    (static_cast<uint64_t>(FieldAt<uint32_t>(bytes, 4)) << 32) | FieldAt<uint32_t>(bytes, 8);
-                return model.CreateVirtualDisk(FieldAt<uint16_t>(bytes, 0), NameAt(bytes + 12), kib / 1024);
-            });
+        return RequestCall("QDR_CreateVD", userId, request, sizeof(QDR_VIRTUAL_DISK_PARAM),
+                           [](CRaidModel& model, const uint8_t* bytes)
+                           {
+                               const auto disk = RequestOf<QDR_VIRTUAL_DISK_PARAM>(bytes);
+                               // Only a free slice (128 and up) can take a new virtual disk.
+                               if (disk.sliceId < CRaidModel::MAX_VIRTUAL_DISKS)
+                                   return uint32_t{QDR_ERR_PARAMETER};
+                               const uint64_t kib =
+                                   (static_cast<uint64_t>(disk.capacityHigh) << 32) | disk.capacityLow;
+                               return model.CreateVirtualDisk(disk.arrayId, NameOf(disk.name), kib / 1024);
+                           });
     }
 
     // The device's own checks first (a profile without the adapter answers 23), then the model's

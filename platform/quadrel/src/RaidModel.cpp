@@ -1,6 +1,7 @@
 #include <quadrel/RaidModel.h>
 
 #include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelRaid.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,39 +12,26 @@ namespace QuadrelSim
 namespace
 {
 
-// Record layouts: list header (size, count), then entries.
-constexpr size_t PD_LIST = 2760;
-constexpr size_t PD_ENTRY = 172;
-constexpr size_t ARRAY_LIST = 1544;
-constexpr size_t ARRAY_ENTRY = 192;
-constexpr size_t VD_LIST = 18440;
-constexpr size_t VD_ENTRY = 144;
-constexpr size_t HEADER = 8;
-constexpr size_t NAME = 16;
-
-template <class T> void Put(std::vector<uint8_t>& block, size_t at, T value)
-{
-    std::memcpy(block.data() + at, &value, sizeof(value));
-}
+// The longest name of an array or a virtual disk.
+constexpr size_t NAME = sizeof(QDR_ARRAY_INFO::name);
 
 // Capacities travel as KiB in two halves, high first.
-void PutCapacity(std::vector<uint8_t>& block, size_t at, uint64_t mb)
+template <class Record> void PutCapacity(Record& record, uint64_t mb)
 {
     const uint64_t kib = mb * 1024;
-    Put(block, at, static_cast<uint32_t>(kib >> 32));
-    Put(block, at + 4, static_cast<uint32_t>(kib & 0xFFFFFFFFU));
+    record.capacityHigh = static_cast<uint32_t>(kib >> 32);
+    record.capacityLow = static_cast<uint32_t>(kib & 0xFFFFFFFFU);
 }
 
-void PutName(std::vector<uint8_t>& block, size_t at, const std::string& name)
+template <size_t N> void PutName(char (&field)[N], const std::string& name)
 {
-    std::memcpy(block.data() + at, name.data(), std::min(name.size(), NAME));
+    std::memcpy(field, name.data(), std::min(name.size(), N));
 }
 
-std::vector<uint8_t> ListOf(size_t size, size_t count)
+template <class List> std::vector<uint8_t> BytesOf(const List& list)
 {
-    std::vector<uint8_t> block(size, 0);
-    Put(block, 0, static_cast<uint32_t>(size));
-    Put(block, 4, static_cast<uint32_t>(count));
+    std::vector<uint8_t> block(sizeof(List));
+    std::memcpy(block.data(), &list, sizeof(List));
     return block;
 }
 
@@ -228,17 +216,15 @@ std::vector<uint8_t> CRaidModel::SpaceAllocation(uint16_t arrayId) const
         std::find_if(m_vecArrays.begin(), m_vecArrays.end(), [&](const Array& a) { return a.id == arrayId; });
     if (array == m_vecArrays.end())
         return {};
-    constexpr size_t SLICES = 4;
-    constexpr size_t SLICE = 16;
     constexpr uint16_t FIRST_FREE_SLICE = 128;
-    std::vector<uint8_t> block(SLICES + MAX_VIRTUAL_DISKS * SLICE, 0);
+    QDR_ARRAY_SPACE space{};
     size_t count = 0;
     auto putSlice = [&](uint16_t id, bool isAllocated, uint64_t mb)
     {
-        const size_t at = SLICES + count * SLICE;
-        Put(block, at, id);
-        block[at + 2] = isAllocated ? 1 : 0;
-        PutCapacity(block, at + 8, mb);
+        QDR_ARRAY_SLICE& slice = space.slices[count];
+        slice.id = id;
+        slice.allocated = isAllocated ? 1 : 0;
+        PutCapacity(slice, mb);
         ++count;
     };
     for (const VirtualDisk& vd : m_vecVirtual)
@@ -247,8 +233,8 @@ std::vector<uint8_t> CRaidModel::SpaceAllocation(uint16_t arrayId) const
     if (const uint64_t freeMb = ArrayFreeMb(*array);
         freeMb > 0 && count < static_cast<size_t>(MAX_VIRTUAL_DISKS))
         putSlice(FIRST_FREE_SLICE, false, freeMb);
-    block[0] = static_cast<uint8_t>(count);
-    return block;
+    space.count = static_cast<uint8_t>(count);
+    return BytesOf(space);
 }
 
 uint32_t CRaidModel::CreateVirtualDisk(uint16_t arrayId, const std::string& name, uint64_t capacityMb,
@@ -549,76 +535,81 @@ bool CRaidModel::Unplug(uint16_t arrayId)
 
 std::vector<uint8_t> CRaidModel::PhysicalDiskList() const
 {
-    const size_t count = std::min(m_vecDisks.size(), static_cast<size_t>(MAX_DISKS));
-    std::vector<uint8_t> block = ListOf(PD_LIST, count);
+    QDR_PHY_DISK_LIST list{};
+    const size_t count = std::min(m_vecDisks.size(), std::size(list.disks));
+    list.size = sizeof(list);
+    list.count = static_cast<uint32_t>(count);
     for (size_t i = 0; i < count; ++i)
     {
         const Disk& disk = m_vecDisks[i];
-        const size_t at = HEADER + i * PD_ENTRY;
-        Put(block, at, disk.slot);
-        block[at + 2] = disk.type;
-        block[at + 3] = disk.status;
-        const std::string serial = "RAIDSIM" + std::to_string(1000 + disk.slot);
-        std::memcpy(block.data() + at + 4, serial.data(), serial.size());
-        PutCapacity(block, at + 44, disk.capacityMb);
+        QDR_PHY_DISK& entry = list.disks[i];
+        entry.slot = disk.slot;
+        entry.type = disk.type;
+        entry.status = disk.status;
+        PutName(entry.serial, "RAIDSIM" + std::to_string(1000 + disk.slot));
+        PutCapacity(entry, disk.capacityMb);
         for (const Array& array : m_vecArrays)
             if (array.id == disk.arrayId)
-                PutName(block, at + 52, array.name);
-        Put(block, at + 68, disk.arrayId);
+                PutName(entry.arrayName, array.name);
+        entry.arrayId = disk.arrayId;
     }
-    return block;
+    return BytesOf(list);
 }
 
 std::vector<uint8_t> CRaidModel::ArrayList() const
 {
-    const size_t count = std::min(m_vecArrays.size(), static_cast<size_t>(MAX_ARRAYS));
-    std::vector<uint8_t> block = ListOf(ARRAY_LIST, count);
+    QDR_ARRAY_LIST list{};
+    const size_t count = std::min(m_vecArrays.size(), std::size(list.arrays));
+    list.size = sizeof(list);
+    list.count = static_cast<uint32_t>(count);
     for (size_t i = 0; i < count; ++i)
     {
         const Array& array = m_vecArrays[i];
-        const size_t at = HEADER + i * ARRAY_ENTRY;
-        Put(block, at, array.id);
-        block[at + 2] = array.level;
-        block[at + 3] = array.status;
-        PutCapacity(block, at + 4, ArrayCapacityMb(array));
-        PutCapacity(block, at + 12, ArrayFreeMb(array));
-        PutName(block, at + 20, array.name);
-        const size_t members = std::min(array.members.size(), static_cast<size_t>(MAX_MEMBERS));
-        const size_t spares = std::min(array.spares.size(), static_cast<size_t>(MAX_MEMBERS));
-        block[at + 36] = static_cast<uint8_t>(members);
-        block[at + 37] = static_cast<uint8_t>(spares);
+        QDR_ARRAY_INFO& entry = list.arrays[i];
+        entry.arrayId = array.id;
+        entry.level = array.level;
+        entry.status = array.status;
+        PutCapacity(entry, ArrayCapacityMb(array));
+        const uint64_t freeKib = ArrayFreeMb(array) * 1024;
+        entry.freeHigh = static_cast<uint32_t>(freeKib >> 32);
+        entry.freeLow = static_cast<uint32_t>(freeKib & 0xFFFFFFFFU);
+        PutName(entry.name, array.name);
+        const size_t members = std::min(array.members.size(), std::size(entry.members));
+        const size_t spares = std::min(array.spares.size(), std::size(entry.spares));
+        entry.memberCount = static_cast<uint8_t>(members);
+        entry.spareCount = static_cast<uint8_t>(spares);
         for (size_t m = 0; m < members; ++m)
-            Put(block, at + 40 + 2 * m, array.members[m]);
+            entry.members[m] = array.members[m];
         for (size_t s = 0; s < spares; ++s)
-            Put(block, at + 72 + 2 * s, array.spares[s]);
-        block[at + 104] = array.task.kind;
-        block[at + 105] = array.task.state;
-        Put(block, at + 106, array.task.progress);
+            entry.spares[s] = array.spares[s];
+        entry.task.kind = array.task.kind;
+        entry.task.state = array.task.state;
+        entry.task.progress = array.task.progress;
     }
-    return block;
+    return BytesOf(list);
 }
 
 std::vector<uint8_t> CRaidModel::VirtualDiskList() const
 {
-    const size_t count = std::min(m_vecVirtual.size(), static_cast<size_t>(MAX_VIRTUAL_DISKS));
-    std::vector<uint8_t> block = ListOf(VD_LIST, count);
+    QDR_VIRTUAL_DISK_LIST list{};
+    const size_t count = std::min(m_vecVirtual.size(), std::size(list.disks));
+    list.size = sizeof(list);
+    list.count = static_cast<uint32_t>(count);
     for (size_t i = 0; i < count; ++i)
     {
         const VirtualDisk& vd = m_vecVirtual[i];
-        const size_t at = HEADER + i * VD_ENTRY;
-        Put(block, at, vd.id);
-        block[at + 2] = vd.status;
-        uint8_t level = 0;
+        QDR_VIRTUAL_DISK& entry = list.disks[i];
+        entry.id = vd.id;
+        entry.status = vd.status;
         for (const Array& array : m_vecArrays)
             if (array.id == vd.arrayId)
-                level = array.level;
-        block[at + 3] = level;
-        Put(block, at + 4, vd.arrayId);
-        PutName(block, at + 24, vd.name);
-        PutCapacity(block, at + 40, vd.capacityMb);
-        Put(block, at + 58, static_cast<uint16_t>(0xFFFF));
+                entry.level = array.level;
+        entry.arrayId = vd.arrayId;
+        PutName(entry.name, vd.name);
+        PutCapacity(entry, vd.capacityMb);
+        entry.task.progress = 0xFFFF;
     }
-    return block;
+    return BytesOf(list);
 }
 
 bool CRaidModel::Restore(const std::vector<Disk>& disks, const std::vector<Array>& arrays,

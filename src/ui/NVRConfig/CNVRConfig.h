@@ -291,8 +291,8 @@ protected:
     CNVRBlock<QDR_NTPCFG> m_NTPCfg;
     CRecordPair<Vexmira::tagCfgBlock<434>> m_NetAdvance; // taken from m_NetCfg
     CNVRBlock<QDR_USER_CFG> m_UserCfg;
-    CNVRBlock<Vexmira::tagCfgBlock<4760>> m_HDCfg;
-    CNVRBlock<Vexmira::tagCfgBlock<1224>> m_HDGroupCfg;
+    CNVRBlock<QDR_HDCFG> m_HDCfg;
+    CNVRBlock<QDR_HDGROUP_CFG> m_HDGroupCfg;
     CNVRBlock<QDR_EXCEPTION_CFG> m_ExceptionCfg;
     CNVRBlock<QDR_IPPARA_CFG> m_IPParaCfg;
     std::array<CNVRBlock<QDR_RECORD_CFG>, 64> m_RecordCfg; // entry i: channel number i + 1

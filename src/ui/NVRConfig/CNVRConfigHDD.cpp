@@ -7,9 +7,8 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
-#include "Pages/Config/DiskTableLayout.h"
+#include "Pages/Config/StorageChannels.h"
 #include "Public/CWarningDlg.h"
-#include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
 
 #include <QCoreApplication>
@@ -24,7 +23,6 @@
 namespace NVRConfigHDDPage
 {
 
-using namespace DiskTableLayout;
 // A device that stops answering the progress query fails the disk after this many polls in a row.
 constexpr int FORMAT_QUERIES_MAX = 30;
 
@@ -73,14 +71,16 @@ void CNVRConfig::InitialControls_HDD()
 
 bool CNVRConfig::GetDeviceConfig_HDD()
 {
-    Vexmira::tagCfgBlock<4760> struDisks{};
-    if (m_pRemoteConfigApp->GetHDCfg(m_lUserID, &struDisks) == 0)
+    using App = Vexmira::CRemoteConfigApp;
+    QDR_HDCFG struDisks{};
+    if (m_pRemoteConfigApp->GetHDCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetHDCfg, struDisks)) == 0)
     {
         m_HDCfg.working = struDisks;
         m_HDCfg.bRead = true;
     }
-    Vexmira::tagCfgBlock<1224> struGroups{};
-    if (m_pRemoteConfigApp->GetHDGroupCfg(m_lUserID, &struGroups) == 0)
+    QDR_HDGROUP_CFG struGroups{};
+    if (m_pRemoteConfigApp->GetHDGroupCfg(m_lUserID,
+                                          Vexmira::ServiceBlock(&App::GetHDGroupCfg, struGroups)) == 0)
     {
         m_HDGroupCfg.working = struGroups;
         m_HDGroupCfg.bRead = true;
@@ -95,26 +95,26 @@ bool CNVRConfig::GetDeviceConfig_HDD()
 void CNVRConfig::ShowDeviceInfo_HDD()
 {
     using namespace NVRConfigHDDPage;
-    const std::span<const uint8_t> disks = m_HDCfg.Working();
-    const uint32_t nCount = ReadU32(disks, DISK_COUNT);
+    const QDR_HDCFG& disks = m_HDCfg.working;
+    const uint32_t nCount = disks.diskCount;
     if (nCount == 0)
         return;
     CTableView* pTable = m_pUi->m_pHDDTreeView;
     pTable->Clear();
     // The block holds 33 disks, whatever count the device gives.
-    const int iCount = static_cast<int>(std::min<uint32_t>(nCount, DISK_ENTRIES));
+    const int iCount = static_cast<int>(std::min<size_t>(nCount, std::size(disks.disks)));
     for (int i = 0; i < iCount; ++i)
     {
-        const size_t nDisk = Disk(i);
+        const QDR_SINGLE_HD& disk = disks.disks[i];
         const int iRow = pTable->AppendRow();
         pTable->SetItemCheckState(iRow, 0, false);
-        pTable->SetItemText(iRow, 0, QString::number(ReadU32(disks, nDisk + DISK_NUMBER) + 1));
-        const char cLetter = static_cast<char>(ReadU8(disks, nDisk + DISK_DRIVE));
+        pTable->SetItemText(iRow, 0, QString::number(disk.diskNo + 1));
+        const char cLetter = static_cast<char>(disk.drive);
         pTable->SetItemText(iRow, 1, cLetter != 0 ? QString(QLatin1Char(cLetter)) : QString());
-        pTable->SetItemText(iRow, 2, QString::number(ReadU32(disks, nDisk + DISK_CAPACITY)));
-        pTable->SetItemText(iRow, 3, QString::number(ReadU32(disks, nDisk + DISK_FREE)));
-        pTable->SetItemText(iRow, 4, StatusText(ReadU32(disks, nDisk + DISK_STATUS)));
-        pTable->SetItemText(iRow, 5, TypeText(ReadU8(disks, nDisk + DISK_TYPE)));
+        pTable->SetItemText(iRow, 2, QString::number(disk.capacity));
+        pTable->SetItemText(iRow, 3, QString::number(disk.freeSpace));
+        pTable->SetItemText(iRow, 4, StatusText(disk.status));
+        pTable->SetItemText(iRow, 5, TypeText(disk.type));
     }
 }
 
@@ -286,15 +286,15 @@ void CNVRConfig::RefreshHDDInfo(const std::vector<int>& vecDisks)
     using namespace NVRConfigHDDPage;
     if (vecDisks.empty())
         return;
-    Vexmira::tagCfgBlock<4760> struFresh{};
-    if (m_pRemoteConfigApp->GetHDCfg(m_lUserID, &struFresh) != 0)
+    QDR_HDCFG struFresh{};
+    if (m_pRemoteConfigApp->GetHDCfg(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetHDCfg, struFresh)) != 0)
         return;
     for (const int iDisk : vecDisks)
     {
-        const int i = EntryOfDisk(m_HDCfg.Working(), iDisk);
+        const int i = EntryOfDisk(m_HDCfg.working, iDisk);
         if (i >= 0)
-            WriteRecordField(struFresh.bytes, Disk(i) + DISK_GROUP, 4,
-                             ReadU32(m_HDCfg.Working(), Disk(i) + DISK_GROUP));
+            struFresh.disks[i].group = m_HDCfg.working.disks[i].group;
     }
     m_HDCfg.working = struFresh;
     m_HDCfg.TakeFetched();

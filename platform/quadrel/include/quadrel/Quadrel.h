@@ -362,10 +362,16 @@ extern "C"
 
     typedef struct
     {
-        uint32_t diskNo;
+        uint32_t diskNo;    // 0-based
         uint32_t capacity;  // MB
         uint32_t freeSpace; // MB
-        uint8_t reserved[132];
+        uint32_t status;    // 0 normal, 1 raw (unformatted), 2 error ... 14 no disk
+        uint8_t attribute;  // 0 read-write, 1 redundant, 2 read-only
+        uint8_t type;       // 0 local, 1 eSATA, 2 NAS, 3 iSCSI, 4 virtual disk
+        uint8_t drive;      // the drive's character
+        uint8_t reserved1;
+        uint32_t group; // the disk group, 0 none
+        uint8_t reserved2[120];
     } QDR_SINGLE_HD;
 
     typedef struct
@@ -374,6 +380,15 @@ extern "C"
         uint32_t diskCount;
         QDR_SINGLE_HD disks[33];
     } QDR_HDCFG;
+
+    // The record of QDR_RemoteControl's QDR_DELETE_INVALID_DISK.
+    typedef struct
+    {
+        uint16_t size;
+        uint8_t reserved1[6];
+        uint8_t deleteAll; // 1: every disk that is no longer there
+        uint8_t reserved2[31];
+    } QDR_DELETE_INVALID_DISK_PARAM;
 
     // Division types run in bytes and end at the first 0.
     typedef struct
@@ -893,9 +908,17 @@ static_assert(offsetof(QDR_TRACK_ZOOM_CFG, zoomRatio) == 11);
 static_assert(sizeof(QDR_SINGLE_HD) == 144);
 static_assert(offsetof(QDR_SINGLE_HD, capacity) == 4);
 static_assert(offsetof(QDR_SINGLE_HD, freeSpace) == 8);
+static_assert(offsetof(QDR_SINGLE_HD, status) == 12);
+static_assert(offsetof(QDR_SINGLE_HD, attribute) == 16);
+static_assert(offsetof(QDR_SINGLE_HD, type) == 17);
+static_assert(offsetof(QDR_SINGLE_HD, drive) == 18);
+static_assert(offsetof(QDR_SINGLE_HD, group) == 20);
+static_assert(offsetof(QDR_SINGLE_HD, reserved2) == 24);
 static_assert(sizeof(QDR_HDCFG) == 4760);
 static_assert(offsetof(QDR_HDCFG, diskCount) == 4);
 static_assert(offsetof(QDR_HDCFG, disks) == 8);
+static_assert(sizeof(QDR_DELETE_INVALID_DISK_PARAM) == 40);
+static_assert(offsetof(QDR_DELETE_INVALID_DISK_PARAM, deleteAll) == 8);
 static_assert(sizeof(QDR_DECODER_ABILITY) == 276);
 static_assert(offsetof(QDR_DECODER_ABILITY, decodeChannels) == 4);
 static_assert(offsetof(QDR_DECODER_ABILITY, startChannel) == 5);

@@ -3,12 +3,31 @@
 
 #include <quadrel/Quadrel.h>
 
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
 extern "C"
 {
-    // The device's backup devices: the 13320-byte list (count u32 at 4, 256 entries of 52 bytes from 8:
-    // description char[32] at 4, free MB u32 at 36). Any login may read it.
+#pragma pack(push, 1)
+
+    typedef struct
+    {
+        uint8_t reserved1[4];
+        char description[32]; // not terminated when it fills the field
+        uint32_t freeMb;
+        uint8_t reserved2[12];
+    } QDR_BACKUP_DISK;
+
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t count;
+        QDR_BACKUP_DISK disks[256];
+    } QDR_BACKUP_DISK_LIST;
+
+#pragma pack(pop)
+
+    // The device's backup devices: a QDR_BACKUP_DISK_LIST. Any login may read it.
     QDR_BOOL QDR_GetDiskList(int32_t userId, void* list);
 
     // Backups (remote right 2) give a handle or -1. QDR_Backup takes type 5 (the log of some disks, the
@@ -33,3 +52,10 @@ extern "C"
     int32_t QDR_GetUploadState(int32_t handle, uint32_t* progress);
     QDR_BOOL QDR_UploadClose(int32_t handle);
 }
+
+static_assert(sizeof(QDR_BACKUP_DISK) == 52);
+static_assert(offsetof(QDR_BACKUP_DISK, description) == 4);
+static_assert(offsetof(QDR_BACKUP_DISK, freeMb) == 36);
+static_assert(sizeof(QDR_BACKUP_DISK_LIST) == 13320);
+static_assert(offsetof(QDR_BACKUP_DISK_LIST, count) == 4);
+static_assert(offsetof(QDR_BACKUP_DISK_LIST, disks) == 8);

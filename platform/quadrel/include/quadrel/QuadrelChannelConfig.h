@@ -189,6 +189,12 @@ extern "C"
         uint8_t reserved3[92];
     } QDR_DISK_QUOTA_CFG;
 
+    // The quotas of every video channel as the client keeps them: one slot per channel.
+    typedef struct
+    {
+        QDR_DISK_QUOTA_CFG channel[64];
+    } QDR_DISK_QUOTA_LIST;
+
     // The network interface an IP channel's camera is added on.
     typedef struct
     {
@@ -332,6 +338,7 @@ static_assert(offsetof(QDR_DISK_QUOTA_CFG, pictureQuotaHigh) == 12);
 static_assert(offsetof(QDR_DISK_QUOTA_CFG, pictureQuotaLow) == 16);
 static_assert(offsetof(QDR_DISK_QUOTA_CFG, recordQuotaHigh) == 60);
 static_assert(offsetof(QDR_DISK_QUOTA_CFG, recordQuotaLow) == 64);
+static_assert(sizeof(QDR_DISK_QUOTA_LIST) == 64 * 160);
 static_assert(sizeof(QDR_CHAN_NIC_CFG) == 132);
 static_assert(offsetof(QDR_CHAN_NIC_CFG, addMethod) == 4);
 static_assert(sizeof(QDR_HOLIDAY_SCHED_CFG) == 276);

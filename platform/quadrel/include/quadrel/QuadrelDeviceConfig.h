@@ -506,17 +506,19 @@ extern "C"
     typedef struct
     {
         uint32_t size;
-        uint8_t percent;
-        uint8_t reserved[63];
+        uint8_t picture;   // percent for pictures
+        uint8_t ordinary;  // percent for ordinary recording
+        uint8_t drawFrame; // percent for draw-frame recording
+        uint8_t reserved[61];
     } QDR_DRAW_FRAME_CFG;
 
     // 6120 / 6121: what the eSATA and miniSAS ports are used for.
     typedef struct
     {
         uint32_t size;
-        uint8_t esataUsage[4]; // 0 backup, 1 recording
-        uint8_t miniSasUsage[4];
-        uint8_t reserved[136];
+        uint8_t esataUsage[16]; // per port: 0 backup, 1 recording
+        uint8_t miniSasUsage[96];
+        uint8_t reserved[32];
     } QDR_ESATA_MINISAS_CFG;
 
     // 1134 / 1135: the RAID adapter.
@@ -914,7 +916,13 @@ static_assert(offsetof(QDR_HDGROUP_CFG, groupCount) == 4);
 static_assert(offsetof(QDR_HDGROUP_CFG, groups) == 8);
 static_assert(offsetof(QDR_HD_GROUP, channels) == 4);
 static_assert(sizeof(QDR_DRAW_FRAME_CFG) == 68);
+static_assert(offsetof(QDR_DRAW_FRAME_CFG, picture) == 4);
+static_assert(offsetof(QDR_DRAW_FRAME_CFG, ordinary) == 5);
+static_assert(offsetof(QDR_DRAW_FRAME_CFG, drawFrame) == 6);
 static_assert(sizeof(QDR_ESATA_MINISAS_CFG) == 148);
+static_assert(offsetof(QDR_ESATA_MINISAS_CFG, esataUsage) == 4);
+static_assert(offsetof(QDR_ESATA_MINISAS_CFG, miniSasUsage) == 20);
+static_assert(offsetof(QDR_ESATA_MINISAS_CFG, reserved) == 116);
 static_assert(sizeof(QDR_RAID_ADAPTER_INFO) == 48);
 static_assert(offsetof(QDR_RAID_ADAPTER_INFO, raidLevels) == 18);
 static_assert(offsetof(QDR_RAID_ADAPTER_INFO, version) == 4);

@@ -94,7 +94,7 @@ void AdvancedRecordCfg::ShowSettings(bool bRedundancy)
     ui.m_plineEdit_Duration->setEnabled(bAdvanced);
     ui.m_pcomboBox_Redundant->setEnabled(bAdvanced);
     ui.m_pcomboBox_AudioRecord->setEnabled(bAdvanced);
-    if (m_iDeviceType == SHORT_PRE_RECORD_TYPE)
+    if (Vexmira::CDeviceTypeSet::IsCameraRecorder(m_iDeviceType))
     {
         ui.m_plineEdit_Duration->setEnabled(true);
         ui.m_pcomboBox_AudioRecord->hide();

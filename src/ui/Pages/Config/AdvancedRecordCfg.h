@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CBaseDialog.h"
 
@@ -29,7 +30,7 @@ public:
     static constexpr size_t AUDIO = 497;
     static constexpr size_t CABAC = 4;
     static constexpr int MAX_DURATION = 60;
-    static constexpr int SHORT_PRE_RECORD_TYPE = 2301;
+    static constexpr int SHORT_PRE_RECORD_TYPE = Vexmira::CDeviceTypeSet::CAMERA_RECORDER_TYPE;
 
     explicit AdvancedRecordCfg(QWidget* pParent);
     ~AdvancedRecordCfg() override;

@@ -34,7 +34,7 @@ std::vector<int> LevelsOfMask(int iMask)
 
 } // namespace
 
-CCreateArrayDlg::CCreateArrayDlg(int32_t lUserID, int iRaidLevelMask, const tagPhyDiskList* pDisks,
+CCreateArrayDlg::CCreateArrayDlg(int32_t lUserID, int iRaidLevelMask, const QDR_PHY_DISK_LIST* pDisks,
                                  const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CCreateArrayDlgClass>())
 {
@@ -115,14 +115,14 @@ void CCreateArrayDlg::InitDialog()
 void CCreateArrayDlg::GetArrayParam()
 {
     Ui::CCreateArrayDlgClass& ui = *m_pUi;
-    m_struRequest = tagArrayParam{};
+    m_struRequest = QDR_ARRAY_PARAM{};
     const std::string strName = QStringToStdString(ui.m_pNameEdit->text().trimmed(), true);
-    std::memcpy(m_struRequest.szName, strName.data(), std::min(strName.size(), sizeof(m_struRequest.szName)));
-    m_struRequest.byLevel = static_cast<uint8_t>(ui.m_pTypeCmb->currentData().toInt());
+    std::memcpy(m_struRequest.name, strName.data(), std::min(strName.size(), sizeof(m_struRequest.name)));
+    m_struRequest.level = static_cast<uint8_t>(ui.m_pTypeCmb->currentData().toInt());
     if (HasCapability() && m_pCapability->ArrayInitType.valid)
-        m_struRequest.byInitType = static_cast<uint8_t>(ui.m_pInitTypeCmb->currentData().toInt());
-    m_struRequest.byDiskCount =
-        static_cast<uint8_t>(CheckedSlots(ui.m_pDiskList, m_struDisks, m_struRequest.wSlots));
+        m_struRequest.initType = static_cast<uint8_t>(ui.m_pInitTypeCmb->currentData().toInt());
+    m_struRequest.diskCount =
+        static_cast<uint8_t>(CheckedSlots(ui.m_pDiskList, m_struDisks, m_struRequest.diskSlots));
 }
 
 QString CCreateArrayDlg::GetArraySize()

@@ -31,12 +31,12 @@ public:
     // Changes within this time are asked of the device once.
     static constexpr int CAPACITY_DELAY_MS = 250;
 
-    CCreateArrayDlg(int32_t lUserID, int iRaidLevelMask, const tagPhyDiskList* pDisks,
+    CCreateArrayDlg(int32_t lUserID, int iRaidLevelMask, const QDR_PHY_DISK_LIST* pDisks,
                     const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent = nullptr);
     ~CCreateArrayDlg() override;
 
     Ui::CCreateArrayDlgClass* Form() const { return m_pUi.get(); }
-    const tagArrayParam& Request() const { return m_struRequest; }
+    const QDR_ARRAY_PARAM& Request() const { return m_struRequest; }
 
 public slots:
     void OnOK();
@@ -57,7 +57,7 @@ private:
     int32_t m_lUserID = -1;
     int m_iRaidLevelMask = 0;
     const Vexmira::CRaidParamCapability* m_pCapability = nullptr;
-    tagPhyDiskList m_struDisks{};
-    tagArrayParam m_struRequest{};
+    QDR_PHY_DISK_LIST m_struDisks{};
+    QDR_ARRAY_PARAM m_struRequest{};
     QTimer* m_pCapacityTimer = nullptr;
 };

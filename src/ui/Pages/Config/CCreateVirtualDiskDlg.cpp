@@ -24,9 +24,9 @@ constexpr uint64_t kKiBPerGB = 1024ULL * 1024ULL;
 
 } // namespace
 
-CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int32_t lUserID, int iArrayIndex, tagArrayList* pArrays,
-                                             tagVirtualDiskList* pVirtualDisks,
-                                             tagArraySpaceAlloc* pSpaceAlloc,
+CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int32_t lUserID, int iArrayIndex, QDR_ARRAY_LIST* pArrays,
+                                             QDR_VIRTUAL_DISK_LIST* pVirtualDisks,
+                                             QDR_ARRAY_SPACE* pSpaceAlloc,
                                              const Vexmira::CRaidParamCapability* pCapability,
                                              QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true),
@@ -56,7 +56,7 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int32_t lUserID, int iArrayIndex, t
     m_pArrays = pArrays;
     m_pVirtualDisks = pVirtualDisks;
     m_pSpaceAlloc = pSpaceAlloc;
-    ui.m_pNameLabel->setText(NameText(pArrays->struArrays[iArrayIndex].szName));
+    ui.m_pNameLabel->setText(NameText(pArrays->arrays[iArrayIndex].name));
     if (pCapability != nullptr)
     {
         const QString texts[] = {tr("Quickly Initialize"), tr("Foreground Initialize"),
@@ -102,10 +102,10 @@ void CCreateVirtualDiskDlg::Finish()
 QString CCreateVirtualDiskDlg::VirtualDiskName(int iId) const
 {
     QString strName;
-    const int iCount = ClampCount(m_pVirtualDisks->dwCount, MAX_VIRTUAL_DISKS);
+    const int iCount = ClampCount(m_pVirtualDisks->count, MAX_VIRTUAL_DISKS);
     for (int i = 0; i < iCount; ++i)
-        if (m_pVirtualDisks->struDisks[i].wId == iId)
-            strName = NameText(m_pVirtualDisks->struDisks[i].szName);
+        if (m_pVirtualDisks->disks[i].id == iId)
+            strName = NameText(m_pVirtualDisks->disks[i].name);
     return strName;
 }
 
@@ -114,20 +114,20 @@ void CCreateVirtualDiskDlg::ShowSpaceList()
     CTableView* pTable = m_pUi->m_pVirtualDiskList;
     pTable->Clear();
     m_vecRowSlices.clear();
-    const int iCount = std::min<int>(m_pSpaceAlloc->byCount, MAX_SLICES);
+    const int iCount = std::min<int>(m_pSpaceAlloc->count, MAX_SLICES);
     for (int k = 0; k < iCount; ++k)
     {
-        const tagArraySpaceSlice& slice = m_pSpaceAlloc->struSlices[k];
-        const uint64_t nGB = CapacityGB(slice.dwCapacityHigh, slice.dwCapacityLow);
+        const QDR_ARRAY_SLICE& slice = m_pSpaceAlloc->slices[k];
+        const uint64_t nGB = CapacityGB(slice.capacityHigh, slice.capacityLow);
         if (nGB == 0)
             continue;
-        const bool bAllocated = slice.byAllocated == 1;
+        const bool bAllocated = slice.allocated == 1;
         const int iRow = pTable->AppendRow();
         pTable->SetItemText(iRow, 0, QString::number(k + 1));
-        pTable->SetItemText(iRow, 1, bAllocated ? VirtualDiskName(slice.wId) : QString());
+        pTable->SetItemText(iRow, 1, bAllocated ? VirtualDiskName(slice.id) : QString());
         pTable->SetItemText(iRow, 2, QString::number(nGB));
         pTable->SetItemText(iRow, kSliceStatusColumn, bAllocated ? tr("Allocated") : tr("Unallocated"));
-        pTable->SetItemData(iRow, kSliceStatusColumn, static_cast<int>(slice.wId), Qt::UserRole);
+        pTable->SetItemData(iRow, kSliceStatusColumn, static_cast<int>(slice.id), Qt::UserRole);
         m_vecRowSlices.push_back(k);
     }
     if (pTable->GetRowCount() > 0)
@@ -164,12 +164,12 @@ void CCreateVirtualDiskDlg::UpdateSelectedSpace()
         ui.m_pDeleteBtn->setEnabled(false);
         return;
     }
-    const tagArraySpaceSlice& slice = m_pSpaceAlloc->struSlices[m_vecRowSlices[iRow]];
-    const bool bAllocated = slice.byAllocated == 1;
+    const QDR_ARRAY_SLICE& slice = m_pSpaceAlloc->slices[m_vecRowSlices[iRow]];
+    const bool bAllocated = slice.allocated == 1;
     ui.m_pDeleteBtn->setEnabled(bAllocated);
     ui.m_pCreateBtn->setEnabled(!bAllocated);
-    ui.m_pNameEdit->setText(VirtualDiskName(slice.wId));
-    ui.m_pCapacityEdit->setText(QString::number(CapacityGB(slice.dwCapacityHigh, slice.dwCapacityLow)));
+    ui.m_pNameEdit->setText(VirtualDiskName(slice.id));
+    ui.m_pCapacityEdit->setText(QString::number(CapacityGB(slice.capacityHigh, slice.capacityLow)));
 }
 
 void CCreateVirtualDiskDlg::OnListSelectionChanged(const QItemSelection&, const QItemSelection&)
@@ -192,15 +192,15 @@ void CCreateVirtualDiskDlg::OnCreate()
             pEdit == ui.m_pNameEdit ? tr("Name cannot be empty.") : tr("Capacity cannot be empty."), pEdit);
         return;
     }
-    tagVirtualDiskParam request{};
-    request.wArrayId = m_pArrays->struArrays[m_iArrayIndex].wArrayId;
-    request.bySliceId = static_cast<uint8_t>(GetCurrentSliceID());
-    request.byInitType = static_cast<uint8_t>(ui.m_pTypeCmb->currentData().toInt());
+    QDR_VIRTUAL_DISK_PARAM request{};
+    request.arrayId = m_pArrays->arrays[m_iArrayIndex].arrayId;
+    request.sliceId = static_cast<uint8_t>(GetCurrentSliceID());
+    request.initType = static_cast<uint8_t>(ui.m_pTypeCmb->currentData().toInt());
     const uint64_t nCapacity = ui.m_pCapacityEdit->text().trimmed().toULongLong() * kKiBPerGB;
-    request.dwCapacityHigh = static_cast<uint32_t>(nCapacity >> 32);
-    request.dwCapacityLow = static_cast<uint32_t>(nCapacity & 0xFFFFFFFFU);
+    request.capacityHigh = static_cast<uint32_t>(nCapacity >> 32);
+    request.capacityLow = static_cast<uint32_t>(nCapacity & 0xFFFFFFFFU);
     const std::string strName = QStringToStdString(ui.m_pNameEdit->text().trimmed(), true);
-    std::memcpy(request.szName, strName.data(), std::min(strName.size(), sizeof(request.szName)));
+    std::memcpy(request.name, strName.data(), std::min(strName.size(), sizeof(request.name)));
     ResetOperationError();
     if (!Vexmira::CDeviceOperationApp().CreateVD(m_lUserID, &request))
     {
@@ -243,7 +243,7 @@ void CCreateVirtualDiskDlg::OnDelete()
 bool CCreateVirtualDiskDlg::RefreshVirtualDiskInfo()
 {
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (ReadSpaceAlloc(m_lUserID, m_pArrays->struArrays[m_iArrayIndex].wArrayId, m_pSpaceAlloc) != 0)
+    if (ReadSpaceAlloc(m_lUserID, m_pArrays->arrays[m_iArrayIndex].arrayId, m_pSpaceAlloc) != 0)
     {
         pNotices->ShowInformation(tr("Failed to get array capacity allocation information!") +
                                       QLatin1Char(' ') + GetSDKErrorText(),

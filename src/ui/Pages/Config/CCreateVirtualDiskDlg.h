@@ -27,8 +27,8 @@ class CCreateVirtualDiskDlg : public CBaseDialog, public CRaidConfig
     Q_OBJECT
 
 public:
-    CCreateVirtualDiskDlg(int32_t lUserID, int iArrayIndex, tagArrayList* pArrays,
-                          tagVirtualDiskList* pVirtualDisks, tagArraySpaceAlloc* pSpaceAlloc,
+    CCreateVirtualDiskDlg(int32_t lUserID, int iArrayIndex, QDR_ARRAY_LIST* pArrays,
+                          QDR_VIRTUAL_DISK_LIST* pVirtualDisks, QDR_ARRAY_SPACE* pSpaceAlloc,
                           const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent = nullptr);
     ~CCreateVirtualDiskDlg() override;
 
@@ -54,9 +54,9 @@ private:
     std::unique_ptr<Ui::CCreateVirtualDiskDlgClass> m_pUi;
     int32_t m_lUserID = -1;
     int m_iArrayIndex = -1;
-    tagArrayList* m_pArrays = nullptr;
-    tagVirtualDiskList* m_pVirtualDisks = nullptr;
-    tagArraySpaceAlloc* m_pSpaceAlloc = nullptr;
+    QDR_ARRAY_LIST* m_pArrays = nullptr;
+    QDR_VIRTUAL_DISK_LIST* m_pVirtualDisks = nullptr;
+    QDR_ARRAY_SPACE* m_pSpaceAlloc = nullptr;
     std::vector<int> m_vecRowSlices;
     bool m_bChanged = false;
 };

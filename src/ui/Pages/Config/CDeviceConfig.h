@@ -488,7 +488,7 @@ protected:
     Vexmira::CNetworkSettingCapability m_struNetCap;
     Vexmira::CRaidParamCapability m_struRaidCap;
     int m_iRaidCapResult = 0; // 0, or the device's error for the RAID ability request
-    Vexmira::tagCfgBlock<48> m_struRaidAdapterInfo;
+    QDR_RAID_ADAPTER_INFO m_struRaidAdapterInfo{};
     CRecordPair<QDR_ALARMOUT_LIST> m_struAlarmOutCfg;
     CRecordPair<QDR_IPALARMOUT_CFG> m_struIPAlarmOutCfg;
     CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutHolidayBlocks> m_struAlarmOutHolidayCfg;
@@ -528,14 +528,14 @@ protected:
     CRecordPair<Vexmira::CRemoteConfigApp::AlarmInHolidayBlocks> m_struAlarmInHolidayCfg;
     CRecordPair<QDR_AUX_ALARM_CFG> m_struAuxAlarmCfg;
     // HDD
-    CRecordPair<Vexmira::tagCfgBlock<5508>> m_struNFSCfg;
-    CRecordPair<Vexmira::tagCfgBlock<4760>> m_struHDCfg;
-    CRecordPair<Vexmira::tagCfgBlock<1224>> m_struHDGroupCfg;
-    CRecordPair<Vexmira::tagCfgBlock<57760>> m_struWorkState;
-    CRecordPair<Vexmira::tagCfgBlock<68>> m_struDrawFrameCfg;
-    CRecordPair<Vexmira::tagCfgBlock<148>> m_struESataCfg;
-    CRecordPair<Vexmira::tagCfgBlock<40>> m_struRaidSwitchCfg;
-    CRecordPair<Vexmira::tagCfgBlock<64 * 160>> m_struQuotaCfg; // 64 channel slots
+    CRecordPair<QDR_NETDISK_CFG> m_struNFSCfg;
+    CRecordPair<QDR_HDCFG> m_struHDCfg;
+    CRecordPair<QDR_HDGROUP_CFG> m_struHDGroupCfg;
+    CRecordPair<QDR_WORKSTATE_V30> m_struWorkState;
+    CRecordPair<QDR_DRAW_FRAME_CFG> m_struDrawFrameCfg;
+    CRecordPair<QDR_ESATA_MINISAS_CFG> m_struESataCfg;
+    CRecordPair<QDR_RAID_SWITCH_CFG> m_struRaidSwitchCfg;
+    CRecordPair<QDR_DISK_QUOTA_LIST> m_struQuotaCfg;
     // Exception, Other, ZeroChannel, ATM
     CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
     CRecordPair<QDR_RS232_CFG> m_struRS232Cfg;

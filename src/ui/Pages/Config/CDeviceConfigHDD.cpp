@@ -8,18 +8,19 @@
 #include "CHDDGroupAttribute.h"
 #include "CNFSSettings.h"
 #include "CRaidConfigDlg.h"
-#include "DiskTableLayout.h"
 #include "ESATASASUsage.h"
+#include "StorageChannels.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CErrorCode.h"
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/CWarningDlg.h"
-#include "Public/RecordFields.h"
 #include "ui_DeviceWndConfig.h"
 
 #include <quadrel/Quadrel.h>
@@ -34,25 +35,29 @@
 namespace DevcfgHDDPage
 {
 
-constexpr size_t QUOTA_BYTES = 160;
-constexpr int QUOTA_SLOTS = 64;
-
-using namespace DiskTableLayout;
-// The work state: 33 entries of 12 bytes from byte 4.
-constexpr size_t WORK_DISKS = 4;
-constexpr size_t WORK_ENTRY = 12;
-// The device parameters.
-constexpr size_t SUPPORT = 133;
-constexpr size_t STORAGE_MODE = 136;
-// The RAID switch.
-constexpr size_t RAID_MODE = 4;
+constexpr int QUOTA_SLOTS = static_cast<int>(std::size(QDR_DISK_QUOTA_LIST{}.channel));
+constexpr int DISK_ENTRIES = static_cast<int>(std::size(QDR_HDCFG{}.disks));
 
 constexpr int STATUS_ROLE = Qt::UserRole;
 constexpr int NO_DISK = 14;
-constexpr int MOBILE_TYPE = 2301;
 constexpr int NO_GROUP_TYPE = 200;
 constexpr int FORMAT_QUERIES_MAX = 30; // failed progress queries in a row that fail the disk
 constexpr int32_t DELETE_DISKS_COMMAND = 6107;
+
+// The device parameters, which the General page holds: the storage mode and the counts are read and
+// the storage mode written through their SDK type.
+QDR_DEVICECFG_V40 DeviceParams(std::span<const uint8_t> bytes)
+{
+    QDR_DEVICECFG_V40 record{};
+    std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof(record)));
+    return record;
+}
+
+// The entries of the disk table in use.
+int DiskCount(const QDR_HDCFG& disks)
+{
+    return static_cast<int>(std::min<uint32_t>(disks.diskCount, DISK_ENTRIES));
+}
 
 QString DiskStatusText(uint32_t nStatus)
 {
@@ -140,88 +145,81 @@ QString DiskTypeText(uint32_t nType)
     }
 }
 
-// The disk-group table: a count, then 16 slots of 76 bytes (group number, 64 channel bytes, 8 reserved).
-constexpr size_t GROUP_COUNT = 4;
-constexpr size_t GROUPS = 8;
-constexpr size_t GROUP_SLOT = 76;
-constexpr size_t GROUP_CHANNELS = 64;
-constexpr int GROUP_SLOTS = 16;
+constexpr int GROUP_SLOTS = static_cast<int>(std::size(QDR_HDGROUP_CFG{}.groups));
 constexpr int GROUP_DISKS = 16; // the disk entries whose groups the table must hold
 
-size_t GroupSlot(int i)
+// The block of a per-channel service call, over a typed record.
+template <class C, class R, class Id, class Block, class T>
+Block* ChannelBlock(R (C::*)(Id, int32_t, Block*) const, T& record)
 {
-    return GROUPS + GROUP_SLOT * static_cast<size_t>(i);
+    return Vexmira::AsBlock<Block>(record);
 }
 
-bool IsGroupMissing(std::span<const uint8_t> groups, uint32_t nGroup)
+bool IsGroupMissing(const QDR_HDGROUP_CFG& groups, uint32_t nGroup)
 {
-    for (int i = 0; i < GROUP_SLOTS; ++i)
+    return std::none_of(std::begin(groups.groups), std::end(groups.groups),
+                        [nGroup](const QDR_HD_GROUP& group) { return group.groupNo == nGroup; });
+}
+
+bool IsGroupUnused(const QDR_HDCFG& disks, uint32_t nGroup)
+{
+    for (int i = 0; i < DiskCount(disks); ++i)
     {
-        if (ReadU32(groups, GroupSlot(i)) == nGroup)
+        if (disks.disks[i].group == nGroup)
             return false;
     }
     return true;
 }
 
-bool IsGroupUnused(std::span<const uint8_t> disks, uint32_t nGroup)
+int FindFreeGroupSlot(const QDR_HDGROUP_CFG& groups)
 {
-    const int iCount = static_cast<int>(std::min<uint32_t>(ReadU32(disks, DISK_COUNT), DISK_ENTRIES));
-    for (int i = 0; i < iCount; ++i)
-    {
-        if (ReadU32(disks, Disk(i) + DISK_GROUP) == nGroup)
-            return false;
-    }
-    return true;
-}
-
-int FindFreeGroupSlot(std::span<const uint8_t> groups)
-{
-    if (ReadU32(groups, GROUP_COUNT) >= GROUP_SLOTS)
+    if (groups.groupCount >= GROUP_SLOTS)
         return -1;
     for (int i = 0; i < GROUP_SLOTS; ++i)
     {
-        if (ReadU32(groups, GroupSlot(i)) == 0)
+        if (groups.groups[i].groupNo == 0)
             return i;
     }
     return -1;
 }
 
-void ClearGroupSlot(std::span<uint8_t> groups, int i)
+// The reserved bytes of a slot stay as they are.
+void ClearGroupSlot(QDR_HD_GROUP& group)
 {
-    WriteRecordField(groups, GroupSlot(i), 4, 0);
-    std::fill_n(groups.begin() + static_cast<std::ptrdiff_t>(GroupSlot(i) + 4), GROUP_CHANNELS, uint8_t{0});
+    group.groupNo = 0;
+    std::fill(std::begin(group.channels), std::end(group.channels), uint8_t{0});
 }
 
-void AddHDDGroup(std::span<uint8_t> groups, uint32_t nGroup)
+void AddHDDGroup(QDR_HDGROUP_CFG& groups, uint32_t nGroup)
 {
     const int iSlot = FindFreeGroupSlot(groups);
     if (iSlot < 0)
         return;
-    ClearGroupSlot(groups, iSlot);
-    WriteRecordField(groups, GroupSlot(iSlot), 4, nGroup);
-    WriteRecordField(groups, GROUP_COUNT, 4, ReadU32(groups, GROUP_COUNT) + 1);
+    ClearGroupSlot(groups.groups[iSlot]);
+    groups.groups[iSlot].groupNo = nGroup;
+    groups.groupCount = groups.groupCount + 1;
 }
 
-void PruneHDDGroups(std::span<const uint8_t> disks, std::span<uint8_t> groups)
+void PruneHDDGroups(const QDR_HDCFG& disks, QDR_HDGROUP_CFG& groups)
 {
     uint32_t nKept = 0;
-    for (int i = 0; i < GROUP_SLOTS; ++i)
+    for (QDR_HD_GROUP& group : groups.groups)
     {
-        const uint32_t nGroup = ReadU32(groups, GroupSlot(i));
+        const uint32_t nGroup = group.groupNo;
         if (nGroup == 0 || nGroup > GROUP_SLOTS || IsGroupUnused(disks, nGroup))
-            ClearGroupSlot(groups, i);
+            ClearGroupSlot(group);
         else
             ++nKept;
     }
-    WriteRecordField(groups, GROUP_COUNT, 4, nKept);
+    groups.groupCount = nKept;
 }
 
 // Used slots first by ascending group; the reserved bytes stay where they are.
-void SortHDDGroups(std::span<uint8_t> groups)
+void SortHDDGroups(QDR_HDGROUP_CFG& groups)
 {
     const auto key = [&groups](int i)
     {
-        const uint32_t nGroup = ReadU32(groups, GroupSlot(i));
+        const uint32_t nGroup = groups.groups[i].groupNo;
         return nGroup == 0 ? uint32_t{GROUP_SLOTS + 1} : nGroup;
     };
     for (int i = 0; i < GROUP_SLOTS; ++i)
@@ -234,18 +232,21 @@ void SortHDDGroups(std::span<uint8_t> groups)
         }
         if (iLeast == i)
             continue;
-        std::swap_ranges(groups.begin() + static_cast<std::ptrdiff_t>(GroupSlot(i)),
-                         groups.begin() + static_cast<std::ptrdiff_t>(GroupSlot(i) + 4 + GROUP_CHANNELS),
-                         groups.begin() + static_cast<std::ptrdiff_t>(GroupSlot(iLeast)));
+        QDR_HD_GROUP& first = groups.groups[i];
+        QDR_HD_GROUP& least = groups.groups[iLeast];
+        const uint32_t nGroup = first.groupNo;
+        first.groupNo = least.groupNo;
+        least.groupNo = nGroup;
+        std::swap(first.channels, least.channels);
     }
 }
 
 // The group table follows the disks' groups: missing groups are added, unused ones freed, then sorted.
-void RebuildHDDGroups(std::span<const uint8_t> disks, std::span<uint8_t> groups)
+void RebuildHDDGroups(const QDR_HDCFG& disks, QDR_HDGROUP_CFG& groups)
 {
     for (int i = 0; i < GROUP_DISKS; ++i)
     {
-        const uint32_t nGroup = ReadU32(disks, Disk(i) + DISK_GROUP);
+        const uint32_t nGroup = disks.disks[i].group;
         if (nGroup > 0 && IsGroupMissing(groups, nGroup))
             AddHDDGroup(groups, nGroup);
     }
@@ -285,44 +286,41 @@ void CDeviceConfig::NFSConfig()
 {
     CNFSSettings dialog(this);
     dialog.SetTitle(tr("Net Disk Settings"));
-    std::copy(m_struNFSCfg.working.bytes.begin(), m_struNFSCfg.working.bytes.end(),
-              dialog.m_struNetDiskCfg.begin());
+    const auto netDisks = Vexmira::RecordBytes(m_struNFSCfg.working);
+    std::copy(netDisks.begin(), netDisks.end(), dialog.m_struNetDiskCfg.begin());
     dialog.ShowSettings(m_bVersionFeature);
     if (dialog.exec() == QDialog::Accepted)
-        std::copy(dialog.m_struNetDiskCfg.begin(), dialog.m_struNetDiskCfg.end(),
-                  m_struNFSCfg.working.bytes.begin());
+        std::copy(dialog.m_struNetDiskCfg.begin(), dialog.m_struNetDiskCfg.end(), netDisks.begin());
 }
 
 void CDeviceConfig::ShowHDDGroupDlg()
 {
+    using namespace DevcfgHDDPage;
     CHDDGroupAttribute dialog(this);
     dialog.SetTitle(tr("HDD Group Settings"));
-    dialog.m_byAnalogChanNum = ReadU8(m_struDeviceCfg.Working(), 124);
-    std::copy(m_struHDGroupCfg.working.bytes.begin(), m_struHDGroupCfg.working.bytes.end(),
-              dialog.m_struHDGroupCfg.begin());
+    dialog.m_byAnalogChanNum = DeviceParams(m_struDeviceCfg.Working()).common.analogChannels;
+    dialog.m_struHDGroupCfg = m_struHDGroupCfg.working;
     dialog.m_pIPParaCfg = m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr;
     dialog.ShowHDDGroupInfo();
     if (dialog.exec() == QDialog::Accepted)
-        std::copy(dialog.m_struHDGroupCfg.begin(), dialog.m_struHDGroupCfg.end(),
-                  m_struHDGroupCfg.working.bytes.begin());
+        m_struHDGroupCfg.working = dialog.m_struHDGroupCfg;
 }
 
 void CDeviceConfig::OnShowDrawFrameQuota()
 {
     CHDDDrawFrame dialog(this);
     dialog.SetTitle(tr("Draw Frame Settings"));
-    std::copy(m_struDrawFrameCfg.working.bytes.begin(), m_struDrawFrameCfg.working.bytes.end(),
-              dialog.m_struDrawFrameQuotaCfg.begin());
+    dialog.m_struDrawFrameQuotaCfg = m_struDrawFrameCfg.working;
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::copy(dialog.m_struDrawFrameQuotaCfg.begin(), dialog.m_struDrawFrameQuotaCfg.end(),
-                  m_struDrawFrameCfg.working.bytes.begin());
+        m_struDrawFrameCfg.working = dialog.m_struDrawFrameQuotaCfg;
 }
 
 void CDeviceConfig::OnRaidConfigBtnClick()
 {
-    constexpr size_t ADAPTER_VALUE = 18;
-    if (m_pRemoteConfigApp->GetRaidAdapterCfg(m_lUserID, &m_struRaidAdapterInfo) != 0)
+    using App = Vexmira::CRemoteConfigApp;
+    if (m_pRemoteConfigApp->GetRaidAdapterCfg(
+            m_lUserID, Vexmira::ServiceBlock(&App::GetRaidAdapterCfg, m_struRaidAdapterInfo)) != 0)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             GetDeviceName() + QLatin1Char(' ') + tr("Failed to get the information of RAID adapter!"), this);
@@ -339,7 +337,7 @@ void CDeviceConfig::OnRaidConfigBtnClick()
         dialog.SetTitle(tr("Array Settings"));
         dialog.m_pRaidCap = &m_struRaidCap;
         dialog.m_iRaidCapResult = m_iRaidCapResult;
-        dialog.SetRaidLevelMask(ReadU16(m_struRaidAdapterInfo.bytes, ADAPTER_VALUE));
+        dialog.SetRaidLevelMask(m_struRaidAdapterInfo.raidLevels);
         dialog.InitCapability(m_bType199);
         dialog.exec();
     }
@@ -350,13 +348,14 @@ void CDeviceConfig::OnRaidConfigBtnClick()
 
 void CDeviceConfig::OnQuotaBtnClick()
 {
+    using namespace DevcfgHDDPage;
     CDiskQuotaCfg dialog(this);
     dialog.SetTitle(tr("Quota Settings"));
-    dialog.SetQuotaData(m_lUserID, m_struQuotaCfg.working.data(), ReadU8(m_struDeviceCfg.Working(), 124),
-                        m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr,
-                        m_struHDCfg.working.data());
+    dialog.SetQuotaData(
+        m_lUserID, &m_struQuotaCfg.working, DeviceParams(m_struDeviceCfg.Working()).common.analogChannels,
+        m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr, &m_struHDCfg.working);
     if (dialog.exec() == QDialog::Accepted)
-        dialog.GetQuotaData(m_struQuotaCfg.working.data());
+        dialog.GetQuotaData(&m_struQuotaCfg.working);
 }
 
 void CDeviceConfig::OnESATAminiSASConfig()
@@ -364,11 +363,10 @@ void CDeviceConfig::OnESATAminiSASConfig()
     const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
     ESATASASUsage dialog(this);
     dialog.SetTitle(tr("eSATA And miniSAS Usage"));
-    std::copy(m_struESataCfg.working.bytes.begin(), m_struESataCfg.working.bytes.end(),
-              dialog.m_aRecord.begin());
+    dialog.m_aRecord = m_struESataCfg.working;
     dialog.SetPortsEnabled(hardware.eSATANum != 0, hardware.miniSASNum != 0);
     if (dialog.exec() == QDialog::Accepted)
-        std::copy(dialog.m_aRecord.begin(), dialog.m_aRecord.end(), m_struESataCfg.working.bytes.begin());
+        m_struESataCfg.working = dialog.m_aRecord;
 }
 
 void CDeviceConfig::ModifyHDD()
@@ -385,12 +383,11 @@ void CDeviceConfig::ModifyHDD()
     const int iNumber = pTable->GetItemText(current.row(), 0).toInt() - 1;
     if (iNumber < 0)
         return;
-    const std::span<uint8_t> disks = m_struHDCfg.Working();
-    const int iCount = static_cast<int>(std::min<uint32_t>(ReadU32(disks, DISK_COUNT), DISK_ENTRIES));
+    QDR_HDCFG& disks = m_struHDCfg.working;
     int iEntry = -1;
-    for (int i = 0; i < iCount; ++i)
+    for (int i = 0; i < DiskCount(disks); ++i)
     {
-        if (ReadU32(disks, Disk(i) + DISK_NUMBER) == static_cast<uint32_t>(iNumber))
+        if (disks.disks[i].diskNo == static_cast<uint32_t>(iNumber))
             iEntry = i;
     }
     // A number no entry holds edits nothing (not the first entry).
@@ -399,16 +396,17 @@ void CDeviceConfig::ModifyHDD()
     CHDDAttribute dialog(this);
     dialog.SetTitle(tr("HDD Attribute Settings"));
     dialog.m_iDiskIndex = iNumber;
-    dialog.m_iAttribute = ReadU8(disks, Disk(iEntry) + DISK_ATTRIBUTE);
-    dialog.m_iArrayNo = static_cast<int>(ReadU32(disks, Disk(iEntry) + DISK_GROUP));
+    QDR_SINGLE_HD& disk = disks.disks[iEntry];
+    dialog.m_iAttribute = disk.attribute;
+    dialog.m_iArrayNo = static_cast<int>(disk.group);
     const QComboBox* pModes = ui.m_pcomboBox_StorageMode;
     dialog.m_iQuotaMode = pModes->currentIndex() >= 0 && pModes->currentData().toInt() == 1 ? 1 : 0;
     dialog.ShowHDDAttribute();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    WriteRecordField(disks, Disk(iEntry) + DISK_ATTRIBUTE, 1, static_cast<uint8_t>(dialog.m_iAttribute));
-    WriteRecordField(disks, Disk(iEntry) + DISK_GROUP, 4, static_cast<uint32_t>(dialog.m_iArrayNo));
-    RebuildHDDGroups(disks, m_struHDGroupCfg.Working());
+    disk.attribute = static_cast<uint8_t>(dialog.m_iAttribute);
+    disk.group = static_cast<uint32_t>(dialog.m_iArrayNo);
+    RebuildHDDGroups(disks, m_struHDGroupCfg.working);
     ShowDeviceInfo_HDD();
     ui.m_pHDDModBtn->setEnabled(false);
     for (int iRow = 0; iRow < pTable->GetRowCount() && iRow < static_cast<int>(vecChecked.size()); ++iRow)
@@ -451,10 +449,10 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
     Ui::DeviceWndConfig& ui = *m_pUi;
     const int iType = DeviceType();
     const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
-    const bool bRaidMode = ReadU8(m_struRaidSwitchCfg.Working(), RAID_MODE) == 1;
+    const bool bRaidMode = m_struRaidSwitchCfg.working.raidMode == 1;
+    const QDR_DEVICECFG_V40 params = DeviceParams(m_struDeviceCfg.Working());
 
-    ui.m_pRaidConfigBtn->setVisible(m_struRaidCap.valid ||
-                                    Types().HasRaidSupportBit(ReadU8(m_struDeviceCfg.Working(), SUPPORT)));
+    ui.m_pRaidConfigBtn->setVisible(m_struRaidCap.valid || Types().HasRaidSupportBit(params.support1));
     ui.m_pSATASASConfigBtn->setVisible(m_struBasicCap.valid && hardware.valid &&
                                        (hardware.eSATANum >= 1 || hardware.miniSASNum >= 1));
     ui.m_pLogBackupBtn->setVisible(Types().IsCustomProtocolType(iType));
@@ -468,7 +466,7 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
         ui.m_pcheckBoxRaid->setChecked(bRaidMode);
     }
 
-    m_hdd.iLoadedStorageMode = ReadU8(m_struDeviceCfg.Working(), STORAGE_MODE);
+    m_hdd.iLoadedStorageMode = params.storageMode;
     const int iModeIndex = ui.m_pcomboBox_StorageMode->findData(m_hdd.iLoadedStorageMode);
     {
         const QSignalBlocker blocker(ui.m_pcomboBox_StorageMode);
@@ -477,15 +475,18 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
     OnShowStorageMode(iModeIndex);
 
     {
-        Vexmira::tagCfgBlock<5508> probe;
-        ui.m_pNFSBtn->setEnabled(m_pRemoteConfigApp->GetNfsCfg(m_lUserID, &probe) == 0);
+        QDR_NETDISK_CFG probe{};
+        ui.m_pNFSBtn->setEnabled(
+            m_pRemoteConfigApp->GetNfsCfg(
+                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetNfsCfg, probe)) == 0);
     }
     if (m_bType199)
         ui.m_pRaidConfigBtn->setVisible(bRaidMode);
 
     CTableView* pTable = ui.m_pHDDTreeView;
-    const std::span<const uint8_t> disks = m_struHDCfg.Working();
-    const int iCount = static_cast<int>(std::min<uint32_t>(ReadU32(disks, DISK_COUNT), DISK_ENTRIES));
+    const QDR_HDCFG& disks = m_struHDCfg.working;
+    const int iCount = DiskCount(disks);
+    const bool bRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(iType);
     const auto addRow = [pTable](int iNumber, uint32_t nStatus, const QString& strStatus)
     {
         const int iRow = pTable->AppendRow();
@@ -502,22 +503,19 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
     {
         for (int i = 0; i < iCount; ++i)
         {
-            const size_t at = Disk(i);
-            const uint32_t nStatus = ReadU32(disks, at + DISK_STATUS);
-            const int iRow = addRow(static_cast<int>(ReadU32(disks, at + DISK_NUMBER)) + 1, nStatus,
-                                    DiskStatusText(nStatus));
-            if (iType == MOBILE_TYPE)
-                pTable->SetItemText(
-                    iRow, 1, QString(QChar::fromLatin1(static_cast<char>(ReadU8(disks, at + DISK_DRIVE)))));
-            pTable->SetItemText(iRow, 2, QString::number(ReadU32(disks, at + DISK_CAPACITY)));
-            pTable->SetItemText(iRow, 3, QString::number(ReadU32(disks, at + DISK_FREE)));
-            pTable->SetItemText(iRow, 5, DiskTypeText(ReadU8(disks, at + DISK_TYPE)));
+            const QDR_SINGLE_HD& disk = disks.disks[i];
+            const uint32_t nStatus = disk.status;
+            const int iRow = addRow(static_cast<int>(disk.diskNo) + 1, nStatus, DiskStatusText(nStatus));
+            if (bRecorder)
+                pTable->SetItemText(iRow, 1, QString(QChar::fromLatin1(static_cast<char>(disk.drive))));
+            pTable->SetItemText(iRow, 2, QString::number(disk.capacity));
+            pTable->SetItemText(iRow, 3, QString::number(disk.freeSpace));
+            pTable->SetItemText(iRow, 5, DiskTypeText(disk.type));
             if (iType != NO_GROUP_TYPE)
             {
                 pTable->SetItemText(iRow, 6,
-                                    tr("Group") + QStringLiteral("%1").arg(ReadU32(disks, at + DISK_GROUP), 2,
-                                                                           10, QChar('0')));
-                pTable->SetItemText(iRow, 7, AttributeText(ReadU8(disks, at + DISK_ATTRIBUTE)));
+                                    tr("Group") + QStringLiteral("%1").arg(disk.group, 2, 10, QChar('0')));
+                pTable->SetItemText(iRow, 7, AttributeText(disk.attribute));
             }
         }
         if (iType == NO_GROUP_TYPE)
@@ -525,7 +523,7 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
             pTable->setColumnHidden(6, true);
             pTable->setColumnHidden(7, true);
         }
-        if (iType != MOBILE_TYPE)
+        if (!bRecorder)
             pTable->setColumnHidden(1, true);
     }
     else
@@ -534,28 +532,26 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
         ui.m_pHDDFromatBtn->setEnabled(false);
         for (int iColumn : {1, 5, 6, 7})
             pTable->setColumnHidden(iColumn, true);
-        const std::span<const uint8_t> work = m_struWorkState.Working();
+        const QDR_WORKSTATE_V30& work = m_struWorkState.working;
         bool bAny = false;
-        for (int i = 0; i < DISK_ENTRIES; ++i)
+        for (int i = 0; i < static_cast<int>(std::size(work.disks)); ++i)
         {
-            const size_t at = WORK_DISKS + WORK_ENTRY * static_cast<size_t>(i);
-            const uint32_t nVolume = ReadU32(work, at);
-            if (nVolume == 0)
+            const QDR_DISK_STATE& disk = work.disks[i];
+            if (disk.volume == 0)
                 continue;
-            const uint32_t nStatus = ReadU32(work, at + 8);
-            const int iRow = addRow(i + 1, nStatus, WorkStatusText(nStatus));
-            pTable->SetItemText(iRow, 2, QString::number(nVolume));
-            pTable->SetItemText(iRow, 3, QString::number(ReadU32(work, at + 4)));
+            const int iRow = addRow(i + 1, disk.state, WorkStatusText(disk.state));
+            pTable->SetItemText(iRow, 2, QString::number(disk.volume));
+            pTable->SetItemText(iRow, 3, QString::number(disk.freeSpace));
             bAny = true;
         }
         QPushButton* const aModeButtons[] = {ui.m_pHDDGroupBtn, ui.m_pQuotaBtn, ui.m_pDrawFrameBtn};
-        const int iMode = ReadU8(m_struDeviceCfg.Working(), STORAGE_MODE);
+        const int iMode = params.storageMode;
         if (iMode >= 0 && iMode < 3 && !aModeButtons[iMode]->isEnabled())
             ui.m_pcomboBox_StorageMode->setEnabled(false);
         if (bAny)
             ui.m_pHDDFromatBtn->setEnabled(true);
     }
-    if (iType == MOBILE_TYPE)
+    if (bRecorder)
     {
         for (QWidget* pWidget :
              {static_cast<QWidget*>(ui.m_pStorageModeframe), static_cast<QWidget*>(ui.m_pNFSBtn),
@@ -586,7 +582,7 @@ void CDeviceConfig::EnableHDDButton(const QModelIndex&)
 {
     using namespace DevcfgHDDPage;
     m_pUi->m_pHDDFromatBtn->setEnabled(true);
-    m_pUi->m_pHDDModBtn->setEnabled(ReadU32(m_struHDCfg.Working(), DISK_COUNT) >= 1);
+    m_pUi->m_pHDDModBtn->setEnabled(m_struHDCfg.working.diskCount >= 1);
 }
 
 // Collected whenever the page was loaded and the mode offered, whichever page the save starts from.
@@ -596,8 +592,10 @@ void CDeviceConfig::SetDeviceInfo_HDD()
     QComboBox* pBox = m_pUi->m_pcomboBox_StorageMode;
     if (pBox->count() == 0 || pBox->currentIndex() < 0 || !m_pUi->m_pStorageModeframe->isVisibleTo(this))
         return;
-    WriteRecordField(m_struDeviceCfg.Working(), STORAGE_MODE, 1,
-                     static_cast<uint32_t>(pBox->currentData().toInt()));
+    QDR_DEVICECFG_V40 params = DeviceParams(m_struDeviceCfg.Working());
+    params.storageMode = static_cast<uint8_t>(pBox->currentData().toInt());
+    const auto bytes = Vexmira::RecordBytes(params);
+    std::copy(bytes.begin(), bytes.end(), m_struDeviceCfg.Working().begin());
 }
 
 // The page's records are written by their rows; the storage mode lives in the device parameters.
@@ -606,11 +604,11 @@ void CDeviceConfig::SaveDeviceInfo_HDD()
     using namespace DevcfgHDDPage;
     if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
         return;
-    const int iMode = ReadU8(m_struDeviceCfg.Working(), STORAGE_MODE);
+    const int iMode = DeviceParams(m_struDeviceCfg.Working()).storageMode;
     if (iMode == m_hdd.iLoadedStorageMode)
         return;
     // The General page's row may have written the parameters already in this save.
-    if (ReadU8(m_struDeviceCfg.Fetched(), STORAGE_MODE) != iMode)
+    if (DeviceParams(m_struDeviceCfg.Fetched()).storageMode != iMode)
     {
         if (m_pRemoteConfigApp->SetDeviceCfgV40(
                 m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetDeviceCfgV40,
@@ -645,8 +643,10 @@ void CDeviceConfig::OnRaidEnabled()
         setBack();
         return;
     }
-    WriteRecordField(m_struRaidSwitchCfg.Working(), RAID_MODE, 1, bChecked ? 1 : 0);
-    if (m_pRemoteConfigApp->SetRaidSwitchCfg(m_lUserID, &m_struRaidSwitchCfg.working) != 0)
+    m_struRaidSwitchCfg.working.raidMode = bChecked ? 1 : 0;
+    if (m_pRemoteConfigApp->SetRaidSwitchCfg(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetRaidSwitchCfg,
+                                             m_struRaidSwitchCfg.working)) != 0)
     {
         m_struRaidSwitchCfg.working = m_struRaidSwitchCfg.fetched;
         setBack();
@@ -668,18 +668,21 @@ void CDeviceConfig::OnRaidEnabled()
 void CDeviceConfig::OnDeleteHDD()
 {
     using namespace DevcfgHDDPage;
-    Vexmira::tagCfgBlock<40> command;
-    WriteRecordField(command.bytes, 0, 2, 40);
-    WriteRecordField(command.bytes, 8, 1, 1);
+    using App = Vexmira::CRemoteConfigApp;
+    QDR_DELETE_INVALID_DISK_PARAM command{};
+    command.size = sizeof(command);
+    command.deleteAll = 1;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (m_pRemoteConfigApp->DeleteInvalidDisk(m_lUserID, &command) != 0)
+    if (m_pRemoteConfigApp->DeleteInvalidDisk(m_lUserID,
+                                              Vexmira::ServiceBlock(&App::DeleteInvalidDisk, command)) != 0)
     {
         pNotices->ShowInformationAtScreenRightBottom(tr("Delete invalid disks failed."), this, false);
         return;
     }
     pNotices->ShowInformationAtScreenRightBottom(tr("Delete invalid disks successful."), this, false);
-    m_pRemoteConfigApp->GetHDCfg(m_lUserID, &m_struHDCfg.working);
-    m_pRemoteConfigApp->GetWorkState(m_lUserID, &m_struWorkState.working);
+    m_pRemoteConfigApp->GetHDCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetHDCfg, m_struHDCfg.working));
+    m_pRemoteConfigApp->GetWorkState(m_lUserID,
+                                     Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
     m_struHDCfg.TakeFetched();
     ShowDeviceInfo_HDD();
 }
@@ -864,20 +867,21 @@ void CDeviceConfig::RefreshHDDAfterFormat(const std::vector<int>& vecDisks)
     using namespace DevcfgHDDPage;
     if (vecDisks.empty())
         return;
-    Vexmira::tagCfgBlock<4760> scratch;
-    if (m_pRemoteConfigApp->GetHDCfg(m_lUserID, &scratch) != 0)
+    using App = Vexmira::CRemoteConfigApp;
+    QDR_HDCFG scratch{};
+    if (m_pRemoteConfigApp->GetHDCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetHDCfg, scratch)) != 0)
         return;
     m_struHDCfg.fetched = scratch;
     for (int iDisk : vecDisks)
     {
-        const int i = EntryOfDisk(m_struHDCfg.Working(), iDisk);
+        const int i = EntryOfDisk(m_struHDCfg.working, iDisk);
         if (i < 0)
             continue;
-        std::memcpy(scratch.data() + Disk(i) + DISK_GROUP, m_struHDCfg.working.data() + Disk(i) + DISK_GROUP,
-                    4);
+        scratch.disks[i].group = m_struHDCfg.working.disks[i].group;
     }
     m_struHDCfg.working = scratch;
-    m_pRemoteConfigApp->GetWorkState(m_lUserID, &m_struWorkState.working);
+    m_pRemoteConfigApp->GetWorkState(m_lUserID,
+                                     Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
     ShowDeviceInfo_HDD();
 }
 
@@ -921,33 +925,36 @@ void CDeviceConfig::DescribePage_HDD(PageTable& table)
     quotas.view = [this] { return CRecordView::Of(m_struQuotaCfg); };
     quotas.get = [this](int32_t iChannel, uint8_t* pSlot)
     {
-        Vexmira::tagCfgBlock<QUOTA_BYTES> block;
-        const int iResult = Vexmira::CChannelConfigApp().GetDiskQuotaCfg(m_lUserID, iChannel, &block);
+        QDR_DISK_QUOTA_CFG quota{};
+        const int iResult = Vexmira::CChannelConfigApp().GetDiskQuotaCfg(
+            m_lUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::GetDiskQuotaCfg, quota));
         if (iResult == 0)
-            std::memcpy(pSlot, block.data(), QUOTA_BYTES);
+            std::memcpy(pSlot, &quota, sizeof(quota));
         return iResult;
     };
     quotas.set = [this](int32_t iChannel, uint8_t* pSlot)
     {
-        Vexmira::tagCfgBlock<QUOTA_BYTES> block;
-        std::memcpy(block.data(), pSlot, QUOTA_BYTES);
-        return Vexmira::CChannelConfigApp().SetDiskQuotaCfg(m_lUserID, iChannel, &block);
+        QDR_DISK_QUOTA_CFG quota{};
+        std::memcpy(&quota, pSlot, sizeof(quota));
+        return Vexmira::CChannelConfigApp().SetDiskQuotaCfg(
+            m_lUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::SetDiskQuotaCfg, quota));
     };
     table.Add(std::move(quotas))
-        .PerChannel(QUOTA_BYTES,
+        .PerChannel(sizeof(QDR_DISK_QUOTA_CFG),
                     [this]
                     {
                         PageRecord::Channels channels;
-                        const int iAnalog = ReadU8(m_struDeviceCfg.Fetched(), 124);
+                        const int iAnalog = DeviceParams(m_struDeviceCfg.Fetched()).common.analogChannels;
                         for (int iChannel = 1; iChannel <= iAnalog && iChannel <= QUOTA_SLOTS; ++iChannel)
                             channels.emplace_back(iChannel, iChannel - 1);
                         if (!m_bIPParaSupported || !m_pIPParaCfg)
                             return channels;
-                        for (int i = 0; i < 64; ++i)
+                        QDR_IPPARA_CFG ipChannels{};
+                        std::memcpy(&ipChannels, m_pIPParaCfg->Fetched().data(), sizeof(ipChannels));
+                        for (int i = 0; i < static_cast<int>(std::size(ipChannels.streams)); ++i)
                         {
                             const int iSlot = m_iStartDChan + i - 1;
-                            if (ReadU8(m_pIPParaCfg->Fetched(), 19033 + 496 * static_cast<size_t>(i)) != 0 &&
-                                iSlot >= 0 && iSlot < QUOTA_SLOTS)
+                            if (ipChannels.streams[i].ipDevice != 0 && iSlot >= 0 && iSlot < QUOTA_SLOTS)
                                 channels.emplace_back(m_iStartDChan + i, iSlot);
                         }
                         return channels;

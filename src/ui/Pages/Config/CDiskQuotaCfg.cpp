@@ -11,31 +11,42 @@
 namespace
 {
 
-constexpr size_t PICTURE_HIGH = 12;
-constexpr size_t RECORD_HIGH = 60;
-constexpr size_t QUOTA_DISK_COUNT = 4;
-constexpr size_t QUOTA_DISK_ENTRY = 8;
-constexpr size_t QUOTA_DISK_BYTES = 144;
-constexpr size_t QUOTA_DISK_CAPACITY = 4;
-constexpr uint32_t QUOTA_DISK_ENTRIES = 33;
-
-int64_t ReadQuotaMB(std::span<const uint8_t> record, size_t nAt)
+// The two quotas of a channel's record, each as its high and low halves.
+enum class Quota
 {
-    return static_cast<int64_t>(uint64_t{ReadRecordField(record, nAt, 4)} << 32 |
-                                ReadRecordField(record, nAt + 4, 4));
+    Picture,
+    Record,
+};
+
+int64_t ReadQuotaMB(const QDR_DISK_QUOTA_CFG& record, Quota quota)
+{
+    const bool bPicture = quota == Quota::Picture;
+    const uint32_t nHigh = bPicture ? record.pictureQuotaHigh : record.recordQuotaHigh;
+    const uint32_t nLow = bPicture ? record.pictureQuotaLow : record.recordQuotaLow;
+    return static_cast<int64_t>(uint64_t{nHigh} << 32 | nLow);
 }
 
 // MB to whole GB, truncated toward zero; below zero counts as 0.
-int64_t QuotaGB(std::span<const uint8_t> record, size_t nAt)
+int64_t QuotaGB(const QDR_DISK_QUOTA_CFG& record, Quota quota)
 {
-    return std::max<int64_t>(0, ReadQuotaMB(record, nAt) / 1024);
+    return std::max<int64_t>(0, ReadQuotaMB(record, quota) / 1024);
 }
 
-void WriteQuotaMB(std::span<uint8_t> record, size_t nAt, int64_t i64MB)
+void WriteQuotaMB(QDR_DISK_QUOTA_CFG& record, Quota quota, int64_t i64MB)
 {
     const auto nValue = static_cast<uint64_t>(i64MB);
-    WriteRecordField(record, nAt, 4, static_cast<uint32_t>(nValue >> 32));
-    WriteRecordField(record, nAt + 4, 4, static_cast<uint32_t>(nValue));
+    const auto nHigh = static_cast<uint32_t>(nValue >> 32);
+    const auto nLow = static_cast<uint32_t>(nValue);
+    if (quota == Quota::Picture)
+    {
+        record.pictureQuotaHigh = nHigh;
+        record.pictureQuotaLow = nLow;
+    }
+    else
+    {
+        record.recordQuotaHigh = nHigh;
+        record.recordQuotaLow = nLow;
+    }
 }
 
 } // namespace
@@ -53,24 +64,24 @@ CDiskQuotaCfg::CDiskQuotaCfg(QWidget* pParent) : CBaseDialog(pParent), m_pUi(new
 
 CDiskQuotaCfg::~CDiskQuotaCfg() = default;
 
-void CDiskQuotaCfg::SetQuotaData(int32_t, const uint8_t* pQuota, uint8_t byAnalog, const uint8_t* pIPPara,
-                                 const uint8_t* pDisks)
+void CDiskQuotaCfg::SetQuotaData(int32_t, const void* pQuota, uint8_t byAnalog, const uint8_t* pIPPara,
+                                 const void* pDisks)
 {
     m_byAnalog = byAnalog;
     m_pIPPara = pIPPara;
     if (pDisks != nullptr)
-        std::memcpy(m_aDisks.data(), pDisks, m_aDisks.size());
+        std::memcpy(&m_aDisks, pDisks, sizeof(m_aDisks));
     if (pQuota != nullptr)
-        std::memcpy(m_aQuota.data(), pQuota, m_aQuota.size());
+        std::memcpy(&m_aQuota, pQuota, sizeof(m_aQuota));
     ShowSettings();
     connect(m_pUi->m_pChannelCmb, &QComboBox::currentIndexChanged, this, &CDiskQuotaCfg::OnChannelCmbChanged,
             Qt::UniqueConnection);
 }
 
-void CDiskQuotaCfg::GetQuotaData(uint8_t* pQuota) const
+void CDiskQuotaCfg::GetQuotaData(void* pQuota) const
 {
     if (pQuota != nullptr)
-        std::memcpy(pQuota, m_aQuota.data(), m_aQuota.size());
+        std::memcpy(pQuota, &m_aQuota, sizeof(m_aQuota));
 }
 
 void CDiskQuotaCfg::ShowSettings()
@@ -81,11 +92,10 @@ void CDiskQuotaCfg::ShowSettings()
         pChannels->addItem((channel.bIP ? tr("IP Camera ") : tr("Camera ")) +
                                QString::asprintf("%02d", channel.iNumber),
                            channel.iChannel);
-    const uint32_t nDisks = std::min(ReadRecordField(m_aDisks, QUOTA_DISK_COUNT, 4), QUOTA_DISK_ENTRIES);
+    const auto nDisks = std::min<size_t>(m_aDisks.diskCount, std::size(m_aDisks.disks));
     uint32_t nTotalMB = 0;
-    for (uint32_t i = 0; i < nDisks; ++i)
-        nTotalMB +=
-            ReadRecordField(m_aDisks, QUOTA_DISK_ENTRY + QUOTA_DISK_BYTES * i + QUOTA_DISK_CAPACITY, 4);
+    for (size_t i = 0; i < nDisks; ++i)
+        nTotalMB += m_aDisks.disks[i].capacity;
     m_i64TotalGB = nTotalMB / 1024;
     m_pUi->m_pTotalLabel->setText(QString::number(m_i64TotalGB));
     const int iChannel = pChannels->count() > 0 ? pChannels->itemData(pChannels->currentIndex()).toInt() : 0;
@@ -97,18 +107,18 @@ void CDiskQuotaCfg::ShowChannelQuota(int iChannel)
 {
     if (iChannel < 0 || iChannel >= RECORDS)
         return;
-    const std::span<const uint8_t> record = Record(iChannel);
-    m_pUi->m_pSnapshotQuotaEdit->setText(QString::number(QuotaGB(record, PICTURE_HIGH)));
-    m_pUi->m_pRecordQuotaEdit->setText(QString::number(QuotaGB(record, RECORD_HIGH)));
+    const QDR_DISK_QUOTA_CFG& record = Record(iChannel);
+    m_pUi->m_pSnapshotQuotaEdit->setText(QString::number(QuotaGB(record, Quota::Picture)));
+    m_pUi->m_pRecordQuotaEdit->setText(QString::number(QuotaGB(record, Quota::Record)));
 }
 
 void CDiskQuotaCfg::SaveChannelQuota()
 {
     if (m_iCurChannel < 0 || m_iCurChannel >= RECORDS)
         return;
-    const std::span<uint8_t> record = Record(m_iCurChannel);
-    for (const auto& [pEdit, nAt] : {std::pair{m_pUi->m_pSnapshotQuotaEdit, PICTURE_HIGH},
-                                     std::pair{m_pUi->m_pRecordQuotaEdit, RECORD_HIGH}})
+    QDR_DISK_QUOTA_CFG& record = Record(m_iCurChannel);
+    for (const auto& [pEdit, nAt] : {std::pair{m_pUi->m_pSnapshotQuotaEdit, Quota::Picture},
+                                     std::pair{m_pUi->m_pRecordQuotaEdit, Quota::Record}})
     {
         // An edit still showing the stored GB keeps the stored MB (1.5 GB stays 1536 MB, not 1024).
         const QString strText = pEdit->text();
@@ -131,20 +141,20 @@ bool CDiskQuotaCfg::CheckCapacity() const
         const int iChannel = pChannels->itemData(i).toInt();
         if (iChannel < 0 || iChannel >= RECORDS)
             continue;
-        const std::span<const uint8_t> record = Record(iChannel);
-        i64Sum += QuotaGB(record, PICTURE_HIGH) + QuotaGB(record, RECORD_HIGH);
+        const QDR_DISK_QUOTA_CFG& record = Record(iChannel);
+        i64Sum += QuotaGB(record, Quota::Picture) + QuotaGB(record, Quota::Record);
     }
     return i64Sum <= m_i64TotalGB;
 }
 
-std::span<uint8_t> CDiskQuotaCfg::Record(int iChannel)
+QDR_DISK_QUOTA_CFG& CDiskQuotaCfg::Record(int iChannel)
 {
-    return std::span(m_aQuota).subspan(RECORD_BYTES * static_cast<size_t>(iChannel), RECORD_BYTES);
+    return m_aQuota.channel[iChannel];
 }
 
-std::span<const uint8_t> CDiskQuotaCfg::Record(int iChannel) const
+const QDR_DISK_QUOTA_CFG& CDiskQuotaCfg::Record(int iChannel) const
 {
-    return std::span(m_aQuota).subspan(RECORD_BYTES * static_cast<size_t>(iChannel), RECORD_BYTES);
+    return m_aQuota.channel[iChannel];
 }
 
 int CDiskQuotaCfg::FindItemOfChannel(int iChannel) const

@@ -2,10 +2,11 @@
 
 #include "Public/CBaseDialog.h"
 
-#include <array>
+#include <quadrel/Quadrel.h>
+
 #include <cstdint>
+#include <iterator>
 #include <memory>
-#include <span>
 
 namespace Ui
 {
@@ -20,19 +21,16 @@ class CDiskQuotaCfg : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 160;
-    static constexpr int RECORDS = 64;
-    static constexpr size_t BLOCK_BYTES = RECORD_BYTES * RECORDS; // 10240
-    static constexpr size_t DISKS_BYTES = 4760;
+    static constexpr int RECORDS = static_cast<int>(std::size(QDR_DISK_QUOTA_LIST{}.channel));
 
     explicit CDiskQuotaCfg(QWidget* pParent = nullptr);
     ~CDiskQuotaCfg() override;
 
-    // The login (unused), the 64 records, the analog channel count, the IP-channel block (null: none)
-    // and the hard-disk table.
-    void SetQuotaData(int32_t lUserID, const uint8_t* pQuota, uint8_t byAnalog, const uint8_t* pIPPara,
-                      const uint8_t* pDisks);
-    void GetQuotaData(uint8_t* pQuota) const;
+    // The login (unused), the bytes of the 64 records (a QDR_DISK_QUOTA_LIST), the analog channel count,
+    // the IP-channel block (null: none) and the bytes of the hard-disk table (a QDR_HDCFG).
+    void SetQuotaData(int32_t lUserID, const void* pQuota, uint8_t byAnalog, const uint8_t* pIPPara,
+                      const void* pDisks);
+    void GetQuotaData(void* pQuota) const;
 
     Ui::CDiskQuotaCfgClass& Form() const { return *m_pUi; }
     int64_t TotalGB() const { return m_i64TotalGB; }
@@ -48,14 +46,14 @@ private:
     bool CheckCapacity() const;
     int FindItemOfChannel(int iChannel) const;
     void ShowRefusal();
-    std::span<uint8_t> Record(int iChannel);
-    std::span<const uint8_t> Record(int iChannel) const;
+    QDR_DISK_QUOTA_CFG& Record(int iChannel);
+    const QDR_DISK_QUOTA_CFG& Record(int iChannel) const;
 
     std::unique_ptr<Ui::CDiskQuotaCfgClass> m_pUi;
     uint8_t m_byAnalog = 0;
     const uint8_t* m_pIPPara = nullptr;
-    std::array<uint8_t, BLOCK_BYTES> m_aQuota{};
-    std::array<uint8_t, DISKS_BYTES> m_aDisks{};
+    QDR_DISK_QUOTA_LIST m_aQuota{};
+    QDR_HDCFG m_aDisks{};
     int m_iCurChannel = -1;
     int64_t m_i64TotalGB = 0;
 };

@@ -7,9 +7,6 @@
 namespace
 {
 
-constexpr size_t PICTURE_AT = 4;
-constexpr size_t ORDINARY_AT = 5;
-constexpr size_t DRAW_FRAME_AT = 6;
 constexpr int ORDINARY_MIN = 20;
 constexpr int ORDINARY_MAX = 40;
 constexpr int DRAW_FRAME_MIN = 30;
@@ -110,16 +107,16 @@ void CHDDDrawFrame::ShowSettings()
 {
     Ui::CHDDDrawFrame& ui = *m_pUi;
     const auto& record = m_struDrawFrameQuotaCfg;
-    ui.m_pOrdinarySlider->setValue(record[ORDINARY_AT]);
-    ui.m_pDrawFrameSlider->setValue(record[DRAW_FRAME_AT]);
-    ui.m_pPictureSlider->setValue(record[PICTURE_AT]);
-    ui.m_pOrdinaryspinBox->setValue(record[ORDINARY_AT]);
-    ui.m_pDrawFramespinBox->setValue(record[DRAW_FRAME_AT]);
-    ui.m_pPicturespinBox->setValue(record[PICTURE_AT]);
+    ui.m_pOrdinarySlider->setValue(record.ordinary);
+    ui.m_pDrawFrameSlider->setValue(record.drawFrame);
+    ui.m_pPictureSlider->setValue(record.picture);
+    ui.m_pOrdinaryspinBox->setValue(record.ordinary);
+    ui.m_pDrawFramespinBox->setValue(record.drawFrame);
+    ui.m_pPicturespinBox->setValue(record.picture);
     // A record that does not add up (all zeros stands at 20, 30 and 0) is shown rebalanced, so that OK
     // stores shares the device takes: ordinary and picture in their ranges, draw-frame the rest.
-    const int iOrdinary = std::clamp<int>(record[ORDINARY_AT], ORDINARY_MIN, ORDINARY_MAX);
-    const int iPicture = std::clamp<int>(record[PICTURE_AT], PICTURE_MIN, PICTURE_MAX);
+    const int iOrdinary = std::clamp<int>(record.ordinary, ORDINARY_MIN, ORDINARY_MAX);
+    const int iPicture = std::clamp<int>(record.picture, PICTURE_MIN, PICTURE_MAX);
     if (ui.m_pOrdinarySlider->value() + ui.m_pDrawFrameSlider->value() + ui.m_pPictureSlider->value() != 100)
     {
         SetPicture(iPicture);
@@ -130,8 +127,8 @@ void CHDDDrawFrame::ShowSettings()
 
 void CHDDDrawFrame::OnSlotSettings()
 {
-    m_struDrawFrameQuotaCfg[DRAW_FRAME_AT] = static_cast<uint8_t>(m_pUi->m_pDrawFrameSlider->value());
-    m_struDrawFrameQuotaCfg[PICTURE_AT] = static_cast<uint8_t>(m_pUi->m_pPictureSlider->value());
-    m_struDrawFrameQuotaCfg[ORDINARY_AT] = static_cast<uint8_t>(m_pUi->m_pOrdinarySlider->value());
+    m_struDrawFrameQuotaCfg.drawFrame = static_cast<uint8_t>(m_pUi->m_pDrawFrameSlider->value());
+    m_struDrawFrameQuotaCfg.picture = static_cast<uint8_t>(m_pUi->m_pPictureSlider->value());
+    m_struDrawFrameQuotaCfg.ordinary = static_cast<uint8_t>(m_pUi->m_pOrdinarySlider->value());
     accept();
 }

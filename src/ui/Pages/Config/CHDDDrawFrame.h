@@ -2,7 +2,8 @@
 
 #include "Public/CBaseDialog.h"
 
-#include <array>
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <cstdint>
 #include <memory>
 
@@ -19,14 +20,12 @@ class CHDDDrawFrame : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 68;
-
     explicit CHDDDrawFrame(QWidget* pParent = nullptr);
     ~CHDDDrawFrame() override;
 
     void ShowSettings();
 
-    std::array<uint8_t, RECORD_BYTES> m_struDrawFrameQuotaCfg{};
+    QDR_DRAW_FRAME_CFG m_struDrawFrameQuotaCfg{};
 
     Ui::CHDDDrawFrame& Form() const { return *m_pUi; }
 

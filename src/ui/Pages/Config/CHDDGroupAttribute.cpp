@@ -4,16 +4,13 @@
 
 #include "StorageChannels.h"
 
-#include <cstring>
+#include <iterator>
 
 namespace
 {
 
-constexpr size_t GROUPS_AT = 8;
-constexpr size_t GROUP_ENTRY_BYTES = 76;
-constexpr size_t GROUP_FLAGS = 4;
-constexpr int GROUP_ENTRIES = 16;
-constexpr int GROUP_CHANNELS_MAX = 64;
+constexpr int GROUP_ENTRIES = static_cast<int>(std::size(QDR_HDGROUP_CFG{}.groups));
+constexpr int GROUP_CHANNELS_MAX = static_cast<int>(std::size(QDR_HD_GROUP{}.channels));
 
 } // namespace
 
@@ -34,8 +31,7 @@ CHDDGroupAttribute::~CHDDGroupAttribute() = default;
 
 uint8_t* CHDDGroupAttribute::Flags(int iGroup)
 {
-    return m_struHDGroupCfg.data() + GROUPS_AT + GROUP_ENTRY_BYTES * static_cast<size_t>(iGroup) +
-           GROUP_FLAGS;
+    return m_struHDGroupCfg.groups[iGroup].channels;
 }
 
 void CHDDGroupAttribute::StoreCheckList()
@@ -71,9 +67,7 @@ void CHDDGroupAttribute::ShowHDDGroupInfo()
     CTableView* pTable = m_pUi->m_ptableWidget_Channel;
     for (int g = 0; g < GROUP_ENTRIES; ++g)
     {
-        uint32_t nNumber = 0;
-        std::memcpy(&nNumber,
-                    m_struHDGroupCfg.data() + GROUPS_AT + GROUP_ENTRY_BYTES * static_cast<size_t>(g), 4);
+        const uint32_t nNumber = m_struHDGroupCfg.groups[g].groupNo;
         if (nNumber != 0)
             pGroups->addItem(tr("HDD Group ") + QString::asprintf("%02u", nNumber), g);
     }

@@ -2,7 +2,8 @@
 
 #include "Public/CBaseDialog.h"
 
-#include <array>
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <cstdint>
 #include <memory>
 
@@ -19,12 +20,10 @@ class CHDDGroupAttribute : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 1224;
-
     explicit CHDDGroupAttribute(QWidget* pParent = nullptr);
     ~CHDDGroupAttribute() override;
 
-    std::array<uint8_t, RECORD_BYTES> m_struHDGroupCfg{};
+    QDR_HDGROUP_CFG m_struHDGroupCfg{};
     uint8_t m_byAnalogChanNum = 0;
     const uint8_t* m_pIPParaCfg = nullptr; // the IP-channel block, or null: no IP channels
     int m_iCurGroupIndex = -1;

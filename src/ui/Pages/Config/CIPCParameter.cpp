@@ -3,6 +3,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "DataProcess/CIPParaBlock.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
@@ -30,7 +31,6 @@ constexpr size_t PROTO_TEXT = 4;
 constexpr size_t PROTO_TEXT_WIDTH = 16;
 constexpr uint32_t PROTO_MAX = 50;
 constexpr size_t NIC_CHOICE = 4;
-constexpr int CAMERA_RECORDER = 2301;
 
 enum LoginMode
 {
@@ -195,7 +195,7 @@ void CIPCParameter::ShowSettings()
     const CIPParaBlock block = CIPParaBlock::View(m_struIPParaCfg.bytes);
     ui.m_pcomboBoxMode->addItem(tr("IP Address"), MODE_IP);
     ui.m_pcomboBoxMode->addItem(tr("Domain Name"), MODE_DOMAIN);
-    if (m_iDevType == CAMERA_RECORDER)
+    if (Vexmira::CDeviceTypeSet::IsCameraRecorder(m_iDevType))
     {
         ui.m_pcomboBoxMode->addItem(tr("IP Server"), MODE_IPSERVER);
         ui.m_pcomboBoxMode->addItem(tr("ZANDDNS"), MODE_DDNS);
@@ -245,7 +245,7 @@ void CIPCParameter::ShowSettings()
                 std::max(0, ui.m_pcomboBoxMode->findData(byType == 2 ? MODE_IPSERVER : MODE_DDNS)));
             ModeChange();
         }
-        if (m_iDevType != CAMERA_RECORDER && m_iDevice >= 0)
+        if (!Vexmira::CDeviceTypeSet::IsCameraRecorder(m_iDevType) && m_iDevice >= 0)
         {
             const int iIndex = ui.m_pcomboBoxManufacturer->findData(block.DeviceProtocol(m_iDevice));
             if (iIndex >= 0)

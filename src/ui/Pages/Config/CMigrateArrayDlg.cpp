@@ -8,8 +8,8 @@
 
 #include <cstring>
 
-CMigrateArrayDlg::CMigrateArrayDlg(int32_t lUserID, const tagArrayInfo* pArray, const tagPhyDiskList* pDisks,
-                                   std::vector<int> vecTargetLevels,
+CMigrateArrayDlg::CMigrateArrayDlg(int32_t lUserID, const QDR_ARRAY_INFO* pArray,
+                                   const QDR_PHY_DISK_LIST* pDisks, std::vector<int> vecTargetLevels,
                                    const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true),
       m_pUi(std::make_unique<Ui::CMigrateArrayDlgClass>())
@@ -25,14 +25,14 @@ CMigrateArrayDlg::CMigrateArrayDlg(int32_t lUserID, const tagArrayInfo* pArray, 
     m_lUserID = lUserID;
     m_pArray = pArray;
     m_pDisks = pDisks;
-    ui.m_pNameLabel->setText(NameText(pArray->szName));
+    ui.m_pNameLabel->setText(NameText(pArray->name));
     if (pCapability == nullptr || !pCapability->valid)
         ui.m_pTypeCombox->addItem(QStringLiteral("RAID5"), 5);
     else
         AddLevelItems(ui.m_pTypeCombox, vecTargetLevels);
     if (ui.m_pTypeCombox->count() > 0)
         ui.m_pTypeCombox->setCurrentIndex(0);
-    ui.m_pDiskLabel->setText(SlotListText(pArray->wMembers, pArray->byMemberCount));
+    ui.m_pDiskLabel->setText(SlotListText(pArray->members, pArray->memberCount));
     FillFreeDisks(ui.m_pDiskList, *pDisks, tr("Disk %1"));
     disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
     connect(OkButton(), &QAbstractButton::clicked, this, &CMigrateArrayDlg::OnOK);
@@ -44,8 +44,8 @@ void CMigrateArrayDlg::OnOK()
 {
     if (m_pArray == nullptr || !isEnabled())
         return;
-    tagArrayParam request = ExistingArrayRequest(*m_pArray);
-    const int iCount = CheckedSlots(m_pUi->m_pDiskList, *m_pDisks, request.wSlots);
+    QDR_ARRAY_PARAM request = ExistingArrayRequest(*m_pArray);
+    const int iCount = CheckedSlots(m_pUi->m_pDiskList, *m_pDisks, request.diskSlots);
     if (iCount == 0)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
@@ -54,8 +54,8 @@ void CMigrateArrayDlg::OnOK()
     }
     // The level the operator chose; the array's own when the device offers none.
     const QVariant target = m_pUi->m_pTypeCombox->currentData();
-    request.byLevel = static_cast<uint8_t>(target.isValid() ? target.toInt() : m_pArray->byLevel);
-    request.byDiskCount = static_cast<uint8_t>(iCount);
+    request.level = static_cast<uint8_t>(target.isValid() ? target.toInt() : m_pArray->level);
+    request.diskCount = static_cast<uint8_t>(iCount);
     ResetOperationError();
     if (!Vexmira::CDeviceOperationApp().MigrateArray(m_lUserID, &request))
     {

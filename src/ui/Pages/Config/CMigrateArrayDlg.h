@@ -27,7 +27,7 @@ public:
     // The pause before the start notice, the dialog disabled meanwhile.
     static constexpr int START_DELAY_MS = 1000;
 
-    CMigrateArrayDlg(int32_t lUserID, const tagArrayInfo* pArray, const tagPhyDiskList* pDisks,
+    CMigrateArrayDlg(int32_t lUserID, const QDR_ARRAY_INFO* pArray, const QDR_PHY_DISK_LIST* pDisks,
                      std::vector<int> vecTargetLevels, const Vexmira::CRaidParamCapability* pCapability,
                      QWidget* pParent = nullptr);
     ~CMigrateArrayDlg() override;
@@ -40,6 +40,6 @@ public slots:
 private:
     std::unique_ptr<Ui::CMigrateArrayDlgClass> m_pUi;
     int32_t m_lUserID = -1;
-    const tagArrayInfo* m_pArray = nullptr;
-    const tagPhyDiskList* m_pDisks = nullptr;
+    const QDR_ARRAY_INFO* m_pArray = nullptr;
+    const QDR_PHY_DISK_LIST* m_pDisks = nullptr;
 };

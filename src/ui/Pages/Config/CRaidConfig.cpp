@@ -2,6 +2,7 @@
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CErrorCode.h"
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/UiUtilities.h"
@@ -63,41 +64,57 @@ QString CRaidConfig::NameText(const char (&szName)[16])
 namespace
 {
 
-template <class Record, size_t N>
-int CopyRecord(int iResult, const Vexmira::tagCfgBlock<N>& block, Record* pRecord)
+using Vexmira::CRemoteConfigApp;
+
+// A list read into a typed record; a failed read leaves the caller's record as it was.
+template <class Record> int TakeRecord(int iResult, const Record& record, Record* pRecord)
 {
-    static_assert(sizeof(Record) == N);
     if (iResult != 0)
         return -1;
-    std::memcpy(static_cast<void*>(pRecord), block.data(), N);
+    *pRecord = record;
     return 0;
+}
+
+// The block of a service call that takes one more argument before the record.
+template <class C, class R, class Id, class Arg, class Block, class T>
+Block* ArgumentBlock(R (C::*)(Id, Arg, Block*) const, T& record)
+{
+    return Vexmira::AsBlock<Block>(record);
 }
 
 } // namespace
 
-int CRaidConfig::ReadPhysicalDisks(int32_t lUserID, tagPhyDiskList* pList)
+int CRaidConfig::ReadPhysicalDisks(int32_t lUserID, QDR_PHY_DISK_LIST* pList)
 {
-    Vexmira::tagCfgBlock<sizeof(tagPhyDiskList)> block;
-    return CopyRecord(Vexmira::CRemoteConfigApp().GetPDList(lUserID, &block), block, pList);
+    QDR_PHY_DISK_LIST list{};
+    const CRemoteConfigApp app;
+    return TakeRecord(app.GetPDList(lUserID, Vexmira::ServiceBlock(&CRemoteConfigApp::GetPDList, list)), list,
+                      pList);
 }
 
-int CRaidConfig::ReadArrays(int32_t lUserID, tagArrayList* pList)
+int CRaidConfig::ReadArrays(int32_t lUserID, QDR_ARRAY_LIST* pList)
 {
-    Vexmira::tagCfgBlock<sizeof(tagArrayList)> block;
-    return CopyRecord(Vexmira::CRemoteConfigApp().GetArrayList(lUserID, &block), block, pList);
+    QDR_ARRAY_LIST list{};
+    const CRemoteConfigApp app;
+    return TakeRecord(app.GetArrayList(lUserID, Vexmira::ServiceBlock(&CRemoteConfigApp::GetArrayList, list)),
+                      list, pList);
 }
 
-int CRaidConfig::ReadVirtualDisks(int32_t lUserID, tagVirtualDiskList* pList)
+int CRaidConfig::ReadVirtualDisks(int32_t lUserID, QDR_VIRTUAL_DISK_LIST* pList)
 {
-    Vexmira::tagCfgBlock<sizeof(tagVirtualDiskList)> block;
-    return CopyRecord(Vexmira::CRemoteConfigApp().GetVDList(lUserID, &block), block, pList);
+    QDR_VIRTUAL_DISK_LIST list{};
+    const CRemoteConfigApp app;
+    return TakeRecord(app.GetVDList(lUserID, Vexmira::ServiceBlock(&CRemoteConfigApp::GetVDList, list)), list,
+                      pList);
 }
 
-int CRaidConfig::ReadSpaceAlloc(int32_t lUserID, uint32_t nArrayId, tagArraySpaceAlloc* pAlloc)
+int CRaidConfig::ReadSpaceAlloc(int32_t lUserID, uint32_t nArrayId, QDR_ARRAY_SPACE* pAlloc)
 {
-    Vexmira::tagCfgBlock<sizeof(tagArraySpaceAlloc)> block;
-    return CopyRecord(Vexmira::CRemoteConfigApp().GetArraySpaceAlloc(lUserID, nArrayId, &block), block,
-                      pAlloc);
+    QDR_ARRAY_SPACE space{};
+    const CRemoteConfigApp app;
+    return TakeRecord(app.GetArraySpaceAlloc(lUserID, nArrayId,
+                                             ArgumentBlock(&CRemoteConfigApp::GetArraySpaceAlloc, space)),
+                      space, pAlloc);
 }
 
 QString CRaidConfig::SlotListText(const uint16_t* pSlots, int iCount)
@@ -115,13 +132,12 @@ void CRaidConfig::AddLevelItems(QComboBox* pBox, const std::vector<int>& vecLeve
             pBox->addItem(QString::fromLatin1(level.pText), level.iCode);
 }
 
-tagArrayParam CRaidConfig::ExistingArrayRequest(const tagArrayInfo& struArray)
+QDR_ARRAY_PARAM CRaidConfig::ExistingArrayRequest(const QDR_ARRAY_INFO& struArray)
 {
-    tagArrayParam request{};
-    request.byLevel = struArray.byLevel;
-    // The request's two bytes after the disk count carry the array's id.
-    std::memcpy(request.byRes1, &struArray.wArrayId, sizeof(struArray.wArrayId));
-    std::memcpy(request.szName, struArray.szName, sizeof(request.szName));
+    QDR_ARRAY_PARAM request{};
+    request.level = struArray.level;
+    request.arrayId = struArray.arrayId;
+    std::memcpy(request.name, struArray.name, sizeof(request.name));
     return request;
 }
 
@@ -265,9 +281,9 @@ QString CRaidConfig::GetInterfaceTypeText(uint32_t dwMask) const
     return strText;
 }
 
-QString CRaidConfig::GetBgTaskText(const tagRaidBgTask& struTask) const
+QString CRaidConfig::GetBgTaskText(const QDR_RAID_TASK& struTask) const
 {
-    switch (struTask.byState)
+    switch (struTask.state)
     {
     case 0:
         return QObject::tr("No Task");
@@ -280,9 +296,9 @@ QString CRaidConfig::GetBgTaskText(const tagRaidBgTask& struTask) const
     default:
         return QString();
     }
-    const uint16_t wProgress = struTask.wProgress;
+    const uint16_t wProgress = struTask.progress;
     QString strText;
-    switch (struTask.byKind)
+    switch (struTask.kind)
     {
     case 1:
         return QObject::tr("Rebuild");
@@ -303,19 +319,19 @@ QString CRaidConfig::GetBgTaskText(const tagRaidBgTask& struTask) const
     case 128:
         return QObject::tr("Copy Back");
     default:
-        return QStringLiteral("bga[%1] bagState[%2]").arg(struTask.byKind).arg(struTask.byState);
+        return QStringLiteral("bga[%1] bagState[%2]").arg(struTask.kind).arg(struTask.state);
     }
     if (wProgress != 0xFFFF)
         strText += QStringLiteral("(%1%)").arg(wProgress);
     return strText;
 }
 
-int CRaidConfig::GetSpareState(const tagPhyDiskList& struList, int iIndex) const
+int CRaidConfig::GetSpareState(const QDR_PHY_DISK_LIST& struList, int iIndex) const
 {
     if (iIndex < 0 || iIndex >= MAX_DISKS)
         return -1;
-    const tagPhyDiskInfo& disk = struList.struDisks[iIndex];
-    if (disk.byType > 0)
-        return disk.byType;
-    return disk.wArrayId == 0xFFFF ? 0 : -1;
+    const QDR_PHY_DISK& disk = struList.disks[iIndex];
+    if (disk.type > 0)
+        return disk.type;
+    return disk.arrayId == 0xFFFF ? 0 : -1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RaidRecords.h"
+#include <quadrel/QuadrelRaid.h>
 
 #include <QString>
 
@@ -30,24 +30,26 @@ public:
     static QString NameText(const char (&szName)[16]);
 
     // The device's RAID records through the configuration services: 0, or -1 with the record unchanged.
-    static int ReadPhysicalDisks(int32_t lUserID, tagPhyDiskList* pList);
-    static int ReadArrays(int32_t lUserID, tagArrayList* pList);
-    static int ReadVirtualDisks(int32_t lUserID, tagVirtualDiskList* pList);
-    static int ReadSpaceAlloc(int32_t lUserID, uint32_t nArrayId, tagArraySpaceAlloc* pAlloc);
+    static int ReadPhysicalDisks(int32_t lUserID, QDR_PHY_DISK_LIST* pList);
+    static int ReadArrays(int32_t lUserID, QDR_ARRAY_LIST* pList);
+    static int ReadVirtualDisks(int32_t lUserID, QDR_VIRTUAL_DISK_LIST* pList);
+    static int ReadSpaceAlloc(int32_t lUserID, uint32_t nArrayId, QDR_ARRAY_SPACE* pAlloc);
 
     // Slots counted from 1, joined by commas: "1,2,5".
     static QString SlotListText(const uint16_t* pSlots, int iCount);
     // The free disks (general, in no array) as unchecked rows of one column, the list index as item data.
-    static void FillFreeDisks(CTableView* pTable, const tagPhyDiskList& struList, const QString& strPattern);
+    static void FillFreeDisks(CTableView* pTable, const QDR_PHY_DISK_LIST& struList,
+                              const QString& strPattern);
     // The slots of the checked rows in row order; their count.
-    static int CheckedSlots(const CTableView* pTable, const tagPhyDiskList& struList, uint16_t (&wSlots)[16]);
+    static int CheckedSlots(const CTableView* pTable, const QDR_PHY_DISK_LIST& struList,
+                            uint16_t (&wSlots)[16]);
     // One item per level the list holds, in the display order whatever the device's order, the level
     // as item data.
     static void AddLevelItems(QComboBox* pBox, const std::vector<int>& vecLevels);
 
     // The request of a migration or rebuild of this array: its level, its id at byte 2 and its 16 name
     // bytes as they are; no disks yet.
-    static tagArrayParam ExistingArrayRequest(const tagArrayInfo& struArray);
+    static QDR_ARRAY_PARAM ExistingArrayRequest(const QDR_ARRAY_INFO& struArray);
     // The device took a job that runs on: the dialog waits disabled for a while, then shows the notice
     // and is accepted.
     static void AcceptAfterPause(QDialog* pDialog, int iMs, const QString& strNotice);
@@ -67,6 +69,6 @@ public:
     QString GetRaidLevelMaskText(uint32_t dwMask) const;
     QString GetRaidLevelListText(std::vector<int> vecLevels) const;
     QString GetInterfaceTypeText(uint32_t dwMask) const;
-    QString GetBgTaskText(const tagRaidBgTask& struTask) const;
-    int GetSpareState(const tagPhyDiskList& struList, int iIndex) const;
+    QString GetBgTaskText(const QDR_RAID_TASK& struTask) const;
+    int GetSpareState(const QDR_PHY_DISK_LIST& struList, int iIndex) const;
 };

@@ -27,12 +27,6 @@ namespace
 {
 
 // The adapter record's fields.
-constexpr size_t kAdapterVersion = 4;
-constexpr size_t kAdapterInterfaces = 12;
-constexpr size_t kAdapterMigrate = 13;
-constexpr size_t kAdapterExpand = 14;
-constexpr size_t kAdapterInterfaceMask = 16;
-constexpr size_t kAdapterAutoRebuild = 20;
 
 constexpr int kUpgradePollMs = 1000;
 // The adapter takes its firmware from a file of at most this size.
@@ -276,7 +270,7 @@ bool CRaidConfigDlg::GetVirtualDiskList()
     return false;
 }
 
-bool CRaidConfigDlg::GetArraySpaceAlloc(uint32_t nArrayId, tagArraySpaceAlloc* pAlloc)
+bool CRaidConfigDlg::GetArraySpaceAlloc(uint32_t nArrayId, QDR_ARRAY_SPACE* pAlloc)
 {
     if (ReadSpaceAlloc(m_lUserID, nArrayId, pAlloc) == 0)
         return true;
@@ -286,9 +280,11 @@ bool CRaidConfigDlg::GetArraySpaceAlloc(uint32_t nArrayId, tagArraySpaceAlloc* p
     return false;
 }
 
-bool CRaidConfigDlg::GetAdapterInfo(Vexmira::tagCfgBlock<48>* pInfo)
+bool CRaidConfigDlg::GetAdapterInfo(QDR_RAID_ADAPTER_INFO* pInfo)
 {
-    return Vexmira::CRemoteConfigApp().GetRaidAdapterCfg(m_lUserID, pInfo) == 0;
+    using Vexmira::CRemoteConfigApp;
+    return CRemoteConfigApp().GetRaidAdapterCfg(
+               m_lUserID, Vexmira::ServiceBlock(&CRemoteConfigApp::GetRaidAdapterCfg, *pInfo)) == 0;
 }
 
 void CRaidConfigDlg::SetCurrentPageEnabled(bool bEnabled)
@@ -337,7 +333,7 @@ void CRaidConfigDlg::RefreshArrayTab()
     }
     SetCurrentPageEnabled(true);
     FillArrayTable();
-    if (m_struArrayList.dwCount >= 1)
+    if (m_struArrayList.count >= 1)
     {
         ui.m_pArrayList->setCurrentIndex(ui.m_pArrayList->GetIndex(0, 0));
         UpdateArrayButtons();
@@ -356,7 +352,7 @@ void CRaidConfigDlg::RefreshVirtualDiskTab()
     }
     SetCurrentPageEnabled(true);
     FillVirtualDiskTable();
-    if (m_struVDList.dwCount >= 1)
+    if (m_struVDList.count >= 1)
     {
         ui.m_pVirtualDiskList->setCurrentIndex(ui.m_pVirtualDiskList->GetIndex(0, 0));
         UpdateVirtualDiskButtons();
@@ -367,18 +363,18 @@ void CRaidConfigDlg::FillPhysicalDiskTable()
 {
     CTableView* pTable = m_pUi->m_pPhysicalDiskList;
     pTable->Clear();
-    const int iCount = ClampCount(m_struPDList.dwCount, MAX_DISKS);
+    const int iCount = ClampCount(m_struPDList.count, MAX_DISKS);
     for (int i = 0; i < iCount; ++i)
     {
-        const tagPhyDiskInfo& disk = m_struPDList.struDisks[i];
-        char szSerial[sizeof(disk.szSerial) + 1] = {};
-        std::memcpy(szSerial, disk.szSerial, sizeof(disk.szSerial));
+        const QDR_PHY_DISK& disk = m_struPDList.disks[i];
+        char szSerial[sizeof(disk.serial) + 1] = {};
+        std::memcpy(szSerial, disk.serial, sizeof(disk.serial));
         const int iRow = pTable->AppendRow();
-        pTable->SetItemText(iRow, 0, QString::number(disk.wSlot + 1));
-        pTable->SetItemText(iRow, 1, QString::number(CapacityGB(disk.dwCapacityHigh, disk.dwCapacityLow)));
-        pTable->SetItemText(iRow, 2, NameText(disk.szArrayName));
-        pTable->SetItemText(iRow, 3, GetDiskTypeText(disk.byType));
-        pTable->SetItemText(iRow, 4, GetDiskStatusText(disk.byStatus));
+        pTable->SetItemText(iRow, 0, QString::number(disk.slot + 1));
+        pTable->SetItemText(iRow, 1, QString::number(CapacityGB(disk.capacityHigh, disk.capacityLow)));
+        pTable->SetItemText(iRow, 2, NameText(disk.arrayName));
+        pTable->SetItemText(iRow, 3, GetDiskTypeText(disk.type));
+        pTable->SetItemText(iRow, 4, GetDiskStatusText(disk.status));
         pTable->SetItemText(iRow, 5, LocalToQString(szSerial, true));
     }
 }
@@ -387,22 +383,22 @@ void CRaidConfigDlg::FillArrayTable()
 {
     CTableView* pTable = m_pUi->m_pArrayList;
     pTable->Clear();
-    const int iCount = ClampCount(m_struArrayList.dwCount, MAX_ARRAYS);
+    const int iCount = ClampCount(m_struArrayList.count, MAX_ARRAYS);
     for (int i = 0; i < iCount; ++i)
     {
-        const tagArrayInfo& array = m_struArrayList.struArrays[i];
+        const QDR_ARRAY_INFO& array = m_struArrayList.arrays[i];
         const int iRow = pTable->AppendRow();
-        pTable->SetItemText(iRow, 0, QString::number(array.wArrayId + 1));
-        pTable->SetItemText(iRow, 1, NameText(array.szName));
+        pTable->SetItemText(iRow, 0, QString::number(array.arrayId + 1));
+        pTable->SetItemText(iRow, 1, NameText(array.name));
         pTable->SetItemText(iRow, 2,
                             QStringLiteral("%1 / %2")
-                                .arg(CapacityGB(array.dwFreeHigh, array.dwFreeLow))
-                                .arg(CapacityGB(array.dwCapacityHigh, array.dwCapacityLow)));
-        pTable->SetItemText(iRow, 3, SlotListText(array.wMembers, array.byMemberCount));
-        pTable->SetItemText(iRow, 4, SlotListText(array.wSpares, array.bySpareCount));
-        pTable->SetItemText(iRow, 5, GetArrayStatusText(array.byStatus));
-        pTable->SetItemText(iRow, 6, GetRaidLevelText(array.byLevel));
-        pTable->SetItemText(iRow, 7, GetBgTaskText(array.struBgTask));
+                                .arg(CapacityGB(array.freeHigh, array.freeLow))
+                                .arg(CapacityGB(array.capacityHigh, array.capacityLow)));
+        pTable->SetItemText(iRow, 3, SlotListText(array.members, array.memberCount));
+        pTable->SetItemText(iRow, 4, SlotListText(array.spares, array.spareCount));
+        pTable->SetItemText(iRow, 5, GetArrayStatusText(array.status));
+        pTable->SetItemText(iRow, 6, GetRaidLevelText(array.level));
+        pTable->SetItemText(iRow, 7, GetBgTaskText(array.task));
     }
 }
 
@@ -410,28 +406,28 @@ void CRaidConfigDlg::FillVirtualDiskTable()
 {
     CTableView* pTable = m_pUi->m_pVirtualDiskList;
     pTable->Clear();
-    const int iCount = ClampCount(m_struVDList.dwCount, MAX_VIRTUAL_DISKS);
-    const int iArrays = ClampCount(m_struArrayList.dwCount, MAX_ARRAYS);
+    const int iCount = ClampCount(m_struVDList.count, MAX_VIRTUAL_DISKS);
+    const int iArrays = ClampCount(m_struArrayList.count, MAX_ARRAYS);
     for (int i = 0; i < iCount; ++i)
     {
-        const tagVirtualDiskInfo& disk = m_struVDList.struDisks[i];
+        const QDR_VIRTUAL_DISK& disk = m_struVDList.disks[i];
         QString strArray;
         for (int k = 0; k < iArrays; ++k)
         {
-            if (m_struArrayList.struArrays[k].wArrayId == disk.wArrayId)
+            if (m_struArrayList.arrays[k].arrayId == disk.arrayId)
             {
-                strArray = NameText(m_struArrayList.struArrays[k].szName);
+                strArray = NameText(m_struArrayList.arrays[k].name);
                 break;
             }
         }
         const int iRow = pTable->AppendRow();
-        pTable->SetItemText(iRow, 0, QString::number(disk.wId + 1));
-        pTable->SetItemText(iRow, 1, NameText(disk.szName));
-        pTable->SetItemText(iRow, 2, QString::number(CapacityGB(disk.dwCapacityHigh, disk.dwCapacityLow)));
+        pTable->SetItemText(iRow, 0, QString::number(disk.id + 1));
+        pTable->SetItemText(iRow, 1, NameText(disk.name));
+        pTable->SetItemText(iRow, 2, QString::number(CapacityGB(disk.capacityHigh, disk.capacityLow)));
         pTable->SetItemText(iRow, 3, strArray);
-        pTable->SetItemText(iRow, 4, GetVirtualDiskStatusText(disk.byStatus));
-        pTable->SetItemText(iRow, 5, GetRaidLevelText(disk.byLevel));
-        pTable->SetItemText(iRow, 6, GetBgTaskText(disk.struBgTask));
+        pTable->SetItemText(iRow, 4, GetVirtualDiskStatusText(disk.status));
+        pTable->SetItemText(iRow, 5, GetRaidLevelText(disk.level));
+        pTable->SetItemText(iRow, 6, GetBgTaskText(disk.task));
     }
 }
 
@@ -465,7 +461,7 @@ void CRaidConfigDlg::UpdateVirtualDiskButtons()
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
     const int iEntry = CurrentEntry(ui.m_pVirtualDiskList, MAX_VIRTUAL_DISKS);
     ui.m_pDeleteVDBtn->setEnabled(iEntry >= 0);
-    ui.m_pFixBtn->setEnabled(iEntry >= 0 && m_struVDList.struDisks[iEntry].byRepairable != 0);
+    ui.m_pFixBtn->setEnabled(iEntry >= 0 && m_struVDList.disks[iEntry].repairable != 0);
 }
 
 void CRaidConfigDlg::OnPhysicalDiskSelectionChanged(const QItemSelection&, const QItemSelection&)
@@ -511,13 +507,13 @@ void CRaidConfigDlg::OnSetSpareClick()
     if (iEntry < 0)
         return;
     const int iSpare = GetSpareState(m_struPDList, iEntry);
-    const uint16_t wSlot = m_struPDList.struDisks[iEntry].wSlot;
+    const uint16_t wSlot = m_struPDList.disks[iEntry].slot;
     if (iSpare > 0)
     {
-        tagSpareDiskParam request{};
-        request.wSlot = wSlot;
-        request.wArrayId = 0xFFFF;
-        request.byType = 0;
+        QDR_SPARE_DISK_PARAM request{};
+        request.slot = wSlot;
+        request.arrayId = 0xFFFF;
+        request.type = 0;
         ResetOperationError();
         if (Vexmira::CDeviceOperationApp().SetSpareDisk(m_lUserID, &request))
         {
@@ -605,11 +601,11 @@ void CRaidConfigDlg::OnDeleteArray()
     if (ShowQuestionBox(tr("Delete Array"),
                         tr("Deleting array \"%1\" will make all the data of the array lost, are you sure you "
                            "want to continue?")
-                            .arg(NameText(m_struArrayList.struArrays[iEntry].szName)),
+                            .arg(NameText(m_struArrayList.arrays[iEntry].name)),
                         this) != 1)
         return;
     ResetOperationError();
-    if (Vexmira::CDeviceOperationApp().DelArray(m_lUserID, m_struArrayList.struArrays[iEntry].wArrayId))
+    if (Vexmira::CDeviceOperationApp().DelArray(m_lUserID, m_struArrayList.arrays[iEntry].arrayId))
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Delete array succeed."), this, false);
         RefreshArrayTab();
@@ -626,7 +622,7 @@ void CRaidConfigDlg::OnRebuildArray()
         return;
     int iResult = QDialog::Rejected;
     {
-        CRebuildArrayDlg dialog(m_lUserID, &m_struArrayList.struArrays[iEntry], &m_struPDList, this);
+        CRebuildArrayDlg dialog(m_lUserID, &m_struArrayList.arrays[iEntry], &m_struPDList, this);
         dialog.SetTitle(tr("Rebuild Array"));
         iResult = dialog.exec();
     }
@@ -639,11 +635,11 @@ void CRaidConfigDlg::OnMigrateArray()
     const int iEntry = CurrentEntry(m_pUi->m_pArrayList, MAX_ARRAYS);
     if (iEntry < 0 || !GetPhysicalDiskList())
         return;
-    const tagArrayInfo& array = m_struArrayList.struArrays[iEntry];
+    const QDR_ARRAY_INFO& array = m_struArrayList.arrays[iEntry];
     int iResult = QDialog::Rejected;
     {
-        CMigrateArrayDlg dialog(m_lUserID, &array, &m_struPDList, GetMigrateTargets(array.byLevel),
-                                m_pRaidCap, this);
+        CMigrateArrayDlg dialog(m_lUserID, &array, &m_struPDList, GetMigrateTargets(array.level), m_pRaidCap,
+                                this);
         dialog.SetTitle(tr("Migrate Array"));
         iResult = dialog.exec();
     }
@@ -656,8 +652,8 @@ void CRaidConfigDlg::OnCreateVirtualDisk()
     const int iEntry = CurrentEntry(m_pUi->m_pArrayList, MAX_ARRAYS);
     if (iEntry < 0 || !GetVirtualDiskList())
         return;
-    auto pSpace = std::make_unique<tagArraySpaceAlloc>();
-    if (!GetArraySpaceAlloc(m_struArrayList.struArrays[iEntry].wArrayId, pSpace.get()))
+    auto pSpace = std::make_unique<QDR_ARRAY_SPACE>();
+    if (!GetArraySpaceAlloc(m_struArrayList.arrays[iEntry].arrayId, pSpace.get()))
         return;
     int iResult = QDialog::Rejected;
     {
@@ -669,7 +665,7 @@ void CRaidConfigDlg::OnCreateVirtualDisk()
     if (iResult == QDialog::Accepted)
         RefreshArrayTab();
     FillArrayTable();
-    if (m_struArrayList.dwCount >= 1)
+    if (m_struArrayList.count >= 1)
     {
         m_pUi->m_pArrayList->setCurrentIndex(m_pUi->m_pArrayList->GetIndex(0, 0));
         UpdateArrayButtons();
@@ -683,7 +679,7 @@ void CRaidConfigDlg::OnUnplugSavely()
         return;
     ResetOperationError();
     const bool bStarted = Vexmira::CDeviceOperationApp().PullRaidDisk(
-        m_lUserID, m_struArrayList.struArrays[iEntry].wArrayId, this,
+        m_lUserID, m_struArrayList.arrays[iEntry].arrayId, this,
         [](QObject* pReceiver, int iState)
         { emit static_cast<CRaidConfigDlg*>(pReceiver)->UnplugSavelyInfo(iState); });
     if (bStarted)
@@ -736,7 +732,7 @@ void CRaidConfigDlg::OnFixVirtualDisk()
     if (iEntry < 0)
         return;
     ResetOperationError();
-    if (Vexmira::CDeviceOperationApp().RepairVD(m_lUserID, m_struVDList.struDisks[iEntry].wId))
+    if (Vexmira::CDeviceOperationApp().RepairVD(m_lUserID, m_struVDList.disks[iEntry].id))
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Fix virtual disk succeed."), this, false);
         RefreshVirtualDiskTab();
@@ -758,7 +754,7 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
             this) != 1)
         return;
     ResetOperationError();
-    if (Vexmira::CDeviceOperationApp().DelVD(m_lUserID, m_struVDList.struDisks[iEntry].wId))
+    if (Vexmira::CDeviceOperationApp().DelVD(m_lUserID, m_struVDList.disks[iEntry].id))
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Delete virtual disk succeed."), this, false);
         RefreshVirtualDiskTab();
@@ -797,37 +793,39 @@ void CRaidConfigDlg::ShowAdapterInfo()
 {
     ClearAdapterInfo();
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
-    const std::span<const uint8_t> record(m_struAdapterInfo.bytes);
+    const QDR_RAID_ADAPTER_INFO& record = m_struAdapterInfo;
     const bool bCap = HasCapability();
     ui.m_pVersionLabel->setText(QStringLiteral("%1.%2.%3.%4")
-                                    .arg(ReadU16(record, kAdapterVersion))
-                                    .arg(ReadU16(record, kAdapterVersion + 2))
-                                    .arg(ReadU16(record, kAdapterVersion + 4))
-                                    .arg(ReadU16(record, kAdapterVersion + 6), 4, 10, QLatin1Char('0')));
-    ui.m_pInterfaceNumLabel->setText(QString::number(
-        bCap ? m_pRaidCap->MaxPdCount : static_cast<int>(ReadU8(record, kAdapterInterfaces))));
-    ui.m_pInterfaceTypeLabel->setText(GetInterfaceTypeText(ReadU16(record, kAdapterInterfaceMask)));
+                                    .arg(record.version[0])
+                                    .arg(record.version[1])
+                                    .arg(record.version[2])
+                                    .arg(record.version[3], 4, 10, QLatin1Char('0')));
+    ui.m_pInterfaceNumLabel->setText(
+        QString::number(bCap ? m_pRaidCap->MaxPdCount : static_cast<int>(record.interfaces)));
+    ui.m_pInterfaceTypeLabel->setText(GetInterfaceTypeText(record.interfaceTypes));
     ui.m_pRaidTypeLabel->setText(bCap ? GetRaidLevelListText(m_vecRaidLevels)
-                                      : GetRaidLevelMaskText(ReadU16(record, 18)));
-    const bool bMigrate = bCap ? m_pRaidCap->MigrateArray.valid : ReadU8(record, kAdapterMigrate) == 1;
+                                      : GetRaidLevelMaskText(record.raidLevels));
+    const bool bMigrate = bCap ? m_pRaidCap->MigrateArray.valid : record.migration == 1;
     ui.m_pMigrateSupportLabel->setText(bMigrate ? tr("Yes") : tr("No"));
-    ui.m_pExpandSupportLabel->setText(ReadU8(record, kAdapterExpand) == 1 ? tr("Yes") : tr("No"));
+    ui.m_pExpandSupportLabel->setText(record.expansion == 1 ? tr("Yes") : tr("No"));
     if (bCap)
         ui.m_pAutoRebuildCheckBtn->setVisible(m_pRaidCap->RebuildArray.valid);
     if (ui.m_pAutoRebuildCheckBtn->isVisibleTo(this))
-        ui.m_pAutoRebuildCheckBtn->setChecked(ReadU8(record, kAdapterAutoRebuild) == 1);
+        ui.m_pAutoRebuildCheckBtn->setChecked(record.autoRebuild == 1);
 }
 
 void CRaidConfigDlg::OnAutoRebuildStateChanged()
 {
     QCheckBox* pBox = m_pUi->m_pAutoRebuildCheckBtn;
     const uint8_t byValue = pBox->isChecked() ? 1 : 0;
-    const uint8_t byOld = m_struAdapterInfo.bytes[kAdapterAutoRebuild];
+    const uint8_t byOld = m_struAdapterInfo.autoRebuild;
     if (byValue == byOld)
         return;
-    m_struAdapterInfo.bytes[kAdapterAutoRebuild] = byValue;
+    m_struAdapterInfo.autoRebuild = byValue;
     ResetOperationError();
-    if (Vexmira::CRemoteConfigApp().SetRaidAdapterCfg(m_lUserID, &m_struAdapterInfo) == 0)
+    using Vexmira::CRemoteConfigApp;
+    if (CRemoteConfigApp().SetRaidAdapterCfg(
+            m_lUserID, Vexmira::ServiceBlock(&CRemoteConfigApp::SetRaidAdapterCfg, m_struAdapterInfo)) == 0)
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Save RAID adapter information succeed."), this,
                                                       false);
@@ -838,7 +836,7 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
         const QSignalBlocker blocker(pBox);
         pBox->setChecked(byOld == 1);
     }
-    m_struAdapterInfo.bytes[kAdapterAutoRebuild] = byOld;
+    m_struAdapterInfo.autoRebuild = byOld;
     Notices()->ShowInformation(tr("Failed to save RAID adapter information!") + QLatin1Char(' ') + strError,
                                this);
 }

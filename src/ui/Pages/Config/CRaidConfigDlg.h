@@ -50,9 +50,9 @@ public:
     Ui::CRaidConfigDlgClass* Form() const { return m_pUi.get(); }
     // Whether a rescan, unplug or adapter upgrade keeps the dialog open.
     bool IsBusy() const;
-    const tagPhyDiskList& PhysicalDisks() const { return m_struPDList; }
-    const tagArrayList& Arrays() const { return m_struArrayList; }
-    const tagVirtualDiskList& VirtualDisks() const { return m_struVDList; }
+    const QDR_PHY_DISK_LIST& PhysicalDisks() const { return m_struPDList; }
+    const QDR_ARRAY_LIST& Arrays() const { return m_struArrayList; }
+    const QDR_VIRTUAL_DISK_LIST& VirtualDisks() const { return m_struVDList; }
 
 signals:
     void RescanInfo(long lState);
@@ -86,8 +86,8 @@ private:
     bool GetPhysicalDiskList();
     bool GetArrayList();
     bool GetVirtualDiskList();
-    bool GetArraySpaceAlloc(uint32_t nArrayId, tagArraySpaceAlloc* pAlloc);
-    bool GetAdapterInfo(Vexmira::tagCfgBlock<48>* pInfo);
+    bool GetArraySpaceAlloc(uint32_t nArrayId, QDR_ARRAY_SPACE* pAlloc);
+    bool GetAdapterInfo(QDR_RAID_ADAPTER_INFO* pInfo);
     void RefreshPhysicalDiskTab();
     void RefreshArrayTab();
     void RefreshVirtualDiskTab();
@@ -109,14 +109,14 @@ private:
     std::unique_ptr<Ui::CRaidConfigDlgClass> m_pUi;
     int32_t m_lUserID = -1;
     int m_iRaidLevelMask = 0;
-    tagPhyDiskList m_struPDList{};
-    tagArrayList m_struArrayList{};
-    tagVirtualDiskList m_struVDList{};
+    QDR_PHY_DISK_LIST m_struPDList{};
+    QDR_ARRAY_LIST m_struArrayList{};
+    QDR_VIRTUAL_DISK_LIST m_struVDList{};
     bool m_bType199 = false;
     int32_t m_lUpgradeHandle = -1;
     QTimer* m_pUpgradeTimer = nullptr;
     std::vector<int> m_vecRaidLevels;
     bool m_bRescanRunning = false;
     bool m_bUnplugRunning = false;
-    Vexmira::tagCfgBlock<48> m_struAdapterInfo;
+    QDR_RAID_ADAPTER_INFO m_struAdapterInfo{};
 };

@@ -8,25 +8,26 @@
 
 // The RAID dialogs' widget helpers, apart from the records and texts, which build without the page library.
 
-void CRaidConfig::FillFreeDisks(CTableView* pTable, const tagPhyDiskList& struList, const QString& strPattern)
+void CRaidConfig::FillFreeDisks(CTableView* pTable, const QDR_PHY_DISK_LIST& struList,
+                                const QString& strPattern)
 {
     pTable->SetColumnCount(1);
     pTable->setHeaderHidden(true);
     pTable->Clear();
-    const int iCount = ClampCount(struList.dwCount, MAX_DISKS);
+    const int iCount = ClampCount(struList.count, MAX_DISKS);
     for (int i = 0; i < iCount; ++i)
     {
-        const tagPhyDiskInfo& disk = struList.struDisks[i];
-        if (disk.byType != 0 || disk.wArrayId != 0xFFFF)
+        const QDR_PHY_DISK& disk = struList.disks[i];
+        if (disk.type != 0 || disk.arrayId != 0xFFFF)
             continue;
         const int iRow = pTable->AppendRow();
-        pTable->SetItemText(iRow, 0, strPattern.arg(disk.wSlot + 1));
+        pTable->SetItemText(iRow, 0, strPattern.arg(disk.slot + 1));
         pTable->SetItemCheckState(iRow, 0, false);
         pTable->SetItemData(iRow, 0, i, Qt::UserRole);
     }
 }
 
-int CRaidConfig::CheckedSlots(const CTableView* pTable, const tagPhyDiskList& struList,
+int CRaidConfig::CheckedSlots(const CTableView* pTable, const QDR_PHY_DISK_LIST& struList,
                               uint16_t (&wSlots)[16])
 {
     int iCount = 0;
@@ -37,7 +38,7 @@ int CRaidConfig::CheckedSlots(const CTableView* pTable, const tagPhyDiskList& st
         bool bOk = false;
         const int iIndex = pTable->GetItemData(iRow, 0, Qt::UserRole).toInt(&bOk);
         if (bOk && iIndex >= 0 && iIndex < MAX_DISKS)
-            wSlots[iCount++] = struList.struDisks[iIndex].wSlot;
+            wSlots[iCount++] = struList.disks[iIndex].slot;
     }
     return iCount;
 }

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cstring>
 
-CRebuildArrayDlg::CRebuildArrayDlg(int32_t lUserID, const tagArrayInfo* pArray, const tagPhyDiskList* pDisks,
-                                   QWidget* pParent)
+CRebuildArrayDlg::CRebuildArrayDlg(int32_t lUserID, const QDR_ARRAY_INFO* pArray,
+                                   const QDR_PHY_DISK_LIST* pDisks, QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true),
       m_pUi(std::make_unique<Ui::CRebuildArrayDlgClass>())
 {
@@ -26,15 +26,15 @@ CRebuildArrayDlg::CRebuildArrayDlg(int32_t lUserID, const tagArrayInfo* pArray, 
     m_lUserID = lUserID;
     m_pArray = pArray;
     m_pDisks = pDisks;
-    ui.m_pNameLabel->setText(NameText(pArray->szName));
-    ui.m_pTypeLabel->setText(GetRaidLevelText(pArray->byLevel));
-    ui.m_pDiskLabel->setText(SlotListText(pArray->wMembers, pArray->byMemberCount));
-    const int iCount = ClampCount(pDisks->dwCount, MAX_DISKS);
+    ui.m_pNameLabel->setText(NameText(pArray->name));
+    ui.m_pTypeLabel->setText(GetRaidLevelText(pArray->level));
+    ui.m_pDiskLabel->setText(SlotListText(pArray->members, pArray->memberCount));
+    const int iCount = ClampCount(pDisks->count, MAX_DISKS);
     for (int i = 0; i < iCount; ++i)
     {
-        const tagPhyDiskInfo& disk = pDisks->struDisks[i];
-        if (disk.byType == 0 && disk.wArrayId == 0xFFFF)
-            ui.m_pDiskCmb->addItem(tr("Disk %1").arg(disk.wSlot + 1), i);
+        const QDR_PHY_DISK& disk = pDisks->disks[i];
+        if (disk.type == 0 && disk.arrayId == 0xFFFF)
+            ui.m_pDiskCmb->addItem(tr("Disk %1").arg(disk.slot + 1), i);
     }
     if (ui.m_pDiskCmb->count() > 0)
         ui.m_pDiskCmb->setCurrentIndex(0);
@@ -57,9 +57,9 @@ void CRebuildArrayDlg::OnOK()
             QObject::tr("Please select the physical disk."), this, false);
         return;
     }
-    tagArrayParam request = ExistingArrayRequest(*m_pArray);
-    request.byDiskCount = 1;
-    request.wSlots[0] = m_pDisks->struDisks[iIndex].wSlot;
+    QDR_ARRAY_PARAM request = ExistingArrayRequest(*m_pArray);
+    request.diskCount = 1;
+    request.diskSlots[0] = m_pDisks->disks[iIndex].slot;
     ResetOperationError();
     if (!Vexmira::CDeviceOperationApp().RebuildArray(m_lUserID, &request))
     {
@@ -70,7 +70,7 @@ void CRebuildArrayDlg::OnOK()
     AcceptAfterPause(this, START_DELAY_MS, tr("Rebuild array succeed."));
 }
 
-CSetSpareDlg::CSetSpareDlg(int32_t lUserID, int iSlot, const tagArrayList* pArrays,
+CSetSpareDlg::CSetSpareDlg(int32_t lUserID, int iSlot, const QDR_ARRAY_LIST* pArrays,
                            const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CSetSpareDlgClass>())
 {
@@ -90,11 +90,11 @@ CSetSpareDlg::CSetSpareDlg(int32_t lUserID, int iSlot, const tagArrayList* pArra
     for (QRadioButton* pRadio : m_arrArrayRadios)
         pRadio->hide();
     ui.m_pPhysicalDiskLabel->setText(tr("Disk %1").arg(iSlot + 1));
-    const int iCount = ClampCount(pArrays->dwCount, MAX_ARRAYS);
+    const int iCount = ClampCount(pArrays->count, MAX_ARRAYS);
     for (int i = 0; i < iCount; ++i)
     {
         m_arrArrayRadios[i]->show();
-        m_arrArrayRadios[i]->setText(NameText(pArrays->struArrays[i].szName));
+        m_arrArrayRadios[i]->setText(NameText(pArrays->arrays[i].name));
     }
     if (pCapability != nullptr && pCapability->valid)
     {
@@ -119,20 +119,20 @@ void CSetSpareDlg::OnOK()
 {
     if (m_pArrays == nullptr)
         return;
-    m_struRequest.wSlot = static_cast<uint16_t>(m_iSlot);
+    m_struRequest.slot = static_cast<uint16_t>(m_iSlot);
     if (m_pUi->m_pRadioGlobal->isChecked())
     {
-        m_struRequest.byType = 1;
-        m_struRequest.wArrayId = 0xFFFF;
+        m_struRequest.type = 1;
+        m_struRequest.arrayId = 0xFFFF;
     }
     else
     {
-        m_struRequest.byType = 2;
+        m_struRequest.type = 2;
         const auto it = std::find_if(m_arrArrayRadios.begin(), m_arrArrayRadios.end(),
                                      [](const QRadioButton* pRadio) { return pRadio->isChecked(); });
         if (it == m_arrArrayRadios.end())
             return;
-        m_struRequest.wArrayId = m_pArrays->struArrays[it - m_arrArrayRadios.begin()].wArrayId;
+        m_struRequest.arrayId = m_pArrays->arrays[it - m_arrArrayRadios.begin()].arrayId;
     }
     ResetOperationError();
     if (!Vexmira::CDeviceOperationApp().SetSpareDisk(m_lUserID, &m_struRequest))

@@ -28,7 +28,7 @@ class CRebuildArrayDlg : public CBaseDialog, public CRaidConfig
 public:
     static constexpr int START_DELAY_MS = 1000;
 
-    CRebuildArrayDlg(int32_t lUserID, const tagArrayInfo* pArray, const tagPhyDiskList* pDisks,
+    CRebuildArrayDlg(int32_t lUserID, const QDR_ARRAY_INFO* pArray, const QDR_PHY_DISK_LIST* pDisks,
                      QWidget* pParent = nullptr);
     ~CRebuildArrayDlg() override;
 
@@ -40,8 +40,8 @@ public slots:
 private:
     std::unique_ptr<Ui::CRebuildArrayDlgClass> m_pUi;
     int32_t m_lUserID = -1;
-    const tagArrayInfo* m_pArray = nullptr;
-    const tagPhyDiskList* m_pDisks = nullptr;
+    const QDR_ARRAY_INFO* m_pArray = nullptr;
+    const QDR_PHY_DISK_LIST* m_pDisks = nullptr;
 };
 
 // A free disk becomes the global spare or the spare of one array, as far as the device offers either.
@@ -50,12 +50,12 @@ class CSetSpareDlg : public CBaseDialog, public CRaidConfig
     Q_OBJECT
 
 public:
-    CSetSpareDlg(int32_t lUserID, int iSlot, const tagArrayList* pArrays,
+    CSetSpareDlg(int32_t lUserID, int iSlot, const QDR_ARRAY_LIST* pArrays,
                  const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent = nullptr);
     ~CSetSpareDlg() override;
 
     Ui::CSetSpareDlgClass* Form() const { return m_pUi.get(); }
-    const tagSpareDiskParam& Request() const { return m_struRequest; }
+    const QDR_SPARE_DISK_PARAM& Request() const { return m_struRequest; }
 
 public slots:
     void OnArrayRadioClick();
@@ -65,7 +65,7 @@ private:
     std::unique_ptr<Ui::CSetSpareDlgClass> m_pUi;
     int32_t m_lUserID = -1;
     int m_iSlot = -1;
-    const tagArrayList* m_pArrays = nullptr;
-    tagSpareDiskParam m_struRequest{};
+    const QDR_ARRAY_LIST* m_pArrays = nullptr;
+    QDR_SPARE_DISK_PARAM m_struRequest{};
     std::array<QRadioButton*, 8> m_arrArrayRadios{};
 };

@@ -4,14 +4,6 @@
 
 #include <QButtonGroup>
 
-namespace
-{
-
-constexpr size_t ESATA_AT = 4;
-constexpr size_t MINISAS_AT = 20;
-
-} // namespace
-
 ESATASASUsage::ESATASASUsage(QWidget* pParent) : CBaseDialog(pParent), m_pUi(new Ui::ESATASASUsage)
 {
     m_pUi->setupUi(GetContentFrame());
@@ -53,30 +45,30 @@ void ESATASASUsage::SetPortsEnabled(bool bESATA, bool bMiniSAS)
          {static_cast<QWidget*>(ui.m_pcomboBoxminiSAS), static_cast<QWidget*>(ui.m_pradioButtonMRecord),
           static_cast<QWidget*>(ui.m_pradioButtonMBackup)})
         pWidget->setEnabled(bMiniSAS);
-    (m_aRecord[ESATA_AT] != 0 ? ui.m_pradioButtonRecord : ui.m_pradioButtonBackup)->setChecked(true);
-    (m_aRecord[MINISAS_AT] != 0 ? ui.m_pradioButtonMRecord : ui.m_pradioButtonMBackup)->setChecked(true);
+    (m_aRecord.esataUsage[0] != 0 ? ui.m_pradioButtonRecord : ui.m_pradioButtonBackup)->setChecked(true);
+    (m_aRecord.miniSasUsage[0] != 0 ? ui.m_pradioButtonMRecord : ui.m_pradioButtonMBackup)->setChecked(true);
 }
 
 // The use shown goes into the entry of the port left, then the new port's use is shown.
-void ESATASASUsage::ShowPort(size_t nEntries, int iPorts, int* pShown, int iPort, QRadioButton* pRecord,
+void ESATASASUsage::ShowPort(uint8_t* pUsage, int iPorts, int* pShown, int iPort, QRadioButton* pRecord,
                              QRadioButton* pBackup)
 {
     if (iPort < 0 || iPort >= iPorts)
         return;
-    m_aRecord[nEntries + static_cast<size_t>(*pShown)] = pRecord->isChecked() ? 1 : 0;
-    (m_aRecord[nEntries + static_cast<size_t>(iPort)] != 0 ? pRecord : pBackup)->setChecked(true);
+    pUsage[*pShown] = pRecord->isChecked() ? 1 : 0;
+    (pUsage[iPort] != 0 ? pRecord : pBackup)->setChecked(true);
     *pShown = iPort;
 }
 
 void ESATASASUsage::OnShowESATA(int iPort)
 {
-    ShowPort(ESATA_AT, ESATA_PORTS, &m_iESATAShown, iPort, m_pUi->m_pradioButtonRecord,
+    ShowPort(m_aRecord.esataUsage, ESATA_PORTS, &m_iESATAShown, iPort, m_pUi->m_pradioButtonRecord,
              m_pUi->m_pradioButtonBackup);
 }
 
 void ESATASASUsage::OnShowminiSAS(int iPort)
 {
-    ShowPort(MINISAS_AT, MINISAS_PORTS, &m_iMiniSASShown, iPort, m_pUi->m_pradioButtonMRecord,
+    ShowPort(m_aRecord.miniSasUsage, MINISAS_PORTS, &m_iMiniSASShown, iPort, m_pUi->m_pradioButtonMRecord,
              m_pUi->m_pradioButtonMBackup);
 }
 
@@ -84,10 +76,9 @@ void ESATASASUsage::OnSlotSettings()
 {
     const int iESATA = m_pUi->m_pcomboBoxESATA->currentIndex();
     if (iESATA >= 0)
-        m_aRecord[ESATA_AT + static_cast<size_t>(iESATA)] = m_pUi->m_pradioButtonRecord->isChecked() ? 1 : 0;
+        m_aRecord.esataUsage[iESATA] = m_pUi->m_pradioButtonRecord->isChecked() ? 1 : 0;
     const int iMiniSAS = m_pUi->m_pcomboBoxminiSAS->currentIndex();
     if (iMiniSAS >= 0)
-        m_aRecord[MINISAS_AT + static_cast<size_t>(iMiniSAS)] =
-            m_pUi->m_pradioButtonMRecord->isChecked() ? 1 : 0;
+        m_aRecord.miniSasUsage[iMiniSAS] = m_pUi->m_pradioButtonMRecord->isChecked() ? 1 : 0;
     accept();
 }

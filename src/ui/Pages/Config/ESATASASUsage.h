@@ -2,8 +2,10 @@
 
 #include "Public/CBaseDialog.h"
 
-#include <array>
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 class QRadioButton;
@@ -21,9 +23,8 @@ class ESATASASUsage : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 148;
-    static constexpr int ESATA_PORTS = 16;
-    static constexpr int MINISAS_PORTS = 96;
+    static constexpr int ESATA_PORTS = static_cast<int>(std::size(QDR_ESATA_MINISAS_CFG{}.esataUsage));
+    static constexpr int MINISAS_PORTS = static_cast<int>(std::size(QDR_ESATA_MINISAS_CFG{}.miniSasUsage));
 
     explicit ESATASASUsage(QWidget* pParent = nullptr);
     ~ESATASASUsage() override;
@@ -31,7 +32,7 @@ public:
     // Enables the ports the device has and shows port 1 of each kind.
     void SetPortsEnabled(bool bESATA, bool bMiniSAS);
 
-    std::array<uint8_t, RECORD_BYTES> m_aRecord{};
+    QDR_ESATA_MINISAS_CFG m_aRecord{};
 
     Ui::ESATASASUsage& Form() const { return *m_pUi; }
 
@@ -42,7 +43,7 @@ private slots:
 
 private:
     void FillPortLists();
-    void ShowPort(size_t nEntries, int iPorts, int* pShown, int iPort, QRadioButton* pRecord,
+    void ShowPort(uint8_t* pUsage, int iPorts, int* pShown, int iPort, QRadioButton* pRecord,
                   QRadioButton* pBackup);
 
     std::unique_ptr<Ui::ESATASASUsage> m_pUi;

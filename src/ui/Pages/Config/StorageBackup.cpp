@@ -1,23 +1,10 @@
 #include "StorageBackup.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 namespace StorageBackup
 {
-
-namespace
-{
-
-constexpr size_t BACKUP_COUNT = 4;
-constexpr size_t BACKUP_ENTRIES = 8;
-constexpr size_t BACKUP_ENTRY_BYTES = 52;
-constexpr size_t BACKUP_DESCRIPTION = 4;
-constexpr size_t BACKUP_FREE = 36;
-constexpr uint32_t BACKUP_ENTRY_MAX = 256;
-
-} // namespace
 
 int& PollMs()
 {
@@ -38,12 +25,12 @@ Progress ProgressOf(uint32_t nValue)
 
 uint32_t DiskList::Count() const
 {
-    return std::min(ReadRecordField(vecBytes, BACKUP_COUNT, 4), BACKUP_ENTRY_MAX);
+    return std::min<uint32_t>(list.count, std::size(list.disks));
 }
 
 const uint8_t* DiskList::DescriptionBytes(uint32_t i) const
 {
-    return vecBytes.data() + BACKUP_ENTRIES + BACKUP_ENTRY_BYTES * i + BACKUP_DESCRIPTION;
+    return reinterpret_cast<const uint8_t*>(list.disks[i].description);
 }
 
 QString DiskList::Description(uint32_t i) const
@@ -53,17 +40,17 @@ QString DiskList::Description(uint32_t i) const
 
 uint32_t DiskList::FreeMb(uint32_t i) const
 {
-    return ReadRecordField(vecBytes, BACKUP_ENTRIES + BACKUP_ENTRY_BYTES * i + BACKUP_FREE, 4);
+    return list.disks[i].freeMb;
 }
 
 bool ReadDiskList(int32_t iUserID, DiskList* pList, int* pError)
 {
-    pList->vecBytes.assign(LIST_BYTES, 0);
+    pList->list = {};
     *pError = 0;
-    if (!Vexmira::CDeviceOperationApp().GetDiskList(iUserID, pList->vecBytes.data()) || pList->Count() == 0)
+    if (!Vexmira::CDeviceOperationApp().GetDiskList(iUserID, &pList->list) || pList->Count() == 0)
     {
         *pError = Vexmira::CDeviceOperationApp::LastError();
-        pList->vecBytes.assign(LIST_BYTES, 0);
+        pList->list = {};
         return false;
     }
     return true;

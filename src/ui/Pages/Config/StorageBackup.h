@@ -2,16 +2,17 @@
 // What the two backup dialogs share: the device's list of backup devices, the progress values of a
 // backup and the pace of their polls.
 
+#include <quadrel/QuadrelBackup.h>
+
 #include <QString>
 
 #include <cstdint>
-#include <vector>
+#include <iterator>
 
 namespace StorageBackup
 {
 
-constexpr size_t LIST_BYTES = 13320;
-constexpr size_t DESCRIPTION_BYTES = 32;
+constexpr size_t DESCRIPTION_BYTES = sizeof(QDR_BACKUP_DISK::description);
 // A backup whose progress cannot be read this many times in a row has ended abnormally.
 constexpr int POLL_FAILURES = 30;
 
@@ -31,7 +32,7 @@ Progress ProgressOf(uint32_t nValue);
 // error of a failed read in *pError.
 struct DiskList
 {
-    std::vector<uint8_t> vecBytes;
+    QDR_BACKUP_DISK_LIST list{};
     uint32_t Count() const;
     // Entry i's description as text, bounded by its 32 bytes, and its bytes.
     QString Description(uint32_t i) const;

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Public/RecordFields.h"
+#include <quadrel/Quadrel.h>
 
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 // The channels a device's storage records hold one slot each for (64): its analog channels, then the
@@ -15,26 +17,36 @@ struct StorageChannel
     int iChannel = 0; // the slot, 0 to 63
 };
 
+// pIPPara: the bytes of the IP-channel block (a QDR_IPPARA_CFG), or null.
 inline std::vector<StorageChannel> ListStorageChannels(int iAnalog, const uint8_t* pIPPara)
 {
-    constexpr size_t IP_BLOCK_BYTES = 50792;
-    constexpr size_t IP_FIRST_CHANNEL = 16;
-    constexpr size_t IP_IN_USE = 19033;
-    constexpr size_t IP_STREAM_ENTRY = 496;
     constexpr int SLOTS = 64;
     std::vector<StorageChannel> vecChannels;
     for (int i = 0; i < iAnalog; ++i)
         vecChannels.push_back({false, i + 1, i});
     if (pIPPara == nullptr)
         return vecChannels;
-    const std::span<const uint8_t> block(pIPPara, IP_BLOCK_BYTES);
-    const int64_t i64First = ReadRecordField(block, IP_FIRST_CHANNEL, 4);
-    for (int j = 0; j < SLOTS; ++j)
+    QDR_IPPARA_CFG block;
+    std::memcpy(&block, pIPPara, sizeof(block));
+    const int64_t i64First = block.firstIpChannel;
+    for (int j = 0; j < static_cast<int>(std::size(block.streams)); ++j)
     {
         const int64_t i64Channel = j + i64First - 1;
-        if (block[IP_IN_USE + IP_STREAM_ENTRY * static_cast<size_t>(j)] != 0 && i64Channel >= 0 &&
-            i64Channel < SLOTS)
+        if (block.streams[j].ipDevice != 0 && i64Channel >= 0 && i64Channel < SLOTS)
             vecChannels.push_back({true, j + 1, static_cast<int>(i64Channel)});
     }
     return vecChannels;
+}
+
+// The entry of the disk table holding the disk of this number, -1 when none does.
+inline int EntryOfDisk(const QDR_HDCFG& disks, int iDisk)
+{
+    if (iDisk < 0)
+        return -1;
+    for (int i = 0; i < static_cast<int>(std::size(disks.disks)); ++i)
+    {
+        if (disks.disks[i].diskNo == static_cast<uint32_t>(iDisk))
+            return i;
+    }
+    return -1;
 }
