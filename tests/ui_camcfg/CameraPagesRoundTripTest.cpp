@@ -260,7 +260,7 @@ std::vector<RoundTripRow> DetectionRows()
         expected.setCoords(50, 25, 150, 75);
         EXPECT_EQ(page.PreviewWnd()->Area(0), expected);
         Click(ui.m_pbtnCoverSave);
-        EXPECT_EQ(page.TamperRecord().fetched.bytes, page.TamperRecord().working.bytes);
+        EXPECT_FALSE(page.TamperRecord().Differs());
         Click(ui.m_pbtnWhole);
         Click(ui.m_pbtnCoverSave);
     };

@@ -189,12 +189,14 @@ TEST_F(ScheduleTemplates, WithoutTheScheduleRightOnlyTheRecordingSwitchSaves)
     ASSERT_TRUE(QuadrelSim::PeekConfig(m_id, SCHEDULE_GET, 1, &vecRecord));
     EXPECT_EQ(ReadU32(vecRecord, 4), 0U);
     ui.m_pcheckBox_DVR->click();
-    EXPECT_EQ(pPage->RecordSchedule().working.bytes[36 + 2], 24) << "the week is not reset";
+    EXPECT_EQ(pPage->RecordSchedule().working.segments[0][0].time.stopHour, 24) << "the week is not reset";
     // A changed week written past the page is refused by the module's gate.
     Vexmira::CChannelConfigApp channels;
-    Vexmira::tagCfgBlock<508> block = pPage->RecordSchedule().working;
-    block.bytes[36] = 8;
-    EXPECT_EQ(channels.SetRecordCfg(pPage->UserID(), 1, &block), -1);
+    QDR_RECORD_CFG block = pPage->RecordSchedule().working;
+    block.segments[0][0].time.startHour = 8;
+    EXPECT_EQ(channels.SetRecordCfg(pPage->UserID(), 1,
+                                    Vexmira::AsBlock<Vexmira::tagCfgBlock<sizeof(block)>>(block)),
+              -1);
     EXPECT_EQ(Vexmira::CConfigWriteGate::LastError(), 2);
 }
 

@@ -42,15 +42,12 @@ std::map<std::pair<int, int>, bool> g_mapLost;
 constexpr size_t kRecordOn = 4;
 constexpr size_t kAllDay = 8;
 constexpr size_t kWeek = 36;
-// The picture-parameter block: video loss at 112, motion at 768.
-constexpr size_t kLoss = 112;
-constexpr size_t kMotion = 768;
-constexpr size_t kMotionOn = kMotion + 6145;
-constexpr size_t kMotionLink = kMotion + 6148;
-constexpr size_t kMotionOutputs = kMotion + 6152;
-constexpr size_t kMotionArm = kMotion + 6248;
-constexpr size_t kMotionRecord = kMotion + 6472;
-constexpr uint32_t kTriggerOutput = 1u << 3;
+QDR_PICTURE_CFG PictureOf(const Written& written)
+{
+    QDR_PICTURE_CFG picture{};
+    std::memcpy(&picture, written.block.data(), std::min(sizeof(picture), written.block.size()));
+    return picture;
+}
 
 uint32_t Word(const std::vector<uint8_t>& block, size_t at)
 {
@@ -211,12 +208,15 @@ bool CCameraEffects::MotionWritten(int deviceId, int channel, int64_t time)
 bool CCameraEffects::MotionCounts(int deviceId, int channel, int64_t time, int row, int column)
 {
     std::lock_guard<std::mutex> lock(g_mtxRates);
-    const Written* picture = Find(g_mapPictures, deviceId, channel, time);
-    if (!picture || picture->block[kMotionOn] == 0 || !Armed(picture->block.data() + kMotionArm, time))
+    const Written* written = Find(g_mapPictures, deviceId, channel, time);
+    if (!written)
+        return false;
+    const QDR_MOTION_CFG motion = PictureOf(*written).motion;
+    if (motion.enable == 0 || !Armed(&motion.arm[0][0].startHour, time))
         return false;
     for (int r = row; r < row + 16 && r < 64; ++r)
         for (int c = column; c < column + 16 && c < 96; ++c)
-            if (picture->block[kMotion + 96 * r + c] != 0)
+            if (motion.area[r][c] != 0)
                 return true;
     return false;
 }
@@ -226,16 +226,17 @@ bool CCameraEffects::MotionRecords(int deviceId, int channel, int target)
     std::lock_guard<std::mutex> lock(g_mtxRates);
     const auto it = g_mapPictures.find({deviceId, channel});
     return it != g_mapPictures.end() && target >= 1 && target <= 64 &&
-           it->second.block[kMotionRecord + target - 1] != 0;
+           PictureOf(it->second).motion.recordChannel[target - 1] != 0;
 }
 
 bool CCameraEffects::MotionRaises(int deviceId, int channel, int output)
 {
     std::lock_guard<std::mutex> lock(g_mtxRates);
     const auto it = g_mapPictures.find({deviceId, channel});
-    return it != g_mapPictures.end() && output >= 0 && output < 96 &&
-           (Word(it->second.block, kMotionLink) & kTriggerOutput) != 0 &&
-           it->second.block[kMotionOutputs + output] != 0;
+    if (it == g_mapPictures.end() || output < 0 || output >= 96)
+        return false;
+    const QDR_MOTION_CFG motion = PictureOf(it->second).motion;
+    return (motion.link & QDR_LINK_ALARMOUT) != 0 && motion.alarmOut[output] != 0;
 }
 
 std::vector<int> CCameraEffects::WrittenChannels(int deviceId)
@@ -266,9 +267,9 @@ bool CCameraEffects::VideoLossRaises(int deviceId, int output, int64_t nowSecond
         const Written* picture = Find(g_mapPictures, deviceId, key.second, nowSeconds);
         if (!picture)
             continue;
-        const std::vector<uint8_t>& b = picture->block;
-        if (b[kLoss] != 0 && (Word(b, kLoss + 4) & kTriggerOutput) != 0 && b[kLoss + 8 + output] != 0 &&
-            Armed(b.data() + kLoss + 104, nowSeconds))
+        const QDR_VIDEOLOSS_CFG loss = PictureOf(*picture).videoLoss;
+        if (loss.enable != 0 && (loss.link & QDR_LINK_ALARMOUT) != 0 && loss.alarmOut[output] != 0 &&
+            Armed(&loss.arm[0][0].startHour, nowSeconds))
             return true;
     }
     return false;

@@ -46,19 +46,20 @@ void FillCcdParam(const CSimDevice&, int32_t, uint8_t* block)
 {
     auto* p = As<QDR_CCDPARAM_CFG>(block);
     p->size = sizeof(QDR_CCDPARAM_CFG);
-    for (size_t at : {4, 5, 6, 7, 8, 12, 29, 45, 54, 55, 110, 111})
-        block[at] = 50;
-    block[20] = 1;
-    block[21] = block[22] = 128;
-    const uint32_t exposure = 40000;
-    std::memcpy(block + 32, &exposure, sizeof(exposure));
-    block[53] = 8;
-    block[72] = 2;
-    block[76] = block[77] = block[78] = 1;
-    block[85] = 1;
-    block[108] = 1;
-    block[109] = 50;
-    block[123] = 1;
+    for (uint8_t* level :
+         {&p->brightness, &p->contrast, &p->sharpness, &p->saturation, &p->hue, &p->gain, &p->apertureLevel,
+          &p->gammaLevel, &p->wdrLevel2, &p->wdrContrast, &p->dnrSpectral, &p->dnrTemporal})
+        *level = 50;
+    p->whiteBalanceMode = 1;
+    p->whiteBalanceRedGain = p->whiteBalanceBlueGain = 128;
+    p->exposureTime = 40000;
+    p->wdrLevel1 = 8;
+    p->dayNightMode = 2;
+    p->dayToNight = p->nightToDay = p->filterTime = 1;
+    p->backLightLevel = 1;
+    p->dnrMode = 1;
+    p->dnrLevel = 50;
+    p->localOutput = 1;
 }
 
 // Brightness, contrast, saturation and hue in the middle of their range.
@@ -68,45 +69,32 @@ void FillVideoEffect(const CSimDevice&, int32_t, uint8_t* block)
     std::memcpy(block, middle, sizeof(middle));
 }
 
-// Offsets in the picture block (device coordinates are twice the 352 x 288 preview's).
-constexpr size_t PICTURE_SHOW_NAME = 104;
-constexpr size_t PICTURE_NAME_X = 108;
-constexpr size_t PICTURE_MOTION = 768; // 64 rows of 96 cells, then sensitivity and the switch
-constexpr size_t PICTURE_MOTION_SENSITIVITY = PICTURE_MOTION + 6144;
-constexpr size_t PICTURE_MOTION_ON = PICTURE_MOTION_SENSITIVITY + 1;
-constexpr size_t PICTURE_SHOW_DATE = 7676;
-constexpr size_t PICTURE_DATE_X = 7680;
-constexpr size_t PICTURE_OSD_ATTRIBUTE = 7686; // 4: neither transparent nor flashing
+// Device coordinates are twice the 352 x 288 preview's.
 constexpr int MOTION_GRID_COLUMNS = 22;
 constexpr int MOTION_GRID_ROWS = 18;
 
-template <typename T> void PutAt(uint8_t* block, size_t offset, T value)
-{
-    std::memcpy(block + offset, &value, sizeof(value));
-}
-
 // The date at the top left, the name under it, on every channel: texts shown later do not start on top
 // of each other. Texts (FillShowString) follow the name.
-void FillOsdPlaces(uint8_t* block)
+void FillOsdPlaces(QDR_PICTURE_CFG* p)
 {
-    PutAt<uint16_t>(block, PICTURE_DATE_X, 32);
-    PutAt<uint16_t>(block, PICTURE_DATE_X + 2, 32);
-    PutAt<uint16_t>(block, PICTURE_NAME_X, 32);
-    PutAt<uint16_t>(block, PICTURE_NAME_X + 2, 80);
+    p->osdX = 32;
+    p->osdY = 32;
+    p->nameX = 32;
+    p->nameY = 80;
 }
 
-void FillPictureSetup(const PictureSetup& picture, uint8_t* block)
+void FillPictureSetup(const PictureSetup& picture, QDR_PICTURE_CFG* p)
 {
-    PutAt<uint32_t>(block, PICTURE_SHOW_DATE, picture.showDate ? 1 : 0);
-    PutAt<uint32_t>(block, PICTURE_SHOW_NAME, picture.showName ? 1 : 0);
+    p->showOsd = picture.showDate ? 1 : 0;
+    p->showName = picture.showName ? 1 : 0;
     if (picture.motionColumns <= 0 || picture.motionRows <= 0)
         return;
     for (int r = picture.motionTop; r < picture.motionTop + picture.motionRows && r < MOTION_GRID_ROWS; ++r)
         for (int c = picture.motionLeft;
              c < picture.motionLeft + picture.motionColumns && c < MOTION_GRID_COLUMNS; ++c)
-            block[PICTURE_MOTION + static_cast<size_t>(96 * r + c)] = 1;
-    block[PICTURE_MOTION_SENSITIVITY] = static_cast<uint8_t>(picture.sensitivity);
-    block[PICTURE_MOTION_ON] = 1;
+            p->motion.area[r][c] = 1;
+    p->motion.sensitivity = static_cast<uint8_t>(picture.sensitivity);
+    p->motion.enable = 1;
 }
 
 void FillPictureCfg(const CSimDevice& device, int32_t channel, uint8_t* block)
@@ -115,10 +103,10 @@ void FillPictureCfg(const CSimDevice& device, int32_t channel, uint8_t* block)
     p->size = sizeof(QDR_PICTURE_CFG);
     CopyText(p->channelName, sizeof(p->channelName), device.ChannelName(channel), true);
     // Every channel has one of the four attributes; 0 is none of them.
-    block[PICTURE_OSD_ATTRIBUTE] = 4;
-    FillOsdPlaces(block);
+    p->osdAttribute = 4;
+    FillOsdPlaces(p);
     if (const PictureSetup* picture = device.Picture(channel))
-        FillPictureSetup(*picture, block);
+        FillPictureSetup(*picture, p);
 }
 
 void Link(QDR_ALARMIN_CFG* p, int index)

@@ -664,9 +664,10 @@ struct ScheduleAt
     size_t step;
 };
 
-constexpr size_t PICTURE_VIDEO_LOSS_ARM = 216;
-constexpr size_t PICTURE_MOTION_ARM = 7016;
-constexpr size_t PICTURE_TAMPER_ARM = 7416;
+constexpr size_t PICTURE_VIDEO_LOSS_ARM =
+    offsetof(QDR_PICTURE_CFG, videoLoss) + offsetof(QDR_VIDEOLOSS_CFG, arm);
+constexpr size_t PICTURE_MOTION_ARM = offsetof(QDR_PICTURE_CFG, motion) + offsetof(QDR_MOTION_CFG, arm);
+constexpr size_t PICTURE_TAMPER_ARM = offsetof(QDR_PICTURE_CFG, tamper) + offsetof(QDR_TAMPER_CFG, arm);
 constexpr size_t ALARMIN_ARM = 140;
 constexpr size_t TIME_STEP = sizeof(QDR_SCHED_TIME);
 constexpr size_t RECORD_STEP = sizeof(QDR_RECORD_SEGMENT);

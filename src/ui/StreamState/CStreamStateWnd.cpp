@@ -18,25 +18,21 @@
 #include <algorithm>
 #include <cstring>
 
+#include <quadrel/Quadrel.h>
+
 using namespace Vexmira;
 
 namespace
 {
 
 constexpr int REFRESH_MS = 10000;
-// Offsets of the channel's work-state record.
-constexpr size_t OFFSET_RECORD = 0;
-constexpr size_t OFFSET_SIGNAL = 1;
-constexpr size_t OFFSET_HARDWARE = 2;
-constexpr size_t OFFSET_BITRATE = 4;
-constexpr size_t OFFSET_LINKS = 8;
-constexpr size_t OFFSET_IP_LINKS = 876;
+static_assert(sizeof(QDR_CHANNEL_STATE_V30) == sizeof(ChannelStateRecord));
 
-uint32_t ReadU32(const ChannelStateRecord& record, size_t uOffset)
+QDR_CHANNEL_STATE_V30 StateOf(const ChannelStateRecord& record)
 {
-    uint32_t uValue = 0;
-    std::memcpy(&uValue, record.data() + uOffset, sizeof(uValue));
-    return uValue;
+    QDR_CHANNEL_STATE_V30 state{};
+    std::memcpy(&state, record.data(), sizeof(state));
+    return state;
 }
 
 } // namespace
@@ -209,15 +205,16 @@ void CStreamStateWnd::AddStateRow(const ChannelStateRecord& record)
     if (pTable->RowCount() >= m_iHistoryLimit)
         pTable->RemoveLastRow();
     const int iRow = pTable->InsertRowAtTop();
-    const uint32_t uBitRate = ReadU32(record, OFFSET_BITRATE);
+    const QDR_CHANNEL_STATE_V30 state = StateOf(record);
+    const uint32_t uBitRate = state.bitRate;
     const uint32_t uKbps = uBitRate >= 1 && uBitRate <= 1023 ? 1 : uBitRate / 1024;
     pTable->SetItemText(iRow, 0, QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-    pTable->SetItemText(iRow, 1, record[OFFSET_RECORD] ? tr("Record") : tr("No Record"));
-    pTable->SetItemText(iRow, 2, record[OFFSET_SIGNAL] ? tr("Loss") : tr("Normal"));
-    pTable->SetItemText(iRow, 3, record[OFFSET_HARDWARE] ? tr("Exception") : tr("Normal"));
+    pTable->SetItemText(iRow, 1, state.recordStatus ? tr("Record") : tr("No Record"));
+    pTable->SetItemText(iRow, 2, state.signalStatus ? tr("Loss") : tr("Normal"));
+    pTable->SetItemText(iRow, 3, state.hardwareStatus ? tr("Exception") : tr("Normal"));
     pTable->SetItemText(iRow, 4, QString::number(uKbps));
-    pTable->SetItemText(iRow, 5, QString::number(ReadU32(record, OFFSET_LINKS)));
-    pTable->SetItemText(iRow, 6, QString::number(ReadU32(record, OFFSET_IP_LINKS)));
+    pTable->SetItemText(iRow, 5, QString::number(state.linkCount));
+    pTable->SetItemText(iRow, 6, QString::number(state.ipLinkCount));
 }
 
 void CStreamStateWnd::ClickedCloseBtn()

@@ -205,11 +205,30 @@ extern "C"
         uint8_t maxIpChannels;
     } QDR_DEVICE_PARAM;
 
+    // The picture block of a channel: its name and date overlays, the detections and the privacy zones.
     typedef struct
     {
         uint32_t size;
         char channelName[32];
-        uint8_t body[7716];
+        uint8_t reserved1[68];
+        uint32_t showName;
+        uint16_t nameX; // device coordinates
+        uint16_t nameY;
+        QDR_VIDEOLOSS_CFG videoLoss;
+        uint8_t reserved2[328];
+        QDR_MOTION_CFG motion;
+        QDR_TAMPER_CFG tamper;
+        uint32_t privacyEnable;
+        QDR_AREA privacyZones[4];
+        uint32_t showOsd;
+        uint16_t osdX;
+        uint16_t osdY;
+        uint8_t dateFormat; // 0 YYYY-MM-DD ... 5 DD MM YYYY
+        uint8_t showWeek;
+        uint8_t osdAttribute; // 1-4; 4 neither transparent nor flashing
+        uint8_t hourType;     // 0 24 hours, 1 12 hours
+        uint8_t fontSize;     // 0 small, 1 middle, 2 large
+        uint8_t reserved3[63];
     } QDR_PICTURE_CFG;
 
     typedef struct
@@ -562,6 +581,56 @@ extern "C"
         QDR_WPS_CONNECT = 3220,
         QDR_UPDATE_WPS_PIN = 3223,
     };
+#pragma pack(push, 1)
+    // QDR_GET_SINGLE_VIDEO_EFFECT asks for the levels of an effect mode of a channel.
+    typedef struct
+    {
+        uint32_t size;
+        int32_t channel;
+        int32_t mode;
+        uint8_t reserved[32];
+    } QDR_SINGLE_EFFECT_COND;
+
+    typedef struct
+    {
+        uint32_t status; // 0 answered
+    } QDR_SINGLE_EFFECT_STATUS;
+
+    // Brightness, contrast, saturation, hue, sharpness and noise reduction on the device's scale.
+    typedef struct
+    {
+        uint32_t levels[6];
+        uint8_t reserved[12];
+    } QDR_SINGLE_EFFECT_RESULT;
+
+    // QDR_REMOTE_CONTROL_ARM / _DISARM.
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t enable;
+        uint16_t delay; // seconds before arming
+        uint8_t reserved[30];
+    } QDR_REMOTE_ARM;
+
+    // QDR_REMOTE_CONTROL_STUDY (remote 1) and QDR_DOOR_DETECTOR_STUDY (remote 0, the detector's number).
+    typedef struct
+    {
+        uint32_t size;
+        uint32_t remote;
+        uint8_t detector;
+        uint8_t reserved[15];
+    } QDR_REMOTE_STUDY;
+
+    // QDR_SET_SINGLE_VIDEO_EFFECT: one level (its index in the result's levels) of a channel.
+    typedef struct
+    {
+        int32_t channel;
+        uint32_t parameter;
+        uint32_t value;
+        uint8_t reserved[12];
+    } QDR_SINGLE_EFFECT_SET;
+#pragma pack(pop)
+
     // QDR_GET_SINGLE_VIDEO_EFFECT: 44-byte conditions, a 4-byte status per entry and a 36-byte result per
     // entry.
     QDR_BOOL QDR_GetDeviceConfig(int32_t userId, uint32_t command, uint32_t count, const void* condition,
@@ -851,7 +920,37 @@ static_assert(offsetof(QDR_DEVICE_PARAM, deviceTypeByte) == 123);
 static_assert(offsetof(QDR_DEVICE_PARAM, analogChannels) == 124);
 static_assert(offsetof(QDR_DEVICE_PARAM, maxIpChannels) == 131);
 static_assert(sizeof(QDR_PICTURE_CFG) == 7752);
+static_assert(sizeof(QDR_SINGLE_EFFECT_COND) == 44);
+static_assert(offsetof(QDR_SINGLE_EFFECT_COND, channel) == 4);
+static_assert(offsetof(QDR_SINGLE_EFFECT_COND, mode) == 8);
+static_assert(sizeof(QDR_SINGLE_EFFECT_STATUS) == 4);
+static_assert(sizeof(QDR_SINGLE_EFFECT_RESULT) == 36);
+static_assert(sizeof(QDR_SINGLE_EFFECT_SET) == 24);
+static_assert(sizeof(QDR_REMOTE_ARM) == 40);
+static_assert(offsetof(QDR_REMOTE_ARM, enable) == 4);
+static_assert(offsetof(QDR_REMOTE_ARM, delay) == 8);
+static_assert(sizeof(QDR_REMOTE_STUDY) == 24);
+static_assert(offsetof(QDR_REMOTE_STUDY, remote) == 4);
+static_assert(offsetof(QDR_REMOTE_STUDY, detector) == 8);
+static_assert(offsetof(QDR_SINGLE_EFFECT_SET, parameter) == 4);
+static_assert(offsetof(QDR_SINGLE_EFFECT_SET, value) == 8);
 static_assert(offsetof(QDR_PICTURE_CFG, channelName) == 4);
+static_assert(offsetof(QDR_PICTURE_CFG, showName) == 104);
+static_assert(offsetof(QDR_PICTURE_CFG, nameX) == 108);
+static_assert(offsetof(QDR_PICTURE_CFG, nameY) == 110);
+static_assert(offsetof(QDR_PICTURE_CFG, videoLoss) == 112);
+static_assert(offsetof(QDR_PICTURE_CFG, motion) == 768);
+static_assert(offsetof(QDR_PICTURE_CFG, tamper) == 7304);
+static_assert(offsetof(QDR_PICTURE_CFG, privacyEnable) == 7640);
+static_assert(offsetof(QDR_PICTURE_CFG, privacyZones) == 7644);
+static_assert(offsetof(QDR_PICTURE_CFG, showOsd) == 7676);
+static_assert(offsetof(QDR_PICTURE_CFG, osdX) == 7680);
+static_assert(offsetof(QDR_PICTURE_CFG, osdY) == 7682);
+static_assert(offsetof(QDR_PICTURE_CFG, dateFormat) == 7684);
+static_assert(offsetof(QDR_PICTURE_CFG, showWeek) == 7685);
+static_assert(offsetof(QDR_PICTURE_CFG, osdAttribute) == 7686);
+static_assert(offsetof(QDR_PICTURE_CFG, hourType) == 7687);
+static_assert(offsetof(QDR_PICTURE_CFG, fontSize) == 7688);
 static_assert(sizeof(QDR_ALARMIN_CFG) == 1020);
 static_assert(offsetof(QDR_ALARMIN_CFG, name) == 4);
 static_assert(offsetof(QDR_ALARMIN_CFG, recordChannels) == 364);

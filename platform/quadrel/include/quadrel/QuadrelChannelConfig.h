@@ -211,6 +211,59 @@ extern "C"
         uint8_t reserved[240];
     } QDR_HOLIDAY_SCHED_CFG;
 
+    // Linkage bits of a detection: what an alarm of it sets off.
+    enum
+    {
+        QDR_LINK_MONITOR = 1u << 0,
+        QDR_LINK_AUDIO = 1u << 1,
+        QDR_LINK_CENTER = 1u << 2,
+        QDR_LINK_ALARMOUT = 1u << 3,
+        QDR_LINK_EMAIL = 1u << 4,
+        QDR_LINK_FTP = 1u << 9, // motion only
+    };
+
+    // Video-loss detection of a channel (a part of the picture block).
+    typedef struct
+    {
+        uint8_t enable;
+        uint8_t reserved[3];
+        uint32_t link;            // QDR_LINK_* bits
+        uint8_t alarmOut[96];     // 1 triggers: 0-31 the device's own outputs, 32-95 the IP outputs
+        QDR_SCHED_TIME arm[7][8]; // Monday to Sunday
+    } QDR_VIDEOLOSS_CFG;
+
+    // Motion detection of a channel (a part of the picture block).
+    typedef struct
+    {
+        uint8_t area[64][96]; // one byte per cell, 1 detects
+        uint8_t sensitivity;  // 0-5, 255 off
+        uint8_t enable;
+        uint8_t reserved[2];
+        uint32_t link; // QDR_LINK_* bits
+        uint8_t alarmOut[96];
+        QDR_SCHED_TIME arm[7][8];
+        uint8_t recordChannel[64]; // per channel number - 1, 1 records
+    } QDR_MOTION_CFG;
+
+    // A rectangle in device coordinates.
+    typedef struct
+    {
+        uint16_t x;
+        uint16_t y;
+        uint16_t width;
+        uint16_t height;
+    } QDR_AREA;
+
+    // Tampering detection of a channel (a part of the picture block).
+    typedef struct
+    {
+        uint32_t enable; // 0 off, 1-3 on with that sensitivity
+        QDR_AREA area;
+        uint32_t link;
+        uint8_t alarmOut[96];
+        QDR_SCHED_TIME arm[7][8];
+    } QDR_TAMPER_CFG;
+
     // An alarm output: its name, how long it holds, and when it may fire.
     typedef struct
     {
@@ -343,6 +396,23 @@ static_assert(sizeof(QDR_CHAN_NIC_CFG) == 132);
 static_assert(offsetof(QDR_CHAN_NIC_CFG, addMethod) == 4);
 static_assert(sizeof(QDR_HOLIDAY_SCHED_CFG) == 276);
 static_assert(offsetof(QDR_HOLIDAY_SCHED_CFG, segments) == 4);
+static_assert(sizeof(QDR_VIDEOLOSS_CFG) == 328);
+static_assert(offsetof(QDR_VIDEOLOSS_CFG, link) == 4);
+static_assert(offsetof(QDR_VIDEOLOSS_CFG, alarmOut) == 8);
+static_assert(offsetof(QDR_VIDEOLOSS_CFG, arm) == 104);
+static_assert(sizeof(QDR_MOTION_CFG) == 6536);
+static_assert(offsetof(QDR_MOTION_CFG, sensitivity) == 6144);
+static_assert(offsetof(QDR_MOTION_CFG, enable) == 6145);
+static_assert(offsetof(QDR_MOTION_CFG, link) == 6148);
+static_assert(offsetof(QDR_MOTION_CFG, alarmOut) == 6152);
+static_assert(offsetof(QDR_MOTION_CFG, arm) == 6248);
+static_assert(offsetof(QDR_MOTION_CFG, recordChannel) == 6472);
+static_assert(sizeof(QDR_AREA) == 8);
+static_assert(sizeof(QDR_TAMPER_CFG) == 336);
+static_assert(offsetof(QDR_TAMPER_CFG, area) == 4);
+static_assert(offsetof(QDR_TAMPER_CFG, link) == 12);
+static_assert(offsetof(QDR_TAMPER_CFG, alarmOut) == 16);
+static_assert(offsetof(QDR_TAMPER_CFG, arm) == 112);
 static_assert(sizeof(QDR_ALARMOUT_CFG) == 280);
 static_assert(sizeof(QDR_ALARMOUT_LIST) == 96 * 280);
 static_assert(offsetof(QDR_ALARMOUT_CFG, name) == 4);

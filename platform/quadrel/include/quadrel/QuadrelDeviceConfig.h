@@ -685,11 +685,61 @@ extern "C"
         uint8_t reserved2[500];
     } QDR_CUSTOM_PROTOCOL;
 
-    // 1067 / 1068: read and written whole by the camera image dialog.
+    // 1067 / 1068: the camera's image parameters, read and written whole by the camera image dialog.
+    // Levels are on the scale of the camera's capability.
     typedef struct
     {
         uint32_t size;
-        uint8_t reserved[148];
+        uint8_t brightness;
+        uint8_t contrast;
+        uint8_t sharpness;
+        uint8_t saturation;
+        uint8_t hue;
+        uint8_t reserved1[3];
+        uint8_t gain;
+        uint8_t reserved2[7];
+        uint8_t whiteBalanceMode;
+        uint8_t whiteBalanceRedGain;
+        uint8_t whiteBalanceBlueGain;
+        uint8_t reserved3[6];
+        uint8_t apertureLevel;
+        uint8_t reserved4[2];
+        uint32_t exposureTime; // microseconds
+        uint8_t reserved5[8];
+        uint8_t gamma; // 0 off, 1 on
+        uint8_t gammaLevel;
+        uint8_t reserved6[6];
+        uint8_t wdrMode; // 0 off, 1 on, 2 auto
+        uint8_t wdrLevel1;
+        uint8_t wdrLevel2;
+        uint8_t wdrContrast;
+        uint8_t reserved7[16];
+        uint8_t dayNightMode; // 0 day, 1 night, 2 auto
+        uint8_t reserved8[3];
+        uint8_t dayToNight;
+        uint8_t nightToDay;
+        uint8_t filterTime;
+        uint8_t reserved9[5];
+        uint8_t backLightMode;
+        uint8_t backLightLevel;
+        uint8_t reserved10[22];
+        uint8_t dnrMode; // 0 off, 1 normal, 2 expert
+        uint8_t dnrLevel;
+        uint8_t dnrSpectral;
+        uint8_t dnrTemporal;
+        uint8_t reserved11[4];
+        uint8_t powerLine; // 0 50 Hz, 1 60 Hz
+        uint8_t irisMode;  // 0 auto, 1 manual
+        uint8_t mirror;
+        uint8_t digitalZoom;
+        uint8_t deadPixel;
+        uint8_t reserved12;
+        uint8_t eptz;
+        uint8_t localOutput;
+        uint8_t modeTrans;
+        uint8_t lineEncode;
+        uint8_t reserved13[25];
+        uint8_t sceneMode;
     } QDR_CCDPARAM_CFG;
 
     // QDR_GetRtspConfig / QDR_SetRtspConfig.
@@ -969,6 +1019,43 @@ static_assert(offsetof(QDR_IPALARMOUT_CFG, entries) == 4);
 static_assert(sizeof(QDR_CUSTOM_STREAM) == 136);
 static_assert(sizeof(QDR_CUSTOM_PROTOCOL) == 812);
 static_assert(sizeof(QDR_CCDPARAM_CFG) == 152);
+static_assert(offsetof(QDR_CCDPARAM_CFG, brightness) == 4);
+static_assert(offsetof(QDR_CCDPARAM_CFG, contrast) == 5);
+static_assert(offsetof(QDR_CCDPARAM_CFG, sharpness) == 6);
+static_assert(offsetof(QDR_CCDPARAM_CFG, saturation) == 7);
+static_assert(offsetof(QDR_CCDPARAM_CFG, hue) == 8);
+static_assert(offsetof(QDR_CCDPARAM_CFG, gain) == 12);
+static_assert(offsetof(QDR_CCDPARAM_CFG, whiteBalanceMode) == 20);
+static_assert(offsetof(QDR_CCDPARAM_CFG, whiteBalanceRedGain) == 21);
+static_assert(offsetof(QDR_CCDPARAM_CFG, whiteBalanceBlueGain) == 22);
+static_assert(offsetof(QDR_CCDPARAM_CFG, apertureLevel) == 29);
+static_assert(offsetof(QDR_CCDPARAM_CFG, exposureTime) == 32);
+static_assert(offsetof(QDR_CCDPARAM_CFG, gamma) == 44);
+static_assert(offsetof(QDR_CCDPARAM_CFG, gammaLevel) == 45);
+static_assert(offsetof(QDR_CCDPARAM_CFG, wdrMode) == 52);
+static_assert(offsetof(QDR_CCDPARAM_CFG, wdrLevel1) == 53);
+static_assert(offsetof(QDR_CCDPARAM_CFG, wdrLevel2) == 54);
+static_assert(offsetof(QDR_CCDPARAM_CFG, wdrContrast) == 55);
+static_assert(offsetof(QDR_CCDPARAM_CFG, dayNightMode) == 72);
+static_assert(offsetof(QDR_CCDPARAM_CFG, dayToNight) == 76);
+static_assert(offsetof(QDR_CCDPARAM_CFG, nightToDay) == 77);
+static_assert(offsetof(QDR_CCDPARAM_CFG, filterTime) == 78);
+static_assert(offsetof(QDR_CCDPARAM_CFG, backLightMode) == 84);
+static_assert(offsetof(QDR_CCDPARAM_CFG, backLightLevel) == 85);
+static_assert(offsetof(QDR_CCDPARAM_CFG, dnrMode) == 108);
+static_assert(offsetof(QDR_CCDPARAM_CFG, dnrLevel) == 109);
+static_assert(offsetof(QDR_CCDPARAM_CFG, dnrSpectral) == 110);
+static_assert(offsetof(QDR_CCDPARAM_CFG, dnrTemporal) == 111);
+static_assert(offsetof(QDR_CCDPARAM_CFG, powerLine) == 116);
+static_assert(offsetof(QDR_CCDPARAM_CFG, irisMode) == 117);
+static_assert(offsetof(QDR_CCDPARAM_CFG, mirror) == 118);
+static_assert(offsetof(QDR_CCDPARAM_CFG, digitalZoom) == 119);
+static_assert(offsetof(QDR_CCDPARAM_CFG, deadPixel) == 120);
+static_assert(offsetof(QDR_CCDPARAM_CFG, eptz) == 122);
+static_assert(offsetof(QDR_CCDPARAM_CFG, localOutput) == 123);
+static_assert(offsetof(QDR_CCDPARAM_CFG, modeTrans) == 124);
+static_assert(offsetof(QDR_CCDPARAM_CFG, lineEncode) == 125);
+static_assert(offsetof(QDR_CCDPARAM_CFG, sceneMode) == 151);
 static_assert(sizeof(QDR_RTSPCFG) == 60);
 static_assert(offsetof(QDR_RTSPCFG, port) == 4);
 static_assert(sizeof(QDR_SCALECFG) == 20);

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <quadrel/Quadrel.h>
+
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -29,48 +31,49 @@ class CCDParam : public CMutiroleDialog
     Q_OBJECT
 
 public:
-    using Block = Vexmira::tagCfgBlock<152>;
+    // The block as the dialog edits it: the bytes of the device's record.
+    using Block = Vexmira::tagCfgBlock<sizeof(QDR_CCDPARAM_CFG)>;
 
-    // Bytes of the block the dialog reads and writes.
+    // Bytes of the block the dialog reads and writes, where the device's record has them.
     enum : size_t
     {
-        BRIGHTNESS = 4,
-        CONTRAST = 5,
-        SHARPNESS = 6,
-        SATURATION = 7,
-        HUE = 8,
-        GAIN = 12,
-        WB_MODE = 20,
-        WB_RGAIN = 21,
-        WB_BGAIN = 22,
-        APERTURE = 29,
-        EXPOSURE_TIME = 32, // 32-bit, little-endian
-        GAMMA = 44,
-        GAMMA_LEVEL = 45,
-        WDR_MODE = 52,
-        WDR_LEVEL1 = 53,
-        WDR_LEVEL2 = 54,
-        WDR_CONTRAST = 55,
-        DAYNIGHT_MODE = 72,
-        DAY_TO_NIGHT = 76,
-        NIGHT_TO_DAY = 77,
-        FILTER_TIME = 78,
-        BACKLIGHT_MODE = 84,
-        BACKLIGHT_LEVEL = 85,
-        DNR_MODE = 108,
-        DNR_LEVEL = 109,
-        DNR_SPECTRAL = 110,
-        DNR_TEMPORAL = 111,
-        POWER_LINE = 116,
-        IRIS_MODE = 117,
-        MIRROR = 118,
-        DIGITAL_ZOOM = 119,
-        DEAD_PIXEL = 120,
-        EPTZ = 122,
-        LOCAL_OUTPUT = 123,
-        MODE_TRANS = 124,
-        LINE_ENCODE = 125,
-        SCENE_MODE = 151,
+        BRIGHTNESS = offsetof(QDR_CCDPARAM_CFG, brightness),
+        CONTRAST = offsetof(QDR_CCDPARAM_CFG, contrast),
+        SHARPNESS = offsetof(QDR_CCDPARAM_CFG, sharpness),
+        SATURATION = offsetof(QDR_CCDPARAM_CFG, saturation),
+        HUE = offsetof(QDR_CCDPARAM_CFG, hue),
+        GAIN = offsetof(QDR_CCDPARAM_CFG, gain),
+        WB_MODE = offsetof(QDR_CCDPARAM_CFG, whiteBalanceMode),
+        WB_RGAIN = offsetof(QDR_CCDPARAM_CFG, whiteBalanceRedGain),
+        WB_BGAIN = offsetof(QDR_CCDPARAM_CFG, whiteBalanceBlueGain),
+        APERTURE = offsetof(QDR_CCDPARAM_CFG, apertureLevel),
+        EXPOSURE_TIME = offsetof(QDR_CCDPARAM_CFG, exposureTime), // 32-bit, little-endian
+        GAMMA = offsetof(QDR_CCDPARAM_CFG, gamma),
+        GAMMA_LEVEL = offsetof(QDR_CCDPARAM_CFG, gammaLevel),
+        WDR_MODE = offsetof(QDR_CCDPARAM_CFG, wdrMode),
+        WDR_LEVEL1 = offsetof(QDR_CCDPARAM_CFG, wdrLevel1),
+        WDR_LEVEL2 = offsetof(QDR_CCDPARAM_CFG, wdrLevel2),
+        WDR_CONTRAST = offsetof(QDR_CCDPARAM_CFG, wdrContrast),
+        DAYNIGHT_MODE = offsetof(QDR_CCDPARAM_CFG, dayNightMode),
+        DAY_TO_NIGHT = offsetof(QDR_CCDPARAM_CFG, dayToNight),
+        NIGHT_TO_DAY = offsetof(QDR_CCDPARAM_CFG, nightToDay),
+        FILTER_TIME = offsetof(QDR_CCDPARAM_CFG, filterTime),
+        BACKLIGHT_MODE = offsetof(QDR_CCDPARAM_CFG, backLightMode),
+        BACKLIGHT_LEVEL = offsetof(QDR_CCDPARAM_CFG, backLightLevel),
+        DNR_MODE = offsetof(QDR_CCDPARAM_CFG, dnrMode),
+        DNR_LEVEL = offsetof(QDR_CCDPARAM_CFG, dnrLevel),
+        DNR_SPECTRAL = offsetof(QDR_CCDPARAM_CFG, dnrSpectral),
+        DNR_TEMPORAL = offsetof(QDR_CCDPARAM_CFG, dnrTemporal),
+        POWER_LINE = offsetof(QDR_CCDPARAM_CFG, powerLine),
+        IRIS_MODE = offsetof(QDR_CCDPARAM_CFG, irisMode),
+        MIRROR = offsetof(QDR_CCDPARAM_CFG, mirror),
+        DIGITAL_ZOOM = offsetof(QDR_CCDPARAM_CFG, digitalZoom),
+        DEAD_PIXEL = offsetof(QDR_CCDPARAM_CFG, deadPixel),
+        EPTZ = offsetof(QDR_CCDPARAM_CFG, eptz),
+        LOCAL_OUTPUT = offsetof(QDR_CCDPARAM_CFG, localOutput),
+        MODE_TRANS = offsetof(QDR_CCDPARAM_CFG, modeTrans),
+        LINE_ENCODE = offsetof(QDR_CCDPARAM_CFG, lineEncode),
+        SCENE_MODE = offsetof(QDR_CCDPARAM_CFG, sceneMode),
     };
     static constexpr int PAGE_COUNT = 9;
 

@@ -7,6 +7,7 @@
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
 #include "Public/RecordFields.h"
+#include "StreamConfigRecords.h"
 
 #include <QIntValidator>
 
@@ -99,12 +100,12 @@ void CRemoteControlSet::OnOneKeyArm()
         }
         iDelay = ui.m_plineEditDelayTime->text().toInt();
     }
-    Vexmira::tagCfgBlock<40> record;
-    WriteRecordField(record.bytes, 4, 4, 1);
+    QDR_REMOTE_ARM record{};
+    record.enable = 1;
     if (iCommand == ARM)
-        WriteRecordField(record.bytes, 8, 2, static_cast<uint32_t>(iDelay));
+        record.delay = static_cast<uint16_t>(iDelay);
     const bool bArm = iCommand == ARM;
-    if (Vexmira::CRemoteConfigApp().RemoteControlArm(m_lUserID, iCommand, &record) != 0)
+    if (Vexmira::CRemoteConfigApp().RemoteControlArm(m_lUserID, iCommand, AsServiceBlock(record)) != 0)
     {
         ShowInfoBox(tr("Error"),
                     bArm ? tr("Remote control arm failed!") : tr("Remote control disarm failed!"), this);
@@ -119,12 +120,12 @@ void CRemoteControlSet::OnOneKeyStudy()
 {
     Ui::CRemoteControlSet& ui = *m_pUi;
     const int iCommand = ui.m_pcomboBoxStudyType->currentData().toInt();
-    Vexmira::tagCfgBlock<24> record;
+    QDR_REMOTE_STUDY record{};
     const Vexmira::CRemoteConfigApp app;
     if (iCommand == STUDY)
     {
-        WriteRecordField(record.bytes, 4, 4, 1);
-        if (app.RemoteControlStudy(m_lUserID, iCommand, &record) != 0)
+        record.remote = 1;
+        if (app.RemoteControlStudy(m_lUserID, iCommand, AsServiceBlock(record)) != 0)
         {
             ShowInfoBox(tr("Error"), tr("Remote control study failed!"), this);
             return;
@@ -133,9 +134,9 @@ void CRemoteControlSet::OnOneKeyStudy()
             tr("Remote control study successful."), parentWidget(), false);
         return;
     }
-    WriteRecordField(record.bytes, 4, 4, 0);
-    WriteRecordField(record.bytes, 8, 1, static_cast<uint32_t>(ui.m_pcomboBoxStudy->currentData().toInt()));
-    if (app.RemoteControlDetectorStudy(m_lUserID, iCommand, &record) != 0)
+    record.remote = 0;
+    record.detector = static_cast<uint8_t>(ui.m_pcomboBoxStudy->currentData().toInt());
+    if (app.RemoteControlDetectorStudy(m_lUserID, iCommand, AsServiceBlock(record)) != 0)
     {
         ShowInfoBox(tr("Error"), tr("Wireless magnetic door detector study failed!"), this);
         return;

@@ -54,19 +54,18 @@ constexpr const char* SELECTED = "selectedPage";
 
 CStreamConfig::CStreamConfig(QWidget* pParent)
     : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::CStreamConfigClass>()),
-      m_pDeviceCfg(std::make_unique<Vexmira::tagCfgBlock<180>>()),
-      m_pIPParaCfg(std::make_unique<Vexmira::tagCfgBlock<50792>>()),
-      m_pAlarmOutCfg(std::make_unique<Vexmira::tagCfgBlock<96 * 280>>()),
-      m_pIPAlarmOutCfg(std::make_unique<Vexmira::tagCfgBlock<1284>>()),
-      m_pAudioInCfg(std::make_unique<Vexmira::tagCfgBlock<8>>()),
-      m_pVideoOutCfg(std::make_unique<Vexmira::tagCfgBlock<1372>>()),
+      m_pDeviceCfg(std::make_unique<QDR_DEVICECFG_V40>()), m_pIPParaCfg(std::make_unique<QDR_IPPARA_CFG>()),
+      m_pAlarmOutCfg(std::make_unique<QDR_ALARMOUT_LIST>()),
+      m_pIPAlarmOutCfg(std::make_unique<QDR_IPALARMOUT_CFG>()),
+      m_pAudioInCfg(std::make_unique<QDR_AUDIO_IN_CFG>()),
+      m_pVideoOutCfg(std::make_unique<QDR_VIDEOOUT_CFG>()),
       m_pCompressAbility(std::make_unique<Vexmira::CAudioVideoCompressInfoCapability>()),
       m_pCameraParamAbility(std::make_unique<Vexmira::CCameraParamCapability>()),
       m_pBasicAbility(std::make_unique<Vexmira::CBasicCapability>()),
       m_pAlarmAbility(std::make_unique<Vexmira::CAlarmCapability>()),
       m_pVideoPicAbility(std::make_unique<Vexmira::CVideoPicCapability>())
 {
-    m_pCompressLists = std::make_unique<Vexmira::tagCfgBlock<160232>>();
+    m_pCompressLists = std::make_unique<QDR_PICTURE_ABILITY>();
     m_pUi->setupUi(this);
     // The form's enable links: the server box follows its check box from its first change on, and the
     // event stream's rows follow theirs.
@@ -161,9 +160,7 @@ int CStreamConfig::GetPageType()
 
 int CStreamConfig::DeviceType() const
 {
-    uint16_t nType = 0;
-    std::memcpy(&nType, m_pDeviceCfg->data() + 138, sizeof nType);
-    return nType;
+    return m_pDeviceCfg->deviceType;
 }
 
 bool CStreamConfig::SelectStream(const Vexmira::CHandle<Vexmira::CStream>& hStream)
@@ -514,7 +511,7 @@ void CStreamConfig::RestartPreview()
         return;
     }
     // Video standard 0 is PAL: 288 lines; any other is NTSC: 240.
-    const bool bNtsc = m_pVideoOutCfg->data()[14] != 0;
+    const bool bNtsc = m_pVideoOutCfg->videoStandard != 0;
     m_pPreviewWnd->SetVideoStandard(bNtsc);
     m_pUi->m_pFrameView->setFixedHeight(bNtsc ? 240 : 288);
     StopRunningPreview();

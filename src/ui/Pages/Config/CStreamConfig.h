@@ -6,6 +6,7 @@
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Pages/Config/CRecordPair.h"
+#include "Pages/Config/StreamConfigRecords.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -18,6 +19,8 @@
 #include <map>
 #include <memory>
 #include <span>
+
+#include <quadrel/Quadrel.h>
 
 class CGroupModel;
 class CPTZControlWnd;
@@ -93,10 +96,10 @@ public:
     Ui::CStreamConfigClass* Form() const { return m_pUi.get(); }
     int CurrentPage() const { return m_iCurrentPage; }
     // The pages' working records, for what a save is about to send.
-    const CRecordPair<Vexmira::tagCfgBlock<508>>& RecordSchedule() const { return m_record; }
-    const CRecordPair<Vexmira::tagCfgBlock<6536>>& MotionRecord() const { return *m_pMotion; }
-    const CRecordPair<Vexmira::tagCfgBlock<336>>& TamperRecord() const { return m_tamper; }
-    const CRecordPair<Vexmira::tagCfgBlock<784>>& PtzRecord() const { return m_ptz; }
+    const CRecordPair<QDR_RECORD_CFG>& RecordSchedule() const { return m_record; }
+    const CRecordPair<QDR_MOTION_CFG>& MotionRecord() const { return *m_pMotion; }
+    const CRecordPair<QDR_TAMPER_CFG>& TamperRecord() const { return m_tamper; }
+    const CRecordPair<QDR_PTZ_DECODER_CFG>& PtzRecord() const { return m_ptz; }
     int32_t UserID() const { return m_iUserID; }
     int32_t ChannelNo() const { return m_iChannelNo; }
     bool IsPending(int iPage) const { return iPage >= 1 && iPage <= PAGE_COUNT && m_arrPending[iPage - 1]; }
@@ -133,8 +136,8 @@ public:
     int GetDrawMode() const;
     // A device area (x, y, width, height at nAt) as the preview draws it, and back; an area the user
     // left where the device's values put it keeps them, odd values too.
-    static QRect DeviceAreaToPreview(std::span<const uint8_t> block, size_t nAt);
-    static void PreviewAreaToDevice(std::span<uint8_t> block, size_t nAt, const QRect& rc);
+    static QRect DeviceAreaToPreview(const QDR_AREA& area);
+    static void PreviewAreaToDevice(QDR_AREA& area, const QRect& rc);
     static void AddOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream,
                                 Vexmira::OperationLogCode iCode, const QString& strText);
 
@@ -267,9 +270,11 @@ private:
     void EditArmSchedule(int iKind, int iItemType, uint8_t* pSchedule, uint8_t* pHoliday,
                          QComboBox* pCaption);
     bool WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>& hStream, bool bCurrent,
-                             const Vexmira::tagCfgBlock<508>& record, int iDeviceType, QString& strFailed);
+                             const QDR_RECORD_CFG& record, int iDeviceType, QString& strFailed);
     // The detection pages.
     void SetupDetectionPages();
+    bool DetectionOn(int iPage) const;
+    uint32_t DetectionLink(int iPage) const;
     bool SavePageMotion();
     bool SavePageCover();
     bool SavePageVideoLoss();
@@ -367,12 +372,12 @@ private:
     QString m_strDeviceName;
 
     // The device-wide blocks read once per camera.
-    std::unique_ptr<Vexmira::tagCfgBlock<180>> m_pDeviceCfg;
-    std::unique_ptr<Vexmira::tagCfgBlock<50792>> m_pIPParaCfg;
-    std::unique_ptr<Vexmira::tagCfgBlock<96 * 280>> m_pAlarmOutCfg;
-    std::unique_ptr<Vexmira::tagCfgBlock<1284>> m_pIPAlarmOutCfg;
-    std::unique_ptr<Vexmira::tagCfgBlock<8>> m_pAudioInCfg;
-    std::unique_ptr<Vexmira::tagCfgBlock<1372>> m_pVideoOutCfg;
+    std::unique_ptr<QDR_DEVICECFG_V40> m_pDeviceCfg;
+    std::unique_ptr<QDR_IPPARA_CFG> m_pIPParaCfg;
+    std::unique_ptr<QDR_ALARMOUT_LIST> m_pAlarmOutCfg;
+    std::unique_ptr<QDR_IPALARMOUT_CFG> m_pIPAlarmOutCfg;
+    std::unique_ptr<QDR_AUDIO_IN_CFG> m_pAudioInCfg;
+    std::unique_ptr<QDR_VIDEOOUT_CFG> m_pVideoOutCfg;
     // The camera's capabilities, with the error of the last compression or camera-parameter request.
     std::unique_ptr<Vexmira::CAudioVideoCompressInfoCapability> m_pCompressAbility;
     std::unique_ptr<Vexmira::CCameraParamCapability> m_pCameraParamAbility;
@@ -391,46 +396,46 @@ private:
     QElapsedTimer m_sendClock;
 
     // The Quality page's blocks: compression, audio encoding, audio input.
-    CRecordPair<Vexmira::tagCfgBlock<116>> m_compress;
-    CRecordPair<Vexmira::tagCfgBlock<8>> m_audioEncode;
-    CRecordPair<Vexmira::tagCfgBlock<8>> m_audioIn;
-    CRecordPair<Vexmira::tagCfgBlock<68>> m_accessCamera;
+    CRecordPair<QDR_COMPRESS_CFG> m_compress;
+    CRecordPair<QDR_AUDIO_ENCODE_CFG> m_audioEncode;
+    CRecordPair<QDR_AUDIO_IN_CFG> m_audioIn;
+    CRecordPair<QDR_ACCESS_CAMERA_CFG> m_accessCamera;
     int32_t m_iAccessHandle = -1;
     // Advanced Picture and Quality parts: the fixed compression lists, kept for the page's lifetime,
     // and the stream whose advanced dialog opened last (-1 none, 0 main, 1 sub, 2 event).
-    std::unique_ptr<Vexmira::tagCfgBlock<160232>> m_pCompressLists;
+    std::unique_ptr<QDR_PICTURE_ABILITY> m_pCompressLists;
     int m_iLastStream = -1;
-    Vexmira::tagCfgBlock<248> m_effectMode;
-    Vexmira::tagCfgBlock<152> m_ccdParam;
+    QDR_EFFECT_MODE_CFG m_effectMode;
+    QDR_CCDPARAM_CFG m_ccdParam;
     int m_iEffectMode = 0;
     std::map<int, std::array<int, PICTURE_VALUES>> m_mapEffectDefaults;
     QMetaObject::Connection m_modeLink;
     bool m_bRebootNeeded = false;
 
     // The Schedule page's blocks.
-    CRecordPair<Vexmira::tagCfgBlock<508>> m_record;
-    CRecordPair<Vexmira::tagCfgBlock<36>> m_cabac;
-    CRecordPair<Vexmira::tagCfgBlock<92>> m_holidayRecord;
-    CRecordPair<Vexmira::tagCfgBlock<596>> m_snapshotSchedule;
-    std::unique_ptr<CRecordPair<Vexmira::tagCfgBlock<1840>>> m_pCapture;
+    CRecordPair<QDR_RECORD_CFG> m_record;
+    CRecordPair<QDR_STREAM_CABAC_CFG> m_cabac;
+    CRecordPair<QDR_HOLIDAY_RECORD_CFG> m_holidayRecord;
+    CRecordPair<QDR_SNAPSHOT_SCHED_CFG> m_snapshotSchedule;
+    std::unique_ptr<CRecordPair<QDR_CAPTURE_CFG>> m_pCapture;
     std::unique_ptr<Vexmira::CJpegCaptureCapability> m_pJpegAbility;
     // The detection blocks and their holiday schedules.
-    std::unique_ptr<CRecordPair<Vexmira::tagCfgBlock<6536>>> m_pMotion;
-    CRecordPair<Vexmira::tagCfgBlock<276>> m_motionHoliday;
-    CRecordPair<Vexmira::tagCfgBlock<336>> m_tamper;
-    CRecordPair<Vexmira::tagCfgBlock<276>> m_tamperHoliday;
-    CRecordPair<Vexmira::tagCfgBlock<328>> m_videoLoss;
-    CRecordPair<Vexmira::tagCfgBlock<276>> m_videoLossHoliday;
+    std::unique_ptr<CRecordPair<QDR_MOTION_CFG>> m_pMotion;
+    CRecordPair<QDR_HOLIDAY_SCHED_CFG> m_motionHoliday;
+    CRecordPair<QDR_TAMPER_CFG> m_tamper;
+    CRecordPair<QDR_HOLIDAY_SCHED_CFG> m_tamperHoliday;
+    CRecordPair<QDR_VIDEOLOSS_CFG> m_videoLoss;
+    CRecordPair<QDR_HOLIDAY_SCHED_CFG> m_videoLossHoliday;
     // The Display page's records; text overlays are 0 when read, -1 when the device has none.
     Vexmira::tagOsdCfg m_osd;
     Vexmira::tagOsdCfg m_osdSaved;
-    CRecordPair<Vexmira::tagCfgBlock<420>> m_showString;
+    CRecordPair<QDR_SHOWSTRING_CFG> m_showString;
     int m_iTextAvailable = -1;
     Vexmira::tagPrivacyMaskCfg m_privacy;
     Vexmira::tagPrivacyMaskCfg m_privacySaved;
     // The PTZ page: the decoder block and the device's protocol list.
-    CRecordPair<Vexmira::tagCfgBlock<784>> m_ptz;
-    std::unique_ptr<Vexmira::tagCfgBlock<4016>> m_pPtzProtocols;
+    CRecordPair<QDR_PTZ_DECODER_CFG> m_ptz;
+    std::unique_ptr<QDR_PTZ_PROTOCOL_LIST> m_pPtzProtocols;
     // The Connection page: protocol, stream type, server in use and its serial number.
     struct tagConnectionParam
     {

@@ -22,25 +22,20 @@
 namespace
 {
 
-constexpr int TEXTS = 8;
-constexpr size_t TEXT_ENTRY = 52;
-constexpr size_t TEXT_SHOW = 4;
-constexpr size_t TEXT_LENGTH = 6;
-constexpr size_t TEXT_X = 8;
-constexpr size_t TEXT_Y = 10;
-constexpr size_t TEXT_BYTES_AT = 12;
-constexpr size_t TEXT_BYTES = 44;
-constexpr size_t NAME_BYTES = 32;
-constexpr size_t PRIVACY_ZONES = 4;
+constexpr int TEXTS = static_cast<int>(std::extent_v<decltype(QDR_SHOWSTRING_CFG::items)>);
+constexpr size_t TEXT_BYTES = sizeof(QDR_SHOWSTRING_ITEM::text);
+constexpr size_t NAME_BYTES = sizeof(Vexmira::tagOsdCfg::sChanName);
+constexpr size_t PRIVACY_ZONES = std::extent_v<decltype(Vexmira::tagPrivacyMaskCfg::areas)>;
+static_assert(sizeof(QDR_AREA) == sizeof(Vexmira::tagPrivacyMaskCfg::areas[0]));
 
 Vexmira::CDeviceTypeSet& Types()
 {
     return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
 }
 
-size_t TextAt(int i)
+QByteArray TextOf(const QDR_SHOWSTRING_ITEM& item)
 {
-    return TEXT_ENTRY * static_cast<size_t>(i);
+    return QByteArray(item.text, static_cast<qsizetype>(strnlen(item.text, sizeof(item.text))));
 }
 
 void SelectByData(QComboBox* pBox, int iValue)
@@ -53,9 +48,17 @@ int CurrentData(const QComboBox* pBox)
     return pBox->currentIndex() < 0 ? 0 : pBox->currentData().toInt();
 }
 
-std::span<uint8_t> PrivacyBytes(Vexmira::tagPrivacyMaskCfg& privacy)
+// A privacy zone as the device lays it out: x, y, width, height.
+QDR_AREA ZoneOf(const Vexmira::tagPrivacyMaskCfg& privacy, size_t z)
 {
-    return {reinterpret_cast<uint8_t*>(&privacy), sizeof privacy};
+    QDR_AREA area{};
+    std::memcpy(&area, privacy.areas[z], sizeof(area));
+    return area;
+}
+
+void SetZone(Vexmira::tagPrivacyMaskCfg& privacy, size_t z, const QDR_AREA& area)
+{
+    std::memcpy(privacy.areas[z], &area, sizeof(area));
 }
 
 bool SameBytes(const void* p1, const void* p2, size_t n)
@@ -101,7 +104,8 @@ void CStreamConfig::GetStreamConfig_Display()
     Vexmira::CChannelConfigApp channels;
     channels.GetOsdCfg(m_iUserID, m_iChannelNo, &m_osd);
     m_iTextAvailable =
-        channels.GetShowStringCfg(m_iUserID, m_iChannelNo, &m_showString.working) == 0 ? 0 : -1;
+        channels.GetShowStringCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_showString.working)) == 0 ? 0
+                                                                                                      : -1;
     channels.GetPrivacyMaskCfg(m_iUserID, m_iChannelNo, &m_privacy);
     m_osdSaved = m_osd;
     m_showString.TakeFetched();
@@ -161,15 +165,13 @@ void CStreamConfig::ShowStreamInfo_Display()
     CTableView* pTexts = ui.m_ptableWidgetString;
     pTexts->setEnabled(m_iTextAvailable == 0);
     pTexts->Clear();
-    const std::span<const uint8_t> texts = m_showString.Working();
     for (int i = 0; i < TEXTS; ++i)
     {
+        const QDR_SHOWSTRING_ITEM& item = m_showString.working.items[i];
         const int iRow = pTexts->AppendRow();
         pTexts->SetItemMaxLength(iRow, 0, static_cast<int>(TEXT_BYTES));
-        const char* pText = reinterpret_cast<const char*>(texts.data() + TextAt(i) + TEXT_BYTES_AT);
-        pTexts->SetItemText(iRow, 0,
-                            LocalToQString(std::string(pText, strnlen(pText, TEXT_BYTES)).c_str(), true));
-        pTexts->SetItemCheckState(iRow, 0, ReadU16(texts, TextAt(i) + TEXT_SHOW) != 0);
+        pTexts->SetItemText(iRow, 0, LocalToQString(TextOf(item).toStdString().c_str(), true));
+        pTexts->SetItemCheckState(iRow, 0, item.show != 0);
         pTexts->SetItemFlags(
             iRow, 0, Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     }
@@ -194,16 +196,13 @@ void CStreamConfig::ShowDisplayItemsInPreview()
     if (m_pPreviewWnd == nullptr)
         return;
     m_pPreviewWnd->ClearDisplayItems();
-    const std::span<const uint8_t> texts = m_showString.Working();
     for (int i = 0; i < TEXTS; ++i)
     {
-        if (ReadU16(texts, TextAt(i) + TEXT_SHOW) != 1)
+        const QDR_SHOWSTRING_ITEM& item = m_showString.working.items[i];
+        if (item.show != 1)
             continue;
-        const char* pText = reinterpret_cast<const char*>(texts.data() + TextAt(i) + TEXT_BYTES_AT);
-        m_pPreviewWnd->SetDisplayText(i,
-                                      QByteArray(pText, static_cast<qsizetype>(strnlen(pText, TEXT_BYTES))));
-        m_pPreviewWnd->SetDisplayItemPos(
-            i, QPoint(ReadU16(texts, TextAt(i) + TEXT_X) / 2, ReadU16(texts, TextAt(i) + TEXT_Y) / 2));
+        m_pPreviewWnd->SetDisplayText(i, TextOf(item));
+        m_pPreviewWnd->SetDisplayItemPos(i, QPoint(item.x / 2, item.y / 2));
     }
     if (m_osd.dwShowChanName == 1)
     {
@@ -229,9 +228,8 @@ void CStreamConfig::ShowDrawAreaDisplay(bool bEnabled)
     if (m_pPreviewWnd == nullptr)
         return;
     m_pPreviewWnd->ClearAreas();
-    const std::span<uint8_t> privacy = PrivacyBytes(m_privacy);
     for (size_t z = 0; z < PRIVACY_ZONES; ++z)
-        m_pPreviewWnd->SetArea(static_cast<int>(z), DeviceAreaToPreview(privacy, 4 + 8 * z));
+        m_pPreviewWnd->SetArea(static_cast<int>(z), DeviceAreaToPreview(ZoneOf(m_privacy, z)));
     ShowDisplayItemsInPreview();
 }
 
@@ -250,23 +248,21 @@ bool CStreamConfig::GetDisplayParamFromUi()
     m_osd.byHourOSDType = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_TimeFormat));
     if (Types().SupportsOsdFontSize(DeviceType()))
         m_osd.byFontSize = static_cast<uint8_t>(CurrentData(ui.m_pComboOSDFontSize));
-    const std::span<uint8_t> texts = m_showString.Working();
     CTableView* pTable = ui.m_ptableWidgetString;
     for (int i = 0; i < TEXTS && i < pTable->RowCount(); ++i)
     {
-        const size_t nAt = TextAt(i);
+        QDR_SHOWSTRING_ITEM& item = m_showString.working.items[i];
         const std::string strText = QStringToStdString(pTable->model()->index(i, 0).data().toString(), true);
-        std::memset(texts.data() + nAt + TEXT_BYTES_AT, 0, TEXT_BYTES);
-        std::memcpy(texts.data() + nAt + TEXT_BYTES_AT, strText.data(), std::min(strText.size(), TEXT_BYTES));
+        std::memset(item.text, 0, sizeof(item.text));
+        std::memcpy(item.text, strText.data(), std::min(strText.size(), TEXT_BYTES));
         const bool bShown = pTable->model()->index(i, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        WriteRecordField(texts, nAt + TEXT_SHOW, 2, bShown ? 1 : 0);
-        const size_t nLength =
-            strnlen(reinterpret_cast<const char*>(texts.data() + nAt + TEXT_BYTES_AT), TEXT_BYTES);
-        WriteRecordField(texts, nAt + TEXT_LENGTH, 2, static_cast<uint32_t>(nLength));
-        if (nLength == 0 && ReadU16(m_showString.Fetched(), nAt + TEXT_LENGTH) != 0)
+        item.show = bShown ? 1 : 0;
+        const size_t nLength = strnlen(item.text, sizeof(item.text));
+        item.length = static_cast<uint16_t>(nLength);
+        if (nLength == 0 && m_showString.fetched.items[i].length != 0)
         {
-            WriteRecordField(texts, nAt + TEXT_X, 2, 0);
-            WriteRecordField(texts, nAt + TEXT_Y, 2, 0);
+            item.x = 0;
+            item.y = 0;
             if (m_pPreviewWnd != nullptr)
             {
                 m_pPreviewWnd->SetDisplayItemPos(i, QPoint(0, 0));
@@ -276,11 +272,11 @@ bool CStreamConfig::GetDisplayParamFromUi()
         }
         else if (nLength != 0 && m_pPreviewWnd != nullptr)
         {
-            uint16_t x = ReadU16(texts, nAt + TEXT_X);
-            uint16_t y = ReadU16(texts, nAt + TEXT_Y);
+            uint16_t x = item.x;
+            uint16_t y = item.y;
             TakePosition(*m_pPreviewWnd, i, x, y);
-            WriteRecordField(texts, nAt + TEXT_X, 2, x);
-            WriteRecordField(texts, nAt + TEXT_Y, 2, y);
+            item.x = x;
+            item.y = y;
         }
     }
     if (m_pPreviewWnd != nullptr)
@@ -294,9 +290,12 @@ bool CStreamConfig::GetDisplayParamFromUi()
         // The zones are the preview's only while the Display page has them there.
         if (m_iCurrentPage == PAGE_DISPLAY)
         {
-            const std::span<uint8_t> privacy = PrivacyBytes(m_privacy);
             for (size_t z = 0; z < PRIVACY_ZONES; ++z)
-                PreviewAreaToDevice(privacy, 4 + 8 * z, m_pPreviewWnd->Area(static_cast<int>(z)));
+            {
+                QDR_AREA zone = ZoneOf(m_privacy, z);
+                PreviewAreaToDevice(zone, m_pPreviewWnd->Area(static_cast<int>(z)));
+                SetZone(m_privacy, z, zone);
+            }
         }
         if (GetDrawMode() == 1)
             ShowDisplayItemsInPreview();
@@ -306,20 +305,17 @@ bool CStreamConfig::GetDisplayParamFromUi()
 
 bool CStreamConfig::IsTextOverlayModified() const
 {
-    const std::span<const uint8_t> now = m_showString.Working();
-    const std::span<const uint8_t> saved = m_showString.Fetched();
     for (int i = 0; i < TEXTS; ++i)
     {
-        const size_t nAt = TextAt(i);
-        const bool bNow = ReadU16(now, nAt + TEXT_SHOW) != 0;
-        const bool bSaved = ReadU16(saved, nAt + TEXT_SHOW) != 0;
+        const QDR_SHOWSTRING_ITEM& now = m_showString.working.items[i];
+        const QDR_SHOWSTRING_ITEM& saved = m_showString.fetched.items[i];
+        const bool bNow = now.show != 0;
+        const bool bSaved = saved.show != 0;
         if (bNow != bSaved)
             return true;
-        if (bNow && !SameBytes(now.data() + nAt + 4, saved.data() + nAt + 4, TEXT_ENTRY))
+        if (bNow && !SameBytes(&now, &saved, sizeof(now)))
             return true;
-        if (!bNow &&
-            (!SameBytes(now.data() + nAt + TEXT_BYTES_AT, saved.data() + nAt + TEXT_BYTES_AT, TEXT_BYTES) ||
-             ReadU16(now, nAt + TEXT_LENGTH) != ReadU16(saved, nAt + TEXT_LENGTH)))
+        if (!bNow && (!SameBytes(now.text, saved.text, sizeof(now.text)) || now.length != saved.length))
             return true;
     }
     return false;
@@ -346,8 +342,9 @@ void CStreamConfig::OnBtnSaveDisplay()
     Vexmira::CChannelConfigApp channels;
     // The camera being edited writes its own name; the copy targets keep theirs.
     const bool bOsd = channels.SetOsdCfg(m_iUserID, m_iChannelNo, &m_osd, false) == 0;
-    const bool bTexts = m_iTextAvailable != 0 ||
-                        channels.SetShowStringCfg(m_iUserID, m_iChannelNo, &m_showString.working) == 0;
+    const bool bTexts =
+        m_iTextAvailable != 0 ||
+        channels.SetShowStringCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_showString.working)) == 0;
     const bool bPrivacy = channels.SetPrivacyMaskCfg(m_iUserID, m_iChannelNo, &m_privacy) == 0;
     QString strFailed;
     if (!bOsd || !bTexts || !bPrivacy)

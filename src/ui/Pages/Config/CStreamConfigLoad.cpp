@@ -196,7 +196,7 @@ void CStreamConfig::InitialMembers()
     m_audioEncode.Clear();
     m_audioIn.Clear();
     m_accessCamera.Clear();
-    m_pCompressLists->bytes.fill(0);
+    std::memset(m_pCompressLists.get(), 0, sizeof(*m_pCompressLists));
     m_effectMode = {};
     m_ccdParam = {};
     m_mapEffectDefaults.clear();
@@ -221,7 +221,7 @@ void CStreamConfig::InitialMembers()
     m_privacy = {};
     m_privacySaved = {};
     m_iTextAvailable = -1;
-    m_pPtzProtocols->bytes.fill(0);
+    *m_pPtzProtocols = {};
     m_connection = {};
     m_connectionSaved = {};
     m_arrPending.fill(true);
@@ -407,11 +407,11 @@ bool CStreamConfig::GetFirstStreamConfig()
     }
     Vexmira::CRemoteConfigApp remote;
     Vexmira::CChannelConfigApp channels;
-    remote.GetDeviceCfgV40(m_iUserID, m_pDeviceCfg.get());
-    remote.GetIPParaCfgV40(m_iUserID, m_pIPParaCfg.get());
-    remote.GetAlarmOutCfg(m_iUserID, m_pAlarmOutCfg.get(), m_pIPAlarmOutCfg.get());
-    channels.GetAudioInputCfg(m_iUserID, m_iChannelNo, m_pAudioInCfg.get());
-    remote.GetVideoOutCfg(m_iUserID, m_pVideoOutCfg.get());
+    remote.GetDeviceCfgV40(m_iUserID, AsServiceBlock(*m_pDeviceCfg));
+    remote.GetIPParaCfgV40(m_iUserID, AsServiceBlock(*m_pIPParaCfg));
+    remote.GetAlarmOutCfg(m_iUserID, AsServiceBlock(*m_pAlarmOutCfg), AsServiceBlock(*m_pIPAlarmOutCfg));
+    channels.GetAudioInputCfg(m_iUserID, m_iChannelNo, AsServiceBlock(*m_pAudioInCfg));
+    remote.GetVideoOutCfg(m_iUserID, AsServiceBlock(*m_pVideoOutCfg));
     int32_t iError = 0;
     Vexmira::CCapabilityApp::GetBasicCapability(*m_pBasicAbility, iError, m_iUserID);
     Vexmira::CCapabilityApp::GetAlarmAbility(*m_pAlarmAbility, iError, m_iUserID, {m_iChannelNo});

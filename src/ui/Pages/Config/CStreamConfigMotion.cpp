@@ -28,28 +28,14 @@ namespace
 
 Q_LOGGING_CATEGORY(lcCamCfg, "vx.camcfg")
 
-constexpr int TYPE_2301 = 2301;
-constexpr size_t ARM_BYTES = 224;
-constexpr size_t OUTPUT_FLAGS = 96;
 constexpr int OWN_OUTPUTS = 32;
 constexpr int IP_OUTPUTS = 64;
-constexpr int RECORD_FLAGS = 64;
-constexpr uint32_t HOLIDAY_SIZE = 276;
-
-// The motion block.
-constexpr size_t MOTION_SENSITIVITY = 6144;
-constexpr size_t MOTION_ON = 6145;
-constexpr size_t MOTION_RECORD = 6472;
-// The tampering block: on value and sensitivity, then the area.
-constexpr size_t TAMPER_X = 4;
-
-// Device-wide blocks of the page.
-constexpr size_t DEVICE_ANALOG_CHANNELS = 124;
-constexpr size_t IP_FIRST_CHANNEL = 16;
-constexpr size_t IP_STREAM_IDS = 19033;
-constexpr size_t IP_STREAM_BYTES = 496;
-constexpr size_t IP_OUTPUT_LIST = 4;
-constexpr size_t IP_OUTPUT_BYTES = 20;
+constexpr int RECORD_FLAGS = static_cast<int>(sizeof(QDR_MOTION_CFG::recordChannel));
+constexpr size_t OUTPUT_FLAGS = sizeof(QDR_MOTION_CFG::alarmOut);
+constexpr size_t ARM_BYTES = sizeof(QDR_MOTION_CFG::arm);
+static_assert(sizeof(QDR_TAMPER_CFG::arm) == ARM_BYTES && sizeof(QDR_VIDEOLOSS_CFG::arm) == ARM_BYTES);
+static_assert(sizeof(QDR_TAMPER_CFG::alarmOut) == OUTPUT_FLAGS &&
+              sizeof(QDR_VIDEOLOSS_CFG::alarmOut) == OUTPUT_FLAGS);
 
 enum LinkBit
 {
@@ -81,8 +67,7 @@ struct Detection
     CTableView* pOutputs;
     CRecordView block;
     CRecordView holiday;
-    size_t nLink;
-    size_t nOutputs;
+    size_t nOutputs; // where the block keeps its alarm-output flags and its arm schedule
     size_t nArm;
     int iKind;
     uint32_t nHolidaySet;
@@ -90,53 +75,67 @@ struct Detection
     const char* pszText;
 };
 
-bool IsOn(int iPage, std::span<const uint8_t> block)
-{
-    if (iPage == CStreamConfig::PAGE_MOTION)
-        return block[MOTION_ON] != 0;
-    if (iPage == CStreamConfig::PAGE_COVER)
-        return ReadU32(block, 0) != 0;
-    return block[0] != 0;
-}
-
 // A device area (x, y, width, height) as the preview draws it.
-QRect PreviewArea(std::span<const uint8_t> block, size_t nAt)
+QRect PreviewArea(const QDR_AREA& area)
 {
-    const int x = ReadU16(block, nAt);
-    const int y = ReadU16(block, nAt + 2);
+    const int x = area.x;
+    const int y = area.y;
     QRect rc;
-    rc.setCoords(x / 2, y / 2, (x + ReadU16(block, nAt + 4)) / 2, (y + ReadU16(block, nAt + 6)) / 2);
+    rc.setCoords(x / 2, y / 2, (x + area.width) / 2, (y + area.height) / 2);
     return rc;
 }
 
 // The preview's area back into the device's four values; an area the user left where the device's
 // values put it keeps them, odd ones too.
-void StoreArea(std::span<uint8_t> block, size_t nAt, const QRect& rc)
+void StoreArea(QDR_AREA& area, const QRect& rc)
 {
-    if (PreviewArea(block, nAt) == rc)
+    if (PreviewArea(area) == rc)
         return;
-    WriteRecordField(block, nAt, 2, static_cast<uint16_t>(rc.left() * 2));
-    WriteRecordField(block, nAt + 2, 2, static_cast<uint16_t>(rc.top() * 2));
-    WriteRecordField(block, nAt + 4, 2, static_cast<uint16_t>((rc.right() - rc.left()) * 2));
-    WriteRecordField(block, nAt + 6, 2, static_cast<uint16_t>((rc.bottom() - rc.top()) * 2));
+    area.x = static_cast<uint16_t>(rc.left() * 2);
+    area.y = static_cast<uint16_t>(rc.top() * 2);
+    area.width = static_cast<uint16_t>((rc.right() - rc.left()) * 2);
+    area.height = static_cast<uint16_t>((rc.bottom() - rc.top()) * 2);
+}
+
+QString AreaText(const QDR_AREA& area)
+{
+    return QStringLiteral("(%1, %2, %3, %4)").arg(area.x).arg(area.y).arg(area.width).arg(area.height);
 }
 
 } // namespace
 
-QRect CStreamConfig::DeviceAreaToPreview(std::span<const uint8_t> block, size_t nAt)
+QRect CStreamConfig::DeviceAreaToPreview(const QDR_AREA& area)
 {
-    return PreviewArea(block, nAt);
+    return PreviewArea(area);
 }
 
-void CStreamConfig::PreviewAreaToDevice(std::span<uint8_t> block, size_t nAt, const QRect& rc)
+void CStreamConfig::PreviewAreaToDevice(QDR_AREA& area, const QRect& rc)
 {
-    StoreArea(block, nAt, rc);
+    StoreArea(area, rc);
+}
+
+bool CStreamConfig::DetectionOn(int iPage) const
+{
+    if (iPage == PAGE_MOTION)
+        return m_pMotion->working.enable != 0;
+    if (iPage == PAGE_COVER)
+        return m_tamper.working.enable != 0;
+    return m_videoLoss.working.enable != 0;
+}
+
+uint32_t CStreamConfig::DetectionLink(int iPage) const
+{
+    if (iPage == PAGE_MOTION)
+        return m_pMotion->working.link;
+    if (iPage == PAGE_COVER)
+        return m_tamper.working.link;
+    return m_videoLoss.working.link;
 }
 
 void CStreamConfig::SetupDetectionPages()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    m_pMotion = std::make_unique<CRecordPair<Vexmira::tagCfgBlock<6536>>>();
+    m_pMotion = std::make_unique<CRecordPair<QDR_MOTION_CFG>>();
     ui.m_plabel_Sensitivity->setTextFormat(Qt::PlainText);
     for (CTableView* pTable : {ui.m_ptableWidget_Motion_Alarmout, ui.m_ptableWidget_Motion_Record,
                                ui.m_ptableWidget_Cover_Alarmout, ui.m_ptableWidget_VideoLoss_Alarmout})
@@ -186,11 +185,10 @@ Detection DetectionOf(CStreamConfig::Page iPage, Ui::CStreamConfigClass& ui, CRe
                 ui.m_ptableWidget_Motion_Alarmout,
                 motion,
                 motionHoliday,
-                6148,
-                6152,
-                6248,
+                offsetof(QDR_MOTION_CFG, alarmOut),
+                offsetof(QDR_MOTION_CFG, arm),
                 ScheduleWidget::SCHEDULE_MOTION,
-                1243,
+                QDR_SET_MOTION_HOLIDAY_CFG,
                 Vexmira::OPLOG_CAMERA_MOTION,
                 QT_TRANSLATE_NOOP("CStreamConfig", "Motion Detection configuration")};
     case CStreamConfig::PAGE_COVER:
@@ -206,11 +204,10 @@ Detection DetectionOf(CStreamConfig::Page iPage, Ui::CStreamConfigClass& ui, CRe
                 ui.m_ptableWidget_Cover_Alarmout,
                 tamper,
                 tamperHoliday,
-                12,
-                16,
-                112,
+                offsetof(QDR_TAMPER_CFG, alarmOut),
+                offsetof(QDR_TAMPER_CFG, arm),
                 ScheduleWidget::SCHEDULE_TAMPER,
-                1247,
+                QDR_SET_TAMPER_HOLIDAY_CFG,
                 Vexmira::OPLOG_CAMERA_TAMPERING,
                 QT_TRANSLATE_NOOP("CStreamConfig", "Tampering Detection configuration")};
     default:
@@ -226,11 +223,10 @@ Detection DetectionOf(CStreamConfig::Page iPage, Ui::CStreamConfigClass& ui, CRe
                 ui.m_ptableWidget_VideoLoss_Alarmout,
                 videoLoss,
                 videoLossHoliday,
-                4,
-                8,
-                104,
+                offsetof(QDR_VIDEOLOSS_CFG, alarmOut),
+                offsetof(QDR_VIDEOLOSS_CFG, arm),
                 ScheduleWidget::SCHEDULE_VIDEO_LOSS,
-                1245,
+                QDR_SET_VIDEOLOSS_HOLIDAY_CFG,
                 Vexmira::OPLOG_CAMERA_VIDEO_LOSS,
                 QT_TRANSLATE_NOOP("CStreamConfig", "Video Loss Detection configuration")};
     }
@@ -248,11 +244,12 @@ void CStreamConfig::GetStreamConfig_Motion()
     if (GetDeviceUserID(m_hStream) < 0)
         return;
     Vexmira::CChannelConfigApp channels;
-    channels.GetMotionCfg(m_iUserID, m_iChannelNo, &m_pMotion->working);
+    channels.GetMotionCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_pMotion->working));
     m_pMotion->TakeFetched();
     if (Types().IsHolidayScheduleType(DeviceType()))
     {
-        channels.GetChannelHolidayCfg(m_iUserID, m_iChannelNo, 1242, &m_motionHoliday.working);
+        channels.GetChannelHolidayCfg(m_iUserID, m_iChannelNo, QDR_GET_MOTION_HOLIDAY_CFG,
+                                      AsServiceBlock(m_motionHoliday.working));
         m_motionHoliday.TakeFetched();
     }
 }
@@ -262,11 +259,12 @@ void CStreamConfig::GetStreamConfig_Cover()
     if (GetDeviceUserID(m_hStream) < 0)
         return;
     Vexmira::CChannelConfigApp channels;
-    channels.GetTamperCfg(m_iUserID, m_iChannelNo, &m_tamper.working);
+    channels.GetTamperCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_tamper.working));
     m_tamper.TakeFetched();
     if (Types().IsHolidayScheduleType(DeviceType()))
     {
-        channels.GetChannelHolidayCfg(m_iUserID, m_iChannelNo, 1246, &m_tamperHoliday.working);
+        channels.GetChannelHolidayCfg(m_iUserID, m_iChannelNo, QDR_GET_TAMPER_HOLIDAY_CFG,
+                                      AsServiceBlock(m_tamperHoliday.working));
         m_tamperHoliday.TakeFetched();
     }
 }
@@ -276,11 +274,12 @@ void CStreamConfig::GetStreamConfig_VideoLoss()
     if (GetDeviceUserID(m_hStream) < 0)
         return;
     Vexmira::CChannelConfigApp channels;
-    channels.GetVideoLossCfg(m_iUserID, m_iChannelNo, &m_videoLoss.working);
+    channels.GetVideoLossCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_videoLoss.working));
     m_videoLoss.TakeFetched();
     if (Types().IsHolidayScheduleType(DeviceType()))
     {
-        channels.GetChannelHolidayCfg(m_iUserID, m_iChannelNo, 1244, &m_videoLossHoliday.working);
+        channels.GetChannelHolidayCfg(m_iUserID, m_iChannelNo, QDR_GET_VIDEOLOSS_HOLIDAY_CFG,
+                                      AsServiceBlock(m_videoLossHoliday.working));
         m_videoLossHoliday.TakeFetched();
     }
 }
@@ -311,17 +310,16 @@ void CStreamConfig::FillAlarmOutputs(CTableView* pList, const uint8_t* pFlags)
         pList->SetItemCheckState(iRow, 0, pFlags[iFlag] != 0);
     };
     for (int i = 0; i < OWN_OUTPUTS; ++i)
-        if (AlarmActionLists::OwnOutputExists(m_pAlarmOutCfg->bytes, i))
+        if (m_pAlarmOutCfg->outputs[i].size != 0)
             add(QStringLiteral("A->%1").arg(i + 1), i);
-    const auto* pIPPara = reinterpret_cast<const Vexmira::tagIPChannelCfgV40*>(m_pIPParaCfg->data());
+    const auto* pIPPara = Vexmira::AsBlock<const Vexmira::tagIPChannelCfgV40>(*m_pIPParaCfg);
     for (int j = 0; j < IP_OUTPUTS; ++j)
     {
-        const uint8_t* pEntry =
-            m_pIPAlarmOutCfg->data() + IP_OUTPUT_LIST + IP_OUTPUT_BYTES * static_cast<size_t>(j);
-        if (pEntry[0] == 0)
+        const QDR_IPALARMOUT_ENTRY& entry = m_pIPAlarmOutCfg->entries[j];
+        if (entry.ipDevice == 0)
             continue;
-        const Vexmira::tagIPAlarmSource source{pEntry[0], pEntry[1]};
-        const std::string strLabel = DeviceType() == TYPE_2301
+        const Vexmira::tagIPAlarmSource source{entry.ipDevice, entry.output};
+        const std::string strLabel = Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType())
                                          ? Vexmira::FormatIPAlarmOutLabelDirect(nullptr, &source)
                                          : Vexmira::FormatIPAlarmOutLabelV40(pIPPara, &source);
         add(QString::fromStdString(strLabel), OWN_OUTPUTS + j);
@@ -347,14 +345,14 @@ void CStreamConfig::ShowDetection(int iPage)
     std::span<uint8_t> block = page.block.Working();
     {
         const QSignalBlocker blocker(page.pOn);
-        page.pOn->setChecked(IsOn(iPage, block));
+        page.pOn->setChecked(DetectionOn(iPage));
     }
     DetectionCheckChanged(iPage);
     const int iItem = iPage == PAGE_MOTION ? 4 : (iPage == PAGE_COVER ? 5 : 6);
     if (!m_hStream.IsEmpty())
         ShowScheduleCaption(page.pSchedule, ArmTemplateName(page.iKind, iItem, block.data() + page.nArm,
                                                             page.holiday.pWorking));
-    const uint32_t nLink = ReadU32(block, page.nLink);
+    const uint32_t nLink = DetectionLink(iPage);
     const std::pair<QCheckBox*, int> boxes[] = {{page.pAudio, BIT_AUDIO},
                                                 {page.pEmail, BIT_EMAIL},
                                                 {page.pUpcenter, BIT_UPCENTER},
@@ -365,7 +363,7 @@ void CStreamConfig::ShowDetection(int iPage)
         const QSignalBlocker blocker(pBox);
         pBox->setChecked((nLink >> iBit) & 1U);
     }
-    page.pMonitor->setVisible(DeviceType() != TYPE_2301);
+    page.pMonitor->setVisible(!Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()));
     if (iPage == PAGE_MOTION)
     {
         QCheckBox* pFtp = ui.m_pPicToFtpMotionCheck;
@@ -394,41 +392,40 @@ void CStreamConfig::ShowDetection(int iPage)
             pRecord->SetItemFlags(iRow, 0, Qt::ItemIsSelectable);
             return;
         }
-        pRecord->SetItemCheckState(iRow, 0, block[MOTION_RECORD + static_cast<size_t>(iFlag)] != 0);
+        pRecord->SetItemCheckState(iRow, 0, m_pMotion->working.recordChannel[iFlag] != 0);
     };
-    const int iAnalog = m_pDeviceCfg->data()[DEVICE_ANALOG_CHANNELS];
+    const int iAnalog = m_pDeviceCfg->common.analogChannels;
     for (int i = 0; i < iAnalog; ++i)
         add(tr("Camera") + QString::asprintf("%02d", i + 1), i);
-    const int iFirstIP = static_cast<int>(ReadU32(m_pIPParaCfg->bytes, IP_FIRST_CHANNEL));
+    const int iFirstIP = static_cast<int>(m_pIPParaCfg->firstIpChannel);
     for (int k = 0; k < IP_OUTPUTS; ++k)
-        if (m_pIPParaCfg->data()[IP_STREAM_IDS + IP_STREAM_BYTES * static_cast<size_t>(k)] != 0)
+        if (m_pIPParaCfg->streams[k].ipDevice != 0)
             add(tr("IP Camera") + QString::asprintf("%02d", k + 1), iFirstIP - 1 + k);
 }
 
 bool CStreamConfig::SavePageMotion()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    const std::span<uint8_t> block = m_pMotion->Working();
-    block[MOTION_ON] = ui.m_pcheckBox_Motion->isChecked() ? 1 : 0;
+    QDR_MOTION_CFG& motion = m_pMotion->working;
+    motion.enable = ui.m_pcheckBox_Motion->isChecked() ? 1 : 0;
     const int iSensitivity = ui.m_pSlider_Sensitivity->value();
     if (m_iCurrentPage == PAGE_MOTION)
-        block[MOTION_SENSITIVITY] = static_cast<uint8_t>(iSensitivity == -1 ? 255 : iSensitivity);
+        motion.sensitivity = static_cast<uint8_t>(iSensitivity == -1 ? 255 : iSensitivity);
     if (m_iCurrentPage == PAGE_MOTION && m_pPreviewWnd != nullptr && m_pPreviewWnd->IsReady())
     {
         m_pPreviewWnd->GridFromAreas();
         for (int r = 0; r < m_pPreviewWnd->GridRows(); ++r)
             for (int c = 0; c < CStreamPreviewWnd::GRID_USED_COLS; ++c)
-                block[static_cast<size_t>(CStreamPreviewWnd::GRID_COLS * r + c)] =
-                    m_pPreviewWnd->GridCell(r, c);
+                motion.area[r][c] = m_pPreviewWnd->GridCell(r, c);
     }
     uint32_t nLink = 0;
-    const bool b2301 = DeviceType() == TYPE_2301;
+    const bool bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType());
     auto bit = [&](QCheckBox* pBox, int iBit)
     {
         if (pBox->isChecked())
             nLink |= 1U << iBit;
     };
-    if (!b2301)
+    if (!bCameraRecorder)
         bit(ui.m_pcheckBox_Motion_Monitor, BIT_MONITOR);
     bit(ui.m_pcheckBox_Motion_Audio, BIT_AUDIO);
     bit(ui.m_pcheckBox_Motion_Upcenter, BIT_UPCENTER);
@@ -438,16 +435,15 @@ bool CStreamConfig::SavePageMotion()
     if (Types().IsAlarmLinkageType(DeviceType()) ||
         (m_pBasicAbility->valid && software.valid && software.UploadFTP))
         bit(ui.m_pPicToFtpMotionCheck, BIT_FTP);
-    WriteRecordField(block, 6148, 4, nLink);
-    TakeAlarmOutputs(ui.m_ptableWidget_Motion_Alarmout, block.data() + 6152);
+    motion.link = nLink;
+    TakeAlarmOutputs(ui.m_ptableWidget_Motion_Alarmout, motion.alarmOut);
     CTableView* pRecord = ui.m_ptableWidget_Motion_Record;
-    std::memset(block.data() + MOTION_RECORD, 0, RECORD_FLAGS);
+    std::memset(motion.recordChannel, 0, sizeof(motion.recordChannel));
     for (int iRow = 0; iRow < pRecord->RowCount(); ++iRow)
     {
         const int iFlag = pRecord->model()->index(iRow, 0).data(Qt::UserRole).toInt();
         if (iFlag >= 0 && iFlag < RECORD_FLAGS)
-            block[MOTION_RECORD + static_cast<size_t>(iFlag)] =
-                AlarmActionLists::IsChecked(pRecord, iRow) ? 1 : 0;
+            motion.recordChannel[iFlag] = AlarmActionLists::IsChecked(pRecord, iRow) ? 1 : 0;
     }
     return true;
 }
@@ -455,19 +451,17 @@ bool CStreamConfig::SavePageMotion()
 bool CStreamConfig::SavePageCover()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    const std::span<uint8_t> block = m_tamper.Working();
-    const int iOn =
-        ui.m_pcheckBox_Cover->isChecked()
-            ? (m_iCurrentPage == PAGE_COVER ? ui.m_pSlider_Sensitivity->value()
-                                            : std::max<int>(1, static_cast<int>(ReadU32(block, 0))))
-            : 0;
-    WriteRecordField(block, 0, 4, static_cast<uint32_t>(std::max(iOn, 0)));
+    QDR_TAMPER_CFG& tamper = m_tamper.working;
+    const int iOn = ui.m_pcheckBox_Cover->isChecked()
+                        ? (m_iCurrentPage == PAGE_COVER ? ui.m_pSlider_Sensitivity->value()
+                                                        : std::max<int>(1, static_cast<int>(tamper.enable)))
+                        : 0;
+    tamper.enable = static_cast<uint32_t>(std::max(iOn, 0));
     if (m_iCurrentPage == PAGE_COVER && m_pPreviewWnd != nullptr && m_pPreviewWnd->IsReady())
     {
-        StoreArea(block, TAMPER_X, m_pPreviewWnd->Area(0));
-        qCDebug(lcCamCfg).noquote() << "==tib== CStreamConfig::SavePageCover tampering area : ("
-                                    << ReadU16(block, 4) << ", " << ReadU16(block, 6) << ", "
-                                    << ReadU16(block, 8) << ", " << ReadU16(block, 10) << ")";
+        StoreArea(tamper.area, m_pPreviewWnd->Area(0));
+        qCDebug(lcCamCfg).noquote() << "==tib== CStreamConfig::SavePageCover tampering area :"
+                                    << AreaText(tamper.area);
     }
     uint32_t nLink = 0;
     auto bit = [&](QCheckBox* pBox, int iBit)
@@ -475,36 +469,36 @@ bool CStreamConfig::SavePageCover()
         if (pBox->isChecked())
             nLink |= 1U << iBit;
     };
-    if (DeviceType() != TYPE_2301)
+    if (!Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()))
         bit(ui.m_pcheckBox_Cover_Monitor, BIT_MONITOR);
     bit(ui.m_pcheckBox_Cover_Audio, BIT_AUDIO);
     bit(ui.m_pcheckBox_Cover_Upcenter, BIT_UPCENTER);
     bit(ui.m_pcheckBox_Cover_Alarmout, BIT_ALARMOUT);
     bit(ui.m_pcheckBox_Cover_Email, BIT_EMAIL);
-    WriteRecordField(block, 12, 4, nLink);
-    TakeAlarmOutputs(ui.m_ptableWidget_Cover_Alarmout, block.data() + 16);
+    tamper.link = nLink;
+    TakeAlarmOutputs(ui.m_ptableWidget_Cover_Alarmout, tamper.alarmOut);
     return true;
 }
 
 bool CStreamConfig::SavePageVideoLoss()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    const std::span<uint8_t> block = m_videoLoss.Working();
-    block[0] = ui.m_pcheckBox_VideoLoss->isChecked() ? 1 : 0;
+    QDR_VIDEOLOSS_CFG& videoLoss = m_videoLoss.working;
+    videoLoss.enable = ui.m_pcheckBox_VideoLoss->isChecked() ? 1 : 0;
     uint32_t nLink = 0;
     auto bit = [&](QCheckBox* pBox, int iBit)
     {
         if (pBox->isChecked())
             nLink |= 1U << iBit;
     };
-    // The hidden Monitor box of type 2301 still carries the device's bit.
+    // The camera recorder's hidden Monitor box still carries the device's bit.
     bit(ui.m_pcheckBox_VideoLoss_Monitor, BIT_MONITOR);
     bit(ui.m_pcheckBox_VideoLoss_Audio, BIT_AUDIO);
     bit(ui.m_pcheckBox_VideoLoss_Upcenter, BIT_UPCENTER);
     bit(ui.m_pcheckBox_VideoLoss_Alarmout, BIT_ALARMOUT);
     bit(ui.m_pcheckBox_VideoLoss_Email, BIT_EMAIL);
-    WriteRecordField(block, 4, 4, nLink);
-    TakeAlarmOutputs(ui.m_ptableWidget_VideoLoss_Alarmout, block.data() + 8);
+    videoLoss.link = nLink;
+    TakeAlarmOutputs(ui.m_ptableWidget_VideoLoss_Alarmout, videoLoss.alarmOut);
     return true;
 }
 
@@ -518,17 +512,17 @@ void CStreamConfig::SaveDetection(int iPage)
     if (iPage == PAGE_MOTION)
     {
         SavePageMotion();
-        iResult = channels.SetMotionCfg(m_iUserID, m_iChannelNo, &m_pMotion->working);
+        iResult = channels.SetMotionCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_pMotion->working));
     }
     else if (iPage == PAGE_COVER)
     {
         SavePageCover();
-        iResult = channels.SetTamperCfg(m_iUserID, m_iChannelNo, &m_tamper.working);
+        iResult = channels.SetTamperCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_tamper.working));
     }
     else
     {
         SavePageVideoLoss();
-        iResult = channels.SetVideoLossCfg(m_iUserID, m_iChannelNo, &m_videoLoss.working);
+        iResult = channels.SetVideoLossCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_videoLoss.working));
     }
     const QString strText = tr(page.pszText);
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
@@ -540,15 +534,16 @@ void CStreamConfig::SaveDetection(int iPage)
     page.block.TakeFetched();
     if (Types().IsHolidayScheduleType(DeviceType()))
     {
-        Vexmira::tagCfgBlock<HOLIDAY_SIZE> holiday;
-        std::memcpy(holiday.data(), page.holiday.pWorking, HOLIDAY_SIZE);
-        WriteRecordField(holiday.bytes, 0, 4, HOLIDAY_SIZE);
-        if (channels.SetChannelHolidayCfg(m_iUserID, m_iChannelNo, page.nHolidaySet, &holiday) != 0)
+        QDR_HOLIDAY_SCHED_CFG holiday{};
+        std::memcpy(&holiday, page.holiday.pWorking, sizeof(holiday));
+        holiday.size = sizeof(holiday);
+        if (channels.SetChannelHolidayCfg(m_iUserID, m_iChannelNo, page.nHolidaySet,
+                                          AsServiceBlock(holiday)) != 0)
         {
             pNotices->ShowInformation(strText + QLatin1Char(' ') + tr("Save failed!"), this);
             return;
         }
-        std::memcpy(page.holiday.pWorking, holiday.data(), HOLIDAY_SIZE);
+        std::memcpy(page.holiday.pWorking, &holiday, sizeof(holiday));
         page.holiday.TakeFetched();
     }
     AddOperationLog(m_hStream, page.iLogCode, strText);
@@ -610,15 +605,16 @@ void CStreamConfig::DetectionCheckChanged(int iPage)
         pWidget->setEnabled(true);
     page.pOutputs->setEnabled(page.pAlarmOut->isChecked());
     const std::span<uint8_t> block = page.block.Working();
-    if (!block.empty() && !IsOn(iPage, block))
+    if (!block.empty() && !DetectionOn(iPage))
     {
         // Detection switched on for a camera whose device had it off: armed all day, every day.
         const auto pEditor =
             ScheduleEditor(page.iKind | ScheduleWidget::SCHEDULE_EDITABLE, HolidayRowGranted(), false);
         ShowScheduleCaption(page.pSchedule, pEditor->GetTemplateName(0));
         std::memset(block.data() + page.nArm, 0, ARM_BYTES);
+        auto* pWeek = reinterpret_cast<QDR_SCHED_TIME(*)[8]>(block.data() + page.nArm);
         for (size_t d = 0; d < 7; ++d)
-            block[page.nArm + 32 * d + 2] = 24;
+            pWeek[d][0].stopHour = 24;
     }
     UpdateDrawTools(m_iCurrentPage);
 }
@@ -714,32 +710,30 @@ void CStreamConfig::UpdateDrawTools(int iPage)
 
 void CStreamConfig::ShowDrawAreaMotion(bool)
 {
-    const std::span<const uint8_t> block = m_pMotion->Working();
-    const uint8_t nSensitivity = block[MOTION_SENSITIVITY];
+    const QDR_MOTION_CFG& motion = m_pMotion->working;
+    const uint8_t nSensitivity = motion.sensitivity;
     m_pUi->m_pSlider_Sensitivity->setValue(nSensitivity == 255 ? -1 : nSensitivity);
     OnSliderSensitivityValueChanged(m_pUi->m_pSlider_Sensitivity->value());
     if (m_pPreviewWnd == nullptr)
         return;
     for (int r = 0; r < CStreamPreviewWnd::GRID_ROWS; ++r)
         for (int c = 0; c < CStreamPreviewWnd::GRID_COLS; ++c)
-            m_pPreviewWnd->SetGridCell(r, c,
-                                       block[static_cast<size_t>(CStreamPreviewWnd::GRID_COLS * r + c)]);
+            m_pPreviewWnd->SetGridCell(r, c, motion.area[r][c]);
     m_pPreviewWnd->AreasFromGrid();
 }
 
 void CStreamConfig::ShowDrawAreaTamper(bool)
 {
-    const std::span<const uint8_t> block = m_tamper.Working();
-    const uint32_t nValue = ReadU32(block, 0);
+    const QDR_TAMPER_CFG& tamper = m_tamper.working;
+    const uint32_t nValue = tamper.enable;
     m_pUi->m_pSlider_Sensitivity->setValue(nValue == 0 ? 1 : static_cast<int>(nValue));
     OnSliderSensitivityValueChanged(m_pUi->m_pSlider_Sensitivity->value());
     if (m_pPreviewWnd == nullptr)
         return;
     m_pPreviewWnd->ClearAreas();
-    m_pPreviewWnd->SetArea(0, PreviewArea(block, TAMPER_X));
-    qCDebug(lcCamCfg).noquote() << "==tib== CStreamConfig::ShowDrawAreaTamper area handed over : ("
-                                << ReadU16(block, 4) << ", " << ReadU16(block, 6) << ", " << ReadU16(block, 8)
-                                << ", " << ReadU16(block, 10) << ")";
+    m_pPreviewWnd->SetArea(0, PreviewArea(tamper.area));
+    qCDebug(lcCamCfg).noquote() << "==tib== CStreamConfig::ShowDrawAreaTamper area handed over :"
+                                << AreaText(tamper.area);
 }
 
 void CStreamConfig::SetPreviewDrawType(int iPage)

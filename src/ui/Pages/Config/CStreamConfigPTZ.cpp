@@ -4,6 +4,7 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CStream.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "PTZ/CPTZControlWnd.h"
 #include "Public/Model/CGroupModel.h"
@@ -15,19 +16,7 @@
 namespace
 {
 
-constexpr int TYPE_2301 = 2301;
-constexpr size_t BAUD = 4;
-constexpr size_t DATA_BITS = 8;
-constexpr size_t STOP_BITS = 9;
-constexpr size_t PARITY = 10;
-constexpr size_t FLOW = 11;
-constexpr size_t PROTOCOL = 12;
-constexpr size_t ADDRESS = 14;
-// The protocol list: entries of a code and a 16-byte name, then their count.
-constexpr size_t LIST_ENTRY = 20;
-constexpr size_t LIST_NAME = 8;
-constexpr size_t LIST_COUNT = 4004;
-constexpr uint32_t LIST_ENTRIES = 200;
+constexpr uint32_t LIST_ENTRIES = std::extent_v<decltype(QDR_PTZ_PROTOCOL_LIST::entries)>;
 
 void SelectByData(QComboBox* pBox, int iValue)
 {
@@ -43,7 +32,7 @@ uint32_t CurrentData(const QComboBox* pBox)
 
 void CStreamConfig::SetupPtzPage()
 {
-    m_pPtzProtocols = std::make_unique<Vexmira::tagCfgBlock<4016>>();
+    m_pPtzProtocols = std::make_unique<QDR_PTZ_PROTOCOL_LIST>();
     connect(m_pUi->m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
     connect(m_pUi->m_pbtnPTZTest, &QPushButton::clicked, this, &CStreamConfig::OnBtnPTZTestClick);
     connect(m_pUi->m_pbtnPTZCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
@@ -54,11 +43,11 @@ void CStreamConfig::GetStreamConfig_PTZ()
     if (GetDeviceUserID(m_hStream) < 0)
         return;
     Vexmira::CChannelConfigApp channels;
-    if (DeviceType() == TYPE_2301)
-        channels.GetPTZProtocolsEx(m_iUserID, m_iChannelNo, m_pPtzProtocols.get());
+    if (Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()))
+        channels.GetPTZProtocolsEx(m_iUserID, m_iChannelNo, AsServiceBlock(*m_pPtzProtocols));
     else
-        channels.GetPTZProtocols(m_iUserID, m_pPtzProtocols.get());
-    channels.GetPTZDecoderCfg(m_iUserID, m_iChannelNo, &m_ptz.working);
+        channels.GetPTZProtocols(m_iUserID, AsServiceBlock(*m_pPtzProtocols));
+    channels.GetPTZDecoderCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_ptz.working));
     // A protocol code the list does not hold stays as the device has it until the user picks another.
     m_ptz.TakeFetched();
 }
@@ -67,42 +56,40 @@ void CStreamConfig::ShowStreamInfo_PTZ()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     ui.m_pcomboBox_PTZ_Protocol->clear();
-    const std::span<const uint8_t> list =
-        m_pPtzProtocols ? std::span<const uint8_t>(m_pPtzProtocols->bytes) : std::span<const uint8_t>();
     // A device that reports more entries than the list has room for shows the first 200.
-    const uint32_t nCount = list.empty() ? 0 : std::min(ReadU32(list, LIST_COUNT), LIST_ENTRIES);
+    const uint32_t nCount = m_pPtzProtocols ? std::min(m_pPtzProtocols->count, LIST_ENTRIES) : 0;
     for (uint32_t i = 0; i < nCount; ++i)
     {
-        const size_t nAt = 4 + LIST_ENTRY * i;
-        const char* pName = reinterpret_cast<const char*>(list.data() + nAt + 4);
+        const QDR_PROTO_ENTRY& entry = m_pPtzProtocols->entries[i];
         ui.m_pcomboBox_PTZ_Protocol->addItem(
-            QString::fromLocal8Bit(pName, static_cast<qsizetype>(strnlen(pName, LIST_NAME + 8))),
-            ReadU32(list, nAt));
+            QString::fromLocal8Bit(entry.description, static_cast<qsizetype>(strnlen(
+                                                          entry.description, sizeof(entry.description)))),
+            entry.code);
     }
-    const std::span<const uint8_t> block = m_ptz.Working();
-    SelectByData(ui.m_pcomboBox_PTZ_bps, static_cast<int>(ReadU32(block, BAUD)));
-    SelectByData(ui.m_pcomboBox_PTZ_Databits, block[DATA_BITS]);
-    SelectByData(ui.m_pcomboBox_PTZ_Stopbits, block[STOP_BITS]);
-    SelectByData(ui.m_pcomboBox_PTZ_Parity, block[PARITY]);
-    SelectByData(ui.m_pcomboBox_PTZ_Flowcontrol, block[FLOW]);
-    SelectByData(ui.m_pcomboBox_PTZ_Protocol, ReadU16(block, PROTOCOL));
-    ui.m_plineEdit_PTZ_Address->setText(QString::number(ReadU16(block, ADDRESS)));
+    const QDR_PTZ_DECODER_CFG& ptz = m_ptz.working;
+    SelectByData(ui.m_pcomboBox_PTZ_bps, static_cast<int>(ptz.baudRate));
+    SelectByData(ui.m_pcomboBox_PTZ_Databits, ptz.dataBits);
+    SelectByData(ui.m_pcomboBox_PTZ_Stopbits, ptz.stopBits);
+    SelectByData(ui.m_pcomboBox_PTZ_Parity, ptz.parity);
+    SelectByData(ui.m_pcomboBox_PTZ_Flowcontrol, ptz.flowControl);
+    SelectByData(ui.m_pcomboBox_PTZ_Protocol, ptz.protocol);
+    ui.m_plineEdit_PTZ_Address->setText(QString::number(ptz.address));
 }
 
 bool CStreamConfig::GetPtzParamFromUi()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    const std::span<uint8_t> block = m_ptz.Working();
-    WriteRecordField(block, BAUD, 4, CurrentData(ui.m_pcomboBox_PTZ_bps));
-    block[DATA_BITS] = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_PTZ_Databits));
-    block[STOP_BITS] = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_PTZ_Stopbits));
-    block[PARITY] = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_PTZ_Parity));
-    block[FLOW] = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_PTZ_Flowcontrol));
+    QDR_PTZ_DECODER_CFG& ptz = m_ptz.working;
+    ptz.baudRate = static_cast<uint32_t>(CurrentData(ui.m_pcomboBox_PTZ_bps));
+    ptz.dataBits = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_PTZ_Databits));
+    ptz.stopBits = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_PTZ_Stopbits));
+    ptz.parity = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_PTZ_Parity));
+    ptz.flowControl = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_PTZ_Flowcontrol));
     if (ui.m_pcomboBox_PTZ_Protocol->currentIndex() >= 0)
-        WriteRecordField(block, PROTOCOL, 2, CurrentData(ui.m_pcomboBox_PTZ_Protocol));
+        ptz.protocol = static_cast<uint16_t>(CurrentData(ui.m_pcomboBox_PTZ_Protocol));
     bool bOk = false;
     const uint16_t nAddress = ui.m_plineEdit_PTZ_Address->text().trimmed().toUShort(&bOk);
-    WriteRecordField(block, ADDRESS, 2, bOk ? nAddress : 0);
+    ptz.address = bOk ? nAddress : 0;
     return true;
 }
 
@@ -113,7 +100,7 @@ void CStreamConfig::OnBtnSavePTZ()
     GetPtzParamFromUi();
     Vexmira::CChannelConfigApp channels;
     QString strFailed;
-    const bool bDone = channels.SetPTZDecoderCfg(m_iUserID, m_iChannelNo, &m_ptz.working) == 0;
+    const bool bDone = channels.SetPTZDecoderCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_ptz.working)) == 0;
     if (!bDone)
     {
         AppendStreamName(strFailed, m_hStream);
@@ -134,7 +121,7 @@ void CStreamConfig::OnBtnSavePTZ()
             const int32_t iChannel = GetChannelNo(hTarget);
             const int32_t iUserID = GetDeviceUserID(hTarget);
             if (iChannel < 0 || iUserID < 0 ||
-                channels.SetPTZDecoderCfg(iUserID, iChannel, &m_ptz.working) != 0)
+                channels.SetPTZDecoderCfg(iUserID, iChannel, AsServiceBlock(m_ptz.working)) != 0)
             {
                 bCopyDone = false;
                 AppendStreamName(strFailed, hTarget);

@@ -30,17 +30,23 @@ namespace
 // A drag sends at most this often; the value a drag ends on is always sent.
 constexpr int SEND_INTERVAL_MS = 100;
 constexpr int CUSTOM_MODE = 255;
-constexpr int NO_CCD_TYPE = 2301;
 constexpr int ERR_NO_CAMERA_PARAM = 23;
-// The effect-mode block: its mode word and the six values on the device scale.
-constexpr size_t MODE_AT = 4;
-constexpr size_t VALUES_AT = 152;
 
-uint32_t ReadEffectWord(const uint8_t* p)
+// The six levels of an effect-mode block, in the order the single-effect answer gives them.
+std::array<uint32_t, 6> EffectLevels(const QDR_EFFECT_MODE_CFG& effect)
 {
-    uint32_t v = 0;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return {effect.brightness, effect.contrast,  effect.saturation,
+            effect.hue,        effect.sharpness, effect.noiseReduction};
+}
+
+void SetEffectLevels(QDR_EFFECT_MODE_CFG& effect, const uint32_t (&levels)[6])
+{
+    effect.brightness = levels[0];
+    effect.contrast = levels[1];
+    effect.saturation = levels[2];
+    effect.hue = levels[3];
+    effect.sharpness = levels[4];
+    effect.noiseReduction = levels[5];
 }
 
 } // namespace
@@ -201,17 +207,16 @@ void CStreamConfig::GetStreamConfig_Picture()
     ReadCCDParam();
     if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsVideoEffectModeType(DeviceType()))
     {
-        channels.GetCameraExtCfg(m_iUserID, m_iChannelNo, &m_effectMode);
+        channels.GetCameraExtCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_effectMode));
     }
-    m_pUi->m_pBtnCCDParam->setVisible(DeviceType() != NO_CCD_TYPE);
+    m_pUi->m_pBtnCCDParam->setVisible(!Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()));
 }
 
 bool CStreamConfig::ReadCCDParam()
 {
     m_ccdParam = {};
-    const uint32_t nSize = Vexmira::tagCfgBlock<152>::SIZE;
-    std::memcpy(m_ccdParam.data(), &nSize, sizeof nSize);
-    return Vexmira::CChannelConfigApp().GetCameraParamCfg(m_iUserID, 0, &m_ccdParam) == 0;
+    m_ccdParam.size = sizeof(m_ccdParam);
+    return Vexmira::CChannelConfigApp().GetCameraParamCfg(m_iUserID, 0, AsServiceBlock(m_ccdParam)) == 0;
 }
 
 void CStreamConfig::FillDefaultEffectModes()
@@ -270,9 +275,7 @@ void CStreamConfig::ShowStreamInfo_Picture()
     int iMode = CUSTOM_MODE;
     if (bModeFamily)
     {
-        uint16_t nMode = 0;
-        std::memcpy(&nMode, m_effectMode.data() + MODE_AT, sizeof nMode);
-        iMode = nMode;
+        iMode = m_effectMode.mode;
         QComboBox* pModes = m_pUi->m_pVideoEffectModeCmb;
         disconnect(m_modeLink);
         if (bValid)
@@ -315,8 +318,7 @@ void CStreamConfig::OnVideoEffectModeChange(int)
     const int iMode = m_pUi->m_pVideoEffectModeCmb->currentData().toInt();
     ApplyEffectModeVisibility(iMode);
     update();
-    const auto nMode = static_cast<uint16_t>(iMode);
-    std::memcpy(m_effectMode.data() + MODE_AT, &nMode, sizeof nMode);
+    m_effectMode.mode = static_cast<uint16_t>(iMode);
     m_iEffectMode = iMode;
     if (HasExtendedPicture())
     {
@@ -327,7 +329,7 @@ void CStreamConfig::OnVideoEffectModeChange(int)
     {
         LoadVideoEffect();
     }
-    Vexmira::CChannelConfigApp().SetCameraExtCfg(m_iUserID, m_iChannelNo, &m_effectMode);
+    Vexmira::CChannelConfigApp().SetCameraExtCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_effectMode));
 }
 
 std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int iMode, bool* pKnown)
@@ -344,22 +346,20 @@ std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int
     // A mode the device does not answer for keeps the middle levels.
     std::array<int, PICTURE_VALUES>& arrEntry = m_mapEffectDefaults[iMode];
     arrEntry = {6, 6, 6, 6, 0, 0};
-    Vexmira::tagCfgBlock<44> request;
-    const uint32_t nSize = Vexmira::tagCfgBlock<44>::SIZE;
-    const int32_t iChannel = m_iChannelNo;
-    const int32_t iRequestMode = iMode;
-    std::memcpy(request.data(), &nSize, 4);
-    std::memcpy(request.data() + 4, &iChannel, 4);
-    std::memcpy(request.data() + 8, &iRequestMode, 4);
-    Vexmira::tagCfgBlock<36> answer;
-    Vexmira::tagCfgBlock<4> status;
-    if (Vexmira::CChannelConfigApp().GetSingleVideoEffect(m_iUserID, 1, &request, &answer, &status) == 0 &&
-        ReadEffectWord(status.data()) == 0)
+    QDR_SINGLE_EFFECT_COND request{};
+    request.size = sizeof(request);
+    request.channel = m_iChannelNo;
+    request.mode = iMode;
+    QDR_SINGLE_EFFECT_RESULT answer{};
+    QDR_SINGLE_EFFECT_STATUS status{};
+    if (Vexmira::CChannelConfigApp().GetSingleVideoEffect(
+            m_iUserID, 1, AsServiceBlock(request), AsServiceBlock(answer), AsServiceBlock(status)) == 0 &&
+        status.status == 0)
     {
-        std::memcpy(m_effectMode.data() + VALUES_AT, answer.data(), 24);
+        SetEffectLevels(m_effectMode, answer.levels);
         for (size_t i = 0; i < PICTURE_VALUES; ++i)
         {
-            const int iValue = static_cast<int>(static_cast<int32_t>(ReadEffectWord(answer.data() + 4 * i)));
+            const int iValue = static_cast<int>(static_cast<int32_t>(answer.levels[i]));
             arrEntry[i] = i < 4 ? ConvertEffectLevel(false, iValue) : iValue;
         }
         if (pKnown != nullptr)
@@ -391,10 +391,10 @@ void CStreamConfig::LoadVideoEffect()
     {
         // The device's own values of the current mode, from its effect-mode block.
         std::array<int, PICTURE_VALUES> arrValues{};
+        const std::array<uint32_t, 6> arrLevels = EffectLevels(m_effectMode);
         for (size_t i = 0; i < PICTURE_VALUES; ++i)
         {
-            const int iValue = static_cast<int>(
-                static_cast<int32_t>(ReadEffectWord(m_effectMode.data() + VALUES_AT + 4 * i)));
+            const int iValue = static_cast<int>(static_cast<int32_t>(arrLevels[i]));
             arrValues[i] = i < 4 ? ConvertEffectLevel(false, iValue) : iValue;
         }
         m_arrLive = arrValues;
@@ -449,13 +449,12 @@ bool CStreamConfig::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int 
 {
     const int iLive = m_arrLive[static_cast<size_t>(iParameter)];
     const uint32_t nValue = static_cast<uint32_t>(iParameter <= 3 ? LevelToEffectValue(iLive) : iLive);
-    Vexmira::tagCfgBlock<24> record;
-    const int32_t iRecordChannel = iChannel;
-    const uint32_t nParameter = static_cast<uint32_t>(iParameter);
-    std::memcpy(record.data(), &iRecordChannel, 4);
-    std::memcpy(record.data() + 4, &nParameter, 4);
-    std::memcpy(record.data() + 8, &nValue, 4);
-    const bool bSent = Vexmira::CChannelConfigApp().SetSingleVideoEffect(iUserID, iChannel, &record) == 0;
+    QDR_SINGLE_EFFECT_SET record{};
+    record.channel = iChannel;
+    record.parameter = static_cast<uint32_t>(iParameter);
+    record.value = nValue;
+    const bool bSent =
+        Vexmira::CChannelConfigApp().SetSingleVideoEffect(iUserID, iChannel, AsServiceBlock(record)) == 0;
     // A refused value stays where the operator left it; the next move sends again.
     m_arrSent[static_cast<size_t>(iParameter)] = bSent ? iLive : -1;
     return bSent;
@@ -591,7 +590,8 @@ void CStreamConfig::OnBtnCCDParamClick()
         return;
     }
     auto* pDialog = new CCDParam(nullptr);
-    pDialog->SetParam(m_iUserID, m_iChannelNo, m_strDeviceName, *m_pCameraParamAbility, m_ccdParam);
+    pDialog->SetParam(m_iUserID, m_iChannelNo, m_strDeviceName, *m_pCameraParamAbility,
+                      *Vexmira::AsBlock<const CCDParam::Block>(m_ccdParam));
     connect(pDialog, &CCDParam::RefreshStreamConfig, this, &CStreamConfig::OnRefreshStreamConfig);
     connect(pDialog, &CCDParam::LOPChangeReboot, this, &CStreamConfig::OnLOPChangeReboot);
     connect(pDialog, &CCDParam::LCChangeReboot, this, &CStreamConfig::OnLCChangeReboot);
@@ -603,7 +603,7 @@ void CStreamConfig::OnBtnCCDParamClick()
 
 void CStreamConfig::OnRefreshStreamConfig()
 {
-    Vexmira::CRemoteConfigApp().GetVideoOutCfg(m_iUserID, m_pVideoOutCfg.get());
+    Vexmira::CRemoteConfigApp().GetVideoOutCfg(m_iUserID, AsServiceBlock(*m_pVideoOutCfg));
     RestartPreview();
     m_arrPending[PAGE_QUALITY - 1] = true;
     m_bRebootNeeded = true;

@@ -29,29 +29,14 @@ namespace
 {
 
 // The stream records of the compression block and the fields the page edits in each.
-constexpr size_t MAIN_AT = 4;
-constexpr size_t EVENT_AT = 60;
-constexpr size_t SUB_AT = 88;
-constexpr size_t STREAM_TYPE = 0;
-constexpr size_t RESOLUTION = 1;
-constexpr size_t BITRATE_TYPE = 2;
-constexpr size_t QUALITY = 3;
-constexpr size_t BITRATE = 4;
-constexpr size_t VIDEO_ENCODING = 16;
-constexpr size_t AUDIO_ENCODING = 17;
+using StreamOf = QDR_STREAM_PARAM QDR_COMPRESS_CFG::*;
+constexpr StreamOf MAIN_AT = &QDR_COMPRESS_CFG::mainStream;
+constexpr StreamOf EVENT_AT = &QDR_COMPRESS_CFG::eventStream;
+constexpr StreamOf SUB_AT = &QDR_COMPRESS_CFG::subStream;
 constexpr uint8_t NO_AUDIO_INPUT = 255;
 constexpr uint8_t EVENT_PARAMS_ON = 128;
-constexpr int TYPE_2301 = 2301;
-// The device parameters' support byte: bit 2 says the fixed compression lists may be used.
-constexpr size_t SUPPORT_BYTE = 133;
+// Bit 2 of the device parameters' first support byte says the fixed compression lists may be used.
 constexpr uint8_t SUPPORT_COMPRESS_LISTS = 4;
-
-uint32_t ReadU32(const uint8_t* p)
-{
-    uint32_t v = 0;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
 
 void SelectByData(QComboBox* pCombo, int iData)
 {
@@ -158,7 +143,7 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     {
         return;
     }
-    const std::array<std::pair<QObject*, std::pair<size_t, QComboBox*>>, 3> arrStreams = {{
+    const std::array<std::pair<QObject*, std::pair<StreamOf, QComboBox*>>, 3> arrStreams = {{
         {m_pUi->m_pBtnAdvMainStreamCfg, {MAIN_AT, m_pUi->m_pcomboBox_Mainstream}},
         {m_pUi->m_pBtnAdvSubStreamCfg, {SUB_AT, m_pUi->m_pcomboBox_Substream}},
         {m_pUi->m_pBtnAdvEventStreamCfg, {EVENT_AT, m_pUi->m_pcomboBox_Eventstream}},
@@ -168,14 +153,14 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     m_iLastStream = it == arrStreams.end() ? 0 : static_cast<int>(it - arrStreams.begin());
     const auto& [nAt, pCombo] = arrStreams[static_cast<size_t>(m_iLastStream)].second;
     // The chosen resolution goes into the working block even when the dialog is cancelled.
-    m_compress.working.data()[nAt + RESOLUTION] = static_cast<uint8_t>(pCombo->currentData().toInt());
+    (m_compress.working.*nAt).resolution = static_cast<uint8_t>(pCombo->currentData().toInt());
     AdvancedResolutionCfg dialog(this);
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetUserID(m_iUserID);
     dialog.SetChannel(m_iChannelNo);
     dialog.SetStreamIndex(m_iLastStream);
-    dialog.SetCompressBlock(m_compress.working);
-    dialog.SetCompressLists(m_pCompressLists.get());
+    dialog.SetCompressBlock(AsServiceRef(m_compress.working));
+    dialog.SetCompressLists(AsServiceBlock(*m_pCompressLists));
     dialog.SetDeviceType(DeviceType());
     dialog.SetCompressCapability(m_pCompressAbility.get());
     dialog.SetDrawnFrameVisible(false);
@@ -184,8 +169,8 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     {
         return;
     }
-    m_compress.working = dialog.CompressBlock();
-    qDebug("bitrate = %d", static_cast<int>(ReadU32(m_compress.working.data() + MAIN_AT + BITRATE)));
+    TakeServiceBlock(m_compress.working, dialog.CompressBlock());
+    qDebug("bitrate = %d", static_cast<int>(m_compress.working.mainStream.videoBitrate));
     UpdateFileSizePerDay();
 }
 
@@ -196,19 +181,18 @@ void CStreamConfig::GetStreamConfig_Quality()
         return;
     }
     Vexmira::CChannelConfigApp channels;
-    channels.GetCompressCfg(m_iUserID, m_iChannelNo, &m_compress.working);
-    channels.GetCompressAbility(m_iUserID, m_iChannelNo, m_pCompressLists.get());
-    channels.GetAudioEncodeCfg(m_iUserID, m_iChannelNo, &m_audioEncode.working);
-    channels.GetAudioInputCfg(m_iUserID, m_iChannelNo, &m_audioIn.working);
+    channels.GetCompressCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_compress.working));
+    channels.GetCompressAbility(m_iUserID, m_iChannelNo, AsServiceBlock(*m_pCompressLists));
+    channels.GetAudioEncodeCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_audioEncode.working));
+    channels.GetAudioInputCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_audioIn.working));
     m_compress.TakeFetched();
     m_audioEncode.TakeFetched();
     m_audioIn.TakeFetched();
     if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAccessCameraDevice(DeviceType()))
     {
         // The block's size word says what is asked for.
-        const uint32_t nSize = Vexmira::tagCfgBlock<68>::SIZE;
-        std::memcpy(m_accessCamera.working.data(), &nSize, sizeof nSize);
-        channels.GetCompressExtCfg(m_iUserID, m_iChannelNo, &m_accessCamera.working);
+        m_accessCamera.working.size = sizeof(m_accessCamera.working);
+        channels.GetCompressExtCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_accessCamera.working));
         m_accessCamera.TakeFetched();
     }
 }
@@ -229,15 +213,15 @@ void CStreamConfig::ShowEventStreamRow(bool bShow)
 void CStreamConfig::ShowStreamInfo_Quality()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    uint8_t* pBlock = m_compress.working.data();
-    const std::array<std::pair<size_t, CRankButton*>, 3> arrRanks = {
+    QDR_COMPRESS_CFG& compress = m_compress.working;
+    const std::array<std::pair<StreamOf, CRankButton*>, 3> arrRanks = {
         {{MAIN_AT, ui.m_pRankBtnMain}, {SUB_AT, ui.m_pRankBtnSub}, {EVENT_AT, ui.m_pRankBtnEvent}}};
     for (const auto& [nAt, pRank] : arrRanks)
     {
         // The event stream's button otherwise follows its check box.
-        if (pBlock[nAt + BITRATE_TYPE] <= 1 && (nAt != EVENT_AT || ui.m_pEventCheckBox->isChecked()))
+        if ((compress.*nAt).bitrateType <= 1 && (nAt != EVENT_AT || ui.m_pEventCheckBox->isChecked()))
         {
-            pRank->setEnabled(pBlock[nAt + BITRATE_TYPE] == 0);
+            pRank->setEnabled((compress.*nAt).bitrateType == 0);
         }
     }
 
@@ -259,7 +243,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
         {
             ui.m_plabelCamInfo_4->show();
             ui.frame_17->show();
-            const bool bShown = iType != TYPE_2301;
+            const bool bShown = !Vexmira::CDeviceTypeSet::IsCameraRecorder(iType);
             ui.m_plabel_AudioEncType->setVisible(bShown);
             ui.m_pcomboBox_AudioEncType->setVisible(bShown);
             ui.m_pcomboBox_AudioEncType->clear();
@@ -273,21 +257,21 @@ void CStreamConfig::ShowStreamInfo_Quality()
                     ui.m_pcomboBox_AudioEncType->addItem(tr(pText), iValue);
                 }
             }
-            SelectByData(ui.m_pcomboBox_AudioEncType, m_audioEncode.working.data()[0]);
+            SelectByData(ui.m_pcomboBox_AudioEncType, m_audioEncode.working.encodeType);
         }
         const auto& audio = ability.AudioCompressInfo.Audio;
         const bool bInput = !audio.entries.empty() && audio.entries.front().AudioInType.valid &&
-                            pBlock[MAIN_AT + AUDIO_ENCODING] != NO_AUDIO_INPUT;
+                            compress.mainStream.audioEncodeType != NO_AUDIO_INPUT;
         ui.m_plabelCamInfo_4->setVisible(bInput);
         ui.frame_17->setVisible(bInput);
         ui.m_plabel_AudioInputType->setVisible(bInput);
         ui.m_pcomboBox_AudioInputType->setVisible(bInput);
         if (bInput)
         {
-            SelectByData(ui.m_pcomboBox_AudioInputType, m_audioIn.working.data()[0]);
+            SelectByData(ui.m_pcomboBox_AudioInputType, m_audioIn.working.inputType);
         }
     }
-    if (iType == TYPE_2301)
+    if (Vexmira::CDeviceTypeSet::IsCameraRecorder(iType))
     {
         for (QWidget* pWidget : {static_cast<QWidget*>(ui.m_plabel_AudioEncType),
                                  static_cast<QWidget*>(ui.m_pcomboBox_AudioEncType),
@@ -303,18 +287,17 @@ void CStreamConfig::ShowStreamInfo_Quality()
     ui.m_labelCameraInfo->setVisible(bAccess);
     if (bAccess)
     {
-        ui.m_labelCameraInfo->setText(
-            FixedName32ToQString(reinterpret_cast<const char*>(m_accessCamera.working.data() + 4), true));
+        ui.m_labelCameraInfo->setText(FixedName32ToQString(m_accessCamera.working.info, true));
     }
     const bool bInterface = pTypes->IsInterfaceSelectDevice(iType);
     ui.m_plabelInterfaceType->setVisible(bInterface);
     ui.m_pcomboBox_InterfaceType->setVisible(bInterface);
     if (bInterface)
     {
-        SelectByData(ui.m_pcomboBox_InterfaceType, m_accessCamera.working.data()[36]);
+        SelectByData(ui.m_pcomboBox_InterfaceType, m_accessCamera.working.interfaceType);
     }
 
-    const bool bPal = m_pVideoOutCfg->data()[14] == 0;
+    const bool bPal = m_pVideoOutCfg->videoStandard == 0;
     const auto fill =
         [bPal](QComboBox* pCombo, const std::vector<Vexmira::CCompressResolutionEntryCapability>& vecList)
     {
@@ -346,7 +329,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
             fill(ui.m_pcomboBox_Eventstream, channel.EventChannel.VideoResolutionList);
         }
     }
-    else if ((m_pDeviceCfg->data()[SUPPORT_BYTE] & SUPPORT_COMPRESS_LISTS) != 0)
+    else if ((m_pDeviceCfg->support1 & SUPPORT_COMPRESS_LISTS) != 0)
     {
         // The device's fixed lists, analog and IP channels alike.
         ForEachCompressList(
@@ -370,7 +353,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
     else
     {
         // The analog channel count of the device parameters.
-        const int32_t iAnalog = static_cast<int32_t>(m_pDeviceCfg->data()[124]);
+        const int32_t iAnalog = static_cast<int32_t>(m_pDeviceCfg->common.analogChannels);
         const Resolutions main = FixedMainResolutions(m_iChannelNo <= iAnalog, iType);
         for (QComboBox* pCombo : {ui.m_pcomboBox_Mainstream, ui.m_pcomboBox_Eventstream})
         {
@@ -388,30 +371,30 @@ void CStreamConfig::ShowStreamInfo_Quality()
     if (bEventRow)
     {
         ui.m_pEventCheckBox->setVisible(!bAdvanced);
-        ui.m_pEventCheckBox->setChecked(pBlock[EVENT_AT + STREAM_TYPE] >= EVENT_PARAMS_ON);
+        ui.m_pEventCheckBox->setChecked(compress.eventStream.streamType >= EVENT_PARAMS_ON);
     }
 
-    const std::array<std::pair<size_t, QComboBox*>, 3> arrResolutions = {
+    const std::array<std::pair<StreamOf, QComboBox*>, 3> arrResolutions = {
         {{MAIN_AT, ui.m_pcomboBox_Mainstream},
          {SUB_AT, ui.m_pcomboBox_Substream},
          {EVENT_AT, ui.m_pcomboBox_Eventstream}}};
     for (const auto& [nAt, pCombo] : arrResolutions)
     {
-        if (pCombo->findData(pBlock[nAt + RESOLUTION]) < 0 && pCombo->count() > 0)
+        if (pCombo->findData((compress.*nAt).resolution) < 0 && pCombo->count() > 0)
         {
             // A code the list lacks takes the first item, in both copies: no change the operator made.
             const auto iFirst = static_cast<uint8_t>(pCombo->itemData(0).toInt());
-            pBlock[nAt + RESOLUTION] = iFirst;
-            m_compress.fetched.data()[nAt + RESOLUTION] = iFirst;
+            (compress.*nAt).resolution = iFirst;
+            (m_compress.fetched.*nAt).resolution = iFirst;
         }
-        SelectByData(pCombo, pBlock[nAt + RESOLUTION]);
+        SelectByData(pCombo, (compress.*nAt).resolution);
     }
 
     for (const auto& [nAt, pRank] : arrRanks)
     {
-        const uint8_t nQuality = pBlock[nAt + QUALITY];
+        const uint8_t nQuality = (compress.*nAt).pictureQuality;
         const int iRank = nQuality <= 1 ? 3 : (nQuality <= 3 ? 2 : (nQuality <= 5 ? 1 : 2));
-        m_compress.fetched.data()[nAt + QUALITY] = static_cast<uint8_t>(RankToQuality(iRank));
+        (m_compress.fetched.*nAt).pictureQuality = static_cast<uint8_t>(RankToQuality(iRank));
         pRank->SetRank(static_cast<uint>(iRank));
     }
     UpdateFileSizePerDay();
@@ -421,7 +404,7 @@ void CStreamConfig::ForEachCompressList(
     const std::function<void(int32_t, const QList<std::pair<QString, int>>&)>& fnList) const
 {
     for (const Vexmira::CAbilityList& list :
-         Vexmira::ReadAbilityLists(m_pCompressLists->data(), m_pCompressLists->SIZE))
+         Vexmira::ReadAbilityLists(Vexmira::RecordBytes(*m_pCompressLists).data(), sizeof(*m_pCompressLists)))
     {
         QList<std::pair<QString, int>> lstNodes;
         for (const Vexmira::CAbilityNode& node : list.nodes)
@@ -432,7 +415,7 @@ void CStreamConfig::ForEachCompressList(
 
 void CStreamConfig::UpdateFileSizePerDay()
 {
-    const uint8_t* pBlock = m_compress.working.data();
+    const QDR_COMPRESS_CFG& compress = m_compress.working;
     const auto text = [](uint32_t nKbps)
     {
         float fGB = static_cast<float>(nKbps) * 3600.0f * 24.0f / 8192.0f / 1024.0f;
@@ -442,9 +425,9 @@ void CStreamConfig::UpdateFileSizePerDay()
         }
         return QString::asprintf("%3.1fG", static_cast<double>(fGB));
     };
-    m_pUi->m_label_Mainstream->setText(text(BitrateToKbps(ReadU32(pBlock + MAIN_AT + BITRATE))));
-    m_pUi->m_label_Substream->setText(text(BitrateToKbps(ReadU32(pBlock + SUB_AT + BITRATE))));
-    uint32_t nEventKbps = BitrateToKbps(ReadU32(pBlock + EVENT_AT + BITRATE));
+    m_pUi->m_label_Mainstream->setText(text(BitrateToKbps(compress.mainStream.videoBitrate)));
+    m_pUi->m_label_Substream->setText(text(BitrateToKbps(compress.subStream.videoBitrate)));
+    uint32_t nEventKbps = BitrateToKbps(compress.eventStream.videoBitrate);
     if (nEventKbps == 0)
     {
         // An event stream without a rate of its own records at the device's event bitrate.
@@ -463,12 +446,12 @@ void CStreamConfig::UpdateFileSizePerDay()
 bool CStreamConfig::GetQualityParamFromUi()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    uint8_t* pBlock = m_compress.working.data();
+    QDR_COMPRESS_CFG& compress = m_compress.working;
     const int iType = DeviceType();
     if (ui.m_pEventCheckBox->isVisibleTo(this) &&
         !Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAdvancedVideoType(iType))
     {
-        uint8_t& nStreamType = pBlock[EVENT_AT + STREAM_TYPE];
+        uint8_t& nStreamType = compress.eventStream.streamType;
         if (ui.m_pEventCheckBox->isChecked() && nStreamType < EVENT_PARAMS_ON)
         {
             nStreamType += EVENT_PARAMS_ON;
@@ -481,34 +464,34 @@ bool CStreamConfig::GetQualityParamFromUi()
     if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsInterfaceSelectDevice(iType) &&
         ui.m_pcomboBox_InterfaceType->currentIndex() >= 0)
     {
-        m_accessCamera.working.data()[36] =
+        m_accessCamera.working.interfaceType =
             static_cast<uint8_t>(ui.m_pcomboBox_InterfaceType->currentData().toInt());
     }
-    pBlock[MAIN_AT + RESOLUTION] = static_cast<uint8_t>(ui.m_pcomboBox_Mainstream->currentData().toInt());
-    pBlock[SUB_AT + RESOLUTION] = static_cast<uint8_t>(ui.m_pcomboBox_Substream->currentData().toInt());
-    pBlock[EVENT_AT + RESOLUTION] = static_cast<uint8_t>(ui.m_pcomboBox_Eventstream->currentData().toInt());
+    compress.mainStream.resolution = static_cast<uint8_t>(ui.m_pcomboBox_Mainstream->currentData().toInt());
+    compress.subStream.resolution = static_cast<uint8_t>(ui.m_pcomboBox_Substream->currentData().toInt());
+    compress.eventStream.resolution = static_cast<uint8_t>(ui.m_pcomboBox_Eventstream->currentData().toInt());
     const Vexmira::CAudioVideoCompressInfoCapability& ability = *m_pCompressAbility;
     const auto& talk = ability.AudioCompressInfo.VoiceTalk;
     if (ability.valid && !talk.entries.empty() && !talk.entries.front().VoiceTalkEncodeType.values.empty() &&
         ui.m_pcomboBox_AudioEncType->currentIndex() >= 0)
     {
-        m_audioEncode.working.data()[0] =
+        m_audioEncode.working.encodeType =
             static_cast<uint8_t>(ui.m_pcomboBox_AudioEncType->currentData().toInt());
     }
     const auto& audio = ability.AudioCompressInfo.Audio;
     if (ability.valid && audio.valid && !audio.entries.empty() && audio.entries.front().AudioInType.valid &&
         ui.m_pcomboBox_AudioInputType->currentIndex() >= 0)
     {
-        m_audioIn.working.data()[0] =
+        m_audioIn.working.inputType =
             static_cast<uint8_t>(ui.m_pcomboBox_AudioInputType->currentData().toInt());
     }
-    const std::array<std::pair<size_t, CRankButton*>, 3> arrRanks = {
+    const std::array<std::pair<StreamOf, CRankButton*>, 3> arrRanks = {
         {{MAIN_AT, ui.m_pRankBtnMain}, {SUB_AT, ui.m_pRankBtnSub}, {EVENT_AT, ui.m_pRankBtnEvent}}};
     for (const auto& [nAt, pRank] : arrRanks)
     {
-        const int iSaved = m_compress.fetched.data()[nAt + QUALITY];
+        const int iSaved = (m_compress.fetched.*nAt).pictureQuality;
         const int iNew = RankToQuality(static_cast<int>(pRank->GetRank()));
-        pBlock[nAt + QUALITY] = static_cast<uint8_t>(std::abs(iSaved - iNew) <= 1 ? iSaved : iNew);
+        (compress.*nAt).pictureQuality = static_cast<uint8_t>(std::abs(iSaved - iNew) <= 1 ? iSaved : iNew);
     }
     return true;
 }
@@ -537,14 +520,14 @@ bool CStreamConfig::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStr
         return false;
     }
     Vexmira::CChannelConfigApp channels;
-    if (channels.SetCompressCfg(iUserID, iChannel, &m_compress.working) != 0)
+    if (channels.SetCompressCfg(iUserID, iChannel, AsServiceBlock(m_compress.working)) != 0)
     {
         return false;
     }
     const auto& audio = ability.AudioCompressInfo.Audio;
     if (ability.valid && audio.valid && !audio.entries.empty() && audio.entries.front().AudioInType.valid &&
-        m_compress.working.data()[MAIN_AT + AUDIO_ENCODING] != NO_AUDIO_INPUT &&
-        channels.SetAudioInputCfg(iUserID, iChannel, &m_audioIn.working) != 0)
+        m_compress.working.mainStream.audioEncodeType != NO_AUDIO_INPUT &&
+        channels.SetAudioInputCfg(iUserID, iChannel, AsServiceBlock(m_audioIn.working)) != 0)
     {
         return false;
     }
@@ -554,8 +537,8 @@ bool CStreamConfig::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStr
     }
     const auto& talk = ability.AudioCompressInfo.VoiceTalk;
     if (talk.valid && !talk.entries.empty() && !talk.entries.front().VoiceTalkEncodeType.values.empty() &&
-        channels.SetAudioEncodeCfg(iUserID, iChannel, &m_audioEncode.working) != 0 &&
-        DeviceType() != TYPE_2301)
+        channels.SetAudioEncodeCfg(iUserID, iChannel, AsServiceBlock(m_audioEncode.working)) != 0 &&
+        !Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()))
     {
         return false;
     }
@@ -596,7 +579,7 @@ bool CStreamConfig::SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream
     // A handle left open by the last write would stay open for good once replaced.
     CloseAccessCameraHandle();
     m_iAccessHandle = Vexmira::CDeviceOperationApp().SetAccessCameraInfo(
-        iUserID, iChannel, m_accessCamera.working.data(), &CStreamConfig::AccessCameraInfoCallback, this);
+        iUserID, iChannel, &m_accessCamera.working, &CStreamConfig::AccessCameraInfoCallback, this);
     return true;
 }
 
@@ -638,13 +621,13 @@ void CStreamConfig::SaveCompression()
         ShowInfoBox(tr("Error"), tr("Save failed! Failed Camera:") + strFailed, this);
         return;
     }
-    const uint8_t* pNow = m_compress.working.data();
-    const uint8_t* pSaved = m_compress.fetched.data();
-    const bool bReboot = pNow[MAIN_AT + VIDEO_ENCODING] != pSaved[MAIN_AT + VIDEO_ENCODING] ||
-                         pNow[SUB_AT + VIDEO_ENCODING] != pSaved[SUB_AT + VIDEO_ENCODING] ||
-                         pNow[MAIN_AT + STREAM_TYPE] != pSaved[MAIN_AT + STREAM_TYPE] ||
-                         pNow[SUB_AT + STREAM_TYPE] != pSaved[SUB_AT + STREAM_TYPE] ||
-                         m_audioEncode.working.data()[0] != m_audioEncode.fetched.data()[0];
+    const QDR_COMPRESS_CFG& now = m_compress.working;
+    const QDR_COMPRESS_CFG& saved = m_compress.fetched;
+    const bool bReboot = now.mainStream.videoEncodeType != saved.mainStream.videoEncodeType ||
+                         now.subStream.videoEncodeType != saved.subStream.videoEncodeType ||
+                         now.mainStream.streamType != saved.mainStream.streamType ||
+                         now.subStream.streamType != saved.subStream.streamType ||
+                         m_audioEncode.working.encodeType != m_audioEncode.fetched.encodeType;
     m_compress.TakeFetched();
     m_audioEncode.TakeFetched();
     m_audioIn.TakeFetched();

@@ -31,34 +31,25 @@
 namespace
 {
 
-constexpr int TYPE_2301 = 2301;
 constexpr int TYPE_200 = 200;
 constexpr int DAYS = 7;
 constexpr int SEGMENTS = 8;
-constexpr size_t SEGMENT_BYTES = 8;
+constexpr size_t SEGMENT_BYTES = sizeof(QDR_RECORD_SEGMENT);
 constexpr size_t DAY_BYTES = SEGMENTS * SEGMENT_BYTES;
+constexpr size_t ARM_SEGMENT_BYTES = sizeof(QDR_SCHED_TIME);
+static_assert(sizeof(QDR_RECORD_CFG::segments[0]) == DAY_BYTES);
+// Copy targets keep recordings at most this many days.
+constexpr uint32_t COPY_RECORD_DAYS = 60;
 
-// The record schedule block.
-constexpr size_t RECORD_ON = 4;
-constexpr size_t RECORD_ALL_DAY = 8; // + 4 per day: 2-byte flag, then the type
-constexpr size_t RECORD_DAYS = 36;
-constexpr size_t RECORD_DURATION = 492;
-// The holiday record block.
-constexpr size_t HOLIDAY_ALL_DAY = 4;
-constexpr size_t HOLIDAY_ALL_DAY_TYPE = 6;
-constexpr size_t HOLIDAY_SEGMENTS = 8;
-// The snapshot schedule block.
-constexpr size_t SNAPSHOT_ON = 4;
-constexpr size_t SNAPSHOT_ALL_DAY = 8; // + 4 per day: 1-byte flag, then the type
-constexpr size_t SNAPSHOT_DAYS = 36;
-constexpr size_t SNAPSHOT_HOLIDAY_ALL_DAY = 484;
-constexpr size_t SNAPSHOT_HOLIDAY_SEGMENTS = 488;
-// The detection arm schedules: seven days of eight 4-byte segments; the holiday block's at offset 4.
-constexpr size_t ARM_DAY_BYTES = 32;
-constexpr size_t ARM_HOLIDAY = 4;
-constexpr size_t MOTION_ARM = 6248;
-constexpr size_t TAMPER_ARM = 112;
-constexpr size_t VIDEO_LOSS_ARM = 104;
+// The bytes of a day's segments, as the schedule helpers below read and write them.
+template <class T> uint8_t* Bytes(T& part)
+{
+    return reinterpret_cast<uint8_t*>(&part);
+}
+template <class T> const uint8_t* Bytes(const T& part)
+{
+    return reinterpret_cast<const uint8_t*>(&part);
+}
 
 Vexmira::CDeviceTypeSet& Types()
 {
@@ -71,14 +62,14 @@ bool HasScheduleRight()
         Vexmira::RightKind::RIGHT_RECORD_SCHEDULE, -1);
 }
 
-int ItemOfRecordType(int iCode, bool b2301)
+int ItemOfRecordType(int iCode, bool bCameraRecorder)
 {
     if (iCode == 0 || (iCode >= 6 && iCode <= 9) || iCode >= 14)
         return ScheduleTimeItem::Continuous;
     if (iCode == 1)
-        return b2301 ? ScheduleTimeItem::Motion : ScheduleTimeItem::Event;
+        return bCameraRecorder ? ScheduleTimeItem::Motion : ScheduleTimeItem::Event;
     if (iCode == 2)
-        return b2301 ? ScheduleTimeItem::Alarm : ScheduleTimeItem::Event;
+        return bCameraRecorder ? ScheduleTimeItem::Alarm : ScheduleTimeItem::Event;
     if (iCode == 3 || iCode == 4)
         return ScheduleTimeItem::Event;
     if (iCode == 5)
@@ -114,7 +105,8 @@ QTime EndOf(const uint8_t* p)
 }
 
 // A day of a typed block; all day on makes its first segment the whole day of the all-day type.
-std::vector<ScheduleTimeSegment> TypedDay(const uint8_t* pSegments, bool bAllDay, int iAllDayType, bool b2301)
+std::vector<ScheduleTimeSegment> TypedDay(const uint8_t* pSegments, bool bAllDay, int iAllDayType,
+                                          bool bCameraRecorder)
 {
     std::array<uint8_t, DAY_BYTES> day{};
     std::memcpy(day.data(), pSegments, DAY_BYTES);
@@ -127,7 +119,7 @@ std::vector<ScheduleTimeSegment> TypedDay(const uint8_t* pSegments, bool bAllDay
     for (int s = 0; s < SEGMENTS; ++s)
     {
         const uint8_t* p = day.data() + SEGMENT_BYTES * static_cast<size_t>(s);
-        vecDay.emplace_back(QTime(p[0], p[1], 0), EndOf(p), ItemOfRecordType(p[4], b2301));
+        vecDay.emplace_back(QTime(p[0], p[1], 0), EndOf(p), ItemOfRecordType(p[4], bCameraRecorder));
     }
     return vecDay;
 }
@@ -137,7 +129,7 @@ std::vector<ScheduleTimeSegment> ArmDay(const uint8_t* pSegments, int iItemType)
     std::vector<ScheduleTimeSegment> vecDay;
     for (int s = 0; s < SEGMENTS; ++s)
     {
-        const uint8_t* p = pSegments + 4 * static_cast<size_t>(s);
+        const uint8_t* p = pSegments + ARM_SEGMENT_BYTES * static_cast<size_t>(s);
         vecDay.emplace_back(QTime(p[0], p[1], 0), EndOf(p), iItemType);
     }
     return vecDay;
@@ -176,45 +168,39 @@ QString TemplateName(const ScheduleWidget& editor, const ScheduleWeek& week)
     return editor.GetTemplateName(iId < 0 ? -1 : iId % 11);
 }
 
-ScheduleWeek RecordWeek(const uint8_t* pRecord, const uint8_t* pHoliday, bool bHoliday, bool b2301)
+ScheduleWeek RecordWeek(const QDR_RECORD_CFG& record, const QDR_HOLIDAY_RECORD_CFG& holiday, bool bHoliday,
+                        bool bCameraRecorder)
 {
     ScheduleWeek week;
     for (int d = 0; d < DAYS; ++d)
-    {
-        const size_t nDay = static_cast<size_t>(d);
-        week[d] = TypedDay(pRecord + RECORD_DAYS + DAY_BYTES * nDay,
-                           ReadU16({pRecord, 508}, RECORD_ALL_DAY + 4 * nDay) != 0,
-                           pRecord[RECORD_ALL_DAY + 4 * nDay + 2], b2301);
-    }
+        week[d] = TypedDay(Bytes(record.segments[d]), record.allDay[d].allDay != 0,
+                           record.allDay[d].recordType, bCameraRecorder);
     if (bHoliday)
-        week[7] = TypedDay(pHoliday + HOLIDAY_SEGMENTS, ReadU16({pHoliday, 92}, HOLIDAY_ALL_DAY) != 0,
-                           pHoliday[HOLIDAY_ALL_DAY_TYPE], b2301);
+        week[7] = TypedDay(Bytes(holiday.segments), holiday.allDay.allDay != 0, holiday.allDay.recordType,
+                           bCameraRecorder);
     return week;
 }
 
-ScheduleWeek SnapshotWeek(const uint8_t* pSnapshot, bool bHoliday)
+ScheduleWeek SnapshotWeek(const QDR_SNAPSHOT_SCHED_CFG& snapshot, bool bHoliday)
 {
     ScheduleWeek week;
     for (int d = 0; d < DAYS; ++d)
-    {
-        const size_t nDay = static_cast<size_t>(d);
-        week[d] = TypedDay(pSnapshot + SNAPSHOT_DAYS + DAY_BYTES * nDay,
-                           pSnapshot[SNAPSHOT_ALL_DAY + 4 * nDay] != 0,
-                           pSnapshot[SNAPSHOT_ALL_DAY + 4 * nDay + 1], false);
-    }
+        week[d] = TypedDay(Bytes(snapshot.segments[d]), snapshot.allDay[d].allDay != 0,
+                           snapshot.allDay[d].captureType, false);
     if (bHoliday)
-        week[7] = TypedDay(pSnapshot + SNAPSHOT_HOLIDAY_SEGMENTS, pSnapshot[SNAPSHOT_HOLIDAY_ALL_DAY] != 0,
-                           pSnapshot[SNAPSHOT_HOLIDAY_ALL_DAY + 1], false);
+        week[7] = TypedDay(Bytes(snapshot.holidaySegments), snapshot.holidayAllDay.allDay != 0,
+                           snapshot.holidayAllDay.captureType, false);
     return week;
 }
 
+// An arm schedule: seven days of eight time segments; the holiday block's eight after its size word.
 ScheduleWeek ArmWeek(const uint8_t* pSchedule, const uint8_t* pHoliday, bool bHoliday, int iItemType)
 {
     ScheduleWeek week;
     for (int d = 0; d < DAYS; ++d)
-        week[d] = ArmDay(pSchedule + ARM_DAY_BYTES * static_cast<size_t>(d), iItemType);
+        week[d] = ArmDay(pSchedule + ARM_SEGMENT_BYTES * SEGMENTS * static_cast<size_t>(d), iItemType);
     if (bHoliday)
-        week[7] = ArmDay(pHoliday + ARM_HOLIDAY, iItemType);
+        week[7] = ArmDay(pHoliday + offsetof(QDR_HOLIDAY_SCHED_CFG, segments), iItemType);
     return week;
 }
 
@@ -263,7 +249,7 @@ QString CStreamConfig::ArmTemplateName(int iKind, int iItemType, const uint8_t* 
 void CStreamConfig::SetupSchedulePage()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    m_pCapture = std::make_unique<CRecordPair<Vexmira::tagCfgBlock<1840>>>();
+    m_pCapture = std::make_unique<CRecordPair<QDR_CAPTURE_CFG>>();
     m_pJpegAbility = std::make_unique<Vexmira::CJpegCaptureCapability>();
     connect(ui.m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
     connect(ui.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
@@ -346,23 +332,23 @@ void CStreamConfig::GetStreamConfig_Schedule()
         return;
     const int iType = DeviceType();
     Vexmira::CChannelConfigApp channels;
-    channels.GetRecordCfg(m_iUserID, m_iChannelNo, &m_record.working);
+    channels.GetRecordCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_record.working));
     m_record.TakeFetched();
-    channels.GetRecordAuxCfg(m_iUserID, m_iChannelNo, &m_cabac.working);
+    channels.GetRecordAuxCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_cabac.working));
     m_cabac.TakeFetched();
     if (Types().IsHolidayScheduleType(iType))
     {
-        channels.GetRecordHolidayCfg(m_iUserID, m_iChannelNo, &m_holidayRecord.working);
+        channels.GetRecordHolidayCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_holidayRecord.working));
         m_holidayRecord.TakeFetched();
     }
     if (Types().IsSnapshotScheduleType(iType))
     {
-        channels.GetRecordExtraCfg(m_iUserID, m_iChannelNo, &m_snapshotSchedule.working);
+        channels.GetRecordExtraCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_snapshotSchedule.working));
         m_snapshotSchedule.TakeFetched();
     }
     if (Types().IsCaptureCfgType(iType))
     {
-        channels.GetRecordPlanCfg(m_iUserID, m_iChannelNo, &m_pCapture->working);
+        channels.GetRecordPlanCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_pCapture->working));
         m_pCapture->TakeFetched();
     }
     int32_t iError = 0;
@@ -399,13 +385,13 @@ void CStreamConfig::ShowStreamInfo_Schedule()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     const int iType = DeviceType();
-    const bool b2301 = iType == TYPE_2301;
+    const bool bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(iType);
     UpdateSnapshotControls();
     ui.m_pBtnAdvanced->setVisible(iType != TYPE_200);
     {
         // Showing the device's switch is no operator's tick: the week stays as read.
         const QSignalBlocker blocker(ui.m_pcheckBox_DVR);
-        ui.m_pcheckBox_DVR->setChecked(ReadU32(m_record.Working(), RECORD_ON) != 0);
+        ui.m_pcheckBox_DVR->setChecked(m_record.working.recordOn != 0);
     }
     const bool bHoliday = HolidayRowGranted();
     SetDVRState();
@@ -414,10 +400,11 @@ void CStreamConfig::ShowStreamInfo_Schedule()
     {
         const auto pEditor = ScheduleEditor(
             ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
-        if (b2301)
+        if (bCameraRecorder)
             pEditor->SetReducedButtons();
-        const ScheduleWeek week = RecordWeek(m_record.working.data(), m_holidayRecord.working.data(),
-                                             bHoliday && Types().IsHolidayScheduleType(iType), b2301);
+        const ScheduleWeek week =
+            RecordWeek(m_record.working, m_holidayRecord.working,
+                       bHoliday && Types().IsHolidayScheduleType(iType), bCameraRecorder);
         ShowScheduleCaption(ui.m_pcomboBox_RecordSchedule, TemplateName(*pEditor, week));
     }
     QString strNVR = tr("Camera is not added in NVR");
@@ -448,7 +435,7 @@ void CStreamConfig::ShowStreamInfo_Schedule()
             ui.m_pChkBoxSnapshot->setChecked(true);
         }
         if (Types().IsSnapshotScheduleType(iType))
-            ui.m_pChkBoxSnapshot->setChecked(m_snapshotSchedule.working.data()[SNAPSHOT_ON] != 0);
+            ui.m_pChkBoxSnapshot->setChecked(m_snapshotSchedule.working.snapshotOn != 0);
     }
     OnSlotEnableSnapshotTemp();
     if (!Types().IsSnapshotScheduleType(iType) || m_hStream.IsEmpty())
@@ -456,7 +443,7 @@ void CStreamConfig::ShowStreamInfo_Schedule()
     const auto pEditor =
         ScheduleEditor(ScheduleWidget::SCHEDULE_CAPTURE | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
     ShowScheduleCaption(ui.m_pSnapshotScheCmb,
-                        TemplateName(*pEditor, SnapshotWeek(m_snapshotSchedule.working.data(), bHoliday)));
+                        TemplateName(*pEditor, SnapshotWeek(m_snapshotSchedule.working, bHoliday)));
 }
 
 void CStreamConfig::SetDVRState()
@@ -479,50 +466,48 @@ void CStreamConfig::SetRecordState()
     SetDVRState();
     // Recording switched on for a camera the device did not record: every day all day, but only for a
     // user who may set schedules.
-    if (!ui.m_pcheckBox_DVR->isChecked() || !HasScheduleRight() ||
-        ReadU32(m_record.Working(), RECORD_ON) != 0)
+    if (!ui.m_pcheckBox_DVR->isChecked() || !HasScheduleRight() || m_record.working.recordOn != 0)
         return;
     const auto pEditor = ScheduleEditor(ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE,
                                         HolidayRowGranted(), false);
     ShowScheduleCaption(ui.m_pcomboBox_RecordSchedule, pEditor->GetTemplateName(0));
-    uint8_t* pRecord = m_record.working.data();
-    std::memset(pRecord + RECORD_DAYS, 0, DAY_BYTES * DAYS);
-    for (size_t d = 0; d < DAYS; ++d)
-        WriteRecordField(m_record.Working(), RECORD_ALL_DAY + 4 * d, 2, 1);
+    QDR_RECORD_CFG& record = m_record.working;
+    std::memset(record.segments, 0, sizeof(record.segments));
+    for (QDR_RECORD_ALLDAY& day : record.allDay)
+        day.allDay = 1;
 }
 
 void CStreamConfig::OnShowRecordTemp()
 {
     const int iType = DeviceType();
-    const bool b2301 = iType == TYPE_2301;
+    const bool bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(iType);
     const bool bHoliday = HolidayRowGranted() && Types().IsHolidayScheduleType(iType);
     const bool bOther = m_pAlarmAbility->valid && !m_pAlarmAbility->channelEntries.empty();
     const auto pEditor = ScheduleEditor(ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE,
                                         HolidayRowGranted(), bOther);
-    if (b2301)
+    if (bCameraRecorder)
         pEditor->SetReducedButtons();
-    pEditor->SetSchedule(
-        RecordWeek(m_record.working.data(), m_holidayRecord.working.data(), bHoliday, b2301));
+    pEditor->SetSchedule(RecordWeek(m_record.working, m_holidayRecord.working, bHoliday, bCameraRecorder));
     if (pEditor->exec() != QDialog::Accepted)
         return;
     const ScheduleWeek week = pEditor->GetSchedule();
-    if (b2301 && !OnlyContinuousOrEvent(week, bHoliday ? 8 : 7))
+    if (bCameraRecorder && !OnlyContinuousOrEvent(week, bHoliday ? 8 : 7))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Unsupported record type."), this);
         return;
     }
     ShowScheduleCaption(m_pUi->m_pcomboBox_RecordSchedule, pEditor->GetSelectedTemplateName());
-    uint8_t* pRecord = m_record.working.data();
-    for (size_t d = 0; d < DAYS; ++d)
+    QDR_RECORD_CFG& record = m_record.working;
+    for (int d = 0; d < DAYS; ++d)
     {
-        WriteRecordField(m_record.Working(), RECORD_ALL_DAY + 4 * d, 2, 0);
-        PutSegments(pRecord + RECORD_DAYS + DAY_BYTES * d, SEGMENT_BYTES, week.value(static_cast<int>(d)), 0);
+        record.allDay[d].allDay = 0;
+        PutSegments(Bytes(record.segments[d]), SEGMENT_BYTES, week.value(d), 0);
     }
     // Without a holiday row in the editor the holiday schedule stays as it is.
     if (bHoliday && week.contains(7))
     {
-        WriteRecordField(m_holidayRecord.Working(), HOLIDAY_ALL_DAY, 2, 0);
-        PutSegments(m_holidayRecord.working.data() + HOLIDAY_SEGMENTS, SEGMENT_BYTES, week.value(7), 0);
+        m_holidayRecord.working.allDay.allDay = 0;
+        PutSegments(Bytes(m_holidayRecord.working.segments), SEGMENT_BYTES, week.value(7), 0);
     }
 }
 
@@ -531,22 +516,21 @@ void CStreamConfig::OnShowSnapshotTemp()
     const bool bHoliday = HolidayRowGranted();
     const auto pEditor =
         ScheduleEditor(ScheduleWidget::SCHEDULE_CAPTURE | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
-    pEditor->SetSchedule(SnapshotWeek(m_snapshotSchedule.working.data(), bHoliday));
+    pEditor->SetSchedule(SnapshotWeek(m_snapshotSchedule.working, bHoliday));
     if (pEditor->exec() != QDialog::Accepted)
         return;
     const ScheduleWeek week = pEditor->GetSchedule();
     ShowScheduleCaption(m_pUi->m_pSnapshotScheCmb, pEditor->GetSelectedTemplateName());
-    uint8_t* pSnapshot = m_snapshotSchedule.working.data();
-    for (size_t d = 0; d < DAYS; ++d)
+    QDR_SNAPSHOT_SCHED_CFG& snapshot = m_snapshotSchedule.working;
+    for (int d = 0; d < DAYS; ++d)
     {
-        pSnapshot[SNAPSHOT_ALL_DAY + 4 * d] = 0;
-        PutSegments(pSnapshot + SNAPSHOT_DAYS + DAY_BYTES * d, SEGMENT_BYTES, week.value(static_cast<int>(d)),
-                    1);
+        snapshot.allDay[d].allDay = 0;
+        PutSegments(Bytes(snapshot.segments[d]), SEGMENT_BYTES, week.value(d), 1);
     }
     if (week.contains(7))
     {
-        pSnapshot[SNAPSHOT_HOLIDAY_ALL_DAY] = 0;
-        PutSegments(pSnapshot + SNAPSHOT_HOLIDAY_SEGMENTS, SEGMENT_BYTES, week.value(7), 1);
+        snapshot.holidayAllDay.allDay = 0;
+        PutSegments(Bytes(snapshot.holidaySegments), SEGMENT_BYTES, week.value(7), 1);
     }
 }
 
@@ -561,30 +545,31 @@ void CStreamConfig::EditArmSchedule(int iKind, int iItemType, uint8_t* pSchedule
         return;
     const ScheduleWeek week = pEditor->GetSchedule();
     ShowScheduleCaption(pCaption, pEditor->GetSelectedTemplateName());
-    for (size_t d = 0; d < DAYS; ++d)
-        PutSegments(pSchedule + ARM_DAY_BYTES * d, 4, week.value(static_cast<int>(d)), -1);
+    for (int d = 0; d < DAYS; ++d)
+        PutSegments(pSchedule + ARM_SEGMENT_BYTES * SEGMENTS * static_cast<size_t>(d), ARM_SEGMENT_BYTES,
+                    week.value(d), -1);
     if (bHoliday && week.contains(7))
-        PutSegments(pHoliday + ARM_HOLIDAY, 4, week.value(7), -1);
+        PutSegments(pHoliday + offsetof(QDR_HOLIDAY_SCHED_CFG, segments), ARM_SEGMENT_BYTES, week.value(7),
+                    -1);
 }
 
 void CStreamConfig::OnShowMotionTemp()
 {
-    EditArmSchedule(ScheduleWidget::SCHEDULE_MOTION, ScheduleTimeItem::Motion,
-                    m_pMotion->working.data() + MOTION_ARM, m_motionHoliday.working.data(),
-                    m_pUi->m_pcomboBox_MotionSchedule);
+    EditArmSchedule(ScheduleWidget::SCHEDULE_MOTION, ScheduleTimeItem::Motion, Bytes(m_pMotion->working.arm),
+                    Bytes(m_motionHoliday.working), m_pUi->m_pcomboBox_MotionSchedule);
 }
 
 void CStreamConfig::OnShowCoverTemp()
 {
     EditArmSchedule(ScheduleWidget::SCHEDULE_TAMPER, ScheduleTimeItem::TamperArming,
-                    m_tamper.working.data() + TAMPER_ARM, m_tamperHoliday.working.data(),
+                    Bytes(m_tamper.working.arm), Bytes(m_tamperHoliday.working),
                     m_pUi->m_pcomboBox_CoverSchedule);
 }
 
 void CStreamConfig::OnShowVideoLossTemp()
 {
     EditArmSchedule(ScheduleWidget::SCHEDULE_VIDEO_LOSS, ScheduleTimeItem::VideoLossArming,
-                    m_videoLoss.working.data() + VIDEO_LOSS_ARM, m_videoLossHoliday.working.data(),
+                    Bytes(m_videoLoss.working.arm), Bytes(m_videoLossHoliday.working),
                     m_pUi->m_pcomboBox_VideoLossSchedule);
 }
 
@@ -597,14 +582,14 @@ void CStreamConfig::OnBtnAdvRecordCfgClick()
     if (DeviceType() == AdvancedRecordCfg::SHORT_PRE_RECORD_TYPE)
         dialog.SetShortPreRecordList();
     dialog.SetTitle(tr("Advanced Settings"));
-    dialog.SetRecordBlock(m_record.working);
-    dialog.SetCabacBlock(m_cabac.working);
+    dialog.SetRecordBlock(AsServiceRef(m_record.working));
+    dialog.SetCabacBlock(AsServiceRef(m_cabac.working));
     dialog.SetDeviceType(DeviceType());
     dialog.ShowSettings(bRedundancy);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_record.working = dialog.RecordBlock();
-    m_cabac.working = dialog.CabacBlock();
+    TakeServiceBlock(m_record.working, dialog.RecordBlock());
+    TakeServiceBlock(m_cabac.working, dialog.CabacBlock());
 }
 
 void CStreamConfig::OnBtnAdvSnapshotCfgClick()
@@ -612,30 +597,29 @@ void CStreamConfig::OnBtnAdvSnapshotCfgClick()
     if (GetDeviceUserID(m_hStream) < 0)
         return;
     AdvancedSnapshotCfg dialog(this);
-    dialog.SetSnapshotCfg(m_iUserID, m_iChannelNo, m_pCapture->working, m_pJpegAbility.get(),
+    dialog.SetSnapshotCfg(m_iUserID, m_iChannelNo, AsServiceRef(m_pCapture->working), m_pJpegAbility.get(),
                           Types().IsTimingCaptureType(DeviceType()),
                           Types().IsCaptureResolutionType(DeviceType()));
     dialog.SetTitle(tr("Advanced Settings"));
     if (dialog.exec() == QDialog::Accepted)
-        dialog.GetSnapshotCfg(m_pCapture->working);
+        dialog.GetSnapshotCfg(AsServiceRef(m_pCapture->working));
 }
 
 bool CStreamConfig::SavePageSchedule()
 {
-    WriteRecordField(m_record.Working(), RECORD_ON, 4, m_pUi->m_pcheckBox_DVR->isChecked() ? 1 : 0);
+    m_record.working.recordOn = m_pUi->m_pcheckBox_DVR->isChecked() ? 1 : 0;
     if (Types().IsSnapshotScheduleType(DeviceType()))
-        m_snapshotSchedule.working.data()[SNAPSHOT_ON] = m_pUi->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
+        m_snapshotSchedule.working.snapshotOn = m_pUi->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
     return true;
 }
 
 bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>& hStream, bool bCurrent,
-                                        const Vexmira::tagCfgBlock<508>& record, int iDeviceType,
-                                        QString& strFailed)
+                                        const QDR_RECORD_CFG& record, int iDeviceType, QString& strFailed)
 {
     const int32_t iChannel = GetChannelNo(hStream);
     const int32_t iUserID = GetDeviceUserID(hStream);
     Vexmira::CChannelConfigApp channels;
-    Vexmira::tagCfgBlock<508> block = record;
+    QDR_RECORD_CFG block = record;
     bool bDone = true;
     auto fail = [&](bool bAlways)
     {
@@ -643,7 +627,7 @@ bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>
             AppendStreamName(strFailed, hStream);
         bDone = false;
     };
-    if (iChannel < 0 || iUserID < 0 || channels.SetRecordCfg(iUserID, iChannel, &block) != 0)
+    if (iChannel < 0 || iUserID < 0 || channels.SetRecordCfg(iUserID, iChannel, AsServiceBlock(block)) != 0)
         fail(true);
     else if (bCurrent)
         m_record.TakeFetched();
@@ -653,7 +637,7 @@ bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>
         const bool bCabac = !video.entries.empty() && video.entries.front().MainChannel.VideoCabac;
         if (bCabac && m_cabac.Differs())
         {
-            if (channels.SetRecordAuxCfg(iUserID, iChannel, &m_cabac.working) != 0)
+            if (channels.SetRecordAuxCfg(iUserID, iChannel, AsServiceBlock(m_cabac.working)) != 0)
                 fail(true);
             else
                 m_cabac.TakeFetched();
@@ -662,9 +646,9 @@ bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>
     if (iDeviceType < 0)
     {
         // A copy target answers its own device type.
-        Vexmira::tagCfgBlock<180> device;
-        Vexmira::CRemoteConfigApp().GetDeviceCfgV40(iUserID, &device);
-        iDeviceType = ReadU16(device.bytes, 138);
+        QDR_DEVICECFG_V40 device{};
+        Vexmira::CRemoteConfigApp().GetDeviceCfgV40(iUserID, AsServiceBlock(device));
+        iDeviceType = device.deviceType;
     }
     auto write = [&](bool bFamily, auto&& fnSet, auto& pair)
     {
@@ -677,14 +661,17 @@ bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>
     };
     write(
         Types().IsHolidayScheduleType(iDeviceType),
-        [&] { return channels.SetRecordHolidayCfg(iUserID, iChannel, &m_holidayRecord.working); },
+        [&]
+        { return channels.SetRecordHolidayCfg(iUserID, iChannel, AsServiceBlock(m_holidayRecord.working)); },
         m_holidayRecord);
     write(
         Types().IsCaptureCfgType(iDeviceType),
-        [&] { return channels.SetRecordPlanCfg(iUserID, iChannel, &m_pCapture->working); }, *m_pCapture);
+        [&] { return channels.SetRecordPlanCfg(iUserID, iChannel, AsServiceBlock(m_pCapture->working)); },
+        *m_pCapture);
     write(
         Types().IsSnapshotScheduleType(iDeviceType),
-        [&] { return channels.SetRecordExtraCfg(iUserID, iChannel, &m_snapshotSchedule.working); },
+        [&]
+        { return channels.SetRecordExtraCfg(iUserID, iChannel, AsServiceBlock(m_snapshotSchedule.working)); },
         m_snapshotSchedule);
     return bDone;
 }
@@ -702,9 +689,8 @@ void CStreamConfig::OnBtnSaveSchedule()
     bool bCopyDone = true;
     if (m_arrCopy[1])
     {
-        Vexmira::tagCfgBlock<508> limited = m_record.working;
-        WriteRecordField(limited.bytes, RECORD_DURATION, 4,
-                         std::min<uint32_t>(ReadU32(limited.bytes, RECORD_DURATION), 60));
+        QDR_RECORD_CFG limited = m_record.working;
+        limited.recordDays = std::min<uint32_t>(limited.recordDays, COPY_RECORD_DAYS);
         for (const int iLsh : m_arrCopyStreams[1])
         {
             const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);

@@ -2,6 +2,7 @@
 
 #include "CRemoteLogTrans.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "Public/ClientConfigList.h"
 #include "Public/HandOff.h"
 #include "Public/Table/CTreeViewItem.h"
@@ -16,7 +17,6 @@
 namespace
 {
 
-constexpr int kDeviceTypeWithoutDescription = 2301;
 constexpr unsigned long kBusySleepMs = 5;
 
 } // namespace
@@ -125,7 +125,7 @@ CTreeViewItem* RemoteLogSearchThread::MakeRow(const tagLogEntry& entry, int iNum
     pItem->SetItemText(6, DeviceTextToQString(entry.szHost, sizeof(entry.szHost), pCodec));
     pItem->SetItemText(7, entry.iChannel != 0 ? tr("Camera ") + QString::asprintf("%02d", entry.iChannel)
                                               : QString());
-    const QString strInfo = iDeviceType == kDeviceTypeWithoutDescription
+    const QString strInfo = Vexmira::CDeviceTypeSet::IsCameraRecorder(iDeviceType)
                                 ? QString()
                                 : DeviceTextToQString(entry.strInfo.c_str(), entry.strInfo.size(), pCodec);
     pItem->SetItemText(8, strInfo);

@@ -2,6 +2,8 @@
 // The working records the camera settings page keeps for the chosen camera, with the values a new one
 // starts from.
 
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
+
 #include <array>
 #include <cstdint>
 
@@ -9,6 +11,33 @@ namespace Vexmira
 {
 struct CAudioVideoCompressInfoCapability;
 } // namespace Vexmira
+
+// A typed record handed to a configuration service that takes its byte block: the block type is the
+// one the service asks for, and it must have the record's size.
+template <class T> struct ServiceArg
+{
+    T& record;
+    template <class Block> operator Block*() const { return Vexmira::AsBlock<Block>(record); }
+};
+template <class T> ServiceArg<T> AsServiceBlock(T& record)
+{
+    return {record};
+}
+// The same for a service or dialog that takes the block by reference.
+template <class T> struct ServiceRef
+{
+    T& record;
+    template <class Block> operator Block&() const { return *Vexmira::AsBlock<Block>(record); }
+};
+template <class T> ServiceRef<T> AsServiceRef(T& record)
+{
+    return {record};
+}
+// A record taken back from a service's block of the same size.
+template <class T, class Block> void TakeServiceBlock(T& record, const Block& block)
+{
+    record = *Vexmira::AsBlock<const T>(block);
+}
 
 // Picture adjustments: the four levels on the page's 1 to 10 scale (6 is the device's 128).
 struct PictureLevelParam

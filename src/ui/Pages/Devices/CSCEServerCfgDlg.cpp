@@ -4,6 +4,7 @@
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "Pages/Config/StreamConfigRecords.h"
 #include "Public/CIntValidator.h"
 #include "Public/CToolTip.h"
 #include "ui_QSCEServerCfgDlg.h"
@@ -13,25 +14,9 @@
 namespace
 {
 
-// The first stream entry of the compression block: resolution, bitrate and frame-rate code.
-constexpr size_t RESOLUTION_AT = 5;
-constexpr size_t BITRATE_AT = 8;
-constexpr size_t FRAME_RATE_AT = 12;
 constexpr int CHANNEL = 1;
 constexpr int ABILITY_ENTRIES = 30;
 const char* const CUSTOMIZE = "Customize";
-
-uint32_t ReadU32(const uint8_t* p)
-{
-    uint32_t v = 0;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-void WriteU32(uint8_t* p, uint32_t v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
 
 void SelectByData(QComboBox* pCombo, int iData)
 {
@@ -59,7 +44,7 @@ CSCEServerCfgDlg::CSCEServerCfgDlg(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::QSCEServerCfgDlg>()),
       m_pConfigApp(std::make_unique<Vexmira::CChannelConfigApp>()),
       m_pAbility(std::make_unique<Vexmira::CAudioVideoCompressInfoCapability>()),
-      m_pCompress(std::make_unique<Vexmira::tagCfgBlock<116>>())
+      m_pCompress(std::make_unique<QDR_COMPRESS_CFG>())
 {
     m_pUi->setupUi(GetContentFrame());
     SetCloseBtnVisible(true);
@@ -162,18 +147,18 @@ int CSCEServerCfgDlg::Init(int32_t iUserID)
 
 int CSCEServerCfgDlg::LoadConfig()
 {
-    Vexmira::tagCfgBlock<116> block;
-    const int iResult = m_pConfigApp->GetCompressCfg(m_iUserID, CHANNEL, &block);
+    QDR_COMPRESS_CFG block{};
+    const int iResult = m_pConfigApp->GetCompressCfg(m_iUserID, CHANNEL, AsServiceBlock(block));
     if (iResult != 0)
     {
         return iResult < 0 ? iResult : -1;
     }
     *m_pCompress = block;
     m_bLoaded = true;
-    const uint8_t* p = m_pCompress->data();
-    SelectByData(m_pUi->m_pComboResolution, p[RESOLUTION_AT]);
-    SelectByData(m_pUi->m_pComboFrameRate, static_cast<int>(ReadU32(p + FRAME_RATE_AT)));
-    const uint32_t nBitrate = ReadU32(p + BITRATE_AT);
+    const QDR_STREAM_PARAM& stream = m_pCompress->mainStream;
+    SelectByData(m_pUi->m_pComboResolution, stream.resolution);
+    SelectByData(m_pUi->m_pComboFrameRate, static_cast<int>(stream.frameRate));
+    const uint32_t nBitrate = stream.videoBitrate;
     if ((nBitrate & CUSTOM_BITRATE) == 0)
     {
         SelectByData(m_pUi->m_pComboMaxBitrate, static_cast<int>(nBitrate));
@@ -221,20 +206,20 @@ void CSCEServerCfgDlg::Save()
         }
         nBitrate = CUSTOM_BITRATE | static_cast<uint32_t>(iValue);
     }
-    uint8_t* p = m_pCompress->data();
+    QDR_STREAM_PARAM& stream = m_pCompress->mainStream;
     if (m_pUi->m_pComboResolution->currentIndex() >= 0)
     {
-        p[RESOLUTION_AT] = static_cast<uint8_t>(iResolution);
+        stream.resolution = static_cast<uint8_t>(iResolution);
     }
     if (varBitrate.isValid())
     {
-        WriteU32(p + BITRATE_AT, nBitrate);
+        stream.videoBitrate = nBitrate;
     }
     if (m_pUi->m_pComboFrameRate->currentIndex() >= 0)
     {
-        WriteU32(p + FRAME_RATE_AT, static_cast<uint32_t>(iFrameRate));
+        stream.frameRate = static_cast<uint32_t>(iFrameRate);
     }
-    if (m_pConfigApp->SetCompressCfg(m_iUserID, CHANNEL, m_pCompress.get()) != 0)
+    if (m_pConfigApp->SetCompressCfg(m_iUserID, CHANNEL, AsServiceBlock(*m_pCompress)) != 0)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Save failed."), this,
                                                                               false);

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include <quadrel/Quadrel.h>
+
 namespace Ui
 {
 class QSCEServerCfgDlg;
@@ -14,7 +16,6 @@ namespace Vexmira
 {
 class CChannelConfigApp;
 struct CAudioVideoCompressInfoCapability;
-template <size_t N> struct tagCfgBlock;
 } // namespace Vexmira
 
 // Resolution, maximum bitrate and frame rate of the first channel of the encode server type, the one
@@ -51,7 +52,7 @@ private:
     std::unique_ptr<Ui::QSCEServerCfgDlg> m_pUi;
     std::unique_ptr<Vexmira::CChannelConfigApp> m_pConfigApp;
     std::unique_ptr<Vexmira::CAudioVideoCompressInfoCapability> m_pAbility;
-    std::unique_ptr<Vexmira::tagCfgBlock<116>> m_pCompress;
+    std::unique_ptr<QDR_COMPRESS_CFG> m_pCompress;
     std::map<int, int> m_mapFrameRates;   // code -> frames per second
     std::map<int, QString> m_mapBitrates; // code -> text, ascending
     int32_t m_iUserID = -1;
