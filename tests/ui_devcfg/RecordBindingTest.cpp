@@ -6,7 +6,7 @@
 #include "Public/CFieldBinding.h"
 #include "Public/CToolTip.h"
 #include "Public/ClientConfigList.h"
-#include "quadrel/QuadrelDeviceConfig.h"
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <QCheckBox>
 #include <QComboBox>

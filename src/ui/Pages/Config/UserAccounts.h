@@ -20,7 +20,9 @@ constexpr uint8_t TYPE_OPERATOR = 1;
 constexpr uint8_t TYPE_ADMINISTRATOR = 2;
 constexpr uint8_t TYPE_GUEST_LIKE = 3;
 constexpr uint8_t TYPE_NONE = 255; // a table without types: its first entry is the administrator
-constexpr int REMOTE_RIGHT_PARAMETERS = 3;
+// The slot of "Remote Parameter Settings" in a device account's remote rights (the device's table,
+// not a right of this program).
+constexpr size_t REMOTE_PARAMETERS_SLOT = 3;
 
 // A free entry has no name.
 inline bool IsFree(const QDR_USER_INFO& user)
@@ -57,7 +59,7 @@ inline int FindUser(const QDR_USER_CFG& table, const std::string& strName)
 inline bool MayChangeParameters(const QDR_USER_CFG& table, const std::string& strLogin)
 {
     const int iEntry = FindUser(table, strLogin);
-    return iEntry < 0 || table.users[iEntry].remoteRight[REMOTE_RIGHT_PARAMETERS] == 1;
+    return iEntry < 0 || table.users[iEntry].remoteRight[REMOTE_PARAMETERS_SLOT] == 1;
 }
 
 // Whether an entry may be deleted: the administrator, under whatever name, and the account the
