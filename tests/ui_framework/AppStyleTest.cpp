@@ -128,13 +128,14 @@ TEST(AppStyle, AnOpenComboListAndATableMarkTheirCurrentItemWithTheOneSelectionCo
     {
         pOwn->SetItemText(pOwn->AppendRow(), 0, pszType);
     }
-    pList->setGeometry(10, 50, 260, 120);
-    pList->show();
-    pList->setCurrentIndex(pList->model()->index(1, 0));
+    pOwn->setGeometry(10, 50, 260, 120);
+    pOwn->show();
+    pOwn->setCurrentIndex(pOwn->model()->index(1, 0));
     pCombo->setFocus();
+    // One pass over the posted show and focus events, not a wait: the grab below paints at once.
     QCoreApplication::processEvents();
-    EXPECT_GT(BandPixels(*pList, pList->model()->index(1, 0)), 0);
-    EXPECT_EQ(BandPixels(*pList, pList->model()->index(0, 0)), 0);
+    EXPECT_GT(BandPixels(*pOwn, pOwn->model()->index(1, 0)), 0);
+    EXPECT_EQ(BandPixels(*pOwn, pOwn->model()->index(0, 0)), 0);
     // Over a model of its own, as the e-mail dialog has it.
     auto* pOther = new CTableView(&window);
     pOther->setModel(&model);
@@ -143,6 +144,7 @@ TEST(AppStyle, AnOpenComboListAndATableMarkTheirCurrentItemWithTheOneSelectionCo
     pOther->show();
     pOther->setCurrentIndex(model.index(1, 0));
     pCombo->setFocus();
+    // One pass, as above.
     QCoreApplication::processEvents();
     EXPECT_GT(BandPixels(*pOther, model.index(1, 0)), 0);
     EXPECT_EQ(BandPixels(*pOther, model.index(0, 0)), 0);

@@ -248,6 +248,8 @@ public:
     }
 
     // ---- fields of a byte record ---------------------------------------------------------------------
+    // By offset and width, for the pages whose records are not yet held by their SDK type; a typed record
+    // uses the member-path rows below.
 
     // A line edit over an unsigned number of 1, 2 or 4 bytes. The text counts as the operator typed it,
     // blanks around it removed; a text that is no number counts as 0.
