@@ -509,6 +509,50 @@ TEST_F(RendoTest, PositionGoesToThePrecedingKeyFrameAndStepsOneByOne)
     EXPECT_EQ(vxs::PackFields(2012, 3, 4, 12, 0, 5), Vidra_GetSpecialData(m_port));
 }
 
+// A benchmark decodes a port's frames again by the port's trace: the frames it decoded while traced, in
+// order, each with the index read when it was shown, however far ahead of showing it decoded.
+TEST_F(RendoTest, TraceHoldsTheFramesDecodedWhileOnWithTheIndexReadWhenShown)
+{
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("B_sub.vxs").c_str()));
+    ASSERT_TRUE(Vidra_Play(m_port, Window()));
+    ASSERT_TRUE(Vidra_Pause(m_port, 1));
+    ASSERT_TRUE(Vidra_SetPlayPos(m_port, 0.55f)); // the key frame of frame 125
+    ASSERT_TRUE(Vidra_OneByOne(m_port));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Counters().lastBarcode == 125; }, TimeLimit(2000)));
+    // Decoded ahead as far as the display buffer takes (up to frame 140), then still.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const uint64_t decoded = Counters().decoded;
+            return StaysFalseFor([&] { return Counters().decoded != decoded; }, 50);
+        },
+        TimeLimit(3000)));
+    EXPECT_EQ(m_token, Counters().surface);
+    const auto traced = [&]
+    {
+        std::vector<int> barcodes;
+        for (const RendoTracedFrame& frame : RendoControl_TracedFrames(m_port))
+            barcodes.push_back(frame.barcode);
+        return barcodes;
+    };
+
+    RendoControl_TraceFrames(m_port, true);
+    ASSERT_TRUE(Vidra_OneByOne(m_port));
+    ASSERT_TRUE(Vidra_OneByOne(m_port));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Counters().lastBarcode == 127 && traced().size() == 2; },
+                                TimeLimit(2000)));
+    EXPECT_EQ((std::vector<int>{-1, -1}), traced()); // 141 and 142: decoded, not shown yet
+    // Off: no more frames are recorded, but those recorded are read as they are shown.
+    RendoControl_TraceFrames(m_port, false);
+    for (int i = 0; i < 15; ++i)
+        ASSERT_TRUE(Vidra_OneByOne(m_port));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Counters().lastBarcode == 142; }, TimeLimit(3000)));
+    EXPECT_EQ((std::vector<int>{141, 142}), traced());
+    // On again: a fresh trace.
+    RendoControl_TraceFrames(m_port, true);
+    EXPECT_TRUE(traced().empty());
+}
+
 TEST_F(RendoTest, FastestSpeedShowsOnlyKeyFramesWhenBehind)
 {
     RendoControl_SetFileTimeScale(100.0);

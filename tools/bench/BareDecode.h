@@ -5,6 +5,8 @@
 #include <vxfeed/CClipFeeder.h>
 #include <vxstream/CStreamReader.h>
 
+#include "CYuvScaler.h"
+
 extern "C"
 {
 #include <libavcodec/avcodec.h>
@@ -20,6 +22,7 @@ extern "C"
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -190,6 +193,14 @@ inline std::vector<std::vector<uint8_t>> VideoPackets(const std::string& path,
     return packets;
 }
 
+// How a bare decoder shows each frame it decoded.
+enum class BareConvert
+{
+    None,    // decoded only
+    Own,     // converted and scaled to RGB32 at the target size by the player's own bilinear scaler
+    Library, // the same by the codec library's general scaler (fast bilinear)
+};
+
 // Bare libavcodec: one decoder per port as the player has, the same frames, taken in turns across
 // the ports as they arrive live, so both sides pay for many streams sharing the caches.
 class BareDecoder
@@ -213,25 +224,35 @@ public:
     }
     bool Ok() const { return m_ok; }
     // Every decoded frame is converted to RGB32 at this size too, as a client showing it must; an
-    // empty size decodes only.
-    void SetTarget(int width, int height)
+    // empty size or BareConvert::None decodes only.
+    void SetTarget(int width, int height, BareConvert how = BareConvert::Library)
     {
         m_width = width;
         m_height = height;
+        m_convert = how;
         m_picture.assign(
             static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4, 0);
     }
     // DecodeFrame(i) decodes the clip's frame offset + i.
     void SetOffset(size_t offset) { m_offset = offset; }
+    // Or, once given, the clip's frame frames[i]: the very frames a port decoded, in its order.
+    void SetFrames(std::vector<size_t> frames)
+    {
+        m_frames = std::move(frames);
+        m_listed = true;
+    }
+    // How many frames DecodeFrame takes: those listed, else any number.
+    size_t Length() const { return m_listed ? m_frames.size() : std::numeric_limits<size_t>::max(); }
     void DecodeFrame(size_t i)
     {
-        const std::vector<uint8_t>& p = m_clip[(m_offset + i) % m_clip.size()];
+        const size_t index = m_listed ? m_frames[i] : m_offset + i;
+        const std::vector<uint8_t>& p = m_clip[index % m_clip.size()];
         m_packet->data = const_cast<uint8_t*>(p.data());
         m_packet->size = static_cast<int>(p.size() - AV_INPUT_BUFFER_PADDING_SIZE);
         avcodec_send_packet(m_ctx, m_packet);
         while (avcodec_receive_frame(m_ctx, m_frame) == 0)
         {
-            if (m_width > 0 && m_height > 0)
+            if (m_width > 0 && m_height > 0 && m_convert != BareConvert::None)
                 Convert();
             av_frame_unref(m_frame);
         }
@@ -240,6 +261,15 @@ public:
 private:
     void Convert()
     {
+        // As the player does: its own scaler where it takes the frame, else the general one.
+        if (m_convert == BareConvert::Own && m_frame->format == AV_PIX_FMT_YUV420P &&
+            (m_frame->width != m_width || m_frame->height != m_height) && rendo::CYuvScaler::Available() &&
+            m_scaler.Prepare(m_frame->width, m_frame->height, m_width, m_height))
+        {
+            const uint8_t* planes[3] = {m_frame->data[0], m_frame->data[1], m_frame->data[2]};
+            m_scaler.Scale(planes, m_frame->linesize, m_picture.data(), m_width * 4);
+            return;
+        }
         m_sws = sws_getCachedContext(m_sws, m_frame->width, m_frame->height,
                                      static_cast<AVPixelFormat>(m_frame->format), m_width, m_height,
                                      AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
@@ -252,7 +282,11 @@ private:
 
     const std::vector<std::vector<uint8_t>>& m_clip;
     SwsContext* m_sws = nullptr;
+    rendo::CYuvScaler m_scaler;
+    BareConvert m_convert = BareConvert::Library;
     size_t m_offset = 0;
+    std::vector<size_t> m_frames;
+    bool m_listed = false;
     int m_width = 0;
     int m_height = 0;
     std::vector<uint8_t> m_picture;
@@ -291,8 +325,8 @@ inline int AllowedCores()
     return std::max(1, CPU_COUNT(&allowed));
 }
 
-// Frames [0, frames) of every decoder, the decoders dealt round to the workers and taken frame by frame
-// across them, as live streams arrive.
+// Frames [0, frames) of every decoder (as many as it lists, when fewer), the decoders dealt round to the
+// workers and taken frame by frame across them, as live streams arrive.
 inline void DecodeBare(std::vector<std::unique_ptr<BareDecoder>>& decoders, size_t frames, int workers)
 {
     std::vector<std::thread> threads;
@@ -303,7 +337,8 @@ inline void DecodeBare(std::vector<std::unique_ptr<BareDecoder>>& decoders, size
             {
                 for (size_t frame = 0; frame < frames; ++frame)
                     for (size_t i = static_cast<size_t>(w); i < count; i += static_cast<size_t>(workers))
-                        decoders[i]->DecodeFrame(frame);
+                        if (frame < decoders[i]->Length())
+                            decoders[i]->DecodeFrame(frame);
             });
     for (std::thread& t : threads)
         t.join();

@@ -18,8 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
-#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -60,6 +60,11 @@ struct PartCount
     uint64_t own = 0;
     uint64_t gui = 0;
     uint64_t world = 0;
+    // Calls of the allocator's malloc and of munmap by the program's own threads, and the GUI thread's
+    // mallocs among them.
+    uint64_t mallocs = 0;
+    uint64_t munmaps = 0;
+    uint64_t guiMallocs = 0;
 };
 
 // What is read back from the counted run; empty when it failed.
@@ -73,6 +78,8 @@ struct DumpFile
     std::string part;
     int thread = 0;
     uint64_t total = 0;
+    uint64_t mallocs = 0;
+    uint64_t munmaps = 0;
     bool world = false;
 };
 
@@ -83,9 +90,25 @@ inline bool ReadDump(const std::filesystem::path& path, const std::string& world
     const std::string trigger = "desc: Trigger: dump ";
     bool haveTotal = false;
     uint64_t uncounted = 0;
-    int arcLines = 0; // after a call of UncountedWait: its "calls=" line, then its inclusive cost
+    int arcLines = 0;           // after a call of UncountedWait: its "calls=" line, then its inclusive cost
+    uint64_t* called = nullptr; // after a call of malloc or munmap: where its "calls=" count goes
+    // The allocator's entry points under the names the counter may give them ("'2" for a recursion).
+    const auto named = [](const std::string& line, std::initializer_list<const char*> names)
+    {
+        std::string name = line.substr(4);
+        name = name.substr(0, name.find('\''));
+        return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+    };
     for (std::string line; std::getline(in, line);)
     {
+        if (called && line.rfind("calls=", 0) == 0)
+            *called += std::strtoull(line.c_str() + 6, nullptr, 10);
+        if (line.rfind("cfn=", 0) == 0)
+            called = named(line, {"malloc", "__libc_malloc", "__GI___libc_malloc"}) ? &dump->mallocs
+                     : named(line, {"munmap", "__munmap", "__GI___munmap"})         ? &dump->munmaps
+                                                                                    : nullptr;
+        else if (line.rfind("calls=", 0) == 0)
+            called = nullptr;
         if (arcLines == 1)
         {
             const size_t space = line.find(' ');
@@ -124,8 +147,8 @@ inline bool ReadDump(const std::filesystem::path& path, const std::string& world
 
 // Runs this program again under callgrind with the same arguments on an offscreen screen of the given
 // size, and reads its dumps; notes gets the lines of the counted run's output that start with
-// "counted". The world's threads are the std::threads whose body is of worldNamespace, told by their
-// first part, so the first mark must come after they started; the main thread is the GUI thread.
+// "counted". The world's threads are the std::threads whose body is of worldNamespace; the main thread
+// is the GUI thread.
 inline PartCounts CountUnderCallgrind(char** argv, int screenWidth, int screenHeight,
                                       const std::string& worldNamespace, std::vector<std::string>* notes,
                                       std::string* error)
@@ -190,21 +213,26 @@ inline PartCounts CountUnderCallgrind(char** argv, int screenWidth, int screenHe
             Detail::ReadDump(entry.path(), worldNamespace, &dump))
             dumps.push_back(dump);
     }
-    // The first part holds the start of every thread that lives on: it tells the world's apart.
-    std::set<int> worldThreads;
-    for (const Detail::DumpFile& dump : dumps)
-        if (dump.world)
-            worldThreads.insert(dump.thread);
+    // Each dump of a thread that ran holds its whole call chain, its body among it: that tells the world's
+    // apart part by part. A thread's number is given again once it ended (the world's stop before the
+    // bare parts start theirs), so it does not tell a thread for the whole run.
     PartCounts counts;
     for (const Detail::DumpFile& dump : dumps)
     {
         PartCount& count = counts[dump.part];
-        if (worldThreads.count(dump.thread))
+        if (dump.world)
             count.world += dump.total;
         else
+        {
             count.own += dump.total;
+            count.mallocs += dump.mallocs;
+            count.munmaps += dump.munmaps;
+        }
         if (dump.thread == 1)
+        {
             count.gui += dump.total;
+            count.guiMallocs += dump.mallocs;
+        }
     }
     // VX_BENCH_KEEP_COUNTS keeps the dumps for a look at the profile (callgrind_annotate).
     std::error_code ignored;
@@ -217,10 +245,11 @@ inline PartCounts CountUnderCallgrind(char** argv, int screenWidth, int screenHe
     return counts;
 }
 
-// "instr_page=... instr_bare=... instr_ratio=..." and the GUI thread's share of the page's.
-// decodeOnly names the part of the same frames decoded only, printed beside it.
+// "instr_page=... instr_bare=... instr_ratio=..." and the GUI thread's share of the page's. The floor
+// (bare) decodes and shows each frame with the player's own scaler; beside it the page over the same
+// frames shown by the codec library's scaler, and over them decoded only.
 inline void PrintInstructionCounts(const PartCounts& counts, const char* page, const char* bare,
-                                   const char* decodeOnly, const std::string& work)
+                                   const char* bareLibrary, const char* decodeOnly, const std::string& work)
 {
     const auto of = [&](const char* name)
     {
@@ -229,16 +258,25 @@ inline void PrintInstructionCounts(const PartCounts& counts, const char* page, c
     };
     const PartCount p = of(page);
     const PartCount b = of(bare);
+    const PartCount l = of(bareLibrary);
     const PartCount d = of(decodeOnly);
+    const auto over = [&](const PartCount& base)
+    { return static_cast<double>(p.own) / static_cast<double>(std::max<uint64_t>(base.own, 1)); };
     std::printf("instructions: %s\n", work.c_str());
-    std::printf("instr_page=%llu instr_bare=%llu instr_world=%llu instr_gui=%llu\n",
+    std::printf("instr_page=%llu instr_bare=%llu instr_bare_library=%llu instr_bare_decode=%llu "
+                "instr_world=%llu instr_gui=%llu\n",
                 static_cast<unsigned long long>(p.own), static_cast<unsigned long long>(b.own),
+                static_cast<unsigned long long>(l.own), static_cast<unsigned long long>(d.own),
                 static_cast<unsigned long long>(p.world), static_cast<unsigned long long>(p.gui));
-    std::printf("instr_ratio=%.4f gui_share=%.4f instr_bare_decode=%llu instr_ratio_over_decode=%.4f\n",
-                static_cast<double>(p.own) / static_cast<double>(std::max<uint64_t>(b.own, 1)),
-                static_cast<double>(p.gui) / static_cast<double>(std::max<uint64_t>(p.own, 1)),
-                static_cast<unsigned long long>(d.own),
-                static_cast<double>(p.own) / static_cast<double>(std::max<uint64_t>(d.own, 1)));
+    std::printf("instr_ratio=%.4f gui_share=%.4f instr_ratio_over_library_scaler=%.4f "
+                "instr_ratio_over_decode=%.4f\n",
+                over(b), static_cast<double>(p.gui) / static_cast<double>(std::max<uint64_t>(p.own, 1)),
+                over(l), over(d));
+    std::printf("page_malloc_calls=%llu page_munmap_calls=%llu gui_malloc_calls=%llu bare_malloc_calls=%llu "
+                "bare_munmap_calls=%llu\n",
+                static_cast<unsigned long long>(p.mallocs), static_cast<unsigned long long>(p.munmaps),
+                static_cast<unsigned long long>(p.guiMallocs), static_cast<unsigned long long>(b.mallocs),
+                static_cast<unsigned long long>(b.munmaps));
     const auto met = [](bool bMet) { return bMet ? "met" : "NOT met"; };
     std::printf("targets instr_ratio<=1.10: %s; gui_share<0.05: %s\n",
                 met(static_cast<double>(p.own) <= 1.10 * static_cast<double>(b.own)),
@@ -258,7 +296,7 @@ inline bool CountAndPrint(char** argv, const char* program, const std::string& w
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return false;
     }
-    PrintInstructionCounts(counts, "page", "bare", "bare-decode", work);
+    PrintInstructionCounts(counts, "page", "bare", "bare-library", "bare-decode", work);
     for (const std::string& note : notes)
         std::printf("%s\n", note.c_str());
     std::fflush(stdout);

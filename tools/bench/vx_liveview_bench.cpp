@@ -8,10 +8,11 @@
 //   vx_liveview_bench [--windows N] [--mode M] [--seconds S] [--warmup S] [--instructions [--frames F]]
 // With --instructions a fixed work is counted in instructions first (see InstructionCount.h): the
 // world's clock stopped and moved on one frame interval at a time, every shown tile decodes, converts
-// and paints F frames (default 250, the clip's loop, so that both sides decode the same frames) on an
-// offscreen screen of the X server's size; then bare libavcodec decodes the same cameras' frames and
-// converts them to each tile's size with libswscale. Prints instr_ratio (page / bare) and the GUI
-// thread's share of the page's instructions, then the paced figures as without it.
+// and paints F frames (default 250) on an offscreen screen of the X server's size; then bare libavcodec
+// decodes the very frames each port decoded (recorded by the player) and converts them to each tile's
+// size with the player's own scaler called directly: the floor. Prints instr_ratio (page / floor), the page
+// over the same frames converted by libswscale and over them decoded only, and the GUI thread's share of the
+// page's instructions, then the paced figures as without it.
 //   vx_liveview_bench --shots DIR [--modes 1,2,4,8,17]
 // With --shots the screen is photographed in each mode once every shown tile plays, as
 // live-<grid>.png, beside live-<grid>.tiles: one line "x y width height variant" per shown tile.
@@ -454,15 +455,11 @@ int CountWork(CMainViewMulit* pView, const Options& o)
         return 2;
     }
     std::vector<uint64_t> presented0, shown0;
-    std::vector<size_t> firsts; // the clip frame each port shows next
     for (int32_t port : ports)
-    {
-        const RendoPortCounters c = VxBench::CountersOf(port);
-        presented0.push_back(c.presented);
-        firsts.push_back(static_cast<size_t>(std::max(c.lastBarcode + 1, 0)));
-    }
+        presented0.push_back(VxBench::CountersOf(port).presented);
     for (const ShownTile& tile : tiles)
         shown0.push_back(tile.pSurface->PicturesShown());
+    VxBench::TraceFrames(ports);
     const uint64_t uDropped0 = DroppedFrames();
     VxBench::MarkPart("setup");
 
@@ -491,49 +488,47 @@ int CountWork(CMainViewMulit* pView, const Options& o)
     VxBench::MarkPart("page");
     const uint64_t uDropped = DroppedFrames() - uDropped0;
 
-    // The same cameras' frames from the same places in their clips, bare, each converted to its tile's
-    // size. Ports and tiles were opened in the same order.
-    std::vector<std::vector<std::vector<uint8_t>>> clips(tiles.size());
-    std::vector<std::vector<bool>> keys(tiles.size());
-    for (size_t i = 0; i < tiles.size(); ++i)
-        clips[i] =
-            VxBench::VideoPackets(QuadrelSim::MediaClipPath(ChannelOf(tiles[i].hStream), true), &keys[i]);
-    std::vector<QSize> sizes;
-    for (const ShownTile& tile : tiles)
-        sizes.push_back(tile.pSurface->size());
-    pView->StopAll();
-    std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
-    for (size_t i = 0; i < tiles.size(); ++i)
+    // The frames each port decoded, bare, from its camera's clip and converted to its tile's size; a
+    // port's tile is the surface it plays to.
+    std::vector<std::vector<size_t>> decoded;
+    std::string strError;
+    if (!VxBench::TracedClipFrames(ports, nullptr, &decoded, &strError))
     {
-        decoders.push_back(std::make_unique<VxBench::BareDecoder>(clips[i]));
-        if (clips[i].empty() || !decoders.back()->Ok())
+        std::fprintf(stderr, "vx_liveview_bench: %s\n", strError.c_str());
+        return 2;
+    }
+    std::vector<std::vector<std::vector<uint8_t>>> clips(ports.size());
+    std::vector<std::vector<bool>> keys(ports.size());
+    std::vector<VxBench::BareSource> sources(ports.size());
+    for (size_t i = 0; i < ports.size(); ++i)
+    {
+        const uintptr_t surface = VxBench::CountersOf(ports[i]).surface;
+        const auto tile = std::find_if(tiles.begin(), tiles.end(),
+                                       [&](const ShownTile& t) { return t.pSurface->Token() == surface; });
+        if (tile == tiles.end())
         {
-            std::fprintf(stderr, "vx_liveview_bench: cannot decode the clips\n");
+            std::fprintf(stderr, "vx_liveview_bench: port %d plays to no shown tile\n", ports[i]);
             return 2;
         }
-        decoders.back()->SetTarget(sizes[i].width(), sizes[i].height());
-        VxBench::StartAt(*decoders.back(), keys[i], firsts[i]);
+        clips[i] = VxBench::VideoPackets(QuadrelSim::MediaClipPath(ChannelOf(tile->hStream), true), &keys[i]);
+        sources[i] = {&clips[i], &keys[i], tile->pSurface->size(), decoded[i]};
     }
-    VxBench::MarkPart("bare-setup");
-    VxBench::DecodeBare(decoders, static_cast<size_t>(o.frames),
-                        std::min(BARE_WORKERS, static_cast<int>(decoders.size())));
-    VxBench::MarkPart("bare");
-    // The same frames again, decoded only: the decoder's share of the floor.
-    for (size_t i = 0; i < decoders.size(); ++i)
+    pView->StopAll();
+    if (!VxBench::CountBare(sources, BARE_WORKERS, &strError))
     {
-        decoders[i] = std::make_unique<VxBench::BareDecoder>(clips[i]);
-        VxBench::StartAt(*decoders[i], keys[i], firsts[i]);
+        std::fprintf(stderr, "vx_liveview_bench: %s\n", strError.c_str());
+        return 2;
     }
-    VxBench::MarkPart("bare-decode-setup");
-    VxBench::DecodeBare(decoders, static_cast<size_t>(o.frames),
-                        std::min(BARE_WORKERS, static_cast<int>(decoders.size())));
-    VxBench::MarkPart("bare-decode");
     std::string strFirsts;
-    for (size_t first : firsts)
-        strFirsts += (strFirsts.empty() ? "" : ",") + std::to_string(first);
-    std::printf("counted_from clip frames %s\n", strFirsts.c_str());
+    size_t uFrames = 0;
+    for (const std::vector<size_t>& frames : decoded)
+    {
+        strFirsts += (strFirsts.empty() ? "" : ",") + std::to_string(frames.front());
+        uFrames += frames.size();
+    }
+    std::printf("counted_from clip frames %s; frames decoded %zu\n", strFirsts.c_str(), uFrames);
     std::printf("counted_work tiles=%zu frames=%d tile=%dx%d clip_frames=%zu dropped=%llu\n", tiles.size(),
-                o.frames, sizes.front().width(), sizes.front().height(), clips.front().size(),
+                o.frames, sources.front().size.width(), sources.front().size.height(), clips.front().size(),
                 static_cast<unsigned long long>(uDropped));
     std::fflush(stdout);
     return 0;
@@ -557,8 +552,9 @@ int main(int argc, char** argv)
     // The counted run first.
     if (o.instructions && !VxBench::Counting() &&
         !VxBench::CountAndPrint(argv, "vx_liveview_bench",
-                                "page: the shown tiles' frames decoded, converted and painted; bare: decoded "
-                                "by libavcodec and converted to the tiles' size by libswscale"))
+                                "page: the shown tiles' frames decoded, converted and painted; bare: the "
+                                "frames each port decoded, decoded by libavcodec and converted to its tile's "
+                                "size by the player's own scaler"))
         return 2;
     // Pictures go to a real X server when there is one, as the operator's would.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -7,10 +7,11 @@
 //   vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE] [--instructions [--frames F]]
 // With --instructions a fixed work is counted in instructions first (see InstructionCount.h): the
 // panes' players paused after the warm-up and stepped one frame at a time, every pane decodes, converts
-// and paints F frames (default 250, the clip's loop, so that both sides decode the same frames) offscreen;
-// then bare libavcodec decodes the same recordings' frames and converts them to each pane's size with
-// libswscale. Prints instr_ratio (page / bare) and the GUI thread's share of the page's instructions,
-// then the paced figures as without it.
+// and paints F frames (default 250) offscreen; then bare libavcodec decodes the very frames each port
+// decoded (recorded by the player) and converts them to each pane's size with the player's own scaler
+// called directly: the floor. Prints instr_ratio (page / floor), the page over the same frames converted
+// by libswscale and over them decoded only, and the GUI thread's share of the page's instructions, then
+// the paced figures as without it.
 // Prints the program's own threads' CPU over the paced bare decode (own_ratio; the simulated world's
 // threads and the unpaced figure apart), "min_fps dropped gui_gap_max_ms peak_rss_mb sync_spread_s" and
 // whether the targets are met; it only prints (exit 0) unless the page cannot be set up.
@@ -46,6 +47,7 @@
 #include <quadrel/SimControl.h>
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
+#include <vxstream/TestPattern.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -197,6 +199,28 @@ bool AllPlaying(CPlayBackWidget& page, int n, int64_t i64From)
     return true;
 }
 
+// The clip variant a picture of a frame of source size shows, from the mean colour in the middle of its
+// patch; -1 when none is near.
+int VariantShown(const QImage& image, const QSize& source)
+{
+    if (image.isNull() || source.isEmpty())
+        return -1;
+    const int cx = (vxs::PATCH_X + vxs::PATCH_SIZE / 2) * image.width() / source.width();
+    const int cy = (vxs::PATCH_Y + vxs::PATCH_SIZE / 2) * image.height() / source.height();
+    int r = 0, g = 0, b = 0, n = 0;
+    for (int y = std::max(cy - 2, 0); y <= std::min(cy + 2, image.height() - 1); ++y)
+        for (int x = std::max(cx - 2, 0); x <= std::min(cx + 2, image.width() - 1); ++x)
+        {
+            const QColor c = image.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++n;
+        }
+    return vxs::NearestVariant(
+        {static_cast<uint8_t>(r / n), static_cast<uint8_t>(g / n), static_cast<uint8_t>(b / n)});
+}
+
 // The counted run: the panes' players paused and stepped a frame at a time; each step ends when every
 // port has shown its frame and decoded the next one ahead, and every pane has painted it.
 int CountWork(CPlayBackWidget& page, const Options& o)
@@ -212,16 +236,15 @@ int CountWork(CPlayBackWidget& page, const Options& o)
     VxBench::SettlePorts(ports);
     VxBench::Run(500);
     std::vector<uint64_t> presented0, decoded0, shown0;
-    std::vector<size_t> firsts; // the clip frame each port shows next
     for (int32_t port : ports)
     {
         const RendoPortCounters c = VxBench::CountersOf(port);
         presented0.push_back(c.presented);
         decoded0.push_back(c.decoded);
-        firsts.push_back(static_cast<size_t>(std::max(c.lastBarcode + 1, 0)));
     }
     for (int i = 0; i < o.panes; ++i)
         shown0.push_back(Surface(page, i)->PicturesShown());
+    VxBench::TraceFrames(ports);
     const PlayerCounts counts0 = PlayerCountsNow();
     VxBench::MarkPart("setup");
 
@@ -254,8 +277,36 @@ int CountWork(CPlayBackWidget& page, const Options& o)
     VxBench::MarkPart("page");
     const uint64_t uDropped = PlayerCountsNow().dropped - counts0.dropped;
 
-    // The same recordings' frames from the same places in their clips, bare, each converted to its
-    // pane's size. Ports and panes were opened in the same order.
+    // The frames each port decoded, bare, from the clip its pane shows and converted to the pane's size;
+    // a port's pane is the surface it plays to. The frames it decoded ahead are read as it shows them.
+    const auto stepOn = [&]
+    {
+        std::vector<uint64_t> presented;
+        for (int32_t port : ports)
+        {
+            presented.push_back(VxBench::CountersOf(port).presented);
+            Vidra_OneByOne(port);
+        }
+        VxBench::UncountedWait(
+            [&]
+            {
+                for (size_t i = 0; i < ports.size(); ++i)
+                {
+                    const RendoPortCounters c = VxBench::CountersOf(ports[i]);
+                    if (c.presented <= presented[i] || c.stepsPending)
+                        return false;
+                }
+                return true;
+            });
+    };
+    std::vector<std::vector<size_t>> decoded;
+    std::string strError;
+    if (!VxBench::TracedClipFrames(ports, stepOn, &decoded, &strError))
+    {
+        std::fprintf(stderr, "vx_playback_bench: %s\n", strError.c_str());
+        return 2;
+    }
+    VxBench::Run(200); // the last pictures reach their panes
     const std::string strMedia = VxBench::ProgramFolder().string() + "/media/";
     std::vector<std::vector<std::vector<uint8_t>>> clips;
     std::vector<std::vector<bool>> keys;
@@ -264,43 +315,44 @@ int CountWork(CPlayBackWidget& page, const Options& o)
         keys.emplace_back();
         clips.push_back(VxBench::VideoPackets(strMedia + pszVariant + "_main.vxs", &keys.back()));
     }
-    std::vector<QSize> sizes;
-    for (int i = 0; i < o.panes; ++i)
-        sizes.push_back(Surface(page, i)->size());
-    page.OnStopAllPlayback();
-    VxBench::Run(500);
-    std::vector<std::unique_ptr<VxBench::BareDecoder>> decoders;
-    for (size_t i = 0; i < static_cast<size_t>(o.panes); ++i)
+    std::vector<VxBench::BareSource> sources(ports.size());
+    for (size_t i = 0; i < ports.size(); ++i)
     {
-        const size_t variant = i % clips.size();
-        decoders.push_back(std::make_unique<VxBench::BareDecoder>(clips[variant]));
-        if (clips[variant].empty() || !decoders.back()->Ok())
+        const uintptr_t surface = VxBench::CountersOf(ports[i]).surface;
+        const CVideoSurface* pSurface = nullptr;
+        for (int pane = 0; pane < o.panes && !pSurface; ++pane)
+            if (Surface(page, pane)->Token() == surface)
+                pSurface = Surface(page, pane);
+        int32_t width = 0, height = 0;
+        const int variant = pSurface && Vidra_GetPictureSize(ports[i], &width, &height)
+                                ? VariantShown(pSurface->CurrentImage(), QSize(width, height))
+                                : -1;
+        if (variant < 0 || clips[static_cast<size_t>(variant)].empty())
         {
-            std::fprintf(stderr, "vx_playback_bench: no clip to decode in %s\n", strMedia.c_str());
+            std::fprintf(stderr, "vx_playback_bench: port %d: no pane, or no clip of what it shows in %s\n",
+                         ports[i], strMedia.c_str());
             return 2;
         }
-        decoders.back()->SetTarget(sizes[i].width(), sizes[i].height());
-        VxBench::StartAt(*decoders.back(), keys[variant], firsts[i]);
+        sources[i] = {&clips[static_cast<size_t>(variant)], &keys[static_cast<size_t>(variant)],
+                      pSurface->size(), decoded[i]};
     }
-    VxBench::MarkPart("bare-setup");
-    VxBench::DecodeBare(decoders, static_cast<size_t>(o.frames), std::min(VxBench::AllowedCores(), o.panes));
-    VxBench::MarkPart("bare");
-    // The same frames again, decoded only: the decoder's share of the floor.
-    for (size_t i = 0; i < decoders.size(); ++i)
+    page.OnStopAllPlayback();
+    VxBench::Run(500);
+    if (!VxBench::CountBare(sources, std::min(VxBench::AllowedCores(), o.panes), &strError))
     {
-        const size_t variant = i % clips.size();
-        decoders[i] = std::make_unique<VxBench::BareDecoder>(clips[variant]);
-        VxBench::StartAt(*decoders[i], keys[variant], firsts[i]);
+        std::fprintf(stderr, "vx_playback_bench: %s\n", strError.c_str());
+        return 2;
     }
-    VxBench::MarkPart("bare-decode-setup");
-    VxBench::DecodeBare(decoders, static_cast<size_t>(o.frames), std::min(VxBench::AllowedCores(), o.panes));
-    VxBench::MarkPart("bare-decode");
     std::string strFirsts;
-    for (size_t first : firsts)
-        strFirsts += (strFirsts.empty() ? "" : ",") + std::to_string(first);
-    std::printf("counted_from clip frames %s\n", strFirsts.c_str());
+    size_t uFrames = 0;
+    for (const std::vector<size_t>& frames : decoded)
+    {
+        strFirsts += (strFirsts.empty() ? "" : ",") + std::to_string(frames.front());
+        uFrames += frames.size();
+    }
+    std::printf("counted_from clip frames %s; frames decoded %zu\n", strFirsts.c_str(), uFrames);
     std::printf("counted_work panes=%d frames=%d pane=%dx%d clip_frames=%zu dropped=%llu\n", o.panes,
-                o.frames, sizes.front().width(), sizes.front().height(), clips.front().size(),
+                o.frames, sources.front().size.width(), sources.front().size.height(), clips.front().size(),
                 static_cast<unsigned long long>(uDropped));
     std::fflush(stdout);
     return 0;
@@ -322,9 +374,11 @@ int main(int argc, char** argv)
     }
     // The counted run first.
     if (o.instructions && !VxBench::Counting() &&
-        !VxBench::CountAndPrint(argv, "vx_playback_bench",
-                                "page: the panes' frames decoded, converted and painted; bare: decoded by "
-                                "libavcodec and converted to the panes' size by libswscale"))
+        !VxBench::CountAndPrint(
+            argv, "vx_playback_bench",
+            "page: the panes' frames decoded, converted and painted; bare: the frames each "
+            "port decoded, decoded by libavcodec and converted to its pane's size by the "
+            "player's own scaler"))
         return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

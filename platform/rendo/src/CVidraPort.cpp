@@ -652,6 +652,7 @@ RendoPortCounters CVidraPort::Counters()
     c.throwBFrames = m_bFrames;
     c.speedLevel = m_level;
     c.stepsPending = static_cast<uint32_t>(m_steps) + (m_presenting ? 1U : 0U);
+    c.surface = m_token;
     return c;
 }
 
@@ -660,6 +661,26 @@ void CVidraPort::ResetCounters()
     m_counters.decoded = m_counters.presented = m_counters.dropped = 0;
     m_counters.audioPackets = m_counters.beeps = m_counters.keyOnlySkips = 0;
     m_counters.lastBarcode = -1;
+}
+
+void CVidraPort::TraceFrames(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_traceMutex);
+    if (on)
+    {
+        // Room up front: growing it would count among the very turns it records.
+        m_trace.clear();
+        m_trace.reserve(1024);
+        m_traceShown = 0;
+        m_traceUnshown = 0;
+    }
+    m_tracing = on;
+}
+
+std::vector<RendoTracedFrame> CVidraPort::TracedFrames()
+{
+    std::lock_guard<std::mutex> lock(m_traceMutex);
+    return m_trace;
 }
 
 // ---- the port thread -----------------------------------------------------------------------
@@ -817,6 +838,15 @@ void CVidraPort::DecodeVideo(const vxs::StreamItem& item)
             if (s == stamp)
                 packed = t;
         ++m_counters.decoded;
+        if (m_tracing.load(std::memory_order_relaxed))
+        {
+            std::lock_guard<std::mutex> trace(m_traceMutex);
+            if (m_tracing)
+            {
+                m_trace.push_back({stamp, -1});
+                ++m_traceUnshown;
+            }
+        }
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.push_back({frame, stamp, packed, m_chunkArrival});
     }
@@ -921,8 +951,21 @@ void CVidraPort::Present(Queued& queued)
     m_mutex.unlock();
 
     ++m_counters.presented;
-    m_counters.lastBarcode =
-        vxs::ReadBarcode(frame->data[0], frame->linesize[0], frame->width, frame->height);
+    const int32_t barcode = vxs::ReadBarcode(frame->data[0], frame->linesize[0], frame->width, frame->height);
+    m_counters.lastBarcode = barcode;
+    if (m_traceUnshown.load(std::memory_order_relaxed) > 0)
+    {
+        // Frames are shown in the order they were decoded; one traced frame is shown at most once.
+        std::lock_guard<std::mutex> trace(m_traceMutex);
+        for (size_t i = m_traceShown; i < m_trace.size(); ++i)
+            if (m_trace[i].stamp == queued.stamp)
+            {
+                m_trace[i].barcode = barcode;
+                m_traceShown = i + 1;
+                m_traceUnshown = m_trace.size() - m_traceShown;
+                break;
+            }
+    }
     if (displayCb)
     {
         const CDecodePool::CallOut callOut;

@@ -77,6 +77,8 @@ public:
 
     RendoPortCounters Counters();
     void ResetCounters();
+    void TraceFrames(bool on);
+    std::vector<RendoTracedFrame> TracedFrames();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -155,6 +157,12 @@ private:
             keyOnlySkips{0};
         std::atomic<int32_t> lastBarcode{-1};
     } m_counters;
+    // The trace of decoded frames; the turns only pay for a flag while it is off.
+    std::atomic<bool> m_tracing{false};
+    std::mutex m_traceMutex;
+    std::vector<RendoTracedFrame> m_trace;
+    size_t m_traceShown = 0;               // the first traced frame not yet shown
+    std::atomic<size_t> m_traceUnshown{0}; // traced frames not yet shown
     bool m_dataPending = false;
     int m_curLevel = 0;
     bool m_soundOn = false;

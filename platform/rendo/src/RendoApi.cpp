@@ -368,6 +368,18 @@ void RendoControl_ResetCounters(int32_t port)
         p->ResetCounters();
 }
 
+void RendoControl_TraceFrames(int32_t port, bool on)
+{
+    if (const auto p = rendo::Port(port))
+        p->TraceFrames(on);
+}
+
+std::vector<RendoTracedFrame> RendoControl_TracedFrames(int32_t port)
+{
+    const auto p = rendo::Port(port);
+    return p ? p->TracedFrames() : std::vector<RendoTracedFrame>();
+}
+
 void RendoControl_SetSoundSink(RendoSoundSink sink)
 {
     rendo::CSoundOutput::Instance().SetSink(sink);

@@ -2,6 +2,7 @@
 // Control of the player for tests, the benchmark and the demo.
 
 #include <cstdint>
+#include <vector>
 
 struct RendoPortCounters
 {
@@ -15,6 +16,15 @@ struct RendoPortCounters
     uint32_t throwBFrames = 0; // the last count given to Vidra_ThrowBFrameNum
     int32_t speedLevel = 0;
     uint32_t stepsPending = 0; // single steps asked for and not yet shown, one being shown included
+    uintptr_t surface = 0;     // the token of the surface it plays to, 0 for none
+};
+
+// A video frame a traced port decoded: its stamp, and the frame index read from it once it was shown
+// (-1 until then).
+struct RendoTracedFrame
+{
+    uint32_t stamp = 0;
+    int32_t barcode = -1;
 };
 
 enum class RendoSoundSink
@@ -38,6 +48,11 @@ inline constexpr const char* RENDO_DECODE_THREAD_NAME = "rendo-decode";
 void RendoControl_SetFileTimeScale(double scale);
 bool RendoControl_GetCounters(int32_t port, RendoPortCounters* counters);
 void RendoControl_ResetCounters(int32_t port);
+// Records the frames the port decodes, in order, from now on (what was recorded before is dropped), or
+// stops recording new ones; frames recorded are still read when shown. For a benchmark that decodes
+// the very frames a page decoded again on its own.
+void RendoControl_TraceFrames(int32_t port, bool on);
+std::vector<RendoTracedFrame> RendoControl_TracedFrames(int32_t port);
 void RendoControl_SetSoundSink(RendoSoundSink sink);
 RendoSoundCounters RendoControl_GetSoundCounters();
 // Makes the next count calls of Vidra_GetPort fail as if every port were taken.
