@@ -550,6 +550,7 @@ void CPlaybackWnd::ShowStoppedState(const CPlaybackRemoteEvent& event)
     ClearDrawnArea();
     m_pOsdTimer->stop();
     m_pTimeLabel->setText(QString::fromLatin1(kNoTime));
+    m_i64OsdTime = -1;
     m_pSpeedLabel->hide();
     AddPlaybackLog(OPLOG_STOP_REMOTE_PLAYBACK, tr("Stop Remote Playback"));
 }
@@ -724,9 +725,13 @@ void CPlaybackWnd::OnUpdateOSDTime()
     if (m_pData->GetCurWnd() == m_iIndex)
         emit SignalSmartStepsEnabled(pRemote->HasPreviousSmartFile(i64Time),
                                      pRemote->HasNextSmartFile(i64Time));
-    if (i64Time >= 0)
+    // Ticks several times a second in every pane: the time is written out only when its second changed.
+    if (i64Time >= 0 && i64Time != m_i64OsdTime)
+    {
+        m_i64OsdTime = i64Time;
         m_pTimeLabel->setText(
             QDateTime::fromSecsSinceEpoch(i64Time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    }
 }
 
 void CPlaybackWnd::FitVideoFrame(int iWidth, int iHeight)

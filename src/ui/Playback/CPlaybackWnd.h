@@ -277,6 +277,7 @@ private:
     bool m_bToolBarShown = false;
     bool m_bPausedByUser = false;
     int m_iDiskCode = 0;
+    int64_t m_i64OsdTime = -1; // the play time the time label shows, -1 for none
     // The player redraws its last picture once after a layout change, not on every paint.
     bool m_bRefreshPending = false;
     bool m_bDrawHooked = false;
