@@ -8,7 +8,8 @@
 //   vx_liveview_bench [--windows N] [--mode M] [--seconds S] [--warmup S] [--instructions [--frames F]]
 // With --instructions a fixed work is counted in instructions first (see InstructionCount.h): the
 // world's clock stopped and moved on one frame interval at a time, every shown tile decodes, converts
-// and paints F frames (default 250) on an offscreen screen of the X server's size; then bare libavcodec
+// and paints F frames (default 250: each frame of its clip's loop once, whatever frame it starts at, so
+// that runs count the same work) on an offscreen screen of the X server's size; then bare libavcodec
 // decodes the very frames each port decoded (recorded by the player) and converts them to each tile's
 // size with the player's own scaler called directly: the floor. Prints instr_ratio (page / floor), the page
 // over the same frames converted by libswscale and over them decoded only, and the GUI thread's share of the

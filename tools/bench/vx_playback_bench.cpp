@@ -7,7 +7,8 @@
 //   vx_playback_bench [--panes N] [--seconds S] [--warmup S] [--world FILE] [--instructions [--frames F]]
 // With --instructions a fixed work is counted in instructions first (see InstructionCount.h): the
 // panes' players paused after the warm-up and stepped one frame at a time, every pane decodes, converts
-// and paints F frames (default 250) offscreen; then bare libavcodec decodes the very frames each port
+// and paints F frames (default 250: each frame of its clip's loop once, whatever frame it starts at, so
+// that runs count the same work) offscreen; then bare libavcodec decodes the very frames each port
 // decoded (recorded by the player) and converts them to each pane's size with the player's own scaler
 // called directly: the floor. Prints instr_ratio (page / floor), the page over the same frames converted
 // by libswscale and over them decoded only, and the GUI thread's share of the page's instructions, then
