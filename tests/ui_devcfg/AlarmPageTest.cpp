@@ -262,10 +262,10 @@ TEST_F(AlarmPageTest, TheActionSettingsTickOutputsAndChannels)
 // analog channels, two own outputs, one IP output and IP cameras in slots 0 and 2 from channel 5.
 struct ActionRecords
 {
-    std::array<uint8_t, CAlarmAction::RECORD_BYTES> record{};
+    std::array<uint8_t, sizeof(QDR_ALARMIN_CFG)> record{};
     std::array<uint8_t, 180> device{};
     std::vector<uint8_t> ipPara = std::vector<uint8_t>(50792, 0);
-    std::vector<uint8_t> legacy = std::vector<uint8_t>(CAlarmAction::LEGACY_IP_BYTES, 0);
+    std::vector<uint8_t> legacy = std::vector<uint8_t>(sizeof(QDR_IPPARA_CFG_V30), 0);
     std::vector<uint8_t> outputs = std::vector<uint8_t>(96 * 280, 0);
     std::vector<uint8_t> ipOutputs = std::vector<uint8_t>(1284, 0);
 
@@ -428,7 +428,7 @@ TEST(AlarmActionTest, EachControlWritesItsBytes)
             edit.fnEdit(action);
         QTest::mouseClick(action.OkButton(), Qt::LeftButton);
         EXPECT_EQ(action.result(), QDialog::Accepted);
-        std::array<uint8_t, CAlarmAction::RECORD_BYTES> expected = records.record;
+        std::array<uint8_t, sizeof(QDR_ALARMIN_CFG)> expected = records.record;
         for (const auto& [nOffset, byValue] : edit.vecBytes)
             expected[nOffset] = byValue;
         for (size_t i = 0; i < expected.size(); ++i)

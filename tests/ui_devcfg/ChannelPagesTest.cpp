@@ -9,17 +9,24 @@
 #include "Pages/Config/CIPCConfig.h"
 #include "Pages/Config/CIPCPawwsord.h"
 #include "Pages/Config/CRemoteUser.h"
+#include "Pages/Config/CTransactionSet.h"
+#include "Pages/Config/CTriggerSet.h"
 #include "Pages/Config/CZeroOrder.h"
+#include "Pages/Config/ui_CTransactionSetClass.h"
+#include "Pages/Config/ui_CTriggerSetClass.h"
 #include "Pages/Config/ui_RemoteUser.h"
 
 #include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <cstddef>
 #include <cstring>
+#include <functional>
 
 namespace
 {
@@ -413,6 +420,98 @@ TEST_F(ChannelPages, AtmPageFollowsTheRecord)
         }));
     record.bytes[4] = 0;
     EXPECT_EQ(saved.bytes, record.bytes);
+}
+
+// The ATM page's trigger and transaction dialogs over a seeded record: OK without an edit leaves every
+// byte as it was, and one edited field changes its own bytes alone.
+TEST_F(ChannelPages, AtmSubDialogsWriteOnlyTheirEditedField)
+{
+    using App = Vexmira::CRemoteConfigApp;
+    struct Case
+    {
+        const char* pName;
+        bool bTrigger; // the trigger dialog, else the transaction dialog
+        std::function<void(QWidget*)> fnEdit;
+        size_t nFrom; // the bytes the edit may change: [nFrom, nTo)
+        size_t nTo;
+    };
+    const auto triggerForm = [](QWidget* pModal) { return qobject_cast<CTriggerSet*>(pModal)->Form(); };
+    const auto transactionForm = [](QWidget* pModal)
+    { return qobject_cast<CTransactionSet*>(pModal)->Form(); };
+    const size_t nDelay = offsetof(QDR_ATM_FRAME_FORMAT, triggerChannels) + offsetof(QDR_ATM_TRIGGER, delay);
+    const size_t nCardX = offsetof(QDR_ATM_FRAME_FORMAT, layout1) + offsetof(QDR_ATM_FIELD, x);
+    const Case cases[] = {
+        {"trigger, no edit", true, {}, 0, 0},
+        {"trigger delay", true, [&](QWidget* p) { triggerForm(p)->m_plineEdit_TimeDelay->setText("42"); },
+         nDelay, nDelay + 4},
+        {"transaction, no edit", false, {}, 0, 0},
+        {"card number's x", false, [&](QWidget* p) { transactionForm(p)->m_plineEditX->setText("321"); },
+         nCardX, nCardX + 4},
+    };
+    int id = -1;
+    const auto hDevice = AddProfileDevice(118, "192.0.2.142", &id);
+    App app;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        QDR_ATM_FRAME_FORMAT seeded{};
+        QDR_ATM_FRAME_FORMAT saved{};
+        ASSERT_TRUE(RunDialog(
+            hDevice,
+            [&](CDeviceConfig& dialog)
+            {
+                const int32_t iUserID = hDevice->GetUserID();
+                ASSERT_EQ(
+                    app.GetAtmFrameFormat(iUserID, Vexmira::ServiceBlock(&App::GetAtmFrameFormat, seeded)),
+                    0);
+                // Values each dialog shows and writes back, and bytes no dialog names.
+                seeded.triggerChannels[0] = 1;
+                QDR_ATM_TRIGGER trigger{};
+                std::memcpy(&trigger, seeded.triggerChannels, sizeof(trigger));
+                trigger.delayOn = 1;
+                trigger.delay = 300;
+                trigger.reserved[10] = 0x5A;
+                std::memcpy(seeded.triggerChannels, &trigger, sizeof(trigger));
+                QDR_ATM_FIELD card{};
+                card.where.location = 1;
+                card.where.fixedOffset = 12;
+                card.lengthMode = 1;
+                card.fixedLength = 8;
+                card.overlay = 1;
+                card.x = 100;
+                card.y = 200;
+                std::memcpy(card.prefix, "Card", 4);
+                card.reserved7[7] = 0xA5;
+                std::memcpy(seeded.layout1, &card, sizeof(card));
+                seeded.layout2[1007] = 0x3C;
+                ASSERT_EQ(
+                    app.SetAtmFrameFormat(iUserID, Vexmira::ServiceBlock(&App::SetAtmFrameFormat, seeded)),
+                    0);
+                ShowPage(dialog, Row::ROW_ATM);
+                WhenModal(
+                    [&c](QWidget* pModal)
+                    {
+                        if (c.fnEdit)
+                            c.fnEdit(pModal);
+                        QTest::mouseClick(qobject_cast<CBaseDialog*>(pModal)->OkButton(), Qt::LeftButton);
+                    });
+                if (c.bTrigger)
+                    dialog.OnClickChannelSet();
+                else
+                    dialog.OnClickTransactionSet();
+                CQuestionAnswerer answerer(0);
+                Save(dialog);
+                ASSERT_EQ(
+                    app.GetAtmFrameFormat(iUserID, Vexmira::ServiceBlock(&App::GetAtmFrameFormat, saved)), 0);
+            }));
+        const auto before = Vexmira::RecordBytes(seeded);
+        const auto after = Vexmira::RecordBytes(saved);
+        for (size_t n = 0; n < before.size(); ++n)
+            if (n < c.nFrom || n >= c.nTo)
+                EXPECT_EQ(before[n], after[n]) << "byte " << n;
+        EXPECT_EQ(std::memcmp(before.data() + c.nFrom, after.data() + c.nFrom, c.nTo - c.nFrom) != 0,
+                  c.fnEdit != nullptr);
+    }
 }
 
 // The camera order dialog takes the split mode the page shows, saved or not; Cancel keeps the record.

@@ -28,12 +28,12 @@ constexpr bool WALLUX = false;
 // IP-channel blocks with slot 0 in use, the 64-slot one starting its digital channels at 33.
 struct Records
 {
-    std::vector<uint8_t> record = std::vector<uint8_t>(CAlarmAction::RECORD_BYTES, 0);
+    std::vector<uint8_t> record = std::vector<uint8_t>(sizeof(QDR_ALARMIN_CFG), 0);
     std::vector<uint8_t> device = std::vector<uint8_t>(180, 0);
     std::vector<uint8_t> outputs = std::vector<uint8_t>(96 * 280, 0);
     std::vector<uint8_t> ipList = std::vector<uint8_t>(1284, 0);
     std::vector<uint8_t> ipPara = std::vector<uint8_t>(50792, 0);
-    std::vector<uint8_t> legacy = std::vector<uint8_t>(CAlarmAction::LEGACY_IP_BYTES, 0);
+    std::vector<uint8_t> legacy = std::vector<uint8_t>(sizeof(QDR_IPPARA_CFG_V30), 0);
 
     Records(int iType, int iAnalog)
     {

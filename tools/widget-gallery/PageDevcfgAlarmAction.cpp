@@ -14,7 +14,7 @@ namespace
 QImage ShootAlarmInAction(bool bExtended)
 {
     PrepareGallerySite(false);
-    std::array<uint8_t, CAlarmAction::RECORD_BYTES> record{};
+    std::array<uint8_t, sizeof(QDR_ALARMIN_CFG)> record{};
     record[0] = 0xFC;
     record[1] = 0x03;
     record[40] = 0x0B; // monitor, audio, outputs

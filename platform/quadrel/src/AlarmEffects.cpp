@@ -4,11 +4,13 @@
 #include "CRecordIndex.h"
 #include "CSimWorld.h"
 
+#include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 
 #include <array>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 
 namespace QuadrelSim
 {
@@ -21,26 +23,30 @@ constexpr uint32_t ALARM_IN_HOLIDAY_GET = 1248;
 constexpr uint32_t ALARM_OUT_GET = 1026;
 constexpr uint32_t HOLIDAY_GET = 1240;
 constexpr uint32_t EXCEPTION_GET = 1034;
-constexpr size_t IN_ARMED = 37;
-constexpr size_t IN_OUTPUTS = 44;
-constexpr size_t IN_SCHEDULE = 140;
-constexpr size_t IN_RECORD = 364;
-constexpr size_t OUT_DELAY = 36;
 constexpr int64_t HOLD_MS[] = {5000, 10000, 30000, 60000, 120000, 300000, 600000};
 constexpr int64_t ALARM_FILE_SECONDS = 30;
 
 // The segment of a day that holds the minute, or none.
-bool InSegments(const uint8_t* segments, int minute)
+bool InSegments(const QDR_SCHED_TIME (&segments)[8], int minute)
 {
-    for (int s = 0; s < 8; ++s)
+    for (const QDR_SCHED_TIME& t : segments)
     {
-        const uint8_t* p = segments + 4 * s;
-        const int from = p[0] * 60 + p[1];
-        const int to = p[2] * 60 + p[3];
+        const int from = t.startHour * 60 + t.startMinute;
+        const int to = t.stopHour * 60 + t.stopMinute;
         if (to > from && minute >= from && minute < to)
             return true;
     }
     return false;
+}
+
+// A stored record as its struct; false when the device keeps none.
+template <class T> bool PeekRecord(int id, uint32_t command, int32_t index, T* record)
+{
+    std::vector<uint8_t> bytes;
+    if (!PeekConfig(id, command, index, &bytes) || bytes.size() < sizeof(T))
+        return false;
+    std::memcpy(record, bytes.data(), sizeof(T));
+    return true;
 }
 
 // Whether the local date is one of the enabled holidays of the device's table.
@@ -76,11 +82,10 @@ bool IsHoliday(const std::vector<uint8_t>& table, int year, int month, int day, 
 // Sets an output for its stored hold time; "by hand" holds until it is reset.
 void SetOutput(int id, int output)
 {
-    std::vector<uint8_t> record;
-    if (!PeekConfig(id, ALARM_OUT_GET, output, &record) || record.size() < OUT_DELAY + 4)
+    QDR_ALARMOUT_CFG record;
+    if (!PeekRecord(id, ALARM_OUT_GET, output, &record))
         return;
-    uint32_t delay = 0;
-    std::memcpy(&delay, record.data() + OUT_DELAY, 4);
+    const uint32_t delay = record.holdDelay;
     SetAlarmOutputState(id, output, 1);
     if (delay >= 7)
         return;
@@ -93,8 +98,8 @@ void SetOutput(int id, int output)
 
 bool TriggerAlarmInput(int id, int input)
 {
-    std::vector<uint8_t> record;
-    if (!PeekConfig(id, ALARM_IN_GET, input, &record) || record.size() < 1020 || record[IN_ARMED] == 0)
+    QDR_ALARMIN_CFG record;
+    if (!PeekRecord(id, ALARM_IN_GET, input, &record) || record.handleAlarm == 0)
         return false;
     const int64_t now = CSimWorld::Instance().Clock().Now() / 1000;
     int f[6];
@@ -109,21 +114,21 @@ bool TriggerAlarmInput(int id, int input)
     bool inside = false;
     if (IsHoliday(holidays, f[0], f[1], f[2], weekday))
     {
-        std::vector<uint8_t> holiday;
-        inside = PeekConfig(id, ALARM_IN_HOLIDAY_GET, input, &holiday) && holiday.size() >= 36 &&
-                 InSegments(holiday.data() + 4, minute);
+        QDR_HOLIDAY_SCHED_CFG holiday;
+        inside =
+            PeekRecord(id, ALARM_IN_HOLIDAY_GET, input, &holiday) && InSegments(holiday.segments, minute);
     }
     else
     {
-        inside = InSegments(record.data() + IN_SCHEDULE + 32 * (weekday - 1), minute);
+        inside = InSegments(record.schedule[weekday - 1], minute);
     }
     if (!inside)
         return false;
     DeviceSetup setup;
     GetDevice(id, &setup);
-    for (int i = 0; i < 64; ++i)
+    for (int i = 0; i < static_cast<int>(std::size(record.recordChannels)); ++i)
     {
-        if (record[IN_RECORD + i] == 0)
+        if (record.recordChannels[i] == 0)
             continue;
         RecordingSetup recording;
         recording.channel = setup.startChannel + i;
@@ -132,9 +137,9 @@ bool TriggerAlarmInput(int id, int input)
         recording.fileType = 2;
         AddRecording(id, recording);
     }
-    for (int o = 0; o < 96; ++o)
+    for (int o = 0; o < static_cast<int>(std::size(record.alarmOutputs)); ++o)
     {
-        if (record[IN_OUTPUTS + o] != 0)
+        if (record.alarmOutputs[o] != 0)
             SetOutput(id, o);
     }
     return true;

@@ -431,16 +431,23 @@ void CDeviceConfigDefaults::IpParaV30(const CSimDevice& device, int32_t, uint8_t
     current->fillDefault(device, 0, bytes.data());
     QDR_IPPARA_CFG now;
     std::memcpy(&now, bytes.data(), sizeof(now));
-    auto* p = RecordOf<QDR_IPPARA_CFG_V30>(block);
-    p->size = sizeof(QDR_IPPARA_CFG_V30);
-    std::memcpy(p->analogEnable, now.analogEnable, sizeof(p->analogEnable));
-    std::memcpy(p->ipDevices, now.ipDevices, sizeof(p->ipDevices));
-    for (int l = 0; l < 32; ++l)
+    // A decoder lays the block out its own way (its IP devices first); the fields are the same.
+    const auto fill = [&now]<class T>(T* p)
     {
-        p->channels[l].enable = now.streams[l].enable;
-        p->channels[l].ipDevice = now.streams[l].ipDevice;
-        p->channels[l].channel = now.streams[l].channel;
-    }
+        p->size = sizeof(T);
+        std::memcpy(p->analogEnable, now.analogEnable, sizeof(p->analogEnable));
+        std::memcpy(p->ipDevices, now.ipDevices, sizeof(p->ipDevices));
+        for (int l = 0; l < 32; ++l)
+        {
+            p->channels[l].enable = now.streams[l].enable;
+            p->channels[l].ipDevice = now.streams[l].ipDevice;
+            p->channels[l].channel = now.streams[l].channel;
+        }
+    };
+    if (device.Setup().kind == DeviceKind::Decoder)
+        fill(RecordOf<QDR_DECODER_IPPARA_CFG>(block));
+    else
+        fill(RecordOf<QDR_IPPARA_CFG_V30>(block));
 }
 
 // The smallest split that shows every channel, in channel order; windows beyond them show none.

@@ -668,7 +668,6 @@ constexpr size_t PICTURE_VIDEO_LOSS_ARM =
     offsetof(QDR_PICTURE_CFG, videoLoss) + offsetof(QDR_VIDEOLOSS_CFG, arm);
 constexpr size_t PICTURE_MOTION_ARM = offsetof(QDR_PICTURE_CFG, motion) + offsetof(QDR_MOTION_CFG, arm);
 constexpr size_t PICTURE_TAMPER_ARM = offsetof(QDR_PICTURE_CFG, tamper) + offsetof(QDR_TAMPER_CFG, arm);
-constexpr size_t ALARMIN_ARM = 140;
 constexpr size_t TIME_STEP = sizeof(QDR_SCHED_TIME);
 constexpr size_t RECORD_STEP = sizeof(QDR_RECORD_SEGMENT);
 
@@ -676,7 +675,7 @@ constexpr ScheduleAt SCHEDULES[] = {
     {QDR_GET_PICTURE_CFG, PICTURE_VIDEO_LOSS_ARM, 7, TIME_STEP},
     {QDR_GET_PICTURE_CFG, PICTURE_MOTION_ARM, 7, TIME_STEP},
     {QDR_GET_PICTURE_CFG, PICTURE_TAMPER_ARM, 7, TIME_STEP},
-    {QDR_GET_ALARMIN_CFG, ALARMIN_ARM, 7, TIME_STEP},
+    {QDR_GET_ALARMIN_CFG, offsetof(QDR_ALARMIN_CFG, schedule), 7, TIME_STEP},
     {QDR_GET_ALARMOUT_CFG, offsetof(QDR_ALARMOUT_CFG, schedule), 7, TIME_STEP},
     {QDR_GET_RECORD_CFG, offsetof(QDR_RECORD_CFG, segments), 7, RECORD_STEP},
     {QDR_GET_HOLIDAY_RECORD_CFG, offsetof(QDR_HOLIDAY_RECORD_CFG, segments), 1, RECORD_STEP},
@@ -689,7 +688,6 @@ constexpr ScheduleAt SCHEDULES[] = {
     {QDR_GET_ALARMOUT_HOLIDAY_CFG, offsetof(QDR_HOLIDAY_SCHED_CFG, segments), 1, TIME_STEP},
 };
 static_assert(PICTURE_TAMPER_ARM + 7 * 8 * TIME_STEP <= sizeof(QDR_PICTURE_CFG));
-static_assert(ALARMIN_ARM + 7 * 8 * TIME_STEP <= offsetof(QDR_ALARMIN_CFG, recordChannels));
 
 // A day's eight segments lie within the day (24:00 its end), none ends before it starts and none
 // overlaps another; 00:00-00:00 is an empty segment.

@@ -3,7 +3,6 @@
 #include "ui_NVRWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
@@ -160,11 +159,8 @@ void CNVRConfig::InitialMembers()
     m_IPParaCfg = {};
     for (CNVRBlock<QDR_RECORD_CFG>& record : m_RecordCfg)
         record = {};
+    // The advanced settings' defaults (the record's own): no addresses, alarm host port 7200.
     m_NetAdvance.Clear();
-    // The advanced settings' defaults: no addresses, alarm host port 7200.
-    const uint16_t nPort = 7200;
-    std::memcpy(m_NetAdvance.working.data() + 432, &nPort, sizeof(nPort));
-    m_NetAdvance.TakeFetched();
     m_iScheduleChannel = -1;
     m_iExceptionType = 0;
     m_nSaveResult.fill(0);

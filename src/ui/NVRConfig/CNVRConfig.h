@@ -10,6 +10,7 @@
 
 #include "InfoMgr/CHandle.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/QuadrelChannelConfig.h>
@@ -289,7 +290,7 @@ protected:
     CNVRBlock<QDR_NETCFG_V30> m_NetCfg;
     CNVRBlock<QDR_DDNSCFG> m_DDNSCfg;
     CNVRBlock<QDR_NTPCFG> m_NTPCfg;
-    CRecordPair<Vexmira::tagCfgBlock<434>> m_NetAdvance; // taken from m_NetCfg
+    CRecordPair<Vexmira::tagNetAdvanceParam> m_NetAdvance; // taken from m_NetCfg
     CNVRBlock<QDR_USER_CFG> m_UserCfg;
     CNVRBlock<QDR_HDCFG> m_HDCfg;
     CNVRBlock<QDR_HDGROUP_CFG> m_HDGroupCfg;

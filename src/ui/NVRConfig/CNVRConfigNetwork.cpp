@@ -13,7 +13,6 @@
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CWarningDlg.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
@@ -28,11 +27,21 @@
 namespace
 {
 
-// The advanced record: DNS 1, DNS 2, alarm host, port.
-constexpr size_t ADV_DNS1 = 0;
-constexpr size_t ADV_DNS2 = 144;
-constexpr size_t ADV_ALARM_HOST = 288;
-constexpr size_t ADV_ALARM_PORT = 432;
+// The advanced record keeps an address as the network block does: the IPv4 text, then the IPv6 text.
+static_assert(sizeof(Vexmira::tagNetIPAddress::szIPv4) == sizeof(QDR_IPADDR::ipv4) &&
+              sizeof(Vexmira::tagNetIPAddress::szIPv6) == sizeof(QDR_IPADDR::ipv6));
+
+void CopyAddress(Vexmira::tagNetIPAddress& to, const QDR_IPADDR& from)
+{
+    std::memcpy(to.szIPv4, from.ipv4, sizeof(to.szIPv4));
+    std::memcpy(to.szIPv6, from.ipv6, sizeof(to.szIPv6));
+}
+
+void CopyAddress(QDR_IPADDR& to, const Vexmira::tagNetIPAddress& from)
+{
+    std::memcpy(to.ipv4, from.szIPv4, sizeof(to.ipv4));
+    std::memcpy(to.ipv6, from.szIPv6, sizeof(to.ipv6));
+}
 
 // The user table.
 using namespace UserAccounts;
@@ -111,12 +120,11 @@ bool CNVRConfig::GetDeviceConfig_Network()
                          m_lUserID, Vexmira::ServiceBlock(&App::GetNTPCfg, m_NTPCfg.working)) == 0;
     m_NTPCfg.TakeFetched();
     const QDR_NETCFG_V30& net = m_NetCfg.working;
-    const std::span<uint8_t> advance = m_NetAdvance.Working();
-    std::memcpy(advance.data() + ADV_DNS1, &net.dns1, sizeof(net.dns1));
-    std::memcpy(advance.data() + ADV_DNS2, &net.dns2, sizeof(net.dns2));
-    std::memcpy(advance.data() + ADV_ALARM_HOST, &net.alarmHost, sizeof(net.alarmHost));
-    const uint16_t wAlarmPort = net.alarmHostPort;
-    std::memcpy(advance.data() + ADV_ALARM_PORT, &wAlarmPort, sizeof(wAlarmPort));
+    Vexmira::tagNetAdvanceParam& advance = m_NetAdvance.working;
+    CopyAddress(advance.struDNS1, net.dns1);
+    CopyAddress(advance.struDNS2, net.dns2);
+    CopyAddress(advance.struAlarmHost, net.alarmHost);
+    advance.wAlarmHostPort = net.alarmHostPort;
     m_NetAdvance.TakeFetched();
     // The page's own fields need the network block; NTP and DDNS keep their buttons off when unread.
     if (!m_NetCfg.bRead)
@@ -155,13 +163,11 @@ void CNVRConfig::SetDeviceInfo_Network()
     card.devicePort = static_cast<uint16_t>(ui.m_plineEdit_DevicePort->text().trimmed().toUInt());
     SetIpv4Text(card.mask.ipv4, ui.m_plineEdit_Mask->text().trimmed());
     SetIpv4Text(net.gateway.ipv4, ui.m_plineEdit_Gateway->text().trimmed());
-    const std::span<const uint8_t> advance = m_NetAdvance.Working();
-    std::memcpy(&net.dns1, advance.data() + ADV_DNS1, sizeof(net.dns1));
-    std::memcpy(&net.dns2, advance.data() + ADV_DNS2, sizeof(net.dns2));
-    std::memcpy(&net.alarmHost, advance.data() + ADV_ALARM_HOST, sizeof(net.alarmHost));
-    uint16_t wAlarmPort = 0;
-    std::memcpy(&wAlarmPort, advance.data() + ADV_ALARM_PORT, sizeof(wAlarmPort));
-    net.alarmHostPort = wAlarmPort;
+    const Vexmira::tagNetAdvanceParam& advance = m_NetAdvance.working;
+    CopyAddress(net.dns1, advance.struDNS1);
+    CopyAddress(net.dns2, advance.struDNS2);
+    CopyAddress(net.alarmHost, advance.struAlarmHost);
+    net.alarmHostPort = advance.wAlarmHostPort;
 }
 
 void CNVRConfig::SaveDeviceInfo_Network()
@@ -229,12 +235,11 @@ void CNVRConfig::ShowAdvanceSettingsDlg()
 {
     CNetAdvanceSettings dialog(true, this);
     dialog.SetTitle(tr("Advanced Settings"));
-    std::memcpy(dialog.m_struNetAdvance.data(), m_NetAdvance.working.data(),
-                CNetAdvanceSettings::RECORD_BYTES);
+    static_assert(sizeof(m_NetAdvance.working) == CNetAdvanceSettings::RECORD_BYTES);
+    std::memcpy(dialog.m_struNetAdvance.data(), &m_NetAdvance.working, sizeof(m_NetAdvance.working));
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(m_NetAdvance.working.data(), dialog.m_struNetAdvance.data(),
-                    CNetAdvanceSettings::RECORD_BYTES);
+        std::memcpy(&m_NetAdvance.working, dialog.m_struNetAdvance.data(), sizeof(m_NetAdvance.working));
 }
 
 bool CNVRConfig::GetDeviceConfig_User()

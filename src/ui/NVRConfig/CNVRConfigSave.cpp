@@ -7,7 +7,6 @@
 #include "Pages/Config/UserAccounts.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"

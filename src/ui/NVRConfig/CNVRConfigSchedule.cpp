@@ -11,7 +11,6 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CScheduleComBoBox.h"
 #include "Public/CSingleton.h"
-#include "Public/RecordFields.h"
 #include "Public/Schedule/ScheduleWidget.h"
 
 #include <QComboBox>

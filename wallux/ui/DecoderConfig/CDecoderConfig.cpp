@@ -6,7 +6,6 @@
 #include "Pages/Config/RemoteLogEvent.h"
 #include "Pages/Config/UserAccounts.h"
 #include "Public/CSingleton.h"
-#include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
 #include "module/CWallRights.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
@@ -160,20 +159,30 @@ void CDecoderConfig::DescribePages()
     PageRecord& outputs =
         Page(ROW_ALARM).Add(Record("Alarm Out", m_struAlarmOutCfg, nullptr, nullptr, &m_iSaveRetAlarmOut));
     outputs.set = [this](int32_t, uint8_t*)
-    { return m_remoteConfig.SetAlarmOutCfg(m_lUserID, &m_struAlarmOutCfg.working, nullptr); };
+    {
+        return m_remoteConfig.SetAlarmOutCfg(
+            m_lUserID, Vexmira::AsBlock<const App::AlarmOutBlocks>(m_struAlarmOutCfg.working), nullptr);
+    };
     outputs.ReadByFrame();
     PageRecord& inputs =
         Page(ROW_ALARM).Add(Record("Alarm In", m_struAlarmInCfg, nullptr, nullptr, &m_iSaveRetAlarmIn));
     inputs.get = [this](int32_t, uint8_t*)
-    { return m_remoteConfig.GetAlarmInCfg(m_lUserID, &m_struAlarmInCfg.working, &m_struIPAlarmInCfg); };
+    {
+        return m_remoteConfig.GetAlarmInCfg(m_lUserID,
+                                            Vexmira::AsBlock<App::AlarmInBlocks>(m_struAlarmInCfg.working),
+                                            Vexmira::AsBlock<App::IPAlarmInList>(m_struIPAlarmInCfg));
+    };
     inputs.set = [this](int32_t, uint8_t*)
-    { return m_remoteConfig.SetAlarmInCfg(m_lUserID, &m_struAlarmInCfg.working, nullptr); };
+    {
+        return m_remoteConfig.SetAlarmInCfg(
+            m_lUserID, Vexmira::AsBlock<const App::AlarmInBlocks>(m_struAlarmInCfg.working), nullptr);
+    };
     inputs.Reboot(RebootRule::Needed,
                   [this]
                   {
-                      for (size_t i = 0; i < static_cast<size_t>(App::ALARM_INPUTS); ++i)
-                          if (m_struAlarmInCfg.working.bytes[i * 1020 + 36] !=
-                              m_struAlarmInCfg.fetched.bytes[i * 1020 + 36])
+                      for (size_t i = 0; i < std::size(m_struAlarmInCfg.working.inputs); ++i)
+                          if (m_struAlarmInCfg.working.inputs[i].sensorType !=
+                              m_struAlarmInCfg.fetched.inputs[i].sensorType)
                               return true;
                       return false;
                   });
@@ -420,15 +429,16 @@ bool CDecoderConfig::ShowDeviceInfo()
 
 bool CDecoderConfig::GetFirstDeviceConfig()
 {
+    using App = Vexmira::CRemoteConfigApp;
     if (m_remoteConfig.GetDeviceCfgV40(
-            m_lUserID,
-            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, m_struDeviceCfg.working)) != 0)
+            m_lUserID, Vexmira::ServiceBlock(&App::GetDeviceCfgV40, m_struDeviceCfg.working)) != 0)
         return false;
     const uint8_t* pSerial = m_struDeviceCfg.working.common.serialNumber;
     if (DeviceType() == TYPE_UNSET && pSerial[3] == '6' && pSerial[4] == '4')
         m_struDeviceCfg.working.deviceType = TYPE_DECODER_701;
-    const int iOutputs =
-        m_remoteConfig.GetAlarmOutCfg(m_lUserID, &m_struAlarmOutCfg.working, &m_struIPAlarmOutCfg);
+    const int iOutputs = m_remoteConfig.GetAlarmOutCfg(
+        m_lUserID, Vexmira::AsBlock<App::AlarmOutBlocks>(m_struAlarmOutCfg.working),
+        Vexmira::AsBlock<App::IPAlarmOutList>(m_struIPAlarmOutCfg));
     for (PageRecord& row : Page(ROW_ALARM).records)
     {
         if (!row.get)

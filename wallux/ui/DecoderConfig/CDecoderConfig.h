@@ -65,11 +65,6 @@ public:
         ROW_COUNT
     };
 
-    using AlarmInBlocks = Vexmira::CRemoteConfigApp::AlarmInBlocks;
-    using AlarmOutBlocks = Vexmira::CRemoteConfigApp::AlarmOutBlocks;
-    using IPAlarmInList = Vexmira::CRemoteConfigApp::IPAlarmInList;
-    using IPAlarmOutList = Vexmira::CRemoteConfigApp::IPAlarmOutList;
-
     explicit CDecoderConfig(QWidget* pParent);
     ~CDecoderConfig() override;
 
@@ -206,10 +201,11 @@ protected:
     void StoreAlarmIn();
     void StoreAlarmOut();
     void StoreException();
-    QString ScheduleName(const uint8_t* pSchedule);
+    QString ScheduleName(const QDR_SCHED_TIME (&schedule)[7][8]);
     // "Local", the IP device's address, or "Off Line" for an input or output of the index.
-    QString SourceAddress(int iIndex, const uint8_t* pIPList) const;
-    bool EditSchedule(uint8_t* pSchedule, QComboBox* pCaption);
+    // nDevice: the IP device of the IP list's entry for an IP input or output (1-based, 0 none).
+    QString SourceAddress(int iIndex, uint8_t nDevice) const;
+    bool EditSchedule(QDR_SCHED_TIME (&schedule)[7][8], QComboBox* pCaption);
     // The User page's helpers.
     void FillUserRow(int iRow, int iSlot, bool bGuestFor255);
     int FindUserSlot(const QString& strName) const;
@@ -229,14 +225,14 @@ protected:
     CRecordPair<QDR_DDNSCFG> m_struDDNSCfg;
     CRecordPair<QDR_NTPCFG> m_struNTPCfg;
     std::array<uint8_t, 436> m_struNetAdvance{};
-    CRecordPair<AlarmInBlocks> m_struAlarmInCfg;
-    IPAlarmInList m_struIPAlarmInCfg;
-    CRecordPair<AlarmOutBlocks> m_struAlarmOutCfg;
-    IPAlarmOutList m_struIPAlarmOutCfg;
+    CRecordPair<QDR_ALARMIN_LIST> m_struAlarmInCfg;
+    QDR_IPALARMIN_CFG m_struIPAlarmInCfg{};
+    CRecordPair<QDR_ALARMOUT_LIST> m_struAlarmOutCfg;
+    QDR_IPALARMOUT_CFG m_struIPAlarmOutCfg{};
     CRecordPair<QDR_USER_CFG> m_struUserCfg;
     CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
     CRecordPair<QDR_RS232_CFG> m_struRS232Cfg;
-    QDR_IPPARA_CFG_V30 m_struIPParaCfg{};
+    QDR_DECODER_IPPARA_CFG m_struIPParaCfg{};
     CRecordPair<QDR_AUTO_REBOOT_CFG> m_struAutoRebootCfg;
 
     int m_iSaveRetGeneral = 0;

@@ -6,7 +6,6 @@
 
 #include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
 #include "Pages/Config/CAlarmAction.h"
-#include "Public/RecordFields.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
@@ -30,25 +29,13 @@ namespace Wallux
 namespace
 {
 
-constexpr size_t IN_BYTES = 1020;
-constexpr size_t OUT_BYTES = 280;
-constexpr int INPUTS = 160;
-constexpr int OUTPUTS = 96;
+using Schedule = QDR_SCHED_TIME[7][8];
+
+constexpr int INPUTS = static_cast<int>(std::extent_v<decltype(QDR_ALARMIN_LIST::inputs)>);
+constexpr int OUTPUTS = static_cast<int>(std::extent_v<decltype(QDR_ALARMOUT_LIST::outputs)>);
+// The decoder's own inputs and outputs come first; the rest are the IP ones.
 constexpr int OWN = 32;
-constexpr size_t IN_NAME = 4;
-constexpr size_t NAME_BYTES = 32;
-constexpr size_t IN_TYPE = 36;
-constexpr size_t IN_HANDLE = 37;
-constexpr size_t IN_SCHEDULE = 140;
-constexpr size_t OUT_DELAY = 36;
-constexpr size_t OUT_SCHEDULE = 40;
-constexpr size_t IP_LIST = 4;
-constexpr size_t IP_ENTRY = 20;
-constexpr size_t IP_DEVICES = 32;
-constexpr size_t IP_DEVICES_AT = 4;
-constexpr size_t IP_DEVICE_ENTRY = 296;
-constexpr size_t IP_DEVICE_ADDRESS = 116;
-constexpr int SEGMENTS = 8;
+constexpr int IP_DEVICES = static_cast<int>(std::extent_v<decltype(QDR_DECODER_IPPARA_CFG::ipDevices)>);
 constexpr int ITEM_TYPE = 7;
 constexpr int SCHEDULE_KIND = 258;
 // Exception handling bits.
@@ -57,24 +44,16 @@ constexpr uint32_t EXC_CENTER = 0x04;
 constexpr uint32_t EXC_OUTPUT = 0x08;
 constexpr int EXC_TYPES = static_cast<int>(std::extent_v<decltype(QDR_EXCEPTION_CFG::handlers)>);
 
-bool Present(const uint8_t* pRecord)
-{
-    uint32_t nSize = 0;
-    std::memcpy(&nSize, pRecord, sizeof(nSize));
-    return nSize != 0;
-}
-
-ScheduleWeek Week(const uint8_t* pSchedule)
+ScheduleWeek Week(const Schedule& schedule)
 {
     ScheduleWeek week;
     for (int d = 0; d < 7; ++d)
     {
         std::vector<ScheduleTimeSegment> vecDay;
-        for (int s = 0; s < SEGMENTS; ++s)
+        for (const QDR_SCHED_TIME& t : schedule[d])
         {
-            const uint8_t* p = pSchedule + 32 * d + 4 * s;
-            const QTime end = p[2] == 24 ? QTime(23, 59, 59) : QTime(p[2], p[3], 0);
-            vecDay.emplace_back(QTime(p[0], p[1], 0), end, ITEM_TYPE);
+            const QTime end = t.stopHour == 24 ? QTime(23, 59, 59) : QTime(t.stopHour, t.stopMinute, 0);
+            vecDay.emplace_back(QTime(t.startHour, t.startMinute, 0), end, ITEM_TYPE);
         }
         week[d] = vecDay;
     }
@@ -83,30 +62,30 @@ ScheduleWeek Week(const uint8_t* pSchedule)
 
 // The editor's week into the record; false when a day had more segments than its 8 slots (the first 8
 // are kept).
-bool PutWeek(uint8_t* pSchedule, const ScheduleWeek& week)
+bool PutWeek(Schedule& schedule, const ScheduleWeek& week)
 {
-    std::memset(pSchedule, 0, 7 * 32);
     bool bAll = true;
     for (int d = 0; d < 7; ++d)
     {
-        int s = 0;
+        std::fill(std::begin(schedule[d]), std::end(schedule[d]), QDR_SCHED_TIME{});
+        size_t s = 0;
         for (const ScheduleTimeSegment& segment : week.value(d))
         {
             const QTime begin = segment.GetBeginTime();
             const QTime end = segment.GetEndTime();
             if (!begin.isValid() || !end.isValid() || begin == end)
                 continue;
-            if (s == SEGMENTS)
+            if (s == std::size(schedule[d]))
             {
                 bAll = false;
                 break;
             }
-            uint8_t* p = pSchedule + 32 * d + 4 * s++;
+            QDR_SCHED_TIME& t = schedule[d][s++];
             const bool bDayEnd = end == QTime(23, 59, 59);
-            p[0] = static_cast<uint8_t>(begin.hour());
-            p[1] = static_cast<uint8_t>(begin.minute());
-            p[2] = static_cast<uint8_t>(bDayEnd ? 24 : end.hour());
-            p[3] = static_cast<uint8_t>(bDayEnd ? 0 : end.minute());
+            t.startHour = static_cast<uint8_t>(begin.hour());
+            t.startMinute = static_cast<uint8_t>(begin.minute());
+            t.stopHour = static_cast<uint8_t>(bDayEnd ? 24 : end.hour());
+            t.stopMinute = static_cast<uint8_t>(bDayEnd ? 0 : end.minute());
         }
     }
     return bAll;
@@ -121,10 +100,10 @@ void ShowCaption(QComboBox* pBox, const QString& strCaption)
 
 } // namespace
 
-QString CDecoderConfig::ScheduleName(const uint8_t* pSchedule)
+QString CDecoderConfig::ScheduleName(const QDR_SCHED_TIME (&schedule)[7][8])
 {
     ScheduleWidget probe(SCHEDULE_KIND, this);
-    const int iTemplate = probe.FindMatchingTemplate(Week(pSchedule));
+    const int iTemplate = probe.FindMatchingTemplate(Week(schedule));
     if (iTemplate == 44)
         return tr("Day Template");
     if (iTemplate == 45)
@@ -134,15 +113,15 @@ QString CDecoderConfig::ScheduleName(const uint8_t* pSchedule)
     return tr("Custom");
 }
 
-bool CDecoderConfig::EditSchedule(uint8_t* pSchedule, QComboBox* pCaption)
+bool CDecoderConfig::EditSchedule(QDR_SCHED_TIME (&schedule)[7][8], QComboBox* pCaption)
 {
     ScheduleWidget editor(SCHEDULE_KIND, this);
     editor.SetItemType(ITEM_TYPE);
-    editor.SetSchedule(Week(pSchedule));
+    editor.SetSchedule(Week(schedule));
     if (editor.exec() != QDialog::Accepted)
         return false;
     ShowCaption(pCaption, editor.GetSelectedTemplateName());
-    if (!PutWeek(pSchedule, editor.GetSchedule()))
+    if (!PutWeek(schedule, editor.GetSchedule()))
         ShowPopupInformation(tr("Only 8 time frames per day are kept."), this);
     return true;
 }
@@ -153,24 +132,24 @@ void CDecoderConfig::ShowDeviceInfo_Alarm()
     const auto* pIPPara = Vexmira::AsBlock<const Vexmira::tagIPChannelCfg>(m_struIPParaCfg);
     for (int n = 0; n < INPUTS; ++n)
     {
-        if (!Present(m_struAlarmInCfg.fetched.data() + IN_BYTES * static_cast<size_t>(n)))
+        if (m_struAlarmInCfg.fetched.inputs[n].size == 0)
             continue;
         const std::string strLabel =
-            n < OWN ? Vexmira::MakeAlarmInName(n + 1)
-                    : Vexmira::FormatIPAlarmInLabel(
-                          pIPPara, reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
-                                       m_struIPAlarmInCfg.data() + IP_LIST + IP_ENTRY * (n - OWN)));
+            n < OWN
+                ? Vexmira::MakeAlarmInName(n + 1)
+                : Vexmira::FormatIPAlarmInLabel(pIPPara, reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
+                                                             &m_struIPAlarmInCfg.entries[n - OWN]));
         ui.m_pcomboBox_AlarmIn->addItem(QString::fromStdString(strLabel), n);
     }
     for (int n = 0; n < OUTPUTS; ++n)
     {
-        if (!Present(m_struAlarmOutCfg.fetched.data() + OUT_BYTES * static_cast<size_t>(n)))
+        if (m_struAlarmOutCfg.fetched.outputs[n].size == 0)
             continue;
         const std::string strLabel =
-            n < OWN ? Vexmira::MakeAlarmOutName(n + 1)
-                    : Vexmira::FormatIPAlarmOutLabel(
-                          pIPPara, reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
-                                       m_struIPAlarmOutCfg.data() + IP_LIST + IP_ENTRY * (n - OWN)));
+            n < OWN
+                ? Vexmira::MakeAlarmOutName(n + 1)
+                : Vexmira::FormatIPAlarmOutLabel(pIPPara, reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
+                                                              &m_struIPAlarmOutCfg.entries[n - OWN]));
         ui.m_pcomboBox_AlarmOut->addItem(QString::fromStdString(strLabel), n);
     }
     m_struAlarmInCfg.working = m_struAlarmInCfg.fetched;
@@ -181,20 +160,15 @@ void CDecoderConfig::ShowDeviceInfo_Alarm()
     ShowAlarmOutAction(m_iCurAlarmOut);
 }
 
-QString CDecoderConfig::SourceAddress(int iIndex, const uint8_t* pIPList) const
+QString CDecoderConfig::SourceAddress(int iIndex, uint8_t nDevice) const
 {
     if (iIndex < OWN)
         return tr("Local");
-    const uint8_t nDevice = pIPList[IP_LIST + IP_ENTRY * static_cast<size_t>(iIndex - OWN)];
     // An id past the block's 32 devices names none: the source is as good as gone.
     if (nDevice == 0 || nDevice > IP_DEVICES)
         return tr("Off Line");
-    // Read where the decoder's block keeps its IP devices (from byte 4), which is not where the SDK's
-    // struct for this block names them.
-    const auto* pText =
-        reinterpret_cast<const char*>(Vexmira::RecordBytes(m_struIPParaCfg).data() + IP_DEVICES_AT +
-                                      IP_DEVICE_ENTRY * (nDevice - 1U) + IP_DEVICE_ADDRESS);
-    return QString::fromLatin1(pText, static_cast<qsizetype>(::strnlen(pText, 16)));
+    const char(&address)[16] = m_struIPParaCfg.ipDevices[nDevice - 1].ipv4;
+    return QString::fromLatin1(address, static_cast<qsizetype>(::strnlen(address, sizeof(address))));
 }
 
 void CDecoderConfig::ShowAlarmInAction(int iInput)
@@ -202,15 +176,15 @@ void CDecoderConfig::ShowAlarmInAction(int iInput)
     if (m_iCurAlarmIn < 0 || iInput < 0 || iInput >= INPUTS)
         return;
     Ui_DecodeWndConfig& ui = *m_pUi;
-    const uint8_t* pRecord = m_struAlarmInCfg.working.data() + IN_BYTES * static_cast<size_t>(iInput);
-    ui.m_plineEdit_AlarmInIP->setText(SourceAddress(iInput, m_struIPAlarmInCfg.data()));
-    std::string strName(reinterpret_cast<const char*>(pRecord + IN_NAME), NAME_BYTES);
-    strName.resize(::strnlen(strName.c_str(), NAME_BYTES));
+    const QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iInput];
+    ui.m_plineEdit_AlarmInIP->setText(
+        SourceAddress(iInput, iInput < OWN ? 0 : m_struIPAlarmInCfg.entries[iInput - OWN].ipDevice));
+    const std::string strName(record.name, ::strnlen(record.name, sizeof(record.name)));
     ui.m_plineEdit_AlarmInName->setText(LocalToQString(strName.c_str(), false));
-    ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(ui.m_pcomboBox_AlarmInStatus->findData(pRecord[IN_TYPE]));
-    ui.m_pcheckBox_AlarmInEnable->setChecked(pRecord[IN_HANDLE] != 0);
+    ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(ui.m_pcomboBox_AlarmInStatus->findData(record.sensorType));
+    ui.m_pcheckBox_AlarmInEnable->setChecked(record.handleAlarm != 0);
     SetAlarmInState();
-    ShowCaption(ui.m_pComboboxAlarmInSchedule, ScheduleName(pRecord + IN_SCHEDULE));
+    ShowCaption(ui.m_pComboboxAlarmInSchedule, ScheduleName(record.schedule));
 }
 
 void CDecoderConfig::ShowAlarmOutAction(int iOutput)
@@ -218,13 +192,12 @@ void CDecoderConfig::ShowAlarmOutAction(int iOutput)
     if (m_iCurAlarmOut < 0 || iOutput < 0 || iOutput >= OUTPUTS)
         return;
     Ui_DecodeWndConfig& ui = *m_pUi;
-    const uint8_t* pRecord = m_struAlarmOutCfg.working.data() + OUT_BYTES * static_cast<size_t>(iOutput);
-    ui.m_plineEdit_AlarmOutIP->setText(SourceAddress(iOutput, m_struIPAlarmOutCfg.data()));
-    uint32_t nDelay = 0;
-    std::memcpy(&nDelay, pRecord + OUT_DELAY, sizeof(nDelay));
+    const QDR_ALARMOUT_CFG& record = m_struAlarmOutCfg.working.outputs[iOutput];
+    ui.m_plineEdit_AlarmOutIP->setText(
+        SourceAddress(iOutput, iOutput < OWN ? 0 : m_struIPAlarmOutCfg.entries[iOutput - OWN].ipDevice));
     ui.m_pcomboBox_AlarmOutDelay->setCurrentIndex(
-        ui.m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(nDelay)));
-    ShowCaption(ui.m_pComboboxAlarmOutSchedule, ScheduleName(pRecord + OUT_SCHEDULE));
+        ui.m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(record.holdDelay)));
+    ShowCaption(ui.m_pComboboxAlarmOutSchedule, ScheduleName(record.schedule));
 }
 
 void CDecoderConfig::StoreAlarmIn()
@@ -232,14 +205,14 @@ void CDecoderConfig::StoreAlarmIn()
     if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= INPUTS)
         return;
     Ui_DecodeWndConfig& ui = *m_pUi;
-    uint8_t* pRecord = m_struAlarmInCfg.working.data() + IN_BYTES * static_cast<size_t>(m_iCurAlarmIn);
+    QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[m_iCurAlarmIn];
     const std::string strName = QStringToStdString(ui.m_plineEdit_AlarmInName->text().trimmed(), false);
-    std::memset(pRecord + IN_NAME, 0, NAME_BYTES);
-    std::memcpy(pRecord + IN_NAME, strName.data(), Vexmira::Utf8PrefixLength(strName, NAME_BYTES));
+    std::memset(record.name, 0, sizeof(record.name));
+    std::memcpy(record.name, strName.data(), Vexmira::Utf8PrefixLength(strName, sizeof(record.name)));
     // A type no entry carries stays as the decoder has it.
     if (ui.m_pcomboBox_AlarmInStatus->currentIndex() >= 0)
-        pRecord[IN_TYPE] = static_cast<uint8_t>(ui.m_pcomboBox_AlarmInStatus->currentData().toInt());
-    pRecord[IN_HANDLE] = ui.m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
+        record.sensorType = static_cast<uint8_t>(ui.m_pcomboBox_AlarmInStatus->currentData().toInt());
+    record.handleAlarm = ui.m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
 }
 
 void CDecoderConfig::StoreAlarmOut()
@@ -249,10 +222,8 @@ void CDecoderConfig::StoreAlarmOut()
     // A delay no entry carries stays as the decoder has it.
     if (m_pUi->m_pcomboBox_AlarmOutDelay->currentIndex() < 0)
         return;
-    const uint32_t nDelay = m_pUi->m_pcomboBox_AlarmOutDelay->currentData().toUInt();
-    std::memcpy(m_struAlarmOutCfg.working.data() + OUT_BYTES * static_cast<size_t>(m_iCurAlarmOut) +
-                    OUT_DELAY,
-                &nDelay, sizeof(nDelay));
+    m_struAlarmOutCfg.working.outputs[m_iCurAlarmOut].holdDelay =
+        m_pUi->m_pcomboBox_AlarmOutDelay->currentData().toUInt();
 }
 
 void CDecoderConfig::GetAlarmIn(int iIndex)
@@ -284,17 +255,14 @@ void CDecoderConfig::OnShowAlarmInSchedule()
 {
     if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= INPUTS)
         return;
-    EditSchedule(m_struAlarmInCfg.working.data() + IN_BYTES * static_cast<size_t>(m_iCurAlarmIn) +
-                     IN_SCHEDULE,
-                 m_pUi->m_pComboboxAlarmInSchedule);
+    EditSchedule(m_struAlarmInCfg.working.inputs[m_iCurAlarmIn].schedule, m_pUi->m_pComboboxAlarmInSchedule);
 }
 
 void CDecoderConfig::OnShowAlarmOutSchedule()
 {
     if (m_iCurAlarmOut < 0 || m_iCurAlarmOut >= OUTPUTS)
         return;
-    EditSchedule(m_struAlarmOutCfg.working.data() + OUT_BYTES * static_cast<size_t>(m_iCurAlarmOut) +
-                     OUT_SCHEDULE,
+    EditSchedule(m_struAlarmOutCfg.working.outputs[m_iCurAlarmOut].schedule,
                  m_pUi->m_pComboboxAlarmOutSchedule);
 }
 
@@ -302,16 +270,19 @@ void CDecoderConfig::ShowAlarmInActionDlg()
 {
     if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= INPUTS)
         return;
-    uint8_t* pRecord = m_struAlarmInCfg.working.data() + IN_BYTES * static_cast<size_t>(m_iCurAlarmIn);
+    QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[m_iCurAlarmIn];
     CAlarmAction dialog(this);
     dialog.SetTitle(tr("Alarm In Action Settings"));
-    dialog.SetAlarmInCfg(pRecord);
+    dialog.SetAlarmInCfg(Vexmira::RecordBytes(record).data());
     dialog.SetDeviceCfg(Vexmira::RecordBytes(m_struDeviceCfg.working).data());
+    // The dialog reads the channel entries of the block only, which lie alike in the decoder's layout.
+    static_assert(offsetof(QDR_IPPARA_CFG_V30, channels) == offsetof(QDR_DECODER_IPPARA_CFG, channels));
     dialog.SetIPParaCfgLegacy(Vexmira::RecordBytes(m_struIPParaCfg).data(), true);
-    dialog.SetAlarmOutCfg(m_struAlarmOutCfg.working.data(), m_struIPAlarmOutCfg.data());
+    dialog.SetAlarmOutCfg(m_struAlarmOutCfg.Working().data(),
+                          Vexmira::RecordBytes(m_struIPAlarmOutCfg).data());
     dialog.ShowAlarmActionInfo(false);
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(pRecord, dialog.AlarmInCfg().data(), IN_BYTES);
+        record = dialog.AlarmInRecord();
 }
 
 void CDecoderConfig::SetAlarmInState()
@@ -333,7 +304,7 @@ void CDecoderConfig::ShowDeviceInfo_Exception()
     m_iIPAlarmOutRows = 0;
     for (int n = 0; n < OUTPUTS; ++n)
     {
-        if (!Present(m_struAlarmOutCfg.fetched.data() + OUT_BYTES * static_cast<size_t>(n)))
+        if (m_struAlarmOutCfg.fetched.outputs[n].size == 0)
             continue;
         const int iRow = pTable->AppendRow();
         const QString strText = n < OWN ? tr("Analog AlarmOut ") + QString::asprintf("%02d", n + 1)

@@ -5,7 +5,6 @@
 
 #include "Public/CFileDialog.h"
 #include "Public/CSingleton.h"
-#include "Public/RecordFields.h"
 #include "Public/Utilities/Utilities.h"
 #include "module/CallBack/CSystemParamCallBack.h"
 #include "module/DecoderMgr/CDeviceTypeSet.h"

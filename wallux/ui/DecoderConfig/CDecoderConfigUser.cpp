@@ -80,7 +80,9 @@ bool CDecoderConfig::EditAccount(int iMode, bool bUserTypes, const QDR_USER_INFO
     if (pSource != nullptr)
         dialog.m_struUserInfo = *pSource;
     dialog.m_wDevType = static_cast<uint16_t>(DeviceType());
-    dialog.m_struIPParaCfg = m_struIPParaCfg;
+    // The dialog reads the channel entries only, which lie alike in the decoder's block.
+    static_assert(offsetof(QDR_IPPARA_CFG_V30, channels) == offsetof(QDR_DECODER_IPPARA_CFG, channels));
+    CopyRecord(dialog.m_struIPParaCfg, m_struIPParaCfg);
     dialog.m_bIPParaCfg = true;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)

@@ -235,12 +235,29 @@ extern "C"
     {
         uint32_t size;
         char name[32];
-        uint8_t sensorType;
+        uint8_t sensorType; // 0 normally open, 1 normally closed
         uint8_t handleAlarm;
-        uint8_t reserved1[326];
-        uint8_t recordChannels[64]; // 1 at index i: the input triggers recording on start channel + i
-        uint8_t reserved2[592];
+        uint8_t reserved1[2];
+        uint32_t handling;             // QDR_LINK_* bits
+        uint8_t alarmOutputs[96];      // 1 triggers: 0-31 the device's own outputs, 32-95 the IP outputs
+        QDR_SCHED_TIME schedule[7][8]; // Monday to Sunday
+        uint8_t recordChannels[64];    // 1 at index i: the input triggers recording on start channel + i
+        // The PTZ action of each channel index: enable and number of a preset, a patrol, a pattern.
+        uint8_t presetEnable[64];
+        uint8_t presetNumber[64];
+        uint8_t reserved2[192];
+        uint8_t patrolEnable[64];
+        uint8_t patrolNumber[64];
+        uint8_t patternEnable[64];
+        uint8_t patternNumber[64];
+        uint8_t reserved3[16];
     } QDR_ALARMIN_CFG;
+
+    // The alarm inputs of a device, read together: the device's own, then the IP inputs.
+    typedef struct
+    {
+        QDR_ALARMIN_CFG inputs[160];
+    } QDR_ALARMIN_LIST;
 
     enum
     {
@@ -953,7 +970,20 @@ static_assert(offsetof(QDR_PICTURE_CFG, hourType) == 7687);
 static_assert(offsetof(QDR_PICTURE_CFG, fontSize) == 7688);
 static_assert(sizeof(QDR_ALARMIN_CFG) == 1020);
 static_assert(offsetof(QDR_ALARMIN_CFG, name) == 4);
+static_assert(offsetof(QDR_ALARMIN_CFG, sensorType) == 36);
+static_assert(offsetof(QDR_ALARMIN_CFG, handleAlarm) == 37);
+static_assert(offsetof(QDR_ALARMIN_CFG, handling) == 40);
+static_assert(offsetof(QDR_ALARMIN_CFG, alarmOutputs) == 44);
+static_assert(offsetof(QDR_ALARMIN_CFG, schedule) == 140);
 static_assert(offsetof(QDR_ALARMIN_CFG, recordChannels) == 364);
+static_assert(offsetof(QDR_ALARMIN_CFG, presetEnable) == 428);
+static_assert(offsetof(QDR_ALARMIN_CFG, presetNumber) == 492);
+static_assert(offsetof(QDR_ALARMIN_CFG, patrolEnable) == 748);
+static_assert(offsetof(QDR_ALARMIN_CFG, patrolNumber) == 812);
+static_assert(offsetof(QDR_ALARMIN_CFG, patternEnable) == 876);
+static_assert(offsetof(QDR_ALARMIN_CFG, patternNumber) == 940);
+static_assert(offsetof(QDR_ALARMIN_CFG, reserved3) == 1004);
+static_assert(sizeof(QDR_ALARMIN_LIST) == 160 * 1020);
 static_assert(sizeof(QDR_NETDISK_ENTRY) == 344);
 static_assert(offsetof(QDR_NETDISK_ENTRY, type) == 0);
 static_assert(offsetof(QDR_NETDISK_ENTRY, reserved1) == 1);

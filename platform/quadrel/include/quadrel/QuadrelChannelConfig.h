@@ -211,6 +211,17 @@ extern "C"
         uint8_t reserved[240];
     } QDR_HOLIDAY_SCHED_CFG;
 
+    // The holiday schedules of a device's alarm inputs and of its alarm outputs, read with their records.
+    typedef struct
+    {
+        QDR_HOLIDAY_SCHED_CFG inputs[160];
+    } QDR_ALARMIN_HOLIDAY_LIST;
+
+    typedef struct
+    {
+        QDR_HOLIDAY_SCHED_CFG outputs[96];
+    } QDR_ALARMOUT_HOLIDAY_LIST;
+
     // Linkage bits of a detection: what an alarm of it sets off.
     enum
     {
@@ -396,6 +407,8 @@ static_assert(sizeof(QDR_CHAN_NIC_CFG) == 132);
 static_assert(offsetof(QDR_CHAN_NIC_CFG, addMethod) == 4);
 static_assert(sizeof(QDR_HOLIDAY_SCHED_CFG) == 276);
 static_assert(offsetof(QDR_HOLIDAY_SCHED_CFG, segments) == 4);
+static_assert(sizeof(QDR_ALARMIN_HOLIDAY_LIST) == 160 * 276);
+static_assert(sizeof(QDR_ALARMOUT_HOLIDAY_LIST) == 96 * 276);
 static_assert(sizeof(QDR_VIDEOLOSS_CFG) == 328);
 static_assert(offsetof(QDR_VIDEOLOSS_CFG, link) == 4);
 static_assert(offsetof(QDR_VIDEOLOSS_CFG, alarmOut) == 8);

@@ -561,6 +561,15 @@ extern "C"
         QDR_IPCHAN_INFO channels[32];
     } QDR_IPPARA_CFG_V30;
 
+    // 1060 as a decoder keeps it: its IP devices come first, then the local channel switches.
+    typedef struct
+    {
+        uint32_t size;
+        QDR_IPDEVICE_INFO ipDevices[32]; // entry k: IP device k + 1
+        uint8_t analogEnable[32];
+        QDR_IPCHAN_INFO channels[32];
+    } QDR_DECODER_IPPARA_CFG;
+
     // 6008, per IP channel.
     typedef struct
     {
@@ -783,6 +792,73 @@ extern "C"
         uint8_t reserved[8];
     } QDR_PTZ_PROTOCOL_LIST;
 
+    // Where a transaction field starts in an ATM packet: after a token or at a fixed offset.
+    typedef struct
+    {
+        uint8_t location; // 0 after the token, 1 at the fixed offset
+        uint8_t reserved[3];
+        uint32_t fixedOffset;
+        char token[12];
+        uint8_t multiplier;
+        uint8_t extraLength;
+        uint8_t tokenMode; // 0 ASCII, 1 hexadecimal
+    } QDR_ATM_LOCATION;
+
+    // A transaction field: the card number, the amount or the serial number.
+    typedef struct
+    {
+        QDR_ATM_LOCATION where;
+        uint8_t reserved1[9];
+        uint8_t lengthMode; // 0 variable, 1 fixed, 2 from a length in the packet
+        uint8_t reserved2[3];
+        uint32_t fixedLength;
+        uint32_t maxLength;
+        uint32_t minLength;
+        uint8_t terminatorMode; // 0 ASCII, 1 hexadecimal
+        uint8_t reserved3[3];
+        char terminator[12];
+        uint32_t lengthPosition;
+        uint32_t lengthValue;
+        uint8_t reserved4[8];
+        uint8_t overlay; // 1 shown at x, y
+        uint8_t reserved5[3];
+        uint32_t x;
+        uint32_t y;
+        uint8_t reserved6[8];
+        char prefix[12]; // the text shown before the value
+        uint8_t reserved7[8];
+    } QDR_ATM_FIELD;
+
+    // A trade action: where its code is found and how it is shown.
+    typedef struct
+    {
+        QDR_ATM_LOCATION where;
+        uint8_t reserved1[9];
+        uint8_t overlay; // non-zero: shown at x, y
+        uint8_t reserved2[3];
+        uint32_t x;
+        uint32_t y;
+        uint8_t reserved3[8];
+        char code[12];
+        char prefix[12];
+        uint8_t codeMode; // 0 ASCII, 1 hexadecimal
+        uint8_t reserved4[7];
+    } QDR_ATM_ACTION;
+
+    typedef struct
+    {
+        QDR_ATM_ACTION actions[12]; // in-card, out-card, trigger channel, ...; the last two unused
+    } QDR_ATM_ACTION_LIST;
+
+    // The channels a transaction triggers, and how long after it.
+    typedef struct
+    {
+        uint8_t channels[64]; // 1 triggers the analog channel of that index
+        uint32_t delay;       // seconds
+        uint8_t delayOn;      // 1 the delay applies
+        uint8_t reserved[11];
+    } QDR_ATM_TRIGGER;
+
     // QDR_GetAtmFrameFormat_V30 / QDR_SetAtmFrameFormat_V30.
     typedef struct
     {
@@ -981,6 +1057,10 @@ static_assert(sizeof(QDR_RAID_SWITCH_CFG) == 40);
 static_assert(offsetof(QDR_RAID_SWITCH_CFG, raidMode) == 4);
 static_assert(sizeof(QDR_IPCHAN_INFO) == 36);
 static_assert(sizeof(QDR_IPPARA_CFG_V30) == 10660);
+static_assert(sizeof(QDR_DECODER_IPPARA_CFG) == 10660);
+static_assert(offsetof(QDR_DECODER_IPPARA_CFG, ipDevices) == 4);
+static_assert(offsetof(QDR_DECODER_IPPARA_CFG, analogEnable) == 9476);
+static_assert(offsetof(QDR_DECODER_IPPARA_CFG, channels) == 9508);
 static_assert(sizeof(QDR_IPC_PASSWORD) == 68);
 static_assert(offsetof(QDR_IPC_PASSWORD, oldPassword) == 4);
 static_assert(offsetof(QDR_IPC_PASSWORD, newPassword) == 20);
@@ -1068,6 +1148,36 @@ static_assert(offsetof(QDR_IPC_PROTO_LIST, entries) == 8);
 static_assert(sizeof(QDR_PTZ_PROTOCOL_LIST) == 4016);
 static_assert(offsetof(QDR_PTZ_PROTOCOL_LIST, entries) == 4);
 static_assert(offsetof(QDR_PTZ_PROTOCOL_LIST, count) == 4004);
+static_assert(sizeof(QDR_ATM_LOCATION) == 23);
+static_assert(offsetof(QDR_ATM_LOCATION, fixedOffset) == 4);
+static_assert(offsetof(QDR_ATM_LOCATION, token) == 8);
+static_assert(offsetof(QDR_ATM_LOCATION, multiplier) == 20);
+static_assert(offsetof(QDR_ATM_LOCATION, extraLength) == 21);
+static_assert(offsetof(QDR_ATM_LOCATION, tokenMode) == 22);
+static_assert(sizeof(QDR_ATM_FIELD) == 120);
+static_assert(offsetof(QDR_ATM_FIELD, lengthMode) == 32);
+static_assert(offsetof(QDR_ATM_FIELD, fixedLength) == 36);
+static_assert(offsetof(QDR_ATM_FIELD, maxLength) == 40);
+static_assert(offsetof(QDR_ATM_FIELD, minLength) == 44);
+static_assert(offsetof(QDR_ATM_FIELD, terminatorMode) == 48);
+static_assert(offsetof(QDR_ATM_FIELD, terminator) == 52);
+static_assert(offsetof(QDR_ATM_FIELD, lengthPosition) == 64);
+static_assert(offsetof(QDR_ATM_FIELD, lengthValue) == 68);
+static_assert(offsetof(QDR_ATM_FIELD, overlay) == 80);
+static_assert(offsetof(QDR_ATM_FIELD, x) == 84);
+static_assert(offsetof(QDR_ATM_FIELD, y) == 88);
+static_assert(offsetof(QDR_ATM_FIELD, prefix) == 100);
+static_assert(sizeof(QDR_ATM_ACTION) == 84);
+static_assert(offsetof(QDR_ATM_ACTION, overlay) == 32);
+static_assert(offsetof(QDR_ATM_ACTION, x) == 36);
+static_assert(offsetof(QDR_ATM_ACTION, y) == 40);
+static_assert(offsetof(QDR_ATM_ACTION, code) == 52);
+static_assert(offsetof(QDR_ATM_ACTION, prefix) == 64);
+static_assert(offsetof(QDR_ATM_ACTION, codeMode) == 76);
+static_assert(sizeof(QDR_ATM_ACTION_LIST) == 1008);
+static_assert(sizeof(QDR_ATM_TRIGGER) == 80);
+static_assert(offsetof(QDR_ATM_TRIGGER, delay) == 64);
+static_assert(offsetof(QDR_ATM_TRIGGER, delayOn) == 68);
 static_assert(sizeof(QDR_ATM_FRAME_FORMAT) == 2084);
 static_assert(offsetof(QDR_ATM_FRAME_FORMAT, enable) == 4);
 static_assert(offsetof(QDR_ATM_FRAME_FORMAT, inputMode) == 5);

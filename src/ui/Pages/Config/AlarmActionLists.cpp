@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 
-#include <cstring>
+#include <iterator>
 
 namespace AlarmActionLists
 {
@@ -34,15 +34,11 @@ void StoreTick(const CTableView* pList, int iRow, uint8_t& byFlag)
         byFlag = byFlag != 0 ? 0 : 1;
 }
 
-bool OwnOutputExists(std::span<const uint8_t> outputs, int i)
+bool OwnOutputExists(const QDR_ALARMOUT_LIST* pOutputs, int i)
 {
-    constexpr size_t OUTPUT_BYTES = 280;
-    const size_t nAt = OUTPUT_BYTES * static_cast<size_t>(i);
-    if (i < 0 || nAt + 4 > outputs.size())
+    if (pOutputs == nullptr || i < 0 || i >= static_cast<int>(std::size(pOutputs->outputs)))
         return false;
-    uint32_t nSize = 0;
-    std::memcpy(&nSize, outputs.data() + nAt, 4);
-    return nSize != 0;
+    return pOutputs->outputs[i].size != 0;
 }
 
 QCheckBox* BoxOfBit(std::span<const int> bits, std::span<QCheckBox* const> boxes, int iBit)

@@ -2,6 +2,8 @@
 // The parts the action settings of an alarm input and of the other alarms share: the two ticked lists
 // side by side, their rows, and the handling boxes by bit.
 
+#include <quadrel/Quadrel.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -20,8 +22,8 @@ void AppendRow(CTableView* pList, const QString& strText, bool bChecked);
 bool IsChecked(const CTableView* pList, int iRow);
 // A link byte follows its row only when the tick changed, so an untouched non-zero byte stays.
 void StoreTick(const CTableView* pList, int iRow, uint8_t& byFlag);
-// Whether own output i (0-31) exists: its 280-byte record's size is not 0.
-bool OwnOutputExists(std::span<const uint8_t> outputs, int i);
+// Whether output i of the table exists: its record's size is not 0. None without a table.
+bool OwnOutputExists(const QDR_ALARMOUT_LIST* pOutputs, int i);
 QCheckBox* BoxOfBit(std::span<const int> bits, std::span<QCheckBox* const> boxes, int iBit);
 
 } // namespace AlarmActionLists

@@ -3,6 +3,7 @@
 #include "AlarmActionLists.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Utilities/Utilities.h"
@@ -18,25 +19,18 @@
 namespace AlarmActionRecord
 {
 
-constexpr size_t HANDLING = 40;
-constexpr size_t LINKED_OUTPUTS = 44;
-constexpr size_t RECORD_CHANNELS = 364;
 // Enable and number bytes of preset, patrol and pattern, one per channel index.
-constexpr std::array<size_t, 3> PTZ_ENABLE{428, 748, 876};
-constexpr std::array<size_t, 3> PTZ_NUMBER{492, 812, 940};
-constexpr std::array<int, 3> PTZ_MAX{255, 16, 6};
+constexpr std::array<uint8_t (QDR_ALARMIN_CFG::*)[64], 3> PTZ_ENABLE{
+    &QDR_ALARMIN_CFG::presetEnable, &QDR_ALARMIN_CFG::patrolEnable, &QDR_ALARMIN_CFG::patternEnable};
+constexpr std::array<uint8_t (QDR_ALARMIN_CFG::*)[64], 3> PTZ_NUMBER{
+    &QDR_ALARMIN_CFG::presetNumber, &QDR_ALARMIN_CFG::patrolNumber, &QDR_ALARMIN_CFG::patternNumber};
 constexpr std::array<int, 6> HANDLING_BITS{0, 1, 2, 3, 4, 9};
-constexpr size_t OUTPUT_BYTES = 280;
-constexpr size_t IP_LIST = 4;
-constexpr size_t IP_ENTRY = 20;
-constexpr size_t ANALOG_CHANNELS = 124;
-constexpr size_t START_CHANNEL = 125;
-constexpr size_t DEVICE_TYPE = 138;
-constexpr size_t START_DIGITAL = 16;
+// The device's own outputs come first in the output table and in the linkage bytes.
 constexpr int OWN_OUTPUTS = 32;
-constexpr int IP_OUTPUTS = 64;
-constexpr int CHANNELS = 64;
-constexpr int LEGACY_SLOTS = 32;
+constexpr int IP_OUTPUTS = static_cast<int>(std::extent_v<decltype(QDR_IPALARMOUT_CFG::entries)>);
+constexpr int CHANNELS = static_cast<int>(std::extent_v<decltype(QDR_ALARMIN_CFG::recordChannels)>);
+constexpr int LEGACY_SLOTS = static_cast<int>(std::extent_v<decltype(QDR_IPPARA_CFG_V30::channels)>);
+static_assert(OWN_OUTPUTS + IP_OUTPUTS == std::extent_v<decltype(QDR_ALARMIN_CFG::alarmOutputs)>);
 
 #ifdef VX_WALLUX_BUILD
 // The library's reduced layout covers these types besides the program's first set.
@@ -86,36 +80,46 @@ QCheckBox* CAlarmAction::HandlingBox(int iBit) const
     return AlarmActionLists::BoxOfBit(AlarmActionRecord::HANDLING_BITS, m_apHandling, iBit);
 }
 
+// A copy of a record the caller hands in as its bytes.
+template <class T> static void TakeRecord(T& record, const uint8_t* pBytes)
+{
+    std::memcpy(Vexmira::RecordBytes(record).data(), pBytes, sizeof(T));
+}
+
 void CAlarmAction::SetAlarmInCfg(const uint8_t* pRecord)
 {
-    std::memcpy(m_abyRecord.data(), pRecord, m_abyRecord.size());
+    TakeRecord(m_record, pRecord);
 }
 
 void CAlarmAction::SetDeviceCfg(const uint8_t* pDevice)
 {
-    std::memcpy(m_abyDevice.data(), pDevice, m_abyDevice.size());
+    TakeRecord(m_device, pDevice);
 }
 
 void CAlarmAction::SetIPParaCfg(const uint8_t* pIPPara)
 {
-    m_vecIPPara.clear();
-    if (pIPPara != nullptr)
-        m_vecIPPara.assign(pIPPara, pIPPara + sizeof(Vexmira::tagIPChannelCfgV40));
+    m_pIPPara.reset();
+    if (pIPPara == nullptr)
+        return;
+    m_pIPPara = std::make_unique<QDR_IPPARA_CFG>();
+    TakeRecord(*m_pIPPara, pIPPara);
 }
 
 void CAlarmAction::SetIPParaCfgLegacy(const uint8_t* pIPPara, bool bPresent)
 {
     m_bLegacyPresent = bPresent && pIPPara != nullptr;
-    m_vecLegacy.clear();
-    if (m_bLegacyPresent)
-        m_vecLegacy.assign(pIPPara, pIPPara + LEGACY_IP_BYTES);
+    m_pLegacy.reset();
+    if (!m_bLegacyPresent)
+        return;
+    m_pLegacy = std::make_unique<QDR_IPPARA_CFG_V30>();
+    TakeRecord(*m_pLegacy, pIPPara);
 }
 
 void CAlarmAction::SetAlarmOutCfg(const uint8_t* pOutputs, const uint8_t* pIPList)
 {
-    using namespace AlarmActionRecord;
-    m_vecOutputs.assign(pOutputs, pOutputs + OUTPUT_BYTES * (OWN_OUTPUTS + IP_OUTPUTS));
-    m_vecIPOutputs.assign(pIPList, pIPList + IP_LIST + IP_ENTRY * IP_OUTPUTS);
+    m_pOutputCfg = std::make_unique<QDR_ALARMOUT_LIST>();
+    TakeRecord(*m_pOutputCfg, pOutputs);
+    TakeRecord(m_ipOutputs, pIPList);
 }
 
 // The handling boxes, the device's own outputs that exist and the IP outputs in use, then the analog
@@ -124,8 +128,7 @@ void CAlarmAction::SetAlarmOutCfg(const uint8_t* pOutputs, const uint8_t* pIPLis
 void CAlarmAction::ShowAlarmActionInfo(bool bExtended)
 {
     using namespace AlarmActionRecord;
-    uint32_t nHandling = 0;
-    std::memcpy(&nHandling, m_abyRecord.data() + HANDLING, 4);
+    const uint32_t nHandling = m_record.handling;
     for (size_t n = 0; n < m_apHandling.size(); ++n)
         m_apHandling[n]->setChecked((nHandling >> HANDLING_BITS[n] & 1U) != 0);
     m_bExtended = bExtended;
@@ -137,40 +140,39 @@ void CAlarmAction::ShowAlarmActionInfo(bool bExtended)
     const auto addRow = &AlarmActionLists::AppendRow;
     for (int i = 0; i < OWN_OUTPUTS; ++i)
     {
-        if (!AlarmActionLists::OwnOutputExists(m_vecOutputs, i))
+        if (!AlarmActionLists::OwnOutputExists(m_pOutputCfg.get(), i))
             continue;
 #ifdef VX_WALLUX_BUILD
         addRow(m_pOutputs, tr("Analog AlarmOut ") + QString::number(i + 1),
 #else
         addRow(m_pOutputs, QString::fromStdString(Vexmira::MakeAlarmOutName(i + 1)),
 #endif
-               m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(i)] != 0);
+               m_record.alarmOutputs[i] != 0);
         m_vecOutputFlags.push_back(i);
     }
-    const uint16_t nType =
-        static_cast<uint16_t>(m_abyDevice[DEVICE_TYPE] | m_abyDevice[DEVICE_TYPE + 1] << 8);
+    const uint16_t nType = m_device.deviceType;
 #ifdef VX_WALLUX_BUILD
     // The library lists every output the table has, its own and the IP ones, by record number.
     for (int k = 0; k < IP_OUTPUTS; ++k)
     {
-        if (!AlarmActionLists::OwnOutputExists(m_vecOutputs, OWN_OUTPUTS + k))
+        if (!AlarmActionLists::OwnOutputExists(m_pOutputCfg.get(), OWN_OUTPUTS + k))
             continue;
         addRow(m_pOutputs, tr("IP AlarmOut ") + QString::number(k + 1),
-               m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(OWN_OUTPUTS + k)] != 0);
+               m_record.alarmOutputs[OWN_OUTPUTS + k] != 0);
         m_vecOutputFlags.push_back(OWN_OUTPUTS + k);
     }
     const Vexmira::tagIPChannelCfgV40* pIPPara = nullptr;
 #else
-    const auto* pIPPara = m_bIPParaSupported && !m_vecIPPara.empty()
-                              ? reinterpret_cast<const Vexmira::tagIPChannelCfgV40*>(m_vecIPPara.data())
-                              : nullptr;
+    const Vexmira::tagIPChannelCfgV40* pIPPara =
+        m_bIPParaSupported && m_pIPPara ? Vexmira::AsBlock<const Vexmira::tagIPChannelCfgV40>(*m_pIPPara)
+                                        : nullptr;
 #endif
-    const auto* pLegacy =
-        m_bLegacyPresent ? reinterpret_cast<const Vexmira::tagIPChannelCfg*>(m_vecLegacy.data()) : nullptr;
-    for (int k = 0; k < IP_OUTPUTS && !m_vecIPOutputs.empty() && !IsWalluxBuild(); ++k)
+    const Vexmira::tagIPChannelCfg* pLegacy =
+        m_bLegacyPresent && m_pLegacy ? Vexmira::AsBlock<const Vexmira::tagIPChannelCfg>(*m_pLegacy)
+                                      : nullptr;
+    for (int k = 0; k < IP_OUTPUTS && m_pOutputCfg && !IsWalluxBuild(); ++k)
     {
-        const auto* pSource = reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
-            m_vecIPOutputs.data() + IP_LIST + IP_ENTRY * static_cast<size_t>(k));
+        const auto* pSource = reinterpret_cast<const Vexmira::tagIPAlarmSource*>(&m_ipOutputs.entries[k]);
         if (pSource->byIPID == 0)
             continue;
         std::string strLabel;
@@ -187,7 +189,7 @@ void CAlarmAction::ShowAlarmActionInfo(bool bExtended)
             strText = tr("IP AlarmOut ") + QString::number(k + 1);
         if (strText.isEmpty())
             continue;
-        addRow(m_pOutputs, strText, m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(OWN_OUTPUTS + k)] != 0);
+        addRow(m_pOutputs, strText, m_record.alarmOutputs[OWN_OUTPUTS + k] != 0);
         m_vecOutputFlags.push_back(OWN_OUTPUTS + k);
     }
     SetAlarmOutState();
@@ -196,30 +198,29 @@ void CAlarmAction::ShowAlarmActionInfo(bool bExtended)
     m_pChannelBox->clear();
     const auto addChannel = [&](const QString& strText, int iIndex)
     {
-        addRow(m_pChannels, strText, m_abyRecord[RECORD_CHANNELS + static_cast<size_t>(iIndex)] != 0);
+        addRow(m_pChannels, strText, m_record.recordChannels[iIndex] != 0);
         m_pChannelBox->addItem(strText, iIndex);
         m_vecChannelFlags.push_back(iIndex);
     };
-    const int iAnalog = std::min<int>(m_abyDevice[ANALOG_CHANNELS], CHANNELS);
-    const int iStart = m_abyDevice[START_CHANNEL];
+    const int iAnalog = std::min<int>(m_device.common.analogChannels, CHANNELS);
+    const int iStart = m_device.common.startChannel;
     for (int i = 0; i < iAnalog; ++i)
         addChannel(tr("Camera ") + QString::asprintf("%02d", iStart + i), i);
     if (pIPPara != nullptr)
     {
-        uint32_t nStartDigital = 1;
-        std::memcpy(&nStartDigital, m_vecIPPara.data() + START_DIGITAL, 4);
+        const uint32_t nStartDigital = m_pIPPara->firstIpChannel;
         for (int j = 0; j < CHANNELS; ++j)
         {
             // Slots past the 64 linkage bytes have no place in the record.
             const long nIndex = static_cast<long>(nStartDigital) - 1 + j;
-            if (pIPPara->struStream[j].byIPID != 0 && nIndex >= 0 && nIndex < CHANNELS)
+            if (m_pIPPara->streams[j].ipDevice != 0 && nIndex >= 0 && nIndex < CHANNELS)
                 addChannel(tr("IP Camera ") + QString::asprintf("%02d", j + 1), static_cast<int>(nIndex));
         }
     }
     else if (pLegacy != nullptr)
     {
         for (int j = 0; j < LEGACY_SLOTS; ++j)
-            if (pLegacy->struIPChan[j].byIPID != 0)
+            if (m_pLegacy->channels[j].ipDevice != 0)
                 addChannel(tr("IP Camera ") + QString::asprintf("%02d", j + 1), LEGACY_SLOTS + j);
     }
     m_pChannelBox->setCurrentIndex(0);
@@ -270,8 +271,7 @@ void CAlarmAction::ApplyReducedLayout(int iType)
 void CAlarmAction::OnClickTree(const QModelIndex&, const QModelIndex&)
 {
     using namespace AlarmActionRecord;
-    const uint16_t nType =
-        static_cast<uint16_t>(m_abyDevice[DEVICE_TYPE] | m_abyDevice[DEVICE_TYPE + 1] << 8);
+    const uint16_t nType = m_device.deviceType;
     if (!Vexmira::CDeviceTypeSet::IsCameraRecorder(nType))
         return;
     int iChecked = 0;
@@ -290,9 +290,9 @@ void CAlarmAction::ShowPTZInfo()
     using namespace AlarmActionRecord;
     const auto nChannel = static_cast<size_t>(m_iCurChannel);
     for (size_t n = 0; n < 3; ++n)
-        m_apPtzCheck[n]->setChecked(m_abyRecord[PTZ_ENABLE[n] + nChannel] != 0);
+        m_apPtzCheck[n]->setChecked((m_record.*PTZ_ENABLE[n])[nChannel] != 0);
     for (size_t n = 0; n < 3; ++n)
-        m_apPtzNumber[n]->setValue(m_abyRecord[PTZ_NUMBER[n] + nChannel]);
+        m_apPtzNumber[n]->setValue((m_record.*PTZ_NUMBER[n])[nChannel]);
     for (size_t n = 0; n < 3; ++n)
     {
         m_abShownCheck[n] = m_apPtzCheck[n]->isChecked();
@@ -309,9 +309,9 @@ void CAlarmAction::StorePtz()
     for (size_t n = 0; n < 3; ++n)
     {
         if (m_apPtzCheck[n]->isChecked() != m_abShownCheck[n])
-            m_abyRecord[PTZ_ENABLE[n] + nChannel] = m_apPtzCheck[n]->isChecked() ? 1 : 0;
+            (m_record.*PTZ_ENABLE[n])[nChannel] = m_apPtzCheck[n]->isChecked() ? 1 : 0;
         if (m_apPtzNumber[n]->value() != m_aiShownNumber[n])
-            m_abyRecord[PTZ_NUMBER[n] + nChannel] = static_cast<uint8_t>(m_apPtzNumber[n]->value());
+            (m_record.*PTZ_NUMBER[n])[nChannel] = static_cast<uint8_t>(m_apPtzNumber[n]->value());
     }
 }
 
@@ -351,8 +351,7 @@ void CAlarmAction::SetAlarmOutState()
 void CAlarmAction::OnSlotSettings()
 {
     using namespace AlarmActionRecord;
-    uint32_t nHandling = 0;
-    std::memcpy(&nHandling, m_abyRecord.data() + HANDLING, 4);
+    uint32_t nHandling = m_record.handling;
     for (size_t n = 0; n < m_apHandling.size(); ++n)
     {
         if (n == 5 && !m_bExtended)
@@ -360,15 +359,13 @@ void CAlarmAction::OnSlotSettings()
         const uint32_t nBit = 1U << HANDLING_BITS[n];
         nHandling = m_apHandling[n]->isChecked() ? (nHandling | nBit) : (nHandling & ~nBit);
     }
-    std::memcpy(m_abyRecord.data() + HANDLING, &nHandling, 4);
+    m_record.handling = nHandling;
     for (size_t iRow = 0; iRow < m_vecOutputFlags.size(); ++iRow)
-        AlarmActionLists::StoreTick(
-            m_pOutputs, static_cast<int>(iRow),
-            m_abyRecord[LINKED_OUTPUTS + static_cast<size_t>(m_vecOutputFlags[iRow])]);
+        AlarmActionLists::StoreTick(m_pOutputs, static_cast<int>(iRow),
+                                    m_record.alarmOutputs[m_vecOutputFlags[iRow]]);
     for (size_t iRow = 0; iRow < m_vecChannelFlags.size(); ++iRow)
-        AlarmActionLists::StoreTick(
-            m_pChannels, static_cast<int>(iRow),
-            m_abyRecord[RECORD_CHANNELS + static_cast<size_t>(m_vecChannelFlags[iRow])]);
+        AlarmActionLists::StoreTick(m_pChannels, static_cast<int>(iRow),
+                                    m_record.recordChannels[m_vecChannelFlags[iRow]]);
     StorePtz();
     accept();
 }

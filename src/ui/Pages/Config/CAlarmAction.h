@@ -4,9 +4,13 @@
 
 #include <QModelIndex>
 
+#include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CComboBox;
@@ -33,23 +37,25 @@ class CAlarmAction : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 1020;
-    static constexpr size_t LEGACY_IP_BYTES = 10660;
-
     explicit CAlarmAction(QWidget* pParent = nullptr);
     ~CAlarmAction() override;
 
     void SetIPParaSupported(bool bSupported) { m_bIPParaSupported = bSupported; }
     void SetAlarmInCfg(const uint8_t* pRecord);
     void SetDeviceCfg(const uint8_t* pDevice);
-    // The IP-channel block (50792 bytes), or null.
+    // The IP-channel block (a QDR_IPPARA_CFG), or null.
     void SetIPParaCfg(const uint8_t* pIPPara);
-    // The older 32-channel block (10660 bytes), used when the 64-channel one is not there.
+    // The older 32-channel block (a QDR_IPPARA_CFG_V30), used when the 64-channel one is not there.
     void SetIPParaCfgLegacy(const uint8_t* pIPPara, bool bPresent);
-    // The 96 output records (280 bytes each) and the IP output list (1284 bytes).
+    // The output records (a QDR_ALARMOUT_LIST) and the IP output list (a QDR_IPALARMOUT_CFG).
     void SetAlarmOutCfg(const uint8_t* pOutputs, const uint8_t* pIPList);
     void ShowAlarmActionInfo(bool bExtended);
-    const std::array<uint8_t, RECORD_BYTES>& AlarmInCfg() const { return m_abyRecord; }
+    const QDR_ALARMIN_CFG& AlarmInRecord() const { return m_record; }
+    std::span<const uint8_t, sizeof(QDR_ALARMIN_CFG)> AlarmInCfg() const
+    {
+        return std::span<const uint8_t, sizeof(QDR_ALARMIN_CFG)>(reinterpret_cast<const uint8_t*>(&m_record),
+                                                                 sizeof(QDR_ALARMIN_CFG));
+    }
 
     CTableView* OutputList() const { return m_pOutputs; }
     CTableView* ChannelList() const { return m_pChannels; }
@@ -78,12 +84,12 @@ private:
     bool m_bIPParaSupported = false;
     bool m_bLegacyPresent = false;
     bool m_bExtended = false;
-    std::array<uint8_t, RECORD_BYTES> m_abyRecord{};
-    std::array<uint8_t, 180> m_abyDevice{};
-    std::vector<uint8_t> m_vecIPPara;
-    std::vector<uint8_t> m_vecLegacy;
-    std::vector<uint8_t> m_vecOutputs;
-    std::vector<uint8_t> m_vecIPOutputs;
+    QDR_ALARMIN_CFG m_record{};
+    QDR_DEVICECFG_V40 m_device{};
+    std::unique_ptr<QDR_IPPARA_CFG> m_pIPPara;
+    std::unique_ptr<QDR_IPPARA_CFG_V30> m_pLegacy;
+    std::unique_ptr<QDR_ALARMOUT_LIST> m_pOutputCfg;
+    QDR_IPALARMOUT_CFG m_ipOutputs{};
     CTableView* m_pOutputs = nullptr;
     CTableView* m_pChannels = nullptr;
     CComboBox* m_pChannelBox = nullptr;

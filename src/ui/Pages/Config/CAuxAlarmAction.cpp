@@ -2,6 +2,7 @@
 
 #include "AlarmActionLists.h"
 
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/Table/CTableView.h"
 
 #include "ui_CAuxAlarmAction.h"
@@ -13,19 +14,28 @@
 namespace AuxAlarmActionRecord
 {
 
-// Handling word, output linkage and channel linkage: PIR and wireless blocks, then emergency.
-constexpr size_t HANDLING = 36;
-constexpr size_t OUTPUTS = 40;
-constexpr size_t CHANNELS = 136;
-constexpr size_t EMERGENCY_HANDLING = 4;
-constexpr size_t EMERGENCY_OUTPUTS = 8;
-constexpr size_t EMERGENCY_CHANNELS = 104;
 constexpr std::array<int, 7> HANDLING_BITS{0, 1, 2, 3, 4, 5, 9};
-constexpr size_t OUTPUT_BYTES = 280;
-constexpr size_t ANALOG_CHANNELS = 124;
 constexpr int OWN_OUTPUTS = 32;
-constexpr int ALL_OUTPUTS = 96;
-constexpr int MAX_CHANNELS = 64;
+constexpr int MAX_CHANNELS = static_cast<int>(std::extent_v<decltype(QDR_AUX_PIR::recordChannels)>);
+static_assert(MAX_CHANNELS == std::extent_v<decltype(QDR_AUX_WIRELESS::recordChannels)> &&
+              MAX_CHANNELS == std::extent_v<decltype(QDR_AUX_EMERGENCY::recordChannels)>);
+
+// The block of the kind as its struct, handed to fn; nothing for a kind without one or a block of
+// another size. The kinds name their handling word and linkage bytes alike.
+template <class Fn> void VisitBlock(int iKind, std::vector<uint8_t>& block, Fn&& fn)
+{
+    const auto visit = [&]<class T>(T*)
+    {
+        if (block.size() == sizeof(T))
+            fn(*reinterpret_cast<T*>(block.data()));
+    };
+    if (iKind == 1)
+        visit(static_cast<QDR_AUX_PIR*>(nullptr));
+    else if (iKind == 2)
+        visit(static_cast<QDR_AUX_WIRELESS*>(nullptr));
+    else if (iKind == 3)
+        visit(static_cast<QDR_AUX_EMERGENCY*>(nullptr));
+}
 
 } // namespace AuxAlarmActionRecord
 
@@ -53,7 +63,10 @@ CAuxAlarmAction::~CAuxAlarmAction() = default;
 
 size_t CAuxAlarmAction::BlockBytes(int iKind)
 {
-    return iKind == 1 ? 264 : (iKind == 2 || iKind == 3) ? 232 : 0;
+    return iKind == 1   ? sizeof(QDR_AUX_PIR)
+           : iKind == 2 ? sizeof(QDR_AUX_WIRELESS)
+           : iKind == 3 ? sizeof(QDR_AUX_EMERGENCY)
+                        : 0;
 }
 
 QCheckBox* CAuxAlarmAction::HandlingBox(int iBit) const
@@ -63,13 +76,13 @@ QCheckBox* CAuxAlarmAction::HandlingBox(int iBit) const
 
 void CAuxAlarmAction::SetDeviceCfg(const uint8_t* pDevice)
 {
-    std::memcpy(m_abyDevice.data(), pDevice, m_abyDevice.size());
+    std::memcpy(Vexmira::RecordBytes(m_device).data(), pDevice, sizeof(m_device));
 }
 
 void CAuxAlarmAction::SetAlarmOutCfg(const uint8_t* pOutputs)
 {
-    using namespace AuxAlarmActionRecord;
-    m_vecOutputs.assign(pOutputs, pOutputs + OUTPUT_BYTES * ALL_OUTPUTS);
+    m_pOutputCfg = std::make_unique<QDR_ALARMOUT_LIST>();
+    std::memcpy(Vexmira::RecordBytes(*m_pOutputCfg).data(), pOutputs, sizeof(QDR_ALARMOUT_LIST));
 }
 
 void CAuxAlarmAction::SetActionCfg(int iKind, const uint8_t* pBlock)
@@ -82,30 +95,34 @@ void CAuxAlarmAction::ShowActionInfo(int iKind)
 {
     using namespace AuxAlarmActionRecord;
     m_iKind = m_vecBlock.size() == BlockBytes(iKind) ? iKind : -1;
-    const bool bEmergency = m_iKind == 3;
     uint32_t nHandling = 0;
-    if (m_iKind > 0)
-        std::memcpy(&nHandling, m_vecBlock.data() + (bEmergency ? EMERGENCY_HANDLING : HANDLING), 4);
+    std::array<bool, MAX_CHANNELS> abChannel{};
+    std::array<bool, OWN_OUTPUTS> abOutput{};
+    VisitBlock(m_iKind, m_vecBlock,
+               [&](const auto& block)
+               {
+                   nHandling = block.handling;
+                   for (int c = 0; c < MAX_CHANNELS; ++c)
+                       abChannel[static_cast<size_t>(c)] = block.recordChannels[c] != 0;
+                   for (int i = 0; i < OWN_OUTPUTS; ++i)
+                       abOutput[static_cast<size_t>(i)] = block.alarmOutputs[i] != 0;
+               });
     for (size_t n = 0; n < m_apHandling.size(); ++n)
         m_apHandling[n]->setChecked((nHandling >> HANDLING_BITS[n] & 1U) != 0);
-    const auto linked = [&](size_t nOffset) { return m_iKind > 0 && m_vecBlock[nOffset] != 0; };
     const auto addRow = &AlarmActionLists::AppendRow;
     m_pChannels->Clear();
-    m_iChannelRows = std::min<int>(m_abyDevice[ANALOG_CHANNELS], MAX_CHANNELS);
-    const size_t nChannels = bEmergency ? EMERGENCY_CHANNELS : CHANNELS;
+    m_iChannelRows = std::min<int>(m_device.common.analogChannels, MAX_CHANNELS);
     for (int c = 0; c < m_iChannelRows; ++c)
         addRow(m_pChannels, tr("Camera ") + QString::asprintf("%02d", c + 1),
-               linked(nChannels + static_cast<size_t>(c)));
+               abChannel[static_cast<size_t>(c)]);
     m_pOutputs->Clear();
     m_vecOutputFlags.clear();
-    const size_t nOutputs = bEmergency ? EMERGENCY_OUTPUTS : OUTPUTS;
     for (int i = 0; i < OWN_OUTPUTS; ++i)
     {
-        if (!AlarmActionLists::OwnOutputExists(m_vecOutputs, i))
+        if (!AlarmActionLists::OwnOutputExists(m_pOutputCfg.get(), i))
             continue;
         // Each row links its own output's entry, whichever records were skipped before it.
-        addRow(m_pOutputs, tr("Analog AlarmOut ") + QString::number(i + 1),
-               linked(nOutputs + static_cast<size_t>(i)));
+        addRow(m_pOutputs, tr("Analog AlarmOut ") + QString::number(i + 1), abOutput[static_cast<size_t>(i)]);
         m_vecOutputFlags.push_back(i);
     }
     OnAlarmCheckChanged(0);
@@ -121,26 +138,21 @@ void CAuxAlarmAction::OnAlarmCheckChanged(int)
 void CAuxAlarmAction::OnSaveActionInfo()
 {
     using namespace AuxAlarmActionRecord;
-    if (m_iKind > 0)
-    {
-        const bool bEmergency = m_iKind == 3;
-        uint8_t* pBlock = m_vecBlock.data();
-        uint32_t nHandling = 0;
-        std::memcpy(&nHandling, pBlock + (bEmergency ? EMERGENCY_HANDLING : HANDLING), 4);
-        for (size_t n = 0; n < m_apHandling.size(); ++n)
-        {
-            const uint32_t nBit = 1U << HANDLING_BITS[n];
-            nHandling = m_apHandling[n]->isChecked() ? (nHandling | nBit) : (nHandling & ~nBit);
-        }
-        std::memcpy(pBlock + (bEmergency ? EMERGENCY_HANDLING : HANDLING), &nHandling, 4);
-        const auto store = &AlarmActionLists::StoreTick;
-        const size_t nOutputs = bEmergency ? EMERGENCY_OUTPUTS : OUTPUTS;
-        for (size_t iRow = 0; iRow < m_vecOutputFlags.size(); ++iRow)
-            store(m_pOutputs, static_cast<int>(iRow),
-                  pBlock[nOutputs + static_cast<size_t>(m_vecOutputFlags[iRow])]);
-        const size_t nChannels = bEmergency ? EMERGENCY_CHANNELS : CHANNELS;
-        for (int c = 0; c < m_iChannelRows; ++c)
-            store(m_pChannels, c, pBlock[nChannels + static_cast<size_t>(c)]);
-    }
+    VisitBlock(m_iKind, m_vecBlock,
+               [&](auto& block)
+               {
+                   uint32_t nHandling = block.handling;
+                   for (size_t n = 0; n < m_apHandling.size(); ++n)
+                   {
+                       const uint32_t nBit = 1U << HANDLING_BITS[n];
+                       nHandling = m_apHandling[n]->isChecked() ? (nHandling | nBit) : (nHandling & ~nBit);
+                   }
+                   block.handling = nHandling;
+                   const auto store = &AlarmActionLists::StoreTick;
+                   for (size_t iRow = 0; iRow < m_vecOutputFlags.size(); ++iRow)
+                       store(m_pOutputs, static_cast<int>(iRow), block.alarmOutputs[m_vecOutputFlags[iRow]]);
+                   for (int c = 0; c < m_iChannelRows; ++c)
+                       store(m_pChannels, c, block.recordChannels[c]);
+               });
     accept();
 }

@@ -2,6 +2,9 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -26,11 +29,11 @@ public:
     explicit CAuxAlarmAction(QWidget* pParent = nullptr);
     ~CAuxAlarmAction() override;
 
-    // Block bytes of a kind: 264 for PIR, 232 for a wireless or the emergency alarm; 0 for others.
+    // Block bytes of a kind: a QDR_AUX_PIR, a QDR_AUX_WIRELESS or a QDR_AUX_EMERGENCY; 0 for others.
     static size_t BlockBytes(int iKind);
 
     void SetDeviceCfg(const uint8_t* pDevice);
-    // The 96 output records (280 bytes each).
+    // The output records (a QDR_ALARMOUT_LIST).
     void SetAlarmOutCfg(const uint8_t* pOutputs);
     void SetActionCfg(int iKind, const uint8_t* pBlock);
     void ShowActionInfo(int iKind);
@@ -48,8 +51,8 @@ public slots:
 private:
     std::unique_ptr<Ui::CAuxAlarmAction> m_pUi;
     int m_iKind = -1;
-    std::array<uint8_t, 180> m_abyDevice{};
-    std::vector<uint8_t> m_vecOutputs;
+    QDR_DEVICECFG_V40 m_device{};
+    std::unique_ptr<QDR_ALARMOUT_LIST> m_pOutputCfg;
     std::vector<uint8_t> m_vecBlock;
     std::array<QCheckBox*, 7> m_apHandling{};
     CTableView* m_pOutputs = nullptr;

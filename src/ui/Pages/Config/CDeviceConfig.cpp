@@ -352,9 +352,10 @@ bool CDeviceConfig::GetFirstDeviceConfig()
         m_pRemoteConfigApp->GetAlarmOutCfg(
             m_lUserID, Vexmira::AsBlock<Vexmira::CRemoteConfigApp::AlarmOutBlocks>(m_struAlarmOutCfg.working),
             Vexmira::AsBlock<Vexmira::CRemoteConfigApp::IPAlarmOutList>(m_struIPAlarmOutCfg.working),
-            &m_struAlarmOutHolidayCfg.working) == 0;
+            Vexmira::AsBlock<Vexmira::CRemoteConfigApp::AlarmOutHolidayBlocks>(
+                m_struAlarmOutHolidayCfg.working)) == 0;
     MarkReadByFrame(ROW_ALARM, m_struAlarmOutCfg.Working().data(), bAlarmOuts);
-    MarkReadByFrame(ROW_ALARM, m_struAlarmOutHolidayCfg.working.data(), bAlarmOuts);
+    MarkReadByFrame(ROW_ALARM, m_struAlarmOutHolidayCfg.Working().data(), bAlarmOuts);
     MarkReadByFrame(ROW_CHANNEL, m_pIPParaCfg->working.data(), m_bIPParaSupported);
     m_struDeviceCfg.TakeFetched();
     m_pIPParaCfg->TakeFetched();

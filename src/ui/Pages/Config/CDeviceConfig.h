@@ -431,7 +431,8 @@ protected:
     bool AlarmHolidayDay();
     void StoreAlarmIn();
     void StoreAlarmOut();
-    bool EditAlarmSchedule(uint8_t* pSchedule, uint8_t* pHoliday, QComboBox* pCaption);
+    bool EditAlarmSchedule(QDR_SCHED_TIME (&schedule)[7][8], QDR_HOLIDAY_SCHED_CFG& holiday,
+                           QComboBox* pCaption);
     void PrepareOtherAlarms();
     // The Other page's helpers (CDeviceConfigOther): the six boxes of a serial port and the shown
     // port's boxes into its entry.
@@ -491,7 +492,7 @@ protected:
     QDR_RAID_ADAPTER_INFO m_struRaidAdapterInfo{};
     CRecordPair<QDR_ALARMOUT_LIST> m_struAlarmOutCfg;
     CRecordPair<QDR_IPALARMOUT_CFG> m_struIPAlarmOutCfg;
-    CRecordPair<Vexmira::CRemoteConfigApp::AlarmOutHolidayBlocks> m_struAlarmOutHolidayCfg;
+    CRecordPair<QDR_ALARMOUT_HOLIDAY_LIST> m_struAlarmOutHolidayCfg;
     CRecordPair<QDR_USER_CFG> m_struUserCfg;
 
     // General
@@ -523,9 +524,9 @@ protected:
     CRecordPair<QDR_QOS_CFG> m_struQosCfg;
     CRecordPair<QDR_HTTPS_CFG> m_struHttpsCfg;
     // Alarm
-    CRecordPair<Vexmira::CRemoteConfigApp::AlarmInBlocks> m_struAlarmInCfg;
+    CRecordPair<QDR_ALARMIN_LIST> m_struAlarmInCfg;
     CRecordPair<QDR_IPALARMIN_CFG> m_struIPAlarmInCfg;
-    CRecordPair<Vexmira::CRemoteConfigApp::AlarmInHolidayBlocks> m_struAlarmInHolidayCfg;
+    CRecordPair<QDR_ALARMIN_HOLIDAY_LIST> m_struAlarmInHolidayCfg;
     CRecordPair<QDR_AUX_ALARM_CFG> m_struAuxAlarmCfg;
     // HDD
     CRecordPair<QDR_NETDISK_CFG> m_struNFSCfg;

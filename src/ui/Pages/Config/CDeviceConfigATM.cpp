@@ -9,7 +9,6 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "Public/CIntValidator.h"
-#include "Public/RecordFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>

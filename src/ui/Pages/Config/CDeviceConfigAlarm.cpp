@@ -14,7 +14,6 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CSingleton.h"
-#include "Public/RecordFields.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/UiUtilities.h"
 #include "Public/Utilities/Utilities.h"
@@ -23,24 +22,24 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace DevcfgAlarmPage
 {
 
-constexpr size_t IN_BYTES = 1020;
-constexpr size_t HOLIDAY_BYTES = 276;
-constexpr int INPUTS = 160;
-constexpr int OUTPUTS = 96;
+using Segments = QDR_SCHED_TIME[8];
+using Schedule = QDR_SCHED_TIME[7][8];
+
+constexpr int INPUTS = static_cast<int>(std::extent_v<decltype(QDR_ALARMIN_LIST::inputs)>);
+constexpr int OUTPUTS = static_cast<int>(std::extent_v<decltype(QDR_ALARMOUT_LIST::outputs)>);
+// The device's own inputs and outputs come first; the rest are the IP ones.
 constexpr int OWN = 32;
-constexpr size_t IN_NAME = 4;
-constexpr size_t IN_SENSOR = 36;
-constexpr size_t IN_ARMED = 37;
-constexpr size_t IN_SCHEDULE = 140;
-constexpr size_t HOLIDAY_SEGMENTS = 4;
-constexpr size_t WEEK_BYTES = 7 * 8 * 4;
-constexpr int SEGMENTS = 8;
+constexpr int SEGMENTS = static_cast<int>(std::extent_v<Segments>);
 constexpr int ITEM_TYPE = 7;
+static_assert(std::extent_v<decltype(QDR_ALARMIN_HOLIDAY_LIST::inputs)> == INPUTS &&
+              std::extent_v<decltype(QDR_ALARMOUT_HOLIDAY_LIST::outputs)> == OUTPUTS);
 
 constexpr const char* DELAYS[] = {
     QT_TRANSLATE_NOOP("CDeviceConfig", "5s"),  QT_TRANSLATE_NOOP("CDeviceConfig", "10s"),
@@ -49,23 +48,22 @@ constexpr const char* DELAYS[] = {
     QT_TRANSLATE_NOOP("CDeviceConfig", "10m"), QT_TRANSLATE_NOOP("CDeviceConfig", "Manual"),
 };
 
-std::vector<ScheduleTimeSegment> Day(const uint8_t* pSegments)
+std::vector<ScheduleTimeSegment> Day(const Segments& segments)
 {
     std::vector<ScheduleTimeSegment> vecDay;
-    for (int s = 0; s < SEGMENTS; ++s)
+    for (const QDR_SCHED_TIME& t : segments)
     {
-        const uint8_t* p = pSegments + 4 * s;
-        const QTime end = p[2] == 24 ? QTime(23, 59, 59) : QTime(p[2], p[3], 0);
-        vecDay.emplace_back(QTime(p[0], p[1], 0), end, ITEM_TYPE);
+        const QTime end = t.stopHour == 24 ? QTime(23, 59, 59) : QTime(t.stopHour, t.stopMinute, 0);
+        vecDay.emplace_back(QTime(t.startHour, t.startMinute, 0), end, ITEM_TYPE);
     }
     return vecDay;
 }
 
 // A day's segments from the editor into 8 slots: an end of 23:59:59 is stored as 24:00. False when the
 // day had more than the slots hold (the first 8 are kept).
-bool PutDay(uint8_t* pSegments, const std::vector<ScheduleTimeSegment>& vecDay)
+bool PutDay(Segments& segments, const std::vector<ScheduleTimeSegment>& vecDay)
 {
-    std::memset(pSegments, 0, 4 * SEGMENTS);
+    std::fill(std::begin(segments), std::end(segments), QDR_SCHED_TIME{});
     int s = 0;
     for (const ScheduleTimeSegment& segment : vecDay)
     {
@@ -75,24 +73,24 @@ bool PutDay(uint8_t* pSegments, const std::vector<ScheduleTimeSegment>& vecDay)
             continue;
         if (s == SEGMENTS)
             return false;
-        uint8_t* p = pSegments + 4 * s++;
-        p[0] = static_cast<uint8_t>(begin.hour());
-        p[1] = static_cast<uint8_t>(begin.minute());
+        QDR_SCHED_TIME& t = segments[s++];
+        t.startHour = static_cast<uint8_t>(begin.hour());
+        t.startMinute = static_cast<uint8_t>(begin.minute());
         const bool bDayEnd = end == QTime(23, 59, 59);
-        p[2] = static_cast<uint8_t>(bDayEnd ? 24 : end.hour());
-        p[3] = static_cast<uint8_t>(bDayEnd ? 0 : end.minute());
+        t.stopHour = static_cast<uint8_t>(bDayEnd ? 24 : end.hour());
+        t.stopMinute = static_cast<uint8_t>(bDayEnd ? 0 : end.minute());
     }
     return true;
 }
 
 // The week of a schedule, with the holiday day when the device keeps one.
-ScheduleWeek Week(const uint8_t* pSchedule, const uint8_t* pHoliday, bool bHoliday)
+ScheduleWeek Week(const Schedule& schedule, const QDR_HOLIDAY_SCHED_CFG& holiday, bool bHoliday)
 {
     ScheduleWeek week;
     for (int d = 0; d < 7; ++d)
-        week[d] = Day(pSchedule + 32 * d);
+        week[d] = Day(schedule[d]);
     if (bHoliday)
-        week[7] = Day(pHoliday + HOLIDAY_SEGMENTS);
+        week[7] = Day(holiday.segments);
     return week;
 }
 
@@ -167,25 +165,26 @@ void CDeviceConfig::ShowAlarmInActionDlg()
     if (!m_alarm.bShown || iIndex < 0 || iIndex >= INPUTS)
         return;
     StoreAlarmIn();
-    uint8_t* pRecord = m_struAlarmInCfg.Working().data() + IN_BYTES * static_cast<size_t>(iIndex);
+    QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iIndex];
     CAlarmAction dialog(this);
     dialog.SetTitle(tr("Alarm In Action Settings"));
     dialog.SetIPParaSupported(m_bIPParaSupported);
-    dialog.SetAlarmInCfg(pRecord);
+    dialog.SetAlarmInCfg(Vexmira::RecordBytes(record).data());
     dialog.SetDeviceCfg(m_struDeviceCfg.Working().data());
     dialog.SetIPParaCfg(m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr);
     if (!m_bIPParaSupported)
     {
         // Asked at every opening: the older block is not kept with the dialog's records.
-        auto pLegacy = std::make_unique<Vexmira::tagCfgBlock<CAlarmAction::LEGACY_IP_BYTES>>();
-        const bool bPresent = m_pRemoteConfigApp->GetIPParaCfgLegacy(m_lUserID, pLegacy.get()) != -1;
-        dialog.SetIPParaCfgLegacy(pLegacy->data(), bPresent);
+        auto pLegacy = std::make_unique<QDR_IPPARA_CFG_V30>();
+        auto* pBlock = Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, *pLegacy);
+        const bool bPresent = m_pRemoteConfigApp->GetIPParaCfgLegacy(m_lUserID, pBlock) != -1;
+        dialog.SetIPParaCfgLegacy(Vexmira::RecordBytes(*pLegacy).data(), bPresent);
     }
     dialog.SetAlarmOutCfg(m_struAlarmOutCfg.Working().data(), m_struIPAlarmOutCfg.Working().data());
     dialog.ShowAlarmActionInfo(Types().IsAlarmLinkageType(DeviceType()) ||
                                (m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.UploadFTP));
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(pRecord, dialog.AlarmInCfg().data(), IN_BYTES);
+        record = dialog.AlarmInRecord();
 }
 
 void CDeviceConfig::ShowDeviceInfo_Alarm()
@@ -201,7 +200,7 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
         const QSignalBlocker blockOut(ui.m_pcomboBox_AlarmOut);
         for (int i = 0; i < INPUTS; ++i)
         {
-            if (ReadU32(m_struAlarmInCfg.Working(), IN_BYTES * static_cast<size_t>(i)) == 0)
+            if (m_struAlarmInCfg.working.inputs[i].size == 0)
                 continue;
             if (i < OWN)
             {
@@ -262,24 +261,19 @@ void CDeviceConfig::ShowAlarmInAction(int iIndex)
     if (m_alarm.iCurAlarmIn < 0 || iIndex < 0 || iIndex >= INPUTS)
         return;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const size_t nAt = IN_BYTES * static_cast<size_t>(iIndex);
-    const std::span<const uint8_t> record = m_struAlarmInCfg.Working().subspan(nAt, IN_BYTES);
+    const QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iIndex];
     const uint8_t nInDevice = iIndex < OWN ? 0 : m_struIPAlarmInCfg.working.entries[iIndex - OWN].ipDevice;
     ui.m_plineEdit_AlarmInIP->setText(
         SourceAddress(iIndex, nInDevice, m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr));
-    ui.m_plineEdit_AlarmInName->setText(
-        DeviceTextToQString(reinterpret_cast<const char*>(record.data() + IN_NAME), 32, true));
-    ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(
-        ui.m_pcomboBox_AlarmInStatus->findData(ReadU8(record, IN_SENSOR)));
-    ui.m_pcheckBox_AlarmInEnable->setChecked(ReadU8(record, IN_ARMED) != 0);
+    ui.m_plineEdit_AlarmInName->setText(DeviceTextToQString(record.name, sizeof(record.name), true));
+    ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(ui.m_pcomboBox_AlarmInStatus->findData(record.sensorType));
+    ui.m_pcheckBox_AlarmInEnable->setChecked(record.handleAlarm != 0);
     ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN | ScheduleWidget::SCHEDULE_EDITABLE,
                          AlarmHolidayDay(), this, false);
     if (Types().UsesScheduleItemType4(DeviceType()))
         probe.SetItemType(4);
     const ScheduleWeek week =
-        Week(record.data() + IN_SCHEDULE,
-             m_struAlarmInHolidayCfg.Working().data() + HOLIDAY_BYTES * static_cast<size_t>(iIndex),
-             AlarmHolidayDay());
+        Week(record.schedule, m_struAlarmInHolidayCfg.working.inputs[iIndex], AlarmHolidayDay());
     ShowCaption(ui.m_pComboboxAlarmInSchedule, InputCaption(probe.FindMatchingTemplate(week)));
 }
 
@@ -300,9 +294,7 @@ void CDeviceConfig::ShowAlarmOutAction(int iIndex)
     if (Types().UsesScheduleItemType4(DeviceType()))
         probe.SetItemType(4);
     const ScheduleWeek week =
-        Week(reinterpret_cast<const uint8_t*>(record.schedule),
-             m_struAlarmOutHolidayCfg.Working().data() + HOLIDAY_BYTES * static_cast<size_t>(iIndex),
-             AlarmHolidayDay());
+        Week(record.schedule, m_struAlarmOutHolidayCfg.working.outputs[iIndex], AlarmHolidayDay());
     const int iTemplate = probe.FindMatchingTemplate(week);
     ShowCaption(ui.m_pComboboxAlarmOutSchedule, probe.GetTemplateName(iTemplate % 11));
 }
@@ -315,13 +307,12 @@ void CDeviceConfig::StoreAlarmIn()
     if (iIndex < 0 || iIndex >= INPUTS)
         return;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const std::span<uint8_t> record =
-        m_struAlarmInCfg.Working().subspan(IN_BYTES * static_cast<size_t>(iIndex), IN_BYTES);
+    QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iIndex];
     const std::string strName = QStringToStdString(ui.m_plineEdit_AlarmInName->text().trimmed(), true);
-    std::memset(record.data() + IN_NAME, 0, 32);
-    std::memcpy(record.data() + IN_NAME, strName.data(), std::min<size_t>(strName.size(), 32));
-    record[IN_SENSOR] = static_cast<uint8_t>(ui.m_pcomboBox_AlarmInStatus->currentData().toInt());
-    record[IN_ARMED] = ui.m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
+    std::memset(record.name, 0, sizeof(record.name));
+    std::memcpy(record.name, strName.data(), std::min(strName.size(), sizeof(record.name)));
+    record.sensorType = static_cast<uint8_t>(ui.m_pcomboBox_AlarmInStatus->currentData().toInt());
+    record.handleAlarm = ui.m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
 }
 
 void CDeviceConfig::StoreAlarmOut()
@@ -360,29 +351,36 @@ void CDeviceConfig::SetDeviceInfo_Alarm()
         SetAuxAlarmSingle();
 }
 
-// The save's per-record writes of one kind: each accepted record takes its fetched copy on its own.
+// The block a per-input or per-output service call takes, over one typed record of a list.
+template <class C, class R, class Id, class Block, class T>
+static Block* SlotBlock(R (C::*)(Id, Block*, int32_t) const, T& record)
+{
+    return Vexmira::AsBlock<Block>(record);
+}
+
+// The save's per-record writes of one list: each accepted record takes its fetched copy on its own.
 // True when any was accepted; a refusal puts -1 into the slot.
-template <size_t SLOT, class T, class Set>
-static bool WriteAlarmRecords(CRecordPair<T>& pair, int iCount, int& iResult, Set set,
+template <class List, class Slot, size_t N, class Set>
+static bool WriteAlarmRecords(CRecordPair<List>& pair, Slot (List::*pSlots)[N], int& iResult, Set set,
                               const std::function<void(int)>& fnAccepted = {})
 {
     iResult = 0;
     bool bWritten = false;
-    for (int i = 0; i < iCount; ++i)
+    for (size_t n = 0; n < N; ++n)
     {
-        const CRecordView slot = CRecordView::Of(pair).Slot(SLOT * static_cast<size_t>(i), SLOT);
-        if (!slot.Differs())
+        const Slot& working = (pair.working.*pSlots)[n];
+        Slot& fetched = (pair.fetched.*pSlots)[n];
+        if (std::memcmp(&working, &fetched, sizeof(Slot)) == 0)
             continue;
-        Vexmira::tagCfgBlock<SLOT> block;
-        std::memcpy(block.data(), slot.pWorking, SLOT);
-        if (set(&block, i) != 0)
+        const int i = static_cast<int>(n);
+        if (set(working, i) != 0)
         {
             iResult = -1;
             continue;
         }
         if (fnAccepted)
             fnAccepted(i);
-        slot.TakeFetched();
+        fetched = working;
         bWritten = true;
     }
     return bWritten;
@@ -393,41 +391,42 @@ static bool WriteAlarmRecords(CRecordPair<T>& pair, int iCount, int& iResult, Se
 // any of their kind was written.
 void CDeviceConfig::SaveDeviceInfo_Alarm()
 {
-    using namespace DevcfgAlarmPage;
+    using App = Vexmira::CRemoteConfigApp;
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
         Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
     const bool bHolidays = Types().IsHolidayScheduleType(DeviceType());
-    Vexmira::CRemoteConfigApp& app = *m_pRemoteConfigApp;
+    App& app = *m_pRemoteConfigApp;
     const CBusyCursor busy;
-    if (WriteAlarmRecords<sizeof(QDR_ALARMOUT_CFG)>(
-            m_struAlarmOutCfg, OUTPUTS, m_iRetAlarmOut,
-            [&](const Vexmira::tagCfgBlock<sizeof(QDR_ALARMOUT_CFG)>* pBlock, int i)
-            { return app.SetAlarmOutCfg(m_lUserID, pBlock, i); }))
+    if (WriteAlarmRecords(m_struAlarmOutCfg, &QDR_ALARMOUT_LIST::outputs, m_iRetAlarmOut,
+                          [&](const QDR_ALARMOUT_CFG& record, int i) {
+                              return app.SetAlarmOutCfg(m_lUserID, SlotBlock(&App::SetAlarmOutCfg, record),
+                                                        i);
+                          }))
         AddConfigLog(Vexmira::OPLOG_ALARM_OUT_CONFIG,
                      QT_TRANSLATE_NOOP("QObject", "Alarm Out Param Configuration"));
     if (bHolidays &&
-        WriteAlarmRecords<HOLIDAY_BYTES>(m_struAlarmOutHolidayCfg, OUTPUTS, m_iRetAlarmOut2,
-                                         [&](const Vexmira::tagCfgBlock<HOLIDAY_BYTES>* pBlock, int i)
-                                         { return app.SetAlarmOutHolidayCfg(m_lUserID, pBlock, i); }))
+        WriteAlarmRecords(m_struAlarmOutHolidayCfg, &QDR_ALARMOUT_HOLIDAY_LIST::outputs, m_iRetAlarmOut2,
+                          [&](const QDR_HOLIDAY_SCHED_CFG& record, int i) {
+                              return app.SetAlarmOutHolidayCfg(
+                                  m_lUserID, SlotBlock(&App::SetAlarmOutHolidayCfg, record), i);
+                          }))
         AddConfigLog(Vexmira::OPLOG_ALARM_OUT_CONFIG,
                      QT_TRANSLATE_NOOP("QObject", "Alarm Out Holiday Param Configuration"));
     bool bSensor = false;
     const auto accepted = [&](int i)
     {
-        const size_t nAt = IN_BYTES * static_cast<size_t>(i);
-        const std::span<const uint8_t> working = m_struAlarmInCfg.Working().subspan(nAt, IN_BYTES);
-        const std::span<const uint8_t> fetched = m_struAlarmInCfg.Fetched().subspan(nAt, IN_BYTES);
-        bSensor = bSensor || working[IN_SENSOR] != fetched[IN_SENSOR];
-        const QString strName =
-            FixedTextToQString(reinterpret_cast<const char*>(working.data() + IN_NAME), 32, true);
-        if (ReadU32(working, 0) != 0 && !hDevice.IsEmpty() &&
-            strName != FixedTextToQString(reinterpret_cast<const char*>(fetched.data() + IN_NAME), 32, true))
+        const QDR_ALARMIN_CFG& working = m_struAlarmInCfg.working.inputs[i];
+        const QDR_ALARMIN_CFG& fetched = m_struAlarmInCfg.fetched.inputs[i];
+        bSensor = bSensor || working.sensorType != fetched.sensorType;
+        const QString strName = FixedTextToQString(working.name, sizeof(working.name), true);
+        if (working.size != 0 && !hDevice.IsEmpty() &&
+            strName != FixedTextToQString(fetched.name, sizeof(fetched.name), true))
             hDevice->SetAlarmInName(QStringToStdString(strName), i);
     };
-    if (WriteAlarmRecords<IN_BYTES>(
-            m_struAlarmInCfg, INPUTS, m_iRetAlarmIn,
-            [&](const Vexmira::tagCfgBlock<IN_BYTES>* pBlock, int i)
-            { return app.SetAlarmInCfg(m_lUserID, pBlock, i); },
+    if (WriteAlarmRecords(
+            m_struAlarmInCfg, &QDR_ALARMIN_LIST::inputs, m_iRetAlarmIn,
+            [&](const QDR_ALARMIN_CFG& record, int i)
+            { return app.SetAlarmInCfg(m_lUserID, SlotBlock(&App::SetAlarmInCfg, record), i); },
             accepted))
     {
         if (bSensor)
@@ -436,9 +435,11 @@ void CDeviceConfig::SaveDeviceInfo_Alarm()
                      QT_TRANSLATE_NOOP("QObject", "Alarm In Param Configuration"));
     }
     if (bHolidays &&
-        WriteAlarmRecords<HOLIDAY_BYTES>(m_struAlarmInHolidayCfg, INPUTS, m_iRetAlarmIn2,
-                                         [&](const Vexmira::tagCfgBlock<HOLIDAY_BYTES>* pBlock, int i)
-                                         { return app.SetAlarmInHolidayCfg(m_lUserID, pBlock, i); }))
+        WriteAlarmRecords(m_struAlarmInHolidayCfg, &QDR_ALARMIN_HOLIDAY_LIST::inputs, m_iRetAlarmIn2,
+                          [&](const QDR_HOLIDAY_SCHED_CFG& record, int i) {
+                              return app.SetAlarmInHolidayCfg(
+                                  m_lUserID, SlotBlock(&App::SetAlarmInHolidayCfg, record), i);
+                          }))
         AddConfigLog(Vexmira::OPLOG_ALARM_IN_CONFIG,
                      QT_TRANSLATE_NOOP("QObject", "Alarm In Holiday Param Configuration"));
 }
@@ -454,21 +455,23 @@ void CDeviceConfig::SetAlarmInState()
     const int iIndex = m_alarm.iCurAlarmIn;
     if (!bArmed || !m_alarm.bShown || iIndex < 0 || iIndex >= INPUTS)
         return;
-    const std::span<uint8_t> record =
-        m_struAlarmInCfg.Working().subspan(IN_BYTES * static_cast<size_t>(iIndex), IN_BYTES);
-    if (record[IN_ARMED] != 0)
+    QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iIndex];
+    if (record.handleAlarm != 0)
         return;
     ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN, AlarmHolidayDay(), this, false);
     if (Types().UsesScheduleItemType4(DeviceType()))
         probe.SetItemType(4);
     ShowCaption(ui.m_pComboboxAlarmInSchedule, probe.GetTemplateName(0));
-    std::memset(record.data() + IN_SCHEDULE, 0, WEEK_BYTES);
-    for (int d = 0; d < 7; ++d)
-        record[IN_SCHEDULE + 32 * static_cast<size_t>(d) + 2] = 24;
+    for (Segments& day : record.schedule)
+    {
+        std::fill(std::begin(day), std::end(day), QDR_SCHED_TIME{});
+        day[0].stopHour = 24;
+    }
 }
 
 // The weekly editor over a schedule and, where the device keeps one, its holiday day; OK stores both.
-bool CDeviceConfig::EditAlarmSchedule(uint8_t* pSchedule, uint8_t* pHoliday, QComboBox* pCaption)
+bool CDeviceConfig::EditAlarmSchedule(QDR_SCHED_TIME (&schedule)[7][8], QDR_HOLIDAY_SCHED_CFG& holiday,
+                                      QComboBox* pCaption)
 {
     using namespace DevcfgAlarmPage;
     const bool bHoliday = AlarmHolidayDay();
@@ -477,17 +480,17 @@ bool CDeviceConfig::EditAlarmSchedule(uint8_t* pSchedule, uint8_t* pHoliday, QCo
     if (Types().UsesScheduleItemType4(DeviceType()))
         editor.SetItemType(4);
     editor.SetMaxSegmentCount(SEGMENTS);
-    editor.SetSchedule(Week(pSchedule, pHoliday, bHoliday));
+    editor.SetSchedule(Week(schedule, holiday, bHoliday));
     if (editor.exec() != QDialog::Accepted)
         return false;
     const ScheduleWeek week = editor.GetSchedule();
     ShowCaption(pCaption, editor.GetSelectedTemplateName());
     bool bAll = true;
     for (int d = 0; d < 7; ++d)
-        bAll = PutDay(pSchedule + 32 * d, week.value(d)) && bAll;
+        bAll = PutDay(schedule[d], week.value(d)) && bAll;
     // Without a holiday row in the editor the stored holiday day stays as it is.
     if (bHoliday && Types().IsHolidayScheduleType(DeviceType()))
-        bAll = PutDay(pHoliday + HOLIDAY_SEGMENTS, week.value(7)) && bAll;
+        bAll = PutDay(holiday.segments, week.value(7)) && bAll;
     if (!bAll)
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             tr("Only 8 time frames per day are kept."), this, false);
@@ -500,10 +503,8 @@ void CDeviceConfig::OnShowAlarmInSchedule()
     const int iIndex = m_alarm.iCurAlarmIn;
     if (!m_alarm.bShown || iIndex < 0 || iIndex >= INPUTS)
         return;
-    EditAlarmSchedule(m_struAlarmInCfg.Working().data() + IN_BYTES * static_cast<size_t>(iIndex) +
-                          IN_SCHEDULE,
-                      m_struAlarmInHolidayCfg.Working().data() + HOLIDAY_BYTES * static_cast<size_t>(iIndex),
-                      m_pUi->m_pComboboxAlarmInSchedule);
+    EditAlarmSchedule(m_struAlarmInCfg.working.inputs[iIndex].schedule,
+                      m_struAlarmInHolidayCfg.working.inputs[iIndex], m_pUi->m_pComboboxAlarmInSchedule);
 }
 
 void CDeviceConfig::OnShowAlarmOutSchedule()
@@ -512,9 +513,8 @@ void CDeviceConfig::OnShowAlarmOutSchedule()
     const int iIndex = m_alarm.iCurAlarmOut;
     if (!m_alarm.bShown || iIndex < 0 || iIndex >= OUTPUTS)
         return;
-    EditAlarmSchedule(reinterpret_cast<uint8_t*>(m_struAlarmOutCfg.working.outputs[iIndex].schedule),
-                      m_struAlarmOutHolidayCfg.Working().data() + HOLIDAY_BYTES * static_cast<size_t>(iIndex),
-                      m_pUi->m_pComboboxAlarmOutSchedule);
+    EditAlarmSchedule(m_struAlarmOutCfg.working.outputs[iIndex].schedule,
+                      m_struAlarmOutHolidayCfg.working.outputs[iIndex], m_pUi->m_pComboboxAlarmOutSchedule);
 }
 
 // The "Other Alarm" tab: the PIR, wireless and emergency alarms of the auxiliary record, shown when the
@@ -548,25 +548,27 @@ void CDeviceConfig::PrepareOtherAlarms()
 namespace DevcfgAuxAlarm
 {
 
-constexpr size_t ENTRIES = 4;
-constexpr size_t ENTRY_BYTES = 1908;
-constexpr int ENTRY_COUNT = 8;
-constexpr size_t BLOCK = 4;
-constexpr size_t SUB_BYTES = 232;
-constexpr size_t NAME_BYTES = 32;
-constexpr size_t ENABLE = 32;
 constexpr int WIRELESS_COUNT = 8;
+static_assert(WIRELESS_COUNT * sizeof(QDR_AUX_WIRELESS) <= sizeof(QDR_AUX_ALARM_ENTRY::block));
 
-// The block of the first entry of a kind; -1 when there is none.
-long FirstBlock(std::span<const uint8_t> record, int iKind)
+// The first entry of a kind; null when there is none.
+QDR_AUX_ALARM_ENTRY* FirstEntry(QDR_AUX_ALARM_CFG& record, int iKind)
 {
-    for (int e = 0; e < ENTRY_COUNT; ++e)
-    {
-        const size_t nEntry = ENTRIES + ENTRY_BYTES * static_cast<size_t>(e);
-        if (ReadU8(record, nEntry) == iKind)
-            return static_cast<long>(nEntry + BLOCK);
-    }
-    return -1;
+    for (QDR_AUX_ALARM_ENTRY& entry : record.entries)
+        if (entry.kind == iKind)
+            return &entry;
+    return nullptr;
+}
+
+// The named alarm a PIR entry (kind 1) or one of the wireless alarms of a wireless entry (kind 2) lays
+// over the entry's block: both start with the name and the enable byte.
+template <class Entry> auto* NamedAlarm(Entry& entry, int iKind, int iWireless)
+{
+    static_assert(offsetof(QDR_AUX_PIR, name) == offsetof(QDR_AUX_WIRELESS, name) &&
+                  offsetof(QDR_AUX_PIR, enable) == offsetof(QDR_AUX_WIRELESS, enable));
+    using Wireless = std::conditional_t<std::is_const_v<Entry>, const QDR_AUX_WIRELESS, QDR_AUX_WIRELESS>;
+    Wireless* pWireless = reinterpret_cast<Wireless*>(entry.block);
+    return iKind == 2 ? pWireless + iWireless : pWireless;
 }
 
 } // namespace DevcfgAuxAlarm
@@ -578,41 +580,41 @@ void CDeviceConfig::SetAuxAlarmSingle()
     const int iKind = m_alarm.iAuxAlarmType;
     if (iKind != 1 && iKind != 2)
         return;
-    const long nBlock = FirstBlock(m_struAuxAlarmCfg.Working(), iKind);
-    if (nBlock < 0 || (iKind == 2 && (m_alarm.iCurWireless < 0 || m_alarm.iCurWireless >= WIRELESS_COUNT)))
+    QDR_AUX_ALARM_ENTRY* pEntry = FirstEntry(m_struAuxAlarmCfg.working, iKind);
+    if (pEntry == nullptr ||
+        (iKind == 2 && (m_alarm.iCurWireless < 0 || m_alarm.iCurWireless >= WIRELESS_COUNT)))
         return;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    uint8_t* pBlock = m_struAuxAlarmCfg.Working().data() + nBlock +
-                      (iKind == 2 ? SUB_BYTES * static_cast<size_t>(m_alarm.iCurWireless) : 0);
+    auto* pAlarm = NamedAlarm(*pEntry, iKind, m_alarm.iCurWireless);
     const std::string strName = QStringToStdString(ui.m_plineEdit_AlarmName->text(), true);
-    std::memset(pBlock, 0, NAME_BYTES);
-    std::memcpy(pBlock, strName.data(), std::min(strName.size(), NAME_BYTES));
-    pBlock[ENABLE] = ui.m_pcheckBox_EnableAlarm->isChecked() ? 1 : 0;
+    std::memset(pAlarm->name, 0, sizeof(pAlarm->name));
+    std::memcpy(pAlarm->name, strName.data(), std::min(strName.size(), sizeof(pAlarm->name)));
+    pAlarm->enable = ui.m_pcheckBox_EnableAlarm->isChecked() ? 1 : 0;
 }
 
 void CDeviceConfig::ShowAuxAlarmSingle()
 {
     using namespace DevcfgAuxAlarm;
     Ui::DeviceWndConfig& ui = *m_pUi;
-    const std::span<const uint8_t> record = m_struAuxAlarmCfg.Working();
     const int iKind = m_alarm.iAuxAlarmType;
-    for (int e = 0; e < ENTRY_COUNT; ++e)
+    for (const QDR_AUX_ALARM_ENTRY& entry : m_struAuxAlarmCfg.working.entries)
     {
-        const size_t nEntry = ENTRIES + ENTRY_BYTES * static_cast<size_t>(e);
-        if (ReadU8(record, nEntry) != iKind)
+        if (entry.kind != iKind)
             continue;
-        const uint8_t* pBlock = record.data() + nEntry + BLOCK;
         const bool bNamed = iKind != 3;
-        if (iKind == 2)
-        {
-            if (m_alarm.iCurWireless < 0 || m_alarm.iCurWireless >= WIRELESS_COUNT)
-                continue;
-            pBlock += SUB_BYTES * static_cast<size_t>(m_alarm.iCurWireless);
-        }
+        if (iKind == 2 && (m_alarm.iCurWireless < 0 || m_alarm.iCurWireless >= WIRELESS_COUNT))
+            continue;
         if (bNamed)
-            ui.m_plineEdit_AlarmName->setText(
-                DeviceTextToQString(reinterpret_cast<const char*>(pBlock), NAME_BYTES, true));
-        ui.m_pcheckBox_EnableAlarm->setChecked((bNamed ? pBlock[ENABLE] : pBlock[0]) != 0);
+        {
+            const auto* pAlarm = NamedAlarm(entry, iKind, m_alarm.iCurWireless);
+            ui.m_plineEdit_AlarmName->setText(DeviceTextToQString(pAlarm->name, sizeof(pAlarm->name), true));
+            ui.m_pcheckBox_EnableAlarm->setChecked(pAlarm->enable != 0);
+        }
+        else
+        {
+            ui.m_pcheckBox_EnableAlarm->setChecked(
+                reinterpret_cast<const QDR_AUX_EMERGENCY*>(entry.block)->enable != 0);
+        }
         // The emergency alarm's state is shown, not edited.
         ui.m_pcheckBox_EnableAlarm->setEnabled(bNamed);
         ui.m_plabel_AlarmInput->setVisible(iKind == 2);
@@ -643,8 +645,8 @@ void CDeviceConfig::OnActionSet()
 {
     using namespace DevcfgAuxAlarm;
     const int iKind = m_alarm.iAuxAlarmType;
-    const long nBlock = FirstBlock(m_struAuxAlarmCfg.Working(), iKind);
-    if (!m_alarm.bShown || iKind < 1 || iKind > 3 || nBlock < 0)
+    QDR_AUX_ALARM_ENTRY* pEntry = FirstEntry(m_struAuxAlarmCfg.working, iKind);
+    if (!m_alarm.bShown || iKind < 1 || iKind > 3 || pEntry == nullptr)
     {
         qDebug("No other alarm of kind %d to link", iKind);
         return;
@@ -655,8 +657,9 @@ void CDeviceConfig::OnActionSet()
         return;
     }
     SetAuxAlarmSingle();
-    uint8_t* pBlock = m_struAuxAlarmCfg.Working().data() + nBlock +
-                      (iKind == 2 ? SUB_BYTES * static_cast<size_t>(m_alarm.iCurWireless) : 0);
+    // The wireless alarms lie side by side in their entry's block.
+    uint8_t* pBlock = pEntry->block +
+                      (iKind == 2 ? sizeof(QDR_AUX_WIRELESS) * static_cast<size_t>(m_alarm.iCurWireless) : 0);
     CAuxAlarmAction dialog(this);
     dialog.SetTitle(iKind == 1   ? tr("PIR Alarm Action Settings")
                     : iKind == 2 ? tr("Wireless Alarm Action Settings")
@@ -672,7 +675,7 @@ void CDeviceConfig::OnActionSet()
 void CDeviceConfig::OnWirelessChanged(int iPosition)
 {
     using namespace DevcfgAuxAlarm;
-    if (!m_alarm.bShown || m_alarm.iAuxAlarmType != 2 || FirstBlock(m_struAuxAlarmCfg.Working(), 2) < 0)
+    if (!m_alarm.bShown || m_alarm.iAuxAlarmType != 2 || FirstEntry(m_struAuxAlarmCfg.working, 2) == nullptr)
         return;
     SetAuxAlarmSingle();
     m_alarm.iCurWireless = m_pUi->m_pcomboBox_AlarmInput->itemData(iPosition).toInt();
@@ -683,15 +686,16 @@ void CDeviceConfig::OnWirelessChanged(int iPosition)
 // the first show. The pages write them per input, in their own slots.
 void CDeviceConfig::DescribePage_Alarm(PageTable& table)
 {
+    using App = Vexmira::CRemoteConfigApp;
     PageRecord inputs;
     inputs.pszName = "alarm inputs";
     inputs.view = [this] { return CRecordView::Of(m_struAlarmInCfg); };
     inputs.get = [this](int32_t, uint8_t*)
     {
         return m_pRemoteConfigApp->GetAlarmInCfg(
-            m_lUserID, &m_struAlarmInCfg.working,
-            Vexmira::AsBlock<Vexmira::CRemoteConfigApp::IPAlarmInList>(m_struIPAlarmInCfg.working),
-            &m_struAlarmInHolidayCfg.working);
+            m_lUserID, Vexmira::AsBlock<App::AlarmInBlocks>(m_struAlarmInCfg.working),
+            Vexmira::AsBlock<App::IPAlarmInList>(m_struIPAlarmInCfg.working),
+            Vexmira::AsBlock<App::AlarmInHolidayBlocks>(m_struAlarmInHolidayCfg.working));
     };
     table.Add(std::move(inputs)).Result(&m_iRetAlarmIn);
     const auto holidays = [this] { return Types().IsHolidayScheduleType(DeviceType()); };

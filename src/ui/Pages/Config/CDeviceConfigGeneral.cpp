@@ -7,7 +7,6 @@
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
-#include "Public/RecordFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -26,7 +26,6 @@
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CSingleton.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include <QCheckBox>

@@ -4,8 +4,6 @@
 #include "CDeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
 
-#include "Public/RecordFields.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>

@@ -5,7 +5,6 @@
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "Public/CCustomEvent.h"
 #include "Public/HandOff.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 #include "ui_DeviceWndConfig.h"
 

@@ -3,7 +3,6 @@
 // five intervals.
 #include "CDeviceConfig.h"
 
-#include "Public/RecordFields.h"
 #include "ui_DeviceWndConfig.h"
 
 #include <QStackedWidget>

@@ -12,7 +12,6 @@
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "Public/CWarningDlg.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include <QFileInfo>

@@ -6,7 +6,6 @@
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
-#include "Public/RecordFields.h"
 #include "StreamConfigRecords.h"
 
 #include <QIntValidator>

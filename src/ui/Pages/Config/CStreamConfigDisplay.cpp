@@ -12,7 +12,6 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/Model/CGroupModel.h"
-#include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 #include "ui_CStreamConfigClass.h"

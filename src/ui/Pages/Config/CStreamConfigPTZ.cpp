@@ -8,7 +8,6 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "PTZ/CPTZControlWnd.h"
 #include "Public/Model/CGroupModel.h"
-#include "Public/RecordFields.h"
 #include "ui_CStreamConfigClass.h"
 
 #include <cstring>

@@ -20,7 +20,6 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/Model/CGroupModel.h"
-#include "Public/RecordFields.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/UiUtilities.h"
 #include "ui_CStreamConfigClass.h"

@@ -3,57 +3,36 @@
 #include "AtmText.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
-#include "Public/RecordFields.h"
 
 #include "ui_CTransactionSetClass.h"
 
 #include <QButtonGroup>
 
-#include <span>
+#include <type_traits>
 
 namespace
 {
 
-// Transaction field record (120 bytes).
-constexpr size_t F_LOCATION = 0;
-constexpr size_t F_FIXED_OFFSET = 4;
-constexpr size_t F_TOKEN = 8;
-constexpr size_t F_MULTIPLIER = 20;
-constexpr size_t F_EXTRA = 21;
-constexpr size_t F_TOKEN_MODE = 22;
-constexpr size_t F_LENGTH_MODE = 32;
-constexpr size_t F_FIXED_LENGTH = 36;
-constexpr size_t F_MAX = 40;
-constexpr size_t F_MIN = 44;
-constexpr size_t F_TERM_MODE = 48;
-constexpr size_t F_TERM = 52;
-constexpr size_t F_POSITION = 64;
-constexpr size_t F_LENGTH_VALUE = 68;
-constexpr size_t F_OVERLAY = 80;
-constexpr size_t F_X = 84;
-constexpr size_t F_Y = 88;
-constexpr size_t F_PREFIX = 100;
-constexpr size_t FIELD_SIZE = 120;
-// Trade action entry (84 bytes); its first 23 bytes are laid out as above.
-constexpr size_t A_OVERLAY = 32;
-constexpr size_t A_X = 36;
-constexpr size_t A_Y = 40;
-constexpr size_t A_CODE = 52;
-constexpr size_t A_PREFIX = 64;
-constexpr size_t A_CODE_MODE = 76;
-constexpr size_t ACTION_SIZE = 84;
-constexpr size_t TEXT = 12;
+// The trade actions the dialog offers; the list's last entries are carried as they came.
 constexpr int ACTIONS = 10;
 constexpr int TRADE_ACTION = 1;
+static_assert(ACTIONS <= std::extent_v<decltype(QDR_ATM_ACTION_LIST::actions)>);
 
-uint32_t U32(const uint8_t* pRecord, size_t nSize, size_t nAt)
+// The parts the page hands over, by their fields.
+template <class Record, size_t N> Record& Fields(std::array<uint8_t, N>& bytes)
 {
-    return ReadU32(std::span<const uint8_t>(pRecord, nSize), nAt);
+    static_assert(sizeof(Record) == N);
+    return *reinterpret_cast<Record*>(bytes.data());
 }
 
-void PutU32(uint8_t* pRecord, size_t nSize, size_t nAt, uint32_t nValue)
+template <size_t N> QString Text(const char (&field)[N])
 {
-    WriteRecordField(std::span<uint8_t>(pRecord, nSize), nAt, 4, nValue);
+    return AtmText::Read(reinterpret_cast<const uint8_t*>(field), N);
+}
+
+template <size_t N> void PutText(char (&field)[N], const QString& strText)
+{
+    AtmText::Write(reinterpret_cast<uint8_t*>(field), N, strText);
 }
 
 QString Number(uint32_t nValue)
@@ -116,26 +95,25 @@ CTransactionSet::CTransactionSet(QWidget* pParent)
 
 CTransactionSet::~CTransactionSet() = default;
 
-uint8_t* CTransactionSet::FieldRecord(int iMainType)
+QDR_ATM_FIELD* CTransactionSet::FieldRecord(int iMainType)
 {
     switch (iMainType)
     {
     case 0:
-        return m_aLayout1.data();
+        return &Fields<QDR_ATM_FIELD>(m_aLayout1);
     case 2:
-        return m_aLayout3.data();
+        return &Fields<QDR_ATM_FIELD>(m_aLayout3);
     case 3:
-        return m_aLayout4.data();
+        return &Fields<QDR_ATM_FIELD>(m_aLayout4);
     default:
         return nullptr;
     }
 }
 
-uint8_t* CTransactionSet::ActionEntry(int iSubType)
+QDR_ATM_ACTION* CTransactionSet::ActionEntry(int iSubType)
 {
-    return iSubType >= 0 && iSubType < ACTIONS
-               ? m_aLayout2.data() + ACTION_SIZE * static_cast<size_t>(iSubType)
-               : nullptr;
+    return iSubType >= 0 && iSubType < ACTIONS ? &Fields<QDR_ATM_ACTION_LIST>(m_aLayout2).actions[iSubType]
+                                               : nullptr;
 }
 
 void CTransactionSet::ShowSettings()
@@ -152,7 +130,7 @@ void CTransactionSet::ShowMainType(int iType)
     if (iType == 0 || iType == 2 || iType == 3)
     {
         m_iMainType = iType;
-        ShowFieldRecord(FieldRecord(iType));
+        ShowFieldRecord(*FieldRecord(iType));
         return;
     }
     if (iType != TRADE_ACTION)
@@ -179,29 +157,28 @@ void CTransactionSet::ShowMainType(int iType)
         pWidget->setEnabled(true);
 }
 
-void CTransactionSet::ShowFieldRecord(const uint8_t* pRecord)
+void CTransactionSet::ShowFieldRecord(const QDR_ATM_FIELD& record)
 {
     Ui::CTransactionSetClass& ui = *m_pUi;
-    const auto u32 = [pRecord](size_t nAt) { return Number(U32(pRecord, FIELD_SIZE, nAt)); };
-    ui.m_plineEditFixedOffset->setText(u32(F_FIXED_OFFSET));
-    AtmText::Show(ui.m_plineEditTokenValue, AtmText::Read(pRecord + F_TOKEN, TEXT));
-    ui.m_plineEditMultiplier->setText(Number(pRecord[F_MULTIPLIER]));
-    ui.m_plineEditExtraLen->setText(Number(pRecord[F_EXTRA]));
-    ui.m_plineEditFixed->setText(u32(F_FIXED_LENGTH));
-    ui.m_plineEditMin->setText(u32(F_MIN));
-    ui.m_plineEditMax->setText(u32(F_MAX));
-    AtmText::Show(ui.m_plineEditTermination, AtmText::Read(pRecord + F_TERM, TEXT));
-    ui.m_plineEditLengthValue->setText(u32(F_LENGTH_VALUE));
-    ui.m_plineEditPosition->setText(u32(F_POSITION));
-    ui.m_plineEditX->setText(u32(F_X));
-    ui.m_plineEditY->setText(u32(F_Y));
-    AtmText::Show(ui.m_plineEditDisplay, AtmText::Read(pRecord + F_PREFIX, TEXT));
-    (pRecord[F_TOKEN_MODE] != 0 ? ui.m_pradioHEXToken : ui.m_pradioASCIIToken)->setChecked(true);
-    (pRecord[F_TERM_MODE] != 0 ? ui.m_pradioHEXTermination : ui.m_pradioASCIITermination)->setChecked(true);
-    OnClickLocation(pRecord[F_LOCATION] != 0 ? 1 : 0);
-    const uint8_t byLength = pRecord[F_LENGTH_MODE];
+    ui.m_plineEditFixedOffset->setText(Number(record.where.fixedOffset));
+    AtmText::Show(ui.m_plineEditTokenValue, Text(record.where.token));
+    ui.m_plineEditMultiplier->setText(Number(record.where.multiplier));
+    ui.m_plineEditExtraLen->setText(Number(record.where.extraLength));
+    ui.m_plineEditFixed->setText(Number(record.fixedLength));
+    ui.m_plineEditMin->setText(Number(record.minLength));
+    ui.m_plineEditMax->setText(Number(record.maxLength));
+    AtmText::Show(ui.m_plineEditTermination, Text(record.terminator));
+    ui.m_plineEditLengthValue->setText(Number(record.lengthValue));
+    ui.m_plineEditPosition->setText(Number(record.lengthPosition));
+    ui.m_plineEditX->setText(Number(record.x));
+    ui.m_plineEditY->setText(Number(record.y));
+    AtmText::Show(ui.m_plineEditDisplay, Text(record.prefix));
+    (record.where.tokenMode != 0 ? ui.m_pradioHEXToken : ui.m_pradioASCIIToken)->setChecked(true);
+    (record.terminatorMode != 0 ? ui.m_pradioHEXTermination : ui.m_pradioASCIITermination)->setChecked(true);
+    OnClickLocation(record.where.location != 0 ? 1 : 0);
+    const uint8_t byLength = record.lengthMode;
     OnClickLength(byLength == 0 || byLength == 1 ? byLength : 2);
-    OnClickOverlay(pRecord[F_OVERLAY] == 1 ? 1 : 0);
+    OnClickOverlay(record.overlay == 1 ? 1 : 0);
     ui.m_pcomboBoxSubType->setEnabled(false);
     ui.m_plineEditDisplay->setEnabled(true);
     for (QWidget* pWidget :
@@ -212,22 +189,22 @@ void CTransactionSet::ShowFieldRecord(const uint8_t* pRecord)
 
 void CTransactionSet::ShowActionEntry(int iSubType)
 {
-    const uint8_t* pEntry = ActionEntry(iSubType);
+    const QDR_ATM_ACTION* pEntry = ActionEntry(iSubType);
     if (pEntry == nullptr)
         return;
     Ui::CTransactionSetClass& ui = *m_pUi;
-    ui.m_plineEditFixedOffset->setText(Number(U32(pEntry, ACTION_SIZE, F_FIXED_OFFSET)));
-    AtmText::Show(ui.m_plineEditTokenValue, AtmText::Read(pEntry + F_TOKEN, TEXT));
-    ui.m_plineEditMultiplier->setText(Number(pEntry[F_MULTIPLIER]));
-    ui.m_plineEditExtraLen->setText(Number(pEntry[F_EXTRA]));
-    ui.m_plineEditX->setText(Number(U32(pEntry, ACTION_SIZE, A_X)));
-    ui.m_plineEditY->setText(Number(U32(pEntry, ACTION_SIZE, A_Y)));
-    AtmText::Show(ui.m_plineEditDisplay, AtmText::Read(pEntry + A_PREFIX, TEXT));
-    AtmText::Show(ui.m_plineEditActionCode, AtmText::Read(pEntry + A_CODE, TEXT));
-    (pEntry[F_TOKEN_MODE] != 0 ? ui.m_pradioHEXToken : ui.m_pradioASCIIToken)->setChecked(true);
-    (pEntry[A_CODE_MODE] != 0 ? ui.m_pradioHEXAction : ui.m_pradioASCIIAction)->setChecked(true);
-    OnClickLocation(pEntry[F_LOCATION] != 0 ? 1 : 0);
-    OnClickOverlay(pEntry[A_OVERLAY] != 0 ? 1 : 0);
+    ui.m_plineEditFixedOffset->setText(Number(pEntry->where.fixedOffset));
+    AtmText::Show(ui.m_plineEditTokenValue, Text(pEntry->where.token));
+    ui.m_plineEditMultiplier->setText(Number(pEntry->where.multiplier));
+    ui.m_plineEditExtraLen->setText(Number(pEntry->where.extraLength));
+    ui.m_plineEditX->setText(Number(pEntry->x));
+    ui.m_plineEditY->setText(Number(pEntry->y));
+    AtmText::Show(ui.m_plineEditDisplay, Text(pEntry->prefix));
+    AtmText::Show(ui.m_plineEditActionCode, Text(pEntry->code));
+    (pEntry->where.tokenMode != 0 ? ui.m_pradioHEXToken : ui.m_pradioASCIIToken)->setChecked(true);
+    (pEntry->codeMode != 0 ? ui.m_pradioHEXAction : ui.m_pradioASCIIAction)->setChecked(true);
+    OnClickLocation(pEntry->where.location != 0 ? 1 : 0);
+    OnClickOverlay(pEntry->overlay != 0 ? 1 : 0);
 }
 
 void CTransactionSet::OnClickLocation(int iId)
@@ -345,79 +322,77 @@ bool CTransactionSet::CheckInput()
 }
 
 // The location part, laid out alike in field records and trade action entries.
-void CTransactionSet::SaveLocation(uint8_t* pRecord, size_t nSize)
+void CTransactionSet::SaveLocation(QDR_ATM_LOCATION& where)
 {
     Ui::CTransactionSetClass& ui = *m_pUi;
     if (m_pLocation->checkedId() == 1)
     {
-        pRecord[F_LOCATION] = 1;
-        PutU32(pRecord, nSize, F_FIXED_OFFSET, ui.m_plineEditFixedOffset->text().toUInt());
+        where.location = 1;
+        where.fixedOffset = ui.m_plineEditFixedOffset->text().toUInt();
         return;
     }
-    pRecord[F_LOCATION] = 0;
-    pRecord[F_TOKEN_MODE] = ui.m_pradioASCIIToken->isChecked() ? 0 : 1;
-    AtmText::Write(pRecord + F_TOKEN, TEXT, ui.m_plineEditTokenValue->text());
-    pRecord[F_MULTIPLIER] = static_cast<uint8_t>(ui.m_plineEditMultiplier->text().toInt());
-    pRecord[F_EXTRA] = static_cast<uint8_t>(ui.m_plineEditExtraLen->text().toInt());
+    where.location = 0;
+    where.tokenMode = ui.m_pradioASCIIToken->isChecked() ? 0 : 1;
+    PutText(where.token, ui.m_plineEditTokenValue->text());
+    where.multiplier = static_cast<uint8_t>(ui.m_plineEditMultiplier->text().toInt());
+    where.extraLength = static_cast<uint8_t>(ui.m_plineEditExtraLen->text().toInt());
 }
 
-void CTransactionSet::SaveOverlay(uint8_t* pRecord, size_t nSize, size_t nMode, size_t nX, size_t nY)
+template <class Record> void CTransactionSet::SaveOverlay(Record& record)
 {
     Ui::CTransactionSetClass& ui = *m_pUi;
     const bool bCustom = m_pOverlay->checkedId() == 1;
-    pRecord[nMode] = bCustom ? 1 : 0;
+    record.overlay = bCustom ? 1 : 0;
     if (!bCustom)
         return;
-    PutU32(pRecord, nSize, nX, ui.m_plineEditX->text().toUInt());
-    PutU32(pRecord, nSize, nY, ui.m_plineEditY->text().toUInt());
+    record.x = ui.m_plineEditX->text().toUInt();
+    record.y = ui.m_plineEditY->text().toUInt();
 }
 
-void CTransactionSet::SaveFieldRecord(uint8_t* pRecord)
+void CTransactionSet::SaveFieldRecord(QDR_ATM_FIELD& record)
 {
     Ui::CTransactionSetClass& ui = *m_pUi;
-    const auto put = [pRecord](size_t nAt, const QLineEdit* pEdit)
-    { PutU32(pRecord, FIELD_SIZE, nAt, pEdit->text().toUInt()); };
-    SaveLocation(pRecord, FIELD_SIZE);
+    SaveLocation(record.where);
     switch (m_pLength->checkedId())
     {
     case 1:
-        pRecord[F_LENGTH_MODE] = 1;
-        put(F_FIXED_LENGTH, ui.m_plineEditFixed);
+        record.lengthMode = 1;
+        record.fixedLength = ui.m_plineEditFixed->text().toUInt();
         break;
     case 0:
-        pRecord[F_LENGTH_MODE] = 0;
-        put(F_MIN, ui.m_plineEditMin);
-        put(F_MAX, ui.m_plineEditMax);
-        pRecord[F_TERM_MODE] = ui.m_pradioASCIITermination->isChecked() ? 0 : 1;
-        AtmText::Write(pRecord + F_TERM, TEXT, ui.m_plineEditTermination->text());
+        record.lengthMode = 0;
+        record.minLength = ui.m_plineEditMin->text().toUInt();
+        record.maxLength = ui.m_plineEditMax->text().toUInt();
+        record.terminatorMode = ui.m_pradioASCIITermination->isChecked() ? 0 : 1;
+        PutText(record.terminator, ui.m_plineEditTermination->text());
         break;
     default:
-        pRecord[F_LENGTH_MODE] = 2;
-        put(F_LENGTH_VALUE, ui.m_plineEditLengthValue);
-        put(F_POSITION, ui.m_plineEditPosition);
+        record.lengthMode = 2;
+        record.lengthValue = ui.m_plineEditLengthValue->text().toUInt();
+        record.lengthPosition = ui.m_plineEditPosition->text().toUInt();
         break;
     }
-    SaveOverlay(pRecord, FIELD_SIZE, F_OVERLAY, F_X, F_Y);
-    AtmText::Write(pRecord + F_PREFIX, TEXT, ui.m_plineEditDisplay->text());
+    SaveOverlay(record);
+    PutText(record.prefix, ui.m_plineEditDisplay->text());
 }
 
 void CTransactionSet::SaveCurrent()
 {
     if (m_iMainType != TRADE_ACTION)
     {
-        if (uint8_t* pRecord = FieldRecord(m_iMainType))
-            SaveFieldRecord(pRecord);
+        if (QDR_ATM_FIELD* pRecord = FieldRecord(m_iMainType))
+            SaveFieldRecord(*pRecord);
         return;
     }
-    uint8_t* pEntry = ActionEntry(m_iSubType);
+    QDR_ATM_ACTION* pEntry = ActionEntry(m_iSubType);
     if (pEntry == nullptr)
         return;
     Ui::CTransactionSetClass& ui = *m_pUi;
-    SaveLocation(pEntry, ACTION_SIZE);
-    SaveOverlay(pEntry, ACTION_SIZE, A_OVERLAY, A_X, A_Y);
-    AtmText::Write(pEntry + A_PREFIX, TEXT, ui.m_plineEditDisplay->text());
-    pEntry[A_CODE_MODE] = ui.m_pradioASCIIAction->isChecked() ? 0 : 1;
-    AtmText::Write(pEntry + A_CODE, TEXT, ui.m_plineEditActionCode->text());
+    SaveLocation(pEntry->where);
+    SaveOverlay(*pEntry);
+    PutText(pEntry->prefix, ui.m_plineEditDisplay->text());
+    pEntry->codeMode = ui.m_pradioASCIIAction->isChecked() ? 0 : 1;
+    PutText(pEntry->code, ui.m_plineEditActionCode->text());
 }
 
 void CTransactionSet::OnMainTypeChanged(int iIndex)

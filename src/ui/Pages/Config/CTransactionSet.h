@@ -2,6 +2,9 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -44,16 +47,17 @@ public slots:
     void OnClickOverlay(int iId);
 
 private:
-    uint8_t* FieldRecord(int iMainType);
-    uint8_t* ActionEntry(int iSubType);
+    QDR_ATM_FIELD* FieldRecord(int iMainType);
+    QDR_ATM_ACTION* ActionEntry(int iSubType);
     void ShowMainType(int iType);
-    void ShowFieldRecord(const uint8_t* pRecord);
+    void ShowFieldRecord(const QDR_ATM_FIELD& record);
     void ShowActionEntry(int iSubType);
     bool CheckInput();
     void SaveCurrent();
-    void SaveFieldRecord(uint8_t* pRecord);
-    void SaveLocation(uint8_t* pRecord, size_t nSize);
-    void SaveOverlay(uint8_t* pRecord, size_t nSize, size_t nMode, size_t nX, size_t nY);
+    void SaveFieldRecord(QDR_ATM_FIELD& record);
+    void SaveLocation(QDR_ATM_LOCATION& where);
+    // A field record or a trade action entry: both name their overlay switch and position alike.
+    template <class Record> void SaveOverlay(Record& record);
     void DisableAll();
 
     std::unique_ptr<Ui::CTransactionSetClass> m_pUi;

@@ -2,16 +2,26 @@
 
 #include "AtmText.h"
 #include "Public/CIntValidator.h"
-#include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
 
 #include "ui_CTriggerSetClass.h"
 
+#include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelDeviceConfig.h>
+
+#include <type_traits>
+
 namespace
 {
 
-constexpr size_t DELAY = 64;
-constexpr size_t DELAY_ON = 68;
+static_assert(sizeof(QDR_ATM_TRIGGER) == std::tuple_size_v<decltype(CTriggerSet::m_aTrigger)> &&
+              CTriggerSet::FLAGS == std::extent_v<decltype(QDR_ATM_TRIGGER::channels)>);
+
+// The trigger bytes the page hands over, by their fields.
+QDR_ATM_TRIGGER& Fields(decltype(CTriggerSet::m_aTrigger)& bytes)
+{
+    return *reinterpret_cast<QDR_ATM_TRIGGER*>(bytes.data());
+}
 
 } // namespace
 
@@ -49,17 +59,18 @@ void CTriggerSet::ShowSettings()
         const QModelIndex index = pList->InsertRowAfter(QModelIndex());
         pList->SetItemText(index, tr("Analog ") + QString::asprintf("%02d", i - m_iStartChan + 1));
         pList->SetItemCheckState(index, false);
-        if (i <= FLAGS && m_aTrigger[static_cast<size_t>(i - 1)] == 1)
+        if (i <= FLAGS && Fields(m_aTrigger).channels[i - 1] == 1)
             pList->SetItemCheckState(index, true);
         // No flag byte of the record belongs to this row.
         if (i > FLAGS)
             pList->SetItemFlags(i - 1, 0, Qt::ItemFlags());
     }
-    const bool bOn = m_aTrigger[DELAY_ON] == 1;
+    const QDR_ATM_TRIGGER& trigger = Fields(m_aTrigger);
+    const bool bOn = trigger.delayOn == 1;
     ui.m_pcheckBox_TimeDelay->setChecked(bOn);
     ui.m_plineEdit_TimeDelay->setEnabled(bOn);
     if (bOn)
-        ui.m_plineEdit_TimeDelay->setText(QString::number(ReadU32(m_aTrigger, DELAY)));
+        ui.m_plineEdit_TimeDelay->setText(QString::number(trigger.delay));
 }
 
 void CTriggerSet::EnableTimeDelay(int iState)
@@ -72,19 +83,20 @@ void CTriggerSet::SlotSettings()
     Ui::CTriggerSetClass& ui = *m_pUi;
     if (ui.m_plineEdit_TimeDelay->isEnabled() && ui.m_plineEdit_TimeDelay->text().isEmpty())
         return AtmText::Refuse(ui.m_plineEdit_TimeDelay, tr("Time delay cannot be empty."));
+    QDR_ATM_TRIGGER& trigger = Fields(m_aTrigger);
     for (int r = 0; r < m_iAnalogChanNum && r < FLAGS; ++r)
     {
         const QVariant state = ui.m_pChannelTreeView->GetIndex(r, 0).data(Qt::CheckStateRole);
-        m_aTrigger[static_cast<size_t>(r)] = state.toInt() != Qt::Unchecked ? 1 : 0;
+        trigger.channels[r] = state.toInt() != Qt::Unchecked ? 1 : 0;
     }
     if (ui.m_pcheckBox_TimeDelay->isChecked())
     {
-        m_aTrigger[DELAY_ON] = 1;
-        WriteRecordField(m_aTrigger, DELAY, 4, ui.m_plineEdit_TimeDelay->text().toUInt());
+        trigger.delayOn = 1;
+        trigger.delay = ui.m_plineEdit_TimeDelay->text().toUInt();
     }
     else
     {
-        m_aTrigger[DELAY_ON] = 0;
+        trigger.delayOn = 0;
     }
     accept();
 }
