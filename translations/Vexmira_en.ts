@@ -18433,13 +18433,6 @@ Settings</source>
     </message>
 </context>
 <context>
-    <name>ServiceFields</name>
-    <message>
-        <source>unchanged</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SnapShotDialog</name>
     <message>
         <source>Snapshot</source>

@@ -515,6 +515,38 @@ TEST_F(WifiDialog, ASixtyThreeBytePreSharedKeyFillsItsField)
     EXPECT_EQ(pAscii->KeyEdit(0)->validator()->validate(strWide, iPos), QValidator::Invalid);
 }
 
+// A blank is a character of a key: WEP and pre-shared keys are stored as typed, blanks around them
+// included (the EAP password, a text of its own, is stored without them).
+TEST_F(WifiDialog, KeysKeepTheBlanksAroundThem)
+{
+    struct Case
+    {
+        uint32_t nMode;
+        QString strKey;
+        std::function<std::string(const QDR_WIFICFG&)> stored;
+    };
+    const Case cases[] = {
+        {1, " abc ", [](const QDR_WIFICFG& wifi) { return std::string(wifi.security.wep.keys[0]); }},
+        {4, " pass phrase ",
+         [](const QDR_WIFICFG& wifi)
+         { return std::string(wifi.security.psk.key, static_cast<size_t>(wifi.security.psk.keyLength)); }},
+    };
+    QWidget parent;
+    parent.show();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.strKey.toStdString());
+        const auto pDialog = Open(&parent, c.nMode);
+        if (c.nMode == 1)
+            ClickBox(pDialog->findChild<QRadioButton*>("radioButton_ASCII"));
+        pDialog->KeyEdit(0)->setText(c.strKey);
+        Press(*pDialog);
+        ASSERT_EQ(pDialog->result(), QDialog::Accepted) << Balloon().toStdString();
+        EXPECT_EQ(c.stored(*Vexmira::AsBlock<const QDR_WIFICFG>(pDialog->m_struWifiCfg)),
+                  c.strKey.toStdString());
+    }
+}
+
 TEST_F(WifiDialog, AddressesAreCheckedOnlyWhileTheOperatorCanEditThem)
 {
     struct Case

@@ -14,11 +14,11 @@ namespace
 {
 
 constexpr uint32_t LOG_BACKUP = 5;
-constexpr uint32_t LOG_REQUEST = 196;
-constexpr uint32_t FILE_REQUEST = 3832;
-constexpr uint32_t PICTURE_REQUEST = 8276;
+constexpr uint32_t LOG_REQUEST = sizeof(QDR_BACKUP_LOG_REQUEST);
+constexpr uint32_t FILE_REQUEST = sizeof(QDR_BACKUP_FILES_REQUEST);
+constexpr uint32_t PICTURE_REQUEST = sizeof(QDR_BACKUP_PICTURES_REQUEST);
 constexpr uint32_t CERTIFICATE_UPLOAD = 1;
-constexpr uint32_t CERTIFICATE_RECORD = 44;
+constexpr uint32_t CERTIFICATE_RECORD = sizeof(QDR_UPLOAD_FILE_CFG);
 
 int32_t BackupHandle(CSimCall& call, int32_t handle, uint32_t error)
 {
@@ -113,17 +113,13 @@ extern "C"
             return -1;
         if (!World().IsInitialised())
             return static_cast<int32_t>(call.Fail(QDR_ERR_NOT_INIT));
-        uint32_t sizeWord = 0;
-        uint16_t kind = 0;
+        QDR_UPLOAD_FILE_CFG upload{};
         if (record != nullptr && size == CERTIFICATE_RECORD)
-        {
-            std::memcpy(&sizeWord, record, sizeof(sizeWord));
-            std::memcpy(&kind, static_cast<const uint8_t*>(record) + 6, sizeof(kind));
-        }
-        if (type != CERTIFICATE_UPLOAD || sizeWord != CERTIFICATE_RECORD || path == nullptr)
+            std::memcpy(&upload, record, sizeof(upload));
+        if (type != CERTIFICATE_UPLOAD || upload.size != CERTIFICATE_RECORD || path == nullptr)
             return static_cast<int32_t>(call.Fail(QDR_ERR_PARAMETER));
         uint32_t error = QDR_ERR_NONE;
-        const int32_t handle = CDeviceOps::Instance().StartUpload(userId, kind, path, &error);
+        const int32_t handle = CDeviceOps::Instance().StartUpload(userId, upload.kind, path, &error);
         return BackupHandle(call, handle, error);
     }
 

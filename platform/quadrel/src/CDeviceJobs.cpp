@@ -8,6 +8,7 @@
 #include "CSimWorld.h"
 #include "RaidControl.h"
 
+#include <quadrel/QuadrelBackup.h>
 #include <quadrel/QuadrelDeviceConfig.h>
 #include <quadrel/RaidModel.h>
 
@@ -149,10 +150,17 @@ std::string ReadText(const uint8_t* bytes, size_t size)
     return {text, strnlen(text, size)};
 }
 
-template <class T> T ReadField(const uint8_t* bytes, size_t at)
+template <size_t N> std::string TextOf(const char (&field)[N])
+{
+    return ReadText(reinterpret_cast<const uint8_t*>(field), N);
+}
+
+// A request of its full size; a shorter one reads as zeros.
+template <class T> T ReadRequest(const uint8_t* bytes, size_t size)
 {
     T value{};
-    std::memcpy(&value, bytes + at, sizeof(value));
+    if (size >= sizeof(value))
+        std::memcpy(&value, bytes, sizeof(value));
     return value;
 }
 
@@ -442,32 +450,32 @@ int32_t CDeviceOps::StartBackup(int32_t userId, BackupKind kind, const uint8_t* 
     job.kind = JobKind::Backup;
     job.userId = userId;
     // The request's fields: the backup device's description, and what is copied.
-    size_t descriptionAt = 0;
     std::vector<int> logDisks;
     switch (kind)
     {
     case BackupKind::Log:
     {
-        descriptionAt = 4;
-        const uint8_t count = size < 196 ? 0 : request[164];
-        if (count == 0 || count > 128)
+        const auto log = ReadRequest<QDR_BACKUP_LOG_REQUEST>(request, size);
+        const uint8_t count = log.diskCount;
+        if (count == 0 || count > std::size(log.disks))
         {
             *error = QDR_ERR_PARAMETER;
             return -1;
         }
         for (int i = 0; i < count; ++i)
         {
-            logDisks.push_back(request[36 + i]);
-            job.contents.push_back("log of disk " + std::to_string(request[36 + i]));
+            logDisks.push_back(log.disks[i]);
+            job.contents.push_back("log of disk " + std::to_string(log.disks[i]));
         }
         job.totalMb = LOG_MB_PER_DISK * count;
+        job.name = TextOf(log.description);
         break;
     }
     case BackupKind::Files:
     {
-        descriptionAt = 3764;
-        const uint32_t count = size < 3832 ? 0 : ReadField<uint32_t>(request, 0);
-        if (count == 0 || count > 20)
+        const auto files = ReadRequest<QDR_BACKUP_FILES_REQUEST>(request, size);
+        const uint32_t count = files.count;
+        if (count == 0 || count > std::size(files.files))
         {
             *error = QDR_ERR_PARAMETER;
             return -1;
@@ -475,17 +483,17 @@ int32_t CDeviceOps::StartBackup(int32_t userId, BackupKind kind, const uint8_t* 
         job.totalMb = 0;
         for (uint32_t i = 0; i < count; ++i)
         {
-            const uint8_t* file = request + 4 + i * 188;
-            job.contents.push_back(ReadText(file, 100));
-            job.totalMb += WholeMb(ReadField<uint32_t>(file, 148));
+            job.contents.push_back(TextOf(files.files[i].fileName));
+            job.totalMb += WholeMb(files.files[i].fileSize);
         }
+        job.name = TextOf(files.description);
         break;
     }
     case BackupKind::Pictures:
     {
-        descriptionAt = 8208;
-        const uint32_t count = size < 8276 ? 0 : ReadField<uint32_t>(request, 4);
-        if (count == 0 || count > 50)
+        const auto pictures = ReadRequest<QDR_BACKUP_PICTURES_REQUEST>(request, size);
+        const uint32_t count = pictures.count;
+        if (count == 0 || count > std::size(pictures.pictures))
         {
             *error = QDR_ERR_PARAMETER;
             return -1;
@@ -493,16 +501,15 @@ int32_t CDeviceOps::StartBackup(int32_t userId, BackupKind kind, const uint8_t* 
         uint64_t bytes = 0;
         for (uint32_t i = 0; i < count; ++i)
         {
-            const uint8_t* picture = request + 8 + i * 164;
-            job.contents.push_back(ReadText(picture, 64));
-            bytes += ReadField<uint32_t>(picture, 88);
+            job.contents.push_back(TextOf(pictures.pictures[i].name));
+            bytes += pictures.pictures[i].size;
         }
         job.totalMb = WholeMb(bytes);
+        job.name = TextOf(pictures.description);
         break;
     }
     }
     job.totalMb = std::max<uint64_t>(job.totalMb, 1);
-    job.name = ReadText(request + descriptionAt, 32);
     const bool isLog = kind == BackupKind::Log;
     int32_t handle = -1;
     *error = World().OnLoginDevice(

@@ -859,6 +859,28 @@ extern "C"
         uint8_t reserved[11];
     } QDR_ATM_TRIGGER;
 
+    // The frame format's packet identification: the identifiers that start and stop a packet.
+    typedef struct
+    {
+        uint8_t startMode; // 0 ASCII, 1 hex
+        uint8_t stopMode;
+        uint8_t reserved1[2];
+        char startId[12];
+        char stopId[12];
+        uint8_t reserved2[12];
+    } QDR_ATM_PACKET_ID;
+
+    // The frame format's data-packet filter.
+    typedef struct
+    {
+        uint8_t enable;
+        uint8_t mode; // 0 ASCII, 1 hex
+        uint8_t position;
+        uint8_t reserved1;
+        char text[16];
+        uint8_t reserved2[12];
+    } QDR_ATM_PACKET_FILTER;
+
     // QDR_GetAtmFrameFormat_V30 / QDR_SetAtmFrameFormat_V30.
     typedef struct
     {
@@ -1178,6 +1200,14 @@ static_assert(sizeof(QDR_ATM_ACTION_LIST) == 1008);
 static_assert(sizeof(QDR_ATM_TRIGGER) == 80);
 static_assert(offsetof(QDR_ATM_TRIGGER, delay) == 64);
 static_assert(offsetof(QDR_ATM_TRIGGER, delayOn) == 68);
+static_assert(sizeof(QDR_ATM_PACKET_ID) == sizeof(QDR_ATM_FRAME_FORMAT::packetIdentity));
+static_assert(offsetof(QDR_ATM_PACKET_ID, stopMode) == 1);
+static_assert(offsetof(QDR_ATM_PACKET_ID, startId) == 4);
+static_assert(offsetof(QDR_ATM_PACKET_ID, stopId) == 16);
+static_assert(sizeof(QDR_ATM_PACKET_FILTER) == sizeof(QDR_ATM_FRAME_FORMAT::packetIdentity2));
+static_assert(offsetof(QDR_ATM_PACKET_FILTER, mode) == 1);
+static_assert(offsetof(QDR_ATM_PACKET_FILTER, position) == 2);
+static_assert(offsetof(QDR_ATM_PACKET_FILTER, text) == 4);
 static_assert(sizeof(QDR_ATM_FRAME_FORMAT) == 2084);
 static_assert(offsetof(QDR_ATM_FRAME_FORMAT, enable) == 4);
 static_assert(offsetof(QDR_ATM_FRAME_FORMAT, inputMode) == 5);

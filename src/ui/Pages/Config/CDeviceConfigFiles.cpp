@@ -17,7 +17,6 @@
 #include "PlayWnd/CRemotePlayWnd.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CProgress.h"
-#include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/ItemRoles.h"
 
@@ -39,9 +38,6 @@ constexpr const char* VIEW_ICON = ":/images/MainView/ButtonIcon/StartViewing.png
 constexpr int ALL_FILE_TYPES = 255;
 constexpr int BACKUP_FILES_MAX = 20;
 constexpr int BACKUP_PICTURES_MAX = 50;
-constexpr size_t PICTURE_ENTRY = 164;
-constexpr size_t BACKUP_BLOCK = 3832;
-constexpr size_t FOUND_RECORD = 188;
 constexpr int PRIVILEGE_ERRORS[] = {2, 13};
 
 // The lock condition of the attribute box's data: all, unlocked only, locked only.
@@ -301,7 +297,8 @@ void CDeviceConfig::BackupFile()
     }
     CTableView* pTable = m_pUi->m_pFileTableView;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    std::vector<uint8_t> vecBlock(BACKUP_BLOCK, 0);
+    QDR_BACKUP_FILES_REQUEST request{};
+    static_assert(std::size(request.files) == static_cast<size_t>(BACKUP_FILES_MAX));
     int iChecked = 0;
     uint64_t nTotalMb = 0;
     for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
@@ -315,9 +312,7 @@ void CDeviceConfig::BackupFile()
             if (record.canConvert<QDR_FINDDATA_V30>())
             {
                 const QDR_FINDDATA_V30 data = RemoteFileSearchThread::RecordOf(record);
-                static_assert(sizeof(data) == FOUND_RECORD);
-                std::memcpy(vecBlock.data() + 4 + FOUND_RECORD * static_cast<size_t>(iChecked), &data,
-                            FOUND_RECORD);
+                request.files[iChecked] = data;
                 nTotalMb += data.fileSize >> 20;
             }
         }
@@ -333,11 +328,11 @@ void CDeviceConfig::BackupFile()
         pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), this, false);
         return;
     }
-    WriteRecordField(vecBlock, 0, 4, static_cast<uint32_t>(iChecked));
+    request.count = static_cast<uint32_t>(iChecked);
     CRemoteBackup dialog(this);
     dialog.SetTitle(tr("Backup"));
     dialog.SetFileBackupParam(m_lUserID, static_cast<int>(std::min<uint64_t>(nTotalMb, INT32_MAX)),
-                              vecBlock.data());
+                              Vexmira::RecordBytes(request).data());
     dialog.ShowSettings(true);
     if (dialog.exec() == QDialog::Accepted &&
         !Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
@@ -352,7 +347,8 @@ void CDeviceConfig::BackupSnapshotFiles()
         return;
     CTableView* pTable = m_pUi->m_pSnapshotFileList;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    std::vector<uint8_t> vecBlock(CRemoteBackup::PICTURES_BLOCK, 0);
+    QDR_BACKUP_PICTURES_REQUEST request{};
+    static_assert(std::size(request.pictures) == static_cast<size_t>(BACKUP_PICTURES_MAX));
     int iChecked = 0;
     uint64_t nTotalKb = 0;
     for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
@@ -361,15 +357,14 @@ void CDeviceConfig::BackupSnapshotFiles()
             continue;
         if (iChecked < BACKUP_PICTURES_MAX)
         {
-            uint8_t* pEntry = vecBlock.data() + 8 + PICTURE_ENTRY * static_cast<size_t>(iChecked);
-            const QByteArray baName = pTable->GetItemText(iRow, 1).toUtf8().left(63);
-            std::memcpy(pEntry, baName.constData(), static_cast<size_t>(baName.size()));
-            const QDR_TIME time =
-                Vexmira::TimeToNetTime(pTable->GetItemData(iRow, 2, Qt::UserRole).toLongLong());
-            std::memcpy(pEntry + 64, &time, sizeof(time));
+            QDR_BACKUP_PICTURE& entry = request.pictures[iChecked];
+            const QByteArray baName =
+                pTable->GetItemText(iRow, 1).toUtf8().left(static_cast<qsizetype>(sizeof(entry.name) - 1));
+            std::memcpy(entry.name, baName.constData(), static_cast<size_t>(baName.size()));
+            entry.time = Vexmira::TimeToNetTime(pTable->GetItemData(iRow, 2, Qt::UserRole).toLongLong());
             const uint32_t nSize =
                 static_cast<uint32_t>(std::max(0, pTable->GetItemData(iRow, 3, Qt::UserRole).toInt()));
-            std::memcpy(pEntry + 88, &nSize, sizeof(nSize));
+            entry.size = nSize;
             // The card number of the picture, at most 40 characters of its 72 bytes.
             const QVariant picture =
                 pTable->GetItemData(iRow, RemoteSnapshotSearchThread::PICTURE_COLUMN, Qt::UserRole);
@@ -377,7 +372,7 @@ void CDeviceConfig::BackupSnapshotFiles()
             {
                 const std::string strCard =
                     picture.value<Vexmira::tagRemotePicture>().strCardNumber.substr(0, 40);
-                std::memcpy(pEntry + 92, strCard.data(), strCard.size());
+                std::memcpy(entry.cardNumber, strCard.data(), strCard.size());
             }
             nTotalKb += nSize >> 10;
         }
@@ -393,11 +388,11 @@ void CDeviceConfig::BackupSnapshotFiles()
         pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), this, false);
         return;
     }
-    WriteRecordField(vecBlock, 4, 4, static_cast<uint32_t>(iChecked));
+    request.count = static_cast<uint32_t>(iChecked);
     CRemoteBackup dialog(this);
     dialog.SetTitle(tr("Backup"));
     dialog.SetPictureBackupParam(m_lUserID, static_cast<int>(std::min<uint64_t>(nTotalKb, INT32_MAX)),
-                                 vecBlock.data());
+                                 Vexmira::RecordBytes(request).data());
     dialog.ShowSettings(false);
     if (dialog.exec() == QDialog::Accepted)
         AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));

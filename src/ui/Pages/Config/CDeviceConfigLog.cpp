@@ -200,29 +200,26 @@ void CDeviceConfig::OnWriteOver(int iResult)
 
 void CDeviceConfig::DeviceLogBackup()
 {
-    constexpr size_t DISK_LIST = 36;
-    constexpr size_t DISK_LIST_BYTES = 128;
-    constexpr size_t DISK_LIST_COUNT = 164;
-    std::array<uint8_t, CDeviceLogBackup::RECORD_BYTES> aRecord{};
+    QDR_BACKUP_LOG_REQUEST request{};
     CTableView* pTable = m_pUi->m_pHDDTreeView;
     size_t nCount = 0;
     for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
     {
         if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
             continue;
-        // At most the list's 128 places: the table never holds more disks than that.
-        if (nCount < DISK_LIST_BYTES)
-            aRecord[DISK_LIST + nCount++] = static_cast<uint8_t>(pTable->GetItemText(iRow, 0).toInt());
+        // At most the list's places: the table never holds more disks than that.
+        if (nCount < std::size(request.disks))
+            request.disks[nCount++] = static_cast<uint8_t>(pTable->GetItemText(iRow, 0).toInt());
     }
     if (nCount == 0)
     {
         ShowInfoBox(tr("Information"), tr("Please select one disk at least."), this);
         return;
     }
-    aRecord[DISK_LIST_COUNT] = static_cast<uint8_t>(nCount);
+    request.diskCount = static_cast<uint8_t>(nCount);
     CDeviceLogBackup dialog(this);
     dialog.SetTitle(tr("Backup Log"));
-    dialog.SetBackupParam(m_lUserID, aRecord.data());
+    dialog.SetBackupParam(m_lUserID, Vexmira::RecordBytes(request).data());
     dialog.ShowSettings();
     dialog.exec();
 }

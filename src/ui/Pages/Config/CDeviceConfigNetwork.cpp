@@ -16,7 +16,6 @@
 #include "CSNMPSettings.h"
 #include "CSocksCfg.h"
 #include "CWifiSettings.h"
-#include "ServiceDialogFields.h"
 #include "UPnPSettings.h"
 #include "ui_DeviceWndConfig.h"
 
@@ -345,7 +344,7 @@ void CDeviceConfig::ShowWifiSettingsDlg()
     dialog.m_iGetRetWifiMode = m_iGetRetWifiMode;
     dialog.m_pNetCap = &m_struNetCap;
     CopyRecord(dialog.m_struDevicePin, pin);
-    ServiceFields::Wipe(Vexmira::RecordBytes(pin));
+    WipeBytes(Vexmira::RecordBytes(pin));
     dialog.m_struWpsCfg = m_network.abyWpsCfg;
     CopyRecord(dialog.m_struWifiCfg, m_struWifiCfg.working);
     CopyRecord(dialog.m_struWifiWorkMode, m_struWifiWorkMode.working);

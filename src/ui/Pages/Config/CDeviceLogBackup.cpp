@@ -3,6 +3,7 @@
 #include "ui_CDeviceLogBackup.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CWarningDlg.h"
 
 #include <cstring>
@@ -10,7 +11,6 @@
 namespace
 {
 
-constexpr size_t LOG_DESCRIPTION = 4;
 constexpr uint32_t LOG_BACKUP_TYPE = 5;
 constexpr int ERR_LOG_NO_ROOM = 503;
 constexpr int ERR_LOG_NO_DEVICE = 506;
@@ -76,7 +76,9 @@ void CDeviceLogBackup::OnStartBackup()
     }
     if (!UpdateFreeSpace())
         return;
-    std::memcpy(m_aParam.data() + LOG_DESCRIPTION, ChosenDescription(), StorageBackup::DESCRIPTION_BYTES);
+    QDR_BACKUP_LOG_REQUEST& request = *Vexmira::AsBlock<QDR_BACKUP_LOG_REQUEST>(m_aParam);
+    static_assert(sizeof(request.description) == StorageBackup::DESCRIPTION_BYTES);
+    std::memcpy(request.description, ChosenDescription(), sizeof(request.description));
     const int32_t lHandle =
         Vexmira::CDeviceOperationApp().Backup(m_lUserID, LOG_BACKUP_TYPE, m_aParam.data(), RECORD_BYTES);
     if (lHandle >= 0)

@@ -2,6 +2,8 @@
 
 #include "CBackupDialogBase.h"
 
+#include <quadrel/QuadrelBackup.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,7 +20,7 @@ class CDeviceLogBackup : public CBackupDialogBase
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 196;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_BACKUP_LOG_REQUEST);
 
     explicit CDeviceLogBackup(QWidget* pParent = nullptr);
     ~CDeviceLogBackup() override;

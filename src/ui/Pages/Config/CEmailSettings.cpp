@@ -5,15 +5,14 @@
 #include "CEmailUserSettings.h"
 #include "NetDialogForm.h"
 #include "Public/CRegExpValidator.h"
-#include "ServiceDialogFields.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "Public/CComboBox.h"
 #include "Public/CIntValidator.h"
 #include "Public/CPushButton.h"
-#include "Public/RecordFields.h"
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 
@@ -31,24 +30,51 @@
 namespace EmailRecord
 {
 
-constexpr size_t ACCOUNT = 4;
-constexpr size_t PASSWORD = 36;
-constexpr size_t SENDER = 68; // name, then the 48-byte address
-constexpr size_t SENDER_ADDRESS = 100;
-constexpr size_t SERVER = 148;
-constexpr size_t RECEIVERS = 244;
-constexpr size_t ATTACH = 484;
-constexpr size_t MODE = 485;
-constexpr size_t INTERVAL = 486;
-constexpr size_t SSL = 487;
-constexpr size_t PORT = 488;
-
 constexpr uint16_t ENCODE_SERVER = 200;
-constexpr uint16_t CAMERA_RECORDER = 2301;
 
-size_t Entry(int iRow)
+// Row 0 is the sender (its name and address), rows 1-3 the receivers.
+bool IsEntry(int iRow)
 {
-    return iRow == 0 ? SENDER : RECEIVERS + CEmailUserSettings::ENTRY_BYTES * static_cast<size_t>(iRow - 1);
+    return iRow >= 0 && static_cast<size_t>(iRow) <= std::size(QDR_EMAILCFG{}.receivers);
+}
+
+QDR_EMAIL_RECEIVER Entry(const QDR_EMAILCFG& mail, int iRow)
+{
+    if (iRow > 0)
+        return mail.receivers[iRow - 1];
+    QDR_EMAIL_RECEIVER sender;
+    std::memcpy(sender.name, mail.senderName, sizeof(sender.name));
+    std::memcpy(sender.address, mail.senderAddress, sizeof(sender.address));
+    return sender;
+}
+
+void PutEntry(QDR_EMAILCFG& mail, int iRow, const QDR_EMAIL_RECEIVER& entry)
+{
+    if (iRow > 0)
+    {
+        mail.receivers[iRow - 1] = entry;
+        return;
+    }
+    std::memcpy(mail.senderName, entry.name, sizeof(entry.name));
+    std::memcpy(mail.senderAddress, entry.address, sizeof(entry.address));
+}
+
+// The stored interval (minutes) as the item carrying it; no item carries it: the first shows, and the
+// value stays unless one is picked.
+CRecordBinding::Row Interval(QComboBox* pBox)
+{
+    const auto path = FieldPath(&QDR_EMAILCFG::interval);
+    return {[pBox, path](const std::span<const uint8_t>& record)
+            { pBox->setCurrentIndex(std::max(0, pBox->findData(static_cast<int>(path.Read(record))))); },
+            [pBox, path](const std::span<const uint8_t>& record)
+            { return pBox->currentIndex() >= 0 && pBox->currentData().toUInt() != path.Read(record); },
+            [pBox, path](std::span<uint8_t>& record)
+            {
+                const QVariant data = pBox->currentData();
+                path.Write(record,
+                           static_cast<uint8_t>(data.isValid() ? data.toUInt()
+                                                               : static_cast<uint>(pBox->currentIndex())));
+            }};
 }
 
 QString FailedText()
@@ -82,7 +108,6 @@ CEmailSettings::CEmailSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_plineEdit_Port = ui.m_plineEdit_Port;
     m_pcheckBox_SSL = ui.m_pcheckBox_SSL;
     m_pTestBtn = ui.m_pTestBtn;
-    ServiceFields::MakeSecret(m_plineEdit_Password);
     SetContentWidget(pForm);
     setFixedSize(665, 502);
     SetCloseBtnVisible(true);
@@ -104,67 +129,72 @@ CEmailSettings::CEmailSettings(QWidget* pParent) : CBaseDialog(pParent)
     m_ptreeView_Address->setColumnHidden(1, true);
     connect(m_pcomboBox_Enable, &QComboBox::currentIndexChanged, this, &CEmailSettings::ChangeEnableState);
     m_pcomboBox_Enable->setCurrentIndex(1);
-    m_plineEdit_SMTP->setValidator(new CRegExpValidator(48, m_plineEdit_SMTP));
+    m_plineEdit_SMTP->setValidator(
+        new CRegExpValidator(static_cast<int>(sizeof(QDR_EMAILCFG::smtpServer)), m_plineEdit_SMTP));
     m_plineEdit_Port->setValidator(new CIntValidator(1, 65535, m_plineEdit_Port));
     m_plineEdit_Port->setToolTip(tr("SMTP port ranges from 1 to 65535."));
+    // Every field is written only when edited (the mode first: it fills the others' defaults); the
+    // password is a secret.
+    m_fields.Choice(m_pcomboBox_Enable, &QDR_EMAILCFG::mode)
+        .EditedOnly()
+        .Text(m_plineEdit_UserName, &QDR_EMAILCFG::account)
+        .EditedOnly()
+        .Text(m_plineEdit_Password, &QDR_EMAILCFG::password)
+        .Secret()
+        .Flag(m_pcheckBox_Attachment, &QDR_EMAILCFG::attachPicture)
+        .EditedOnly()
+        .Add(EmailRecord::Interval(m_pcomboBox_Interval), m_pcomboBox_Interval)
+        .EditedOnly()
+        .Text(m_plineEdit_SMTP, &QDR_EMAILCFG::smtpServer)
+        .EditedOnly()
+        .Number(m_plineEdit_Port, &QDR_EMAILCFG::smtpPort)
+        .EditedOnly()
+        .Flag(m_pcheckBox_SSL, &QDR_EMAILCFG::ssl)
+        .EditedOnly();
 }
 
 CEmailSettings::~CEmailSettings()
 {
     if (IsTesting())
         EndTest("------- test ended with the dialog");
-    ServiceFields::Wipe(m_struEmailCfg);
-    ServiceFields::Wipe(m_struBackup);
+    WipeBytes(m_struEmailCfg);
+    WipeBytes(m_struBackup);
 }
 
-void CEmailSettings::SetRow(int iRow, size_t nEntry)
+void CEmailSettings::SetRow(int iRow)
 {
-    const auto text = [this](size_t nOffset, size_t nWidth) {
-        return DeviceTextToQString(reinterpret_cast<const char*>(m_struEmailCfg.data() + nOffset), nWidth,
-                                   true);
-    };
-    m_pModel->setItem(iRow, 1,
-                      new QStandardItem(text(nEntry + offsetof(QDR_EMAIL_RECEIVER, name),
-                                             sizeof(QDR_EMAIL_RECEIVER::name))));
-    m_pModel->setItem(iRow, 2,
-                      new QStandardItem(text(nEntry + offsetof(QDR_EMAIL_RECEIVER, address),
-                                             sizeof(QDR_EMAIL_RECEIVER::address))));
+    if (!EmailRecord::IsEntry(iRow))
+        return;
+    const QDR_EMAIL_RECEIVER entry =
+        EmailRecord::Entry(*Vexmira::AsBlock<const QDR_EMAILCFG>(m_struEmailCfg), iRow);
+    m_pModel->setItem(iRow, 1, new QStandardItem(DeviceTextToQString(entry.name, true)));
+    m_pModel->setItem(iRow, 2, new QStandardItem(DeviceTextToQString(entry.address, true)));
 }
 
 void CEmailSettings::ShowSettings()
 {
     using namespace EmailRecord;
-    using namespace ServiceFields;
     const bool bEncoder = m_wDeviceType == ENCODE_SERVER;
-    const bool bPort = m_bNoReboot || bEncoder || m_wDeviceType == CAMERA_RECORDER;
+    const bool bPort = m_bNoReboot || bEncoder || Vexmira::CDeviceTypeSet::IsCameraRecorder(m_wDeviceType);
     for (QWidget* pWidget :
          std::initializer_list<QWidget*>{m_pLabelPort, m_plineEdit_Port, m_pcheckBox_SSL, m_pTestBtn})
         pWidget->setVisible(bPort);
     m_pLabelInterval->setVisible(!bEncoder);
     m_pcomboBox_Interval->setVisible(!bEncoder);
-    ShowIndex(m_pcomboBox_Enable, m_pcomboBox_Enable->findData(static_cast<int>(m_struEmailCfg[MODE])));
-    m_plineEdit_UserName->setEnabled(m_struEmailCfg[MODE] != 0);
-    m_plineEdit_Password->setEnabled(m_struEmailCfg[MODE] != 0);
-    ShowText(m_plineEdit_UserName, m_struEmailCfg, ACCOUNT, 32, true);
-    m_plineEdit_Password->clear();
+    m_fields.Show(m_struEmailCfg);
+    const bool bMode = Vexmira::AsBlock<const QDR_EMAILCFG>(m_struEmailCfg)->mode != 0;
+    m_plineEdit_UserName->setEnabled(bMode);
+    m_plineEdit_Password->setEnabled(bMode);
     m_pModel->removeRows(0, m_pModel->rowCount());
     const char* const aszTypes[] = {QT_TR_NOOP("Sender"), QT_TR_NOOP("Receiver01"), QT_TR_NOOP("Receiver02"),
                                     QT_TR_NOOP("Receiver03")};
     for (int iRow = 0; iRow < 4; ++iRow)
     {
         m_pModel->setItem(iRow, 0, new QStandardItem(tr(aszTypes[iRow])));
-        SetRow(iRow, Entry(iRow));
+        SetRow(iRow);
     }
     m_ptreeView_Address->setRowHidden(0, QModelIndex(), true);
-    ShowFlag(m_pcheckBox_Attachment, m_struEmailCfg[ATTACH] != 0);
     ChangeIntervalState();
-    const int iInterval = m_pcomboBox_Interval->findData(static_cast<int>(m_struEmailCfg[INTERVAL]));
-    // No item carries the stored interval: the first shows, and the value stays unless one is picked.
-    m_pcomboBox_Interval->setCurrentIndex(std::max(0, iInterval));
-    m_pcomboBox_Interval->setProperty("vxShown", m_pcomboBox_Interval->currentIndex());
-    ShowText(m_plineEdit_SMTP, m_struEmailCfg, SERVER, 48, true);
-    ShowNumber(m_plineEdit_Port, ReadU16(m_struEmailCfg, PORT));
-    ShowFlag(m_pcheckBox_SSL, m_struEmailCfg[SSL] != 0);
 }
 
 // The receivers on screen follow the mode; the stored receivers change only through Modify.
@@ -211,7 +241,7 @@ void CEmailSettings::ChangeEnableState(int iIndex)
 
 void CEmailSettings::ChangeIntervalState()
 {
-    if (m_wDeviceType == EmailRecord::CAMERA_RECORDER)
+    if (Vexmira::CDeviceTypeSet::IsCameraRecorder(m_wDeviceType))
         m_pcomboBox_Interval->setEnabled(false);
 }
 
@@ -221,20 +251,22 @@ void CEmailSettings::ModifyAccount()
     if (!index.isValid())
         return;
     const int iRow = index.row();
-    const size_t nEntry = EmailRecord::Entry(iRow);
+    if (!EmailRecord::IsEntry(iRow))
+        return;
+    QDR_EMAILCFG& mail = *Vexmira::AsBlock<QDR_EMAILCFG>(m_struEmailCfg);
     CEmailUserSettings dialog(this);
     dialog.SetTitle(tr("Email Settings"));
-    std::memcpy(dialog.m_struUser.data(), m_struEmailCfg.data() + nEntry, CEmailUserSettings::ENTRY_BYTES);
+    *Vexmira::AsBlock<QDR_EMAIL_RECEIVER>(dialog.m_struUser) = EmailRecord::Entry(mail, iRow);
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(m_struEmailCfg.data() + nEntry, dialog.m_struUser.data(), CEmailUserSettings::ENTRY_BYTES);
-    SetRow(iRow, nEntry);
+    EmailRecord::PutEntry(mail, iRow, *Vexmira::AsBlock<const QDR_EMAIL_RECEIVER>(dialog.m_struUser));
+    SetRow(iRow);
 }
 
 bool CEmailSettings::Check(bool bForTest)
 {
-    using ServiceFields::Refuse;
+    const auto Refuse = &CRecordBinding::Refuse;
     const QString strSender = m_plineEdit_UserName->text().trimmed();
     const QString strSmtp = m_plineEdit_SMTP->text().trimmed();
     const auto refused = [bForTest](const QString& str)
@@ -259,26 +291,19 @@ bool CEmailSettings::Check(bool bForTest)
 
 void CEmailSettings::WriteBlock(bool bKeepSecret)
 {
-    using namespace EmailRecord;
-    using namespace ServiceFields;
-    StoreIndex(m_pcomboBox_Enable, m_struEmailCfg, MODE, 1);
-    if (Edited(m_plineEdit_UserName))
-    {
-        StoreText(m_plineEdit_UserName, m_struEmailCfg, ACCOUNT, 32, true);
-        // The sender address is the account, cut as the account is.
-        std::memset(m_struEmailCfg.data() + SENDER_ADDRESS, 0, 48);
-        std::memcpy(m_struEmailCfg.data() + SENDER_ADDRESS, m_struEmailCfg.data() + ACCOUNT, 32);
-    }
     const QString strPassword = m_plineEdit_Password->text().trimmed();
-    m_plineEdit_Password->setText(strPassword);
-    StoreSecret(m_plineEdit_Password, m_struEmailCfg, PASSWORD, 32, true);
+    const bool bAccount = m_fields.Edited(m_plineEdit_UserName);
+    std::span<uint8_t> record(m_struEmailCfg);
+    m_fields.Save(record, record);
     if (bKeepSecret)
         m_plineEdit_Password->setText(strPassword);
-    StoreFlag(m_pcheckBox_Attachment, m_struEmailCfg, ATTACH, 1);
-    StoreIndex(m_pcomboBox_Interval, m_struEmailCfg, INTERVAL, 1);
-    StoreText(m_plineEdit_SMTP, m_struEmailCfg, SERVER, 48, true);
-    StoreNumber(m_plineEdit_Port, m_struEmailCfg, PORT, 2);
-    StoreFlag(m_pcheckBox_SSL, m_struEmailCfg, SSL, 1);
+    if (bAccount)
+    {
+        // The sender address is the account, cut as the account is.
+        QDR_EMAILCFG& mail = *Vexmira::AsBlock<QDR_EMAILCFG>(m_struEmailCfg);
+        std::memset(mail.senderAddress, 0, sizeof(mail.senderAddress));
+        std::memcpy(mail.senderAddress, mail.account, sizeof(mail.account));
+    }
 }
 
 void CEmailSettings::SlotSettings()
@@ -297,11 +322,11 @@ void CEmailSettings::TestEmail()
     if (!Check(true))
         return;
     WriteBlock(true);
-    Vexmira::tagCfgBlock<RECORD_BYTES> block;
-    block.bytes = m_struEmailCfg;
+    QDR_EMAILCFG block = *Vexmira::AsBlock<const QDR_EMAILCFG>(m_struEmailCfg);
     const Vexmira::CRemoteConfigApp remote;
-    const int iStored = remote.SetEmailCfg(m_lUserID, &block);
-    ServiceFields::Wipe(block.bytes);
+    const int iStored =
+        remote.SetEmailCfg(m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetEmailCfg, block));
+    WipeBytes(Vexmira::RecordBytes(block));
     if (iStored < 0)
         return CBusinessInterfaceMgr::Instance()->ShowInformation(EmailRecord::FailedText(), this);
     m_iTestHandle = Vexmira::CDeviceOperationApp().StartEmailTest(m_lUserID);
@@ -309,9 +334,9 @@ void CEmailSettings::TestEmail()
     {
         qCDebug(lcNetDlg) << "QDR_StartEmailTest Failed.";
         m_struEmailCfg = m_struBackup;
-        block.bytes = m_struEmailCfg;
-        remote.SetEmailCfg(m_lUserID, &block);
-        ServiceFields::Wipe(block.bytes);
+        block = *Vexmira::AsBlock<const QDR_EMAILCFG>(m_struEmailCfg);
+        remote.SetEmailCfg(m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetEmailCfg, block));
+        WipeBytes(Vexmira::RecordBytes(block));
         return CBusinessInterfaceMgr::Instance()->ShowInformation(EmailRecord::FailedText(), this);
     }
     m_iPolls = 0;
@@ -366,10 +391,10 @@ void CEmailSettings::EndTest(const char* pszLine)
     if (m_pTimer != nullptr)
         m_pTimer->stop();
     m_struEmailCfg = m_struBackup;
-    Vexmira::tagCfgBlock<RECORD_BYTES> block;
-    block.bytes = m_struBackup;
-    Vexmira::CRemoteConfigApp().SetEmailCfg(m_lUserID, &block);
-    ServiceFields::Wipe(block.bytes);
+    QDR_EMAILCFG block = *Vexmira::AsBlock<const QDR_EMAILCFG>(m_struBackup);
+    Vexmira::CRemoteConfigApp().SetEmailCfg(
+        m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetEmailCfg, block));
+    WipeBytes(Vexmira::RecordBytes(block));
 }
 
 // Closing during a test ends it and puts the device's settings back.

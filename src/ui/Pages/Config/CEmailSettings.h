@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Public/CBaseDialog.h"
+#include "Public/CFieldBinding.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <array>
 #include <cstdint>
@@ -24,7 +27,7 @@ class CEmailSettings : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 564;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_EMAILCFG);
     // Polls (one a second) after which a test the device never ends counts as failed.
     static constexpr int TEST_LIMIT_POLLS = 120;
     static const char* const PRESET_SERVER;
@@ -75,11 +78,12 @@ private:
     // bKeepSecret leaves a typed password in its field (a test, after which OK still needs it).
     void WriteBlock(bool bKeepSecret);
     void EndTest(const char* pszLine);
-    void SetRow(int iRow, size_t nEntry);
+    void SetRow(int iRow);
 
     QStandardItemModel* m_pModel = nullptr;
     int m_iTestHandle = -1;
     int m_iPolls = 0;
     QTimer* m_pTimer = nullptr;
     std::array<uint8_t, RECORD_BYTES> m_struBackup{};
+    CRecordBinding m_fields; // the widgets over the record
 };

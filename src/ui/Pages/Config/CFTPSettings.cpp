@@ -4,11 +4,9 @@
 
 #include "NetDialogForm.h"
 #include "Public/CRegExpValidator.h"
-#include "ServiceDialogFields.h"
 
 #include "Public/CIntValidator.h"
 #include "Public/CToolTip.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include <QCheckBox>
@@ -22,15 +20,6 @@
 namespace FtpRecord
 {
 
-constexpr size_t ENABLE = 4;
-constexpr size_t SERVER = 8;
-constexpr size_t PORT = 24;
-constexpr size_t USER = 28;
-constexpr size_t PASSWORD = 60;
-constexpr size_t LEVEL = 76;
-constexpr size_t TOP = 80;
-constexpr size_t SUB = 82;
-
 // The directory level decides which naming boxes apply.
 void EnableLevels(const CFTPSettings::Tab& tab, int iLevel)
 {
@@ -38,6 +27,19 @@ void EnableLevels(const CFTPSettings::Tab& tab, int iLevel)
         return;
     tab.pLevelOne->setEnabled(iLevel >= 1);
     tab.pLevelTwo->setEnabled(iLevel == 2);
+}
+
+// A directory naming (1 the first item): a naming of 0 shows as the first item and stays 0 unless the
+// operator picks one.
+CRecordBinding::Row Naming(QComboBox* pBox, uint16_t QDR_FTPCFG::*pMember)
+{
+    const auto path = FieldPath(pMember);
+    return {[pBox, path](const std::span<const uint8_t>& record)
+            { pBox->setCurrentIndex(std::max(0, static_cast<int>(path.Read(record)) - 1)); },
+            [pBox, path](const std::span<const uint8_t>& record)
+            { return pBox->currentIndex() + 1 != static_cast<int>(path.Read(record)); },
+            [pBox, path](std::span<uint8_t>& record)
+            { path.Write(record, static_cast<uint16_t>(pBox->currentIndex() + 1)); }};
 }
 
 } // namespace FtpRecord
@@ -59,14 +61,17 @@ CFTPSettings::CFTPSettings(QWidget* pParent) : CBaseDialog(pParent)
                   ui.m_pSecondLevelOneCBox,      ui.m_pSecondLevelTwoCBox};
     for (Tab& tab : m_aTabs)
     {
-        tab.pServer->setValidator(new CRegExpValidator(16, tab.pServer));
+        tab.pServer->setValidator(
+            new CRegExpValidator(static_cast<int>(sizeof(QDR_FTPCFG::server)), tab.pServer));
         tab.pPort->setValidator(new CIntValidator(0, 65535, tab.pPort));
         tab.pPort->setToolTip(tr("FTP port ranges from 0 to 65535."));
-        tab.pUser->setValidator(new CRegExpValidator(32, tab.pUser));
-        ServiceFields::MakeSecret(tab.pPassword);
+        tab.pUser->setValidator(
+            new CRegExpValidator(static_cast<int>(sizeof(QDR_FTPCFG::userName)), tab.pUser));
         tab.pPassword->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoAutoUppercase |
                                            Qt::ImhNoPredictiveText);
     }
+    BindTab(0);
+    BindTab(1);
     SetContentWidget(pForm);
     setFixedSize(380, 355);
     SetAutoAccept(false);
@@ -80,8 +85,8 @@ CFTPSettings::CFTPSettings(QWidget* pParent) : CBaseDialog(pParent)
 
 CFTPSettings::~CFTPSettings()
 {
-    ServiceFields::Wipe(m_struFtpCfg);
-    ServiceFields::Wipe(m_struSecondFtpCfg);
+    WipeBytes(m_struFtpCfg);
+    WipeBytes(m_struSecondFtpCfg);
 }
 
 void CFTPSettings::ShowSettings()
@@ -93,24 +98,40 @@ void CFTPSettings::ShowSettings()
         m_pFTPtabWidget->setTabEnabled(1, false);
 }
 
+// Every field is written only when edited; the password is a secret.
+void CFTPSettings::BindTab(int iTab)
+{
+    const Tab& tab = m_aTabs[static_cast<size_t>(iTab)];
+    m_aFields[static_cast<size_t>(iTab)]
+        .Flag(tab.pEnable, &QDR_FTPCFG::enable)
+        .EditedOnly()
+        .Text(tab.pServer, &QDR_FTPCFG::server)
+        .EditedOnly()
+        .ClientCodec()
+        .Text(tab.pUser, &QDR_FTPCFG::userName)
+        .EditedOnly()
+        .Text(tab.pPassword, &QDR_FTPCFG::password)
+        .Secret()
+        .ClientCodec()
+        .Number(tab.pPort, &QDR_FTPCFG::port)
+        .EditedOnly()
+        .Choice(tab.pRoot, &QDR_FTPCFG::directoryLevel)
+        .EditedOnly()
+        .Add(FtpRecord::Naming(tab.pLevelOne, &QDR_FTPCFG::topDirectory), tab.pLevelOne)
+        .EditedOnly()
+        .Add(FtpRecord::Naming(tab.pLevelTwo, &QDR_FTPCFG::subDirectory), tab.pLevelTwo)
+        .EditedOnly();
+}
+
 void CFTPSettings::ShowTab(int iTab, std::array<uint8_t, RECORD_BYTES>& record)
 {
-    using namespace FtpRecord;
-    using namespace ServiceFields;
     const Tab& tab = m_aTabs[static_cast<size_t>(iTab)];
-    ShowFlag(tab.pEnable, ReadU32(record, ENABLE) != 0);
-    ShowText(tab.pServer, record, SERVER, 16);
-    ShowText(tab.pUser, record, USER, 32, true);
-    tab.pPassword->clear();
-    ShowNumber(tab.pPort, ReadU32(record, PORT));
-    const bool bOn = ReadU32(record, ENABLE) != 0;
+    m_aFields[static_cast<size_t>(iTab)].Show(record);
+    const bool bOn = Vexmira::AsBlock<const QDR_FTPCFG>(record)->enable != 0;
     for (QWidget* pWidget :
          std::initializer_list<QWidget*>{tab.pServer, tab.pPort, tab.pUser, tab.pPassword, tab.pRoot})
         pWidget->setEnabled(bOn);
-    ShowIndex(tab.pRoot, static_cast<int>(ReadU32(record, LEVEL)));
-    EnableLevels(tab, tab.pRoot->currentIndex());
-    ShowIndex(tab.pLevelOne, std::max(0, static_cast<int>(ReadU16(record, TOP)) - 1));
-    ShowIndex(tab.pLevelTwo, std::max(0, static_cast<int>(ReadU16(record, SUB)) - 1));
+    FtpRecord::EnableLevels(tab, tab.pRoot->currentIndex());
 }
 
 void CFTPSettings::OnSlotCurrentIndexChanged(int iIndex)
@@ -150,7 +171,6 @@ void CFTPSettings::ApplyEnable(const Tab& tab)
 // The stored password counts as given: its field is empty until the operator types a new one.
 bool CFTPSettings::CheckTab(int iTab)
 {
-    using ServiceFields::Refuse;
     const Tab& tab = m_aTabs[static_cast<size_t>(iTab)];
     const auto& record = iTab == 0 ? m_struFtpCfg : m_struSecondFtpCfg;
     const QString strServer = tab.pServer->text().trimmed();
@@ -174,7 +194,7 @@ bool CFTPSettings::CheckTab(int iTab)
         return refuse(tab.pUser, tr("User Name cannot be empty."), true);
     if (strUser.contains(QLatin1Char('\'')))
         return refuse(tab.pUser, tr("User Name contain the following symbol (')!"), true);
-    if (strPassword.isEmpty() && !ServiceFields::HasSecret(record, FtpRecord::PASSWORD))
+    if (strPassword.isEmpty() && Vexmira::AsBlock<const QDR_FTPCFG>(record)->password[0] == '\0')
         return refuse(tab.pPassword, tr("Password cannot be empty."), true);
     if (strPassword.contains(QLatin1Char('\'')))
         return refuse(tab.pPassword, tr("Password contain the following symbol (')."), true);
@@ -185,21 +205,8 @@ bool CFTPSettings::CheckTab(int iTab)
 
 void CFTPSettings::StoreTab(int iTab, std::array<uint8_t, RECORD_BYTES>& record)
 {
-    using namespace FtpRecord;
-    using namespace ServiceFields;
-    Tab& tab = m_aTabs[static_cast<size_t>(iTab)];
-    StoreFlag(tab.pEnable, record, ENABLE, 4);
-    StoreText(tab.pServer, record, SERVER, 16);
-    StoreText(tab.pUser, record, USER, 32, true);
-    tab.pPassword->setText(tab.pPassword->text().trimmed());
-    StoreSecret(tab.pPassword, record, PASSWORD, 16);
-    StoreNumber(tab.pPort, record, PORT, 4);
-    StoreIndex(tab.pRoot, record, LEVEL, 4);
-    // A naming of 0 shows as the first item and stays 0 unless the operator picks one.
-    if (Edited(tab.pLevelOne))
-        WriteRecordField(record, TOP, 2, static_cast<uint32_t>(tab.pLevelOne->currentIndex() + 1));
-    if (Edited(tab.pLevelTwo))
-        WriteRecordField(record, SUB, 2, static_cast<uint32_t>(tab.pLevelTwo->currentIndex() + 1));
+    std::span<uint8_t> bytes(record);
+    m_aFields[static_cast<size_t>(iTab)].Save(bytes, bytes);
 }
 
 void CFTPSettings::SlotSettings()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Public/CBaseDialog.h"
+#include "Public/CFieldBinding.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <array>
 #include <cstdint>
@@ -19,7 +22,7 @@ class CFTPSettings : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 108;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_FTPCFG);
 
     explicit CFTPSettings(QWidget* pParent = nullptr);
     ~CFTPSettings() override;
@@ -54,9 +57,11 @@ public slots:
 
 private:
     void ApplyEnable(const Tab& tab);
+    void BindTab(int iTab);
     void ShowTab(int iTab, std::array<uint8_t, RECORD_BYTES>& record);
     bool CheckTab(int iTab);
     void StoreTab(int iTab, std::array<uint8_t, RECORD_BYTES>& record);
 
     std::array<Tab, 2> m_aTabs{};
+    std::array<CRecordBinding, 2> m_aFields; // each tab's widgets over its record
 };

@@ -14,7 +14,7 @@ namespace HolidayTable
 
 constexpr uint32_t GET_HOLIDAY = 1240;
 constexpr uint32_t SET_HOLIDAY = 1241;
-constexpr size_t RECORDS = 4;
+constexpr size_t RECORDS = offsetof(QDR_HOLIDAY_CFG, entries);
 constexpr size_t ENABLE = CHolidayTempModel::ENABLE;
 constexpr size_t MODE = CHolidayTempModel::MODE;
 constexpr size_t DATES = CHolidayTempModel::DATES;

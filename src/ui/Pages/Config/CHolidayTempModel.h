@@ -2,8 +2,12 @@
 
 #include <QStandardItemModel>
 
+#include <quadrel/QuadrelChannelConfig.h>
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 // The device's table of 32 holidays, read once at construction (command 1240) and shown in six
 // columns; the edit dialog changes the current block, SaveHolidayCfg sends it when it differs from
@@ -13,16 +17,16 @@ class CHolidayTempModel : public QStandardItemModel
     Q_OBJECT
 
 public:
-    static constexpr size_t BLOCK_BYTES = 2340;
-    static constexpr size_t RECORD_BYTES = 68;
-    static constexpr int HOLIDAYS = 32;
+    static constexpr size_t BLOCK_BYTES = sizeof(QDR_HOLIDAY_CFG);
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_HOLIDAY_ENTRY);
+    static constexpr int HOLIDAYS = static_cast<int>(std::size(QDR_HOLIDAY_CFG{}.entries));
     static constexpr int BUTTON_ROLE = 134; // a button cell of the table view
     // Fields of a record: enable, date mode (0 by month, 1 by week, 2 by day), the date area, the name.
-    static constexpr size_t ENABLE = 0;
-    static constexpr size_t MODE = 1;
-    static constexpr size_t DATES = 4;
-    static constexpr size_t NAME = 16;
-    static constexpr size_t NAME_BYTES = 32;
+    static constexpr size_t ENABLE = offsetof(QDR_HOLIDAY_ENTRY, enable);
+    static constexpr size_t MODE = offsetof(QDR_HOLIDAY_ENTRY, dateMode);
+    static constexpr size_t DATES = offsetof(QDR_HOLIDAY_ENTRY, date);
+    static constexpr size_t NAME = offsetof(QDR_HOLIDAY_ENTRY, name);
+    static constexpr size_t NAME_BYTES = sizeof(QDR_HOLIDAY_ENTRY::name);
     using Record = std::array<uint8_t, RECORD_BYTES>;
 
     CHolidayTempModel(int iUserID, QObject* pParent = nullptr);

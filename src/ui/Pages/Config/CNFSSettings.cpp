@@ -6,6 +6,8 @@
 #include "Public/CToolTip.h"
 #include "Public/UiUtilities.h"
 
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
+
 #include <quadrel/Quadrel.h>
 
 #include <cstddef>
@@ -14,26 +16,14 @@
 namespace
 {
 
-constexpr size_t ENTRIES_AT = 4;
-constexpr size_t ENTRY_BYTES = 344;
-constexpr size_t TYPE = 0;
-constexpr size_t ADDRESS = 4;
-constexpr size_t ADDRESS_BYTES = 16;
-constexpr size_t PATH = 148;
-constexpr size_t PATH_BYTES = 128;
 const QString NO_ADDRESS = QStringLiteral("0.0.0.0");
 
-// The record is the device's network-disk table as the SDK lays it out.
-static_assert(CNFSSettings::RECORD_BYTES == sizeof(QDR_NETDISK_CFG));
-static_assert(ENTRIES_AT == offsetof(QDR_NETDISK_CFG, entries) && ENTRY_BYTES == sizeof(QDR_NETDISK_ENTRY));
-static_assert(TYPE == offsetof(QDR_NETDISK_ENTRY, type) && ADDRESS == offsetof(QDR_NETDISK_ENTRY, address) &&
-              ADDRESS_BYTES == sizeof(QDR_NETDISK_ENTRY::address));
-static_assert(PATH == offsetof(QDR_NETDISK_ENTRY, directory) &&
-              PATH_BYTES == sizeof(QDR_NETDISK_ENTRY::directory));
+// The rows are the first entries of the device's network-disk table.
+static_assert(static_cast<size_t>(CNFSSettings::ROWS) <= std::size(QDR_NETDISK_CFG{}.entries));
 
-uint8_t* Entry(std::array<uint8_t, CNFSSettings::RECORD_BYTES>& record, int iRow)
+QDR_NETDISK_ENTRY& Entry(std::array<uint8_t, CNFSSettings::RECORD_BYTES>& record, int iRow)
 {
-    return record.data() + ENTRIES_AT + ENTRY_BYTES * static_cast<size_t>(iRow);
+    return Vexmira::AsBlock<QDR_NETDISK_CFG>(record)->entries[iRow];
 }
 
 } // namespace
@@ -57,8 +47,8 @@ CNFSSettings::CNFSSettings(QWidget* pParent) : CBaseDialog(pParent), m_pUi(new U
         m_apIP[static_cast<size_t>(r)]->setMaxLength(15);
         // The path field holds 128 bytes in the client codec: a longer path is refused while typed,
         // not cut on OK.
-        m_apPath[static_cast<size_t>(r)]->setValidator(
-            new CRegExpValidator(static_cast<int>(PATH_BYTES), m_apPath[static_cast<size_t>(r)]));
+        m_apPath[static_cast<size_t>(r)]->setValidator(new CRegExpValidator(
+            static_cast<int>(sizeof(QDR_NETDISK_ENTRY::directory)), m_apPath[static_cast<size_t>(r)]));
         m_apType[static_cast<size_t>(r)]->addItem(tr("NAS"), 0);
         m_apType[static_cast<size_t>(r)]->addItem(tr("IP SAN"), 1);
     }
@@ -71,13 +61,13 @@ void CNFSSettings::ShowSettings(bool bSupportIPSAN)
     m_bSupportIPSAN = bSupportIPSAN;
     for (int r = 0; r < ROWS; ++r)
     {
-        const uint8_t* pEntry = Entry(m_struNetDiskCfg, r);
+        const QDR_NETDISK_ENTRY& entry = Entry(m_struNetDiskCfg, r);
         m_apIP[static_cast<size_t>(r)]->setText(
-            FixedTextToQString(reinterpret_cast<const char*>(pEntry + ADDRESS), ADDRESS_BYTES, false));
+            FixedTextToQString(entry.address, sizeof(entry.address), false));
         m_apPath[static_cast<size_t>(r)]->setText(
-            FixedTextToQString(reinterpret_cast<const char*>(pEntry + PATH), PATH_BYTES, true));
+            FixedTextToQString(entry.directory, sizeof(entry.directory), true));
         CComboBox* pType = m_apType[static_cast<size_t>(r)];
-        const int iType = bSupportIPSAN && pEntry[TYPE] == 1 ? 1 : 0;
+        const int iType = bSupportIPSAN && entry.type == 1 ? 1 : 0;
         pType->setCurrentIndex(pType->findData(iType));
         pType->setVisible(bSupportIPSAN);
     }
@@ -136,16 +126,17 @@ void CNFSSettings::SlotSettings()
         return Refuse(m_apType[static_cast<size_t>(iLastIPSAN)], tr("Only support 1 IP SAN."));
     for (int r = 0; r < ROWS; ++r)
     {
-        uint8_t* pEntry = Entry(m_struNetDiskCfg, r);
-        const QByteArray address = aIP[static_cast<size_t>(r)].toLatin1().left(ADDRESS_BYTES - 1);
-        std::memset(pEntry + ADDRESS, 0, ADDRESS_BYTES);
-        std::memcpy(pEntry + ADDRESS, address.constData(), static_cast<size_t>(address.size()));
+        QDR_NETDISK_ENTRY& entry = Entry(m_struNetDiskCfg, r);
+        const QByteArray address =
+            aIP[static_cast<size_t>(r)].toLatin1().left(static_cast<qsizetype>(sizeof(entry.address) - 1));
+        std::memset(entry.address, 0, sizeof(entry.address));
+        std::memcpy(entry.address, address.constData(), static_cast<size_t>(address.size()));
         const std::string strPath = QStringToStdString(aPath[static_cast<size_t>(r)], true);
-        std::memset(pEntry + PATH, 0, PATH_BYTES);
-        std::memcpy(pEntry + PATH, strPath.data(), std::min(strPath.size(), PATH_BYTES));
+        std::memset(entry.directory, 0, sizeof(entry.directory));
+        std::memcpy(entry.directory, strPath.data(), std::min(strPath.size(), sizeof(entry.directory)));
         // Without IP SAN the type is not shown, so the device's type stays.
         if (m_bSupportIPSAN)
-            pEntry[TYPE] = static_cast<uint8_t>(aType[static_cast<size_t>(r)]);
+            entry.type = static_cast<uint8_t>(aType[static_cast<size_t>(r)]);
     }
     accept();
 }

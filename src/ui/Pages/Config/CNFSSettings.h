@@ -2,6 +2,8 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <quadrel/Quadrel.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -15,14 +17,14 @@ class DlgNFSSettings;
 }
 
 // The device's net disks: eight rows of a server address, a path on the server and, where the device
-// has IP SAN, the type. Over a copy of the 5508-byte record (entries 8 to 15 and the untouched bytes
+// has IP SAN, the type. Over a copy of the record (entries 8 to 15 and the untouched bytes
 // stay as the device sent them); the caller takes the copy back when the dialog is accepted.
 class CNFSSettings : public CBaseDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 5508;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_NETDISK_CFG);
     static constexpr int ROWS = 8;
 
     explicit CNFSSettings(QWidget* pParent = nullptr);

@@ -1,6 +1,7 @@
 #include "CPacketSet.h"
 
 #include "AtmText.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 
@@ -9,18 +10,15 @@
 namespace
 {
 
-// Packet identification part.
-constexpr size_t START_MODE = 0;
-constexpr size_t STOP_MODE = 1;
-constexpr size_t START_TEXT = 4;
-constexpr size_t STOP_TEXT = 16;
-constexpr size_t ID_WIDTH = 12;
-// Filter part.
-constexpr size_t FILTER_ON = 0;
-constexpr size_t FILTER_MODE = 1;
-constexpr size_t FILTER_POSITION = 2;
-constexpr size_t FILTER_TEXT = 4;
-constexpr size_t FILTER_WIDTH = 16;
+template <size_t N> QString ReadText(const char (&field)[N])
+{
+    return AtmText::Read(reinterpret_cast<const uint8_t*>(field), N);
+}
+
+template <size_t N> void WriteText(char (&field)[N], const QString& strText)
+{
+    AtmText::Write(reinterpret_cast<uint8_t*>(field), N, strText);
+}
 
 } // namespace
 
@@ -47,14 +45,16 @@ CPacketSet::~CPacketSet() = default;
 void CPacketSet::ShowSettings()
 {
     Ui::CPacketSetClass& ui = *m_pUi;
-    AtmText::Show(ui.m_plineEdit_Start_ID, AtmText::Read(m_aPacket1.data() + START_TEXT, ID_WIDTH));
-    (m_aPacket1[START_MODE] == 1 ? ui.m_pradio_HEX_StartID : ui.m_pradio_ASCII_StartID)->setChecked(true);
-    AtmText::Show(ui.m_plineEdit_Stop_ID, AtmText::Read(m_aPacket1.data() + STOP_TEXT, ID_WIDTH));
-    (m_aPacket1[STOP_MODE] == 1 ? ui.m_pradio_HEX_StopID : ui.m_pradio_ASCII_StopID)->setChecked(true);
-    OnEnableFilter(m_aPacket2[FILTER_ON] == 1 ? Qt::Checked : Qt::Unchecked);
-    AtmText::Show(ui.m_plineEdit_Filter, AtmText::Read(m_aPacket2.data() + FILTER_TEXT, FILTER_WIDTH));
-    ui.m_plineEdit_Position->setText(QString::number(m_aPacket2[FILTER_POSITION]));
-    (m_aPacket2[FILTER_MODE] == 1 ? ui.m_pradio_HEX_Filter : ui.m_pradio_ASCII_Filter)->setChecked(true);
+    const QDR_ATM_PACKET_ID& packet = *Vexmira::AsBlock<const QDR_ATM_PACKET_ID>(m_aPacket1);
+    const QDR_ATM_PACKET_FILTER& filter = *Vexmira::AsBlock<const QDR_ATM_PACKET_FILTER>(m_aPacket2);
+    AtmText::Show(ui.m_plineEdit_Start_ID, ReadText(packet.startId));
+    (packet.startMode == 1 ? ui.m_pradio_HEX_StartID : ui.m_pradio_ASCII_StartID)->setChecked(true);
+    AtmText::Show(ui.m_plineEdit_Stop_ID, ReadText(packet.stopId));
+    (packet.stopMode == 1 ? ui.m_pradio_HEX_StopID : ui.m_pradio_ASCII_StopID)->setChecked(true);
+    OnEnableFilter(filter.enable == 1 ? Qt::Checked : Qt::Unchecked);
+    AtmText::Show(ui.m_plineEdit_Filter, ReadText(filter.text));
+    ui.m_plineEdit_Position->setText(QString::number(filter.position));
+    (filter.mode == 1 ? ui.m_pradio_HEX_Filter : ui.m_pradio_ASCII_Filter)->setChecked(true);
 }
 
 void CPacketSet::OnEnableFilter(int iState)
@@ -91,16 +91,18 @@ void CPacketSet::OnSlotSettings()
             !AtmText::PassesHex(ui.m_plineEdit_Filter, strFilter, strOdd, strDigit))
             return;
     }
-    m_aPacket1[START_MODE] = ui.m_pradio_HEX_StartID->isChecked() ? 1 : 0;
-    AtmText::Write(m_aPacket1.data() + START_TEXT, ID_WIDTH, strStart);
-    m_aPacket1[STOP_MODE] = ui.m_pradio_HEX_StopID->isChecked() ? 1 : 0;
-    AtmText::Write(m_aPacket1.data() + STOP_TEXT, ID_WIDTH, strStop);
-    m_aPacket2[FILTER_ON] = bFilter ? 1 : 0;
+    QDR_ATM_PACKET_ID& packet = *Vexmira::AsBlock<QDR_ATM_PACKET_ID>(m_aPacket1);
+    QDR_ATM_PACKET_FILTER& filter = *Vexmira::AsBlock<QDR_ATM_PACKET_FILTER>(m_aPacket2);
+    packet.startMode = ui.m_pradio_HEX_StartID->isChecked() ? 1 : 0;
+    WriteText(packet.startId, strStart);
+    packet.stopMode = ui.m_pradio_HEX_StopID->isChecked() ? 1 : 0;
+    WriteText(packet.stopId, strStop);
+    filter.enable = bFilter ? 1 : 0;
     if (bFilter)
     {
-        m_aPacket2[FILTER_MODE] = ui.m_pradio_HEX_Filter->isChecked() ? 1 : 0;
-        AtmText::Write(m_aPacket2.data() + FILTER_TEXT, FILTER_WIDTH, strFilter);
-        m_aPacket2[FILTER_POSITION] = static_cast<uint8_t>(ui.m_plineEdit_Position->text().toInt());
+        filter.mode = ui.m_pradio_HEX_Filter->isChecked() ? 1 : 0;
+        WriteText(filter.text, strFilter);
+        filter.position = static_cast<uint8_t>(ui.m_plineEdit_Position->text().toInt());
     }
     accept();
 }

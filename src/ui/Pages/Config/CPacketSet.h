@@ -2,6 +2,8 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,8 +13,8 @@ namespace Ui
 class CPacketSetClass;
 }
 
-// How the device recognises an ATM's data packets: the start and stop identifiers (the 40-byte packet
-// identification part of the ATM record) and an optional data-packet filter (the 32-byte filter part).
+// How the device recognises an ATM's data packets: the start and stop identifiers (the packet
+// identification part of the ATM record) and an optional data-packet filter (the filter part).
 // The caller fills both parts, calls ShowSettings and takes them back on Accepted.
 class CPacketSet : public CBaseDialog
 {
@@ -23,8 +25,8 @@ public:
     ~CPacketSet() override;
 
     void ShowSettings();
-    std::array<uint8_t, 40> m_aPacket1{};
-    std::array<uint8_t, 32> m_aPacket2{};
+    std::array<uint8_t, sizeof(QDR_ATM_PACKET_ID)> m_aPacket1{};
+    std::array<uint8_t, sizeof(QDR_ATM_PACKET_FILTER)> m_aPacket2{};
 
     Ui::CPacketSetClass* Form() const { return m_pUi.get(); }
 

@@ -4,6 +4,7 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CWarningDlg.h"
 
 #include <cstring>
@@ -11,10 +12,6 @@
 namespace
 {
 
-constexpr size_t FILES_DESCRIPTION = 3764;
-constexpr size_t FILES_PLAYER = 3796;
-constexpr size_t PICTURES_DESCRIPTION = 8208;
-constexpr size_t PICTURES_PLAYER = 8240;
 constexpr int ERR_BACKUP_UNSUPPORTED = 23;
 constexpr int ERR_BACKUP_NO_ROOM = 59;
 constexpr int ERR_BACKUP_NO_DEVICE = 60;
@@ -115,12 +112,15 @@ void CRemoteBackup::OnStartBackup()
                         tr("The files size is bigger then free space, are you sure you want to continue?"),
                         this) != 1)
         return;
-    std::memcpy(m_aFiles.data() + FILES_DESCRIPTION, ChosenDescription(), StorageBackup::DESCRIPTION_BYTES);
-    std::memcpy(m_aPictures.data() + PICTURES_DESCRIPTION, ChosenDescription(),
-                StorageBackup::DESCRIPTION_BYTES);
+    QDR_BACKUP_FILES_REQUEST& files = *Vexmira::AsBlock<QDR_BACKUP_FILES_REQUEST>(m_aFiles);
+    QDR_BACKUP_PICTURES_REQUEST& pictures = *Vexmira::AsBlock<QDR_BACKUP_PICTURES_REQUEST>(m_aPictures);
+    static_assert(sizeof(files.description) == StorageBackup::DESCRIPTION_BYTES &&
+                  sizeof(pictures.description) == StorageBackup::DESCRIPTION_BYTES);
+    std::memcpy(files.description, ChosenDescription(), sizeof(files.description));
+    std::memcpy(pictures.description, ChosenDescription(), sizeof(pictures.description));
     const uint8_t byPlayer = m_pUi->m_pcheckBoxPlayer->isChecked() ? 1 : 0;
-    m_aFiles[FILES_PLAYER] = byPlayer;
-    m_aPictures[PICTURES_PLAYER] = byPlayer;
+    files.withPlayer = byPlayer;
+    pictures.withPlayer = byPlayer;
     const Vexmira::CDeviceOperationApp app;
     const int32_t lHandle = m_bRecordFiles ? app.BackupByName(m_lUserID, m_aFiles.data())
                                            : app.BackupPicture(m_lUserID, m_aPictures.data());

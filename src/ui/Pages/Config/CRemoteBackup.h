@@ -2,6 +2,8 @@
 
 #include "CBackupDialogBase.h"
 
+#include <quadrel/QuadrelBackup.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,8 +20,8 @@ class CRemoteBackup : public CBackupDialogBase
     Q_OBJECT
 
 public:
-    static constexpr size_t FILES_BLOCK = 3832;
-    static constexpr size_t PICTURES_BLOCK = 8276;
+    static constexpr size_t FILES_BLOCK = sizeof(QDR_BACKUP_FILES_REQUEST);
+    static constexpr size_t PICTURES_BLOCK = sizeof(QDR_BACKUP_PICTURES_REQUEST);
 
     explicit CRemoteBackup(QWidget* pParent = nullptr);
     ~CRemoteBackup() override;

@@ -1,12 +1,9 @@
 #include "CSNMPSettings.h"
 #include "ui_DlgSNMPSettings.h"
 
-#include "ServiceDialogFields.h"
-
 #include "Public/CComboBox.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include <QCheckBox>
@@ -14,30 +11,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-
-namespace SnmpRecord
-{
-
-constexpr size_t ENABLE_V1 = 4;
-constexpr size_t ENABLE_V2 = 5;
-constexpr size_t ENABLE_V3 = 6;
-constexpr size_t PORT = 10;
-constexpr size_t READ_COMMUNITY = 12;
-constexpr size_t WRITE_COMMUNITY = 44;
-constexpr size_t COMMUNITY_BYTES = 32;
-constexpr size_t TRAP_ADDRESS = 76;
-constexpr size_t TRAP_ADDRESS_BYTES = 64;
-constexpr size_t TRAP_PORT = 140;
-constexpr size_t USERS[2] = {144, 216};
-constexpr size_t USER_NAME_BYTES = 32;
-constexpr size_t USER_LEVEL = 32;
-constexpr size_t USER_AUTH = 33;
-constexpr size_t USER_PRIV = 34;
-constexpr size_t USER_AUTH_PASSWORD = 40;
-constexpr size_t USER_PRIV_PASSWORD = 56;
-constexpr size_t PASSWORD_BYTES = 16;
-
-} // namespace SnmpRecord
 
 namespace
 {
@@ -47,20 +20,12 @@ bool HasApostrophe(const QLineEdit* pEdit)
     return pEdit->text().trimmed().contains(QLatin1Char('\''));
 }
 
-// A secret typed with blanks around it is stored without them.
-void StoreTrimmedSecret(QLineEdit* pEdit, std::span<uint8_t> record, size_t nOffset, size_t nWidth)
-{
-    pEdit->setText(pEdit->text().trimmed());
-    ServiceFields::StoreSecret(pEdit, record, nOffset, nWidth);
-}
-
-void StoreRadioPair(const QRadioButton* pZero, const QRadioButton* pOne, std::span<uint8_t> record,
-                    size_t nOffset)
+void StoreRadioPair(const QRadioButton* pZero, const QRadioButton* pOne, uint8_t& byValue)
 {
     if (pZero->isChecked())
-        record[nOffset] = 0;
+        byValue = 0;
     else if (pOne->isChecked())
-        record[nOffset] = 1;
+        byValue = 1;
 }
 
 void ShowRadioPair(QRadioButton* pZero, QRadioButton* pOne, uint8_t byValue)
@@ -75,7 +40,6 @@ void ShowRadioPair(QRadioButton* pZero, QRadioButton* pOne, uint8_t byValue)
 
 CSNMPSettings::CSNMPSettings(QWidget* pParent) : CBaseDialog(pParent)
 {
-    using namespace SnmpRecord;
     SetCloseBtnVisible(true);
     auto* pForm = new QWidget(this);
     Ui::DlgSNMPSettings ui;
@@ -102,21 +66,50 @@ CSNMPSettings::CSNMPSettings(QWidget* pParent) : CBaseDialog(pParent)
     for (QLabel* pHeading : {ui.label_2, ui.label_6})
         pHeading->setProperty("cfgRole", QStringLiteral("caption"));
     m_pTabWidget->setProperty("cfgRole", QStringLiteral("tabs"));
-    // Communities and passwords are secrets.
+    // Every field is written only when edited; communities and passwords are secrets.
+    m_fields.Flag(m_pcheckBox_EnableV1, &QDR_SNMPCFG::enableV1)
+        .EditedOnly()
+        .Flag(m_pcheckBox_EnableV2, &QDR_SNMPCFG::enableV2c)
+        .EditedOnly()
+        .Flag(m_pcheckBox_EnableV3, &QDR_SNMPCFG::enableV3)
+        .EditedOnly()
+        .Text(m_plineEdit_Community_Read, &QDR_SNMPCFG::readCommunity)
+        .Secret()
+        .ClientCodec()
+        .Text(m_plineEdit_Community_Write, &QDR_SNMPCFG::writeCommunity)
+        .Secret()
+        .ClientCodec()
+        .Text(m_plineEdit_Trap_IP, &QDR_SNMPCFG::trapAddress)
+        .EditedOnly()
+        .ClientCodec()
+        .Number(m_plineEdit_Trap_Port, &QDR_SNMPCFG::trapPort)
+        .EditedOnly()
+        .Number(m_pSnmpPortEdit, &QDR_SNMPCFG::port)
+        .EditedOnly();
     for (QLineEdit* pEdit : {m_plineEdit_Community_Read, m_plineEdit_Community_Write})
+        pEdit->setValidator(
+            new CRegExpValidator(static_cast<int>(sizeof(QDR_SNMPCFG::readCommunity)), pEdit));
+    for (int i = 0; i < 2; ++i)
     {
-        ServiceFields::MakeSecret(pEdit);
-        pEdit->setValidator(new CRegExpValidator(static_cast<int>(COMMUNITY_BYTES), pEdit));
-    }
-    for (const UserWidgets& user : m_aUsers)
-    {
-        for (QLineEdit* pEdit :
-             {user.pAuthPassword, user.pAuthConfirm, user.pPrivPassword, user.pPrivConfirm})
-            ServiceFields::MakeSecret(pEdit);
-        user.pName->setValidator(new CRegExpValidator(static_cast<int>(USER_NAME_BYTES), user.pName));
+        const UserWidgets& user = m_aUsers[static_cast<size_t>(i)];
+        m_fields.Choice(user.pLevel, &QDR_SNMPCFG::users, i, &QDR_SNMP_V3USER::securityLevel)
+            .EditedOnly()
+            .Text(user.pName, &QDR_SNMPCFG::users, i, &QDR_SNMP_V3USER::userName)
+            .EditedOnly()
+            .ClientCodec()
+            .Text(user.pAuthPassword, &QDR_SNMPCFG::users, i, &QDR_SNMP_V3USER::authPassword)
+            .Secret()
+            .ClientCodec()
+            .Text(user.pPrivPassword, &QDR_SNMPCFG::users, i, &QDR_SNMP_V3USER::privPassword)
+            .Secret()
+            .ClientCodec();
+        for (QLineEdit* pEdit : {user.pAuthConfirm, user.pPrivConfirm})
+            CRecordBinding::MakeSecret(pEdit);
+        user.pName->setValidator(
+            new CRegExpValidator(static_cast<int>(sizeof(QDR_SNMP_V3USER::userName)), user.pName));
     }
     m_plineEdit_Trap_IP->setValidator(
-        new CRegExpValidator(static_cast<int>(TRAP_ADDRESS_BYTES), m_plineEdit_Trap_IP));
+        new CRegExpValidator(static_cast<int>(sizeof(QDR_SNMPCFG::trapAddress)), m_plineEdit_Trap_IP));
     m_plineEdit_Trap_Port->setValidator(new CIntValidator(1, 65535, m_plineEdit_Trap_Port));
     m_plineEdit_Trap_Port->setToolTip(tr("Trap port ranges from 1 to 65535."));
     m_pSnmpPortEdit->setValidator(new CIntValidator(1, 65535, m_pSnmpPortEdit));
@@ -135,7 +128,7 @@ CSNMPSettings::CSNMPSettings(QWidget* pParent) : CBaseDialog(pParent)
 CSNMPSettings::~CSNMPSettings()
 {
     WipeSecrets();
-    ServiceFields::Wipe(m_struSnmpCfg);
+    WipeBytes(m_struSnmpCfg);
 }
 
 void CSNMPSettings::InitialControls(bool bSupportSNMP_V1, bool bSupportSNMP_V2, bool bSupportSNMP_V3)
@@ -155,24 +148,15 @@ void CSNMPSettings::InitialControls(bool bSupportSNMP_V1, bool bSupportSNMP_V2, 
 
 void CSNMPSettings::ShowSettings()
 {
-    using namespace SnmpRecord;
-    using namespace ServiceFields;
-    ShowFlag(m_pcheckBox_EnableV1, m_struSnmpCfg[ENABLE_V1] != 0);
-    ShowFlag(m_pcheckBox_EnableV2, m_struSnmpCfg[ENABLE_V2] != 0);
-    ShowFlag(m_pcheckBox_EnableV3, m_struSnmpCfg[ENABLE_V3] != 0);
-    ShowText(m_plineEdit_Trap_IP, m_struSnmpCfg, TRAP_ADDRESS, TRAP_ADDRESS_BYTES);
-    ShowNumber(m_plineEdit_Trap_Port, ReadU16(m_struSnmpCfg, TRAP_PORT));
-    ShowNumber(m_pSnmpPortEdit, ReadU16(m_struSnmpCfg, PORT));
-    for (int i = 0; i < 2; ++i)
+    m_fields.Show(m_struSnmpCfg);
+    const QDR_SNMPCFG& snmp = *Vexmira::AsBlock<const QDR_SNMPCFG>(m_struSnmpCfg);
+    for (size_t i = 0; i < m_aUsers.size(); ++i)
     {
         const UserWidgets& user = m_aUsers[i];
-        const size_t nUser = USERS[i];
-        ShowIndex(user.pLevel, user.pLevel->findData(static_cast<int>(m_struSnmpCfg[nUser + USER_LEVEL])));
-        ShowRadioPair(user.pAuthMd5, user.pAuthSha, m_struSnmpCfg[nUser + USER_AUTH]);
-        ShowRadioPair(user.pPrivDes, user.pPrivAes, m_struSnmpCfg[nUser + USER_PRIV]);
-        ShowText(user.pName, m_struSnmpCfg, nUser, USER_NAME_BYTES);
+        ShowRadioPair(user.pAuthMd5, user.pAuthSha, snmp.users[i].authAlgorithm);
+        ShowRadioPair(user.pPrivDes, user.pPrivAes, snmp.users[i].privAlgorithm);
     }
-    SetAllState(m_struSnmpCfg[ENABLE_V1] != 0, m_struSnmpCfg[ENABLE_V2] != 0, m_struSnmpCfg[ENABLE_V3] != 0);
+    SetAllState(snmp.enableV1 != 0, snmp.enableV2c != 0, snmp.enableV3 != 0);
 }
 
 void CSNMPSettings::OnSetAllState()
@@ -231,19 +215,20 @@ void CSNMPSettings::OnROSecLevelChanged()
 // a field he cannot reach must not block OK.
 bool CSNMPSettings::CheckFields()
 {
-    using namespace SnmpRecord;
     const auto refuse = [](QLineEdit* pEdit, const QString& strText)
     {
-        ServiceFields::Refuse(pEdit, strText);
+        CRecordBinding::Refuse(pEdit, strText);
         return false;
     };
     const auto open = [](const QWidget* pEdit) { return pEdit->isEnabled(); };
-    const auto emptyCommunity = [this](const QLineEdit* pEdit, size_t nOffset)
-    { return pEdit->text().trimmed().isEmpty() && !ServiceFields::HasSecret(m_struSnmpCfg, nOffset); };
+    const QDR_SNMPCFG& snmp = *Vexmira::AsBlock<const QDR_SNMPCFG>(m_struSnmpCfg);
+    // The stored community counts as given: its field is empty until the operator types a new one.
+    const auto emptyCommunity = [](const QLineEdit* pEdit, const char* pszStored)
+    { return pEdit->text().trimmed().isEmpty() && pszStored[0] == '\0'; };
 
     if (open(m_plineEdit_Community_Read))
     {
-        if (emptyCommunity(m_plineEdit_Community_Read, READ_COMMUNITY))
+        if (emptyCommunity(m_plineEdit_Community_Read, snmp.readCommunity))
             return refuse(m_plineEdit_Community_Read, tr("Read community name cannot be empty."));
         if (HasApostrophe(m_plineEdit_Community_Read))
             return refuse(m_plineEdit_Community_Read,
@@ -251,7 +236,7 @@ bool CSNMPSettings::CheckFields()
     }
     if (open(m_plineEdit_Community_Write))
     {
-        if (emptyCommunity(m_plineEdit_Community_Write, WRITE_COMMUNITY))
+        if (emptyCommunity(m_plineEdit_Community_Write, snmp.writeCommunity))
             return refuse(m_plineEdit_Community_Write, tr("Write community name cannot be empty."));
         if (HasApostrophe(m_plineEdit_Community_Write))
             return refuse(m_plineEdit_Community_Write,
@@ -295,7 +280,7 @@ bool CSNMPSettings::CheckFields()
         const UserTexts& text = texts[i];
         const auto refuseUser = [&](QLineEdit* pEdit, const char* pszText)
         {
-            ServiceFields::Refuse(pEdit, tr(pszText));
+            CRecordBinding::Refuse(pEdit, tr(pszText));
             m_pTabWidget->setCurrentIndex(i);
             return false;
         };
@@ -332,28 +317,16 @@ bool CSNMPSettings::CheckFields()
 
 void CSNMPSettings::OnSlotSettings()
 {
-    using namespace SnmpRecord;
-    using namespace ServiceFields;
     if (!CheckFields())
         return;
-    StoreFlag(m_pcheckBox_EnableV1, m_struSnmpCfg, ENABLE_V1, 1);
-    StoreFlag(m_pcheckBox_EnableV2, m_struSnmpCfg, ENABLE_V2, 1);
-    StoreFlag(m_pcheckBox_EnableV3, m_struSnmpCfg, ENABLE_V3, 1);
-    StoreTrimmedSecret(m_plineEdit_Community_Read, m_struSnmpCfg, READ_COMMUNITY, COMMUNITY_BYTES);
-    StoreTrimmedSecret(m_plineEdit_Community_Write, m_struSnmpCfg, WRITE_COMMUNITY, COMMUNITY_BYTES);
-    StoreText(m_plineEdit_Trap_IP, m_struSnmpCfg, TRAP_ADDRESS, TRAP_ADDRESS_BYTES);
-    StoreNumber(m_plineEdit_Trap_Port, m_struSnmpCfg, TRAP_PORT, 2);
-    StoreNumber(m_pSnmpPortEdit, m_struSnmpCfg, PORT, 2);
-    for (int i = 0; i < 2; ++i)
+    std::span<uint8_t> record(m_struSnmpCfg);
+    m_fields.Save(record, record);
+    QDR_SNMPCFG& snmp = *Vexmira::AsBlock<QDR_SNMPCFG>(m_struSnmpCfg);
+    for (size_t i = 0; i < m_aUsers.size(); ++i)
     {
-        UserWidgets& user = m_aUsers[i];
-        const size_t nUser = USERS[i];
-        StoreIndex(user.pLevel, m_struSnmpCfg, nUser + USER_LEVEL, 1);
-        StoreRadioPair(user.pAuthMd5, user.pAuthSha, m_struSnmpCfg, nUser + USER_AUTH);
-        StoreRadioPair(user.pPrivDes, user.pPrivAes, m_struSnmpCfg, nUser + USER_PRIV);
-        StoreText(user.pName, m_struSnmpCfg, nUser, USER_NAME_BYTES);
-        StoreTrimmedSecret(user.pAuthPassword, m_struSnmpCfg, nUser + USER_AUTH_PASSWORD, PASSWORD_BYTES);
-        StoreTrimmedSecret(user.pPrivPassword, m_struSnmpCfg, nUser + USER_PRIV_PASSWORD, PASSWORD_BYTES);
+        const UserWidgets& user = m_aUsers[i];
+        StoreRadioPair(user.pAuthMd5, user.pAuthSha, snmp.users[i].authAlgorithm);
+        StoreRadioPair(user.pPrivDes, user.pPrivAes, snmp.users[i].privAlgorithm);
         user.pAuthConfirm->clear();
         user.pPrivConfirm->clear();
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Public/CBaseDialog.h"
+#include "Public/CFieldBinding.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <array>
 #include <cstdint>
@@ -23,7 +26,7 @@ class CSNMPSettings : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t RECORD_BYTES = 320;
+    static constexpr size_t RECORD_BYTES = sizeof(QDR_SNMPCFG);
 
     // The widgets of one v3 user.
     struct UserWidgets
@@ -71,6 +74,7 @@ private:
     bool CheckFields();
     void WipeSecrets();
 
+    CRecordBinding m_fields; // the widgets over the record
     QLineEdit* m_pSnmpPortEdit = nullptr;
     QCheckBox* m_pcheckBox_EnableV1 = nullptr;
     QCheckBox* m_pcheckBox_EnableV2 = nullptr;

@@ -2,6 +2,8 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <quadrel/QuadrelDeviceConfig.h>
+
 #include <array>
 #include <cstdint>
 
@@ -20,9 +22,7 @@ class CWifiSelect : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t LIST_BYTES = 1048;
-    static constexpr size_t WIFI_BYTES = 296;
-    static constexpr uint32_t MAX_ROWS = 20;
+    static constexpr size_t WIFI_BYTES = sizeof(QDR_WIFICFG);
 
     explicit CWifiSelect(QWidget* pParent = nullptr);
     ~CWifiSelect() override;
@@ -40,6 +40,6 @@ public slots:
 private:
     void InitTableHeader();
 
-    std::array<uint8_t, LIST_BYTES> m_struApList{};
+    QDR_WIFI_APLIST m_struApList{};
     CTableView* m_ptableWidget = nullptr;
 };

@@ -2,7 +2,6 @@
 #include "ui_DlgWifiSettings.h"
 
 #include "CWifiSelect.h"
-#include "ServiceDialogFields.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
@@ -14,7 +13,6 @@
 #include "Public/CPushButton.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include <QButtonGroup>
@@ -35,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <quadrel/QuadrelBackup.h>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -43,58 +43,13 @@
 namespace WifiRecord
 {
 
-constexpr size_t IP = 4;
-constexpr size_t MASK = 20;
-constexpr size_t MAC = 36;
-constexpr size_t DHCP = 44;
-constexpr size_t DNS_AUTO = 48;
-constexpr size_t DNS1 = 52;
-constexpr size_t DNS2 = 68;
-constexpr size_t GATEWAY = 84;
-constexpr size_t ADDRESS_BYTES = 16;
-constexpr size_t SSID = 108;
-constexpr size_t SSID_BYTES = 32;
-constexpr size_t MODE = 140;
-constexpr size_t SECURITY = 144;
-// WEP
-constexpr size_t WEP_AUTH = 148;
-constexpr size_t WEP_KEY_LENGTH = 152;
-constexpr size_t WEP_KEY_TYPE = 156;
-constexpr size_t WEP_ACTIVE = 160;
-constexpr size_t WEP_KEYS = 164;
-constexpr size_t WEP_KEY_BYTES = 33;
-// WPA-PSK, WPA2-PSK
-constexpr size_t PSK_LENGTH = 148;
-constexpr size_t PSK = 152;
-constexpr size_t PSK_BYTES = 63;
-constexpr size_t PSK_ENCRYPTION = 215;
-// WPA-Enterprise, WPA2-Enterprise
-constexpr size_t EAP_ENCRYPTION = 148;
-constexpr size_t EAP_METHOD = 149;
-constexpr size_t EAPOL = 152;
-constexpr size_t EAP_INNER = 153;
-constexpr size_t PEAP_VERSION = 154;
-constexpr size_t PEAP_LABEL = 155;
-constexpr size_t EAP_TEXT1 = 156; // anonymous identity, or the TLS identity
-constexpr size_t EAP_TEXT2 = 188; // user name, or the TLS private-key password
-constexpr size_t EAP_TEXT3 = 220; // password
-constexpr size_t EAP_TEXT_BYTES = 32;
-// the work-mode record
-constexpr size_t NIC_MODE = 4;
-// WPS
-constexpr size_t PIN_TEXT = 4;
-constexpr size_t PIN_TEXT_BYTES = 40;
-constexpr size_t WPS_ENABLED = 4;
-constexpr size_t CONNECT_SIZE = 0;
-constexpr size_t CONNECT_TYPE = 4;
-constexpr size_t CONNECT_PIN = 8;
-constexpr size_t CONNECT_PIN_BYTES = 8;
-constexpr size_t CONNECT_SSID = 16;
-constexpr size_t CONNECT_SSID_BYTES = 32;
+using Security = decltype(QDR_WIFICFG::security);
+using Wep = decltype(Security::wep);
+using Psk = decltype(Security::psk);
+using Eap = decltype(Security::eap);
+
 // the upload record
 constexpr uint32_t UPLOAD_TYPE = 1;
-constexpr size_t UPLOAD_RECORD_BYTES = 44;
-constexpr size_t UPLOAD_KIND = 6;
 
 } // namespace WifiRecord
 
@@ -116,6 +71,7 @@ enum Group
 };
 
 constexpr char SHOWN_ID[] = "vxShownId";
+constexpr char SHOWN_INDEX[] = "vxShownIndex";
 
 enum Family
 {
@@ -150,6 +106,29 @@ bool GroupEdited(const QButtonGroup* pGroup)
     return pGroup->checkedId() != pGroup->property(SHOWN_ID).toInt();
 }
 
+bool ComboEdited(const QComboBox* pBox)
+{
+    const QVariant shown = pBox->property(SHOWN_INDEX);
+    return !shown.isValid() || pBox->currentIndex() != shown.toInt();
+}
+
+// An edited combo's value (its item's data, else its index), or the stored one; a combo without a
+// current item keeps it.
+uint8_t ComboChoice(const QComboBox* pBox, uint8_t byStored)
+{
+    if (!ComboEdited(pBox) || pBox->currentIndex() < 0)
+        return byStored;
+    const QVariant data = pBox->currentData();
+    return static_cast<uint8_t>(data.isValid() ? data.toUInt() : static_cast<uint>(pBox->currentIndex()));
+}
+
+// A radio group's edited choice, or the stored value.
+template <class T> T GroupChoice(const QButtonGroup* pGroup, T stored)
+{
+    const int iId = pGroup->checkedId();
+    return iId >= 0 && GroupEdited(pGroup) ? static_cast<T>(iId) : stored;
+}
+
 // Disables the buttons, then enables each whose number the device offers.
 void LimitTo(const Vexmira::CValueList& list, std::initializer_list<std::pair<int, QRadioButton*>> buttons)
 {
@@ -174,17 +153,28 @@ void RebuildList(QComboBox* pBox, const Vexmira::CValueList& list,
                 pBox->addItem(QString::fromLatin1(pszText), iValue);
 }
 
-QString RecordText(std::span<const uint8_t> record, size_t nOffset, size_t nWidth, bool bDevice)
+template <size_t N> QString RecordText(const char (&field)[N], bool bDevice)
 {
-    return FixedTextToQString(reinterpret_cast<const char*>(record.data() + nOffset), nWidth, bDevice);
+    return FixedTextToQString(field, N, bDevice);
 }
 
 // Zeroes the field, then puts the text's bytes in, cut to the field.
-void PutField(std::span<uint8_t> record, size_t nOffset, size_t nWidth, const QByteArray& bytes)
+template <size_t N> void PutField(char (&field)[N], const std::string& strBytes)
 {
-    std::memset(record.data() + nOffset, 0, nWidth);
-    std::memcpy(record.data() + nOffset, bytes.constData(),
-                std::min<size_t>(nWidth, static_cast<size_t>(bytes.size())));
+    std::memset(field, 0, N);
+    std::memcpy(field, strBytes.data(), std::min(N, strBytes.size()));
+}
+
+// A typed key is written as typed, blanks included (the field zeroed first), and the widget emptied; an
+// empty one keeps the stored bytes.
+template <size_t N> void StoreKey(QLineEdit* pEdit, char (&field)[N])
+{
+    if (pEdit->text().isEmpty())
+        return;
+    std::string strBytes = QStringToStdString(pEdit->text());
+    PutField(field, strBytes);
+    WipeText(strBytes);
+    pEdit->clear();
 }
 
 QString FormText(const char* pszText)
@@ -278,14 +268,15 @@ CWifiSettings::CWifiSettings(QWidget* pParent) : CBaseDialog(pParent)
     // Keys and passwords are secrets.
     for (QLineEdit* pEdit : {ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4,
                              ui.m_plineEdit_Password})
-        ServiceFields::MakeSecret(pEdit);
+        CRecordBinding::MakeSecret(pEdit);
     SetContentWidget(pForm);
     setFixedSize(550, 680);
 
-    WriteRecordField(m_struWpsConnect, WifiRecord::CONNECT_SIZE, 4, WPS_CONNECT_BYTES);
+    Vexmira::AsBlock<QDR_WPS_CONNECT_CFG>(m_struWpsConnect)->size = WPS_CONNECT_BYTES;
     SetAutoAccept(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CWifiSettings::SlotSettings);
     InitWidgets();
+    BindFields();
     const std::pair<QRadioButton*, void (CWifiSettings::*)()> clicks[] = {
         {m_aSecurity[0], &CWifiSettings::OnRBtnNoneClick},
         {m_aSecurity[1], &CWifiSettings::OnRBtnWEPClick},
@@ -331,9 +322,9 @@ CWifiSettings::~CWifiSettings()
         pEdit->clear();
     m_plineEdit_Password->clear();
     m_pNetCap = nullptr;
-    ServiceFields::Wipe(m_struWifiCfg);
-    ServiceFields::Wipe(m_struDevicePin);
-    ServiceFields::Wipe(m_struWpsConnect);
+    WipeBytes(m_struWifiCfg);
+    WipeBytes(m_struDevicePin);
+    WipeBytes(m_struWpsConnect);
 }
 
 void CWifiSettings::InitWidgets()
@@ -374,21 +365,24 @@ void CWifiSettings::InitWidgets()
     m_pcomboBox_DHCP->AddItem(tr("Yes"), tr("Yes"), 1);
     m_plineEdit_MAC->setEnabled(false);
 
-    m_plineEdit_SSID->setValidator(new CRegExpValidator(32, m_plineEdit_SSID));
+    m_plineEdit_SSID->setValidator(
+        new CRegExpValidator(static_cast<int>(sizeof(QDR_WIFICFG::ssid)), m_plineEdit_SSID));
     // Keys are printable ASCII, so that characters and bytes agree.
     static const QRegularExpression printable(QStringLiteral("[\\x20-\\x7e]*"));
     for (QLineEdit* pKey : m_aKeys)
     {
         pKey->setValidator(new QRegularExpressionValidator(printable, pKey));
-        pKey->setMaxLength(static_cast<int>(WifiRecord::WEP_KEY_BYTES));
+        pKey->setMaxLength(static_cast<int>(sizeof(WifiRecord::Wep::keys[0])));
     }
+    constexpr int iEapText = static_cast<int>(sizeof(WifiRecord::Eap::identity));
     for (QLineEdit* pEdit : {m_plineEdit_Identity, m_plineEdit_Username, m_plineEdit_Password})
-        pEdit->setValidator(new CRegExpValidator(32, pEdit));
+        pEdit->setValidator(new CRegExpValidator(iEapText, pEdit));
     for (QLineEdit* pEdit :
          {m_plineEdit_AnonyIdentity, m_plineEdit_Identity, m_plineEdit_Username, m_plineEdit_Password})
-        pEdit->setMaxLength(static_cast<int>(WifiRecord::EAP_TEXT_BYTES));
+        pEdit->setMaxLength(iEapText);
     m_plineEdit_Ping->setValidator(new CIntValidator(0, 99999999, m_plineEdit_Ping));
-    m_plineEdit_EssID->setValidator(new CRegExpValidator(32, m_plineEdit_EssID));
+    m_plineEdit_EssID->setValidator(
+        new CRegExpValidator(static_cast<int>(sizeof(QDR_WPS_CONNECT_CFG::ssid)), m_plineEdit_EssID));
 
     const QString strFilter = tr("Certificate Files") + QStringLiteral(" (*.pem)");
     const std::array<void (CWifiSettings::*)(), 3> timers = {&CWifiSettings::OnCAUploadTimer,
@@ -407,6 +401,44 @@ void CWifiSettings::InitWidgets()
     m_pstackedWidget->setCurrentIndex(0);
     m_pBtnSetWPS->setEnabled(false);
     m_pradioButton_152bit->hide();
+}
+
+void CWifiSettings::BindFields()
+{
+    using namespace WifiRecord;
+    m_wifiFields.Text(m_plineEdit_SSID, &QDR_WIFICFG::ssid)
+        .EditedOnly()
+        .ClientCodec()
+        .Choice(m_pcomboBox_DHCP, &QDR_WIFICFG::useDhcp)
+        .EditedOnly()
+        .Flag(m_pcheckBox_Obtain, &QDR_WIFICFG::dnsAuto)
+        .EditedOnly();
+    const std::pair<QLineEdit*, char(QDR_WIFICFG::*)[16]> addresses[] = {
+        {m_plineEdit_IP, &QDR_WIFICFG::address},
+        {m_plineEdit_Mask, &QDR_WIFICFG::mask},
+        {m_plineEdit_Gateway, &QDR_WIFICFG::gateway},
+        {m_plineEdit_DNS_1, &QDR_WIFICFG::dns1},
+        {m_plineEdit_DNS_2, &QDR_WIFICFG::dns2}};
+    static_assert(std::size(addresses) == std::tuple_size_v<decltype(m_aAddressFields)>);
+    for (size_t i = 0; i < m_aAddressFields.size(); ++i)
+        m_aAddressFields[i].Text(addresses[i].first, addresses[i].second).EditedOnly().ClientCodec();
+    m_workModeFields.Choice(m_pcomboBox_NIC, &QDR_WIFI_WORKMODE::mode).EditedOnly();
+    m_innerEapFields.Text(m_plineEdit_AnonyIdentity, &QDR_WIFICFG::security, &Security::eap, &Eap::identity)
+        .EditedOnly()
+        .ClientCodec()
+        .Text(m_plineEdit_Username, &QDR_WIFICFG::security, &Security::eap, &Eap::userName)
+        .EditedOnly()
+        .ClientCodec()
+        .Text(m_plineEdit_Password, &QDR_WIFICFG::security, &Security::eap, &Eap::password)
+        .Secret()
+        .ClientCodec();
+    // TLS keeps the private key's password where the others keep the user name.
+    m_tlsFields.Text(m_plineEdit_Identity, &QDR_WIFICFG::security, &Security::eap, &Eap::identity)
+        .EditedOnly()
+        .ClientCodec()
+        .Text(m_plineEdit_Password, &QDR_WIFICFG::security, &Security::eap, &Eap::userName)
+        .Secret()
+        .ClientCodec();
 }
 
 // ---- capability -------------------------------------------------------------------------------------
@@ -451,7 +483,7 @@ void CWifiSettings::ApplyWpaPskCapability()
     if (m_pNetCap == nullptr || !m_pNetCap->WirelessSetting.SecurityMode.WPA_PSK1.valid)
         return;
     const Vexmira::CWpaPskCapability& psk = m_pNetCap->WirelessSetting.SecurityMode.WPA_PSK1;
-    ClampLength(m_aKeys[0], psk.WPAKeyLength, WifiRecord::PSK_BYTES);
+    ClampLength(m_aKeys[0], psk.WPAKeyLength, sizeof(WifiRecord::Psk::key));
     // The capability counts 0 TKIP, 1 AES; the record the other way round.
     if (psk.WPAEncryptType.valid)
         LimitTo(psk.WPAEncryptType, {{0, m_pradioButton_TKIP}, {1, m_pradioButton_AES}});
@@ -478,9 +510,9 @@ void CWifiSettings::ApplyTtlsCapability()
         return;
     RebuildList(m_pcomboBox_EapolVersion, ttls.EapolVersion, {{0, "1"}, {1, "2"}});
     RebuildList(m_pcomboBox_AuthenticationType, ttls.InterAuthType, {{0, "PAP"}, {1, "MSCHAPV2"}});
-    ClampLength(m_plineEdit_AnonyIdentity, ttls.AnonyIdentityLength, WifiRecord::EAP_TEXT_BYTES);
-    ClampLength(m_plineEdit_Username, ttls.UserNameLength, WifiRecord::EAP_TEXT_BYTES);
-    ClampLength(m_plineEdit_Password, ttls.PasswordLength, WifiRecord::EAP_TEXT_BYTES);
+    ClampLength(m_plineEdit_AnonyIdentity, ttls.AnonyIdentityLength, sizeof(WifiRecord::Eap::identity));
+    ClampLength(m_plineEdit_Username, ttls.UserNameLength, sizeof(WifiRecord::Eap::identity));
+    ClampLength(m_plineEdit_Password, ttls.PasswordLength, sizeof(WifiRecord::Eap::identity));
 }
 
 void CWifiSettings::ApplyPeapCapability()
@@ -496,8 +528,8 @@ void CWifiSettings::ApplyPeapCapability()
                 {{0, "GTC"}, {1, "MD5"}, {2, "MSCHAPV2"}});
     RebuildList(m_pcomboBox_PeapVersion, peap.PeapVersion, {{0, "0"}, {1, "1"}});
     RebuildList(m_pcomboBox_PeapLabel, peap.PeapLabel, {{0, "Old"}, {1, "New"}});
-    ClampLength(m_plineEdit_AnonyIdentity, peap.AnonyIdentityLength, WifiRecord::EAP_TEXT_BYTES);
-    ClampLength(m_plineEdit_Username, peap.UserNameLength, WifiRecord::EAP_TEXT_BYTES);
+    ClampLength(m_plineEdit_AnonyIdentity, peap.AnonyIdentityLength, sizeof(WifiRecord::Eap::identity));
+    ClampLength(m_plineEdit_Username, peap.UserNameLength, sizeof(WifiRecord::Eap::identity));
 }
 
 void CWifiSettings::ApplyTlsCapability()
@@ -508,8 +540,8 @@ void CWifiSettings::ApplyTlsCapability()
     if (!tls.valid)
         return;
     RebuildList(m_pcomboBox_EapolVersion, tls.EapolVersion, {{0, "1"}, {1, "2"}});
-    ClampLength(m_plineEdit_Identity, tls.IdentityLength, WifiRecord::EAP_TEXT_BYTES);
-    ClampLength(m_plineEdit_Password, tls.PrivateKeyPswdLength, WifiRecord::EAP_TEXT_BYTES);
+    ClampLength(m_plineEdit_Identity, tls.IdentityLength, sizeof(WifiRecord::Eap::identity));
+    ClampLength(m_plineEdit_Password, tls.PrivateKeyPswdLength, sizeof(WifiRecord::Eap::identity));
 }
 
 void CWifiSettings::ApplyWpsCapability()
@@ -544,21 +576,19 @@ QComboBox* CWifiSettings::WorkModeBox() const
 
 void CWifiSettings::ShowSettings()
 {
-    using namespace WifiRecord;
-    using namespace ServiceFields;
-    const std::span<const uint8_t> wifi(m_struWifiCfg);
+    const QDR_WIFICFG& wifi = *Vexmira::AsBlock<const QDR_WIFICFG>(m_struWifiCfg);
     if (!m_bShown)
     {
-        m_iStoredSecurity = static_cast<int>(ReadU32(wifi, SECURITY));
-        m_iStoredEapMethod = FamilyOf(m_iStoredSecurity) == FAMILY_ENTERPRISE ? wifi[EAP_METHOD] : -1;
+        m_iStoredSecurity = wifi.securityMode;
+        m_iStoredEapMethod = FamilyOf(m_iStoredSecurity) == FAMILY_ENTERPRISE ? wifi.security.eap.method : -1;
         m_bShown = true;
     }
     ApplyWorkModeCapability();
     ApplySecurityCapability();
     ApplyWpsCapability();
-    ShowText(m_plineEdit_SSID, wifi, SSID, SSID_BYTES);
-    (ReadU32(wifi, MODE) != 0 ? m_pradioButton_Adhoc : m_pradioButton_Manage)->setChecked(true);
-    const int iMode = static_cast<int>(ReadU32(wifi, SECURITY));
+    m_wifiFields.Show(m_struWifiCfg);
+    (wifi.workMode != 0 ? m_pradioButton_Adhoc : m_pradioButton_Manage)->setChecked(true);
+    const int iMode = wifi.securityMode;
     switch (FamilyOf(iMode))
     {
     case FAMILY_NONE:
@@ -569,12 +599,13 @@ void CWifiSettings::ShowSettings()
     {
         SetSecurityMode(1);
         m_aSecurity[1]->setChecked(true);
-        (ReadU32(wifi, WEP_AUTH) != 0 ? m_pradioButton_Shared : m_pradioButton_Open)->setChecked(true);
-        const uint32_t nLength = ReadU32(wifi, WEP_KEY_LENGTH);
+        const auto& wep = wifi.security.wep;
+        (wep.authentication != 0 ? m_pradioButton_Shared : m_pradioButton_Open)->setChecked(true);
+        const uint32_t nLength = static_cast<uint32_t>(wep.keyLength);
         if (nLength <= 1)
             (nLength == 0 ? m_pradioButton_64bit : m_pradioButton_128bit)->setChecked(true);
-        (ReadU32(wifi, WEP_KEY_TYPE) != 0 ? m_pradioButton_ASCII : m_pradioButton_Hex)->setChecked(true);
-        const uint32_t nActive = ReadU32(wifi, WEP_ACTIVE);
+        (wep.keyType != 0 ? m_pradioButton_ASCII : m_pradioButton_Hex)->setChecked(true);
+        const uint32_t nActive = static_cast<uint32_t>(wep.activeKey);
         if (nActive <= 3)
         {
             m_aKeyRadios[nActive]->setChecked(true);
@@ -583,12 +614,15 @@ void CWifiSettings::ShowSettings()
         break;
     }
     case FAMILY_PSK:
+    {
         SetSecurityMode(iMode);
         m_aSecurity[static_cast<size_t>(iMode)]->setChecked(true);
         SelectKey(0);
-        if (wifi[PSK_ENCRYPTION] <= 1)
-            (wifi[PSK_ENCRYPTION] == 0 ? m_pradioButton_AES : m_pradioButton_TKIP)->setChecked(true);
+        const uint8_t byEncryption = wifi.security.psk.encryption;
+        if (byEncryption <= 1)
+            (byEncryption == 0 ? m_pradioButton_AES : m_pradioButton_TKIP)->setChecked(true);
         break;
+    }
     case FAMILY_ENTERPRISE:
         SetSecurityMode(iMode);
         m_aSecurity[static_cast<size_t>(iMode)]->setChecked(true);
@@ -598,40 +632,32 @@ void CWifiSettings::ShowSettings()
         break;
     }
     // WPS
-    ShowText(m_plineEdit_DevicePing, m_struDevicePin, PIN_TEXT, PIN_TEXT_BYTES);
-    m_pcheckBox_WPS->setChecked(m_struWpsCfg[WPS_ENABLED] == 1);
+    m_plineEdit_DevicePing->setText(
+        DeviceTextToQString(Vexmira::AsBlock<const QDR_WPS_PIN>(m_struDevicePin)->pin, false));
+    m_pcheckBox_WPS->setChecked(Vexmira::AsBlock<const QDR_WPSCFG>(m_struWpsCfg)->enable == 1);
     OnWPSStateChanged(m_pcheckBox_WPS->checkState());
     // NIC mode
     const bool bNic = m_iGetRetWifiMode == 0;
     m_plabel_Nic->setVisible(bNic);
     m_pcomboBox_NIC->setVisible(bNic);
     if (bNic)
-        ShowIndex(m_pcomboBox_NIC, static_cast<int>(ReadU32(m_struWifiWorkMode, NIC_MODE)) <= 1
-                                       ? static_cast<int>(ReadU32(m_struWifiWorkMode, NIC_MODE))
-                                       : -1);
-    ShowText(m_plineEdit_IP, wifi, IP, ADDRESS_BYTES);
-    ShowText(m_plineEdit_Mask, wifi, MASK, ADDRESS_BYTES);
-    ShowText(m_plineEdit_Gateway, wifi, GATEWAY, ADDRESS_BYTES);
-    ShowText(m_plineEdit_DNS_1, wifi, DNS1, ADDRESS_BYTES);
-    ShowText(m_plineEdit_DNS_2, wifi, DNS2, ADDRESS_BYTES);
-    m_plineEdit_MAC->setText(QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", wifi[MAC], wifi[MAC + 1],
-                                               wifi[MAC + 2], wifi[MAC + 3], wifi[MAC + 4], wifi[MAC + 5]));
-    const uint32_t nDhcp = ReadU32(wifi, DHCP);
-    ShowIndex(m_pcomboBox_DHCP, nDhcp <= 1 ? static_cast<int>(nDhcp) : -1);
-    ShowFlag(m_pcheckBox_Obtain, ReadU32(wifi, DNS_AUTO) != 0);
-    SetUseDhcp(static_cast<int>(nDhcp));
+        m_workModeFields.Show(m_struWifiWorkMode);
+    for (const CRecordBinding& address : m_aAddressFields)
+        address.Show(m_struWifiCfg);
+    const uint8_t* pMac = wifi.mac;
+    m_plineEdit_MAC->setText(QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", pMac[0], pMac[1], pMac[2],
+                                               pMac[3], pMac[4], pMac[5]));
+    SetUseDhcp(wifi.useDhcp);
     OnObtainStateChanged(m_pcheckBox_Obtain->checkState());
     MarkShown();
 }
 
 void CWifiSettings::ShowEnterpriseSettings()
 {
-    using namespace WifiRecord;
-    using namespace ServiceFields;
-    const std::span<const uint8_t> wifi(m_struWifiCfg);
-    if (wifi[EAP_ENCRYPTION] <= 1)
-        (wifi[EAP_ENCRYPTION] == 0 ? m_pradioButton_AES : m_pradioButton_TKIP)->setChecked(true);
-    const int iMethod = wifi[EAP_METHOD];
+    const auto& eap = Vexmira::AsBlock<const QDR_WIFICFG>(m_struWifiCfg)->security.eap;
+    if (eap.encryption <= 1)
+        (eap.encryption == 0 ? m_pradioButton_AES : m_pradioButton_TKIP)->setChecked(true);
+    const int iMethod = eap.method;
     SetEapMethod(iMethod);
     if (iMethod > 2)
         return;
@@ -639,20 +665,21 @@ void CWifiSettings::ShowEnterpriseSettings()
      : iMethod == 1 ? m_pradioButton_PEAP
                     : m_pradioButton_TLS)
         ->setChecked(true);
-    ShowIndex(m_pcomboBox_EapolVersion, m_pcomboBox_EapolVersion->findData(wifi[EAPOL]));
+    const auto showIndex = [](QComboBox* pBox, uint8_t byValue)
+    { pBox->setCurrentIndex(pBox->findData(static_cast<int>(byValue))); };
+    showIndex(m_pcomboBox_EapolVersion, eap.eapolVersion);
     if (iMethod <= 1)
     {
-        ShowIndex(m_pcomboBox_AuthenticationType, m_pcomboBox_AuthenticationType->findData(wifi[EAP_INNER]));
-        ShowText(m_plineEdit_AnonyIdentity, wifi, EAP_TEXT1, EAP_TEXT_BYTES);
-        ShowText(m_plineEdit_Username, wifi, EAP_TEXT2, EAP_TEXT_BYTES);
+        showIndex(m_pcomboBox_AuthenticationType, eap.innerAuthentication);
+        m_innerEapFields.Show(m_struWifiCfg);
     }
     if (iMethod == 1)
     {
-        ShowIndex(m_pcomboBox_PeapVersion, m_pcomboBox_PeapVersion->findData(wifi[PEAP_VERSION]));
-        ShowIndex(m_pcomboBox_PeapLabel, m_pcomboBox_PeapLabel->findData(wifi[PEAP_LABEL]));
+        showIndex(m_pcomboBox_PeapVersion, eap.peapVersion);
+        showIndex(m_pcomboBox_PeapLabel, eap.peapLabel);
     }
     if (iMethod == 2)
-        ShowText(m_plineEdit_Identity, wifi, EAP_TEXT1, EAP_TEXT_BYTES);
+        m_tlsFields.Show(m_struWifiCfg);
 }
 
 // What the records show now is what OK compares with.
@@ -662,7 +689,7 @@ void CWifiSettings::MarkShown()
         pGroup->setProperty(SHOWN_ID, pGroup->checkedId());
     for (QComboBox* pBox : {m_pcomboBox_EapolVersion, m_pcomboBox_AuthenticationType, m_pcomboBox_PeapVersion,
                             m_pcomboBox_PeapLabel})
-        ServiceFields::ShowIndex(pBox, pBox->currentIndex());
+        pBox->setProperty(SHOWN_INDEX, pBox->currentIndex());
     m_pcheckBox_WPS->setProperty("vxShownWps", m_pcheckBox_WPS->isChecked());
 }
 
@@ -696,7 +723,7 @@ void CWifiSettings::SetSecurityMode(int iMode)
         for (size_t i = 0; i < 4; ++i)
         {
             m_aKeyRadios[i]->setEnabled(true);
-            m_aKeys[i]->setMaxLength(static_cast<int>(WifiRecord::WEP_KEY_BYTES));
+            m_aKeys[i]->setMaxLength(static_cast<int>(sizeof(WifiRecord::Wep::keys[i])));
         }
         const int iChecked = m_aGroups[GROUP_KEY]->checkedId();
         SelectKey(iChecked >= 0 ? iChecked : 0);
@@ -711,7 +738,7 @@ void CWifiSettings::SetSecurityMode(int iMode)
             pWidget->setEnabled(false);
         m_aKeyRadios[0]->setChecked(true);
         m_aKeyRadios[0]->setEnabled(true);
-        m_aKeys[0]->setMaxLength(static_cast<int>(WifiRecord::PSK_BYTES));
+        m_aKeys[0]->setMaxLength(static_cast<int>(sizeof(WifiRecord::Psk::key)));
         m_aKeys[0]->setEnabled(true);
         for (size_t i = 1; i < 4; ++i)
         {
@@ -889,7 +916,7 @@ void CWifiSettings::SelectWIFI()
         return;
     m_struWifiCfg = dialog.m_struWifiCfg;
     ShowSettings();
-    m_plineEdit_EssID->setText(RecordText(m_struWifiCfg, WifiRecord::SSID, WifiRecord::SSID_BYTES, true));
+    m_plineEdit_EssID->setText(RecordText(Vexmira::AsBlock<const QDR_WIFICFG>(m_struWifiCfg)->ssid, true));
 }
 
 int CWifiSettings::SecurityChecked() const
@@ -899,18 +926,18 @@ int CWifiSettings::SecurityChecked() const
 
 // A key or password field left empty keeps its bytes only while the records came with that security
 // mode (and EAP method); another mode's bytes are no key.
-bool CWifiSettings::StoredSecret(int iFamily, size_t nOffset) const
+bool CWifiSettings::StoredSecret(int iFamily, const char* pStored) const
 {
     if (FamilyOf(m_iStoredSecurity) != iFamily)
         return false;
     if (iFamily == FAMILY_ENTERPRISE && m_aGroups[GROUP_EAP]->checkedId() != m_iStoredEapMethod)
         return false;
-    return ServiceFields::HasSecret(m_struWifiCfg, nOffset);
+    return pStored[0] != '\0';
 }
 
 bool CWifiSettings::CheckSecurity()
 {
-    using namespace WifiRecord;
+    const auto& security = Vexmira::AsBlock<const QDR_WIFICFG>(m_struWifiCfg)->security;
     const int iMode = SecurityChecked();
     const Family family = FamilyOf(iMode);
     if (family == FAMILY_WEP)
@@ -923,7 +950,7 @@ bool CWifiSettings::CheckSecurity()
         const QString strNumber = QString::number(iKey + 1);
         if (strKey.isEmpty())
         {
-            if (StoredSecret(FAMILY_WEP, WEP_KEYS + static_cast<size_t>(iKey) * WEP_KEY_BYTES))
+            if (StoredSecret(FAMILY_WEP, security.wep.keys[iKey]))
                 return true;
             Tip(pKey, tr("Key %1 cannot be empty.").arg(strNumber));
             return false;
@@ -973,7 +1000,7 @@ bool CWifiSettings::CheckSecurity()
         const QString strKey = pKey->text();
         if (strKey.isEmpty())
         {
-            if (StoredSecret(FAMILY_PSK, PSK))
+            if (StoredSecret(FAMILY_PSK, security.psk.key))
                 return true;
             Tip(pKey, tr("Key 1 cannot be empty."));
             return false;
@@ -983,7 +1010,7 @@ bool CWifiSettings::CheckSecurity()
             Tip(pKey, tr("Key 1 cannot contain the following symbols(like '.)."));
             return false;
         }
-        if (strKey.toLatin1().size() > static_cast<qsizetype>(PSK_BYTES))
+        if (strKey.toLatin1().size() > static_cast<qsizetype>(sizeof(security.psk.key)))
         {
             Tip(pKey, tr("Key length ranges from 0 to 63."));
             return false;
@@ -1006,9 +1033,9 @@ bool CWifiSettings::CheckSecurity()
             Tip(m_plineEdit_Identity, tr("Identity cannot be empty."));
             return false;
         }
-        const size_t nPassword = iMethod == 2 ? EAP_TEXT2 : EAP_TEXT3;
+        const char* pPassword = iMethod == 2 ? security.eap.userName : security.eap.password;
         if (iMethod >= 0 && m_plineEdit_Password->text().trimmed().isEmpty() &&
-            !StoredSecret(FAMILY_ENTERPRISE, nPassword))
+            !StoredSecret(FAMILY_ENTERPRISE, pPassword))
         {
             Tip(m_plineEdit_Password, tr("Password cannot be empty."));
             return false;
@@ -1020,21 +1047,19 @@ bool CWifiSettings::CheckSecurity()
 // The WPS parts of OK, written before the address checks.
 void CWifiSettings::StoreWps()
 {
-    using namespace WifiRecord;
     const bool bOn = m_pcheckBox_WPS->isChecked();
     if (bOn != m_pcheckBox_WPS->property("vxShownWps").toBool())
-        m_struWpsCfg[WPS_ENABLED] = bOn ? 1 : 0;
+        Vexmira::AsBlock<QDR_WPSCFG>(m_struWpsCfg)->enable = bOn ? 1 : 0;
     if (!bOn)
         return;
+    QDR_WPS_CONNECT_CFG& connect = *Vexmira::AsBlock<QDR_WPS_CONNECT_CFG>(m_struWpsConnect);
     if (m_pradioButton_PBC->isChecked())
-        m_struWpsConnect[CONNECT_TYPE] = 0;
+        connect.type = 0;
     else if (m_pradioButton_APPIN->isChecked())
     {
-        m_struWpsConnect[CONNECT_TYPE] = 1;
-        PutField(m_struWpsConnect, CONNECT_PIN, CONNECT_PIN_BYTES,
-                 QByteArray::fromStdString(QStringToStdString(m_plineEdit_Ping->text(), true)));
-        PutField(m_struWpsConnect, CONNECT_SSID, CONNECT_SSID_BYTES,
-                 QByteArray::fromStdString(QStringToStdString(m_plineEdit_EssID->text(), true)));
+        connect.type = 1;
+        PutField(connect.pin, QStringToStdString(m_plineEdit_Ping->text(), true));
+        PutField(connect.ssid, QStringToStdString(m_plineEdit_EssID->text(), true));
     }
 }
 
@@ -1067,65 +1092,56 @@ bool CWifiSettings::CheckAddresses()
 
 void CWifiSettings::StoreWifi()
 {
-    using namespace WifiRecord;
-    using namespace ServiceFields;
-    const std::span<uint8_t> wifi(m_struWifiCfg);
-    StoreText(m_plineEdit_SSID, wifi, SSID, SSID_BYTES);
+    std::span<uint8_t> bytes(m_struWifiCfg);
+    m_wifiFields.Save(bytes, bytes);
+    QDR_WIFICFG& wifi = *Vexmira::AsBlock<QDR_WIFICFG>(m_struWifiCfg);
     if (GroupEdited(m_aGroups[GROUP_MODE]))
-        WriteRecordField(wifi, MODE, 4, m_pradioButton_Manage->isChecked() ? 0u : 1u);
+        wifi.workMode = m_pradioButton_Manage->isChecked() ? 0 : 1;
     const int iMode = SecurityChecked();
     if (iMode >= 0 && GroupEdited(m_aGroups[GROUP_SECURITY]))
-        WriteRecordField(wifi, SECURITY, 4, static_cast<uint32_t>(iMode));
-    const auto storeGroup = [&](Group group, size_t nOffset, int iWidth)
-    {
-        const int iId = m_aGroups[group]->checkedId();
-        if (iId >= 0 && GroupEdited(m_aGroups[group]))
-            WriteRecordField(wifi, nOffset, iWidth, static_cast<uint32_t>(iId));
-    };
+        wifi.securityMode = iMode;
+    auto& security = wifi.security;
     switch (FamilyOf(iMode))
     {
     case FAMILY_WEP:
-        storeGroup(GROUP_AUTH, WEP_AUTH, 4);
-        storeGroup(GROUP_KEY_LENGTH, WEP_KEY_LENGTH, 4);
-        storeGroup(GROUP_KEY_TYPE, WEP_KEY_TYPE, 4);
-        storeGroup(GROUP_KEY, WEP_ACTIVE, 4);
-        for (size_t i = 0; i < 4; ++i)
-            StoreSecret(m_aKeys[i], wifi, WEP_KEYS + i * WEP_KEY_BYTES, WEP_KEY_BYTES);
+    {
+        auto& wep = security.wep;
+        wep.authentication = GroupChoice(m_aGroups[GROUP_AUTH], wep.authentication);
+        wep.keyLength = GroupChoice(m_aGroups[GROUP_KEY_LENGTH], wep.keyLength);
+        wep.keyType = GroupChoice(m_aGroups[GROUP_KEY_TYPE], wep.keyType);
+        wep.activeKey = GroupChoice(m_aGroups[GROUP_KEY], wep.activeKey);
+        for (size_t i = 0; i < m_aKeys.size(); ++i)
+            StoreKey(m_aKeys[i], wep.keys[i]);
         break;
+    }
     case FAMILY_PSK:
         if (!m_aKeys[0]->text().isEmpty())
         {
-            const QByteArray key = m_aKeys[0]->text().toLatin1().left(static_cast<qsizetype>(PSK_BYTES));
-            WriteRecordField(wifi, PSK_LENGTH, 4, static_cast<uint32_t>(key.size()));
-            StoreSecret(m_aKeys[0], wifi, PSK, PSK_BYTES);
+            const QByteArray key = m_aKeys[0]->text().toLatin1().left(sizeof(security.psk.key));
+            security.psk.keyLength = static_cast<int32_t>(key.size());
+            StoreKey(m_aKeys[0], security.psk.key);
         }
-        storeGroup(GROUP_ENCRYPTION, PSK_ENCRYPTION, 1);
+        security.psk.encryption = GroupChoice(m_aGroups[GROUP_ENCRYPTION], security.psk.encryption);
         break;
     case FAMILY_ENTERPRISE:
     {
-        storeGroup(GROUP_ENCRYPTION, EAP_ENCRYPTION, 1);
+        auto& eap = security.eap;
+        eap.encryption = GroupChoice(m_aGroups[GROUP_ENCRYPTION], eap.encryption);
         const int iMethod = m_aGroups[GROUP_EAP]->checkedId();
-        storeGroup(GROUP_EAP, EAP_METHOD, 1);
-        StoreIndex(m_pcomboBox_EapolVersion, wifi, EAPOL, 1);
+        eap.method = GroupChoice(m_aGroups[GROUP_EAP], eap.method);
+        eap.eapolVersion = ComboChoice(m_pcomboBox_EapolVersion, eap.eapolVersion);
         if (iMethod == 0 || iMethod == 1)
         {
-            StoreIndex(m_pcomboBox_AuthenticationType, wifi, EAP_INNER, 1);
-            StoreText(m_plineEdit_AnonyIdentity, wifi, EAP_TEXT1, EAP_TEXT_BYTES);
-            StoreText(m_plineEdit_Username, wifi, EAP_TEXT2, EAP_TEXT_BYTES);
-            m_plineEdit_Password->setText(m_plineEdit_Password->text().trimmed());
-            StoreSecret(m_plineEdit_Password, wifi, EAP_TEXT3, EAP_TEXT_BYTES);
+            eap.innerAuthentication = ComboChoice(m_pcomboBox_AuthenticationType, eap.innerAuthentication);
+            m_innerEapFields.Save(bytes, bytes);
         }
         if (iMethod == 1)
         {
-            StoreIndex(m_pcomboBox_PeapVersion, wifi, PEAP_VERSION, 1);
-            StoreIndex(m_pcomboBox_PeapLabel, wifi, PEAP_LABEL, 1);
+            eap.peapVersion = ComboChoice(m_pcomboBox_PeapVersion, eap.peapVersion);
+            eap.peapLabel = ComboChoice(m_pcomboBox_PeapLabel, eap.peapLabel);
         }
         if (iMethod == 2)
-        {
-            StoreText(m_plineEdit_Identity, wifi, EAP_TEXT1, EAP_TEXT_BYTES);
-            m_plineEdit_Password->setText(m_plineEdit_Password->text().trimmed());
-            StoreSecret(m_plineEdit_Password, wifi, EAP_TEXT2, EAP_TEXT_BYTES);
-        }
+            m_tlsFields.Save(bytes, bytes);
         break;
     }
     case FAMILY_NONE:
@@ -1133,15 +1149,15 @@ void CWifiSettings::StoreWifi()
         break;
     }
     if (m_iGetRetWifiMode == 0)
-        StoreIndex(m_pcomboBox_NIC, m_struWifiWorkMode, NIC_MODE, 4);
-    for (const auto& [pEdit, nOffset] :
-         {std::pair{m_plineEdit_IP, IP}, std::pair{m_plineEdit_Mask, MASK},
-          std::pair{m_plineEdit_Gateway, GATEWAY}, std::pair{m_plineEdit_DNS_1, DNS1},
-          std::pair{m_plineEdit_DNS_2, DNS2}})
-        if (pEdit->isEnabled())
-            StoreText(pEdit, wifi, nOffset, ADDRESS_BYTES);
-    StoreIndex(m_pcomboBox_DHCP, wifi, DHCP, 4);
-    StoreFlag(m_pcheckBox_Obtain, wifi, DNS_AUTO, 4);
+    {
+        std::span<uint8_t> workMode(m_struWifiWorkMode);
+        m_workModeFields.Save(workMode, workMode);
+    }
+    const std::array<QLineEdit*, 5> addresses = {m_plineEdit_IP, m_plineEdit_Mask, m_plineEdit_Gateway,
+                                                 m_plineEdit_DNS_1, m_plineEdit_DNS_2};
+    for (size_t i = 0; i < addresses.size(); ++i)
+        if (addresses[i]->isEnabled())
+            m_aAddressFields[i].Save(bytes, bytes);
 }
 
 void CWifiSettings::SlotSettings()
@@ -1215,33 +1231,32 @@ void CWifiSettings::OnUpdatePinCode()
     const Vexmira::CRemoteConfigApp app;
     Notice(this, app.UpdateWpsDevicePin(m_lUserID) == 0 ? tr("Update device Pin code succeed.")
                                                         : tr("Update device Pin code failed."));
-    Vexmira::tagCfgBlock<PIN_BYTES> pin;
-    if (app.GetWpsDevicePin(m_lUserID, &pin) == 0)
+    QDR_WPS_PIN pin{};
+    if (app.GetWpsDevicePin(m_lUserID,
+                            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetWpsDevicePin, pin)) == 0)
     {
-        m_struDevicePin = pin.bytes;
-        m_plineEdit_DevicePing->setText(
-            RecordText(m_struDevicePin, WifiRecord::PIN_TEXT, WifiRecord::PIN_TEXT_BYTES, false));
+        *Vexmira::AsBlock<QDR_WPS_PIN>(m_struDevicePin) = pin;
+        m_plineEdit_DevicePing->setText(RecordText(pin.pin, false));
     }
 }
 
 void CWifiSettings::OnConnectWPSClick()
 {
-    using namespace WifiRecord;
     const uint8_t byType = m_pradioButton_PBC->isChecked() ? 0 : 1;
     const std::string strPin = QStringToStdString(m_plineEdit_Ping->text().trimmed(), true);
-    if (strPin.size() != CONNECT_PIN_BYTES && byType == 1)
+    QDR_WPS_CONNECT_CFG& connect = *Vexmira::AsBlock<QDR_WPS_CONNECT_CFG>(m_struWpsConnect);
+    if (strPin.size() != sizeof(connect.pin) && byType == 1)
     {
         Tip(m_plineEdit_Ping, tr("Pin code is not correct."));
         return;
     }
-    m_struWpsConnect[CONNECT_TYPE] = byType;
+    connect.type = byType;
     // A shorter PIN or SSID leaves nothing of an earlier one behind.
-    PutField(m_struWpsConnect, CONNECT_PIN, CONNECT_PIN_BYTES, QByteArray::fromStdString(strPin));
-    PutField(m_struWpsConnect, CONNECT_SSID, CONNECT_SSID_BYTES,
-             QByteArray::fromStdString(QStringToStdString(m_plineEdit_EssID->text(), true)));
-    Vexmira::tagCfgBlock<WPS_CONNECT_BYTES> record;
-    record.bytes = m_struWpsConnect;
-    if (Vexmira::CRemoteConfigApp().SetWPSConnectCfg(m_lUserID, &record) == -1)
+    PutField(connect.pin, strPin);
+    PutField(connect.ssid, QStringToStdString(m_plineEdit_EssID->text(), true));
+    QDR_WPS_CONNECT_CFG record = connect;
+    if (Vexmira::CRemoteConfigApp().SetWPSConnectCfg(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetWPSConnectCfg, record)) == -1)
     {
         Notice(this, tr("Correct failed."));
         qDebug() << "---RM--- SetWPSConnectCfg failed.";
@@ -1324,11 +1339,10 @@ void CWifiSettings::UploadClick(int iKind)
         Notice(this, tr("Certificate uploading failed."));
         return;
     }
-    std::array<uint8_t, UPLOAD_RECORD_BYTES> record{};
-    WriteRecordField(record, 0, 4, static_cast<uint32_t>(UPLOAD_RECORD_BYTES));
-    WriteRecordField(record, UPLOAD_KIND, 2, static_cast<uint32_t>(iKind));
-    row.lHandle = operations.UploadFile(m_lUserID, UPLOAD_TYPE, record.data(),
-                                        static_cast<uint32_t>(record.size()), path.toStdString());
+    QDR_UPLOAD_FILE_CFG record{};
+    record.size = sizeof(record);
+    record.kind = static_cast<uint16_t>(iKind);
+    row.lHandle = operations.UploadFile(m_lUserID, UPLOAD_TYPE, &record, sizeof(record), path.toStdString());
     if (row.lHandle == -1)
     {
         Notice(this, tr("Certificate uploading failed."));

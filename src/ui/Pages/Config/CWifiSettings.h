@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Public/CBaseDialog.h"
+#include "Public/CFieldBinding.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <array>
 #include <cstdint>
@@ -36,11 +39,11 @@ class CWifiSettings : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t PIN_BYTES = 44;
-    static constexpr size_t WPS_BYTES = 36;
-    static constexpr size_t WIFI_BYTES = 296;
-    static constexpr size_t WORK_MODE_BYTES = 8;
-    static constexpr size_t WPS_CONNECT_BYTES = 80;
+    static constexpr size_t PIN_BYTES = sizeof(QDR_WPS_PIN);
+    static constexpr size_t WPS_BYTES = sizeof(QDR_WPSCFG);
+    static constexpr size_t WIFI_BYTES = sizeof(QDR_WIFICFG);
+    static constexpr size_t WORK_MODE_BYTES = sizeof(QDR_WIFI_WORKMODE);
+    static constexpr size_t WPS_CONNECT_BYTES = sizeof(QDR_WPS_CONNECT_CFG);
     // A certificate file the device takes.
     static constexpr qint64 CERTIFICATE_MAX_BYTES = 64 * 1024;
 
@@ -122,6 +125,7 @@ public:
 
 private:
     void InitWidgets();
+    void BindFields();
     void ApplyWorkModeCapability();
     void ApplySecurityCapability();
     void ApplyWepCapability();
@@ -141,7 +145,7 @@ private:
     void StoreWifi();
     void MarkShown();
     int SecurityChecked() const;
-    bool StoredSecret(int iFamily, size_t nOffset) const;
+    bool StoredSecret(int iFamily, const char* pStored) const;
     void UploadClick(int iKind);
     void UploadTimer(int iKind);
     void StopUploads();
@@ -203,6 +207,14 @@ private:
     CComboBox* m_pcomboBox_DHCP = nullptr;
     QCheckBox* m_pcheckBox_Obtain = nullptr;
     std::array<QButtonGroup*, 9> m_aGroups{};
+    // The widgets over the records, each written only when edited: the SSID, DHCP and DNS choice; each
+    // address (written while the operator can edit it); the NIC mode; the EAP texts and password of
+    // TTLS and PEAP, and of TLS.
+    CRecordBinding m_wifiFields;
+    std::array<CRecordBinding, 5> m_aAddressFields;
+    CRecordBinding m_workModeFields;
+    CRecordBinding m_innerEapFields;
+    CRecordBinding m_tlsFields;
     // The security mode the records came with: keys and passwords are stored for it alone.
     int m_iStoredSecurity = -1;
     int m_iStoredEapMethod = -1;
