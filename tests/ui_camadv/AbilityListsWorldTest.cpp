@@ -133,8 +133,8 @@ TEST_F(AbilityListsWorld, PictureSizesAreNamedNodesWithTheBestFirst)
     EXPECT_EQ(ReadRecordField(pAnswer->bytes, 48, 4), 5u);
 
     // The snapshot dialog without a continuous part in its capability offers them.
-    Vexmira::tagCfgBlock<1840> record;
-    WriteRecordField(record.bytes, AdvancedSnapshotCfg::TIME_RESOLUTION, 2, 9);
+    QDR_CAPTURE_CFG record{};
+    record.timingResolution = 9;
     AdvancedSnapshotCfg dialog(nullptr);
     dialog.SetSnapshotCfg(m_hDevice->GetUserID(), 1, record, nullptr, true, true);
     EXPECT_EQ(dialog.Form().m_pTimeResolutionCmb->count(), 4);
@@ -144,11 +144,11 @@ TEST_F(AbilityListsWorld, PictureSizesAreNamedNodesWithTheBestFirst)
 TEST_F(AbilityListsWorld, TheEncodingDialogTakesTheStreamsFrameRatesFromTheDevice)
 {
     Open(196, "192.0.2.113");
-    Vexmira::tagCfgBlock<116> record;
-    WriteRecordField(record.bytes, 0, 4, 116);
-    record.bytes[4 + AdvancedResolutionCfg::RESOLUTION] = 27; // 1080P: up to 20 frames
-    WriteRecordField(record.bytes, 4 + AdvancedResolutionCfg::FRAME_RATE, 4, 13);
-    WriteRecordField(record.bytes, 4 + AdvancedResolutionCfg::I_FRAME, 2, 25);
+    QDR_COMPRESS_CFG record{};
+    record.size = sizeof(record);
+    record.mainStream.resolution = 27; // 1080P: up to 20 frames
+    record.mainStream.frameRate = 13;
+    record.mainStream.iFrameInterval = 25;
     QuadrelSim::ClearJournal();
     AdvancedResolutionCfg dialog(nullptr);
     dialog.SetUserID(m_hDevice->GetUserID());
@@ -186,12 +186,13 @@ TEST_F(AbilityListsWorld, TheDevicesCapabilityOffersComplexitiesBitRatesAndFrame
     for (const auto& row : CASES)
     {
         SCOPED_TRACE(row.iStream);
-        Vexmira::tagCfgBlock<116> record;
-        for (size_t nAt : AdvancedResolutionCfg::STREAM_AT)
+        QDR_COMPRESS_CFG record{};
+        for (auto pStream : AdvancedResolutionCfg::STREAM_OF)
         {
-            record.bytes[nAt + AdvancedResolutionCfg::RESOLUTION] = nAt == 4 ? 19 : row.byResolution;
-            WriteRecordField(record.bytes, nAt + AdvancedResolutionCfg::I_FRAME, 2, 25);
-            record.bytes[nAt + AdvancedResolutionCfg::ENCODE_TYPE] = 1;
+            QDR_STREAM_PARAM& stream = record.*pStream;
+            stream.resolution = pStream == &QDR_COMPRESS_CFG::mainStream ? 19 : row.byResolution;
+            stream.iFrameInterval = 25;
+            stream.videoEncodeType = 1;
         }
         AdvancedResolutionCfg dialog(nullptr);
         dialog.SetUserID(m_hDevice->GetUserID());

@@ -11,26 +11,34 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstddef>
 #include <cstring>
+#include <span>
 
 namespace
 {
 
 using Rec = AdvancedRecordCfg;
-constexpr size_t RECORD = 508;
-constexpr size_t CABAC_AT = RECORD + Rec::CABAC;
+// The oracle's vector: the record, then the CABAC block.
+constexpr size_t RECORD = sizeof(QDR_RECORD_CFG);
+constexpr size_t POST_RECORD = offsetof(QDR_RECORD_CFG, postRecord);
+constexpr size_t PRE_RECORD = offsetof(QDR_RECORD_CFG, preRecord);
+constexpr size_t DURATION = offsetof(QDR_RECORD_CFG, recordDays);
+constexpr size_t REDUNDANT = offsetof(QDR_RECORD_CFG, redundant);
+constexpr size_t AUDIO = offsetof(QDR_RECORD_CFG, audioRecord);
+constexpr size_t CABAC_AT = RECORD + offsetof(QDR_STREAM_CABAC_CFG, cabac);
 
 std::vector<uint8_t> Record(uint32_t nPre, uint32_t nPost, uint32_t nDays, uint8_t byRedundant,
                             uint8_t byAudio, uint8_t byCabac)
 {
-    std::vector<uint8_t> v(RECORD + 36, 0);
+    std::vector<uint8_t> v(RECORD + sizeof(QDR_STREAM_CABAC_CFG), 0);
     for (size_t i = 0; i < v.size(); ++i)
         v[i] = static_cast<uint8_t>(i * 13 + 5);
-    WriteRecordField(v, Rec::PRE_RECORD, 4, nPre);
-    WriteRecordField(v, Rec::POST_RECORD, 4, nPost);
-    WriteRecordField(v, Rec::DURATION, 4, nDays);
-    v[Rec::REDUNDANT] = byRedundant;
-    v[Rec::AUDIO] = byAudio;
+    WriteRecordField(v, PRE_RECORD, 4, nPre);
+    WriteRecordField(v, POST_RECORD, 4, nPost);
+    WriteRecordField(v, DURATION, 4, nDays);
+    v[REDUNDANT] = byRedundant;
+    v[AUDIO] = byAudio;
     v[CABAC_AT] = byCabac;
     return v;
 }
@@ -41,10 +49,10 @@ Rec* Open(QWidget* pParent, const std::vector<uint8_t>& v, int iType, bool bRedu
     auto* pDialog = new Rec(pParent);
     if (iType == Rec::SHORT_PRE_RECORD_TYPE)
         pDialog->SetShortPreRecordList();
-    Vexmira::tagCfgBlock<508> record;
-    Vexmira::tagCfgBlock<36> cabac;
-    std::memcpy(record.data(), v.data(), RECORD);
-    std::memcpy(cabac.data(), v.data() + RECORD, 36);
+    QDR_RECORD_CFG record;
+    QDR_STREAM_CABAC_CFG cabac;
+    std::memcpy(&record, v.data(), RECORD);
+    std::memcpy(&cabac, v.data() + RECORD, sizeof(cabac));
     pDialog->SetRecordBlock(record);
     pDialog->SetCabacBlock(cabac);
     pDialog->SetDeviceType(iType);
@@ -54,8 +62,10 @@ Rec* Open(QWidget* pParent, const std::vector<uint8_t>& v, int iType, bool bRedu
 
 std::vector<uint8_t> Back(const Rec& dialog)
 {
-    std::vector<uint8_t> v(dialog.RecordBlock().bytes.begin(), dialog.RecordBlock().bytes.end());
-    v.insert(v.end(), dialog.CabacBlock().bytes.begin(), dialog.CabacBlock().bytes.end());
+    const std::span<const uint8_t> record = Vexmira::RecordBytes(dialog.RecordBlock());
+    const std::span<const uint8_t> cabac = Vexmira::RecordBytes(dialog.CabacBlock());
+    std::vector<uint8_t> v(record.begin(), record.end());
+    v.insert(v.end(), cabac.begin(), cabac.end());
     return v;
 }
 
@@ -63,16 +73,16 @@ SubDialogRow RecordRow()
 {
     SubDialogRow row;
     row.strName = "advanced record (508 + 36)";
-    row.nSize = RECORD + 36;
+    row.nSize = RECORD + sizeof(QDR_STREAM_CABAC_CFG);
     row.pattern = [](std::mt19937& rng, std::vector<uint8_t>& v)
     {
         for (uint8_t& b : v)
             b = static_cast<uint8_t>(rng());
-        WriteRecordField(v, Rec::PRE_RECORD, 4, rng() % 8);
-        WriteRecordField(v, Rec::POST_RECORD, 4, rng() % 7);
-        WriteRecordField(v, Rec::DURATION, 4, rng() % 61);
-        v[Rec::REDUNDANT] = rng() % 2;
-        v[Rec::AUDIO] = rng() % 2;
+        WriteRecordField(v, PRE_RECORD, 4, rng() % 8);
+        WriteRecordField(v, POST_RECORD, 4, rng() % 7);
+        WriteRecordField(v, DURATION, 4, rng() % 61);
+        v[REDUNDANT] = rng() % 2;
+        v[AUDIO] = rng() % 2;
         v[CABAC_AT] = rng() % 2;
     };
     row.open = [](QWidget* pParent, std::vector<uint8_t>& copy) -> QDialog*
@@ -86,7 +96,7 @@ SubDialogRow RecordRow()
         ui.m_plineEdit_Duration->setText(ui.m_plineEdit_Duration->text() == "33" ? "34" : "33");
         ui.m_pcomboBox_AudioRecord->setCurrentIndex(1 - ui.m_pcomboBox_AudioRecord->currentIndex());
     };
-    for (size_t i = Rec::POST_RECORD; i <= Rec::AUDIO; ++i)
+    for (size_t i = POST_RECORD; i <= AUDIO; ++i)
         row.vecOffsets.push_back(i);
     return row;
 }
@@ -199,7 +209,7 @@ TEST(AdvancedRecord, ReturnAcceptsWithTheCurrentValuesAndTheDurationIsBounded)
     EXPECT_EQ("Duration ranges from 0 to 60.", ui.m_plineEdit_Duration->toolTip());
     QTest::keyClick(pDialog.get(), Qt::Key_Return);
     EXPECT_EQ(QDialog::Accepted, pDialog->result());
-    EXPECT_EQ(9U, ReadU32(Back(*pDialog), Rec::DURATION));
+    EXPECT_EQ(9U, ReadU32(Back(*pDialog), DURATION));
 }
 
 } // namespace

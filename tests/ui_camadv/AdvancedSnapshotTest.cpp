@@ -6,7 +6,6 @@
 #include "Public/CComboBox.h"
 #include "Public/CPushButton.h"
 #include "Public/CRankButton.h"
-#include "Public/RecordFields.h"
 #include "support/SubDialogRoundTrip.h"
 
 #include <QCheckBox>
@@ -14,25 +13,30 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstddef>
+#include <cstring>
+#include <span>
+
 namespace
 {
 
 using Snap = AdvancedSnapshotCfg;
 
-Vexmira::tagCfgBlock<1840> Record(uint32_t nTimeInterval, uint32_t nEventInterval, uint16_t nQuality = 1,
-                                  uint8_t byCount = 3)
+QDR_CAPTURE_CFG Record(uint32_t nTimeInterval, uint32_t nEventInterval, uint16_t nQuality = 1,
+                       uint8_t byCount = 3)
 {
-    Vexmira::tagCfgBlock<1840> r;
-    for (size_t i = 0; i < r.bytes.size(); ++i)
-        r.bytes[i] = static_cast<uint8_t>(i * 11 + 1);
-    WriteRecordField(r.bytes, 0, 4, 1840);
-    WriteRecordField(r.bytes, Snap::TIME_RESOLUTION, 2, 5);
-    WriteRecordField(r.bytes, Snap::TIME_QUALITY, 2, nQuality);
-    WriteRecordField(r.bytes, Snap::TIME_INTERVAL, 4, nTimeInterval);
-    WriteRecordField(r.bytes, Snap::EVENT_RESOLUTION, 2, 6);
-    WriteRecordField(r.bytes, Snap::EVENT_QUALITY, 2, nQuality);
-    WriteRecordField(r.bytes, Snap::EVENT_INTERVAL, 4, nEventInterval);
-    r.bytes[Snap::COUNT] = byCount;
+    QDR_CAPTURE_CFG r;
+    const std::span<uint8_t> bytes = Vexmira::RecordBytes(r);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 11 + 1);
+    r.size = sizeof(r);
+    r.timingResolution = 5;
+    r.timingQuality = nQuality;
+    r.timingInterval = nTimeInterval;
+    r.eventResolution = 6;
+    r.eventQuality = nQuality;
+    r.eventInterval = nEventInterval;
+    r.eventCount = byCount;
     return r;
 }
 
@@ -104,8 +108,8 @@ TEST(AdvancedSnapshot, ListModeIntervalsAndQualityRanks)
         EXPECT_EQ("R5", ui.m_pTimeResolutionCmb->currentText());
         dialog.OkButton()->click();
         ASSERT_EQ(QDialog::Accepted, dialog.result());
-        EXPECT_EQ(c.nStoredQuality, ReadU16(dialog.CaptureBlock().bytes, Snap::TIME_QUALITY));
-        EXPECT_EQ(c.nStoredInterval, ReadU32(dialog.CaptureBlock().bytes, Snap::TIME_INTERVAL));
+        EXPECT_EQ(c.nStoredQuality, dialog.CaptureBlock().timingQuality);
+        EXPECT_EQ(c.nStoredInterval, dialog.CaptureBlock().timingInterval);
     }
     EXPECT_EQ(1, Snap::QualityToRank(2));
     EXPECT_EQ(3, Snap::QualityToRank(5));
@@ -160,11 +164,11 @@ TEST(AdvancedSnapshot, EditModeChecksTheRangesOnOk)
         EXPECT_EQ(c.bAccepted, dialog.isHidden());
         if (c.bAccepted)
         {
-            EXPECT_EQ(c.strInterval.toUInt(), ReadU32(dialog.CaptureBlock().bytes, Snap::TIME_INTERVAL));
+            EXPECT_EQ(c.strInterval.toUInt(), dialog.CaptureBlock().timingInterval);
         }
         else
         {
-            EXPECT_EQ(Record(30, 4).bytes[Snap::COUNT], dialog.CaptureBlock().bytes[Snap::COUNT]);
+            EXPECT_EQ(Record(30, 4).eventCount, dialog.CaptureBlock().eventCount);
         }
     }
 }
@@ -186,8 +190,8 @@ TEST(AdvancedSnapshot, CountRowAndResolutionEdges)
         dialog.Form().m_plineEditCount->setText("7");
         dialog.OkButton()->click();
         EXPECT_TRUE(dialog.isHidden());
-        EXPECT_EQ(7, dialog.CaptureBlock().bytes[Snap::COUNT]);
-        EXPECT_EQ(0U, ReadU32(dialog.CaptureBlock().bytes, Snap::EVENT_INTERVAL));
+        EXPECT_EQ(7, dialog.CaptureBlock().eventCount);
+        EXPECT_EQ(0U, dialog.CaptureBlock().eventInterval);
     }
     {
         SCOPED_TRACE("a count top past a byte is cut to 255");
@@ -209,9 +213,8 @@ TEST(AdvancedSnapshot, CountRowAndResolutionEdges)
         EXPECT_EQ(1, ui.m_pTimeResolutionCmb->itemData(0).toInt());
         const auto before = Record(4, 2);
         dialog.OkButton()->click();
-        EXPECT_EQ(before.bytes[Snap::COUNT], dialog.CaptureBlock().bytes[Snap::COUNT])
-            << "a hidden count is skipped";
-        EXPECT_EQ(4U, ReadU32(dialog.CaptureBlock().bytes, Snap::TIME_INTERVAL));
+        EXPECT_EQ(before.eventCount, dialog.CaptureBlock().eventCount) << "a hidden count is skipped";
+        EXPECT_EQ(4U, dialog.CaptureBlock().timingInterval);
     }
     {
         SCOPED_TRACE("types 30 and 31: no resolution lists, codes kept");
@@ -221,8 +224,8 @@ TEST(AdvancedSnapshot, CountRowAndResolutionEdges)
         EXPECT_TRUE(dialog.Form().m_pTimeResolutionCmb->isHidden());
         EXPECT_TRUE(dialog.Form().label_4->isHidden());
         dialog.OkButton()->click();
-        EXPECT_EQ(5, ReadU16(dialog.CaptureBlock().bytes, Snap::TIME_RESOLUTION));
-        EXPECT_EQ(6, ReadU16(dialog.CaptureBlock().bytes, Snap::EVENT_RESOLUTION));
+        EXPECT_EQ(5, dialog.CaptureBlock().timingResolution);
+        EXPECT_EQ(6, dialog.CaptureBlock().eventResolution);
     }
 }
 
@@ -236,28 +239,32 @@ SubDialogRow SnapshotRow()
     {
         for (uint8_t& b : v)
             b = static_cast<uint8_t>(rng());
-        WriteRecordField(v, 0, 4, 1840);
-        WriteRecordField(v, Snap::TIME_RESOLUTION, 2, 4 + rng() % 3);
-        WriteRecordField(v, Snap::TIME_QUALITY, 2, rng() % 3);
-        WriteRecordField(v, Snap::TIME_INTERVAL, 4, 1 + rng() % 100);
-        WriteRecordField(v, Snap::EVENT_RESOLUTION, 2, 4 + rng() % 3);
-        WriteRecordField(v, Snap::EVENT_QUALITY, 2, rng() % 3);
-        WriteRecordField(v, Snap::EVENT_INTERVAL, 4, 1 + rng() % 100);
-        v[Snap::COUNT] = static_cast<uint8_t>(1 + rng() % 10);
+        QDR_CAPTURE_CFG r;
+        std::memcpy(&r, v.data(), sizeof(r));
+        r.size = sizeof(r);
+        r.timingResolution = static_cast<uint16_t>(4 + rng() % 3);
+        r.timingQuality = static_cast<uint16_t>(rng() % 3);
+        r.timingInterval = 1 + rng() % 100;
+        r.eventResolution = static_cast<uint16_t>(4 + rng() % 3);
+        r.eventQuality = static_cast<uint16_t>(rng() % 3);
+        r.eventInterval = 1 + rng() % 100;
+        r.eventCount = static_cast<uint8_t>(1 + rng() % 10);
+        std::memcpy(v.data(), &r, sizeof(r));
     };
     row.open = [](QWidget* pParent, std::vector<uint8_t>& copy) -> QDialog*
     {
         auto* pDialog = new Snap(pParent);
-        Vexmira::tagCfgBlock<1840> record;
-        std::copy(copy.begin(), copy.end(), record.bytes.begin());
+        QDR_CAPTURE_CFG record;
+        std::memcpy(&record, copy.data(), sizeof(record));
         pDialog->SetSnapshotCfg(1, 1, record, &s_cap, true, true);
         return pDialog;
     };
     row.handBack = [](QDialog& dialog, std::vector<uint8_t>& copy)
     {
-        Vexmira::tagCfgBlock<1840> record;
+        QDR_CAPTURE_CFG record;
         static_cast<Snap&>(dialog).GetSnapshotCfg(record);
-        copy.assign(record.bytes.begin(), record.bytes.end());
+        const std::span<const uint8_t> bytes = Vexmira::RecordBytes(record);
+        copy.assign(bytes.begin(), bytes.end());
     };
     row.edit = [](QDialog& dialog)
     {
@@ -266,9 +273,15 @@ SubDialogRow SnapshotRow()
         ui.m_pTimeQualityRank->SetRank(ui.m_pTimeQualityRank->GetRank() == 1 ? 2 : 1);
         ui.m_plineEditCount->setText(ui.m_plineEditCount->text() == "9" ? "8" : "9");
     };
-    row.vecOffsets = {
-        Snap::TIME_QUALITY,       Snap::TIME_QUALITY + 1,   Snap::EVENT_INTERVAL, Snap::EVENT_INTERVAL + 1,
-        Snap::EVENT_INTERVAL + 2, Snap::EVENT_INTERVAL + 3, Snap::COUNT};
+    constexpr size_t TIME_QUALITY = offsetof(QDR_CAPTURE_CFG, timingQuality);
+    constexpr size_t EVENT_INTERVAL = offsetof(QDR_CAPTURE_CFG, eventInterval);
+    row.vecOffsets = {TIME_QUALITY,
+                      TIME_QUALITY + 1,
+                      EVENT_INTERVAL,
+                      EVENT_INTERVAL + 1,
+                      EVENT_INTERVAL + 2,
+                      EVENT_INTERVAL + 3,
+                      offsetof(QDR_CAPTURE_CFG, eventCount)};
     return row;
 }
 

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -27,6 +28,29 @@ namespace
 
 using Adv = AdvancedResolutionCfg;
 using Capability = Vexmira::CAudioVideoCompressInfoCapability;
+// The byte oracle's view of the compression record and of the page's lists.
+using CompressBytes = Vexmira::tagCfgBlock<sizeof(QDR_COMPRESS_CFG)>;
+using ListBytes = Vexmira::tagCfgBlock<sizeof(QDR_COMPRESSION_ABILITY)>;
+
+namespace Layout
+{
+constexpr size_t STREAM_AT[] = {offsetof(QDR_COMPRESS_CFG, mainStream), offsetof(QDR_COMPRESS_CFG, subStream),
+                                offsetof(QDR_COMPRESS_CFG, eventStream)};
+constexpr size_t STREAM_TYPE = offsetof(QDR_STREAM_PARAM, streamType);
+constexpr size_t RESOLUTION = offsetof(QDR_STREAM_PARAM, resolution);
+constexpr size_t BITRATE_TYPE = offsetof(QDR_STREAM_PARAM, bitrateType);
+constexpr size_t BITRATE = offsetof(QDR_STREAM_PARAM, videoBitrate);
+constexpr size_t FRAME_RATE = offsetof(QDR_STREAM_PARAM, frameRate);
+constexpr size_t I_FRAME = offsetof(QDR_STREAM_PARAM, iFrameInterval);
+constexpr size_t ENCODE_TYPE = offsetof(QDR_STREAM_PARAM, videoEncodeType);
+constexpr size_t COMPLEXITY = offsetof(QDR_STREAM_PARAM, complexity);
+} // namespace Layout
+
+// What the dialog hands back, as bytes.
+CompressBytes Back(const Adv& dialog)
+{
+    return *Vexmira::AsBlock<const CompressBytes>(dialog.CompressBlock());
+}
 
 QStringList Texts(const QComboBox* pList)
 {
@@ -53,18 +77,18 @@ QString Balloon()
 
 // A record whose three streams hold legal values: 4CIF (2), 1024 Kbps (19), 25 frames, I-frame 50,
 // STD_H264, middle complexity.
-Vexmira::tagCfgBlock<116> Record()
+CompressBytes Record()
 {
-    Vexmira::tagCfgBlock<116> block;
+    CompressBytes block;
     WriteRecordField(block.bytes, 0, 4, 116);
-    for (size_t nAt : Adv::STREAM_AT)
+    for (size_t nAt : Layout::STREAM_AT)
     {
-        block.bytes[nAt + Adv::RESOLUTION] = 2;
-        WriteRecordField(block.bytes, nAt + Adv::BITRATE, 4, 19);
-        WriteRecordField(block.bytes, nAt + Adv::FRAME_RATE, 4, 0);
-        WriteRecordField(block.bytes, nAt + Adv::I_FRAME, 2, 50);
-        block.bytes[nAt + Adv::ENCODE_TYPE] = 1;
-        block.bytes[nAt + Adv::COMPLEXITY] = 1;
+        block.bytes[nAt + Layout::RESOLUTION] = 2;
+        WriteRecordField(block.bytes, nAt + Layout::BITRATE, 4, 19);
+        WriteRecordField(block.bytes, nAt + Layout::FRAME_RATE, 4, 0);
+        WriteRecordField(block.bytes, nAt + Layout::I_FRAME, 2, 50);
+        block.bytes[nAt + Layout::ENCODE_TYPE] = 1;
+        block.bytes[nAt + Layout::COMPLEXITY] = 1;
     }
     return block;
 }
@@ -132,10 +156,10 @@ Capability MakeCapability(const CapabilityShape& shape)
 }
 
 // The page's lists: one list per (type, nodes).
-std::unique_ptr<Vexmira::tagCfgBlock<160232>> PageLists(
+std::unique_ptr<ListBytes> PageLists(
     const std::vector<std::pair<int32_t, std::vector<std::pair<int32_t, std::string>>>>& vecLists)
 {
-    auto pLists = std::make_unique<Vexmira::tagCfgBlock<160232>>();
+    auto pLists = std::make_unique<ListBytes>();
     WriteRecordField(pLists->bytes, 4, 4, static_cast<uint32_t>(vecLists.size()));
     for (size_t i = 0; i < vecLists.size(); ++i)
     {
@@ -154,15 +178,15 @@ std::unique_ptr<Vexmira::tagCfgBlock<160232>> PageLists(
 }
 
 // The opener's part, as the page does it (no login: the stream's limits fall back on the page's lists).
-std::unique_ptr<Adv> Open(QWidget* pParent, const Vexmira::tagCfgBlock<116>& record, int iStream,
-                          const Capability* pCapability, const Vexmira::tagCfgBlock<160232>* pLists = nullptr,
-                          int iType = 196)
+std::unique_ptr<Adv> Open(QWidget* pParent, const CompressBytes& record, int iStream,
+                          const Capability* pCapability, const ListBytes* pLists = nullptr, int iType = 196)
 {
     auto pDialog = std::make_unique<Adv>(pParent);
     pDialog->SetTitle(Adv::tr("Advanced Settings"));
     pDialog->SetStreamIndex(iStream);
-    pDialog->SetCompressBlock(record);
-    pDialog->SetCompressLists(pLists);
+    pDialog->SetCompressBlock(*Vexmira::AsBlock<const QDR_COMPRESS_CFG>(record));
+    pDialog->SetCompressLists(pLists != nullptr ? Vexmira::AsBlock<const QDR_COMPRESSION_ABILITY>(*pLists)
+                                                : nullptr);
     pDialog->SetDeviceType(iType);
     pDialog->SetCompressCapability(pCapability);
     pDialog->SetDrawnFrameVisible(false);
@@ -172,7 +196,7 @@ std::unique_ptr<Adv> Open(QWidget* pParent, const Vexmira::tagCfgBlock<116>& rec
 
 uint32_t Field(const Adv& dialog, int iStream, size_t nField, int nBytes)
 {
-    return ReadRecordField(dialog.CompressBlock().bytes, Adv::STREAM_AT[iStream] + nField, nBytes);
+    return ReadRecordField(Back(dialog).bytes, Layout::STREAM_AT[iStream] + nField, nBytes);
 }
 
 TEST(EncodingChoices, CodeTablesAndSelfDefineTexts)
@@ -272,7 +296,7 @@ TEST(EncodingChoices, BitrateAndFrameRateListsFollowTheirSources)
         const char* pCase;
         int iStream;
         std::optional<CapabilityShape> shape;
-        const Vexmira::tagCfgBlock<160232>* pLists;
+        const ListBytes* pLists;
         QStringList lstBitrates;
         QStringList lstFrameRates;
         int iCustomTop; // the custom edit's validator
@@ -349,20 +373,20 @@ TEST(EncodingChoices, StoredValuesAreShownAndKeptUnlessPicked)
     const Capability cap = MakeCapability(CapabilityShape{.vecEntryRates = {0, 5, 14}});
     const Capability noComplexity =
         MakeCapability(CapabilityShape{.vecEntryRates = {0, 5, 14}, .vecEfficiency = {}});
-    Vexmira::tagCfgBlock<116> custom = Record();
-    WriteRecordField(custom.bytes, 4 + Adv::BITRATE, 4, Adv::CustomBitrate(2048));
-    Vexmira::tagCfgBlock<116> unknown = Record();
-    WriteRecordField(unknown.bytes, 4 + Adv::BITRATE, 4, 15);   // 512 Kbps: the default list has it
-    WriteRecordField(unknown.bytes, 4 + Adv::FRAME_RATE, 4, 9); // not offered
-    unknown.bytes[4 + Adv::COMPLEXITY] = 2;
-    Vexmira::tagCfgBlock<116> eventRate = Record();
-    WriteRecordField(eventRate.bytes, 60 + Adv::BITRATE, 4, 1); // 16 Kbps: below the range
-    WriteRecordField(eventRate.bytes, 60 + Adv::I_FRAME, 2, 0);
-    eventRate.bytes[60 + Adv::STREAM_TYPE] = 128 | 1;
+    CompressBytes custom = Record();
+    WriteRecordField(custom.bytes, 4 + Layout::BITRATE, 4, Adv::CustomBitrate(2048));
+    CompressBytes unknown = Record();
+    WriteRecordField(unknown.bytes, 4 + Layout::BITRATE, 4, 15);   // 512 Kbps: the default list has it
+    WriteRecordField(unknown.bytes, 4 + Layout::FRAME_RATE, 4, 9); // not offered
+    unknown.bytes[4 + Layout::COMPLEXITY] = 2;
+    CompressBytes eventRate = Record();
+    WriteRecordField(eventRate.bytes, 60 + Layout::BITRATE, 4, 1); // 16 Kbps: below the range
+    WriteRecordField(eventRate.bytes, 60 + Layout::I_FRAME, 2, 0);
+    eventRate.bytes[60 + Layout::STREAM_TYPE] = 128 | 1;
     const struct
     {
         const char* pCase;
-        Vexmira::tagCfgBlock<116> record;
+        CompressBytes record;
         int iStream;
         const Capability* pCap;
         int iType;
@@ -398,7 +422,7 @@ TEST(EncodingChoices, StoredValuesAreShownAndKeptUnlessPicked)
         // OK unchanged: the record comes back as it was, unknown values included.
         QTest::mouseClick(pDialog->OkButton(), Qt::LeftButton);
         EXPECT_EQ(pDialog->result(), QDialog::Accepted);
-        EXPECT_EQ(pDialog->CompressBlock().bytes, row.record.bytes);
+        EXPECT_EQ(Back(*pDialog).bytes, row.record.bytes);
     }
     // Picked over an unknown value: the item's code is written.
     const auto pDialog = Open(nullptr, eventRate, 2, &cap);
@@ -406,24 +430,24 @@ TEST(EncodingChoices, StoredValuesAreShownAndKeptUnlessPicked)
     pDialog->Form().m_pcomboBox_MaxBitrate->setCurrentIndex(0);
     pDialog->OkButton()->click();
     EXPECT_EQ(pDialog->result(), QDialog::Accepted);
-    EXPECT_EQ(Field(*pDialog, 2, Adv::BITRATE, 4), 1u) << "back where it was shown: kept";
+    EXPECT_EQ(Field(*pDialog, 2, Layout::BITRATE, 4), 1u) << "back where it was shown: kept";
     const auto pPicked = Open(nullptr, eventRate, 2, &cap);
     pPicked->Form().m_pcomboBox_MaxBitrate->setCurrentIndex(1);
     pPicked->OkButton()->click();
-    EXPECT_EQ(Field(*pPicked, 2, Adv::BITRATE, 4), 3u);
+    EXPECT_EQ(Field(*pPicked, 2, Layout::BITRATE, 4), 3u);
 }
 
 TEST(EncodingChoices, OkRefusesEmptyAndOutOfRangeTextsWithABalloon)
 {
     const Capability cap = MakeCapability(CapabilityShape{.vecEntryRates = {0, 5}});
-    Vexmira::tagCfgBlock<116> custom = Record();
-    WriteRecordField(custom.bytes, 4 + Adv::BITRATE, 4, Adv::CustomBitrate(2048));
-    Vexmira::tagCfgBlock<116> noIFrame = Record();
-    WriteRecordField(noIFrame.bytes, 88 + Adv::I_FRAME, 2, 0);
+    CompressBytes custom = Record();
+    WriteRecordField(custom.bytes, 4 + Layout::BITRATE, 4, Adv::CustomBitrate(2048));
+    CompressBytes noIFrame = Record();
+    WriteRecordField(noIFrame.bytes, 88 + Layout::I_FRAME, 2, 0);
     const struct
     {
         const char* pCase;
-        Vexmira::tagCfgBlock<116> record;
+        CompressBytes record;
         int iStream;
         const char* pCustom; // null: left as shown
         QString strBalloon;  // empty: accepted
@@ -451,11 +475,11 @@ TEST(EncodingChoices, OkRefusesEmptyAndOutOfRangeTextsWithABalloon)
         EXPECT_EQ(pDialog->isVisible(), !row.strBalloon.isEmpty());
         if (row.strBalloon.isEmpty())
         {
-            EXPECT_EQ(Field(*pDialog, row.iStream, Adv::BITRATE, 4), row.nBitrate);
+            EXPECT_EQ(Field(*pDialog, row.iStream, Layout::BITRATE, 4), row.nBitrate);
         }
         else
         {
-            EXPECT_EQ(pDialog->CompressBlock().bytes, row.record.bytes);
+            EXPECT_EQ(Back(*pDialog).bytes, row.record.bytes);
         }
         CToolTip::HideText();
     }
@@ -521,10 +545,10 @@ TEST(EncodingChoices, LabelsAndRowsFollowTheChoices)
 TEST(EncodingChoices, TheEventStreamWritesItsFourFieldsOnly)
 {
     const Capability cap = MakeCapability(CapabilityShape{.vecEntryRates = {0, 5}});
-    Vexmira::tagCfgBlock<116> record = Record();
-    record.bytes[60 + Adv::STREAM_TYPE] = 128; // event parameters on, video
-    record.bytes[4 + Adv::STREAM_TYPE] = 1;    // the main stream has audio
-    WriteRecordField(record.bytes, 60 + Adv::I_FRAME, 2, 0);
+    CompressBytes record = Record();
+    record.bytes[60 + Layout::STREAM_TYPE] = 128; // event parameters on, video
+    record.bytes[4 + Layout::STREAM_TYPE] = 1;    // the main stream has audio
+    WriteRecordField(record.bytes, 60 + Layout::I_FRAME, 2, 0);
     for (const int iType : {196, 3})
     {
         SCOPED_TRACE(iType);
@@ -546,12 +570,12 @@ TEST(EncodingChoices, TheEventStreamWritesItsFourFieldsOnly)
         ui.m_pcomboBox_FrameRate->setCurrentIndex(ui.m_pcomboBox_FrameRate->findData(5));
         QTest::mouseClick(pDialog->OkButton(), Qt::LeftButton);
         ASSERT_EQ(pDialog->result(), QDialog::Accepted);
-        Vexmira::tagCfgBlock<116> expected = record;
-        expected.bytes[60 + Adv::STREAM_TYPE] = bAdvanced ? 128 | 1 : 128;
-        expected.bytes[60 + Adv::BITRATE_TYPE] = 1;
-        WriteRecordField(expected.bytes, 60 + Adv::BITRATE, 4, 23);
-        WriteRecordField(expected.bytes, 60 + Adv::FRAME_RATE, 4, 5);
-        EXPECT_EQ(pDialog->CompressBlock().bytes, expected.bytes);
+        CompressBytes expected = record;
+        expected.bytes[60 + Layout::STREAM_TYPE] = bAdvanced ? 128 | 1 : 128;
+        expected.bytes[60 + Layout::BITRATE_TYPE] = 1;
+        WriteRecordField(expected.bytes, 60 + Layout::BITRATE, 4, 23);
+        WriteRecordField(expected.bytes, 60 + Layout::FRAME_RATE, 4, 5);
+        EXPECT_EQ(Back(*pDialog).bytes, expected.bytes);
     }
 }
 
@@ -567,28 +591,28 @@ SubDialogRow EncodingRow(int iStream)
         for (uint8_t& b : v)
             b = static_cast<uint8_t>(rng());
         WriteRecordField(v, 0, 4, 116);
-        for (size_t nAt : Adv::STREAM_AT)
+        for (size_t nAt : Layout::STREAM_AT)
         {
-            v[nAt + Adv::STREAM_TYPE] = static_cast<uint8_t>(rng() % 2);
-            v[nAt + Adv::RESOLUTION] = 2;
-            v[nAt + Adv::BITRATE_TYPE] = static_cast<uint8_t>(rng() % 2);
+            v[nAt + Layout::STREAM_TYPE] = static_cast<uint8_t>(rng() % 2);
+            v[nAt + Layout::RESOLUTION] = 2;
+            v[nAt + Layout::BITRATE_TYPE] = static_cast<uint8_t>(rng() % 2);
             const uint32_t nRate = rng() % 3 == 0 ? Adv::CustomBitrate(32 + rng() % 8000) : 1 + rng() % 26;
-            WriteRecordField(v, nAt + Adv::BITRATE, 4, nRate);
-            WriteRecordField(v, nAt + Adv::FRAME_RATE, 4, rng() % 17);
-            WriteRecordField(v, nAt + Adv::I_FRAME, 2, 1 + rng() % 400);
-            v[nAt + Adv::ENCODE_TYPE] = static_cast<uint8_t>(rng() % 3);
-            v[nAt + Adv::COMPLEXITY] = static_cast<uint8_t>(rng() % 3);
+            WriteRecordField(v, nAt + Layout::BITRATE, 4, nRate);
+            WriteRecordField(v, nAt + Layout::FRAME_RATE, 4, rng() % 17);
+            WriteRecordField(v, nAt + Layout::I_FRAME, 2, 1 + rng() % 400);
+            v[nAt + Layout::ENCODE_TYPE] = static_cast<uint8_t>(rng() % 3);
+            v[nAt + Layout::COMPLEXITY] = static_cast<uint8_t>(rng() % 3);
         }
     };
     row.open = [iStream](QWidget* pParent, std::vector<uint8_t>& copy) -> QDialog*
     {
-        Vexmira::tagCfgBlock<116> record;
-        std::memcpy(record.data(), copy.data(), 116);
+        CompressBytes record;
+        std::memcpy(record.data(), copy.data(), record.SIZE);
         return Open(pParent, record, iStream, &s_cap).release();
     };
     row.handBack = [](QDialog& dialog, std::vector<uint8_t>& copy)
     {
-        const auto& block = static_cast<Adv&>(dialog).CompressBlock();
+        const CompressBytes block = Back(static_cast<Adv&>(dialog));
         copy.assign(block.bytes.begin(), block.bytes.end());
     };
     row.edit = [](QDialog& dialog)
@@ -599,10 +623,10 @@ SubDialogRow EncodingRow(int iStream)
         QComboBox* pRates = ui.m_pcomboBox_FrameRate;
         pRates->setCurrentIndex((pRates->currentIndex() + 1) % pRates->count());
     };
-    const size_t nAt = Adv::STREAM_AT[iStream];
-    row.vecOffsets = {nAt + Adv::BITRATE_TYPE};
+    const size_t nAt = Layout::STREAM_AT[iStream];
+    row.vecOffsets = {nAt + Layout::BITRATE_TYPE};
     for (size_t i = 0; i < 4; ++i)
-        row.vecOffsets.push_back(nAt + Adv::FRAME_RATE + i);
+        row.vecOffsets.push_back(nAt + Layout::FRAME_RATE + i);
     return row;
 }
 

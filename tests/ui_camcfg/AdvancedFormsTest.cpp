@@ -5,6 +5,8 @@
 #include "Pages/Config/ui_AdvancedRecordCfgClass.h"
 #include "Pages/Config/ui_AdvancedResolutionCfgClass.h"
 
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -13,13 +15,21 @@
 #include <QSpinBox>
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
 
-Vexmira::tagCfgBlock<508> RecordBlock()
+// A record's bytes, typed or not, to compare whole.
+template <class T> std::vector<uint8_t> Bytes(const T& record)
 {
-    Vexmira::tagCfgBlock<508> block;
+    const auto bytes = Vexmira::RecordBytes(record);
+    return {bytes.begin(), bytes.end()};
+}
+
+Vexmira::tagCfgBlock<sizeof(QDR_RECORD_CFG)> RecordBlock()
+{
+    Vexmira::tagCfgBlock<sizeof(QDR_RECORD_CFG)> block;
     for (size_t i = 0; i < block.bytes.size(); ++i)
         block.bytes[i] = static_cast<uint8_t>(i * 7 + 3);
     block.bytes[492] = 75; // past the dialog's 60: kept unless the operator sets it
@@ -53,9 +63,10 @@ TEST(AdvancedFormsTest, TheRecordDialogWritesOnlyTheControlsTheOperatorChanged)
     for (const auto& row : CASES)
     {
         AdvancedRecordCfg dialog(nullptr);
-        Vexmira::tagCfgBlock<36> cabac;
-        cabac.bytes[4] = 1;
-        dialog.SetRecordBlock(RecordBlock());
+        QDR_STREAM_CABAC_CFG cabac{};
+        cabac.cabac = 1;
+        const auto record = RecordBlock();
+        dialog.SetRecordBlock(*Vexmira::AsBlock<const QDR_RECORD_CFG>(record));
         dialog.SetCabacBlock(cabac);
         dialog.SetDeviceType(196);
         dialog.ShowSettings(true);
@@ -63,19 +74,19 @@ TEST(AdvancedFormsTest, TheRecordDialogWritesOnlyTheControlsTheOperatorChanged)
         row.fnEdit(dialog.Form());
         dialog.OkButton()->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << row.pCase;
-        Vexmira::tagCfgBlock<508> expected = RecordBlock();
+        Vexmira::tagCfgBlock<sizeof(QDR_RECORD_CFG)> expected = RecordBlock();
         for (const auto& [nAt, nValue] : vecDays)
             expected.bytes[nAt] = nValue;
         for (const auto& [nAt, nValue] : row.vecChanged)
             expected.bytes[nAt] = nValue;
-        EXPECT_EQ(dialog.RecordBlock().bytes, expected.bytes) << row.pCase;
-        EXPECT_EQ(dialog.CabacBlock().bytes, cabac.bytes) << row.pCase;
+        EXPECT_EQ(Bytes(dialog.RecordBlock()), Bytes(expected)) << row.pCase;
+        EXPECT_EQ(Bytes(dialog.CabacBlock()), Bytes(cabac)) << row.pCase;
     }
 }
 
 TEST(AdvancedFormsTest, TheEncodingDialogEditsTheChosenStreamsRecordOnly)
 {
-    Vexmira::tagCfgBlock<116> block;
+    Vexmira::tagCfgBlock<sizeof(QDR_COMPRESS_CFG)> block;
     for (size_t i = 0; i < block.bytes.size(); ++i)
         block.bytes[i] = static_cast<uint8_t>(i);
     const uint32_t nCustom = 0x80000000u | (3000u << 10);
@@ -86,27 +97,27 @@ TEST(AdvancedFormsTest, TheEncodingDialogEditsTheChosenStreamsRecordOnly)
     {
         AdvancedResolutionCfg dialog(nullptr);
         dialog.SetStreamIndex(iStream);
-        dialog.SetCompressBlock(block);
+        dialog.SetCompressBlock(*Vexmira::AsBlock<const QDR_COMPRESS_CFG>(block));
         dialog.SetDeviceType(196);
         dialog.SetDrawnFrameVisible(false);
         dialog.BuildChoices();
         EXPECT_EQ(dialog.size(), QSize(382, 322));
         dialog.OkButton()->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << iStream;
-        EXPECT_EQ(dialog.CompressBlock().bytes, block.bytes) << "an untouched dialog keeps the record";
+        EXPECT_EQ(Bytes(dialog.CompressBlock()), Bytes(block)) << "an untouched dialog keeps the record";
         if (iStream == 2)
             EXPECT_EQ(dialog.Form().m_pcomboBox_StreamType->currentData().toInt(), 1);
     }
     AdvancedResolutionCfg dialog(nullptr);
     dialog.SetStreamIndex(2);
-    dialog.SetCompressBlock(block);
+    dialog.SetCompressBlock(*Vexmira::AsBlock<const QDR_COMPRESS_CFG>(block));
     dialog.SetDeviceType(196);
     dialog.BuildChoices();
     dialog.Form().m_pcomboBox_StreamType->setCurrentIndex(0);
     dialog.OkButton()->click();
-    Vexmira::tagCfgBlock<116> expected = block;
+    Vexmira::tagCfgBlock<sizeof(QDR_COMPRESS_CFG)> expected = block;
     expected.bytes[60] = 128; // the event flag survives the stream type
-    EXPECT_EQ(dialog.CompressBlock().bytes, expected.bytes);
+    EXPECT_EQ(Bytes(dialog.CompressBlock()), Bytes(expected));
 }
 
 } // namespace

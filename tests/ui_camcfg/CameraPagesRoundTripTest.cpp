@@ -2,6 +2,8 @@
 // ConfigPageRoundTrip test.
 #include "CameraRoundTrip.h"
 #include "InfoMgr/CStream.h"
+#include "Pages/Config/AdvancedRecordCfg.h"
+#include "Pages/Config/ui_AdvancedRecordCfgClass.h"
 #include "Public/RecordFields.h"
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
@@ -444,9 +446,31 @@ std::vector<RoundTripRow> ConnectionRows()
     return {visit, kept};
 }
 
+// The Schedule page's advanced record dialog: one value, saved with the page; the CABAC block it also
+// edits is left as it was and not sent.
+std::vector<RoundTripRow> AdvancedRows()
+{
+    RoundTripRow record = CameraRow("camera advanced record post-record time", "btnShedule");
+    record.editCamera = [](CStreamConfig& page)
+    {
+        ::WhenModal<AdvancedRecordCfg>(
+            [](AdvancedRecordCfg* pDialog)
+            {
+                QComboBox* pPost = pDialog->Form().m_pcomboBox_PostRecord;
+                pPost->setCurrentIndex(pPost->currentIndex() == 1 ? 2 : 1);
+                Click(pDialog->OkButton());
+            });
+        Click(PageForm(page).m_pBtnAdvanced);
+        Click(PageForm(page).m_pbtnScheduleSave);
+    };
+    record.vecSets = {"1005/1"};
+    record.mapChanged = {{{RECORD_GET, 1}, {offsetof(QDR_RECORD_CFG, postRecord)}}};
+    return {record};
+}
+
 const bool s_bPageRows = AddRoundTripRows(ScheduleRows()) && AddRoundTripRows(DetectionRows()) &&
                          AddRoundTripRows(DisplayRows()) && AddRoundTripRows(PtzRows()) &&
-                         AddRoundTripRows(ConnectionRows());
+                         AddRoundTripRows(ConnectionRows()) && AddRoundTripRows(AdvancedRows());
 
 } // namespace
 

@@ -279,15 +279,15 @@ protected:
     {
         dialog.m_byAnaChanNum = 4;
         dialog.m_byIPParamValid = bIP ? 1 : 0;
-        uint8_t* pBlock = dialog.m_struIPParamV40.data();
-        pBlock[16] = 33;
-        std::memset(pBlock + 20, 1, 4);
-        pBlock[19028 + 5] = 1;
-        pBlock[19028 + 2 * 496 + 5] = 2;
-        dialog.m_struZeroZoomCfg.bytes[4] = byMode;
-        std::fill(dialog.m_struZeroZoomCfg.bytes.begin() + 8, dialog.m_struZeroZoomCfg.bytes.begin() + 40,
-                  255);
-        dialog.m_struZeroZoomCfg.bytes[100] = 0x5A;
+        QDR_IPPARA_CFG& block = dialog.m_struIPParamV40;
+        block.firstIpChannel = 33;
+        std::memset(block.analogEnable, 1, 4);
+        block.streams[0].ipDevice = 1;
+        block.streams[2].ipDevice = 2;
+        QDR_ZERO_PREVIEW_CFG& zero = dialog.m_struZeroZoomCfg;
+        zero.splitMode = byMode;
+        std::fill(std::begin(zero.windowOrder), std::end(zero.windowOrder), 255);
+        Vexmira::RecordBytes(zero)[100] = 0x5A;
     }
 };
 
@@ -307,21 +307,20 @@ TEST_F(ZeroOrderDialog, DefaultOrderAndOneChannelPerWindow)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     std::vector<uint8_t> vecExpected{1, 2, 3, 4};
     vecExpected.resize(32, 255);
-    EXPECT_EQ(std::vector<uint8_t>(dialog.m_struZeroZoomCfg.bytes.begin() + 8,
-                                   dialog.m_struZeroZoomCfg.bytes.begin() + 40),
-              vecExpected);
-    EXPECT_EQ(dialog.m_struZeroZoomCfg.bytes[4], 3);
-    EXPECT_EQ(dialog.m_struZeroZoomCfg.bytes[100], 0x5A);
+    const QDR_ZERO_PREVIEW_CFG& zero = dialog.m_struZeroZoomCfg;
+    EXPECT_EQ(std::vector<uint8_t>(std::begin(zero.windowOrder), std::end(zero.windowOrder)), vecExpected);
+    EXPECT_EQ(zero.splitMode, 3);
+    EXPECT_EQ(Vexmira::RecordBytes(zero)[100], 0x5A);
 }
 
 TEST_F(ZeroOrderDialog, StoredOrderIPChannelsAndPages)
 {
     CZeroOrder dialog;
     Fill(dialog, 2, true);
-    dialog.m_struZeroZoomCfg.bytes[8] = 3;
-    dialog.m_struZeroZoomCfg.bytes[8 + 6] = 3;
-    dialog.m_struZeroZoomCfg.bytes[8 + 7] = 35;
-    dialog.m_struZeroZoomCfg.bytes[8 + 8] = 99;
+    dialog.m_struZeroZoomCfg.windowOrder[0] = 3;
+    dialog.m_struZeroZoomCfg.windowOrder[6] = 3;
+    dialog.m_struZeroZoomCfg.windowOrder[7] = 35;
+    dialog.m_struZeroZoomCfg.windowOrder[8] = 99;
     dialog.Init();
     QComboBox* pFirst = dialog.PositionBox(0);
     ASSERT_EQ(pFirst->count(), 7);
@@ -349,7 +348,7 @@ TEST_F(ZeroOrderDialog, StoredOrderIPChannelsAndPages)
     const auto before = dialog.m_struZeroZoomCfg;
     QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(dialog.m_struZeroZoomCfg.bytes, before.bytes);
+    EXPECT_EQ(std::memcmp(&dialog.m_struZeroZoomCfg, &before, sizeof(before)), 0);
 }
 
 // OK without edits changes no byte of the records the dialogs were handed.
@@ -386,8 +385,8 @@ TEST_F(ChannelDialogs, LeastChannelDialogsMessages)
         if (c.strBalloon.isEmpty())
         {
             EXPECT_TRUE(dialog.Changed());
-            EXPECT_EQ(std::string(reinterpret_cast<const char*>(dialog.Record().data() + 4)), "192.0.2.5");
-            EXPECT_EQ(dialog.Record().bytes[148] | (dialog.Record().bytes[149] << 8), 2000);
+            EXPECT_EQ(std::string(dialog.Record().address.ipv4), "192.0.2.5");
+            EXPECT_EQ(dialog.Record().port, 2000);
         }
     }
     struct PasswordCase

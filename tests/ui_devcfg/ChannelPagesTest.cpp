@@ -530,7 +530,7 @@ TEST_F(ChannelPages, ZeroOrderFollowsTheShownModeAndCancelKeeps)
                               WhenModal<CZeroOrder>(
                                   [&](CZeroOrder* pOrder)
                                   {
-                                      iShownMode = pOrder->m_struZeroZoomCfg.bytes[4];
+                                      iShownMode = pOrder->m_struZeroZoomCfg.splitMode;
                                       QTest::mouseClick(pOrder->Form()->m_pDefaultBtn, Qt::LeftButton);
                                       QTest::mouseClick(pOrder->CancelButton(), Qt::LeftButton);
                                   });

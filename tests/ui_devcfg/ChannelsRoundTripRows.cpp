@@ -1,9 +1,11 @@
 // The ConfigPageRoundTrip rows of the Channels, ZeroChannel, ATM and User pages: analog switches, an
-// added, a re-addressed and a removed IP camera, the zero channel's dwell time and camera order, the
-// ATM capture and the device's accounts, each through the page's own buttons and dialogs.
+// added, a re-addressed and a removed IP camera, a custom protocol, the zero channel's dwell time and
+// camera order, the ATM capture and the device's accounts, each through the page's own buttons and
+// dialogs.
 #include "support/DevcfgRoundTrip.h"
 #include "support/ModalTestSupport.h"
 
+#include "Pages/Config/CIPCCustomProtocol.h"
 #include "Pages/Config/CIPCParameter.h"
 #include "Pages/Config/CRemoteUser.h"
 #include "Pages/Config/CZeroOrder.h"
@@ -16,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <cstddef>
 #include <cstring>
 
 namespace ChannelsRoundTrip
@@ -177,6 +180,31 @@ const bool s_bChannelRows = AddRoundTripRows({
      },
      {"1063/0"},
      {{{IPPARA_GET, -1}, {19528, 19529, 19530}}}},
+    // Protocol 1 as the device keeps it: RTSP on port 554, shown; its main port changed. The page sends
+    // every protocol.
+    {"channels custom protocol main port",
+     Row::ROW_CHANNEL,
+     196,
+     {},
+     [](CDeviceConfig& dialog)
+     {
+         WhenModal<CIPCCustomProtocol>(
+             [](CIPCCustomProtocol* pProtocols)
+             {
+                 EXPECT_EQ(pProtocols->NameEdit()->text(), "Custom 1");
+                 EXPECT_EQ(pProtocols->MainPortEdit()->text(), "554");
+                 EXPECT_EQ(pProtocols->SubPortEdit()->text(), "554");
+                 EXPECT_EQ(pProtocols->MainTypeBox()->currentText(), "RTSP");
+                 pProtocols->MainPortEdit()->setText("8554");
+                 QTest::mouseClick(pProtocols->OkButton(), Qt::LeftButton);
+             });
+         QTest::mouseClick(Form(dialog).m_pProManageBtn, Qt::LeftButton);
+     },
+     {"6117/1", "6117/2", "6117/3", "6117/4", "6117/5", "6117/6", "6117/7", "6117/8", "6117/9", "6117/10",
+      "6117/11", "6117/12", "6117/13", "6117/14", "6117/15", "6117/16"},
+     {{{6116, 1},
+       {offsetof(QDR_CUSTOM_PROTOCOL, mainStream) + offsetof(QDR_CUSTOM_STREAM, port),
+        offsetof(QDR_CUSTOM_PROTOCOL, mainStream) + offsetof(QDR_CUSTOM_STREAM, port) + 1}}}},
     {"zero dwell time",
      Row::ROW_ZERO,
      196,

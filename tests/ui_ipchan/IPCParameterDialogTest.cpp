@@ -5,6 +5,7 @@
 #include "support/FactoryFiles.h"
 
 #include "DataProcess/CIPParaBlock.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Pages/Config/CIPCParameter.h"
 #include "Public/CToolTip.h"
 #include "Public/ClientConfigList.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,8 +56,8 @@ protected:
 // are free.
 void FillBlock(CIPCParameter& dialog)
 {
-    CIPParaBlock block(dialog.m_struIPParaCfg.bytes);
-    dialog.m_struIPParaCfg.bytes[CIPParaBlock::IP_COUNT] = 8;
+    CIPParaBlock block(Vexmira::RecordBytes(dialog.m_struIPParaCfg));
+    dialog.m_struIPParaCfg.ipChannels = 8;
     block.SetDeviceInUse(0, true);
     block.SetDeviceIPv4(0, "192.0.2.101");
     block.SetDevicePort(0, 8000);
@@ -109,7 +111,7 @@ TEST_F(IPCParameterDialog, ModesListsAndEdits)
         {"add list walk", 196, 0,
          [](CIPCParameter& d)
          {
-             CIPParaBlock block(d.m_struIPParaCfg.bytes);
+             CIPParaBlock block(Vexmira::RecordBytes(d.m_struIPParaCfg));
              // Slot 2 goes through a server, slot 3 is a free server entry that ends the list.
              block.SetServerSource(2, "10.0.0.1", 7071, "cam", "", "admin", nullptr, 1);
              block.SetSourceType(3, 2);
@@ -118,7 +120,7 @@ TEST_F(IPCParameterDialog, ModesListsAndEdits)
              EXPECT_EQ(Items(d.SlotBox()), QStringList({"IP Camera 02", "IP Camera 04"}));
          }},
         {"add list ends at a recorder's own type", 196, 0,
-         [](CIPCParameter& d) { CIPParaBlock(d.m_struIPParaCfg.bytes).SetSourceType(2, 3); },
+         [](CIPCParameter& d) { CIPParaBlock(Vexmira::RecordBytes(d.m_struIPParaCfg)).SetSourceType(2, 3); },
          [](CIPCParameter& d) { EXPECT_EQ(Items(d.SlotBox()), QStringList({"IP Camera 02"})); }},
         {"mode switches reset the port",
          2301,
@@ -141,7 +143,7 @@ TEST_F(IPCParameterDialog, ModesListsAndEdits)
         {"modify by domain name", 196, 1,
          [](CIPCParameter& d)
          {
-             CIPParaBlock block(d.m_struIPParaCfg.bytes);
+             CIPParaBlock block(Vexmira::RecordBytes(d.m_struIPParaCfg));
              block.SetDeviceDomain(0, "cam1.example");
          },
          [](CIPCParameter& d)
@@ -156,7 +158,7 @@ TEST_F(IPCParameterDialog, ModesListsAndEdits)
          [](CIPCParameter& d)
          {
              d.m_iSlot = 4;
-             CIPParaBlock(d.m_struIPParaCfg.bytes)
+             CIPParaBlock(Vexmira::RecordBytes(d.m_struIPParaCfg))
                  .SetServerSource(4, "10.0.0.7", 7072, "", "SN-7", "viewer", nullptr, 3);
          },
          [](CIPCParameter& d)
@@ -171,7 +173,7 @@ TEST_F(IPCParameterDialog, ModesListsAndEdits)
          [](CIPCParameter& d)
          {
              d.m_iSlot = 4;
-             CIPParaBlock(d.m_struIPParaCfg.bytes)
+             CIPParaBlock(Vexmira::RecordBytes(d.m_struIPParaCfg))
                  .SetServerSource(4, "10.0.0.7", 7072, "", "SN", "v", nullptr, 3);
          },
          [](CIPCParameter& d)
@@ -253,7 +255,7 @@ TEST_F(IPCParameterDialog, ChecksDuplicatesAndWrites)
         {"same domain and port whatever the channel", 196, 0,
          [](CIPCParameter& d)
          {
-             CIPParaBlock(d.m_struIPParaCfg.bytes).SetDeviceDomain(0, "cam1.example");
+             CIPParaBlock(Vexmira::RecordBytes(d.m_struIPParaCfg)).SetDeviceDomain(0, "cam1.example");
              d.ModeBox()->setCurrentIndex(1);
              d.AddressEdit()->setText("cam1.example");
              d.ChannelEdit()->setText("5");
@@ -303,7 +305,7 @@ TEST_F(IPCParameterDialog, ChecksDuplicatesAndWrites)
         {"no free device entry", 196, 0,
          [](CIPCParameter& d)
          {
-             CIPParaBlock block(d.m_struIPParaCfg.bytes);
+             CIPParaBlock block(Vexmira::RecordBytes(d.m_struIPParaCfg));
              for (int n = 0; n < CIPParaBlock::SLOTS; ++n)
                  block.SetDeviceInUse(n, true);
              d.AddressEdit()->setText("192.0.2.150");
@@ -323,18 +325,18 @@ TEST_F(IPCParameterDialog, ChecksDuplicatesAndWrites)
             dialog.AddressEdit()->setText("192.0.2.120");
         if (c.fnEdit)
             c.fnEdit(dialog);
-        const auto before = dialog.m_struIPParaCfg.bytes;
+        const QDR_IPPARA_CFG before = dialog.m_struIPParaCfg;
         EXPECT_EQ(Refusal(dialog).toStdString(), c.strRefusal.toStdString());
         if (!c.strRefusal.isEmpty())
         {
             EXPECT_NE(dialog.result(), QDialog::Accepted);
             if (c.iMode == 0)
-                EXPECT_EQ(dialog.m_struIPParaCfg.bytes, before);
+                EXPECT_EQ(std::memcmp(&dialog.m_struIPParaCfg, &before, sizeof(before)), 0);
             continue;
         }
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         if (c.fnCheck)
-            c.fnCheck(CIPParaBlock::View(dialog.m_struIPParaCfg.bytes));
+            c.fnCheck(CIPParaBlock::View(Vexmira::RecordBytes(dialog.m_struIPParaCfg)));
     }
 }
 
@@ -375,7 +377,7 @@ TEST_F(IPCParameterDialog, AddingMethodReadsOncePerChannel)
     EXPECT_TRUE(dialog.m_bNICChanged);
     dialog.AddressEdit()->setText("192.0.2.121");
     EXPECT_EQ(Refusal(dialog), "");
-    EXPECT_EQ(dialog.m_struNICCfg.bytes[4], 1);
+    EXPECT_EQ(dialog.m_struNICCfg.addMethod, 1);
 }
 
 } // namespace

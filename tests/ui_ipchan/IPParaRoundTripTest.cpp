@@ -36,6 +36,41 @@ static_assert(CIPParaBlock::DEV_PORT == offsetof(QDR_IPDEVICE_INFO, port));
 static_assert(CIPParaBlock::SRC_ONLINE == offsetof(QDR_STREAM_MODE, enable));
 static_assert(CIPParaBlock::T0_DEVICE == offsetof(QDR_STREAM_MODE, ipDevice));
 static_assert(CIPParaBlock::T0_CHANNEL == offsetof(QDR_STREAM_MODE, channel));
+// The fields of the server, IP-server and DDNS sources.
+#define SOURCE(TYPE, FIELD) (offsetof(QDR_STREAM_MODE, source) + offsetof(TYPE, FIELD))
+static_assert(CIPParaBlock::T1_IN_USE == SOURCE(QDR_STREAM_MEDIA_SOURCE, inUse));
+static_assert(CIPParaBlock::T1_SERVER == SOURCE(QDR_STREAM_MEDIA_SOURCE, serverIPv4));
+static_assert(CIPParaBlock::T1_SERVER_PORT == SOURCE(QDR_STREAM_MEDIA_SOURCE, serverPort));
+static_assert(CIPParaBlock::T1_SERVER_PROTOCOL == SOURCE(QDR_STREAM_MEDIA_SOURCE, serverProtocol));
+static_assert(CIPParaBlock::T1_DEVICE_IPV4 == SOURCE(QDR_STREAM_MEDIA_SOURCE, deviceIPv4));
+static_assert(CIPParaBlock::T1_DEVICE_IPV6 == SOURCE(QDR_STREAM_MEDIA_SOURCE, deviceIPv6));
+static_assert(CIPParaBlock::T1_DEVICE_PORT == SOURCE(QDR_STREAM_MEDIA_SOURCE, devicePort));
+static_assert(CIPParaBlock::T1_CHANNEL == SOURCE(QDR_STREAM_MEDIA_SOURCE, channel));
+static_assert(CIPParaBlock::T1_STREAM_PROTOCOL == SOURCE(QDR_STREAM_MEDIA_SOURCE, streamProtocol));
+static_assert(CIPParaBlock::T1_STREAM_TYPE == SOURCE(QDR_STREAM_MEDIA_SOURCE, streamType));
+static_assert(CIPParaBlock::T1_ZERO == SOURCE(QDR_STREAM_MEDIA_SOURCE, zero));
+static_assert(CIPParaBlock::T1_DOMAIN == SOURCE(QDR_STREAM_MEDIA_SOURCE, domain));
+static_assert(CIPParaBlock::T1_USER == SOURCE(QDR_STREAM_MEDIA_SOURCE, userName));
+static_assert(CIPParaBlock::T1_PASSWORD == SOURCE(QDR_STREAM_MEDIA_SOURCE, password));
+static_assert(CIPParaBlock::T2_SERVER == SOURCE(QDR_STREAM_IPSERVER_SOURCE, serverIPv4));
+static_assert(CIPParaBlock::T2_PORT == SOURCE(QDR_STREAM_IPSERVER_SOURCE, port));
+static_assert(CIPParaBlock::T2_NAME_LEN == SOURCE(QDR_STREAM_IPSERVER_SOURCE, nameLength));
+static_assert(CIPParaBlock::T2_NAME == SOURCE(QDR_STREAM_IPSERVER_SOURCE, deviceName));
+static_assert(CIPParaBlock::T2_SERIAL_LEN == SOURCE(QDR_STREAM_IPSERVER_SOURCE, serialLength));
+static_assert(CIPParaBlock::T2_SERIAL == SOURCE(QDR_STREAM_IPSERVER_SOURCE, serial));
+static_assert(CIPParaBlock::T2_USER == SOURCE(QDR_STREAM_IPSERVER_SOURCE, userName));
+static_assert(CIPParaBlock::T2_PASSWORD == SOURCE(QDR_STREAM_IPSERVER_SOURCE, password));
+static_assert(CIPParaBlock::T2_CHANNEL == SOURCE(QDR_STREAM_IPSERVER_SOURCE, channel));
+static_assert(CIPParaBlock::T5_SERVER == SOURCE(QDR_STREAM_DDNS_SOURCE, server));
+static_assert(CIPParaBlock::T5_PORT == SOURCE(QDR_STREAM_DDNS_SOURCE, port));
+static_assert(CIPParaBlock::T5_DOMAIN_LEN == SOURCE(QDR_STREAM_DDNS_SOURCE, domainLength));
+static_assert(CIPParaBlock::T5_DOMAIN == SOURCE(QDR_STREAM_DDNS_SOURCE, domain));
+static_assert(CIPParaBlock::T5_SERIAL_LEN == SOURCE(QDR_STREAM_DDNS_SOURCE, serialLength));
+static_assert(CIPParaBlock::T5_SERIAL == SOURCE(QDR_STREAM_DDNS_SOURCE, serial));
+static_assert(CIPParaBlock::T5_USER == SOURCE(QDR_STREAM_DDNS_SOURCE, userName));
+static_assert(CIPParaBlock::T5_PASSWORD == SOURCE(QDR_STREAM_DDNS_SOURCE, password));
+static_assert(CIPParaBlock::T5_CHANNEL == SOURCE(QDR_STREAM_DDNS_SOURCE, channel));
+#undef SOURCE
 #undef AT
 
 using Block = std::vector<uint8_t>;

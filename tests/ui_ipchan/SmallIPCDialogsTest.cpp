@@ -3,6 +3,7 @@
 
 #include "support/DevcfgHarness.h"
 
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Pages/Config/CIPCConfig.h"
 #include "Pages/Config/CIPCCustomProtocol.h"
 #include "Pages/Config/CIPCPawwsord.h"
@@ -56,7 +57,7 @@ protected:
 
 uint8_t* Entry(CIPCCustomProtocol& dialog, int i)
 {
-    return dialog.Protocols().data() + CIPCCustomProtocol::ENTRY * static_cast<size_t>(i);
+    return Vexmira::RecordBytes(dialog.Protocols().protocols[i]).data();
 }
 
 void Name(CIPCCustomProtocol& dialog, int i, const char* pszName)
@@ -78,11 +79,11 @@ TEST_F(SmallIPCDialogs, CustomProtocols)
         Name(dialog, 0, "Lobby");
         Port(Entry(dialog, 0), 94, 554);
         dialog.ShowSettings();
-        const std::vector<uint8_t> before(Entry(dialog, 0), Entry(dialog, 0) + CIPCCustomProtocol::ENTRY);
+        const std::vector<uint8_t> before(Entry(dialog, 0), Entry(dialog, 0) + sizeof(QDR_CUSTOM_PROTOCOL));
         dialog.NameEdit()->setText("  ");
         dialog.ProtocolBox()->setCurrentIndex(2);
         EXPECT_EQ(s_lstBoxes, QStringList({"Custom Protocol 1:Protocol name cannot be empty."}));
-        EXPECT_EQ(std::vector<uint8_t>(Entry(dialog, 0), Entry(dialog, 0) + CIPCCustomProtocol::ENTRY),
+        EXPECT_EQ(std::vector<uint8_t>(Entry(dialog, 0), Entry(dialog, 0) + sizeof(QDR_CUSTOM_PROTOCOL)),
                   before);
         EXPECT_EQ(dialog.NameEdit()->text(), "");
         EXPECT_EQ(dialog.ProtocolBox()->currentIndex(), 2);

@@ -5,7 +5,6 @@
 #include "InfoMgr/CapabilitySet/CJpegCaptureCapability.h"
 #include "Pages/Config/AdvancedRecordCfg.h"
 #include "Pages/Config/AdvancedSnapshotCfg.h"
-#include "Public/RecordFields.h"
 
 namespace
 {
@@ -13,11 +12,11 @@ namespace
 QImage ShootRecord()
 {
     // Ten seconds before and one minute after an event, files kept 30 days, audio recorded.
-    Vexmira::tagCfgBlock<508> record;
-    WriteRecordField(record.bytes, AdvancedRecordCfg::PRE_RECORD, 4, 2);
-    WriteRecordField(record.bytes, AdvancedRecordCfg::POST_RECORD, 4, 3);
-    WriteRecordField(record.bytes, AdvancedRecordCfg::DURATION, 4, 30);
-    record.bytes[AdvancedRecordCfg::AUDIO] = 1;
+    QDR_RECORD_CFG record{};
+    record.preRecord = 2;
+    record.postRecord = 3;
+    record.recordDays = 30;
+    record.audioRecord = 1;
     AdvancedRecordCfg dialog(nullptr);
     dialog.SetTitle(AdvancedRecordCfg::tr("Advanced Settings"));
     dialog.SetRecordBlock(record);
@@ -64,14 +63,14 @@ Vexmira::CJpegCaptureCapability SnapshotCapability(bool bTyped)
 QImage ShootSnapshot(bool bTyped)
 {
     // A picture every 7 s (the list shows 2s) or every 60 s typed; three pictures per event.
-    Vexmira::tagCfgBlock<1840> record;
-    WriteRecordField(record.bytes, 0, 4, 1840);
-    WriteRecordField(record.bytes, AdvancedSnapshotCfg::TIME_RESOLUTION, 2, 3);
-    WriteRecordField(record.bytes, AdvancedSnapshotCfg::TIME_INTERVAL, 4, bTyped ? 60 : 7);
-    WriteRecordField(record.bytes, AdvancedSnapshotCfg::EVENT_RESOLUTION, 2, 2);
-    WriteRecordField(record.bytes, AdvancedSnapshotCfg::EVENT_QUALITY, 2, 1);
-    WriteRecordField(record.bytes, AdvancedSnapshotCfg::EVENT_INTERVAL, 4, bTyped ? 5 : 1);
-    record.bytes[AdvancedSnapshotCfg::COUNT] = 3;
+    QDR_CAPTURE_CFG record{};
+    record.size = sizeof(record);
+    record.timingResolution = 3;
+    record.timingInterval = bTyped ? 60 : 7;
+    record.eventResolution = 2;
+    record.eventQuality = 1;
+    record.eventInterval = bTyped ? 5 : 1;
+    record.eventCount = 3;
     static const auto s_list = SnapshotCapability(false);
     static const auto s_typed = SnapshotCapability(true);
     AdvancedSnapshotCfg dialog(nullptr);

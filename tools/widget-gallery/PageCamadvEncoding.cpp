@@ -5,7 +5,6 @@
 
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "Pages/Config/AdvancedResolutionCfg.h"
-#include "Public/RecordFields.h"
 
 namespace
 {
@@ -43,22 +42,21 @@ QImage ShootEncoding(int iStream)
 {
     // Main: 720P at a custom 3000 Kbps, 15 frames, constant rate, STD_H264 at middle complexity. Event:
     // 4CIF at 2048 Kbps, full frame.
-    Vexmira::tagCfgBlock<116> record;
-    WriteRecordField(record.bytes, 0, 4, 116);
-    const size_t nMain = AdvancedResolutionCfg::STREAM_AT[0];
-    record.bytes[nMain + AdvancedResolutionCfg::STREAM_TYPE] = 1;
-    record.bytes[nMain + AdvancedResolutionCfg::RESOLUTION] = 19;
-    record.bytes[nMain + AdvancedResolutionCfg::BITRATE_TYPE] = 1;
-    WriteRecordField(record.bytes, nMain + AdvancedResolutionCfg::BITRATE, 4,
-                     AdvancedResolutionCfg::CustomBitrate(3000));
-    WriteRecordField(record.bytes, nMain + AdvancedResolutionCfg::FRAME_RATE, 4, 14);
-    WriteRecordField(record.bytes, nMain + AdvancedResolutionCfg::I_FRAME, 2, 50);
-    record.bytes[nMain + AdvancedResolutionCfg::ENCODE_TYPE] = 1;
-    record.bytes[nMain + AdvancedResolutionCfg::COMPLEXITY] = 1;
-    const size_t nEvent = AdvancedResolutionCfg::STREAM_AT[2];
-    record.bytes[nEvent + AdvancedResolutionCfg::STREAM_TYPE] = AdvancedResolutionCfg::EVENT_PARAMS_ON;
-    record.bytes[nEvent + AdvancedResolutionCfg::RESOLUTION] = 2;
-    WriteRecordField(record.bytes, nEvent + AdvancedResolutionCfg::BITRATE, 4, 23);
+    QDR_COMPRESS_CFG record{};
+    record.size = sizeof(record);
+    QDR_STREAM_PARAM& main = record.mainStream;
+    main.streamType = 1;
+    main.resolution = 19;
+    main.bitrateType = 1;
+    main.videoBitrate = AdvancedResolutionCfg::CustomBitrate(3000);
+    main.frameRate = 14;
+    main.iFrameInterval = 50;
+    main.videoEncodeType = 1;
+    main.complexity = 1;
+    QDR_STREAM_PARAM& event = record.eventStream;
+    event.streamType = AdvancedResolutionCfg::EVENT_PARAMS_ON;
+    event.resolution = 2;
+    event.videoBitrate = 23;
     static const auto s_cap = EncodingCapability();
     AdvancedResolutionCfg dialog(nullptr);
     dialog.SetTitle(AdvancedResolutionCfg::tr("Advanced Settings"));

@@ -61,15 +61,16 @@ QImage ShootZeroOrder()
     dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Channel sequence Settings"));
     dialog.m_byAnaChanNum = 4;
     dialog.m_byIPParamValid = 1;
-    uint8_t* pBlock = dialog.m_struIPParamV40.data();
-    pBlock[16] = 33;
-    std::memset(pBlock + 20, 1, 4);
-    pBlock[19028 + 5] = 1;
-    pBlock[19028 + 496 + 5] = 2;
-    dialog.m_struZeroZoomCfg.bytes[4] = 3;
+    QDR_IPPARA_CFG& block = dialog.m_struIPParamV40;
+    block.firstIpChannel = 33;
+    std::memset(block.analogEnable, 1, 4);
+    block.streams[0].ipDevice = 1;
+    block.streams[1].ipDevice = 2;
+    QDR_ZERO_PREVIEW_CFG& zero = dialog.m_struZeroZoomCfg;
+    zero.splitMode = 3;
     const uint8_t aOrder[] = {1, 2, 3, 4, 33, 34};
-    std::fill(dialog.m_struZeroZoomCfg.bytes.begin() + 8, dialog.m_struZeroZoomCfg.bytes.begin() + 40, 255);
-    std::copy(std::begin(aOrder), std::end(aOrder), dialog.m_struZeroZoomCfg.bytes.begin() + 8);
+    std::fill(std::begin(zero.windowOrder), std::end(zero.windowOrder), 255);
+    std::copy(std::begin(aOrder), std::end(aOrder), zero.windowOrder);
     dialog.Init();
     return GrabWithPopups(&dialog);
 }

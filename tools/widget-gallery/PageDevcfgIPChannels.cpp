@@ -3,6 +3,7 @@
 #include "Gallery.h"
 
 #include "DataProcess/CIPParaBlock.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Pages/Config/CIPCConfig.h"
 #include "Pages/Config/CIPCCustomProtocol.h"
 #include "Pages/Config/CIPCParameter.h"
@@ -33,8 +34,8 @@ QImage ShootIPCConfig()
 // Slot 0 holds the yard camera; the protocol list names two makers.
 void FillParameter(CIPCParameter& dialog, int iType)
 {
-    CIPParaBlock block(dialog.m_struIPParaCfg.bytes);
-    dialog.m_struIPParaCfg.bytes[CIPParaBlock::IP_COUNT] = 8;
+    CIPParaBlock block(Vexmira::RecordBytes(dialog.m_struIPParaCfg));
+    dialog.m_struIPParaCfg.ipChannels = 8;
     block.SetDeviceInUse(0, true);
     block.SetDeviceIPv4(0, "192.0.2.21");
     block.SetDevicePort(0, 8000);
@@ -42,12 +43,12 @@ void FillParameter(CIPCParameter& dialog, int iType)
     block.SetDeviceNumber(0, 1);
     block.SetChannel(0, 1);
     block.SetOnline(0, true);
-    uint8_t* pList = dialog.m_struProtoList.data();
-    pList[4] = 2;
-    pList[8] = 0;
-    std::memcpy(pList + 12, "Vexmira", 7);
-    pList[28] = 1;
-    std::memcpy(pList + 32, "ONVIF", 5);
+    QDR_IPC_PROTO_LIST& list = dialog.m_struProtoList;
+    list.count = 2;
+    list.entries[0].code = 0;
+    std::memcpy(list.entries[0].description, "Vexmira", 7);
+    list.entries[1].code = 1;
+    std::memcpy(list.entries[1].description, "ONVIF", 5);
     dialog.m_iDevType = iType;
     dialog.m_iMode = 0;
     dialog.SetTitle(QObject::tr("IPC Parameters"));
@@ -79,19 +80,17 @@ QImage ShootProtocol()
     PrepareGallerySite(false);
     CIPCCustomProtocol dialog;
     dialog.SetTitle(QObject::tr("Custom Protocol Management"));
-    uint8_t* pEntry = dialog.Protocols().data();
-    std::memcpy(pEntry + 8, "Lobby RTSP", 10);
-    pEntry[88] = 1;
-    pEntry[92] = 1;
-    pEntry[93] = 2;
-    pEntry[94] = 0x2A; // 554
-    pEntry[95] = 0x02;
-    std::memcpy(pEntry + 96, "/live/main", 10);
-    pEntry[352] = 1;
-    pEntry[353] = 1;
-    pEntry[354] = 0x2A;
-    pEntry[355] = 0x02;
-    std::memcpy(pEntry + 356, "/live/sub", 9);
+    QDR_CUSTOM_PROTOCOL& entry = dialog.Protocols().protocols[0];
+    std::memcpy(entry.name, "Lobby RTSP", 10);
+    entry.subStreamEnable = 1;
+    entry.mainStream.type = 1;
+    entry.mainStream.transport = 2;
+    entry.mainStream.port = 554;
+    std::memcpy(entry.mainStream.path, "/live/main", 10);
+    entry.subStream.type = 1;
+    entry.subStream.transport = 1;
+    entry.subStream.port = 554;
+    std::memcpy(entry.subStream.path, "/live/sub", 9);
     dialog.ShowSettings();
     return GrabWithPopups(&dialog);
 }

@@ -12,10 +12,9 @@ namespace QuadrelSim
 namespace
 {
 
-constexpr uint32_t REQUEST_BYTES = 140;
-constexpr size_t RECORD_AT = 24;
 // The stream records of the compression record by stream kind (1 main, 2 sub, 3 event).
-constexpr size_t STREAM_AT[] = {4, 88, 60};
+constexpr QDR_STREAM_PARAM QDR_COMPRESS_CFG::*STREAM_OF[] = {
+    &QDR_COMPRESS_CFG::mainStream, &QDR_COMPRESS_CFG::subStream, &QDR_COMPRESS_CFG::eventStream};
 constexpr int32_t FRAME_RATES = 4;
 constexpr int32_t BITRATES = 6;
 
@@ -92,22 +91,21 @@ int MaxKbps(int resolution)
 
 int32_t CompressLimitsChannel(const void* input)
 {
-    int32_t channel = 0;
-    std::memcpy(&channel, static_cast<const uint8_t*>(input) + 4, sizeof(channel));
-    return channel;
+    QDR_COMPRESS_LIMITS_COND request;
+    std::memcpy(&request, input, sizeof(request));
+    return request.channel;
 }
 
 uint32_t CompressLimits(const void* input, uint32_t inputLength, QDR_COMPRESSION_ABILITY* answer)
 {
-    uint32_t size = 0;
-    if (input == nullptr || inputLength != REQUEST_BYTES)
+    if (input == nullptr || inputLength != sizeof(QDR_COMPRESS_LIMITS_COND))
         return QDR_ERR_PARAMETER;
-    const auto* request = static_cast<const uint8_t*>(input);
-    std::memcpy(&size, request, sizeof(size));
-    const int kind = request[8];
-    if (size != REQUEST_BYTES || kind < 1 || kind > 3)
+    QDR_COMPRESS_LIMITS_COND request;
+    std::memcpy(&request, input, sizeof(request));
+    const int kind = request.streamKind;
+    if (request.size != sizeof(QDR_COMPRESS_LIMITS_COND) || kind < 1 || kind > 3)
         return QDR_ERR_PARAMETER;
-    const Ceiling ceiling = CeilingOf(request[RECORD_AT + STREAM_AT[kind - 1] + 1]);
+    const Ceiling ceiling = CeilingOf((request.record.*STREAM_OF[kind - 1]).resolution);
     std::memset(answer, 0, sizeof(*answer));
     answer->size = sizeof(*answer);
     QDR_COMPRESSION_LIST& frames = answer->lists[answer->listCount++];

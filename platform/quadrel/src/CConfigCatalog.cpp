@@ -169,9 +169,9 @@ void FillCompress(const CSimDevice& device, int32_t, uint8_t* block)
     p->size = sizeof(QDR_COMPRESS_CFG);
     const auto main = static_cast<uint8_t>(device.Setup().mainResolution);
     // Bitrates and frame rates are codes: 25 is 4096 kbit/s, 15 is 512 kbit/s, frame-rate code 0 is 25 fps.
-    p->mainStream = {1, main, 0, 1, 25, 0, 50, {}, 1, 1, {}};
+    p->mainStream = {1, main, 0, 1, 25, 0, 50, 0, 0, 1, 1, 0, {}};
     p->eventStream = p->mainStream;
-    p->subStream = {0, 1, 0, 2, 15, 0, 50, {}, 1, 1, {}};
+    p->subStream = {0, 1, 0, 2, 15, 0, 50, 0, 0, 1, 1, 0, {}};
 }
 
 void FillIpAlarmIn(const CSimDevice& device, int32_t, uint8_t* block)

@@ -493,14 +493,17 @@ void CDeviceConfigDefaults::VideoOut(const CSimDevice&, int32_t, uint8_t* block)
     p->videoStandard = 0;
 }
 
-// Custom protocol 1-16: named, off, RTSP over TCP when turned on.
+// Custom protocol 1-16: named, sub stream off, both streams RTSP on its port.
 void CDeviceConfigDefaults::CustomProtocol(const CSimDevice&, int32_t index, uint8_t* block)
 {
     auto* p = RecordOf<QDR_CUSTOM_PROTOCOL>(block);
     p->size = sizeof(QDR_CUSTOM_PROTOCOL);
     PutText(p->name, "Custom " + std::to_string(index));
     for (QDR_CUSTOM_STREAM* stream : {&p->mainStream, &p->subStream})
+    {
+        stream->type = 1; // RTSP, the one type there is
         stream->port = 554;
+    }
 }
 
 void CDeviceConfigDefaults::Rtsp(const CSimDevice&, int32_t, uint8_t* block)

@@ -20,28 +20,10 @@ namespace
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
-// Stream-source entry fields of the IP server (type 2) and DDNS (type 5) forms.
-constexpr size_t T2_SERVER = 8;
-constexpr size_t T2_PORT = 152;
-constexpr size_t T2_NAME = 156;
-constexpr size_t T2_SERIAL = 194;
-constexpr size_t T2_USER = 242;
-constexpr size_t T2_PASSWORD = 274;
-constexpr size_t T5_SERVER = 8;
-constexpr size_t T5_PORT = 72;
-constexpr size_t T5_DOMAIN = 76;
-constexpr size_t T5_USER = 160;
-constexpr size_t T5_PASSWORD = 192;
-
-std::string Text(const void* field, size_t width)
+// A text of a fixed field, up to its first zero.
+std::string EntryText(const char* field, size_t width)
 {
-    const auto* text = static_cast<const char*>(field);
-    return std::string(text, strnlen(text, width));
-}
-
-uint16_t U16(const uint8_t* at)
-{
-    return static_cast<uint16_t>(at[0] | (at[1] << 8));
+    return std::string(field, strnlen(field, width));
 }
 
 void PutText(char* field, size_t width, const std::string& text)
@@ -53,8 +35,8 @@ void PutText(char* field, size_t width, const std::string& text)
 // The host a direct entry names: its IPv4 text, else its domain name.
 std::string HostOf(const QDR_IPDEVICE_INFO& info)
 {
-    const std::string ipv4 = Text(info.ipv4, sizeof(info.ipv4));
-    return ipv4.empty() || ipv4 == "0.0.0.0" ? Text(info.domain, sizeof(info.domain)) : ipv4;
+    const std::string ipv4 = EntryText(info.ipv4, sizeof(info.ipv4));
+    return ipv4.empty() || ipv4 == "0.0.0.0" ? EntryText(info.domain, sizeof(info.domain)) : ipv4;
 }
 
 } // namespace
@@ -111,7 +93,6 @@ void CSimWorld::WorkOutOnline(const CSimDevice& recorder, std::vector<uint8_t>& 
     { return camera != nullptr && camera->Setup().reachable && camera->CheckUser(user, password); };
     for (QDR_STREAM_MODE& stream : para->streams)
     {
-        const uint8_t* entry = reinterpret_cast<const uint8_t*>(&stream);
         switch (stream.sourceType)
         {
         case 0:
@@ -124,8 +105,8 @@ void CSimWorld::WorkOutOnline(const CSimDevice& recorder, std::vector<uint8_t>& 
             if (info.enable != 0)
             {
                 if (const CSimDevice* camera = AnsweringDevice(host, info.port))
-                    online = takes(camera, Text(info.userName, sizeof(info.userName)),
-                                   Text(info.password, sizeof(info.password)));
+                    online = takes(camera, EntryText(info.userName, sizeof(info.userName)),
+                                   EntryText(info.password, sizeof(info.password)));
                 else
                     // A camera the world only makes up answers as the recorder's setup says.
                     for (const IPChannelSetup& source : recorder.Setup().ipSources)
@@ -137,17 +118,27 @@ void CSimWorld::WorkOutOnline(const CSimDevice& recorder, std::vector<uint8_t>& 
         }
         case 2:
         {
+            const QDR_STREAM_IPSERVER_SOURCE& server = stream.source.ipServer;
             const CSimDevice* camera =
-                RegisteredDevice(Text(entry + T2_SERVER, 16), U16(entry + T2_PORT), Text(entry + T2_NAME, 32),
-                                 Text(entry + T2_SERIAL, 48));
-            stream.enable = takes(camera, Text(entry + T2_USER, 32), Text(entry + T2_PASSWORD, 16)) ? 1 : 0;
+                RegisteredDevice(EntryText(server.serverIPv4, sizeof(server.serverIPv4)), server.port,
+                                 EntryText(server.deviceName, sizeof(server.deviceName)),
+                                 EntryText(server.serial, sizeof(server.serial)));
+            stream.enable = takes(camera, EntryText(server.userName, sizeof(server.userName)),
+                                  EntryText(server.password, sizeof(server.password)))
+                                ? 1
+                                : 0;
             break;
         }
         case 5:
         {
-            const CSimDevice* camera = RegisteredDevice(Text(entry + T5_SERVER, 64), U16(entry + T5_PORT),
-                                                        Text(entry + T5_DOMAIN, 32), "");
-            stream.enable = takes(camera, Text(entry + T5_USER, 32), Text(entry + T5_PASSWORD, 16)) ? 1 : 0;
+            const QDR_STREAM_DDNS_SOURCE& ddns = stream.source.ddns;
+            const CSimDevice* camera =
+                RegisteredDevice(EntryText(ddns.server, sizeof(ddns.server)), ddns.port,
+                                 EntryText(ddns.domain, sizeof(ddns.domain)), "");
+            stream.enable = takes(camera, EntryText(ddns.userName, sizeof(ddns.userName)),
+                                  EntryText(ddns.password, sizeof(ddns.password)))
+                                ? 1
+                                : 0;
             break;
         }
         default:
@@ -176,7 +167,7 @@ uint32_t CSimWorld::IpChannelEffect(CSimDevice& recorder, uint32_t key, int32_t 
     {
         QDR_IPC_NETCFG net;
         std::memcpy(&net, in, sizeof(net));
-        const std::string address = Text(net.address.ipv4, sizeof(net.address.ipv4));
+        const std::string address = EntryText(net.address.ipv4, sizeof(net.address.ipv4));
         if (camera)
         {
             camera->MutableSetup().address = address;
@@ -194,9 +185,9 @@ uint32_t CSimWorld::IpChannelEffect(CSimDevice& recorder, uint32_t key, int32_t 
     }
     QDR_IPC_PASSWORD change;
     std::memcpy(&change, in, sizeof(change));
-    const std::string user = Text(info.userName, sizeof(info.userName));
-    const std::string oldPassword = Text(change.oldPassword, sizeof(change.oldPassword));
-    const std::string newPassword = Text(change.newPassword, sizeof(change.newPassword));
+    const std::string user = EntryText(info.userName, sizeof(info.userName));
+    const std::string oldPassword = EntryText(change.oldPassword, sizeof(change.oldPassword));
+    const std::string newPassword = EntryText(change.newPassword, sizeof(change.newPassword));
     if (camera)
     {
         if (!camera->CheckUser(user, oldPassword))
@@ -205,7 +196,7 @@ uint32_t CSimWorld::IpChannelEffect(CSimDevice& recorder, uint32_t key, int32_t 
             if (account.name == user)
                 account.password = newPassword;
     }
-    else if (Text(info.password, sizeof(info.password)) != oldPassword)
+    else if (EntryText(info.password, sizeof(info.password)) != oldPassword)
     {
         return QDR_ERR_PASSWORD;
     }

@@ -291,10 +291,12 @@ extern "C"
         uint32_t videoBitrate; // code, or bit 31 set with kbit/s * 1024
         uint32_t frameRate;    // frame-rate code
         uint16_t iFrameInterval;
-        uint8_t reserved1[2];
+        uint8_t frameType; // 0 BBP, 1 BP, 2 P
+        uint8_t reserved1;
         uint8_t videoEncodeType;
         uint8_t audioEncodeType; // 255 in the main stream: no audio input
-        uint8_t reserved2[10];
+        uint8_t complexity;      // 0 low, 1 middle, 2 high
+        uint8_t reserved2[9];
     } QDR_STREAM_PARAM;
 
     typedef struct
@@ -333,9 +335,67 @@ extern "C"
         uint8_t reserved2[34];
     } QDR_IPDEVICE_INFO;
 
-    // One IP channel slot. For source type 0 (directly from an IP device) the bytes from offset 4 are
-    // enable, IP device number (1-based, 0 no camera) and the channel on that device; other source types
-    // lay their own records over the bytes from offset 4.
+    // Source type 1 of an IP channel slot: through a stream-media server (bytes 8-495 of the slot).
+    typedef struct
+    {
+        uint8_t inUse;
+        uint8_t reserved1[3];
+        char serverIPv4[16];
+        uint8_t reserved2[128];
+        uint16_t serverPort;
+        uint8_t serverProtocol;
+        uint8_t reserved3[69];
+        char deviceIPv4[16];
+        char deviceIPv6[128];
+        uint16_t devicePort;
+        uint8_t channel; // on the camera device
+        uint8_t streamProtocol;
+        uint8_t streamType;
+        uint8_t zero; // written as 0
+        uint8_t reserved4[6];
+        char domain[64];
+        char userName[32];
+        char password[16];
+    } QDR_STREAM_MEDIA_SOURCE;
+
+    // Source type 2: through an IP server that knows the device by name or serial number. A length
+    // counts the bytes of its text before the first zero.
+    typedef struct
+    {
+        char serverIPv4[16];
+        uint8_t reserved1[128];
+        uint16_t port;
+        uint16_t nameLength;
+        char deviceName[32];
+        uint16_t serialLength;
+        uint8_t reserved2[4];
+        char serial[48];
+        char userName[32];
+        char password[16];
+        uint8_t channel; // on the device
+        uint8_t reserved3[205];
+    } QDR_STREAM_IPSERVER_SOURCE;
+
+    // Source type 5: through the DDNS service.
+    typedef struct
+    {
+        char server[64];
+        uint16_t port;
+        uint16_t domainLength;
+        char domain[32];
+        uint16_t serialLength;
+        uint8_t reserved1[2];
+        char serial[48];
+        char userName[32];
+        char password[16];
+        uint8_t channel; // on the device
+        uint8_t reserved2[287];
+    } QDR_STREAM_DDNS_SOURCE;
+
+    // One IP channel slot. Byte 4 is the online flag the recorder reports (source type 0) or the
+    // enabled flag (types 2 and 5). For type 0 (directly from an IP device) bytes 5 and 6 are the IP
+    // device number (1-based, 0 no camera) and the channel on that device; types 1, 2 and 5 lay their
+    // records over the bytes from offset 8; other types come from the recorder and go back unchanged.
     typedef struct
     {
         uint8_t sourceType;
@@ -343,7 +403,13 @@ extern "C"
         uint8_t enable;
         uint8_t ipDevice;
         uint8_t channel;
-        uint8_t body[489];
+        uint8_t reserved2;
+        union
+        {
+            QDR_STREAM_MEDIA_SOURCE media;
+            QDR_STREAM_IPSERVER_SOURCE ipServer;
+            QDR_STREAM_DDNS_SOURCE ddns;
+        } source;
     } QDR_STREAM_MODE;
 
     typedef struct
@@ -513,6 +579,17 @@ extern "C"
         int32_t listCount;
         QDR_COMPRESSION_LIST lists[12];
     } QDR_COMPRESSION_ABILITY;
+
+    // The question of QDR_ABILITY_COMPRESS_LIMITS: what one stream of a channel can take, given its
+    // compression record as it stands.
+    typedef struct
+    {
+        uint32_t size;
+        int32_t channel;
+        uint8_t streamKind; // 1 main, 2 sub, 3 event
+        uint8_t reserved[15];
+        QDR_COMPRESS_CFG record;
+    } QDR_COMPRESS_LIMITS_COND;
 
 #pragma pack(pop)
 
@@ -994,9 +1071,13 @@ static_assert(offsetof(QDR_NETDISK_ENTRY, reserved3) == 276);
 static_assert(sizeof(QDR_NETDISK_CFG) == 5508);
 static_assert(offsetof(QDR_NETDISK_CFG, entries) == 4);
 static_assert(sizeof(QDR_STREAM_PARAM) == 28);
+static_assert(offsetof(QDR_STREAM_PARAM, bitrateType) == 2);
 static_assert(offsetof(QDR_STREAM_PARAM, videoBitrate) == 4);
 static_assert(offsetof(QDR_STREAM_PARAM, frameRate) == 8);
+static_assert(offsetof(QDR_STREAM_PARAM, iFrameInterval) == 12);
+static_assert(offsetof(QDR_STREAM_PARAM, frameType) == 14);
 static_assert(offsetof(QDR_STREAM_PARAM, videoEncodeType) == 16);
+static_assert(offsetof(QDR_STREAM_PARAM, complexity) == 18);
 static_assert(sizeof(QDR_COMPRESS_CFG) == 116);
 static_assert(offsetof(QDR_COMPRESS_CFG, mainStream) == 4);
 static_assert(offsetof(QDR_COMPRESS_CFG, reservedStream) == 32);
@@ -1007,6 +1088,8 @@ static_assert(sizeof(QDR_IPALARMIN_ENTRY) == 20);
 static_assert(sizeof(QDR_IPALARMIN_CFG) == 2564);
 static_assert(offsetof(QDR_IPALARMIN_CFG, entries) == 4);
 static_assert(sizeof(QDR_IPDEVICE_INFO) == 296);
+static_assert(offsetof(QDR_IPDEVICE_INFO, protocol) == 1);
+static_assert(offsetof(QDR_IPDEVICE_INFO, userName) == 4);
 static_assert(offsetof(QDR_IPDEVICE_INFO, password) == 36);
 static_assert(offsetof(QDR_IPDEVICE_INFO, domain) == 52);
 static_assert(offsetof(QDR_IPDEVICE_INFO, ipv4) == 116);
@@ -1016,6 +1099,42 @@ static_assert(sizeof(QDR_STREAM_MODE) == 496);
 static_assert(offsetof(QDR_STREAM_MODE, enable) == 4);
 static_assert(offsetof(QDR_STREAM_MODE, ipDevice) == 5);
 static_assert(offsetof(QDR_STREAM_MODE, channel) == 6);
+static_assert(offsetof(QDR_STREAM_MODE, source) == 8);
+static_assert(sizeof(QDR_STREAM_MEDIA_SOURCE) == 488);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, inUse) == 8);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, serverIPv4) == 12);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, serverPort) == 156);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, serverProtocol) == 158);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, deviceIPv4) == 228);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, deviceIPv6) == 244);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, devicePort) == 372);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, channel) == 374);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, streamProtocol) == 375);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, streamType) == 376);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, zero) == 377);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, domain) == 384);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, userName) == 448);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_MEDIA_SOURCE, password) == 480);
+static_assert(sizeof(QDR_STREAM_IPSERVER_SOURCE) == 488);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_IPSERVER_SOURCE, serverIPv4) == 8);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_IPSERVER_SOURCE, port) == 152);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_IPSERVER_SOURCE, nameLength) == 154);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_IPSERVER_SOURCE, deviceName) == 156);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_IPSERVER_SOURCE, serialLength) == 188);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_IPSERVER_SOURCE, serial) == 194);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_IPSERVER_SOURCE, userName) == 242);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_IPSERVER_SOURCE, password) == 274);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_IPSERVER_SOURCE, channel) == 290);
+static_assert(sizeof(QDR_STREAM_DDNS_SOURCE) == 488);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_DDNS_SOURCE, server) == 8);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_DDNS_SOURCE, port) == 72);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_DDNS_SOURCE, domainLength) == 74);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_DDNS_SOURCE, domain) == 76);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_DDNS_SOURCE, serialLength) == 108);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_DDNS_SOURCE, serial) == 112);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_DDNS_SOURCE, userName) == 160);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_DDNS_SOURCE, password) == 192);
+static_assert(offsetof(QDR_STREAM_MODE, source) + offsetof(QDR_STREAM_DDNS_SOURCE, channel) == 208);
 static_assert(sizeof(QDR_IPPARA_CFG) == 50792);
 static_assert(offsetof(QDR_IPPARA_CFG, analogChannels) == 8);
 static_assert(offsetof(QDR_IPPARA_CFG, ipChannels) == 12);
@@ -1071,6 +1190,11 @@ static_assert(offsetof(QDR_PICTURE_SIZE_ENTRY, sizeCount) == 36);
 static_assert(offsetof(QDR_PICTURE_SIZE_ENTRY, sizes) == 40);
 static_assert(offsetof(QDR_PICTURE_SIZE_ENTRY, nodes) == 40);
 static_assert(sizeof(QDR_PICTURE_ABILITY) == 160232);
+static_assert(sizeof(QDR_COMPRESSION_ABILITY) == 160232);
+static_assert(sizeof(QDR_COMPRESS_LIMITS_COND) == 140);
+static_assert(offsetof(QDR_COMPRESS_LIMITS_COND, channel) == 4);
+static_assert(offsetof(QDR_COMPRESS_LIMITS_COND, streamKind) == 8);
+static_assert(offsetof(QDR_COMPRESS_LIMITS_COND, record) == 24);
 static_assert(offsetof(QDR_PICTURE_ABILITY, entryCount) == 4);
 static_assert(offsetof(QDR_PICTURE_ABILITY, entries) == 8);
 static_assert(sizeof(QDR_CLIENTINFO) == 16);

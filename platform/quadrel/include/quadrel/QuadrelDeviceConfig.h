@@ -673,26 +673,30 @@ extern "C"
 
     typedef struct
     {
-        uint8_t enable;
-        uint8_t type;      // 0 video and audio, 1 video
-        uint8_t transport; // 0 TCP, 1 UDP
-        uint8_t reserved1;
+        uint8_t type;      // 1 RTSP
+        uint8_t transport; // 0 automatic, 1 UDP, 2 RTP over RTSP
         uint16_t port;
-        uint8_t reserved2[2];
-        char path[128];
+        char path[256]; // resource path
     } QDR_CUSTOM_STREAM;
 
     // 6116 / 6117, per protocol 1-16.
     typedef struct
     {
         uint32_t size;
-        uint8_t enable;
-        uint8_t reserved1[3];
-        char name[32];
+        uint8_t reserved1[4];
+        char name[16];
+        uint8_t reserved2[64];
+        uint32_t subStreamEnable; // 1 or 0
         QDR_CUSTOM_STREAM mainStream;
         QDR_CUSTOM_STREAM subStream;
-        uint8_t reserved2[500];
+        uint8_t reserved3[200];
     } QDR_CUSTOM_PROTOCOL;
+
+    // The 16 custom protocols as a recorder's client holds them, protocol n + 1 at index n.
+    typedef struct
+    {
+        QDR_CUSTOM_PROTOCOL protocols[16];
+    } QDR_CUSTOM_PROTOCOL_LIST;
 
     // 1067 / 1068: the camera's image parameters, read and written whole by the camera image dialog.
     // Levels are on the scale of the camera's capability.
@@ -1118,8 +1122,16 @@ static_assert(offsetof(QDR_VIDEOOUT_CFG, videoStandard) == 14);
 static_assert(sizeof(QDR_IPALARMOUT_ENTRY) == 20);
 static_assert(sizeof(QDR_IPALARMOUT_CFG) == 1284);
 static_assert(offsetof(QDR_IPALARMOUT_CFG, entries) == 4);
-static_assert(sizeof(QDR_CUSTOM_STREAM) == 136);
+static_assert(sizeof(QDR_CUSTOM_STREAM) == 260);
+static_assert(offsetof(QDR_CUSTOM_STREAM, transport) == 1);
+static_assert(offsetof(QDR_CUSTOM_STREAM, port) == 2);
+static_assert(offsetof(QDR_CUSTOM_STREAM, path) == 4);
 static_assert(sizeof(QDR_CUSTOM_PROTOCOL) == 812);
+static_assert(offsetof(QDR_CUSTOM_PROTOCOL, name) == 8);
+static_assert(offsetof(QDR_CUSTOM_PROTOCOL, subStreamEnable) == 88);
+static_assert(offsetof(QDR_CUSTOM_PROTOCOL, mainStream) == 92);
+static_assert(offsetof(QDR_CUSTOM_PROTOCOL, subStream) == 352);
+static_assert(sizeof(QDR_CUSTOM_PROTOCOL_LIST) == 16 * 812);
 static_assert(sizeof(QDR_CCDPARAM_CFG) == 152);
 static_assert(offsetof(QDR_CCDPARAM_CFG, brightness) == 4);
 static_assert(offsetof(QDR_CCDPARAM_CFG, contrast) == 5);

@@ -4,7 +4,6 @@
 #include "Public/CIntValidator.h"
 #include "Public/CPushButton.h"
 #include "Public/CSingleton.h"
-#include "Public/RecordFields.h"
 #include "ui_AdvancedRecordCfgClass.h"
 
 #include <QComboBox>
@@ -105,29 +104,29 @@ void AdvancedRecordCfg::ShowSettings(bool bRedundancy)
         ui.m_pcomboBox_Redundant->hide();
         ui.label_4->hide();
     }
-    const std::span<uint8_t> record(m_record.bytes);
-    Select(ui.m_pcomboBox_PreRecord, ReadU32(record, PRE_RECORD));
-    Select(ui.m_pcomboBox_PostRecord, ReadU32(record, POST_RECORD));
-    if (ReadU32(record, DURATION) > MAX_DURATION)
-        WriteRecordField(record, DURATION, 4, MAX_DURATION);
-    ui.m_plineEdit_Duration->setText(QString::number(ReadU32(record, DURATION)));
-    Select(ui.m_pcomboBox_Redundant, record[REDUNDANT]);
-    Select(ui.m_pcomboBox_AudioRecord, record[AUDIO]);
-    Select(ui.m_pcomboBox_EnableCabac, m_cabac.data()[CABAC]);
+    QDR_RECORD_CFG& record = m_record;
+    Select(ui.m_pcomboBox_PreRecord, record.preRecord);
+    Select(ui.m_pcomboBox_PostRecord, record.postRecord);
+    if (record.recordDays > MAX_DURATION)
+        record.recordDays = MAX_DURATION;
+    ui.m_plineEdit_Duration->setText(QString::number(record.recordDays));
+    Select(ui.m_pcomboBox_Redundant, record.redundant);
+    Select(ui.m_pcomboBox_AudioRecord, record.audioRecord);
+    Select(ui.m_pcomboBox_EnableCabac, m_cabac.cabac);
 }
 
 void AdvancedRecordCfg::SlotSettings()
 {
     Ui::AdvancedRecordCfgClass& ui = *m_pUi;
-    const std::span<uint8_t> record(m_record.bytes);
-    WriteRecordField(record, PRE_RECORD, 4, Picked(ui.m_pcomboBox_PreRecord, ReadU32(record, PRE_RECORD)));
-    WriteRecordField(record, POST_RECORD, 4, Picked(ui.m_pcomboBox_PostRecord, ReadU32(record, POST_RECORD)));
+    QDR_RECORD_CFG& record = m_record;
+    record.preRecord = Picked(ui.m_pcomboBox_PreRecord, record.preRecord);
+    record.postRecord = Picked(ui.m_pcomboBox_PostRecord, record.postRecord);
     // The days as a 16-bit number into the 32-bit field; the validator keeps it within 0 to 60.
     const uint16_t nDays = static_cast<uint16_t>(ui.m_plineEdit_Duration->text().trimmed().toUInt());
-    WriteRecordField(record, DURATION, 4, nDays);
-    record[REDUNDANT] = static_cast<uint8_t>(Picked(ui.m_pcomboBox_Redundant, record[REDUNDANT]));
-    record[AUDIO] = static_cast<uint8_t>(Picked(ui.m_pcomboBox_AudioRecord, record[AUDIO]));
-    m_cabac.data()[CABAC] = static_cast<uint8_t>(Picked(ui.m_pcomboBox_EnableCabac, m_cabac.data()[CABAC]));
+    record.recordDays = nDays;
+    record.redundant = static_cast<uint8_t>(Picked(ui.m_pcomboBox_Redundant, record.redundant));
+    record.audioRecord = static_cast<uint8_t>(Picked(ui.m_pcomboBox_AudioRecord, record.audioRecord));
+    m_cabac.cabac = static_cast<uint8_t>(Picked(ui.m_pcomboBox_EnableCabac, m_cabac.cabac));
     accept();
 }
 

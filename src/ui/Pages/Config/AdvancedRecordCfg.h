@@ -1,8 +1,9 @@
 #pragma once
 
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
-#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CBaseDialog.h"
+
+#include <quadrel/QuadrelChannelConfig.h>
 
 #include <cstdint>
 #include <memory>
@@ -23,27 +24,21 @@ class AdvancedRecordCfg : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr size_t POST_RECORD = 484;
-    static constexpr size_t PRE_RECORD = 488;
-    static constexpr size_t DURATION = 492;
-    static constexpr size_t REDUNDANT = 496;
-    static constexpr size_t AUDIO = 497;
-    static constexpr size_t CABAC = 4;
     static constexpr int MAX_DURATION = 60;
     static constexpr int SHORT_PRE_RECORD_TYPE = Vexmira::CDeviceTypeSet::CAMERA_RECORDER_TYPE;
 
     explicit AdvancedRecordCfg(QWidget* pParent);
     ~AdvancedRecordCfg() override;
 
-    void SetRecordBlock(const Vexmira::tagCfgBlock<508>& block) { m_record = block; }
-    void SetCabacBlock(const Vexmira::tagCfgBlock<36>& block) { m_cabac = block; }
+    void SetRecordBlock(const QDR_RECORD_CFG& block) { m_record = block; }
+    void SetCabacBlock(const QDR_STREAM_CABAC_CFG& block) { m_cabac = block; }
     void SetDeviceType(int iType) { m_iDeviceType = iType; }
     // The pre-record list without "No Limit".
     void SetShortPreRecordList();
     // Shows the blocks' values; without redundancy the redundant-recording row is hidden.
     void ShowSettings(bool bRedundancy);
-    const Vexmira::tagCfgBlock<508>& RecordBlock() const { return m_record; }
-    const Vexmira::tagCfgBlock<36>& CabacBlock() const { return m_cabac; }
+    const QDR_RECORD_CFG& RecordBlock() const { return m_record; }
+    const QDR_STREAM_CABAC_CFG& CabacBlock() const { return m_cabac; }
     Ui::AdvancedRecordCfgClass& Form() const { return *m_pUi; }
 
 public slots:
@@ -54,6 +49,6 @@ private:
 
     std::unique_ptr<Ui::AdvancedRecordCfgClass> m_pUi;
     int m_iDeviceType = 0;
-    Vexmira::tagCfgBlock<508> m_record;
-    Vexmira::tagCfgBlock<36> m_cabac;
+    QDR_RECORD_CFG m_record{};
+    QDR_STREAM_CABAC_CFG m_cabac{};
 };

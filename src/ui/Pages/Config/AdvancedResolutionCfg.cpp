@@ -8,6 +8,7 @@
 #include "Public/CPushButton.h"
 #include "Public/CSingleton.h"
 #include "Public/CToolTip.h"
+#include "StreamConfigRecords.h"
 #include "ui_AdvancedResolutionCfgClass.h"
 
 #include <QComboBox>
@@ -22,11 +23,6 @@ namespace
 constexpr int ADV_EVENT = 2;
 constexpr int ADV_MIN_CUSTOM_KBPS = 32;
 constexpr int ADV_EVENT_I_FRAME = 100;
-// The compression-limit request: its size, the channel, the stream kind and the record.
-constexpr uint32_t ADV_REQUEST_BYTES = 140;
-constexpr size_t ADV_REQUEST_CHANNEL = 4;
-constexpr size_t ADV_REQUEST_KIND = 8;
-constexpr size_t ADV_REQUEST_RECORD = 24;
 
 const struct
 {
@@ -48,18 +44,6 @@ const char* const ADV_FRAME_TYPES[] = {
     QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "BP"),
     QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "P"),
 };
-
-uint32_t AdvRead(const uint8_t* p, size_t nBytes)
-{
-    uint32_t v = 0;
-    std::memcpy(&v, p, nBytes);
-    return v;
-}
-
-void AdvWrite(uint8_t* p, size_t nBytes, uint32_t nValue)
-{
-    std::memcpy(p, &nValue, nBytes);
-}
 
 bool AdvContains(const std::vector<int32_t>& vecValues, int iValue)
 {
@@ -181,7 +165,7 @@ bool AdvancedResolutionCfg::HasResolutionFrameRates() const
     const Vexmira::CStreamCompressCapability* pMain = MainChannel();
     if (pMain == nullptr)
         return false;
-    const int iR = Stream(0)[RESOLUTION];
+    const int iR = Stream(0).resolution;
     return std::any_of(pMain->VideoResolutionList.begin(), pMain->VideoResolutionList.end(),
                        [iR](const Vexmira::CCompressResolutionEntryCapability& entry)
                        { return entry.Index == iR && !entry.VideoFrameRate.empty(); });
@@ -192,7 +176,7 @@ bool AdvancedResolutionCfg::HasResolutionBitrateList() const
     const Vexmira::CStreamCompressCapability* pMain = MainChannel();
     if (pMain == nullptr)
         return false;
-    const int iR = Stream(0)[RESOLUTION];
+    const int iR = Stream(0).resolution;
     for (const Vexmira::CCompressResolutionEntryCapability& entry : pMain->VideoResolutionList)
     {
         if (entry.Index == iR)
@@ -218,7 +202,7 @@ std::vector<int32_t> AdvancedResolutionCfg::GetFrameRateList() const
         pStream = &m_pAbility->VideoCompressInfo.entries.front().EventChannel;
     if (pStream == nullptr)
         return {};
-    const int iResolution = Stream(m_iStream)[RESOLUTION];
+    const int iResolution = Stream(m_iStream).resolution;
     for (const Vexmira::CCompressResolutionEntryCapability& entry : pStream->VideoResolutionList)
     {
         if (entry.Index == iResolution && !entry.VideoFrameRate.empty())
@@ -234,7 +218,7 @@ void AdvancedResolutionCfg::FillComplexity()
                                                         : m_iStream == 1 ? SubChannel()
                                                                          : nullptr;
     const bool bShown = pStream != nullptr && pStream->VideoEncodeEfficiency.valid &&
-                        Stream(m_iStream)[ENCODE_TYPE] != NO_ENCODE_TYPE;
+                        Stream(m_iStream).videoEncodeType != NO_ENCODE_TYPE;
     ui.m_plabel_VideoEncComplexity->setVisible(bShown);
     ui.m_pcomboBox_VideoEncComplexity->setVisible(bShown);
     if (!bShown)
@@ -263,7 +247,7 @@ void AdvancedResolutionCfg::FillBitratesFromCapability()
     };
     if (HasResolutionFrameRates())
     {
-        const int iR = Stream(0)[RESOLUTION];
+        const int iR = Stream(0).resolution;
         const auto it = std::find_if(pMain->VideoResolutionList.begin(), pMain->VideoResolutionList.end(),
                                      [iR](const Vexmira::CCompressResolutionEntryCapability& entry)
                                      { return entry.Index == iR; });
@@ -345,12 +329,12 @@ void AdvancedResolutionCfg::SelectBitrate(uint32_t nValue, bool bFirstWhenNone)
 void AdvancedResolutionCfg::SelectStreamValues()
 {
     Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
-    const uint8_t* pBlock = Stream(m_iStream);
+    const QDR_STREAM_PARAM& record = Stream(m_iStream);
     const Vexmira::CStreamCompressCapability* pStream = m_iStream == 0 ? MainChannel() : SubChannel();
-    AdvSelect(ui.m_pcomboBox_StreamType, pBlock[STREAM_TYPE]);
-    AdvSelect(ui.m_pcomboBox_BitrateType, pBlock[BITRATE_TYPE]);
-    SelectBitrate(AdvRead(pBlock + BITRATE, 4), false);
-    AdvSelect(ui.m_pcomboBox_FrameRate, static_cast<int>(AdvRead(pBlock + FRAME_RATE, 4)));
+    AdvSelect(ui.m_pcomboBox_StreamType, record.streamType);
+    AdvSelect(ui.m_pcomboBox_BitrateType, record.bitrateType);
+    SelectBitrate(record.videoBitrate, false);
+    AdvSelect(ui.m_pcomboBox_FrameRate, static_cast<int>(record.frameRate));
     if (m_pAbility != nullptr && m_pAbility->valid)
     {
         if (pStream != nullptr && pStream->IntervalBPFrame.valid)
@@ -372,8 +356,8 @@ void AdvancedResolutionCfg::SelectStreamValues()
         ui.m_pcomboBox_FrameType->addItem(QStringLiteral("BBP"), 0);
         ui.m_pcomboBox_FrameType->addItem(QStringLiteral("P"), 2);
     }
-    AdvSelect(ui.m_pcomboBox_FrameType, pBlock[FRAME_TYPE]);
-    ui.m_plineEdit_IFrame->setText(QString::number(AdvRead(pBlock + I_FRAME, 2)));
+    AdvSelect(ui.m_pcomboBox_FrameType, record.frameType);
+    ui.m_plineEdit_IFrame->setText(QString::number(record.iFrameInterval));
     ui.m_pcomboBox_VideoEncType->clear();
     if (m_pAbility != nullptr && m_pAbility->VideoCompressInfo.valid && pStream != nullptr &&
         pStream->VideoEncodeType.valid)
@@ -384,32 +368,32 @@ void AdvancedResolutionCfg::SelectStreamValues()
                 ui.m_pcomboBox_VideoEncType->addItem(tr(type.pText), type.iCode);
         }
     }
-    AdvSelect(ui.m_pcomboBox_VideoEncComplexity, pBlock[COMPLEXITY]);
+    AdvSelect(ui.m_pcomboBox_VideoEncComplexity, record.complexity);
 }
 
 void AdvancedResolutionCfg::SelectEventValues()
 {
     Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
-    const uint8_t* pBlock = Stream(ADV_EVENT);
+    const QDR_STREAM_PARAM& record = Stream(ADV_EVENT);
     ui.m_plabel_VideoEncComplexity->hide();
     ui.m_pcomboBox_VideoEncComplexity->hide();
     if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAdvancedVideoType(m_iDeviceType))
     {
-        AdvSelect(ui.m_pcomboBox_StreamType, pBlock[STREAM_TYPE] & ~EVENT_PARAMS_ON);
+        AdvSelect(ui.m_pcomboBox_StreamType, record.streamType & ~EVENT_PARAMS_ON);
     }
     else
     {
-        AdvSelect(ui.m_pcomboBox_StreamType, Stream(0)[STREAM_TYPE]);
+        AdvSelect(ui.m_pcomboBox_StreamType, Stream(0).streamType);
         ui.m_pcomboBox_StreamType->setEnabled(false);
     }
-    AdvSelect(ui.m_pcomboBox_BitrateType, pBlock[BITRATE_TYPE]);
-    SelectBitrate(AdvRead(pBlock + BITRATE, 4), true);
-    AdvSelect(ui.m_pcomboBox_FrameRate, static_cast<int>(AdvRead(pBlock + FRAME_RATE, 4)));
+    AdvSelect(ui.m_pcomboBox_BitrateType, record.bitrateType);
+    SelectBitrate(record.videoBitrate, true);
+    AdvSelect(ui.m_pcomboBox_FrameRate, static_cast<int>(record.frameRate));
     ui.m_pcomboBox_FrameType->addItem(QStringLiteral("BBP"), 0);
     ui.m_pcomboBox_FrameType->addItem(QStringLiteral("P"), 2);
-    AdvSelect(ui.m_pcomboBox_FrameType, pBlock[FRAME_TYPE]);
+    AdvSelect(ui.m_pcomboBox_FrameType, record.frameType);
     ui.m_pcomboBox_FrameType->setEnabled(false);
-    const uint32_t nIFrame = AdvRead(pBlock + I_FRAME, 2);
+    const uint32_t nIFrame = record.iFrameInterval;
     ui.m_plineEdit_IFrame->setText(QString::number(nIFrame == 0 ? ADV_EVENT_I_FRAME : nIFrame));
     ui.m_plineEdit_IFrame->setEnabled(false);
     ui.m_pcomboBox_VideoEncType->clear();
@@ -421,22 +405,25 @@ void AdvancedResolutionCfg::BuildChoices()
     FillComplexity();
     FillDefaultBitrates();
     std::vector<EncodingChoices::Item> vecItems;
-    if (m_pLists != nullptr && EncodingChoices::BitratesFromAnswer(
-                                   Vexmira::ReadAbilityLists(m_pLists->data(), m_pLists->SIZE), &vecItems))
+    if (m_pLists != nullptr &&
+        EncodingChoices::BitratesFromAnswer(
+            Vexmira::ReadAbilityLists(Vexmira::RecordBytes(*m_pLists).data(), sizeof(*m_pLists)), &vecItems))
         AdvSetItems(ui.m_pcomboBox_MaxBitrate, vecItems);
     if (m_pAbility != nullptr && m_pAbility->valid && m_pAbility->VideoCompressInfo.valid)
         FillBitratesFromCapability();
 
     // The stream's own limits, asked with the record as it stands; the page's lists when that fails.
-    Vexmira::tagCfgBlock<ADV_REQUEST_BYTES> request;
-    AdvWrite(request.data(), 4, ADV_REQUEST_BYTES);
-    AdvWrite(request.data() + ADV_REQUEST_CHANNEL, 4, static_cast<uint32_t>(m_iChannel));
-    request.bytes[ADV_REQUEST_KIND] = static_cast<uint8_t>(m_iStream + 1);
-    std::memcpy(request.data() + ADV_REQUEST_RECORD, m_block.data(), m_block.SIZE);
-    auto pAnswer = std::make_unique<Vexmira::tagCfgBlock<Vexmira::ABILITY_LISTS_BYTES>>();
-    if (!Vexmira::CDeviceOperationApp().GetCompressLimits(m_iUserID, request, pAnswer.get()))
-        pAnswer->bytes = m_pLists != nullptr ? m_pLists->bytes : decltype(pAnswer->bytes){};
-    FillFrameRates(std::vector<uint8_t>(pAnswer->bytes.begin(), pAnswer->bytes.end()));
+    QDR_COMPRESS_LIMITS_COND request{};
+    request.size = sizeof(request);
+    request.channel = m_iChannel;
+    request.streamKind = static_cast<uint8_t>(m_iStream + 1);
+    request.record = m_block;
+    auto pAnswer = std::make_unique<QDR_COMPRESSION_ABILITY>();
+    if (!Vexmira::CDeviceOperationApp().GetCompressLimits(m_iUserID, AsServiceRef(request),
+                                                          AsServiceBlock(*pAnswer)))
+        *pAnswer = m_pLists != nullptr ? *m_pLists : QDR_COMPRESSION_ABILITY{};
+    const std::span<const uint8_t> answer = Vexmira::RecordBytes(*pAnswer);
+    FillFrameRates(std::vector<uint8_t>(answer.begin(), answer.end()));
 
     if (m_iStream == ADV_EVENT)
         SelectEventValues();
@@ -446,7 +433,7 @@ void AdvancedResolutionCfg::BuildChoices()
     if (m_bEncodeType)
     {
         if (m_iStream != ADV_EVENT)
-            AdvSelect(ui.m_pcomboBox_VideoEncType, Stream(m_iStream)[ENCODE_TYPE]);
+            AdvSelect(ui.m_pcomboBox_VideoEncType, Stream(m_iStream).videoEncodeType);
     }
     else
     {
@@ -539,27 +526,27 @@ void AdvancedResolutionCfg::SlotSettings()
             static_cast<size_t>(std::find(vecLists.begin(), vecLists.end(), pList) - vecLists.begin());
         return n >= m_vecShown.size() || pList->currentIndex() != m_vecShown[n];
     };
-    uint8_t* pBlock = m_block.data() + STREAM_AT[m_iStream];
+    QDR_STREAM_PARAM& record = m_block.*STREAM_OF[m_iStream];
     if (moved(ui.m_pcomboBox_StreamType))
     {
-        const uint8_t nFlag = m_iStream == ADV_EVENT ? (pBlock[STREAM_TYPE] & EVENT_PARAMS_ON) : 0;
-        pBlock[STREAM_TYPE] = static_cast<uint8_t>(nFlag | AdvData(ui.m_pcomboBox_StreamType));
+        const uint8_t nFlag = m_iStream == ADV_EVENT ? (record.streamType & EVENT_PARAMS_ON) : 0;
+        record.streamType = static_cast<uint8_t>(nFlag | AdvData(ui.m_pcomboBox_StreamType));
     }
     if (moved(ui.m_pcomboBox_BitrateType))
-        pBlock[BITRATE_TYPE] = static_cast<uint8_t>(AdvData(ui.m_pcomboBox_BitrateType));
+        record.bitrateType = static_cast<uint8_t>(AdvData(ui.m_pcomboBox_BitrateType));
     if (bCustom)
-        AdvWrite(pBlock + BITRATE, 4, CustomBitrate(nCustomKbps));
+        record.videoBitrate = CustomBitrate(nCustomKbps);
     else if (moved(ui.m_pcomboBox_MaxBitrate))
-        AdvWrite(pBlock + BITRATE, 4, AdvData(ui.m_pcomboBox_MaxBitrate));
+        record.videoBitrate = AdvData(ui.m_pcomboBox_MaxBitrate);
     if (moved(ui.m_pcomboBox_FrameRate))
-        AdvWrite(pBlock + FRAME_RATE, 4, AdvData(ui.m_pcomboBox_FrameRate));
+        record.frameRate = AdvData(ui.m_pcomboBox_FrameRate);
     if (m_iStream != ADV_EVENT)
     {
-        AdvWrite(pBlock + I_FRAME, 2, strIFrame.toUInt());
-        if (pBlock[ENCODE_TYPE] != NO_ENCODE_TYPE && m_bEncodeType && moved(ui.m_pcomboBox_VideoEncType))
-            pBlock[ENCODE_TYPE] = static_cast<uint8_t>(AdvData(ui.m_pcomboBox_VideoEncType));
+        record.iFrameInterval = static_cast<uint16_t>(strIFrame.toUInt());
+        if (record.videoEncodeType != NO_ENCODE_TYPE && m_bEncodeType && moved(ui.m_pcomboBox_VideoEncType))
+            record.videoEncodeType = static_cast<uint8_t>(AdvData(ui.m_pcomboBox_VideoEncType));
         if (moved(ui.m_pcomboBox_VideoEncComplexity))
-            pBlock[COMPLEXITY] = static_cast<uint8_t>(AdvData(ui.m_pcomboBox_VideoEncComplexity));
+            record.complexity = static_cast<uint8_t>(AdvData(ui.m_pcomboBox_VideoEncComplexity));
     }
     accept();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CBaseDialog.h"
 
 #include <QString>
+
+#include <quadrel/Quadrel.h>
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ struct CStreamCompressCapability;
 
 // The advanced encoding of one stream of a camera: stream type, bit-rate type, bit rate (a custom one
 // too), frame rate, encoding type and complexity; frame type and I-frame interval ride along hidden.
-// It edits a copy of the 116-byte compression record; the opener takes it back only on OK. The
+// It edits a copy of the channel's compression record; the opener takes it back only on OK. The
 // choices follow the device: its compression capability, the page's compression lists and the
 // stream's limits, which the dialog asks for itself (BuildChoices).
 class AdvancedResolutionCfg : public CBaseDialog
@@ -31,16 +32,8 @@ class AdvancedResolutionCfg : public CBaseDialog
 
 public:
     // The stream records of the compression record by stream index (main, sub, event).
-    static constexpr size_t STREAM_AT[] = {4, 88, 60};
-    static constexpr size_t STREAM_TYPE = 0;
-    static constexpr size_t RESOLUTION = 1;
-    static constexpr size_t BITRATE_TYPE = 2;
-    static constexpr size_t BITRATE = 4;
-    static constexpr size_t FRAME_RATE = 8;
-    static constexpr size_t I_FRAME = 12;
-    static constexpr size_t FRAME_TYPE = 14;
-    static constexpr size_t ENCODE_TYPE = 16;
-    static constexpr size_t COMPLEXITY = 18;
+    static constexpr QDR_STREAM_PARAM QDR_COMPRESS_CFG::*STREAM_OF[] = {
+        &QDR_COMPRESS_CFG::mainStream, &QDR_COMPRESS_CFG::subStream, &QDR_COMPRESS_CFG::eventStream};
     static constexpr uint8_t NO_ENCODE_TYPE = 255;
     // The event record's stream type keeps the page's "event parameters on" in its top bit.
     static constexpr uint8_t EVENT_PARAMS_ON = 128;
@@ -53,9 +46,9 @@ public:
     void SetChannel(int32_t iChannel) { m_iChannel = iChannel; }
     // 0 main, 1 sub, 2 event.
     void SetStreamIndex(int iStream) { m_iStream = iStream >= 0 && iStream <= 2 ? iStream : 0; }
-    void SetCompressBlock(const Vexmira::tagCfgBlock<116>& block) { m_block = block; }
+    void SetCompressBlock(const QDR_COMPRESS_CFG& block) { m_block = block; }
     // The page's lists and capability; read while the dialog runs, owned by the page; may be null.
-    void SetCompressLists(const Vexmira::tagCfgBlock<160232>* pLists) { m_pLists = pLists; }
+    void SetCompressLists(const QDR_COMPRESSION_ABILITY* pLists) { m_pLists = pLists; }
     void SetDeviceType(int iType) { m_iDeviceType = iType; }
     void SetCompressCapability(const Vexmira::CAudioVideoCompressInfoCapability* pAbility)
     {
@@ -65,7 +58,7 @@ public:
     void SetDrawnFrameVisible(bool bVisible);
     // Fills every list from the members and selects the edited stream's values; once per opening.
     void BuildChoices();
-    const Vexmira::tagCfgBlock<116>& CompressBlock() const { return m_block; }
+    const QDR_COMPRESS_CFG& CompressBlock() const { return m_block; }
     Ui::AdvancedResolutionCfgClass& Form() const { return *m_pUi; }
     QComboBox* BitrateBox() const;
     bool HasEncodeTypes() const { return m_bEncodeType; }
@@ -94,7 +87,7 @@ private:
     std::vector<int32_t> GetFrameRateList() const;
     const Vexmira::CStreamCompressCapability* MainChannel() const;
     const Vexmira::CStreamCompressCapability* SubChannel() const;
-    const uint8_t* Stream(int iStream) const { return m_block.data() + STREAM_AT[iStream]; }
+    const QDR_STREAM_PARAM& Stream(int iStream) const { return m_block.*STREAM_OF[iStream]; }
     void FillComplexity();
     void FillBitratesFromCapability();
     void FillFrameRates(const std::vector<uint8_t>& vecAnswer);
@@ -112,8 +105,8 @@ private:
     int m_iStream = 0;
     int m_iDeviceType = 0;
     bool m_bEncodeType = false;
-    Vexmira::tagCfgBlock<116> m_block;
-    const Vexmira::tagCfgBlock<160232>* m_pLists = nullptr;
+    QDR_COMPRESS_CFG m_block{};
+    const QDR_COMPRESSION_ABILITY* m_pLists = nullptr;
     const Vexmira::CAudioVideoCompressInfoCapability* m_pAbility = nullptr;
     std::vector<int> m_vecShown;
 };

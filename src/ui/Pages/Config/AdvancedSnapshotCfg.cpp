@@ -8,8 +8,8 @@
 #include "Public/CPushButton.h"
 #include "Public/CRankButton.h"
 #include "Public/CToolTip.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
+#include "StreamConfigRecords.h"
 #include "ui_AdvancedSnapshotCfgClass.h"
 
 #include <QCheckBox>
@@ -118,8 +118,7 @@ int AdvancedSnapshotCfg::RankToQuality(int iRank)
     }
 }
 
-void AdvancedSnapshotCfg::SetSnapshotCfg(int32_t iUserID, int32_t iChannel,
-                                         const Vexmira::tagCfgBlock<1840>& record,
+void AdvancedSnapshotCfg::SetSnapshotCfg(int32_t iUserID, int32_t iChannel, const QDR_CAPTURE_CFG& record,
                                          const Vexmira::CJpegCaptureCapability* pCapability,
                                          bool bTimingEnabled, bool bResolutionOffered)
 {
@@ -221,30 +220,29 @@ void AdvancedSnapshotCfg::ShowSettings()
     SnapRowShown({ui.m_plabelCount, ui.m_plineEditCount}, bCountShown);
 
     FillResolutions();
-    const std::span<const uint8_t> record(m_record.bytes);
     const auto showPart = [&](QComboBox* pResolution, QWidget* pResolutionLabel, CRankButton* pRank,
-                              size_t nResolutionAt, size_t nQualityAt)
+                              uint16_t nResolution, uint16_t nQuality)
     {
         if (m_bResolutionOffered)
-            pResolution->setCurrentIndex(
-                pResolution->findData(static_cast<int>(ReadU16(record, nResolutionAt))));
+            pResolution->setCurrentIndex(pResolution->findData(static_cast<int>(nResolution)));
         else
             SnapRowShown({pResolution, pResolutionLabel}, false);
-        pRank->SetRank(static_cast<uint>(QualityToRank(ReadU16(record, nQualityAt))));
+        pRank->SetRank(static_cast<uint>(QualityToRank(nQuality)));
     };
-    showPart(ui.m_pTimeResolutionCmb, ui.label, ui.m_pTimeQualityRank, TIME_RESOLUTION, TIME_QUALITY);
+    showPart(ui.m_pTimeResolutionCmb, ui.label, ui.m_pTimeQualityRank, m_record.timingResolution,
+             m_record.timingQuality);
     ShowInterval(m_bContinuousEditMode, ui.m_pCheckBoxContinuous, ui.m_pTimeIntervalCmb,
-                 ui.m_plineEditInterval_Continuous, TIME_INTERVAL, true);
-    showPart(ui.m_pEventResolutionCmb, ui.label_4, ui.m_pEventQualityRank, EVENT_RESOLUTION, EVENT_QUALITY);
+                 ui.m_plineEditInterval_Continuous, m_record.timingInterval, true);
+    showPart(ui.m_pEventResolutionCmb, ui.label_4, ui.m_pEventQualityRank, m_record.eventResolution,
+             m_record.eventQuality);
     ShowInterval(m_bEventEditMode, ui.m_pCheckBoxEvent, ui.m_pEventIntervalCmb, ui.m_plineEditInterval_Event,
-                 EVENT_INTERVAL, false);
-    ui.m_plineEditCount->setText(QString::number(m_record.bytes[COUNT]));
+                 m_record.eventInterval, false);
+    ui.m_plineEditCount->setText(QString::number(m_record.eventCount));
 }
 
 void AdvancedSnapshotCfg::ShowInterval(bool bEditMode, QCheckBox* pBox, QComboBox* pList, QLineEdit* pEdit,
-                                       size_t nAt, bool bContinuous)
+                                       uint32_t nInterval, bool bContinuous)
 {
-    const uint32_t nInterval = ReadU32(m_record.bytes, nAt);
     if (bEditMode)
     {
         if (nInterval != 0)
@@ -299,12 +297,13 @@ void AdvancedSnapshotCfg::FillResolutions()
 
 bool AdvancedSnapshotCfg::FillResolutionsFromDevice()
 {
-    auto pAnswer = std::make_unique<Vexmira::tagCfgBlock<Vexmira::ABILITY_LISTS_BYTES>>();
-    if (!Vexmira::CDeviceOperationApp().GetSnapshotResolutions(m_iUserID, m_iChannel, pAnswer.get()))
+    auto pAnswer = std::make_unique<QDR_PICTURE_ABILITY>();
+    if (!Vexmira::CDeviceOperationApp().GetSnapshotResolutions(m_iUserID, m_iChannel,
+                                                               AsServiceBlock(*pAnswer)))
         return false;
     // Counts as the device gives them are cut to the room the answer has.
-    for (const EncodingChoices::Item& item :
-         EncodingChoices::ResolutionsFromAnswer(Vexmira::ReadAbilityLists(pAnswer->data(), pAnswer->SIZE)))
+    for (const EncodingChoices::Item& item : EncodingChoices::ResolutionsFromAnswer(
+             Vexmira::ReadAbilityLists(Vexmira::RecordBytes(*pAnswer).data(), sizeof(*pAnswer))))
     {
         m_pUi->m_pTimeResolutionCmb->addItem(item.strText, item.iData);
         m_pUi->m_pEventResolutionCmb->addItem(item.strText, item.iData);
@@ -328,7 +327,7 @@ bool AdvancedSnapshotCfg::ReadChecked(QLineEdit* pEdit, const Range& range, cons
 }
 
 bool AdvancedSnapshotCfg::StoreInterval(bool bOffered, bool bEditMode, QCheckBox* pBox, QComboBox* pList,
-                                        QLineEdit* pEdit, const Range& range, size_t nAt)
+                                        QLineEdit* pEdit, const Range& range, uint32_t& nInterval)
 {
     uint32_t nValue = 0;
     if (bOffered && !pBox->isChecked())
@@ -340,39 +339,40 @@ bool AdvancedSnapshotCfg::StoreInterval(bool bOffered, bool bEditMode, QCheckBox
     }
     else
         nValue = static_cast<uint32_t>(std::max(0, pList->currentData().toInt()));
-    WriteRecordField(m_record.bytes, nAt, 4, nValue);
+    nInterval = nValue;
     return true;
 }
 
 void AdvancedSnapshotCfg::SlotSettings()
 {
     Ui::AdvancedSnapshotCfgClass& ui = *m_pUi;
-    const std::span<uint8_t> record(m_record.bytes);
+    QDR_CAPTURE_CFG& record = m_record;
     if (m_bResolutionOffered)
-        WriteRecordField(record, TIME_RESOLUTION, 2,
-                         static_cast<uint32_t>(std::max(0, ui.m_pTimeResolutionCmb->currentData().toInt())));
-    WriteRecordField(
-        record, TIME_QUALITY, 2,
-        static_cast<uint32_t>(RankToQuality(static_cast<int>(ui.m_pTimeQualityRank->GetRank()))));
+        record.timingResolution =
+            static_cast<uint16_t>(std::max(0, ui.m_pTimeResolutionCmb->currentData().toInt()));
+    record.timingQuality =
+        static_cast<uint16_t>(RankToQuality(static_cast<int>(ui.m_pTimeQualityRank->GetRank())));
+    uint32_t nInterval = 0;
     if (!StoreInterval(m_bContinuousOffered, m_bContinuousEditMode, ui.m_pCheckBoxContinuous,
-                       ui.m_pTimeIntervalCmb, ui.m_plineEditInterval_Continuous, m_continuous, TIME_INTERVAL))
+                       ui.m_pTimeIntervalCmb, ui.m_plineEditInterval_Continuous, m_continuous, nInterval))
         return;
+    record.timingInterval = nInterval;
     if (m_bResolutionOffered)
-        WriteRecordField(record, EVENT_RESOLUTION, 2,
-                         static_cast<uint32_t>(std::max(0, ui.m_pEventResolutionCmb->currentData().toInt())));
-    WriteRecordField(
-        record, EVENT_QUALITY, 2,
-        static_cast<uint32_t>(RankToQuality(static_cast<int>(ui.m_pEventQualityRank->GetRank()))));
+        record.eventResolution =
+            static_cast<uint16_t>(std::max(0, ui.m_pEventResolutionCmb->currentData().toInt()));
+    record.eventQuality =
+        static_cast<uint16_t>(RankToQuality(static_cast<int>(ui.m_pEventQualityRank->GetRank())));
     if (!StoreInterval(m_bEventOffered, m_bEventEditMode, ui.m_pCheckBoxEvent, ui.m_pEventIntervalCmb,
-                       ui.m_plineEditInterval_Event, m_event, EVENT_INTERVAL))
+                       ui.m_plineEditInterval_Event, m_event, nInterval))
         return;
+    record.eventInterval = nInterval;
     // A count row that is not shown has nothing to check or store.
     if (m_bEventOffered && !ui.m_plineEditCount->isHidden())
     {
         uint32_t nCount = 0;
         if (!ReadChecked(ui.m_plineEditCount, m_count, SNAP_COUNT_RANGE, nCount))
             return;
-        record[COUNT] = static_cast<uint8_t>(nCount);
+        record.eventCount = static_cast<uint8_t>(nCount);
     }
     accept();
 }

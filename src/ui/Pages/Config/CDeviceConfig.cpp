@@ -329,10 +329,12 @@ bool CDeviceConfig::GetFirstDeviceConfig()
             m_lUserID,
             Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, m_struDeviceCfg.working)) != 0)
         return false;
-    m_pIPParaCfg = std::make_unique<CRecordPair<Vexmira::tagCfgBlock<50792>>>();
-    m_bIPParaSupported = m_pRemoteConfigApp->GetIPParaCfgV40(m_lUserID, &m_pIPParaCfg->working) == 0;
+    m_pIPParaCfg = std::make_unique<CRecordPair<QDR_IPPARA_CFG>>();
+    m_bIPParaSupported = m_pRemoteConfigApp->GetIPParaCfgV40(
+                             m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgV40,
+                                                              m_pIPParaCfg->working)) == 0;
     // The first digital channel is known before the channels are asked for their abilities.
-    const QDR_IPPARA_CFG& ipChannels = *Vexmira::AsBlock<QDR_IPPARA_CFG>(m_pIPParaCfg->working);
+    const QDR_IPPARA_CFG& ipChannels = m_pIPParaCfg->working;
     m_iStartDChan = m_bIPParaSupported ? static_cast<int>(ipChannels.firstIpChannel) : 1;
     m_iAnalogChanNum = m_bIPParaSupported ? static_cast<int>(ipChannels.analogChannels) : 0;
     // Only the device's IP channels have a dynamic ability: one query per IP channel from the first
@@ -356,7 +358,7 @@ bool CDeviceConfig::GetFirstDeviceConfig()
                 m_struAlarmOutHolidayCfg.working)) == 0;
     MarkReadByFrame(ROW_ALARM, m_struAlarmOutCfg.Working().data(), bAlarmOuts);
     MarkReadByFrame(ROW_ALARM, m_struAlarmOutHolidayCfg.Working().data(), bAlarmOuts);
-    MarkReadByFrame(ROW_CHANNEL, m_pIPParaCfg->working.data(), m_bIPParaSupported);
+    MarkReadByFrame(ROW_CHANNEL, m_pIPParaCfg->Working().data(), m_bIPParaSupported);
     m_struDeviceCfg.TakeFetched();
     m_pIPParaCfg->TakeFetched();
     m_struAlarmOutCfg.TakeFetched();

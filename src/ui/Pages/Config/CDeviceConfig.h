@@ -476,9 +476,8 @@ protected:
     std::unique_ptr<Vexmira::CRemoteConfigApp> m_pRemoteConfigApp;
     std::array<PageTable, ROW_COUNT> m_aPages;
 
-    CRecordPair<QDR_DEVICECFG_V40> m_struDeviceCfg; // general device parameters, read first
-    std::unique_ptr<CRecordPair<Vexmira::tagCfgBlock<50792>>>
-        m_pIPParaCfg; // IP channels; null until the first show
+    CRecordPair<QDR_DEVICECFG_V40> m_struDeviceCfg;            // general device parameters, read first
+    std::unique_ptr<CRecordPair<QDR_IPPARA_CFG>> m_pIPParaCfg; // IP channels; null until the first show
     bool m_bIPParaSupported = false;
     int m_iStartDChan = 0;
     int m_iAnalogChanNum = 0;
@@ -502,7 +501,7 @@ protected:
         m_pMenuOutputCfg; // null unless the device offers the menu output
     // Channels
     CRecordPair<QDR_IPC_PROTO_LIST> m_struIPCProtoList;
-    CRecordPair<Vexmira::CRemoteConfigApp::CustomProtocols> m_struCustomProtocol;
+    CRecordPair<QDR_CUSTOM_PROTOCOL_LIST> m_struCustomProtocol;
     // Network
     CRecordPair<QDR_NETCFG_V30> m_struNetCfg;
     CRecordPair<QDR_NETWORK_BONDING> m_struBondingCfg;

@@ -171,7 +171,7 @@ void CDeviceConfig::ShowAlarmInActionDlg()
     dialog.SetIPParaSupported(m_bIPParaSupported);
     dialog.SetAlarmInCfg(Vexmira::RecordBytes(record).data());
     dialog.SetDeviceCfg(m_struDeviceCfg.Working().data());
-    dialog.SetIPParaCfg(m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr);
+    dialog.SetIPParaCfg(m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr);
     if (!m_bIPParaSupported)
     {
         // Asked at every opening: the older block is not kept with the dialog's records.
@@ -193,8 +193,7 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
     Ui::DeviceWndConfig& ui = *m_pUi;
     const bool bDirect = Types().IsCameraRecorder(DeviceType());
     const auto* pIPPara =
-        m_pIPParaCfg ? reinterpret_cast<const Vexmira::tagIPChannelCfgV40*>(m_pIPParaCfg->working.data())
-                     : nullptr;
+        m_pIPParaCfg ? Vexmira::AsBlock<const Vexmira::tagIPChannelCfgV40>(m_pIPParaCfg->working) : nullptr;
     {
         const QSignalBlocker blockIn(ui.m_pcomboBox_AlarmIn);
         const QSignalBlocker blockOut(ui.m_pcomboBox_AlarmOut);
@@ -264,7 +263,7 @@ void CDeviceConfig::ShowAlarmInAction(int iIndex)
     const QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iIndex];
     const uint8_t nInDevice = iIndex < OWN ? 0 : m_struIPAlarmInCfg.working.entries[iIndex - OWN].ipDevice;
     ui.m_plineEdit_AlarmInIP->setText(
-        SourceAddress(iIndex, nInDevice, m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr));
+        SourceAddress(iIndex, nInDevice, m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr));
     ui.m_plineEdit_AlarmInName->setText(DeviceTextToQString(record.name, sizeof(record.name), true));
     ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(ui.m_pcomboBox_AlarmInStatus->findData(record.sensorType));
     ui.m_pcheckBox_AlarmInEnable->setChecked(record.handleAlarm != 0);
@@ -286,7 +285,7 @@ void CDeviceConfig::ShowAlarmOutAction(int iIndex)
     const QDR_ALARMOUT_CFG& record = m_struAlarmOutCfg.working.outputs[iIndex];
     const uint8_t nOutDevice = iIndex < OWN ? 0 : m_struIPAlarmOutCfg.working.entries[iIndex - OWN].ipDevice;
     ui.m_plineEdit_AlarmOutIP->setText(
-        SourceAddress(iIndex, nOutDevice, m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr));
+        SourceAddress(iIndex, nOutDevice, m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr));
     ui.m_pcomboBox_AlarmOutDelay->setCurrentIndex(
         ui.m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(record.holdDelay)));
     ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN | ScheduleWidget::SCHEDULE_EDITABLE,

@@ -108,7 +108,8 @@ void CDeviceConfig::DescribePage_Channel(PageTable& table)
             return -1;
         m_channel.bAnalogChanged =
             DevcfgChannelPage::IsAnalogEnableChanged(m_pIPParaCfg->Working(), m_pIPParaCfg->Fetched());
-        return m_pRemoteConfigApp->SetIPParaCfgV40(m_lUserID, &m_pIPParaCfg->working);
+        return m_pRemoteConfigApp->SetIPParaCfgV40(
+            m_lUserID, Vexmira::ServiceBlock(&App::SetIPParaCfgV40, m_pIPParaCfg->working));
     };
     table.Add(std::move(block))
         .ReadByFrame()
@@ -131,7 +132,7 @@ void CDeviceConfig::ShowDeviceInfo_Channel()
     ui.m_pDigitalView->clear();
     if (!m_pIPParaCfg)
         return;
-    const QDR_IPPARA_CFG& channels = *Vexmira::AsBlock<const QDR_IPPARA_CFG>(m_pIPParaCfg->working);
+    const QDR_IPPARA_CFG& channels = m_pIPParaCfg->working;
     const int iAnalog = std::min<int>(m_struDeviceCfg.working.common.analogChannels, CH_SLOTS);
     for (int i = 0; i < iAnalog; ++i)
     {
@@ -176,7 +177,7 @@ void CDeviceConfig::SetAnalogChannel()
     if (pItem == nullptr || !m_pIPParaCfg)
         return;
     const int iChannel = pItem->data(Qt::UserRole).toInt();
-    uint8_t& byEnable = Vexmira::AsBlock<QDR_IPPARA_CFG>(m_pIPParaCfg->working)->analogEnable[iChannel];
+    uint8_t& byEnable = m_pIPParaCfg->working.analogEnable[iChannel];
     byEnable = byEnable != 0 ? 0 : 1;
     pItem->setIcon(QIcon(QLatin1String(byEnable != 0 ? ANALOG_ON : ANALOG_OFF)));
     m_pUi->m_pAnalogChannelBtn->setText(byEnable != 0 ? tr("Disable") : tr("Enable"));
@@ -189,8 +190,7 @@ void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection& selected, c
     const QListWidgetItem* pItem = SelectedItem(m_pUi->m_pAnalogView);
     if (pItem == nullptr || !m_pIPParaCfg)
         return;
-    const bool bOn = Vexmira::AsBlock<const QDR_IPPARA_CFG>(m_pIPParaCfg->working)
-                         ->analogEnable[pItem->data(Qt::UserRole).toInt()] != 0;
+    const bool bOn = m_pIPParaCfg->working.analogEnable[pItem->data(Qt::UserRole).toInt()] != 0;
     m_pUi->m_pAnalogChannelBtn->setText(bOn ? tr("Disable") : tr("Enable"));
 }
 
@@ -306,7 +306,7 @@ void CDeviceConfig::DeleteIPC()
     if (ShowQuestionBox(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) != 1)
         return;
     const int iSlot = pItem->data(Qt::UserRole).toInt();
-    Vexmira::CIPParaBlock view(m_pIPParaCfg->working.bytes);
+    Vexmira::CIPParaBlock view(m_pIPParaCfg->Working());
     const int iDevice = view.SourceType(iSlot) == 0 ? view.DeviceNumber(iSlot) : 0;
     if (iDevice >= 1 && iDevice <= CH_SLOTS)
     {
@@ -342,7 +342,7 @@ void CDeviceConfig::OnShowIPCConfig()
     if (pItem == nullptr || !m_pIPParaCfg)
         return;
     const int iSlot = pItem->data(Qt::UserRole).toInt();
-    Vexmira::CIPParaBlock view(m_pIPParaCfg->working.bytes);
+    Vexmira::CIPParaBlock view(m_pIPParaCfg->Working());
     if (!view.Online(iSlot))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
@@ -374,7 +374,7 @@ void CDeviceConfig::OnShowIPCPasswordCfg()
     if (pItem == nullptr || !m_pIPParaCfg)
         return;
     const int iSlot = pItem->data(Qt::UserRole).toInt();
-    Vexmira::CIPParaBlock view(m_pIPParaCfg->working.bytes);
+    Vexmira::CIPParaBlock view(m_pIPParaCfg->Working());
     if (!view.Online(iSlot))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
@@ -424,8 +424,9 @@ void CDeviceConfig::OnRefreshCamera()
         return;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        Vexmira::tagCfgBlock<50792> fresh = m_pIPParaCfg->working;
-        if (m_pRemoteConfigApp->GetIPParaCfgV40(m_lUserID, &fresh) == 0)
+        QDR_IPPARA_CFG fresh = m_pIPParaCfg->working;
+        if (m_pRemoteConfigApp->GetIPParaCfgV40(
+                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgV40, fresh)) == 0)
             m_pIPParaCfg->working = fresh;
         QApplication::restoreOverrideCursor();
     }

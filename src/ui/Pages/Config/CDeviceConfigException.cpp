@@ -117,7 +117,7 @@ void CDeviceConfig::ShowDeviceInfo_Exception()
                 ? Vexmira::FormatIPAlarmOutLabelDirect(nullptr, pSource)
                 : Vexmira::FormatIPAlarmOutLabelV40(
                       m_pIPParaCfg
-                          ? reinterpret_cast<const Vexmira::tagIPChannelCfgV40*>(m_pIPParaCfg->working.data())
+                          ? Vexmira::AsBlock<const Vexmira::tagIPChannelCfgV40>(m_pIPParaCfg->working)
                           : nullptr,
                       pSource);
         const int iRow = pList->AppendRow();

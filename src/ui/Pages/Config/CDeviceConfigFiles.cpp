@@ -125,7 +125,7 @@ void CDeviceConfig::ShowDeviceInfo_File()
     }
     if (m_pIPParaCfg)
     {
-        const QDR_IPPARA_CFG& block = *Vexmira::AsBlock<const QDR_IPPARA_CFG>(m_pIPParaCfg->working);
+        const QDR_IPPARA_CFG& block = m_pIPParaCfg->working;
         const int iFirst = static_cast<int>(block.firstIpChannel);
         for (int j = 0; j < static_cast<int>(std::size(block.streams)); ++j)
         {

@@ -300,7 +300,7 @@ void CDeviceConfig::ShowHDDGroupDlg()
     dialog.SetTitle(tr("HDD Group Settings"));
     dialog.m_byAnalogChanNum = DeviceParams(m_struDeviceCfg.Working()).common.analogChannels;
     dialog.m_struHDGroupCfg = m_struHDGroupCfg.working;
-    dialog.m_pIPParaCfg = m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr;
+    dialog.m_pIPParaCfg = m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr;
     dialog.ShowHDDGroupInfo();
     if (dialog.exec() == QDialog::Accepted)
         m_struHDGroupCfg.working = dialog.m_struHDGroupCfg;
@@ -353,7 +353,7 @@ void CDeviceConfig::OnQuotaBtnClick()
     dialog.SetTitle(tr("Quota Settings"));
     dialog.SetQuotaData(
         m_lUserID, &m_struQuotaCfg.working, DeviceParams(m_struDeviceCfg.Working()).common.analogChannels,
-        m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->working.data() : nullptr, &m_struHDCfg.working);
+        m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr, &m_struHDCfg.working);
     if (dialog.exec() == QDialog::Accepted)
         dialog.GetQuotaData(&m_struQuotaCfg.working);
 }
@@ -949,8 +949,7 @@ void CDeviceConfig::DescribePage_HDD(PageTable& table)
                             channels.emplace_back(iChannel, iChannel - 1);
                         if (!m_bIPParaSupported || !m_pIPParaCfg)
                             return channels;
-                        QDR_IPPARA_CFG ipChannels{};
-                        std::memcpy(&ipChannels, m_pIPParaCfg->Fetched().data(), sizeof(ipChannels));
+                        const QDR_IPPARA_CFG& ipChannels = m_pIPParaCfg->fetched;
                         for (int i = 0; i < static_cast<int>(std::size(ipChannels.streams)); ++i)
                         {
                             const int iSlot = m_iStartDChan + i - 1;

@@ -252,8 +252,7 @@ void CDeviceConfig::AddRemoteUser()
     }
     CRemoteUser dialog(this);
     PrepareRemoteUser(dialog, 0, m_struUserCfg.working, DeviceType(), AnalogChannels(m_struDeviceCfg.working),
-                      m_user.bGuestUserCap,
-                      m_pIPParaCfg ? Vexmira::AsBlock<const QDR_IPPARA_CFG>(m_pIPParaCfg->working) : nullptr);
+                      m_user.bGuestUserCap, m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
     dialog.m_bSupportUserType = m_struUserCfg.working.users[0].userType != TYPE_NONE;
     dialog.m_bIPParaCfgV40 = m_bIPParaSupported;
     QDR_IPPARA_CFG_V30 legacy{};
@@ -292,7 +291,7 @@ void CDeviceConfig::ModifyRemoteUser()
     CRemoteUser dialog(this);
     PrepareRemoteUser(dialog, iMode, m_struUserCfg.working, DeviceType(),
                       AnalogChannels(m_struDeviceCfg.working), m_user.bGuestUserCap,
-                      m_pIPParaCfg ? Vexmira::AsBlock<const QDR_IPPARA_CFG>(m_pIPParaCfg->working) : nullptr);
+                      m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
     dialog.m_struUserInfo = m_struUserCfg.working.users[iEntry];
     dialog.m_bIPParaCfgV40 = m_pIPParaCfg != nullptr;
     dialog.ShowSettings();

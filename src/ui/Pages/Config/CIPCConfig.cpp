@@ -2,7 +2,6 @@
 
 #include "Public/CIntValidator.h"
 #include "Public/CToolTip.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include "ui_CIPC_ConfigClass.h"
@@ -10,15 +9,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-
-namespace
-{
-
-constexpr size_t NET_ADDRESS = 4;
-constexpr size_t NET_ADDRESS_WIDTH = 16;
-constexpr size_t NET_PORT = 148;
-
-} // namespace
 
 CIPCConfig::CIPCConfig(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CIPC_ConfigClass>())
@@ -92,9 +82,9 @@ void CIPCConfig::SlotSettings()
         return refuse(pPort, tr("Port numbers range from 2000 to 65535."), true);
     m_struNetCfg = {};
     const std::string strBytes = strAddress.toStdString();
-    std::memcpy(m_struNetCfg.data() + NET_ADDRESS, strBytes.data(),
-                std::min(NET_ADDRESS_WIDTH, strBytes.size()));
-    WriteRecordField(m_struNetCfg.bytes, NET_PORT, 2, static_cast<uint32_t>(iPort));
+    std::memcpy(m_struNetCfg.address.ipv4, strBytes.data(),
+                std::min(sizeof(m_struNetCfg.address.ipv4), strBytes.size()));
+    m_struNetCfg.port = static_cast<uint16_t>(iPort);
     m_bChanged = true;
     accept();
 }

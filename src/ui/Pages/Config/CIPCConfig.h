@@ -2,7 +2,7 @@
 
 #include "Public/CBaseDialog.h"
 
-#include "InfoMgr/CapabilitySet/CfgBlock.h"
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class CIPC_ConfigClass;
 }
 
 // The network address of one IP camera. The caller hands the address, the port and the camera's name;
-// on Accepted Changed() tells whether the address or port changed and Record() holds the 276-byte
+// on Accepted Changed() tells whether the address or port changed and Record() holds the camera's
 // network record with the new ones.
 class CIPCConfig : public CBaseDialog
 {
@@ -29,7 +29,7 @@ public:
     // SetValues and ShowSettings in one.
     void ShowSettings(const QString& strAddress, const QString& strPort, const QString& strCamera);
     bool Changed() const { return m_bChanged; }
-    const Vexmira::tagCfgBlock<276>& Record() const { return m_struNetCfg; }
+    const QDR_IPC_NETCFG& Record() const { return m_struNetCfg; }
 
     QLineEdit* AddressEdit() const;
     QLineEdit* PortEdit() const;
@@ -43,5 +43,5 @@ private:
     QString m_strPort;
     QString m_strCamera;
     bool m_bChanged = false;
-    Vexmira::tagCfgBlock<276> m_struNetCfg{};
+    QDR_IPC_NETCFG m_struNetCfg{};
 };

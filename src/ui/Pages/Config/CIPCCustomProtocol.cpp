@@ -2,7 +2,6 @@
 
 #include "Public/CRegExpValidator.h"
 #include "Public/CWarningDlg.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include "ui_CIPCCustomProtocol.h"
@@ -14,44 +13,32 @@
 namespace
 {
 
-constexpr size_t NAME = 8;
-constexpr size_t NAME_WIDTH = 16;
-constexpr size_t SUB_ENABLED = 88;
-constexpr size_t MAIN_TYPE = 92;
-constexpr size_t MAIN_TRANSFER = 93;
-constexpr size_t MAIN_PORT = 94;
-constexpr size_t MAIN_PATH = 96;
-constexpr size_t SUB_TYPE = 352;
-constexpr size_t SUB_TRANSFER = 353;
-constexpr size_t SUB_PORT = 354;
-constexpr size_t SUB_PATH = 356;
-constexpr size_t PATH_WIDTH = 256;
 constexpr uint8_t RTSP = 1;
 
-void PutText(uint8_t* pField, size_t nWidth, const std::string& strText)
+template <size_t N> void PutText(char (&field)[N], const std::string& strText)
 {
-    std::memset(pField, 0, nWidth);
-    std::memcpy(pField, strText.data(), std::min(nWidth, strText.size()));
+    std::memset(field, 0, N);
+    std::memcpy(field, strText.data(), std::min(N, strText.size()));
 }
 
 // A long path is cut before the first character that would not fit whole, in whatever encoding the
 // device text uses.
-void PutPath(uint8_t* pField, const QString& strPath)
+void PutPath(QDR_CUSTOM_STREAM& stream, const QString& strPath)
 {
     QString strKept = strPath.trimmed();
     std::string strBytes = QStringToStdString(strKept, true);
-    while (strBytes.size() > PATH_WIDTH && !strKept.isEmpty())
+    while (strBytes.size() > sizeof(stream.path) && !strKept.isEmpty())
     {
         strKept.chop(strKept.size() >= 2 && strKept.back().isLowSurrogate() ? 2 : 1);
         strBytes = QStringToStdString(strKept, true);
     }
-    PutText(pField, PATH_WIDTH, strBytes);
+    PutText(stream.path, strBytes);
 }
 
-QString PathText(const uint8_t* pField)
+QString PathText(const QDR_CUSTOM_STREAM& stream)
 {
-    const auto* pText = reinterpret_cast<const char*>(pField);
-    return QString::fromUtf8(pText, static_cast<qsizetype>(::strnlen(pText, PATH_WIDTH)));
+    return QString::fromUtf8(stream.path,
+                             static_cast<qsizetype>(::strnlen(stream.path, sizeof(stream.path))));
 }
 
 void SelectData(QComboBox* pBox, int iData)
@@ -129,7 +116,7 @@ void CIPCCustomProtocol::InitialControls()
         pBox->addItem(tr("RTP over RTSP"), 2);
     }
     ui.m_pProNamelineEdit->setValidator(
-        new CRegExpValidator(static_cast<int>(NAME_WIDTH), ui.m_pProNamelineEdit));
+        new CRegExpValidator(static_cast<int>(sizeof(QDR_CUSTOM_PROTOCOL::name)), ui.m_pProNamelineEdit));
     m_iCurrent = 0;
 }
 
@@ -143,19 +130,17 @@ bool CIPCCustomProtocol::ShowProtocol(int iIndex)
     if (iIndex < 0 || iIndex >= PROTOCOLS)
         return false;
     Ui::CIPCCustomProtocol& ui = *m_pUi;
-    const uint8_t* pEntry = m_struProtocols.data() + ENTRY * static_cast<size_t>(iIndex);
-    const std::span<const uint8_t> entry(pEntry, ENTRY);
-    ui.m_pProNamelineEdit->setText(
-        FixedTextToQString(reinterpret_cast<const char*>(pEntry + NAME), NAME_WIDTH, true));
-    SelectData(ui.m_pMainTypecomboBox, pEntry[MAIN_TYPE]);
-    SelectData(ui.m_pMainTransTypeCB, pEntry[MAIN_TRANSFER]);
-    SelectData(ui.m_pSubTypecomboBox, pEntry[SUB_TYPE]);
-    SelectData(ui.m_pSubTransTypeCB, pEntry[SUB_TRANSFER]);
-    ui.m_pMainPortlineEdit->setText(QString::number(ReadU16(entry, MAIN_PORT)));
-    ui.m_pSubPortlineEdit->setText(QString::number(ReadU16(entry, SUB_PORT)));
-    ui.m_pMainPathlineEdit->setText(PathText(pEntry + MAIN_PATH));
-    ui.m_pSubPathlineEdit->setText(PathText(pEntry + SUB_PATH));
-    const bool bSub = ReadU32(entry, SUB_ENABLED) != 0;
+    const QDR_CUSTOM_PROTOCOL& entry = m_struProtocols.protocols[iIndex];
+    ui.m_pProNamelineEdit->setText(FixedTextToQString(entry.name, sizeof(entry.name), true));
+    SelectData(ui.m_pMainTypecomboBox, entry.mainStream.type);
+    SelectData(ui.m_pMainTransTypeCB, entry.mainStream.transport);
+    SelectData(ui.m_pSubTypecomboBox, entry.subStream.type);
+    SelectData(ui.m_pSubTransTypeCB, entry.subStream.transport);
+    ui.m_pMainPortlineEdit->setText(QString::number(entry.mainStream.port));
+    ui.m_pSubPortlineEdit->setText(QString::number(entry.subStream.port));
+    ui.m_pMainPathlineEdit->setText(PathText(entry.mainStream));
+    ui.m_pSubPathlineEdit->setText(PathText(entry.subStream));
+    const bool bSub = entry.subStreamEnable != 0;
     ui.m_pEnableSScheckBox->blockSignals(true);
     ui.m_pEnableSScheckBox->setChecked(bSub);
     ui.m_pEnableSScheckBox->blockSignals(false);
@@ -195,26 +180,25 @@ bool CIPCCustomProtocol::SaveProtocol(int iIndex)
         return warn(tr("Sub stream port ranges from 1 to 65535."));
     // Checked at every save: two protocols of one name cannot be told apart by the recorder.
     std::string strBytes = QStringToStdString(strName, true);
+    constexpr size_t NAME_WIDTH = sizeof(QDR_CUSTOM_PROTOCOL::name);
     std::string strStored = strBytes.substr(0, std::min(NAME_WIDTH, strBytes.size()));
     for (int i = 0; i < PROTOCOLS; ++i)
     {
-        const auto* pOther =
-            reinterpret_cast<const char*>(m_struProtocols.data() + ENTRY * static_cast<size_t>(i) + NAME);
+        const char* pOther = m_struProtocols.protocols[i].name;
         if (i != iIndex && std::string(pOther, ::strnlen(pOther, NAME_WIDTH)) == strStored)
             return warn(tr("Protocol name already exist."));
     }
-    uint8_t* pEntry = m_struProtocols.data() + ENTRY * static_cast<size_t>(iIndex);
-    const std::span<uint8_t> entry(pEntry, ENTRY);
-    PutText(pEntry + NAME, NAME_WIDTH, strBytes);
-    WriteRecordField(entry, MAIN_PORT, 2, static_cast<uint32_t>(iMainPort));
-    pEntry[MAIN_TYPE] = RTSP;
-    pEntry[MAIN_TRANSFER] = static_cast<uint8_t>(ui.m_pMainTransTypeCB->currentData().toUInt());
-    PutPath(pEntry + MAIN_PATH, ui.m_pMainPathlineEdit->text());
-    WriteRecordField(entry, SUB_ENABLED, 4, bSub ? 1 : 0);
-    WriteRecordField(entry, SUB_PORT, 2, static_cast<uint32_t>(iSubPort));
-    pEntry[SUB_TYPE] = RTSP;
-    pEntry[SUB_TRANSFER] = static_cast<uint8_t>(ui.m_pSubTransTypeCB->currentData().toUInt());
-    PutPath(pEntry + SUB_PATH, ui.m_pSubPathlineEdit->text());
+    QDR_CUSTOM_PROTOCOL& entry = m_struProtocols.protocols[iIndex];
+    PutText(entry.name, strBytes);
+    entry.mainStream.port = static_cast<uint16_t>(iMainPort);
+    entry.mainStream.type = RTSP;
+    entry.mainStream.transport = static_cast<uint8_t>(ui.m_pMainTransTypeCB->currentData().toUInt());
+    PutPath(entry.mainStream, ui.m_pMainPathlineEdit->text());
+    entry.subStreamEnable = bSub ? 1 : 0;
+    entry.subStream.port = static_cast<uint16_t>(iSubPort);
+    entry.subStream.type = RTSP;
+    entry.subStream.transport = static_cast<uint8_t>(ui.m_pSubTransTypeCB->currentData().toUInt());
+    PutPath(entry.subStream, ui.m_pSubPathlineEdit->text());
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Public/CBaseDialog.h"
 
-#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <memory>
 
@@ -24,14 +24,14 @@ class CIPCCustomProtocol : public CBaseDialog
     Q_OBJECT
 
 public:
-    static constexpr int PROTOCOLS = 16;
-    static constexpr size_t ENTRY = 812;
+    static constexpr int PROTOCOLS =
+        sizeof(QDR_CUSTOM_PROTOCOL_LIST::protocols) / sizeof(QDR_CUSTOM_PROTOCOL);
 
     explicit CIPCCustomProtocol(QWidget* pParent = nullptr);
     ~CIPCCustomProtocol() override;
 
     void ShowSettings();
-    Vexmira::CRemoteConfigApp::CustomProtocols& Protocols() { return m_struProtocols; }
+    QDR_CUSTOM_PROTOCOL_LIST& Protocols() { return m_struProtocols; }
 
     bool ShowProtocol(int iIndex);
     bool SaveProtocol(int iIndex);
@@ -54,6 +54,6 @@ public slots:
 
 private:
     std::unique_ptr<Ui::CIPCCustomProtocol> m_pUi;
-    Vexmira::CRemoteConfigApp::CustomProtocols m_struProtocols{};
+    QDR_CUSTOM_PROTOCOL_LIST m_struProtocols{};
     int m_iCurrent = 0;
 };

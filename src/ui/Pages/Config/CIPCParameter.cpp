@@ -2,13 +2,13 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "DataProcess/CIPParaBlock.h"
+#include "DeviceConfigPageTable.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
 #include "Public/ClientConfigList.h"
-#include "Public/RecordFields.h"
 #include "Public/UiUtilities.h"
 
 #include "ui_IPCParameter.h"
@@ -22,15 +22,6 @@ using Vexmira::CIPParaBlock;
 
 namespace
 {
-
-// The protocol list: count, then entries of code and description.
-constexpr size_t PROTO_COUNT = 4;
-constexpr size_t PROTO_ENTRIES = 8;
-constexpr size_t PROTO_SIZE = 20;
-constexpr size_t PROTO_TEXT = 4;
-constexpr size_t PROTO_TEXT_WIDTH = 16;
-constexpr uint32_t PROTO_MAX = 50;
-constexpr size_t NIC_CHOICE = 4;
 
 enum LoginMode
 {
@@ -85,7 +76,7 @@ CIPCParameter::CIPCParameter(QWidget* pParent)
 
 CIPCParameter::~CIPCParameter()
 {
-    sodium_memzero(m_struIPParaCfg.data(), m_struIPParaCfg.bytes.size());
+    sodium_memzero(&m_struIPParaCfg, sizeof(m_struIPParaCfg));
     for (QLineEdit* pEdit : {static_cast<QLineEdit*>(m_pUi->m_plineEditPass)})
         pEdit->clear();
 }
@@ -150,7 +141,7 @@ int CIPCParameter::Mode() const
 
 int CIPCParameter::OwnDevice() const
 {
-    const CIPParaBlock block = CIPParaBlock::View(m_struIPParaCfg.bytes);
+    const CIPParaBlock block = CIPParaBlock::View(Vexmira::RecordBytes(m_struIPParaCfg));
     if (block.SourceType(m_iSlot) != 0)
         return -1;
     const int iNumber = block.DeviceNumber(m_iSlot);
@@ -192,7 +183,7 @@ void CIPCParameter::ShowModeRows(int iMode)
 void CIPCParameter::ShowSettings()
 {
     Ui::IPCParameter& ui = *m_pUi;
-    const CIPParaBlock block = CIPParaBlock::View(m_struIPParaCfg.bytes);
+    const CIPParaBlock block = CIPParaBlock::View(Vexmira::RecordBytes(m_struIPParaCfg));
     ui.m_pcomboBoxMode->addItem(tr("IP Address"), MODE_IP);
     ui.m_pcomboBoxMode->addItem(tr("Domain Name"), MODE_DOMAIN);
     if (Vexmira::CDeviceTypeSet::IsCameraRecorder(m_iDevType))
@@ -202,13 +193,14 @@ void CIPCParameter::ShowSettings()
         ui.label_2->hide();
         ui.m_pcomboBoxManufacturer->hide();
     }
-    const uint32_t nProtocols = std::min(ReadU32(m_struProtoList.bytes, PROTO_COUNT), PROTO_MAX);
+    const uint32_t nProtocols =
+        std::min<uint32_t>(m_struProtoList.count, static_cast<uint32_t>(std::size(m_struProtoList.entries)));
     for (uint32_t i = 0; i < nProtocols; ++i)
     {
-        const size_t nAt = PROTO_ENTRIES + PROTO_SIZE * i;
-        const auto* pText = reinterpret_cast<const char*>(m_struProtoList.data() + nAt + PROTO_TEXT);
-        ui.m_pcomboBoxManufacturer->addItem(QString::fromUtf8(pText, ::strnlen(pText, PROTO_TEXT_WIDTH)),
-                                            ReadU32(m_struProtoList.bytes, nAt));
+        const QDR_PROTO_ENTRY& entry = m_struProtoList.entries[i];
+        ui.m_pcomboBoxManufacturer->addItem(
+            QString::fromUtf8(entry.description, ::strnlen(entry.description, sizeof(entry.description))),
+            static_cast<uint32_t>(entry.code));
     }
     if (m_iMode == 1)
     {
@@ -289,7 +281,7 @@ void CIPCParameter::ModeChange()
     Ui::IPCParameter& ui = *m_pUi;
     const int iMode = Mode();
     ShowModeRows(iMode);
-    const CIPParaBlock block = CIPParaBlock::View(m_struIPParaCfg.bytes);
+    const CIPParaBlock block = CIPParaBlock::View(Vexmira::RecordBytes(m_struIPParaCfg));
     const bool bModify = m_iMode == 1;
     switch (iMode)
     {
@@ -380,15 +372,16 @@ void CIPCParameter::OnChannelChanged(int iIndex)
     auto it = m_mapNICCache.find(iKey);
     if (it == m_mapNICCache.end())
     {
-        it = m_mapNICCache.emplace(iKey, Vexmira::tagCfgBlock<132>{}).first;
+        it = m_mapNICCache.emplace(iKey, QDR_CHAN_NIC_CFG{}).first;
         ++m_iNICReads;
         // A failed read leaves the record zero-filled.
-        Vexmira::tagCfgBlock<132> read{};
-        if (Vexmira::CChannelConfigApp().GetIPCNetInterfaceCfg(m_lUserID, iKey, &read) == 0)
+        QDR_CHAN_NIC_CFG read{};
+        if (Vexmira::CChannelConfigApp().GetIPCNetInterfaceCfg(
+                m_lUserID, iKey, ChannelBlock(&Vexmira::CChannelConfigApp::GetIPCNetInterfaceCfg, read)) == 0)
             it->second = read;
     }
     m_pCurNIC = &it->second;
-    const int iChoice = ui.m_pcomboBoxNICType->findData(m_pCurNIC->bytes[NIC_CHOICE]);
+    const int iChoice = ui.m_pcomboBoxNICType->findData(m_pCurNIC->addMethod);
     if (iChoice >= 0)
         ui.m_pcomboBoxNICType->setCurrentIndex(iChoice);
     OnNICTypeChanged(ui.m_pcomboBoxNICType->currentIndex());
@@ -411,7 +404,7 @@ void CIPCParameter::OnNICTypeChanged(int iIndex)
 bool CIPCParameter::FindDuplicate(int iMode, int iChannel, int iDevice) const
 {
     Ui::IPCParameter& ui = *m_pUi;
-    const CIPParaBlock block = CIPParaBlock::View(m_struIPParaCfg.bytes);
+    const CIPParaBlock block = CIPParaBlock::View(Vexmira::RecordBytes(m_struIPParaCfg));
     const bool bModify = m_iMode == 1;
     const int iSlot = ui.m_pcomboBoxChannel->currentData().toInt();
     const uint16_t nPort = ui.m_plineEditPort->text().trimmed().toUShort();
@@ -495,9 +488,9 @@ void CIPCParameter::SlotSettings()
     if (iSlotIndex >= 0 && m_bNICSelect && OffersNIC(iKey) && ui.m_pcomboBoxNICType->currentIndex() >= 0)
     {
         const auto byChoice = static_cast<uint8_t>(ui.m_pcomboBoxNICType->currentData().toUInt());
-        if (byChoice != m_pCurNIC->bytes[NIC_CHOICE])
+        if (byChoice != m_pCurNIC->addMethod)
         {
-            m_pCurNIC->bytes[NIC_CHOICE] = byChoice;
+            m_pCurNIC->addMethod = byChoice;
             m_bNICChanged = true;
         }
     }
@@ -536,7 +529,7 @@ void CIPCParameter::SlotSettings()
     if (iMode == MODE_DDNS && strDomain.isEmpty())
         return refuse(ui.lineEditDevDomain, tr("Device name cannot be empty."), false);
 
-    CIPParaBlock block(m_struIPParaCfg.bytes);
+    CIPParaBlock block(Vexmira::RecordBytes(m_struIPParaCfg));
     const int iSlot = ui.m_pcomboBoxChannel->currentData().toInt();
     int iDevice = m_iMode == 1 ? OwnDevice() : -1;
     if (FindDuplicate(iMode, iChannel, iDevice))

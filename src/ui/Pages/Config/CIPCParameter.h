@@ -3,7 +3,8 @@
 #include "Public/CBaseDialog.h"
 
 #include "InfoMgr/CapabilitySet/CDynChannelCapability.h"
-#include "InfoMgr/CapabilitySet/CfgBlock.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <cstdint>
 #include <map>
@@ -21,7 +22,7 @@ class IPCParameter;
 // address or domain name, or (on the recorders that offer them) through an IP server or the DDNS
 // service, with the channel's adding method where the channel may choose its interface. The caller fills
 // the members and calls ShowSettings; on Accepted the block, the channel index and, when the adding
-// method changed, the 132-byte interface record are the results. A modified channel's password starts
+// method changed, the channel's interface record are the results. A modified channel's password starts
 // empty and an empty field keeps the stored one. The copies are wiped when the dialog goes.
 class CIPCParameter : public CBaseDialog
 {
@@ -40,11 +41,11 @@ public:
     int m_lUserID = -1;
     int m_iDevType = -1;
     const std::map<int, Vexmira::CDynChannelCapability>* m_pDynChanAbility = nullptr;
-    Vexmira::tagCfgBlock<50792> m_struIPParaCfg{};
+    QDR_IPPARA_CFG m_struIPParaCfg{};
     int m_iMaxIPChannels = 0;
-    Vexmira::tagCfgBlock<1016> m_struProtoList{};
+    QDR_IPC_PROTO_LIST m_struProtoList{};
     bool m_bNICChanged = false;
-    Vexmira::tagCfgBlock<132> m_struNICCfg{};
+    QDR_CHAN_NIC_CFG m_struNICCfg{};
 
     QComboBox* SlotBox() const;
     QComboBox* ModeBox() const;
@@ -78,9 +79,9 @@ private:
     bool FindDuplicate(int iMode, int iChannel, int iDevice) const;
 
     std::unique_ptr<Ui::IPCParameter> m_pUi;
-    std::map<int, Vexmira::tagCfgBlock<132>> m_mapNICCache;
-    Vexmira::tagCfgBlock<132> m_struNICFresh{};
-    Vexmira::tagCfgBlock<132>* m_pCurNIC = nullptr;
+    std::map<int, QDR_CHAN_NIC_CFG> m_mapNICCache;
+    QDR_CHAN_NIC_CFG m_struNICFresh{};
+    QDR_CHAN_NIC_CFG* m_pCurNIC = nullptr;
     int m_iDevice = -1; // the IP device index
     int m_iNICReads = 0;
 };

@@ -1,6 +1,5 @@
 #include "CZeroOrder.h"
 
-#include "Public/RecordFields.h"
 #include "ui_DlgZeroOrder.h"
 
 #include <QComboBox>
@@ -11,20 +10,10 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
-
-// The preview block: split mode, then one channel number per window.
-constexpr size_t ZERO_MODE = 4;
-constexpr size_t ZERO_ORDER = 8;
-// The IP-channel block: first digital channel, analog switches, per IP channel its attached device.
-constexpr size_t IP_FIRST_DIGITAL = 16;
-constexpr size_t IP_ANALOG_ENABLE = 20;
-constexpr size_t IP_STREAM = 19028;
-constexpr size_t IP_STREAM_SIZE = 496;
-constexpr size_t IP_STREAM_DEVICE = 5;
-constexpr int IP_CHANNELS = 64;
 
 struct SplitLayout
 {
@@ -88,20 +77,20 @@ void CZeroOrder::Init()
     pButtons->addWidget(m_pUi->m_pNextBtn);
     m_pGrid->addLayout(pButtons, 4, 0, 1, 4);
     m_pGrid->setRowStretch(5, 1);
-    m_iSplitMode = ReadU8(m_struZeroZoomCfg.bytes, ZERO_MODE);
+    m_iSplitMode = m_struZeroZoomCfg.splitMode;
     ShowFirstPage(m_iSplitMode);
     ShowOrder();
 }
 
 void CZeroOrder::FillChannels()
 {
-    const std::span<const uint8_t> ip = m_struIPParamV40.bytes;
+    const QDR_IPPARA_CFG& ip = m_struIPParamV40;
     for (QComboBox* pBox : std::as_const(m_lstComboBoxes))
         pBox->addItem(QStringLiteral("X"), 0);
     qDebug() << QStringLiteral("---RM---  m_byAnaChanNum = %1").arg(m_byAnaChanNum);
-    for (int j = 0; j < m_byAnaChanNum && j < IP_CHANNELS; ++j)
+    for (int j = 0; j < m_byAnaChanNum && j < static_cast<int>(std::size(ip.analogEnable)); ++j)
     {
-        const uint8_t byEnable = ReadU8(ip, IP_ANALOG_ENABLE + static_cast<size_t>(j));
+        const uint8_t byEnable = ip.analogEnable[j];
         if (m_byIPParamValid != 0 && byEnable == 0)
             continue;
         qDebug()
@@ -112,10 +101,10 @@ void CZeroOrder::FillChannels()
     }
     if (m_byIPParamValid == 0)
         return;
-    const int iFirst = static_cast<int>(ReadU32(ip, IP_FIRST_DIGITAL));
-    for (int l = 0; l < IP_CHANNELS; ++l)
+    const int iFirst = static_cast<int>(ip.firstIpChannel);
+    for (int l = 0; l < static_cast<int>(std::size(ip.streams)); ++l)
     {
-        if (ReadU8(ip, IP_STREAM + IP_STREAM_SIZE * static_cast<size_t>(l) + IP_STREAM_DEVICE) == 0)
+        if (ip.streams[l].ipDevice == 0)
             continue;
         const QString strText = tr("IP Camera ") + QString::asprintf("%02d", l + 1);
         for (QComboBox* pBox : std::as_const(m_lstComboBoxes))
@@ -178,8 +167,7 @@ void CZeroOrder::ShowOrder()
 {
     for (int i = 0; i < POSITIONS; ++i)
     {
-        const int iIndex = m_lstComboBoxes[i]->findData(
-            ReadU8(m_struZeroZoomCfg.bytes, ZERO_ORDER + static_cast<size_t>(i)));
+        const int iIndex = m_lstComboBoxes[i]->findData(m_struZeroZoomCfg.windowOrder[i]);
         m_lstComboBoxes[i]->setCurrentIndex(std::max(iIndex, 0));
     }
 }
@@ -219,8 +207,7 @@ void CZeroOrder::SaveOrder(int iMode)
     for (int i = 0; i < POSITIONS; ++i)
     {
         const uint32_t nChannel = m_lstComboBoxes[i]->currentData().toUInt();
-        m_struZeroZoomCfg.bytes[ZERO_ORDER + static_cast<size_t>(i)] =
-            nChannel == 0 ? NO_CHANNEL : static_cast<uint8_t>(nChannel & 0xFF);
+        m_struZeroZoomCfg.windowOrder[i] = nChannel == 0 ? NO_CHANNEL : static_cast<uint8_t>(nChannel & 0xFF);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "Public/CBaseDialog.h"
 
-#include "InfoMgr/CapabilitySet/CfgBlock.h"
-
 #include <QList>
+
+#include <quadrel/QuadrelDeviceConfig.h>
 
 #include <cstdint>
 #include <memory>
@@ -20,13 +20,13 @@ class DlgZeroOrder;
 
 // Which channel the zero channel shows in which window of its split screen. The opener copies the
 // analog channel count, the IP-channel block and the zero-channel preview block in, calls Init and runs
-// the dialog; on Accepted the preview block holds the new order (bytes 8-39, 255 for no channel).
+// the dialog; on Accepted the preview block holds the new order (255 for no channel).
 class CZeroOrder : public CBaseDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr int POSITIONS = 32;
+    static constexpr int POSITIONS = sizeof(QDR_ZERO_PREVIEW_CFG::windowOrder);
     static constexpr uint8_t NO_CHANNEL = 255;
 
     explicit CZeroOrder(QWidget* pParent = nullptr);
@@ -36,8 +36,8 @@ public:
 
     uint8_t m_byAnaChanNum = 0;
     uint8_t m_byIPParamValid = 0;
-    Vexmira::tagCfgBlock<50792> m_struIPParamV40{};
-    Vexmira::tagCfgBlock<288> m_struZeroZoomCfg{};
+    QDR_IPPARA_CFG m_struIPParamV40{};
+    QDR_ZERO_PREVIEW_CFG m_struZeroZoomCfg{};
 
     // For tests and the gallery.
     QComboBox* PositionBox(int iPosition) const { return m_lstComboBoxes.value(iPosition); }
