@@ -373,10 +373,13 @@ def check_message(source, texts, numerus, kept):
     return problems
 
 
-def check_catalogue(path, kept):
+def check_catalogue(path, kept, seen=None):
+    """The problems of one catalogue. SEEN maps (context, source, disambiguation) to the translation
+    met first, shared by the catalogues of one language: the library's modules repeat the program's and
+    each other's contexts, and one text of one context has one translation throughout."""
     problems = []
     tree = read_ts(path)
-    seen = {}
+    seen = {} if seen is None else seen
     letters = collections.defaultdict(dict)  # context -> translated mnemonic -> source
     for context, message in live_messages(tree):
         source = message.findtext('source') or ''
@@ -389,9 +392,9 @@ def check_catalogue(path, kept):
         for problem in check_message(source, texts, message.get('numerus') == 'yes', kept):
             problems.append(f'{where}: {problem}')
         key = (context, source, comment)
-        if key in seen and seen[key] != texts:
-            problems.append(f'{where}: two translations in one context')
-        seen[key] = texts
+        if key in seen and seen[key][0] != texts:
+            problems.append(f'{where}: translated otherwise in {seen[key][1]}')
+        seen.setdefault(key, (texts, os.path.relpath(path, ROOT)))
         letter = mnemonic(texts[0])
         if letter:
             other = letters[context].get(letter)
@@ -405,11 +408,13 @@ def command_check(args):
     problems = []
     checked = []
     languages = program_languages()
+    seen = collections.defaultdict(dict)
     for catalogue in CATALOGUES:
         for suffix in catalogue.present(languages):
             if suffix == SOURCE_LANGUAGE:
                 continue
-            found = check_catalogue(catalogue.path(suffix), read_glossary(language_of(suffix)))
+            language = language_of(suffix)
+            found = check_catalogue(catalogue.path(suffix), read_glossary(language), seen[language])
             problems.extend(found)
             checked.append(f'{os.path.relpath(catalogue.path(suffix), ROOT)} {counts(catalogue.path(suffix))}')
     # every language the program has comes with the library's catalogue

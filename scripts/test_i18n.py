@@ -111,6 +111,15 @@ class Catalogues(unittest.TestCase):
         self.assertIn('mnemonic "f" also used by "&File"', text)
         self.assertNotIn('Old', text)
 
+    def test_one_text_of_one_context_has_one_translation_across_catalogues(self):
+        other = os.path.join(self.folder, 'other_fr.ts')
+        with open(other, 'w', encoding='utf-8') as f:
+            f.write(CATALOGUE.replace('&amp;Fichier', 'Fi&amp;chier'))
+        seen = {}
+        self.assertFalse(any('translated otherwise' in p for p in i18n.check_catalogue(self.path, set(), seen)))
+        problems = i18n.check_catalogue(other, set(), seen)
+        self.assertTrue(any('"&File": translated otherwise in' in p for p in problems), problems)
+
     def test_fill_takes_every_form_and_keeps_the_rest(self):
         tsv = os.path.join(self.folder, 'fill.tsv')
         with open(tsv, 'w', encoding='utf-8') as f:
