@@ -1,5 +1,6 @@
-// The languages of the program with the catalogues the build made: editions, fall-backs and what each
-// language installs, in a program folder of the run.
+// The languages of the program with the catalogues the build made (the choice's rules over small
+// catalogues are tests/ui_shell's): what each language installs and its fall-backs, in a program folder of
+// the run.
 #include "I18nSupport.h"
 
 #include "Public/ClientConfigList.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QImage>
 
 #include <memory>
 
@@ -60,39 +60,6 @@ protected:
     I18nTest::TranslationFolder m_files;
     const QFont m_previousFont = QApplication::font();
 };
-
-TEST_F(ProgramLanguages, SettingsChooseTheEditionAndFallBackToEnglish)
-{
-    const struct
-    {
-        const char* pszTranslator;
-        const char* pszVersion;
-        int iExpected;
-        const char* pszBackground;
-        QLocale::Language language;
-    } cases[] = {
-        {"6", "1", 6, ":/images/Loading_bg_English.png", QLocale::French},
-        {"6", "0", 18, ":/images/Loading_bg_English_Zan.png", QLocale::French},
-        {"6", "", 18, ":/images/Loading_bg_English_Zan.png", QLocale::French},
-        {"1", "0", 13, ":/images/Loading_bg_Chinese_Zan.png", QLocale::Chinese},
-        {"1", "1", 1, ":/images/Loading_bg_Chinese.png", QLocale::Chinese},
-        {"30", "1", 0, ":/images/Loading_bg_English.png", QLocale::English},
-        {"9", "1", 0, ":/images/Loading_bg_English.png", QLocale::English},
-    };
-    const std::unique_ptr<ClientLanguageList> pList = List();
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(std::string(c.pszTranslator) + "/" + c.pszVersion);
-        Choose(c.pszTranslator, c.pszVersion);
-        const ClientLanguageProperty* pEntry = pList->GetCurrentLanguage();
-        ASSERT_NE(pEntry, nullptr);
-        EXPECT_EQ(pEntry->GetLanguage(), c.iExpected);
-        EXPECT_EQ(pEntry->GetLocale().language(), c.language);
-        const QImage expected(c.pszBackground);
-        ASSERT_FALSE(expected.isNull());
-        EXPECT_EQ(pEntry->GetBackground().toImage().convertToFormat(expected.format()), expected);
-    }
-}
 
 TEST_F(ProgramLanguages, ChineseInstallsItsThreeCatalogues)
 {
