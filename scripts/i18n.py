@@ -437,7 +437,7 @@ def command_check(args):
 
 
 def command_release(args):
-    run = subprocess.run(['cmake', '--build', args.build, '--target', 'vx_translations', 'vx_wallux_translations'])
+    run = subprocess.run(['cmake', '--build', args.build, '--target', 'vx_translations'])
     return run.returncode
 
 
