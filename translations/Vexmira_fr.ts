@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>No device is armed, so no alarm can arrive. Arm devices under Tools &gt; Device Setalarm.</source>
-        <translation>Aucun périphérique n&apos;est armé&#xa0;: aucune alarme ne peut arriver. Armez les périphériques dans Outils &gt; Armement des périphériques.</translation>
+        <translation>Aucun périphérique armé : aucune alarme ne peut arriver. Armez-les dans Outils &gt; Armement des périphériques.</translation>
     </message>
 </context>
 <context>
@@ -4249,7 +4249,7 @@
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Afficher les périphériques en ligne</translation>
+        <translation>Périphériques en ligne</translation>
     </message>
 </context>
 <context>
@@ -9574,7 +9574,7 @@
     </message>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation>Armement/désarmement par télécommande&#xa0;:</translation>
+        <translation>Armer/désarmer à distance :</translation>
     </message>
     <message>
         <source>Delay Time:</source>
@@ -9590,7 +9590,7 @@
     </message>
     <message>
         <source>Remote Control Study:</source>
-        <translation>Apprentissage de la télécommande&#xa0;:</translation>
+        <translation>Appairage de télécommande :</translation>
     </message>
     <message>
         <source>Delay time ranges from 0 to 300.</source>
@@ -13775,11 +13775,11 @@ image</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Importer la configuration du périphérique</translation>
+        <translation>Importer la configuration</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Exporter la configuration du périphérique</translation>
+        <translation>Exporter la configuration</translation>
     </message>
     <message>
         <source>Save</source>
@@ -14427,7 +14427,7 @@ image</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
-        <translation>Confirmation du mot de passe d&apos;authentification&#xa0;:</translation>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
         <source>Private Type:</source>
@@ -14447,7 +14447,7 @@ image</translation>
     </message>
     <message>
         <source>Private Password Confirm:</source>
-        <translation>Confirmation du mot de passe de chiffrement&#xa0;:</translation>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
         <source>Read Only</source>

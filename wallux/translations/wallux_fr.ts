@@ -462,11 +462,11 @@
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Importer la configuration du périphérique</translation>
+        <translation>Importer la configuration</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Exporter la configuration du périphérique</translation>
+        <translation>Exporter la configuration</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2755,7 +2755,7 @@
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Afficher les périphériques en ligne</translation>
+        <translation>Périphériques en ligne</translation>
     </message>
 </context>
 </TS>
