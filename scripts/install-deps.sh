@@ -12,6 +12,9 @@ PACKAGES=(
   zlib1g-dev libavcodec-dev libavutil-dev libswscale-dev qt6-multimedia-dev
   libzip-dev libcurl4-openssl-dev openssl procps
   libxcb1-dev x11-apps imagemagick openbox
+  # Qt's own translations, and the faces of the interface languages: CJK (Chinese, Korean), Thai; Greek and
+  # Cyrillic come with DejaVu
+  qt6-translations-l10n fonts-noto-cjk fonts-tlwg-loma-otf
 )
 # Packages dpkg does not know are missing too (dpkg-query names them on stderr only).
 declare -A installed=()

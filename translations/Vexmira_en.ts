@@ -51,10 +51,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>8000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -64,10 +60,6 @@
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>admin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11498,6 +11490,18 @@ Settings</source>
         <source>Half A Month</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language changes when the client starts again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTagTimeSlider</name>
@@ -14968,10 +14972,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>8000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Port range is 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14992,19 +14992,11 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>admin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -19018,10 +19010,6 @@ Management</source>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>v1.01.00.07</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -21,9 +21,12 @@
 #include "Public/FileAccess/FileAccess.h"
 #include "Public/FormatDateTime.h"
 #include "Public/StartupMarks.h"
+#include "Public/UiUtilities.h"
 #include "Public/Utilities/HeapArenas.h"
 #include "Public/Utilities/Utilities.h"
 #include "Shell/CSplashScreen.h"
+#include "Shell/ClientLanguageList.h"
+#include "Shell/ProgramFonts.h"
 #include "Startup/CLoginDevice.h"
 #include "Startup/DatabaseFiles.h"
 #include "pexd/CAddDeviceThread.h"
@@ -69,6 +72,14 @@ void SetOptionViewHooks()
     };
     hooks.openKeyboard = [](int iPort)
     { Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->OpenKeyboard(iPort); };
+    hooks.languages = []
+    {
+        std::vector<std::pair<int, QString>> vecLanguages;
+        for (const int iLanguage : Vexmira::CSingleton<ClientLanguageList>::GetInstance()->Languages())
+            vecLanguages.emplace_back(iLanguage, ClientLanguageList::NativeName(iLanguage));
+        return vecLanguages;
+    };
+    hooks.strSettingsFile = GetAppPath() + QStringLiteral("Setup.xml");
     CSystemOptionWidget::SetViewHooks(std::move(hooks));
 }
 
@@ -250,6 +261,8 @@ int VexmiraMain(int argc, char* argv[], const VexmiraHooks* pHooks)
     WriteLog(LOG_INF, __FILE__, __LINE__, "[qe][VexmiraMain]Vexmira started");
     // The debug switches are read once, at start-up.
     Vexmira::CSingleton<Vexmira::DebugConfig>::GetInstance();
+    // Before the application object: fontconfig reads its configuration once.
+    UseProgramFonts(exeDir);
     int iResult = 0;
     {
         CVexmiraApplication app(argc, argv, pHooks);

@@ -2,14 +2,18 @@
 // store and set off, the rights, the folder and e-mail checks, and the play buttons.
 #include "OptionsTestFixture.h"
 
+#include "Public/ClientConfigList.h"
+#include "support/FactoryFiles.h"
 #include "support/WaitTestSupport.h"
 
 #include <quadrel/SimControl.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -517,6 +521,65 @@ TEST_F(SystemOptionTest, TheAutomaticLoginTokenFollowsTheSavedBox)
     dialog.OnSave();
     EXPECT_FALSE(Stored().IsAutoLogin);
     EXPECT_FALSE(std::filesystem::exists(token));
+}
+
+} // namespace
+
+namespace
+{
+
+// The language row writes "Translator" into the settings file for the next start, keeping its other
+// settings; a file it cannot read is left as it is.
+TEST_F(SystemOptionTest, TheChosenLanguageIsWrittenForTheNextStart)
+{
+    QTemporaryDir folder(QDir::tempPath() + "/options language-XXXXXX");
+    const QString strSettings = folder.path() + "/Setup.xml";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(FactorySettings("Setup.xml").string()), strSettings));
+    QFile::setPermissions(strSettings, QFile::ReadOwner | QFile::WriteOwner);
+    ClientConfigList& settings = *Vexmira::CSingleton<ClientConfigList>::GetInstance();
+    settings.Clear();
+    ASSERT_TRUE(settings.Load(strSettings));
+    CSystemOptionWidget::ViewHooks hooks;
+    hooks.languages = [] {
+        return std::vector<std::pair<int, QString>>{{0, "English"}, {1, "简体中文"}, {6, "Français"}};
+    };
+    hooks.strSettingsFile = strSettings;
+    CSystemOptionWidget::SetViewHooks(hooks);
+    {
+        CSystemOptionWidget dialog;
+        CComboBox* pLanguage = dialog.Form()->m_pCmbLanguage;
+        ASSERT_EQ(pLanguage->currentText(), "English");
+        pLanguage->setCurrentIndex(pLanguage->findData(6));
+        dialog.OnSave();
+        ASSERT_EQ(NoticeTexts().size(), 1);
+        EXPECT_TRUE(NoticeTexts().front().endsWith("The language changes when the client starts again."));
+    }
+    // The running program keeps its language; the file holds the new one beside the others.
+    EXPECT_EQ(settings.ReadInt(ClientConfigList::Translator), 0);
+    settings.Clear();
+    ASSERT_TRUE(settings.Load(strSettings));
+    EXPECT_EQ(settings.ReadInt(ClientConfigList::Translator), 6);
+    EXPECT_EQ(settings.ReadInt(ClientConfigList::VersionType), 1);
+    EXPECT_EQ(settings.ReadText(ClientConfigList::DBToolName), "NetSysApp");
+    {
+        CSystemOptionWidget dialog;
+        EXPECT_EQ(dialog.Form()->m_pCmbLanguage->currentText(), "Français");
+    }
+    // A damaged file is not rewritten: the save stops with the row's hint.
+    QFile damaged(strSettings);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("<Setup><Translator>");
+    damaged.close();
+    {
+        CSystemOptionWidget dialog;
+        dialog.Form()->m_pCmbLanguage->setCurrentIndex(dialog.Form()->m_pCmbLanguage->findData(1));
+        dialog.OnSave();
+        EXPECT_EQ(NoticeTexts().size(), 1);
+    }
+    QFile check(strSettings);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("<Setup><Translator>"));
+    settings.Clear();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // libWallux.so as the program loads it: the records of its interface, its pages and their rights, and
 // its decoder queries entered from worker threads while the GUI thread releases the library's model.
+#include "i18n/I18nSupport.h"
 #include "support/FactoryFiles.h"
 
 #include "DataProcess/CSQLite3Database.h"
@@ -274,6 +275,29 @@ TEST_F(WalluxLibrary, WalluxThreads)
     EXPECT_EQ(0, WALLUX(WALLUX_GetAllDecoders)(nullptr, 0));
     // The pages stay after the release.
     EXPECT_NE(nullptr, WALLUX(CreateWallux)());
+}
+
+} // namespace
+
+namespace
+{
+
+// The host's language number reaches the library, which installs its own catalogue from the host's folder.
+TEST_F(WalluxLibrary, TheHostsLanguageInstallsTheLibrarysCatalogue)
+{
+    const QString strFolder = s_pDir->path() + "/translations/";
+    ASSERT_TRUE(QDir().mkpath(strFolder));
+    const QDir built(VX_BINARY_DIR "/bin/translations");
+    for (const QString& strName : built.entryList({"wallux_*.qm", "qt_*.qm"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(built.filePath(strName), strFolder + strName)) << strName.toStdString();
+    const I18nTest::Message sample =
+        I18nTest::TranslatedSample(VX_SOURCE_DIR "/wallux/translations/wallux_zh.ts");
+    const auto translated = [&]
+    { return QCoreApplication::translate(sample.strContext.toUtf8(), sample.strSource.toUtf8()); };
+    WALLUX(WALLUX_SetTranslator)(13);
+    EXPECT_EQ(translated(), sample.translations.front());
+    WALLUX(WALLUX_SetTranslator)(0);
+    EXPECT_EQ(translated(), sample.strSource);
 }
 
 } // namespace

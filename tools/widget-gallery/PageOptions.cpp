@@ -40,6 +40,12 @@ QImage ShootOptions(int iPage)
 {
     PrepareGallerySite(true);
     FillOptions();
+    // The language row as the program fills it with the languages built.
+    CSystemOptionWidget::ViewHooks hooks;
+    hooks.languages = [] {
+        return std::vector<std::pair<int, QString>>{{0, "English"}, {1, "简体中文"}, {6, "Français"}};
+    };
+    CSystemOptionWidget::SetViewHooks(hooks);
     CSystemOptionWidget dialog;
     dialog.OnShowSystemOption(iPage);
     return GrabWithPopups(&dialog);

@@ -1,5 +1,6 @@
 #include "CTessviaPanel.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,6 +20,12 @@ const QColor kHeader(52, 59, 70);
 const QColor kText(226, 230, 236);
 const QColor kDimText(150, 158, 170);
 
+// The texts come from the analysis library's own catalogue when the host installed it.
+QString Text(const char* pszSource)
+{
+    return QCoreApplication::translate("Tessvia::CTessviaPanel", pszSource);
+}
+
 QColor RuleColour(size_t i)
 {
     return kRuleColours[i % std::size(kRuleColours)];
@@ -30,21 +37,23 @@ CTessviaPanel::CTessviaPanel(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("TessviaPanel");
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_strChannel = QStringLiteral("No channel");
+    m_strChannel = Text(QT_TRANSLATE_NOOP("Tessvia::CTessviaPanel", "No channel"));
 }
 
 void CTessviaPanel::ShowChannel(const QString& strAddress, int iChannel,
                                 const std::vector<RuleView>& vecRules)
 {
-    m_strChannel = QStringLiteral("Channel %1 on %2").arg(iChannel).arg(strAddress);
+    m_strChannel =
+        Text(QT_TRANSLATE_NOOP("Tessvia::CTessviaPanel", "Channel %1 on %2")).arg(iChannel).arg(strAddress);
     m_vecRules = vecRules;
     update();
 }
 
 void CTessviaPanel::ShowStream(int iSource)
 {
-    m_strStream = iSource == 0 ? QStringLiteral("Rules drawn on the main stream")
-                               : QStringLiteral("Rules drawn on the sub stream");
+    m_strStream = iSource == 0
+                      ? Text(QT_TRANSLATE_NOOP("Tessvia::CTessviaPanel", "Rules drawn on the main stream"))
+                      : Text(QT_TRANSLATE_NOOP("Tessvia::CTessviaPanel", "Rules drawn on the sub stream"));
     update();
 }
 
@@ -77,7 +86,7 @@ void CTessviaPanel::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(kText);
     painter.drawText(QRectF(16, 0, all.width() - 32, header), Qt::AlignVCenter | Qt::AlignLeft,
-                     QStringLiteral("Smart analysis"));
+                     Text(QT_TRANSLATE_NOOP("Tessvia::CTessviaPanel", "Smart analysis")));
     font.setWeight(QFont::Normal);
     font.setPixelSize(14);
     painter.setFont(font);
@@ -99,7 +108,9 @@ void CTessviaPanel::paintEvent(QPaintEvent*)
     painter.setPen(kDimText);
     painter.drawText(QRectF(margin, cards.bottom() + 8, all.width() - 2 * margin, streamHeight),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     m_strStream.isEmpty() ? QStringLiteral("Waiting for the camera") : m_strStream);
+                     m_strStream.isEmpty()
+                         ? Text(QT_TRANSLATE_NOOP("Tessvia::CTessviaPanel", "Waiting for the camera"))
+                         : m_strStream);
 }
 
 void CTessviaPanel::PaintScene(QPainter& painter, const QRectF& scene) const
@@ -171,7 +182,8 @@ void CTessviaPanel::PaintRules(QPainter& painter, const QRectF& cards) const
         painter.fillRect(cards, kHeader);
         painter.setFont(font);
         painter.setPen(kDimText);
-        painter.drawText(cards, Qt::AlignCenter, QStringLiteral("No channel yet"));
+        painter.drawText(cards, Qt::AlignCenter,
+                         Text(QT_TRANSLATE_NOOP("Tessvia::CTessviaPanel", "No channel yet")));
         return;
     }
     const qreal gap = 12;
@@ -195,7 +207,8 @@ void CTessviaPanel::PaintRules(QPainter& painter, const QRectF& cards) const
                          rule.strKind);
         painter.setPen(kDimText);
         painter.drawText(QRectF(card.left() + 16, card.top() + 56, card.width() - 24, 22), Qt::AlignVCenter,
-                         rule.bEnabled ? QStringLiteral("Armed") : QStringLiteral("Off"));
+                         rule.bEnabled ? Text(QT_TRANSLATE_NOOP("Tessvia::CTessviaPanel", "Armed"))
+                                       : Text(QT_TRANSLATE_NOOP("Tessvia::CTessviaPanel", "Off")));
     }
 }
 

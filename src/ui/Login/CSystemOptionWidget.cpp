@@ -18,6 +18,7 @@
 #include "Public/CSoundPlayer.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
+#include "Public/ClientConfigList.h"
 #include "Public/FileAccess/FileAccess.h"
 #include "Public/OffGuiThread.h"
 #include "Public/UiUtilities.h"
@@ -161,6 +162,9 @@ CSystemOptionWidget::ViewHooks& OptionViewHooks()
     return s_hooks;
 }
 
+// The language saved during this run: the settings read at start keep the one the program shows.
+int s_iSavedLanguage = -1;
+
 void FillPathChooser(CPathComboBox* pChooser, const char* pszStored)
 {
     pChooser->clear();
@@ -228,6 +232,7 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* pParent)
 
     ShowSystemParam();
     ShowEmailParam();
+    ShowLanguages();
 
     const bool bMayChange = HasRight(Vexmira::RIGHT_LOCAL_PARAMETERS);
     OnClickSytemOption(PageGeneral);
@@ -464,7 +469,48 @@ void CSystemOptionWidget::ShowEmailParam()
 
 bool CSystemOptionWidget::IsModified() const
 {
-    return m_pFields->system.IsModified(SystemData()) || m_pFields->email.IsModified(EmailData());
+    return m_pFields->system.IsModified(SystemData()) || m_pFields->email.IsModified(EmailData()) ||
+           (m_pUi->m_pCmbLanguage->count() > 0 &&
+            m_pUi->m_pCmbLanguage->currentData().toInt() != m_iShownLanguage);
+}
+
+void CSystemOptionWidget::ShowLanguages()
+{
+    Ui::CSystemOptionWidget& ui = *m_pUi;
+    const std::vector<std::pair<int, QString>> vecLanguages =
+        OptionViewHooks().languages ? OptionViewHooks().languages() : std::vector<std::pair<int, QString>>();
+    ui.m_pCmbLanguage->clear();
+    for (const auto& [iLanguage, strName] : vecLanguages)
+        ui.m_pCmbLanguage->addItem(strName, iLanguage);
+    ui.m_pLabelLanguage->setVisible(!vecLanguages.empty());
+    ui.m_pCmbLanguage->setVisible(!vecLanguages.empty());
+    const int iStored =
+        s_iSavedLanguage >= 0
+            ? s_iSavedLanguage
+            : Vexmira::CSingleton<ClientConfigList>::GetInstance()->ReadInt(ClientConfigList::Translator);
+    // A setting that names no language present shows English, as the program does.
+    int iIndex = ui.m_pCmbLanguage->findData(iStored);
+    if (iIndex < 0)
+        iIndex = ui.m_pCmbLanguage->findData(0);
+    ui.m_pCmbLanguage->setCurrentIndex(iIndex);
+    m_iShownLanguage = ui.m_pCmbLanguage->currentData().toInt();
+}
+
+bool CSystemOptionWidget::SaveLanguage(QString& strNote)
+{
+    const int iChosen = m_pUi->m_pCmbLanguage->currentData().toInt();
+    if (m_pUi->m_pCmbLanguage->count() == 0 || iChosen == m_iShownLanguage)
+        return true;
+    if (!ClientConfigList::WriteValue(OptionViewHooks().strSettingsFile, ClientConfigList::Translator,
+                                      QString::number(iChosen)))
+    {
+        ShowHint(m_pUi->m_pCmbLanguage, tr("The language could not be saved."));
+        return false;
+    }
+    s_iSavedLanguage = iChosen;
+    m_iShownLanguage = iChosen;
+    strNote = tr("The language changes when the client starts again.");
+    return true;
 }
 
 void CSystemOptionWidget::ShowHint(QWidget* pField, const QString& strText)
@@ -643,6 +689,9 @@ bool CSystemOptionWidget::Save()
 {
     if (!CheckSmtpPort(true) || !CheckEmailText() || !CheckFolders())
         return false;
+    QString strLanguageNote;
+    if (!SaveLanguage(strLanguageNote))
+        return false;
     Vexmira::CSystemParam* pParam = ParamMgr()->GetSystemParam();
     Vexmira::CEmailParam* pEmail = ParamMgr()->GetEmailParam();
     if (pParam == nullptr || pEmail == nullptr)
@@ -661,7 +710,7 @@ bool CSystemOptionWidget::Save()
     SaveFolders();
 
     const bool bAutoLoginChanged = data.IsAutoLogin != bOldAutoLogin;
-    bool bModified = pParam->IsModified();
+    bool bModified = pParam->IsModified() || !strLanguageNote.isEmpty();
     const bool bVideoChanged = pParam->IsVideoFileChanged();
     const bool bPlayChanged = pParam->IsPlayPerformanceChanged();
     const bool bNetworkChanged = pParam->IsNetworkPerformanceChanged();
@@ -689,8 +738,9 @@ bool CSystemOptionWidget::Save()
             pNotices->ShowInformationAtScreenRightBottom(tr("Save successful."), this, false);
         return true;
     }
-    const QString strNotice =
-        tr("Save successful.") + ApplyChangeNotes(bVideoChanged, bPlayChanged, bNetworkChanged);
+    const QString strNotice = tr("Save successful.") +
+                              ApplyChangeNotes(bVideoChanged, bPlayChanged, bNetworkChanged) +
+                              strLanguageNote;
     AddSettingsLog();
     if (!m_bClosing)
         pNotices->ShowInformationAtScreenRightBottom(strNotice, this, false);

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CPathComboBox;
 class CRankButton;
@@ -30,6 +32,11 @@ public:
         std::function<void(int)> setDisplayScale;
         std::function<QList<QObject*>()> scalePages;
         std::function<void(int)> openKeyboard;
+        // The languages the program can show (number 0 to 11, name in that language); none leaves the
+        // language out of the General page.
+        std::function<std::vector<std::pair<int, QString>>()> languages;
+        // Where the client settings are written ("Setup.xml" beside the program).
+        QString strSettingsFile;
     };
     static void SetViewHooks(ViewHooks hooks);
 
@@ -79,6 +86,10 @@ private:
     // network change.
     QString ApplyChangeNotes(bool bVideoChanged, bool bPlayChanged, bool bNetworkChanged);
     void AddSettingsLog();
+    void ShowLanguages();
+    // The chosen language into the client settings when it changed: the note for the notice, empty
+    // when nothing changed; false when the settings could not be written.
+    bool SaveLanguage(QString& strNote);
 
     std::unique_ptr<Ui::CSystemOptionWidget> m_pUi;
     std::unique_ptr<Fields> m_pFields;
@@ -88,4 +99,6 @@ private:
     // A stored performance outside the selector's table stays as it is until a rank is picked.
     bool m_bNetworkRankKnown = false;
     bool m_bPlayRankKnown = false;
+    // The language number the page showed when it opened or last saved.
+    int m_iShownLanguage = 0;
 };

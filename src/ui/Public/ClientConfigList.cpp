@@ -2,6 +2,7 @@
 
 #include "CXmlElement.h"
 
+#include <QFileInfo>
 #include <QTextCodec>
 
 #include <atomic>
@@ -58,6 +59,24 @@ bool ClientConfigList::Load(const QString& strPath)
         m_vecItems.push_back(std::move(pItem));
     }
     return true;
+}
+
+bool ClientConfigList::WriteValue(const QString& strPath, int iKey, const QString& strValue)
+{
+    const std::string strName = KeyName(iKey).toStdString();
+    if (strName.empty())
+        return false;
+    CXmlElement root;
+    // A file that exists but cannot be read is left as it is: rewriting it would lose its settings.
+    if (QFileInfo::exists(strPath) ? !root.Load(strPath) : !root.CreateRoot("Setup"))
+        return false;
+    CXmlElement item = root.FindChild(strName);
+    if (item.IsNull())
+        item = root.AddChild(strName);
+    CXmlElement value = item.FindChild("Value");
+    if (value.IsNull())
+        value = item.AddChild("Value");
+    return value.SetValue(strValue.toStdString()) && root.Save(strPath);
 }
 
 const ClientConfig* ClientConfigList::FindItem(int iKey) const

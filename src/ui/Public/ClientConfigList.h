@@ -64,6 +64,10 @@ public:
     // The value of "DBToolName" when that item exists, even empty; else "NetSysApp".
     QString GetDBToolName() const;
     void Clear();
+    // Writes one setting into the file at PATH (a new file when there is none), keeping its other
+    // settings; the items read before keep their values until the next start. False, writing nothing,
+    // for a file that cannot be read or written.
+    static bool WriteValue(const QString& strPath, int iKey, const QString& strValue);
 
     // The plain ("System") codec: UTF-8 unless a test sets another; never null.
     static QTextCodec* GetCodec();

@@ -9,10 +9,13 @@
 #include <QApplication>
 #include <QFont>
 
+#include <algorithm>
+
 namespace
 {
 struct LanguageRow
 {
+    const char* m_pszName;
     const char* m_pszSuffix;
     const char* m_pszQtFile;
     QLocale::Language m_language;
@@ -21,18 +24,18 @@ struct LanguageRow
 
 // By language number modulo 12.
 constexpr LanguageRow s_Languages[12] = {
-    {"en", "qt_en_CN", QLocale::English, QLocale::UnitedStates},
-    {"zh", "qt_zh_CN", QLocale::Chinese, QLocale::China},
-    {"gr", "qt_gr", QLocale::Greek, QLocale::Greece},
-    {"du", "qt_du", QLocale::Dutch, QLocale::Netherlands},
-    {"cz", "qt_cz", QLocale::Czech, QLocale::CzechRepublic},
-    {"sl", "qt_sl", QLocale::Slovak, QLocale::Slovakia},
-    {"fr", "qt_fr", QLocale::French, QLocale::France},
-    {"it", "qt_it", QLocale::Italian, QLocale::Italy},
-    {"ru", "qt_ru", QLocale::Russian, QLocale::Russia},
-    {"ko", "qt_ko", QLocale::Korean, QLocale::SouthKorea},
-    {"th", "qt_th", QLocale::Thai, QLocale::Thailand},
-    {"zh_TW", "qt_zh_TW", QLocale::Chinese, QLocale::Taiwan},
+    {"English", "en", "qt_en_CN", QLocale::English, QLocale::UnitedStates},
+    {"简体中文", "zh", "qt_zh_CN", QLocale::Chinese, QLocale::China},
+    {"Ελληνικά", "gr", "qt_gr", QLocale::Greek, QLocale::Greece},
+    {"Nederlands", "du", "qt_du", QLocale::Dutch, QLocale::Netherlands},
+    {"Čeština", "cz", "qt_cz", QLocale::Czech, QLocale::CzechRepublic},
+    {"Slovenčina", "sl", "qt_sl", QLocale::Slovak, QLocale::Slovakia},
+    {"Français", "fr", "qt_fr", QLocale::French, QLocale::France},
+    {"Italiano", "it", "qt_it", QLocale::Italian, QLocale::Italy},
+    {"Русский", "ru", "qt_ru", QLocale::Russian, QLocale::Russia},
+    {"한국어", "ko", "qt_ko", QLocale::Korean, QLocale::SouthKorea},
+    {"ไทย", "th", "qt_th", QLocale::Thai, QLocale::Thailand},
+    {"繁體中文", "zh_TW", "qt_zh_TW", QLocale::Chinese, QLocale::Taiwan},
 };
 
 constexpr int kEnglish = 0;
@@ -81,6 +84,24 @@ QString ClientLanguageList::BackgroundPath(int iLanguage)
     if (iLanguage >= kEditions)
         return QStringLiteral(":/images/Loading_bg_English_Zan.png");
     return QStringLiteral(":/images/Loading_bg_English.png");
+}
+
+QString ClientLanguageList::NativeName(int iLanguage)
+{
+    return QString::fromUtf8(s_Languages[iLanguage % kEditions].m_pszName);
+}
+
+std::vector<int> ClientLanguageList::Languages() const
+{
+    std::vector<int> vecLanguages;
+    for (const auto& pEntry : m_vecLanguages)
+    {
+        const int iLanguage = pEntry->GetLanguage() % kEditions;
+        if (std::find(vecLanguages.begin(), vecLanguages.end(), iLanguage) == vecLanguages.end())
+            vecLanguages.push_back(iLanguage);
+    }
+    std::sort(vecLanguages.begin(), vecLanguages.end());
+    return vecLanguages;
 }
 
 void ClientLanguageList::Load(int iLanguage)

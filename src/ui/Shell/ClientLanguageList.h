@@ -38,6 +38,10 @@ public:
     static QString ProgramFile(int iLanguage);
     static QString QtFile(int iLanguage);
     static QString BackgroundPath(int iLanguage);
+    // The language's name in that language ("Français"), for the choice of the language.
+    static QString NativeName(int iLanguage);
+    // Each language present once (numbers 0 to 11), in number order.
+    std::vector<int> Languages() const;
 
 private:
     ClientLanguageList();
