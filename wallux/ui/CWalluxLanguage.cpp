@@ -42,6 +42,16 @@ int CWalluxLanguage::GetLanguage()
     return s_iIndex;
 }
 
+int CWalluxLanguage::FindSuffix(const QString& strSuffix)
+{
+    for (int i = 0; i < kLanguages; ++i)
+    {
+        if (strSuffix == QLatin1String(kSuffixes[i][0]))
+            return i;
+    }
+    return -1;
+}
+
 bool CWalluxLanguage::Install(int iIndex)
 {
     const QString strFolder = ApplicationFolder() + QStringLiteral("translations/");

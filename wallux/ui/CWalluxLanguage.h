@@ -17,6 +17,8 @@ public:
     static void SetLanguage(int iCode);
     // The language index now chosen (0-11).
     static int GetLanguage();
+    // The index of the language whose library file is translations/wallux_<suffix>.qm; -1 for none.
+    static int FindSuffix(const QString& strSuffix);
 
 private:
     static bool Install(int iIndex);
