@@ -32,6 +32,26 @@ protected:
 using TableViewTest = ViewFixture<CTableView>;
 using TreeViewTest = ViewFixture<CTreeView>;
 
+// Widths chosen for English titles: a longer title widens its column when the table shows; a column
+// already wide enough, the stretched last one and a hidden one stay as they are.
+TEST_F(TableViewTest, AColumnNarrowerThanItsTitleWidensWhenShown)
+{
+    m_view.SetHeaderLabels(
+        {"Intensit\u00e9 du signal de la cam\u00e9ra", "No.", "Hidden column title", "Last"});
+    for (int i = 0; i < 3; ++i)
+        m_view.setColumnWidth(i, 40);
+    m_view.setColumnWidth(1, 90);
+    m_view.setColumnHidden(2, true);
+    m_view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+    QHeaderView* pHeader = m_view.header();
+    EXPECT_GE(m_view.columnWidth(0), pHeader->fontMetrics().horizontalAdvance(
+                                         QString::fromUtf8("Intensit\u00e9 du signal de la cam\u00e9ra")));
+    EXPECT_EQ(m_view.columnWidth(1), 90);
+    EXPECT_TRUE(m_view.isColumnHidden(2));
+    EXPECT_EQ(pHeader->sectionPosition(3) + pHeader->sectionSize(3), m_view.viewport()->width());
+}
+
 TEST_F(TableViewTest, RowOperations)
 {
     m_view.SetHeaderLabels({"Name", "Address"});

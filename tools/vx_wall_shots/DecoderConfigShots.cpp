@@ -29,18 +29,6 @@ using namespace Wallux;
 namespace
 {
 
-bool SaveShot(const QPixmap& pixmap, const QString& strDir, const QString& strName)
-{
-    const QString strPath = strDir + "/" + strName + ".png";
-    if (pixmap.isNull() || !pixmap.save(strPath))
-    {
-        std::fprintf(stderr, "vx_wall_shots: cannot write %s\n", qPrintable(strPath));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(strPath));
-    return true;
-}
-
 // Opens the dialog on the decoder as the management page does and runs the steps on it, which give their
 // failures; the dialog closes after them.
 int RunOnDialog(int iDecoderLsh, const std::function<int(CDecoderConfig&)>& fnSteps)
@@ -83,7 +71,7 @@ int ShootPages(int iDecoderLsh, const QStringList& lstPages, const QString& strP
                            {
                                dialog.Form()->m_pListWidget->setCurrentRow(iRow);
                                QApplication::processEvents();
-                               iFailures += !SaveShot(dialog.grab(), strOut, strPrefix + lstPages[iRow]);
+                               iFailures += !SaveWallShot(dialog.grab(), strOut, strPrefix + lstPages[iRow]);
                            }
                            return iFailures;
                        });
@@ -106,7 +94,7 @@ int ShootSub(QAbstractButton* pButton, const QString& strOut, const QString& str
                                pDdns->m_pcomboBox_Protocol->setCurrentIndex(1);
                            }
                            QApplication::processEvents();
-                           iFailures = SaveShot(pSub->grab(), strOut, strName) ? 0 : 1;
+                           iFailures = SaveWallShot(pSub->grab(), strOut, strName) ? 0 : 1;
                            pSub->reject();
                        });
     pButton->click();

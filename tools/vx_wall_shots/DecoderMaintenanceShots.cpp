@@ -27,18 +27,6 @@ using namespace Wallux;
 namespace
 {
 
-bool SaveShot(const QPixmap& pixmap, const QString& strDir, const QString& strName)
-{
-    const QString strPath = strDir + "/" + strName + ".png";
-    if (pixmap.isNull() || !pixmap.save(strPath))
-    {
-        std::fprintf(stderr, "vx_wall_shots: cannot write %s\n", qPrintable(strPath));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(strPath));
-    return true;
-}
-
 // The search of a whole log, its progress dialog photographed while it is up.
 int ShootLog(CDecoderConfig* pDialog, const QString& strOut)
 {
@@ -55,13 +43,13 @@ int ShootLog(CDecoderConfig* pDialog, const QString& strOut)
                          if (pProgress == nullptr)
                              return;
                          pPoll->stop();
-                         iFailures = !SaveShot(pProgress->grab(), strOut, "deccfg-701-log-progress");
+                         iFailures = !SaveWallShot(pProgress->grab(), strOut, "deccfg-701-log-progress");
                      });
     pPoll->start(5);
     ui.m_pLogSearchBtn->click();
     delete pPoll;
     QApplication::processEvents();
-    iFailures += !SaveShot(pDialog->grab(), strOut, "deccfg-701-log-rows");
+    iFailures += !SaveWallShot(pDialog->grab(), strOut, "deccfg-701-log-rows");
     return iFailures;
 }
 
@@ -76,7 +64,7 @@ int ShootUpgrade(CDecoderConfig* pDialog, const QString& strFirmware, const QStr
     QuadrelSim::AdvanceClock(8000);
     pDialog->UpdateOnTimer();
     QApplication::processEvents();
-    return !SaveShot(pDialog->grab(), strOut, "deccfg-701-other-upgrade");
+    return !SaveWallShot(pDialog->grab(), strOut, "deccfg-701-other-upgrade");
 }
 
 } // namespace

@@ -24,16 +24,9 @@ bool SaveMgmtShot(QWidget& dialog, const QString& strOut, const char* pszName)
 {
     dialog.show();
     QApplication::processEvents();
-    const QString strPath = strOut + "/" + pszName + ".png";
-    const QPixmap pixmap = dialog.grab();
+    const bool bSaved = SaveWallShot(dialog.grab(), strOut, pszName);
     dialog.hide();
-    if (pixmap.isNull() || !pixmap.save(strPath))
-    {
-        std::fprintf(stderr, "vx_wall_shots: cannot write %s\n", qPrintable(strPath));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(strPath));
-    return true;
+    return bSaved;
 }
 
 } // namespace

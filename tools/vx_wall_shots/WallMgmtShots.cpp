@@ -39,14 +39,7 @@ bool SaveMgmtShot(QWidget* pWidget, const QString& strOut, const char* pszName)
 {
     pWidget->show();
     QApplication::processEvents();
-    const QString strPath = strOut + "/" + pszName + ".png";
-    if (!pWidget->grab().save(strPath))
-    {
-        std::fprintf(stderr, "vx_wall_shots: cannot write %s\n", qPrintable(strPath));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(strPath));
-    return true;
+    return SaveWallShot(pWidget->grab(), strOut, pszName);
 }
 
 // The shared trees again, now that the decoders of this part are held.

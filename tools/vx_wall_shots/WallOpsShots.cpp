@@ -39,18 +39,6 @@ using namespace Wallux;
 namespace
 {
 
-bool SaveOpsShot(const QPixmap& pixmap, const QString& strOut, const char* pszName)
-{
-    const QString strPath = strOut + "/" + pszName + ".png";
-    if (pixmap.isNull() || !pixmap.save(strPath))
-    {
-        std::fprintf(stderr, "vx_wall_shots: cannot write %s\n", qPrintable(strPath));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(strPath));
-    return true;
-}
-
 CMonitorWidgetMgr& Widgets()
 {
     return *Vexmira::CSingleton<CMonitorWidgetMgr>::GetInstance();
@@ -69,7 +57,7 @@ int ShootModal(const QString& strOut, const char* pszName, const std::function<v
                          if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                          {
                              QApplication::processEvents();
-                             bSaved = SaveOpsShot(pDialog->grab(), strOut, pszName);
+                             bSaved = SaveWallShot(pDialog->grab(), strOut, pszName);
                              pDialog->reject();
                          }
                      });
@@ -162,7 +150,7 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
         }
         pScene->UnSelectAll();
         QApplication::processEvents();
-        iFailures += !SaveOpsShot(pScene->grab(QRect(0, 0, 500, 500)), strOut, "wallops-bigscreen");
+        iFailures += !SaveWallShot(pScene->grab(QRect(0, 0, 500, 500)), strOut, "wallops-bigscreen");
     }
 
     // ---- the decoder status of a decoding output --------------------------------------------------------
@@ -177,7 +165,7 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
         {
             dialog.show();
             QApplication::processEvents();
-            iFailures += !SaveOpsShot(dialog.grab(), strOut, "wallops-decode-state");
+            iFailures += !SaveWallShot(dialog.grab(), strOut, "wallops-decode-state");
         }
         else
         {
@@ -206,12 +194,12 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
         if (pPanel != nullptr && pPanel->isVisible() && pPanel->GetTarget() != nullptr)
         {
             QApplication::processEvents();
-            iFailures += !SaveOpsShot(pPanel->grab(), strOut, "wallops-ptz");
+            iFailures += !SaveWallShot(pPanel->grab(), strOut, "wallops-ptz");
             for (const char* pszSwitch : {"m_pBtnLight", "m_pBtnWiper", "m_pBtnMiddle"})
                 if (auto* pButton = pPanel->findChild<QPushButton*>(pszSwitch))
                     pButton->click();
             QApplication::processEvents();
-            iFailures += !SaveOpsShot(pPanel->grab(), strOut, "wallops-ptz-switches");
+            iFailures += !SaveWallShot(pPanel->grab(), strOut, "wallops-ptz-switches");
             pPanel->hide();
         }
         else
@@ -231,7 +219,7 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
             &ShotStreamByDev);
         frame.UpdateOperateState(true);
         QApplication::processEvents();
-        iFailures += !SaveOpsShot(pScene->grab(QRect(500, 0, 280, 260)), strOut, "wallops-decoding");
+        iFailures += !SaveWallShot(pScene->grab(QRect(500, 0, 280, 260)), strOut, "wallops-decoding");
         Vexmira::CSingleton<CDeviceChannelCallBack>::GetInstance()->SetFindStreamByDevCallBack(nullptr);
     }
 
@@ -250,7 +238,7 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
             QApplication::sendEvent(pLeft, &release);
         }
         QApplication::processEvents();
-        iFailures += !SaveOpsShot(dialog.grab(), strOut, "wallops-pic-adjust");
+        iFailures += !SaveWallShot(dialog.grab(), strOut, "wallops-pic-adjust");
     }
 
     // ---- a band over a decoder that cannot join: the page says why --------------------------------------
@@ -275,7 +263,7 @@ int ShootWallOps(WallShotsWorld& world, const QString& strOut)
         frame.OnSigSelectRubberBand();
         QApplication::processEvents();
         iFailures +=
-            !SaveOpsShot(QGuiApplication::primaryScreen()->grabWindow(0), strOut, "wallops-join-refused");
+            !SaveWallShot(QGuiApplication::primaryScreen()->grabWindow(0), strOut, "wallops-join-refused");
         pScene->UnSelectAll();
     }
 

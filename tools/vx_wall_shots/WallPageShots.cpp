@@ -35,18 +35,6 @@ using namespace Wallux;
 namespace
 {
 
-bool SaveShot(const QPixmap& pixmap, const QString& strOut, const char* pszName)
-{
-    const QString strPath = strOut + "/" + pszName + ".png";
-    if (pixmap.isNull() || !pixmap.save(strPath))
-    {
-        std::fprintf(stderr, "vx_wall_shots: cannot write %s\n", qPrintable(strPath));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(strPath));
-    return true;
-}
-
 void Mouse(QWidget* pTarget, QEvent::Type type, const QPoint& pt)
 {
     QMouseEvent event(type, QPointF(pt), pTarget->mapToGlobal(QPointF(pt)), Qt::LeftButton,
@@ -131,7 +119,7 @@ int ShootWallPage(WallShotsWorld& world, const QString& strOut)
         Mouse(pCanvas, QEvent::MouseButtonPress, QPoint(60, 300));
         Mouse(pCanvas, QEvent::MouseMove, QPoint(520, 500));
         QApplication::processEvents();
-        iFailures += !SaveShot(scene.grab(), strOut, "wallpage-select");
+        iFailures += !SaveWallShot(scene.grab(), strOut, "wallpage-select");
         Mouse(pCanvas, QEvent::MouseButtonRelease, QPoint(520, 500));
         scene.ClearScene();
     }
@@ -210,7 +198,7 @@ int ShootWallPage(WallShotsWorld& world, const QString& strOut)
         }
         panel.show();
         QApplication::processEvents();
-        iFailures += !SaveShot(panel.grab(), strOut, "wallpage-trees");
+        iFailures += !SaveWallShot(panel.grab(), strOut, "wallpage-trees");
         host.SetGetAllGroupsCallBack(nullptr);
         host.SetFindGroupCallBack(nullptr);
         host.SetFindGroupAndStreamCallBack(nullptr);
@@ -224,7 +212,7 @@ int ShootWallPage(WallShotsWorld& world, const QString& strOut)
         dialog.SetMessage(QStringLiteral("Join Screen"), QStringLiteral("Do you want to join the screen?"));
         dialog.show();
         QApplication::processEvents();
-        iFailures += !SaveShot(dialog.grab(), strOut, "wallpage-question");
+        iFailures += !SaveWallShot(dialog.grab(), strOut, "wallpage-question");
         dialog.hide();
     }
     return iFailures;

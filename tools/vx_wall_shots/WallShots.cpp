@@ -23,6 +23,10 @@
 //   deccfg-701-log-progress, deccfg-701-log-rows, deccfg-701-other-upgrade
 //                               a 701 decoder's log search (its progress, the rows found) and the Other
 //                               page while a firmware upgrade runs
+// vx_wall_shots --fit LANG [--out DIR]: the same in the language (en, pseudo: English lengthened by 30 %,
+// or the suffix of the library's translation beside it, e.g. zh, fr), listing the texts the shown windows
+// cut (shot, widget, class, text, needed and available pixels); fails when the list is not empty, ends
+// with 77 when the language's translation is not there.
 
 #include "DecoderConfigShots.h"
 #include "DecoderMaintenanceShots.h"
@@ -32,20 +36,26 @@
 #include "WallPageShots.h"
 #include "WallShotsWorld.h"
 
+#include "FitAudit/CFitAudit.h"
+#include "FitAudit/CPseudoTranslator.h"
 #include "Public/CSingleton.h"
 #include "Resources/VxUiResources.h"
 #include "module/DecoderMgr/CDecoder.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
+#include "ui/CWalluxLanguage.h"
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/Monitor/Monitor.h"
+#include "ui/WalluxPaths.h"
 
 #include <quadrel/SimControl.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QMenu>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <set>
@@ -62,18 +72,6 @@ constexpr int SCREEN = 240;
 CMonitorWidgetMgr& Registry()
 {
     return *Vexmira::CSingleton<CMonitorWidgetMgr>::GetInstance();
-}
-
-bool Save(const QPixmap& pixmap, const QString& strDir, const QString& strName)
-{
-    const QString strPath = strDir + "/" + strName + ".png";
-    if (pixmap.isNull() || !pixmap.save(strPath))
-    {
-        std::fprintf(stderr, "vx_wall_shots: cannot write %s\n", qPrintable(strPath));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(strPath));
-    return true;
 }
 
 QWidget* NewScene(int iWidth, int iHeight)
@@ -99,6 +97,25 @@ Monitor* PlaceNormal(QWidget* pScene, int iPool, const MONITORINFO_ID& id)
     return pMonitor;
 }
 
+constexpr int kSkipped = 77;
+
+// The fit run's language; false when the library's translation of it is not beside the program.
+bool InstallFitLanguage(const QString& strLanguage)
+{
+    if (strLanguage == QLatin1String("en"))
+        return true;
+    if (strLanguage == QLatin1String("pseudo"))
+    {
+        QCoreApplication::installTranslator(new CPseudoTranslator);
+        return true;
+    }
+    const int iIndex = CWalluxLanguage::FindSuffix(strLanguage);
+    if (iIndex < 0 || !QFile::exists(ApplicationFolder() + "translations/wallux_" + strLanguage + ".qm"))
+        return false;
+    CWalluxLanguage::SetLanguage(iIndex);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -106,14 +123,35 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     VxInitUiResources();
     QString strOut;
+    QString strFit;
     const QStringList listArgs = app.arguments();
     for (int i = 1; i < listArgs.size(); ++i)
+    {
         if (listArgs[i] == "--out" && i + 1 < listArgs.size())
             strOut = listArgs[++i];
+        else if (listArgs[i] == "--fit" && i + 1 < listArgs.size())
+            strFit = listArgs[++i];
+    }
+    QTemporaryDir scratch;
+    if (strOut.isEmpty() && !strFit.isEmpty())
+        strOut = scratch.path();
     if (strOut.isEmpty())
     {
-        std::fprintf(stderr, "usage: vx_wall_shots --out DIR\n");
+        std::fprintf(stderr, "usage: vx_wall_shots --out DIR | --fit LANG [--out DIR]\n");
         return 2;
+    }
+    CFitAudit audit;
+    if (!strFit.isEmpty())
+    {
+        if (!InstallFitLanguage(strFit))
+        {
+            std::printf("no translation of \"%s\" beside the library: skipped\n", qPrintable(strFit));
+            return kSkipped;
+        }
+        CFitAudit::SetActive(&audit);
+        // The host program's font: the texts are measured as they show in it.
+        QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+        QApplication::setFont(QFont("Arial", 9));
     }
     if (!QDir().mkpath(strOut))
     {
@@ -166,7 +204,7 @@ int main(int argc, char* argv[])
         vecMonitors[4]->SetHighlight(3);
         pScene->show();
         app.processEvents();
-        iFailures += !Save(pScene->grab(), strOut, "wall-monitors");
+        iFailures += !SaveWallShot(pScene->grab(), strOut, "wall-monitors");
 
         // ---- the context menu of a decoding window ------------------------------------------------------
         world.Decode(iDecoderA, 2, 4, 0, "192.0.2.21", "Cam-1");
@@ -185,7 +223,7 @@ int main(int argc, char* argv[])
         {
             pMenu->popup(pScene->mapToGlobal(QPoint(SCREEN + 60, 60)));
             app.processEvents();
-            iFailures += !Save(pMenu->grab(), strOut, "wall-menu");
+            iFailures += !SaveWallShot(pMenu->grab(), strOut, "wall-menu");
         }
         else
         {
@@ -234,7 +272,7 @@ int main(int argc, char* argv[])
         pRove->raise();
         pBigScene->show();
         app.processEvents();
-        iFailures += !Save(pBigScene->grab(), strOut, "wall-bigscreen");
+        iFailures += !SaveWallShot(pBigScene->grab(), strOut, "wall-bigscreen");
 
         // ---- what the decoders' shown outputs show ------------------------------------------------------
         std::set<std::pair<int, int>> setShown;
@@ -256,7 +294,8 @@ int main(int argc, char* argv[])
             QPixmap picture;
             if (png.empty() || !picture.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG"))
                 continue;
-            iFailures += !Save(picture, strOut, QString("wall-output-%1-%2").arg(iDecoder).arg(iOutput));
+            iFailures +=
+                !SaveWallShot(picture, strOut, QString("wall-output-%1-%2").arg(iDecoder).arg(iOutput));
         }
         Registry().ResetAll();
         Registry().ResetRoveMonitors();
@@ -280,6 +319,13 @@ int main(int argc, char* argv[])
         app.processEvents();
         iFailures += ShootDecoderMaintenance(world, strOut);
         app.processEvents();
+    }
+    if (!strFit.isEmpty())
+    {
+        audit.Write(stdout);
+        std::printf("%s: %d texts cut\n", qPrintable(strFit), static_cast<int>(audit.Findings().size()));
+        // A state the shots could not reach is told above; the fit run answers for the texts alone.
+        return audit.Findings().empty() ? 0 : 1;
     }
     return iFailures == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "DataProcess/CSecretStore.h"
 #include "DataProcess/FixedText.h"
+#include "FitAudit/CFitAudit.h"
 #include "Public/CSingleton.h"
 #include "module/DecoderMgr/CDecoder.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
@@ -14,6 +15,7 @@
 
 #include <sodium.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -191,4 +193,21 @@ MONITORINFO_ID WallShotsWorld::BuildMonitor(const MonitorSetup& setup)
     for (const MONITORINFO_ID& child : setup.children)
         pInfo->AddChildMonitor(child);
     return id;
+}
+
+bool SaveWallShot(const QPixmap& pixmap, const QString& strDir, const QString& strName)
+{
+    if (CFitAudit* pAudit = CFitAudit::Active())
+    {
+        pAudit->SetShot(strName);
+        pAudit->InspectWindows();
+    }
+    const QString strPath = strDir + "/" + strName + ".png";
+    if (pixmap.isNull() || !pixmap.save(strPath))
+    {
+        std::fprintf(stderr, "vx_wall_shots: cannot write %s\n", qPrintable(strPath));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(strPath));
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
 
+#include <QPixmap>
 #include <QRect>
 #include <QTemporaryDir>
 
@@ -51,3 +52,7 @@ private:
     bool m_bReady = false;
     std::string m_strError;
 };
+
+// Writes the shot as DIR/NAME.png and tells its path; in a fit run, first lists the texts that the shown
+// windows cut.
+bool SaveWallShot(const QPixmap& pixmap, const QString& strDir, const QString& strName);

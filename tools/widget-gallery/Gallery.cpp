@@ -1,5 +1,7 @@
 #include "Gallery.h"
 
+#include "FitAudit/CFitAudit.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,6 +42,8 @@ QImage GrabWithPopups(QWidget* pHost, const QList<QWidget*>& popups)
         pHost->show();
     }
     Settle();
+    if (CFitAudit* pAudit = CFitAudit::Active())
+        pAudit->InspectWindows();
     const QPoint origin = pHost->mapToGlobal(QPoint(0, 0));
     QRect bounds(QPoint(0, 0), pHost->size());
     for (QWidget* pPopup : popups)

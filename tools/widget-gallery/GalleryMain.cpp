@@ -2,12 +2,23 @@
 //   vx_gallery --shots DIR [--check] [--only PREFIX]
 // writes DIR/<page>-<state>.png and the captioned contact sheet DIR/index.png; with --check it fails
 // when a shot is empty or of one colour.
+//   vx_gallery --fit LANG [--share K/N] [--report FILE]
+// builds every state in the language (en, pseudo: English lengthened by 30 %, or the suffix of a
+// translation beside the program, e.g. zh, fr) and lists the texts their widgets cut, one line each
+// (shot, widget, class, text, needed and available pixels), on standard output and into FILE; it fails
+// when the list is not empty, and ends with 77 when the language's translations are not there. A share
+// builds every N-th page only, starting with the K-th.
 
 #include "Gallery.h"
 
+#include "FitAudit/CFitAudit.h"
+#include "FitAudit/CPseudoTranslator.h"
 #include "Public/InstallVexmiraLook.h"
+#include "Public/InterfaceLocale.h"
 #include "Public/UiMetaTypes.h"
 #include "Resources/VxUiResources.h"
+#include "Shell/ClientLanguageList.h"
+#include "Shell/ClientLanguageProperty.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -16,6 +27,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -74,6 +86,49 @@ QImage ContactSheet(const QList<QPair<QString, QImage>>& shots)
     return sheet;
 }
 
+constexpr int kSkipped = 77;
+
+// Installs the fit run's language; false when its translations are not beside the program.
+bool InstallFitLanguage(const QString& strLanguage)
+{
+    if (strLanguage == QLatin1String("en"))
+        return true;
+    if (strLanguage == QLatin1String("pseudo"))
+    {
+        QCoreApplication::installTranslator(new CPseudoTranslator);
+        return true;
+    }
+    // The program's own list: the language number whose file carries the suffix, loaded as at start.
+    static const ClientLanguageList s_list(QCoreApplication::applicationDirPath() + "/");
+    for (int i = 1; i < ClientLanguageList::LanguageCount; ++i)
+    {
+        const ClientLanguageProperty* pEntry = s_list.FindLanguage(i);
+        if (ClientLanguageList::ProgramFile(i) != "translations/Vexmira_" + strLanguage + ".qm" ||
+            pEntry == nullptr)
+            continue;
+        for (QTranslator* pTranslator :
+             {pEntry->GetTranslator(), pEntry->GetExtraTranslator(), pEntry->GetQtTranslator()})
+        {
+            if (pTranslator != nullptr && !pTranslator->isEmpty())
+                QCoreApplication::installTranslator(pTranslator);
+        }
+        const QLocale locale = pEntry->GetLocale();
+        QLocale::setDefault(locale);
+        SetInterfaceLocaleSource([locale]() -> std::optional<QLocale> { return locale; });
+        return true;
+    }
+    return false;
+}
+
+// The pages of one share, in their order: a page's states build on each other.
+bool InShare(const QString& strPage, int iShare, int iShares)
+{
+    static QStringList s_pages;
+    if (!s_pages.contains(strPage))
+        s_pages << strPage;
+    return iShares <= 1 || s_pages.indexOf(strPage) % iShares == iShare - 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -82,6 +137,10 @@ int main(int argc, char* argv[])
     QString strDir;
     bool bCheck = false;
     QString strOnly; // a page name: only its shots
+    QString strFit;
+    QString strReport;
+    int iShare = 1;
+    int iShares = 1;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i)
     {
@@ -97,10 +156,25 @@ int main(int argc, char* argv[])
         {
             strOnly = args[++i];
         }
+        else if (args[i] == "--fit" && i + 1 < args.size())
+        {
+            strFit = args[++i];
+        }
+        else if (args[i] == "--report" && i + 1 < args.size())
+        {
+            strReport = args[++i];
+        }
+        else if (args[i] == "--share" && i + 1 < args.size())
+        {
+            const QStringList share = args[++i].split('/');
+            iShare = share.value(0).toInt();
+            iShares = share.value(1).toInt();
+        }
     }
-    if (strDir.isEmpty())
+    if ((strDir.isEmpty() && strFit.isEmpty()) || iShares < 1 || iShare < 1 || iShare > iShares)
     {
-        std::fprintf(stderr, "usage: vx_gallery --shots DIR [--check] [--only PAGE]\n");
+        std::fprintf(stderr, "usage: vx_gallery --shots DIR [--check] [--only PAGE]\n"
+                             "       vx_gallery --fit LANG [--share K/N] [--report FILE] [--only PAGE]\n");
         return 2;
     }
     VxInitUiResources();
@@ -108,17 +182,35 @@ int main(int argc, char* argv[])
     QApplication::setFont(QFont("Liberation Sans", 9));
     InstallVexmiraLook(app);
     RegisterUiMetaTypes();
-    QDir().mkpath(strDir);
+    CFitAudit audit;
+    if (!strFit.isEmpty())
+    {
+        if (!InstallFitLanguage(strFit))
+        {
+            std::printf("no translations of \"%s\" beside the program: skipped\n", qPrintable(strFit));
+            return kSkipped;
+        }
+        CFitAudit::SetActive(&audit);
+    }
+    if (!strDir.isEmpty())
+        QDir().mkpath(strDir);
 
     QList<QPair<QString, QImage>> taken;
+    int iTaken = 0;
     int iFailed = 0;
     for (const GalleryShot& shot : GalleryShots())
     {
-        if (!strOnly.isEmpty() && shot.strPage != strOnly)
+        if ((!strOnly.isEmpty() && shot.strPage != strOnly) || !InShare(shot.strPage, iShare, iShares))
             continue;
         const QString strName = shot.strPage + "-" + shot.strState;
+        audit.SetShot(strName);
         const QImage img = shot.shoot();
-        if (!img.save(strDir + "/" + strName + ".png"))
+        if (!strFit.isEmpty())
+        {
+            // The shots that grab their widget themselves are looked at while it still shows.
+            audit.InspectWindows();
+        }
+        else if (!img.save(strDir + "/" + strName + ".png"))
         {
             std::fprintf(stderr, "%s: cannot write\n", qPrintable(strName));
             ++iFailed;
@@ -128,7 +220,9 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "%s: empty or one colour\n", qPrintable(strName));
             ++iFailed;
         }
-        taken << qMakePair(strName, img);
+        ++iTaken;
+        if (strFit.isEmpty())
+            taken << qMakePair(strName, img);
         // The pointer goes back to the corner, so no shot inherits another's hover.
         QCursor::setPos(0, 0);
         for (QWidget* pWidget : QApplication::topLevelWidgets())
@@ -136,6 +230,28 @@ int main(int argc, char* argv[])
             pWidget->hide();
         }
         Settle(10);
+    }
+    if (!strFit.isEmpty())
+    {
+        audit.Write(stdout);
+        if (!strReport.isEmpty())
+        {
+            std::FILE* pReport = std::fopen(qPrintable(strReport), "w");
+            if (pReport == nullptr)
+            {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(strReport));
+                return 1;
+            }
+            audit.Write(pReport);
+            std::fclose(pReport);
+        }
+        std::printf("%s: %d shots, %d texts cut\n", qPrintable(strFit), iTaken,
+                    static_cast<int>(audit.Findings().size()));
+        // A share leaves pages of its own order behind (some still playing), whose statics the whole
+        // gallery's run takes down in another: the answer is complete, the process ends without them.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(iFailed == 0 && audit.Findings().empty() ? 0 : 1);
     }
     ContactSheet(taken).save(strDir + "/index.png");
     std::printf("%d shots in %s, %d failed\n", static_cast<int>(taken.size()), qPrintable(strDir), iFailed);

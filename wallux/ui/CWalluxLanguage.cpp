@@ -135,4 +135,14 @@ int CWalluxLanguage::GetLanguage()
     return ClientLanguageProperty();
 }
 
+int CWalluxLanguage::FindSuffix(const QString& strSuffix)
+{
+    for (int i = 0; i < kLanguages; ++i)
+    {
+        if (strSuffix == QLatin1String(kRows[i].m_pszSuffix))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace Wallux

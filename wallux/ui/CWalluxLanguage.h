@@ -52,6 +52,8 @@ public:
     // The process-wide list, loaded from the application folder at the first call.
     static void SetLanguage(int iCode);
     static int GetLanguage();
+    // The index of the language whose library file is translations/wallux_<suffix>.qm; -1 for none.
+    static int FindSuffix(const QString& strSuffix);
 
 private:
     void Load(int iModule, int iLanguage);

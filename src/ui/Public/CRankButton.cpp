@@ -71,11 +71,18 @@ void CRankButton::changeEvent(QEvent* pEvent)
 void CRankButton::FitTexts()
 {
     int iNeeded = 0;
+    // Taller scripts (Chinese) need taller buttons than the form's height for Latin letters.
+    int iHeight = 0;
     for (CPushButton* pButton : {m_pRank1Btn, m_pRank2Btn, m_pRank3Btn})
     {
         pButton->ensurePolished();
         iNeeded += pButton->sizeHint().width();
+        iHeight = std::max(iHeight, pButton->sizeHint().height());
     }
+    if (maximumHeight() < iHeight)
+        setMaximumHeight(iHeight);
+    if (minimumHeight() < iHeight)
+        setMinimumHeight(iHeight);
     const int iSpacing = m_pLayout->horizontalSpacing();
     iNeeded += 2 * std::max(iSpacing, 0);
     if (maximumWidth() < iNeeded)

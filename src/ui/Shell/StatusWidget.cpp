@@ -43,7 +43,8 @@ StatusWidget::StatusWidget(QWidget* pParent) : QFrame(pParent)
     auto* pGrid = new QGridLayout(this);
     pGrid->setHorizontalSpacing(4);
     pGrid->setVerticalSpacing(0);
-    pGrid->setContentsMargins(14, 6, 8, 6);
+    // The clock's two lines take the bar's height between narrow margins.
+    pGrid->setContentsMargins(14, 2, 8, 2);
 
     auto* pClock = new QVBoxLayout;
     pClock->setContentsMargins(0, 0, 3, 0);
@@ -52,8 +53,8 @@ StatusWidget::StatusWidget(QWidget* pParent) : QFrame(pParent)
     m_pTimeLabel->setFixedSize(60, 17);
     m_pTimeLabel->setFont(StatusFont(11, true, 75));
     m_pDateLabel = new QLabel(this);
-    m_pDateLabel->setFixedSize(60, 10);
     m_pDateLabel->setFont(StatusFont(8, false, 60));
+    m_pDateLabel->setFixedSize(60, m_pDateLabel->fontMetrics().height());
     pClock->addWidget(m_pTimeLabel);
     pClock->addWidget(m_pDateLabel);
     pGrid->addLayout(pClock, 0, 0, 2, 1);

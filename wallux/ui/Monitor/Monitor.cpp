@@ -147,7 +147,9 @@ MonitorSubArea::MonitorSubArea(int iWndNo, QWidget* pParent) : QFrame(pParent), 
     pGrid->addWidget(m_pAreaLabel, 0, 0);
     m_pNameLabel = new QLabel(this);
     m_pNameLabel->setObjectName("nameLabel");
-    m_pNameLabel->setMaximumSize(3890, 10);
+    // One line of the style sheet's bold font: the name shows whole in every script.
+    m_pNameLabel->ensurePolished();
+    m_pNameLabel->setMaximumSize(3890, m_pNameLabel->fontMetrics().height());
     m_pNameLabel->setAutoFillBackground(true);
     m_pNameLabel->setAlignment(Qt::AlignCenter);
     pGrid->addWidget(m_pNameLabel, 1, 0);

@@ -22,7 +22,11 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace Wallux
 {
@@ -60,9 +64,16 @@ CScreenCfgDlg::CScreenCfgDlg(QWidget* pParent)
 {
     setStyleSheet(LibrarySheet());
     m_pForm->setupUi(this);
-    resize(1000, 750);
+    // On a screen lower than the form (1280 x 720) the wall and the decoder tree give up the difference,
+    // so that the dialog stays wholly on the screen.
+    const QScreen* pScreen = pParent != nullptr ? pParent->screen() : QGuiApplication::primaryScreen();
+    const int iShort = pScreen != nullptr ? std::max(0, 750 - pScreen->availableGeometry().height()) : 0;
+    resize(1000, 750 - iShort);
+    m_pForm->m_pGroupframe->resize(m_pForm->m_pGroupframe->width(),
+                                   m_pForm->m_pGroupframe->height() - iShort);
+    m_pForm->treeView->resize(m_pForm->treeView->width(), m_pForm->treeView->height() - iShort);
     m_pScene = new TvwallScene(this);
-    m_pScene->setGeometry(230, 40, 761, 690);
+    m_pScene->setGeometry(230, 40, 761, 690 - iShort);
     connect(m_pScene, &TvwallScene::MonitorDropSignal, this, &CScreenCfgDlg::OnMonitorDropSlot);
     connect(m_pForm->treeView, &TreeView::ItemDoubleClicked, this,
             &CScreenCfgDlg::DecoderGroupItemDoubleClicked);

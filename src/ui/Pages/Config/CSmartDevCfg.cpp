@@ -9,14 +9,22 @@
 #include <tessvia/TessviaHost.h>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 CSmartDevCfg::CSmartDevCfg(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CSmartDevCfg>())
 {
     m_pUi->setupUi(GetContentFrame());
-    setFixedSize(860, 730);
+    // On a screen lower than the form (1280 x 720) the library's window gives up the difference: it draws
+    // into the size it is handed, and the dialog stays wholly on the screen.
+    const QScreen* pScreen = pParent != nullptr ? pParent->screen() : QGuiApplication::primaryScreen();
+    const int iShort = pScreen != nullptr ? std::max(0, 730 - pScreen->availableGeometry().height()) : 0;
+    setFixedSize(860, 730 - iShort);
     SetCloseBtnVisible(true);
-    m_pUi->m_pInfowidget->setFixedSize(INFO_WIDTH, INFO_HEIGHT);
+    m_pUi->m_pInfowidget->setFixedSize(INFO_WIDTH, INFO_HEIGHT - iShort);
     // The form's margins would leave the library's window no room: it goes into the content area's
     // own layout instead.
     m_pUi->gridLayout->removeWidget(m_pUi->m_pInfowidget);

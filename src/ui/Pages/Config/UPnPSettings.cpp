@@ -64,7 +64,7 @@ void UPnPSettings::InitTableHeader()
     m_ptreeView_PortStatus->SetHeaderLabels({tr("Port Type"), tr("Enable"), tr("Port"), tr("External IP"),
                                              tr("External Port"), tr("Port Status")});
     // The router's address shows whole.
-    const int widths[] = {68, 46, 34, 80, 80, 60};
+    const int widths[] = {64, 46, 34, 80, 80, 64};
     for (int i = 0; i < 6; ++i)
         m_ptreeView_PortStatus->setColumnWidth(i, widths[i]);
 }

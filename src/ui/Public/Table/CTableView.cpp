@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionHeader>
 
 CTableView::CTableView(QWidget* pParent) : QTreeView(pParent)
 {
@@ -26,6 +27,40 @@ CTableView::CTableView(QWidget* pParent) : QTreeView(pParent)
     ConnectSelectionModel();
 }
 
+void CTableView::showEvent(QShowEvent* pEvent)
+{
+    QTreeView::showEvent(pEvent);
+    WidenColumnsToTitles();
+}
+
+void CTableView::WidenColumnsToTitles()
+{
+    QHeaderView* pHeader = header();
+    const QAbstractItemModel* pModel = model();
+    if (pHeader == nullptr || pModel == nullptr || pHeader->isHidden())
+        return;
+    // The style sheet's font of the header, not the view's.
+    pHeader->ensurePolished();
+    for (int i = 0; i < pHeader->count(); ++i)
+    {
+        const bool bStretched =
+            pHeader->stretchLastSection() && pHeader->visualIndex(i) == pHeader->count() - 1;
+        const QString strTitle = pModel->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (pHeader->isSectionHidden(i) || bStretched || strTitle.isEmpty() || pHeader->sectionSize(i) == 0 ||
+            pHeader->sectionResizeMode(i) != QHeaderView::Interactive)
+            continue;
+        QStyleOptionHeader opt;
+        opt.initFrom(pHeader);
+        opt.orientation = Qt::Horizontal;
+        opt.section = i;
+        opt.text = strTitle;
+        const int iNeeded =
+            pHeader->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), pHeader).width();
+        if (pHeader->sectionSize(i) < iNeeded)
+            pHeader->resizeSection(i, iNeeded);
+    }
+}
+
 void CTableView::ConnectSelectionModel()
 {
     if (selectionModel() != nullptr)
@@ -42,6 +77,9 @@ void CTableView::setModel(QAbstractItemModel* pModel)
     // The view now has another selection model; keep forwarding its changes.
     ConnectSelectionModel();
     expandAll();
+    // A shown table switching its model gets its widths right after: their titles are looked at then.
+    if (isVisible())
+        QMetaObject::invokeMethod(this, &CTableView::WidenColumnsToTitles, Qt::QueuedConnection);
 }
 
 bool CTableView::HasRow(int iRow) const

@@ -67,6 +67,7 @@ protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
     bool viewportEvent(QEvent* pEvent) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* pEvent) override;
     void drawRow(QPainter* pPainter, const QStyleOptionViewItem& option,
@@ -79,6 +80,9 @@ protected:
 
 private:
     void ConnectSelectionModel();
+    // The pages give their columns widths chosen for the English titles: a translated title wider than
+    // its column widens it, so that no header is cut.
+    void WidenColumnsToTitles();
 
     QPointer<CTreeViewModel> m_pOwnModel;
     bool m_bDrawRowLine = true;
