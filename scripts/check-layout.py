@@ -55,9 +55,9 @@ def include_roots(path):
     if parts[0] == 'tests':
         return ['tests', 'src/module', 'src/ui', 'src/app', 'wallux']
     if parts[0] == 'tools':
-        # The benchmarks share the tests' support (the GUI stall probe); the wall gallery shows the TV-wall
-        # library's own widgets.
-        return ['tools', 'src/module', 'src/ui', 'tests', 'wallux']
+        # The benchmarks share the tests' support (the GUI stall probe) and measure their floor with the
+        # player's own scaler; the wall gallery shows the TV-wall library's own widgets.
+        return ['tools', 'src/module', 'src/ui', 'tests', 'wallux', 'platform/rendo/src']
     return [parts[0], 'src/module', 'src/ui']
 
 
