@@ -54,6 +54,10 @@
 // way, a motion alarm on a Lobby camera 2 s after it opens, and the line
 //   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 60 s); the
 //   shot waits for that line.
+// --soak MINUTES plays an operator's day on the program for that long (see CSoakDay): alarms at
+// --soak-alarm-rate a second, a burst every --soak-burst-every seconds and a fault every --soak-fault-every
+// seconds (0: none).
+#include "CSoakDay.h"
 #include "ProgramDriver.h"
 #include "Public/StartupMarks.h"
 #include "VexmiraHooks.h"
@@ -199,6 +203,8 @@ struct DriverOptions
     // over the wall decoder's four cells, "scene" switches the video wall to its second scene; empty for
     // nothing.
     QString strWallStep;
+    // The operator's day of the soak, played once the main window shows; iMinutes 0 for none.
+    CSoakDay::Options soak{0};
 };
 
 QString& PopupTarget()
@@ -1620,6 +1626,14 @@ int main(int argc, char* argv[])
             UpgradeFile() = QFileInfo(QString::fromLocal8Bit(argv[++i])).absoluteFilePath();
         else if (!std::strcmp(argv[i], "--wall") && i + 1 < argc)
             options.strWallStep = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--soak"))
+            next(options.soak.iMinutes);
+        else if (!std::strcmp(argv[i], "--soak-alarm-rate"))
+            next(options.soak.iAlarmsPerSecond);
+        else if (!std::strcmp(argv[i], "--soak-burst-every"))
+            next(options.soak.iBurstEverySeconds);
+        else if (!std::strcmp(argv[i], "--soak-fault-every"))
+            next(options.soak.iFaultEverySeconds);
         else if (!std::strcmp(argv[i], "--menu") && i + 1 < argc)
             options.strMenu = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc)
@@ -1642,7 +1656,8 @@ int main(int argc, char* argv[])
                 "[--device-config NAME --config-page LIST [--set-device-name NAME] [--upgrade-file FILE] "
                 "[--popup CHILD] --shot FILE] "
                 "[--camera-config NAME --config-page LIST --shot FILE] "
-                "[--nvr-config NAME --config-page LIST --shot FILE]\n",
+                "[--nvr-config NAME --config-page LIST --shot FILE] "
+                "[--soak MINUTES [--soak-alarm-rate N] [--soak-burst-every S] [--soak-fault-every S]]\n",
                 argv[0]);
             return 2;
         }
@@ -1874,6 +1889,11 @@ int main(int argc, char* argv[])
         {
             const int iCameras = options.iLiveView;
             QTimer::singleShot(300, pWindow, [iCameras] { PreviewLargeGroup(iCameras); });
+        }
+        if (auto* pMain = qobject_cast<CMainWindow*>(pWindow); pMain != nullptr && options.soak.iMinutes > 0)
+        {
+            const CSoakDay::Options soak = options.soak;
+            QTimer::singleShot(1000, pMain, [pMain, soak] { (new CSoakDay(pMain, soak))->Start(); });
         }
         if (options.iQuitAfter >= 0)
             QTimer::singleShot(options.iQuitAfter * 1000 * DriverTimeFactor(), pWindow,
