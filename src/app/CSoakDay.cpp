@@ -23,6 +23,11 @@
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
 
+#include <QAbstractButton>
+#include <QDialog>
+#include <QListWidget>
+#include <QPointer>
+
 #include <algorithm>
 #include <csignal>
 #include <ctime>
@@ -152,6 +157,11 @@ void CSoakDay::Start()
         connect(&m_faultTimer, &QTimer::timeout, this, &CSoakDay::StartFault);
         m_faultTimer.start(m_options.iFaultEverySeconds * 1000);
     }
+    if (m_options.iConfigEverySeconds > 0 && m_options.pressDeviceConfig)
+    {
+        connect(&m_configTimer, &QTimer::timeout, this, &CSoakDay::ConfigRound);
+        m_configTimer.start(m_options.iConfigEverySeconds * 1000);
+    }
     connect(&m_sampleTimer, &QTimer::timeout, this, &CSoakDay::Sample);
     m_sampleTimer.start(kSampleMs);
 }
@@ -252,6 +262,47 @@ void CSoakDay::StartFault()
                        });
 }
 
+void CSoakDay::ConfigRound()
+{
+    std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
+    Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    if (devices.empty())
+        return;
+    const QString strDevice =
+        QString::fromUtf8(devices[static_cast<size_t>(m_i64ConfigRounds++) % devices.size()]->GetInfo()->Name);
+    Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::DeviceManagement);
+    // The page lists its rows once it shows.
+    QTimer::singleShot(500, this, [this, strDevice] { m_options.pressDeviceConfig(strDevice); });
+}
+
+void CSoakDay::PlayConfigDialog(QDialog* pDialog)
+{
+    QPointer<QDialog> guard(pDialog);
+    // Once the first page has read the device: the next page in front, saved, then the dialog closed and
+    // the live view in front again.
+    QTimer::singleShot(1500, pDialog,
+                       [guard]
+                       {
+                           auto* pList = guard->findChild<QListWidget*>("m_pListWidget");
+                           if (pList != nullptr && pList->count() > 1)
+                               pList->setCurrentRow(1);
+                           QTimer::singleShot(1000, guard.data(),
+                                              [guard]
+                                              {
+                                                  if (auto* pSave = guard->findChild<QAbstractButton*>("m_pSaveBtn"))
+                                                      pSave->click();
+                                                  DriverSay(QStringLiteral("soak: configuration saved"));
+                                                  QTimer::singleShot(1000, guard.data(),
+                                                                     [guard]
+                                                                     {
+                                                                         guard->reject();
+                                                                         Vexmira::CSingleton<CPageMgr>::GetInstance()
+                                                                             ->OpenPage(PageType::MainView);
+                                                                     });
+                                              });
+                       });
+}
+
 void CSoakDay::Sample()
 {
     const auto [dStallCpuMs, dStallWallMs] = m_pStalls->TakeMax();
@@ -293,7 +344,7 @@ void CSoakDay::Sample()
     DriverSay(QStringLiteral("soak: real_s=%1 world_min=%2 heap_used_kb=%3 heap_free_kb=%4 heap_mmap_kb=%5 "
                              "stall_cpu_ms=%6 stall_wall_ms=%7 burst=%8 windows_playing=%9 ports_showing=%10 "
                              "frames_shown=%11 frames_dropped=%12 worst_window_dropped=%13 cycles=%14 "
-                             "alarms_raised=%15 alarms_heard=%16 alarm_ends=%17 panel_rows=%18 fault=%19")
+                             "alarms_raised=%15 alarms_heard=%16 alarm_ends=%17 panel_rows=%18 fault=%19 config_rounds=%20")
                   .arg(m_clock.elapsed() / 1000)
                   .arg(WorldMinutes())
                   .arg(heap.uordblks / 1024)
@@ -312,7 +363,8 @@ void CSoakDay::Sample()
                   .arg(m_pAlarms->Alarms())
                   .arg(m_pAlarms->Ends())
                   .arg(i64PanelRows)
-                  .arg(m_bFaultInSpan || m_bFaultOn ? 1 : 0));
+                  .arg(m_bFaultInSpan || m_bFaultOn ? 1 : 0)
+                  .arg(m_i64ConfigRounds));
     m_bBurstInSpan = m_bBurstRunning;
     m_bFaultInSpan = m_bFaultOn;
     if (m_clock.elapsed() < qint64{m_options.iMinutes} * 60000)
@@ -324,6 +376,7 @@ void CSoakDay::Sample()
         m_alarmTimer.stop();
         m_burstTimer.stop();
         m_faultTimer.stop();
+        m_configTimer.stop();
         if (m_burst.joinable())
             m_burst.join();
         DriverSay(QStringLiteral("soak: settling"));

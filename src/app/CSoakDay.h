@@ -5,11 +5,13 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
 
 class CMainWindow;
+class QDialog;
 
 // An operator's day played on the running program for the soak: the live view's 64 windows cycling
 // through the groups, alarms at a steady rate with bursts. Every 10 s it says what the program itself
@@ -33,12 +35,18 @@ public:
         // Real seconds between faults (devices dropping off the network and coming back, a slow device);
         // 0: none.
         int iFaultEverySeconds = 240;
+        // Real seconds between rounds of the device configuration (10 world minutes); 0: none.
+        int iConfigEverySeconds = 25;
+        // Presses Config on the named device's row of the device page, as the operator does.
+        std::function<void(const QString&)> pressDeviceConfig;
     };
 
     CSoakDay(CMainWindow* pMain, const Options& options);
     ~CSoakDay() override;
 
     void Start();
+    // The configuration dialog a round opened: a page changed, saved, and the dialog closed.
+    static void PlayConfigDialog(QDialog* pDialog);
 
 private:
     class CStallMeter;
@@ -48,6 +56,7 @@ private:
     void RaiseSteadyAlarms();
     void StartBurst();
     void StartFault();
+    void ConfigRound();
     void Sample();
     // World minutes since the day began.
     qint64 WorldMinutes() const;
@@ -60,6 +69,8 @@ private:
     QTimer m_alarmTimer;
     QTimer m_burstTimer;
     QTimer m_faultTimer;
+    QTimer m_configTimer;
+    qint64 m_i64ConfigRounds = 0;
     std::unique_ptr<CStallMeter> m_pStalls;
     std::unique_ptr<CAlarmCounter> m_pAlarms;
     std::vector<int> m_vecWorldDevices;

@@ -55,8 +55,8 @@
 //   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 60 s); the
 //   shot waits for that line.
 // --soak MINUTES plays an operator's day on the program for that long (see CSoakDay): alarms at
-// --soak-alarm-rate a second, a burst every --soak-burst-every seconds and a fault every --soak-fault-every
-// seconds (0: none).
+// --soak-alarm-rate a second, a burst every --soak-burst-every seconds, a fault every --soak-fault-every
+// seconds and a device configuration saved every --soak-config-every seconds (0: none).
 #include "CSoakDay.h"
 #include "ProgramDriver.h"
 #include "Public/StartupMarks.h"
@@ -160,6 +160,13 @@ bool& ShotHeld()
     return s_bHeld;
 }
 
+CSoakDay::Options NoSoak()
+{
+    CSoakDay::Options options;
+    options.iMinutes = 0;
+    return options;
+}
+
 struct DriverOptions
 {
     QString strUser = "admin";
@@ -203,8 +210,8 @@ struct DriverOptions
     // over the wall decoder's four cells, "scene" switches the video wall to its second scene; empty for
     // nothing.
     QString strWallStep;
-    // The operator's day of the soak, played once the main window shows; iMinutes 0 for none.
-    CSoakDay::Options soak{0};
+    // The operator's day of the soak, played once the main window shows (--soak); none by default.
+    CSoakDay::Options soak = NoSoak();
 };
 
 QString& PopupTarget()
@@ -1634,6 +1641,8 @@ int main(int argc, char* argv[])
             next(options.soak.iBurstEverySeconds);
         else if (!std::strcmp(argv[i], "--soak-fault-every"))
             next(options.soak.iFaultEverySeconds);
+        else if (!std::strcmp(argv[i], "--soak-config-every"))
+            next(options.soak.iConfigEverySeconds);
         else if (!std::strcmp(argv[i], "--menu") && i + 1 < argc)
             options.strMenu = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc)
@@ -1657,7 +1666,7 @@ int main(int argc, char* argv[])
                 "[--popup CHILD] --shot FILE] "
                 "[--camera-config NAME --config-page LIST --shot FILE] "
                 "[--nvr-config NAME --config-page LIST --shot FILE] "
-                "[--soak MINUTES [--soak-alarm-rate N] [--soak-burst-every S] [--soak-fault-every S]]\n",
+                "[--soak MINUTES [--soak-alarm-rate N] [--soak-burst-every S] [--soak-fault-every S] [--soak-config-every S]]\n",
                 argv[0]);
             return 2;
         }
@@ -1706,6 +1715,8 @@ int main(int argc, char* argv[])
             ShootSubDialog(pDialog, options.strShot);
         else if (!options.strDeviceConfig.isEmpty() && pDialog->inherits("CDeviceConfig"))
             ShootConfigPages(pDialog, options.lstConfigPages, options.strShot); // stays open until shot
+        else if (options.soak.iMinutes > 0 && pDialog->inherits("CDeviceConfig"))
+            CSoakDay::PlayConfigDialog(pDialog);
         else if (!options.strNVRConfig.isEmpty() && pDialog->inherits("CNVRConfig"))
             ShootConfigPages(pDialog, options.lstConfigPages, options.strShot);
         else
@@ -1892,7 +1903,8 @@ int main(int argc, char* argv[])
         }
         if (auto* pMain = qobject_cast<CMainWindow*>(pWindow); pMain != nullptr && options.soak.iMinutes > 0)
         {
-            const CSoakDay::Options soak = options.soak;
+            CSoakDay::Options soak = options.soak;
+            soak.pressDeviceConfig = [](const QString& strDevice) { PressConfig(kDeviceConfig, strDevice); };
             QTimer::singleShot(1000, pMain, [pMain, soak] { (new CSoakDay(pMain, soak))->Start(); });
         }
         if (options.iQuitAfter >= 0)

@@ -159,7 +159,7 @@ std::vector<Verdict> Judge(const std::vector<Sample>& samples, double dWarmUpSec
                             .arg(last.value("panel_rows"))
                             .arg(last.value("log_rows"))});
     verdicts.push_back({"end", bEnded && iExit == 0 && iDialogs == 0,
-                        QStringLiteral("%1, exit %2, %3 dialogs put up")
+                        QStringLiteral("%1, exit %2, %3 error dialogs")
                             .arg(bEnded ? "the day ended" : "the day did not end")
                             .arg(iExit < 0 ? QStringLiteral("crashed") : QString::number(iExit))
                             .arg(iDialogs)});

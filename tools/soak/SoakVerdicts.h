@@ -40,7 +40,7 @@ struct Thresholds
 
 // Every verdict over the samples taken after warm-up (real_s >= warm-up); the last sample is the settled
 // one. bEnded: the program said its day was over; iExit: its exit status, -1 when it crashed; iDialogs:
-// dialogs it put up besides the login.
+// dialogs it put up that told of an error.
 std::vector<Verdict> Judge(const std::vector<Sample>& samples, double dWarmUpSeconds, bool bEnded, int iExit,
                            int iDialogs, const Thresholds& thresholds = {});
 

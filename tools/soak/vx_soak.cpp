@@ -7,6 +7,7 @@
 //
 // Usage: vx_soak [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N]
 //                [--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS]
+//                [--config-every SECONDS]
 #include "BenchSupport.h"
 #include "SiteFolder.h"
 #include "SoakVerdicts.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
 
@@ -42,7 +44,7 @@ const QStringList kColumns = {"real_s",         "world_min",     "rss_kb",      
                               "stall_wall_ms",  "burst",         "fault",           "windows_playing",
                               "ports_showing",  "frames_shown",  "frames_dropped",  "worst_window_dropped",
                               "cycles",         "alarms_raised", "alarms_heard",    "alarm_ends",
-                              "panel_rows",     "load1"};
+                              "panel_rows",     "config_rounds", "load1"};
 
 struct Options
 {
@@ -54,6 +56,8 @@ struct Options
     int iAlarmRate = 20;
     int iBurstEvery = -1;
     int iFaultEvery = -1;
+    // 10 world minutes.
+    int iConfigEvery = 25;
 };
 
 // "key=value" words of a line into the sample.
@@ -218,7 +222,7 @@ int Usage(const char* pszProgram)
 {
     std::fprintf(stderr,
                  "usage: %s [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N] "
-                 "[--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS]\n",
+                 "[--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS] [--config-every SECONDS]\n",
                  pszProgram);
     return 2;
 }
@@ -251,6 +255,8 @@ int main(int argc, char** argv)
             options.iBurstEvery = std::atoi(argv[++i]);
         else if (bValue && !std::strcmp(argv[i], "--fault-every"))
             options.iFaultEvery = std::atoi(argv[++i]);
+        else if (bValue && !std::strcmp(argv[i], "--config-every"))
+            options.iConfigEvery = std::atoi(argv[++i]);
         else
             return Usage(argv[0]);
     }
@@ -331,7 +337,11 @@ int main(int argc, char** argv)
                              pending.remove(0, end + 1);
                              log.write(strLine.toUtf8() + '\n');
                              log.flush();
-                             if (strLine.startsWith("dialog: ") && !strLine.contains("are you sure to start"))
+                             // Notices are answered and closed; one that tells of a failure is an error.
+                             static const QRegularExpression error(
+                                 QStringLiteral("fail|error|cannot|unable|could not|denied"),
+                                 QRegularExpression::CaseInsensitiveOption);
+                             if (strLine.startsWith("dialog: ") && error.match(strLine).hasMatch())
                                  ++iDialogs;
                              if (strLine == QLatin1String("soak: end"))
                                  bEnded = true;
@@ -358,7 +368,8 @@ int main(int argc, char** argv)
     program.start(strDriver, {"--user", "admin", "--password", "Bench-12345", "--soak", QString::number(options.iMinutes),
                               "--soak-alarm-rate", QString::number(options.iAlarmRate), "--soak-burst-every",
                               QString::number(options.iBurstEvery), "--soak-fault-every",
-                              QString::number(std::max(0, options.iFaultEvery))});
+                              QString::number(std::max(0, options.iFaultEvery)), "--soak-config-every",
+                              QString::number(options.iConfigEvery)});
     if (!program.waitForStarted(60000))
     {
         std::fprintf(stderr, "the program did not start: %s\n", qPrintable(program.errorString()));
