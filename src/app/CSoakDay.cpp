@@ -47,8 +47,8 @@ public:
                              const double dCpuMs = ThreadCpuMs();
                              m_dCpuMaxMs = std::max(m_dCpuMaxMs, dCpuMs - m_dLastCpuMs);
                              m_dLastCpuMs = dCpuMs;
-                             m_dWallMaxMs =
-                                 std::max(m_dWallMaxMs, static_cast<double>(m_wall.nsecsElapsed()) / 1e6 - kTurnMs);
+                             m_dWallMaxMs = std::max(
+                                 m_dWallMaxMs, static_cast<double>(m_wall.nsecsElapsed()) / 1e6 - kTurnMs);
                              m_wall.restart();
                          });
         m_dLastCpuMs = ThreadCpuMs();
@@ -133,7 +133,9 @@ void CSoakDay::Start()
         if (iWorld > 0)
             m_vecWorldDevices.push_back(iWorld);
     }
-    DriverSay(QStringLiteral("soak: start devices=%1 minutes=%2").arg(m_vecWorldDevices.size()).arg(m_options.iMinutes));
+    DriverSay(QStringLiteral("soak: start devices=%1 minutes=%2")
+                  .arg(m_vecWorldDevices.size())
+                  .arg(m_options.iMinutes));
 
     Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::MainView);
     if (CMainViewMulit* pView = Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2))
@@ -234,7 +236,8 @@ void CSoakDay::StartFault()
     const int iFault = m_iFaults++;
     std::vector<int> vecDevices;
     for (size_t i = 0; i < 10 && i < m_vecWorldDevices.size(); ++i)
-        vecDevices.push_back(m_vecWorldDevices[(static_cast<size_t>(iFault) * 37 + i) % m_vecWorldDevices.size()]);
+        vecDevices.push_back(
+            m_vecWorldDevices[(static_cast<size_t>(iFault) * 37 + i) % m_vecWorldDevices.size()]);
     int iEndMs = 30000;
     if (iFault % 2 == 0)
     {
@@ -268,8 +271,8 @@ void CSoakDay::ConfigRound()
     Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
     if (devices.empty())
         return;
-    const QString strDevice =
-        QString::fromUtf8(devices[static_cast<size_t>(m_i64ConfigRounds++) % devices.size()]->GetInfo()->Name);
+    const QString strDevice = QString::fromUtf8(
+        devices[static_cast<size_t>(m_i64ConfigRounds++) % devices.size()]->GetInfo()->Name);
     Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::DeviceManagement);
     // The page lists its rows once it shows.
     QTimer::singleShot(500, this, [this, strDevice] { m_options.pressDeviceConfig(strDevice); });
@@ -286,20 +289,22 @@ void CSoakDay::PlayConfigDialog(QDialog* pDialog)
                            auto* pList = guard->findChild<QListWidget*>("m_pListWidget");
                            if (pList != nullptr && pList->count() > 1)
                                pList->setCurrentRow(1);
-                           QTimer::singleShot(1000, guard.data(),
-                                              [guard]
-                                              {
-                                                  if (auto* pSave = guard->findChild<QAbstractButton*>("m_pSaveBtn"))
-                                                      pSave->click();
-                                                  DriverSay(QStringLiteral("soak: configuration saved"));
-                                                  QTimer::singleShot(1000, guard.data(),
-                                                                     [guard]
-                                                                     {
-                                                                         guard->reject();
-                                                                         Vexmira::CSingleton<CPageMgr>::GetInstance()
-                                                                             ->OpenPage(PageType::MainView);
-                                                                     });
-                                              });
+                           QTimer::singleShot(
+                               1000, guard.data(),
+                               [guard]
+                               {
+                                   if (auto* pSave = guard->findChild<QAbstractButton*>("m_pSaveBtn"))
+                                       pSave->click();
+                                   DriverSay(QStringLiteral("soak: configuration saved"));
+                                   QTimer::singleShot(
+                                       1000, guard.data(),
+                                       [guard]
+                                       {
+                                           guard->reject();
+                                           Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(
+                                               PageType::MainView);
+                                       });
+                               });
                        });
 }
 
@@ -341,30 +346,32 @@ void CSoakDay::Sample()
     }
     CAlarmEvent* pPanel = m_pMain->GetAlarmPanel();
     const qint64 i64PanelRows = pPanel != nullptr ? pPanel->GetAlarmModel()->BuiltRows() : -1;
-    DriverSay(QStringLiteral("soak: real_s=%1 world_min=%2 heap_used_kb=%3 heap_free_kb=%4 heap_mmap_kb=%5 "
-                             "stall_cpu_ms=%6 stall_wall_ms=%7 burst=%8 windows_playing=%9 ports_showing=%10 "
-                             "frames_shown=%11 frames_dropped=%12 worst_window_dropped=%13 cycles=%14 "
-                             "alarms_raised=%15 alarms_heard=%16 alarm_ends=%17 panel_rows=%18 fault=%19 config_rounds=%20")
-                  .arg(m_clock.elapsed() / 1000)
-                  .arg(WorldMinutes())
-                  .arg(heap.uordblks / 1024)
-                  .arg(heap.fordblks / 1024)
-                  .arg(heap.hblkhd / 1024)
-                  .arg(dStallCpuMs, 0, 'f', 1)
-                  .arg(dStallWallMs, 0, 'f', 1)
-                  .arg(m_bBurstInSpan || m_bBurstRunning ? 1 : 0)
-                  .arg(iPlaying)
-                  .arg(iPorts)
-                  .arg(uShown)
-                  .arg(uDropped)
-                  .arg(uWorstDropped)
-                  .arg(m_i64Cycles)
-                  .arg(m_i64Raised.load())
-                  .arg(m_pAlarms->Alarms())
-                  .arg(m_pAlarms->Ends())
-                  .arg(i64PanelRows)
-                  .arg(m_bFaultInSpan || m_bFaultOn ? 1 : 0)
-                  .arg(m_i64ConfigRounds));
+    DriverSay(
+        QStringLiteral(
+            "soak: real_s=%1 world_min=%2 heap_used_kb=%3 heap_free_kb=%4 heap_mmap_kb=%5 "
+            "stall_cpu_ms=%6 stall_wall_ms=%7 burst=%8 windows_playing=%9 ports_showing=%10 "
+            "frames_shown=%11 frames_dropped=%12 worst_window_dropped=%13 cycles=%14 "
+            "alarms_raised=%15 alarms_heard=%16 alarm_ends=%17 panel_rows=%18 fault=%19 config_rounds=%20")
+            .arg(m_clock.elapsed() / 1000)
+            .arg(WorldMinutes())
+            .arg(heap.uordblks / 1024)
+            .arg(heap.fordblks / 1024)
+            .arg(heap.hblkhd / 1024)
+            .arg(dStallCpuMs, 0, 'f', 1)
+            .arg(dStallWallMs, 0, 'f', 1)
+            .arg(m_bBurstInSpan || m_bBurstRunning ? 1 : 0)
+            .arg(iPlaying)
+            .arg(iPorts)
+            .arg(uShown)
+            .arg(uDropped)
+            .arg(uWorstDropped)
+            .arg(m_i64Cycles)
+            .arg(m_i64Raised.load())
+            .arg(m_pAlarms->Alarms())
+            .arg(m_pAlarms->Ends())
+            .arg(i64PanelRows)
+            .arg(m_bFaultInSpan || m_bFaultOn ? 1 : 0)
+            .arg(m_i64ConfigRounds));
     m_bBurstInSpan = m_bBurstRunning;
     m_bFaultInSpan = m_bFaultOn;
     if (m_clock.elapsed() < qint64{m_options.iMinutes} * 60000)

@@ -1666,7 +1666,8 @@ int main(int argc, char* argv[])
                 "[--popup CHILD] --shot FILE] "
                 "[--camera-config NAME --config-page LIST --shot FILE] "
                 "[--nvr-config NAME --config-page LIST --shot FILE] "
-                "[--soak MINUTES [--soak-alarm-rate N] [--soak-burst-every S] [--soak-fault-every S] [--soak-config-every S]]\n",
+                "[--soak MINUTES [--soak-alarm-rate N] [--soak-burst-every S] [--soak-fault-every S] "
+                "[--soak-config-every S]]\n",
                 argv[0]);
             return 2;
         }

@@ -68,8 +68,8 @@ TEST(SoakVerdicts, EachMeasureHoldsOnAQuietRunAndFailsOnItsOwnFault)
          [&](std::vector<Sample>& samples) { sample(samples, 1800)["rss_kb"] += 50 * 1024; }, "memory", true},
         {"memory spike during warm-up only",
          [&](std::vector<Sample>& samples) { sample(samples, 60)["rss_kb"] += 500 * 1024; }, "memory", true},
-        {"threads back to their level", [&](std::vector<Sample>& samples) { sample(samples, 1800)["threads"] += 40; },
-         "threads", true},
+        {"threads back to their level",
+         [&](std::vector<Sample>& samples) { sample(samples, 1800)["threads"] += 40; }, "threads", true},
         {"threads left behind",
          [](std::vector<Sample>& samples)
          {
@@ -91,8 +91,8 @@ TEST(SoakVerdicts, EachMeasureHoldsOnAQuietRunAndFailsOnItsOwnFault)
              sample(samples, 1200)["stall_cpu_ms"] = 800;
          },
          "gui", true},
-        {"a long stall outside bursts", [&](std::vector<Sample>& samples) { sample(samples, 1200)["stall_cpu_ms"] = 150; },
-         "gui", false},
+        {"a long stall outside bursts",
+         [&](std::vector<Sample>& samples) { sample(samples, 1200)["stall_cpu_ms"] = 150; }, "gui", false},
         {"frames dropped in a fault",
          [&](std::vector<Sample>& samples)
          {
@@ -100,15 +100,16 @@ TEST(SoakVerdicts, EachMeasureHoldsOnAQuietRunAndFailsOnItsOwnFault)
              sample(samples, 900)["frames_dropped"] = 30;
          },
          "frames", true},
-        {"a frame dropped outside faults", [&](std::vector<Sample>& samples) { sample(samples, 900)["frames_dropped"] = 1; },
-         "frames", false},
-        {"a sample with no frame shown", [&](std::vector<Sample>& samples) { sample(samples, 900)["frames_shown"] = 0; },
-         "frames", false},
-        {"alarms missing from the panel", [](std::vector<Sample>& samples) { samples.back()["panel_rows"] -= 1; },
-         "alarms", false},
+        {"a frame dropped outside faults",
+         [&](std::vector<Sample>& samples) { sample(samples, 900)["frames_dropped"] = 1; }, "frames", false},
+        {"a sample with no frame shown",
+         [&](std::vector<Sample>& samples) { sample(samples, 900)["frames_shown"] = 0; }, "frames", false},
+        {"alarms missing from the panel",
+         [](std::vector<Sample>& samples) { samples.back()["panel_rows"] -= 1; }, "alarms", false},
         {"alarms missing from the log", [](std::vector<Sample>& samples) { samples.back()["log_rows"] -= 1; },
          "alarms", false},
-        {"no alarm heard", [](std::vector<Sample>& samples) { samples.back()["alarms_heard"] = 0; }, "alarms", false},
+        {"no alarm heard", [](std::vector<Sample>& samples) { samples.back()["alarms_heard"] = 0; }, "alarms",
+         false},
     };
     for (const Case& c : cases)
     {
@@ -142,7 +143,11 @@ TEST(SoakVerdicts, ACrashAnUnfinishedDayOrADialogFailsTheEnd)
         int iExit;
         int iDialogs;
         bool bHolds;
-    } cases[] = {{true, 0, 0, true}, {true, -1, 0, false}, {false, 0, 0, false}, {true, 0, 1, false}, {true, 1, 0, false}};
+    } cases[] = {{true, 0, 0, true},
+                 {true, -1, 0, false},
+                 {false, 0, 0, false},
+                 {true, 0, 1, false},
+                 {true, 1, 0, false}};
     for (const auto& c : cases)
         EXPECT_EQ(Find(Judge(samples, 60, c.bEnded, c.iExit, c.iDialogs), "end")->bHolds, c.bHolds)
             << c.bEnded << " " << c.iExit << " " << c.iDialogs;

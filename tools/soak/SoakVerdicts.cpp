@@ -85,7 +85,8 @@ Fit FitPerHour(const std::vector<Sample>& samples, const QString& strColumn)
     double dResiduals = 0.0;
     for (const Sample& sample : samples)
     {
-        const double dr = sample.value(strColumn) - (dIntercept + fit.dSlope * sample.value("real_s") / 3600.0);
+        const double dr =
+            sample.value(strColumn) - (dIntercept + fit.dSlope * sample.value("real_s") / 3600.0);
         dResiduals += dr * dr;
     }
     fit.dSlopeError = std::sqrt(dResiduals / (n - 2.0) / dSxx);
@@ -99,8 +100,8 @@ std::vector<Verdict> Judge(const std::vector<Sample>& samples, double dWarmUpSec
     const std::vector<Sample> judged = Judged(samples, dWarmUpSeconds);
     if (judged.size() < 3)
     {
-        verdicts.push_back({"samples", false,
-                            QStringLiteral("%1 samples after warm-up, 3 needed").arg(judged.size())});
+        verdicts.push_back(
+            {"samples", false, QStringLiteral("%1 samples after warm-up, 3 needed").arg(judged.size())});
         return verdicts;
     }
     // A short run cannot tell 5 MB an hour from the noise of a few samples: it holds when its growth is
@@ -116,7 +117,9 @@ std::vector<Verdict> Judge(const std::vector<Sample>& samples, double dWarmUpSec
                             .arg(fit.dSlope, 0, 'f', 2)
                             .arg(fit.dSlopeError, 0, 'f', 2)
                             .arg(thresholds.dRssMbPerHour)
-                            .arg(bSlopeHolds ? "under" : bShownAbove ? "above" : "above, within the noise")
+                            .arg(bSlopeHolds   ? "under"
+                                 : bShownAbove ? "above"
+                                               : "above, within the noise")
                             .arg(judged.size())});
     verdicts.push_back(LevelVerdict(judged, "threads", "threads", thresholds.dLevelSlack));
     verdicts.push_back(LevelVerdict(judged, "fds", "files", thresholds.dLevelSlack));

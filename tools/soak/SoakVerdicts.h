@@ -23,8 +23,8 @@ struct Verdict
 
 struct Fit
 {
-    double dSlope = 0.0;         // per hour
-    double dSlopeError = 0.0;    // its standard error
+    double dSlope = 0.0;      // per hour
+    double dSlopeError = 0.0; // its standard error
 };
 
 // Least-squares line of column over real_s, its slope per hour and that slope's standard error.

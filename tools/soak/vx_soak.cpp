@@ -27,9 +27,9 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 using namespace VxBench;
 using namespace VxSoak;
@@ -38,13 +38,13 @@ namespace
 {
 
 // The CSV's columns in order: the program's own figures, then what is read from outside.
-const QStringList kColumns = {"real_s",         "world_min",     "rss_kb",          "heap_used_kb",
-                              "heap_free_kb",   "heap_mmap_kb",  "threads",         "fds",
-                              "db_kb",          "db_rows",       "log_rows",        "stall_cpu_ms",
-                              "stall_wall_ms",  "burst",         "fault",           "windows_playing",
-                              "ports_showing",  "frames_shown",  "frames_dropped",  "worst_window_dropped",
-                              "cycles",         "alarms_raised", "alarms_heard",    "alarm_ends",
-                              "panel_rows",     "config_rounds", "load1"};
+const QStringList kColumns = {"real_s",        "world_min",     "rss_kb",         "heap_used_kb",
+                              "heap_free_kb",  "heap_mmap_kb",  "threads",        "fds",
+                              "db_kb",         "db_rows",       "log_rows",       "stall_cpu_ms",
+                              "stall_wall_ms", "burst",         "fault",          "windows_playing",
+                              "ports_showing", "frames_shown",  "frames_dropped", "worst_window_dropped",
+                              "cycles",        "alarms_raised", "alarms_heard",   "alarm_ends",
+                              "panel_rows",    "config_rounds", "load1"};
 
 struct Options
 {
@@ -85,8 +85,8 @@ void ReadProcess(qint64 pid, Sample& sample)
                 sample["threads"] = words[1].toDouble();
         }
     }
-    sample["fds"] = QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries |
-                                                                             QDir::System)
+    sample["fds"] = QDir(QStringLiteral("/proc/%1/fd").arg(pid))
+                        .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System)
                         .size();
     sample["load1"] = QString::fromStdString(LoadAverage()).section(' ', 0, 0).toDouble();
 }
@@ -103,8 +103,8 @@ void ReadDatabases(const QString& strFolder, Sample& sample)
     for (const QFileInfo& file : folder.entryInfoList({"*.db"}, QDir::Files))
     {
         sqlite3* pDb = nullptr;
-        if (sqlite3_open_v2(file.absoluteFilePath().toUtf8().constData(), &pDb, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK)
+        if (sqlite3_open_v2(file.absoluteFilePath().toUtf8().constData(), &pDb, SQLITE_OPEN_READONLY,
+                            nullptr) != SQLITE_OK)
         {
             sqlite3_close(pDb);
             continue;
@@ -112,8 +112,8 @@ void ReadDatabases(const QString& strFolder, Sample& sample)
         sqlite3_busy_timeout(pDb, 2000);
         QStringList lstTables;
         sqlite3_stmt* pList = nullptr;
-        if (sqlite3_prepare_v2(pDb, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &pList, nullptr) ==
-            SQLITE_OK)
+        if (sqlite3_prepare_v2(pDb, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &pList,
+                               nullptr) == SQLITE_OK)
         {
             while (sqlite3_step(pList) == SQLITE_ROW)
                 lstTables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(pList, 0)));
@@ -122,7 +122,8 @@ void ReadDatabases(const QString& strFolder, Sample& sample)
         for (const QString& strTable : lstTables)
         {
             // The name comes from the database's own catalogue, quoted as an identifier.
-            const QString strSql = QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString(strTable).replace('"', "\"\""));
+            const QString strSql =
+                QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString(strTable).replace('"', "\"\""));
             sqlite3_stmt* pCount = nullptr;
             if (sqlite3_prepare_v2(pDb, strSql.toUtf8().constData(), -1, &pCount, nullptr) == SQLITE_OK &&
                 sqlite3_step(pCount) == SQLITE_ROW)
@@ -163,7 +164,8 @@ bool DrawPlot(const std::vector<Sample>& samples, double dWarmUpSeconds, const Q
          {"alarms_raised", "alarms_heard", "panel_rows", "log_rows"},
          1.0},
     };
-    const QColor colours[] = {QColor(0, 90, 200), QColor(0, 150, 60), QColor(150, 0, 150), QColor(120, 120, 0)};
+    const QColor colours[] = {QColor(0, 90, 200), QColor(0, 150, 60), QColor(150, 0, 150),
+                              QColor(120, 120, 0)};
     constexpr int kWidth = 1400;
     constexpr int kPanelHeight = 150;
     constexpr int kLeft = 80;
@@ -172,8 +174,7 @@ bool DrawPlot(const std::vector<Sample>& samples, double dWarmUpSeconds, const Q
     image.fill(Qt::white);
     QPainter painter(&image);
     const double dEnd = samples.empty() ? 1.0 : std::max(1.0, samples.back().value("real_s"));
-    const auto x = [&](double dSeconds)
-    { return kLeft + (kWidth - kLeft - kRight) * dSeconds / dEnd; };
+    const auto x = [&](double dSeconds) { return kLeft + (kWidth - kLeft - kRight) * dSeconds / dEnd; };
     for (size_t p = 0; p < panels.size(); ++p)
     {
         const Panel& panel = panels[p];
@@ -185,7 +186,8 @@ bool DrawPlot(const std::vector<Sample>& samples, double dWarmUpSeconds, const Q
             for (const QString& strColumn : panel.lstColumns)
                 dMax = std::max(dMax, sample.value(strColumn) * panel.dScale);
         dMax *= 1.05;
-        const auto y = [&](double dValue) { return iBottom - (iBottom - iTop) * (dValue - dMin) / (dMax - dMin); };
+        const auto y = [&](double dValue)
+        { return iBottom - (iBottom - iTop) * (dValue - dMin) / (dMax - dMin); };
         painter.fillRect(QRectF(QPointF(x(0), iTop), QPointF(x(std::min(dWarmUpSeconds, dEnd)), iBottom)),
                          QColor(235, 235, 235));
         for (const Sample& sample : samples)
@@ -193,7 +195,8 @@ bool DrawPlot(const std::vector<Sample>& samples, double dWarmUpSeconds, const Q
             if (sample.value("fault") > 0 || sample.value("burst") > 0)
             {
                 painter.setPen(QPen(sample.value("fault") > 0 ? Qt::red : QColor(255, 150, 0), 2));
-                painter.drawLine(QPointF(x(sample.value("real_s")), iTop), QPointF(x(sample.value("real_s")), iBottom));
+                painter.drawLine(QPointF(x(sample.value("real_s")), iTop),
+                                 QPointF(x(sample.value("real_s")), iBottom));
             }
         }
         painter.setPen(Qt::black);
@@ -205,7 +208,8 @@ bool DrawPlot(const std::vector<Sample>& samples, double dWarmUpSeconds, const Q
         {
             QPolygonF line;
             for (const Sample& sample : samples)
-                line << QPointF(x(sample.value("real_s")), y(sample.value(panel.lstColumns[c]) * panel.dScale));
+                line << QPointF(x(sample.value("real_s")),
+                                y(sample.value(panel.lstColumns[c]) * panel.dScale));
             painter.setPen(QPen(colours[c % 4], 1.5));
             painter.drawPolyline(line);
         }
@@ -220,10 +224,11 @@ bool DrawPlot(const std::vector<Sample>& samples, double dWarmUpSeconds, const Q
 
 int Usage(const char* pszProgram)
 {
-    std::fprintf(stderr,
-                 "usage: %s [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N] "
-                 "[--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS] [--config-every SECONDS]\n",
-                 pszProgram);
+    std::fprintf(
+        stderr,
+        "usage: %s [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N] "
+        "[--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS] [--config-every SECONDS]\n",
+        pszProgram);
     return 2;
 }
 
@@ -232,7 +237,8 @@ int Usage(const char* pszProgram)
 int main(int argc, char** argv)
 {
     // The program gets the display this tool was given; the tool itself draws offscreen.
-    const QByteArray platform = qEnvironmentVariableIsSet("DISPLAY") ? QByteArray("xcb") : QByteArray("offscreen");
+    const QByteArray platform =
+        qEnvironmentVariableIsSet("DISPLAY") ? QByteArray("xcb") : QByteArray("offscreen");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     Options options;
@@ -289,23 +295,27 @@ int main(int argc, char** argv)
     const int iGroups = std::max(1, options.iCameras / 64);
     QProcess site;
     site.start(QString::fromStdString((bin / "vx_bench_startup").string()),
-               {"--cameras", QString::number(options.iCameras), "--devices", QString::number(options.iDevices),
-                "--groups", QString::number(iGroups), "--keep", strFolder});
+               {"--cameras", QString::number(options.iCameras), "--devices",
+                QString::number(options.iDevices), "--groups", QString::number(iGroups), "--keep",
+                strFolder});
     if (!bCopied || !site.waitForFinished(-1) || site.exitCode() != 0 ||
         !WriteWorld(folder / "QuadrelSim.xml", options.iDevices, options.iCameras / options.iDevices))
     {
-        std::fprintf(stderr, "the program folder could not be made: %s\n", site.readAllStandardError().constData());
+        std::fprintf(stderr, "the program folder could not be made: %s\n",
+                     site.readAllStandardError().constData());
         return 2;
     }
-    std::printf("site: %d devices, %d cameras in %d groups; %d minutes, warm-up %.1f, alarms %d/s, a burst every "
-                "%d s, a fault every %d s (load %s)\n",
-                options.iDevices, options.iCameras, iGroups, options.iMinutes, options.dWarmUpMinutes,
-                options.iAlarmRate, options.iBurstEvery, options.iFaultEvery, LoadAverage().c_str());
+    std::printf(
+        "site: %d devices, %d cameras in %d groups; %d minutes, warm-up %.1f, alarms %d/s, a burst every "
+        "%d s, a fault every %d s (load %s)\n",
+        options.iDevices, options.iCameras, iGroups, options.iMinutes, options.dWarmUpMinutes,
+        options.iAlarmRate, options.iBurstEvery, options.iFaultEvery, LoadAverage().c_str());
     std::fflush(stdout);
 
     QFile csv(strOut + "/samples.csv");
     QFile log(strOut + "/program.log");
-    if (!csv.open(QIODevice::WriteOnly | QIODevice::Truncate) || !log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!csv.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !log.open(QIODevice::WriteOnly | QIODevice::Truncate))
     {
         std::fprintf(stderr, "cannot write in %s\n", qPrintable(strOut));
         return 2;
@@ -365,8 +375,9 @@ int main(int argc, char** argv)
                          }
                      });
     const QString strDriver = strFolder + "/vx_shell_driver";
-    program.start(strDriver, {"--user", "admin", "--password", "Bench-12345", "--soak", QString::number(options.iMinutes),
-                              "--soak-alarm-rate", QString::number(options.iAlarmRate), "--soak-burst-every",
+    program.start(strDriver, {"--user", "admin", "--password", "Bench-12345", "--soak",
+                              QString::number(options.iMinutes), "--soak-alarm-rate",
+                              QString::number(options.iAlarmRate), "--soak-burst-every",
                               QString::number(options.iBurstEvery), "--soak-fault-every",
                               QString::number(std::max(0, options.iFaultEvery)), "--soak-config-every",
                               QString::number(options.iConfigEvery)});
@@ -393,8 +404,9 @@ int main(int argc, char** argv)
     const QString strPlot = strOut + "/soak.png";
     const bool bPlot = DrawPlot(samples, options.dWarmUpMinutes * 60.0, strPlot);
     std::vector<Verdict> verdicts = Judge(samples, options.dWarmUpMinutes * 60.0, bEnded, iExit, iDialogs);
-    verdicts.push_back({"responsive", dLongestSilenceS < 60.0,
-                        QStringLiteral("longest time between two samples %1 s").arg(dLongestSilenceS, 0, 'f', 1)});
+    verdicts.push_back(
+        {"responsive", dLongestSilenceS < 60.0,
+         QStringLiteral("longest time between two samples %1 s").arg(dLongestSilenceS, 0, 'f', 1)});
     QFile verdictFile(strOut + "/verdicts.txt");
     verdictFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
     bool bAll = true;
