@@ -181,8 +181,11 @@ void CSoakDay::NextGroup()
     if (groups.empty() || pView == nullptr)
         return;
     const Vexmira::CHandle<Vexmira::CGroup>& hGroup = groups[m_uGroup++ % groups.size()];
-    pView->PreviewGroup(hGroup, false);
-    ++m_i64Cycles;
+    QElapsedTimer switching;
+    switching.start();
+    if (pView->PreviewGroup(hGroup, false))
+        ++m_i64Cycles;
+    m_i64LongestSwitchMs = std::max(m_i64LongestSwitchMs, switching.elapsed());
 }
 
 void CSoakDay::RaiseSteadyAlarms()
@@ -371,7 +374,9 @@ void CSoakDay::Sample()
             .arg(m_pAlarms->Ends())
             .arg(i64PanelRows)
             .arg(m_bFaultInSpan || m_bFaultOn ? 1 : 0)
-            .arg(m_i64ConfigRounds));
+            .arg(m_i64ConfigRounds) +
+        QStringLiteral(" switch_ms=%1").arg(m_i64LongestSwitchMs));
+    m_i64LongestSwitchMs = 0;
     m_bBurstInSpan = m_bBurstRunning;
     m_bFaultInSpan = m_bFaultOn;
     if (m_clock.elapsed() < qint64{m_options.iMinutes} * 60000)

@@ -76,6 +76,8 @@ private:
     std::vector<int> m_vecWorldDevices;
     size_t m_uGroup = 0;
     qint64 m_i64Cycles = 0;
+    // The longest switch of the live view to the next group in the sample's span, wall clock.
+    qint64 m_i64LongestSwitchMs = 0;
     qint64 m_i64SteadyStep = 0;
     std::atomic<qint64> m_i64Raised{0};
     // A burst runs on a thread of its own: the world sends it at its pace, the GUI thread is measured.

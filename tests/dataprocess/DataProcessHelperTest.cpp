@@ -288,6 +288,26 @@ TEST_F(CDataProcessHelperTest, ALockedDatabaseGivesAClearErrorAndLosesNothing)
     EXPECT_EQ(CountGroups(), 3);
 }
 
+TEST_F(CDataProcessHelperTest, AWriteOutsideABatchWaitsForAReaderElsewhere)
+{
+    // Another process's glance at the file (a backup, a monitor counting rows) once failed a plain write
+    // at once, and the program asked to be restarted.
+    CRecordingErrorHandler& handler = HandleErrors(true);
+    CForeignLock reader(NetSysPath(), "BEGIN;");
+    std::atomic<bool> writing{false};
+    std::thread done(
+        [&reader, &writing]
+        {
+            EXPECT_TRUE(PollUntil([&writing] { return writing.load(); }));
+            reader.Release();
+        });
+    writing = true;
+    EXPECT_TRUE(ExecuteSQL(kInsertGroup, {"written", ""}));
+    done.join();
+    EXPECT_TRUE(handler.m_vEntries.empty());
+    EXPECT_EQ(CountGroups(), 1);
+}
+
 TEST_F(CDataProcessHelperTest, SharedConnectionOpensOnceAndRetriesAfterAFailedOpen)
 {
     std::vector<CSQLite3Database*> seen(6, nullptr);

@@ -292,7 +292,8 @@ int main(int argc, char** argv)
     for (const char* pszName :
          {"vx_shell_driver", "libWallux.so", "Setup.xml", "Module.xml", "maintain", "media", "translations"})
         bCopied = CopyInto(bin / pszName, folder / pszName) && bCopied;
-    const int iGroups = std::max(1, options.iCameras / 64);
+    // Groups the 64 windows hold whole: a larger group would page through its cameras on its own.
+    const int iGroups = (options.iCameras + 63) / 64;
     QProcess site;
     site.start(QString::fromStdString((bin / "vx_bench_startup").string()),
                {"--cameras", QString::number(options.iCameras), "--devices",
