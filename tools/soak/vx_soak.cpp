@@ -7,7 +7,8 @@
 //
 // Usage: vx_soak [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N]
 //                [--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS]
-//                [--config-every SECONDS]
+//                [--config-every SECONDS] [--allow MEASURE,...]
+// --allow names measures whose failure is printed ("FAILS, allowed") but does not fail the run.
 #include "BenchSupport.h"
 #include "SiteFolder.h"
 #include "SoakVerdicts.h"
@@ -58,6 +59,8 @@ struct Options
     int iFaultEvery = -1;
     // 10 world minutes.
     int iConfigEvery = 25;
+    // Measures whose failure is printed but does not fail the run: faults known and not yet mended.
+    QStringList lstAllowed;
 };
 
 // "key=value" words of a line into the sample.
@@ -224,11 +227,11 @@ bool DrawPlot(const std::vector<Sample>& samples, double dWarmUpSeconds, const Q
 
 int Usage(const char* pszProgram)
 {
-    std::fprintf(
-        stderr,
-        "usage: %s [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N] "
-        "[--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS] [--config-every SECONDS]\n",
-        pszProgram);
+    std::fprintf(stderr,
+                 "usage: %s [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N] "
+                 "[--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS] [--config-every SECONDS] "
+                 "[--allow MEASURE,...]\n",
+                 pszProgram);
     return 2;
 }
 
@@ -263,6 +266,8 @@ int main(int argc, char** argv)
             options.iFaultEvery = std::atoi(argv[++i]);
         else if (bValue && !std::strcmp(argv[i], "--config-every"))
             options.iConfigEvery = std::atoi(argv[++i]);
+        else if (bValue && !std::strcmp(argv[i], "--allow"))
+            options.lstAllowed = QString::fromLocal8Bit(argv[++i]).split(',', Qt::SkipEmptyParts);
         else
             return Usage(argv[0]);
     }
@@ -413,10 +418,11 @@ int main(int argc, char** argv)
     bool bAll = true;
     for (const Verdict& verdict : verdicts)
     {
-        const QString strLine = VerdictLine(verdict);
+        const bool bAllowed = !verdict.bHolds && options.lstAllowed.contains(verdict.strMeasure);
+        const QString strLine = VerdictLine(verdict) + (bAllowed ? QStringLiteral(" [allowed]") : QString());
         std::printf("%s\n", qPrintable(strLine));
         verdictFile.write(strLine.toUtf8() + '\n');
-        bAll = bAll && verdict.bHolds;
+        bAll = bAll && (verdict.bHolds || bAllowed);
     }
     std::printf("csv: %s (%zu samples)\nplot: %s%s\nload at the end: %s\n", qPrintable(csv.fileName()),
                 samples.size(), qPrintable(strPlot), bPlot ? "" : " (not written)", LoadAverage().c_str());
