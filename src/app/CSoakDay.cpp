@@ -16,6 +16,7 @@
 #include "MainView/CPreviewPlayWnd.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
+#include "Public/CGuiStallMeter.h"
 #include "Public/CSingleton.h"
 #include "Public/Video/CVideoSurface.h"
 
@@ -32,54 +33,6 @@
 #include <csignal>
 #include <ctime>
 #include <malloc.h>
-
-// The GUI thread's longest stall: the most CPU time it spent between two turns of a short timer, so that
-// time a crowded machine gave to other processes does not count; the longest wall-clock gap is kept beside.
-class CSoakDay::CStallMeter
-{
-public:
-    CStallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this]
-                         {
-                             const double dCpuMs = ThreadCpuMs();
-                             m_dCpuMaxMs = std::max(m_dCpuMaxMs, dCpuMs - m_dLastCpuMs);
-                             m_dLastCpuMs = dCpuMs;
-                             m_dWallMaxMs = std::max(
-                                 m_dWallMaxMs, static_cast<double>(m_wall.nsecsElapsed()) / 1e6 - kTurnMs);
-                             m_wall.restart();
-                         });
-        m_dLastCpuMs = ThreadCpuMs();
-        m_wall.start();
-        m_timer.start(kTurnMs);
-    }
-
-    // The longest stalls since the last call, CPU and wall clock.
-    std::pair<double, double> TakeMax()
-    {
-        const std::pair<double, double> result{m_dCpuMaxMs, std::max(0.0, m_dWallMaxMs)};
-        m_dCpuMaxMs = 0.0;
-        m_dWallMaxMs = 0.0;
-        return result;
-    }
-
-private:
-    static double ThreadCpuMs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-    }
-
-    static constexpr int kTurnMs = 10;
-    QTimer m_timer;
-    QElapsedTimer m_wall;
-    double m_dLastCpuMs = 0.0;
-    double m_dCpuMaxMs = 0.0;
-    double m_dWallMaxMs = 0.0;
-};
 
 // The alarms the alarm centre passes on, as any listener of the program hears them.
 class CSoakDay::CAlarmCounter : public Vexmira::CAlarmListener
@@ -99,6 +52,7 @@ private:
 namespace
 {
 constexpr int kSampleMs = 10000;
+constexpr int kStallTurnMs = 10;
 // Motion, video loss and tampering: each starts, repeats and ends by itself when left alone.
 constexpr int kAlarmTypes[] = {3, 2, 6};
 } // namespace
@@ -120,7 +74,7 @@ CSoakDay::~CSoakDay()
 void CSoakDay::Start()
 {
     m_clock.start();
-    m_pStalls = std::make_unique<CStallMeter>();
+    m_pStalls = std::make_unique<CGuiStallMeter>(kStallTurnMs);
     m_pAlarms = std::make_unique<CAlarmCounter>();
     Vexmira::CAlarmMgr* pAlarmMgr = Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance();
     pAlarmMgr->AddAlarmListener(m_pAlarms.get());
@@ -313,7 +267,9 @@ void CSoakDay::PlayConfigDialog(QDialog* pDialog)
 
 void CSoakDay::Sample()
 {
-    const auto [dStallCpuMs, dStallWallMs] = m_pStalls->TakeMax();
+    const double dStallCpuMs = m_pStalls->MaxCpuMs();
+    const double dStallWallMs = m_pStalls->MaxWallMs();
+    m_pStalls->ResetMax();
     const struct mallinfo2 heap = mallinfo2();
     quint64 uShown = 0;
     quint64 uDropped = 0;

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+class CGuiStallMeter;
 class CMainWindow;
 class QDialog;
 
@@ -49,7 +50,6 @@ public:
     static void PlayConfigDialog(QDialog* pDialog);
 
 private:
-    class CStallMeter;
     class CAlarmCounter;
 
     void NextGroup();
@@ -71,7 +71,7 @@ private:
     QTimer m_faultTimer;
     QTimer m_configTimer;
     qint64 m_i64ConfigRounds = 0;
-    std::unique_ptr<CStallMeter> m_pStalls;
+    std::unique_ptr<CGuiStallMeter> m_pStalls;
     std::unique_ptr<CAlarmCounter> m_pAlarms;
     std::vector<int> m_vecWorldDevices;
     size_t m_uGroup = 0;
