@@ -294,14 +294,24 @@ TEST_F(CDataProcessHelperTest, AWriteOutsideABatchWaitsForAReaderElsewhere)
     // at once, and the program asked to be restarted.
     CRecordingErrorHandler& handler = HandleErrors(true);
     CForeignLock reader(NetSysPath(), "BEGIN;");
-    std::atomic<bool> writing{false};
+    const std::string strPath = NetSysPath();
     std::thread done(
-        [&reader, &writing]
+        [&reader, &strPath]
         {
-            EXPECT_TRUE(PollUntil([&writing] { return writing.load(); }));
+            // The reader lets go only once the write holds its claim on the file and waits for it: then a
+            // third connection cannot claim the file either.
+            sqlite3* pProbe = nullptr;
+            sqlite3_open(strPath.c_str(), &pProbe);
+            EXPECT_TRUE(PollUntil(
+                [pProbe]
+                {
+                    const int rc = sqlite3_exec(pProbe, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+                    sqlite3_exec(pProbe, "ROLLBACK;", nullptr, nullptr, nullptr);
+                    return rc == SQLITE_BUSY;
+                }));
+            sqlite3_close(pProbe);
             reader.Release();
         });
-    writing = true;
     EXPECT_TRUE(ExecuteSQL(kInsertGroup, {"written", ""}));
     done.join();
     EXPECT_TRUE(handler.m_vEntries.empty());
