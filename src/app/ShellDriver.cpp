@@ -54,6 +54,10 @@
 // way, a motion alarm on a Lobby camera 2 s after it opens, and the line
 //   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 60 s); the
 //   shot waits for that line.
+// --soak MINUTES plays an operator's day on the program for that long (see CSoakDay): alarms at
+// --soak-alarm-rate a second, a burst every --soak-burst-every seconds, a fault every --soak-fault-every
+// seconds and a device configuration saved every --soak-config-every seconds (0: none).
+#include "CSoakDay.h"
 #include "ProgramDriver.h"
 #include "Public/StartupMarks.h"
 #include "VexmiraHooks.h"
@@ -156,6 +160,13 @@ bool& ShotHeld()
     return s_bHeld;
 }
 
+CSoakDay::Options NoSoak()
+{
+    CSoakDay::Options options;
+    options.iMinutes = 0;
+    return options;
+}
+
 struct DriverOptions
 {
     QString strUser = "admin";
@@ -199,6 +210,8 @@ struct DriverOptions
     // over the wall decoder's four cells, "scene" switches the video wall to its second scene; empty for
     // nothing.
     QString strWallStep;
+    // The operator's day of the soak, played once the main window shows (--soak); none by default.
+    CSoakDay::Options soak = NoSoak();
 };
 
 QString& PopupTarget()
@@ -1620,6 +1633,16 @@ int main(int argc, char* argv[])
             UpgradeFile() = QFileInfo(QString::fromLocal8Bit(argv[++i])).absoluteFilePath();
         else if (!std::strcmp(argv[i], "--wall") && i + 1 < argc)
             options.strWallStep = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--soak"))
+            next(options.soak.iMinutes);
+        else if (!std::strcmp(argv[i], "--soak-alarm-rate"))
+            next(options.soak.iAlarmsPerSecond);
+        else if (!std::strcmp(argv[i], "--soak-burst-every"))
+            next(options.soak.iBurstEverySeconds);
+        else if (!std::strcmp(argv[i], "--soak-fault-every"))
+            next(options.soak.iFaultEverySeconds);
+        else if (!std::strcmp(argv[i], "--soak-config-every"))
+            next(options.soak.iConfigEverySeconds);
         else if (!std::strcmp(argv[i], "--menu") && i + 1 < argc)
             options.strMenu = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc)
@@ -1642,7 +1665,9 @@ int main(int argc, char* argv[])
                 "[--device-config NAME --config-page LIST [--set-device-name NAME] [--upgrade-file FILE] "
                 "[--popup CHILD] --shot FILE] "
                 "[--camera-config NAME --config-page LIST --shot FILE] "
-                "[--nvr-config NAME --config-page LIST --shot FILE]\n",
+                "[--nvr-config NAME --config-page LIST --shot FILE] "
+                "[--soak MINUTES [--soak-alarm-rate N] [--soak-burst-every S] [--soak-fault-every S] "
+                "[--soak-config-every S]]\n",
                 argv[0]);
             return 2;
         }
@@ -1691,6 +1716,8 @@ int main(int argc, char* argv[])
             ShootSubDialog(pDialog, options.strShot);
         else if (!options.strDeviceConfig.isEmpty() && pDialog->inherits("CDeviceConfig"))
             ShootConfigPages(pDialog, options.lstConfigPages, options.strShot); // stays open until shot
+        else if (options.soak.iMinutes > 0 && pDialog->inherits("CDeviceConfig"))
+            CSoakDay::PlayConfigDialog(pDialog);
         else if (!options.strNVRConfig.isEmpty() && pDialog->inherits("CNVRConfig"))
             ShootConfigPages(pDialog, options.lstConfigPages, options.strShot);
         else
@@ -1874,6 +1901,12 @@ int main(int argc, char* argv[])
         {
             const int iCameras = options.iLiveView;
             QTimer::singleShot(300, pWindow, [iCameras] { PreviewLargeGroup(iCameras); });
+        }
+        if (auto* pMain = qobject_cast<CMainWindow*>(pWindow); pMain != nullptr && options.soak.iMinutes > 0)
+        {
+            CSoakDay::Options soak = options.soak;
+            soak.pressDeviceConfig = [](const QString& strDevice) { PressConfig(kDeviceConfig, strDevice); };
+            QTimer::singleShot(1000, pMain, [pMain, soak] { (new CSoakDay(pMain, soak))->Start(); });
         }
         if (options.iQuitAfter >= 0)
             QTimer::singleShot(options.iQuitAfter * 1000 * DriverTimeFactor(), pWindow,

@@ -288,6 +288,36 @@ TEST_F(CDataProcessHelperTest, ALockedDatabaseGivesAClearErrorAndLosesNothing)
     EXPECT_EQ(CountGroups(), 3);
 }
 
+TEST_F(CDataProcessHelperTest, AWriteOutsideABatchWaitsForAReaderElsewhere)
+{
+    // Another process's glance at the file (a backup, a monitor counting rows) once failed a plain write
+    // at once, and the program asked to be restarted.
+    CRecordingErrorHandler& handler = HandleErrors(true);
+    CForeignLock reader(NetSysPath(), "BEGIN;");
+    const std::string strPath = NetSysPath();
+    std::thread done(
+        [&reader, &strPath]
+        {
+            // The reader lets go only once the write holds its claim on the file and waits for it: then a
+            // third connection cannot claim the file either.
+            sqlite3* pProbe = nullptr;
+            sqlite3_open(strPath.c_str(), &pProbe);
+            EXPECT_TRUE(PollUntil(
+                [pProbe]
+                {
+                    const int rc = sqlite3_exec(pProbe, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+                    sqlite3_exec(pProbe, "ROLLBACK;", nullptr, nullptr, nullptr);
+                    return rc == SQLITE_BUSY;
+                }));
+            sqlite3_close(pProbe);
+            reader.Release();
+        });
+    EXPECT_TRUE(ExecuteSQL(kInsertGroup, {"written", ""}));
+    done.join();
+    EXPECT_TRUE(handler.m_vEntries.empty());
+    EXPECT_EQ(CountGroups(), 1);
+}
+
 TEST_F(CDataProcessHelperTest, SharedConnectionOpensOnceAndRetriesAfterAFailedOpen)
 {
     std::vector<CSQLite3Database*> seen(6, nullptr);

@@ -47,6 +47,7 @@ enum class Step
 {
     Continue,
     Finish,
+    Pause,
     ThrowError,
     ThrowBadAlloc,
     ThrowOther,
@@ -81,6 +82,10 @@ public:
             return true;
         case Step::Finish:
             return false;
+        case Step::Pause:
+            m_bPaused = true;
+            m_bPauseEnded = PauseUnlessStopped(kLongPauseMs);
+            return true;
         case Step::ThrowError:
             throw CError(3, "disk I/O error", 10);
         case Step::ThrowBadAlloc:
@@ -100,6 +105,10 @@ public:
     std::atomic<int> m_iExits{0};
     std::atomic<int> m_iRuns{0};
     std::atomic<int32_t> m_iWorkerId{0};
+    std::atomic<bool> m_bPaused{false};
+    std::atomic<bool> m_bPauseEnded{false};
+    // Longer than any test may take.
+    static constexpr uint32_t kLongPauseMs = 600000;
 };
 
 // Waits (bounded) for a thread that ends on its own.
@@ -245,4 +254,20 @@ TEST_F(BaseThreadTest, InitFailuresNeverLeaveTheStarterBlocked)
     ASSERT_TRUE(WaitUntilIdle(other));
     EXPECT_EQ(other.Stop(), 0);
     EXPECT_EQ(m_recorder.Errors().size(), 1u);
+}
+
+TEST_F(BaseThreadTest, AStopCutsThePauseBetweenStepsShort)
+{
+    // The live view stopped 64 streams one after another, each stop waiting out its stream's pause: the
+    // window froze for seconds at every change of group.
+    CWorker worker;
+    worker.m_step = Step::Pause;
+    ASSERT_TRUE(worker.Start());
+    ASSERT_TRUE(PollUntil([&worker] { return worker.m_bPaused.load(); }));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(worker.Stop(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started,
+              std::chrono::milliseconds(CWorker::kLongPauseMs / 2));
+    EXPECT_FALSE(worker.m_bPauseEnded);
+    EXPECT_FALSE(worker.IsRunning());
 }

@@ -26,6 +26,7 @@
 #include "ModuleCore/CAlarmAppLog.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
+#include "Public/CGuiStallMeter.h"
 #include "Public/ModuleText.h"
 
 #include <QApplication>
@@ -191,48 +192,6 @@ template <typename Done> bool WaitFor(Done done, int iSeconds)
     return true;
 }
 
-// The GUI thread's longest stall: the most work it did between two turns of a 5 ms timer, in its own
-// CPU time, so that time the crowded machine gave to other threads does not count; the longest wall
-// gap between two turns beyond the interval is kept beside it.
-class CStallMeter
-{
-public:
-    CStallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this]
-                         {
-                             const double dGap = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
-                             m_clock.restart();
-                             const double dCpu = ThreadCpuMilliseconds();
-                             m_dMaxMs = std::max(m_dMaxMs, dCpu - m_dLastCpu);
-                             m_dLastCpu = dCpu;
-                             m_dMaxWallMs = std::max(m_dMaxWallMs, dGap - kIntervalMs);
-                         });
-        m_clock.start();
-        m_dLastCpu = ThreadCpuMilliseconds();
-        m_timer.start(static_cast<int>(kIntervalMs));
-    }
-    double MaxStallMs() const { return m_dMaxMs; }
-    double MaxWallGapMs() const { return m_dMaxWallMs; }
-
-private:
-    static double ThreadCpuMilliseconds()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-    }
-
-    static constexpr double kIntervalMs = 5.0;
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    double m_dLastCpu = 0.0;
-    double m_dMaxMs = 0.0;
-    double m_dMaxWallMs = 0.0;
-};
-
 struct Device
 {
     int iWorldId = -1;
@@ -324,7 +283,7 @@ int main(int argc, char** argv)
     pAlarms->AddAlarmListener(&counter);
     ExecuteSQL("DELETE FROM TLog_Alarm;");
     std::unique_ptr<CAlarmEvent> pPanel;
-    std::unique_ptr<CStallMeter> pStalls;
+    std::unique_ptr<CGuiStallMeter> pStalls;
     if (g_bGui)
     {
         pPanel = std::make_unique<CAlarmEvent>();
@@ -332,7 +291,7 @@ int main(int argc, char** argv)
         pPanel->show();
         pPanel->on_btnShowHideContent_clicked();
         QCoreApplication::processEvents();
-        pStalls = std::make_unique<CStallMeter>();
+        pStalls = std::make_unique<CGuiStallMeter>(5);
     }
 
     // The mix: 60 % motion (a third of it on a few cameras that repeat every 2 s), 20 % sensor, 10 %
@@ -422,8 +381,8 @@ int main(int argc, char** argv)
     {
         const CAlarmModel* pModel = pPanel->GetAlarmModel();
         WaitFor([&] { return pModel->BuiltRows() >= counter.Alarms() + counter.Ends(); }, 60);
-        dGuiBlockMaxMs = pStalls->MaxStallMs();
-        dGuiWallGapMs = pStalls->MaxWallGapMs();
+        dGuiBlockMaxMs = pStalls->MaxCpuMs();
+        dGuiWallGapMs = pStalls->MaxWallMs();
     }
     // End what is still held, so that every new alarm has its end.
     pAlarms->ClearAlarms();

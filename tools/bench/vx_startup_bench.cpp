@@ -10,6 +10,7 @@
 //
 // Usage: vx_startup_bench [--devices N] [--cameras N] [--groups N] [--runs K] [--live-view S]
 #include "BenchSupport.h"
+#include "SiteFolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,41 +28,6 @@ using namespace VxBench;
 
 namespace
 {
-
-bool CopyInto(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(from))
-        return true;
-    std::filesystem::copy(
-        from, to,
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, error);
-    return !error;
-}
-
-// The devices BuildSite writes, at the same addresses, each with its channels.
-bool WriteWorld(const std::filesystem::path& file, int iDevices, int iChannels)
-{
-    QFile out(QString::fromStdString(file.string()));
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QuadrelSim>\n");
-    for (int d = 0; d < iDevices; ++d)
-    {
-        const QString strAddress = QStringLiteral("198.51.%1.%2").arg(100 + d / 250).arg(d % 250 + 1);
-        out.write(
-            QStringLiteral(
-                "  <Device kind=\"encoder\" name=\"Encoder %1\" type=\"3\" address=\"%2\" port=\"8000\" "
-                "serial=\"SN%3\" analog=\"%4\"><User name=\"admin\" password=\"12345\"/></Device>\n")
-                .arg(d + 1)
-                .arg(strAddress)
-                .arg(100000 + d)
-                .arg(iChannels)
-                .toUtf8());
-    }
-    out.write("</QuadrelSim>\n");
-    return true;
-}
 
 // The marks one start wrote: the steady-clock time of each, and of each painted window its size and
 // the peak memory by then.

@@ -81,9 +81,9 @@ bool OnlyBlanksLeft(const char* tail)
     return true;
 }
 
-// A reader in another process holds the file only while it reads; a commit waits that long, not longer.
-constexpr int kCommitBusyTries = 50;
-constexpr auto kCommitBusyWait = std::chrono::milliseconds(5);
+// A reader in another process (a backup, the database tool) holds the file only while it reads: every
+// statement that writes, a commit included, waits that long for it, not longer.
+constexpr int kBusyTimeoutMs = 1000;
 
 // The message of a failed sqlite3_exec; frees SQLite's copy.
 std::string TakeExecError(char* error, int rc)
@@ -139,6 +139,7 @@ void CSQLite3Database::OpenWithFlags(const std::string& path, int flags)
         throw CSQlite3Error(code, message);
     }
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     m_pDb = db;
     m_strPath = path;
     m_iTransactionDepth = 0;
@@ -460,15 +461,7 @@ bool CSQLite3Database::CommitOrThrow()
         return false;
     }
     char* error = nullptr;
-    int rc = sqlite3_exec(m_pDb, "COMMIT;", nullptr, nullptr, &error);
-    // A busy commit keeps the batch open, so it can be tried again once the reader is done.
-    for (int i = 1; (rc & 0xff) == SQLITE_BUSY && i < kCommitBusyTries; ++i)
-    {
-        sqlite3_free(error);
-        error = nullptr;
-        std::this_thread::sleep_for(kCommitBusyWait);
-        rc = sqlite3_exec(m_pDb, "COMMIT;", nullptr, nullptr, &error);
-    }
+    const int rc = sqlite3_exec(m_pDb, "COMMIT;", nullptr, nullptr, &error);
     if (rc == SQLITE_OK)
     {
         EndTransaction();

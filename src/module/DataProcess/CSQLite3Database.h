@@ -57,7 +57,7 @@ public:
     bool Close();
     bool IsOpen() const;
     // How long a statement waits for a lock another connection holds before it fails as busy (0: not at
-    // all, SQLite's default).
+    // all; a connection opens with a short wait).
     void SetBusyTimeout(int iMilliseconds);
 
     // A script of constant statements without values (several statements allowed).

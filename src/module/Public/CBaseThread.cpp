@@ -5,6 +5,7 @@
 #include "CSingleton.h"
 #include "VxAssert.h"
 
+#include <chrono>
 #include <new>
 
 namespace Vexmira
@@ -67,7 +68,12 @@ int32_t CBaseThread::Stop()
     if (!m_hThread)
         return 0;
     const bool wasRunning = m_bRunning.load();
-    m_bStop.store(true);
+    {
+        // Under the pause's lock: a worker about to pause sees the flag or gets the wake.
+        std::lock_guard<std::mutex> lock(m_mtxPause);
+        m_bStop.store(true);
+    }
+    m_cvPause.notify_all();
     const int result = KOLT_Thread_Wait(m_hThread);
     if (result == 0)
         m_hThread = nullptr;
@@ -82,6 +88,13 @@ bool CBaseThread::IsRunning() const
 int32_t CBaseThread::GetThreadId() const
 {
     return m_iThreadId.load();
+}
+
+bool CBaseThread::PauseUnlessStopped(uint32_t uMilliseconds)
+{
+    std::unique_lock<std::mutex> lock(m_mtxPause);
+    return !m_cvPause.wait_for(lock, std::chrono::milliseconds(uMilliseconds),
+                               [this] { return m_bStop.load(); });
 }
 
 void* CBaseThread::WorkThread(void* param)

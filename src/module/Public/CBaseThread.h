@@ -38,6 +38,9 @@ public:
 protected:
     // Id of the running worker thread, 0 while none runs.
     int32_t GetThreadId() const;
+    // A pause between two steps that Stop cuts short: a stop does not wait out the pause (the live view
+    // stops 64 streams one after another on the GUI thread). False when the stop was asked.
+    bool PauseUnlessStopped(uint32_t uMilliseconds);
 
 private:
     static void* WorkThread(void* param);
@@ -49,6 +52,8 @@ private:
     std::atomic<bool> m_bRunning{false};
     std::atomic<int32_t> m_iThreadId{0};
     std::atomic<bool> m_bStop{false};
+    std::mutex m_mtxPause;
+    std::condition_variable m_cvPause;
 
     // Start handshake: the worker reports once whether InitInstance succeeded.
     std::mutex m_mtxStart;

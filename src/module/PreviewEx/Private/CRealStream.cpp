@@ -215,7 +215,7 @@ bool CRealStream::Run()
         Disconnect();
         Connect(KOLT_Thread_GetSelfId());
     }
-    KOLT_Sleep(CONNECT_PASS_MS);
+    PauseUnlessStopped(CONNECT_PASS_MS);
     return true;
 }
 

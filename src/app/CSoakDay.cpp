@@ -1,0 +1,358 @@
+#include "CSoakDay.h"
+
+#include "ProgramDriver.h"
+
+#include "Alarm/Core/CAlarmListener.h"
+#include "Alarm/Core/CAlarmMgr.h"
+#include "Frame/CPageMgr.h"
+#include "Frame/PageTypes.h"
+#include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "MainFrame/CMainWindow.h"
+#include "MainView/CMainViewContainer.h"
+#include "MainView/CMainViewMulit.h"
+#include "MainView/CPreviewPlayWnd.h"
+#include "Pages/Panel/CAlarmEvent.h"
+#include "Pages/Panel/CAlarmModel.h"
+#include "Public/CGuiStallMeter.h"
+#include "Public/CSingleton.h"
+#include "Public/Video/CVideoSurface.h"
+
+#include <quadrel/SimControl.h>
+#include <rendo/Rendo.h>
+#include <rendo/RendoControl.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QListWidget>
+#include <QPointer>
+
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <malloc.h>
+
+// The alarms the alarm centre passes on, as any listener of the program hears them.
+class CSoakDay::CAlarmCounter : public Vexmira::CAlarmListener
+{
+public:
+    CAlarmCounter() : CAlarmListener(-1, -1) {}
+    void OnAlarm(const Vexmira::CAlarmInfo*) override { ++m_i64Alarms; }
+    void OnAlarmEnd(const Vexmira::CAlarmInfo*) override { ++m_i64Ends; }
+    qint64 Alarms() const { return m_i64Alarms.load(); }
+    qint64 Ends() const { return m_i64Ends.load(); }
+
+private:
+    std::atomic<qint64> m_i64Alarms{0};
+    std::atomic<qint64> m_i64Ends{0};
+};
+
+namespace
+{
+constexpr int kSampleMs = 10000;
+constexpr int kStallTurnMs = 10;
+// Motion, video loss and tampering: each starts, repeats and ends by itself when left alone.
+constexpr int kAlarmTypes[] = {3, 2, 6};
+} // namespace
+
+CSoakDay::CSoakDay(CMainWindow* pMain, const Options& options)
+    : QObject(pMain), m_pMain(pMain), m_options(options), m_vecShown(VIDRA_MAX_PORTS, 0),
+      m_vecDropped(VIDRA_MAX_PORTS, 0)
+{
+}
+
+CSoakDay::~CSoakDay()
+{
+    if (m_burst.joinable())
+        m_burst.join();
+    if (m_pAlarms != nullptr)
+        Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveAlarmListener(m_pAlarms.get());
+}
+
+void CSoakDay::Start()
+{
+    m_clock.start();
+    m_pStalls = std::make_unique<CGuiStallMeter>(kStallTurnMs);
+    m_pAlarms = std::make_unique<CAlarmCounter>();
+    Vexmira::CAlarmMgr* pAlarmMgr = Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance();
+    pAlarmMgr->AddAlarmListener(m_pAlarms.get());
+    std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
+    Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    for (const Vexmira::CHandle<Vexmira::CDevice>& hDevice : devices)
+    {
+        pAlarmMgr->ArmDevice(hDevice);
+        const int iWorld = QuadrelSim::FindDevice(hDevice->GetLoginAddress(), hDevice->GetInfo()->Port);
+        if (iWorld > 0)
+            m_vecWorldDevices.push_back(iWorld);
+    }
+    DriverSay(QStringLiteral("soak: start devices=%1 minutes=%2")
+                  .arg(m_vecWorldDevices.size())
+                  .arg(m_options.iMinutes));
+
+    Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::MainView);
+    if (CMainViewMulit* pView = Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2))
+        pView->SetCutMode(17);
+    NextGroup();
+    connect(&m_cycleTimer, &QTimer::timeout, this, &CSoakDay::NextGroup);
+    m_cycleTimer.start(m_options.iCycleSeconds * 1000);
+
+    if (m_options.iAlarmsPerSecond > 0 && !m_vecWorldDevices.empty())
+    {
+        connect(&m_alarmTimer, &QTimer::timeout, this, &CSoakDay::RaiseSteadyAlarms);
+        m_alarmTimer.start(1000);
+    }
+    if (m_options.iBurstEverySeconds > 0 && m_options.iBurstAlarms > 0 && !m_vecWorldDevices.empty())
+    {
+        connect(&m_burstTimer, &QTimer::timeout, this, &CSoakDay::StartBurst);
+        m_burstTimer.start(m_options.iBurstEverySeconds * 1000);
+    }
+    if (m_options.iFaultEverySeconds > 0 && !m_vecWorldDevices.empty())
+    {
+        connect(&m_faultTimer, &QTimer::timeout, this, &CSoakDay::StartFault);
+        m_faultTimer.start(m_options.iFaultEverySeconds * 1000);
+    }
+    if (m_options.iConfigEverySeconds > 0 && m_options.pressDeviceConfig)
+    {
+        connect(&m_configTimer, &QTimer::timeout, this, &CSoakDay::ConfigRound);
+        m_configTimer.start(m_options.iConfigEverySeconds * 1000);
+    }
+    connect(&m_sampleTimer, &QTimer::timeout, this, &CSoakDay::Sample);
+    m_sampleTimer.start(kSampleMs);
+}
+
+qint64 CSoakDay::WorldMinutes() const
+{
+    return m_clock.elapsed() * m_options.iWorldScale / 60000;
+}
+
+void CSoakDay::NextGroup()
+{
+    std::vector<Vexmira::CHandle<Vexmira::CGroup>> groups;
+    Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->GetAllGroups(groups);
+    CMainViewMulit* pView = Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2);
+    if (groups.empty() || pView == nullptr)
+        return;
+    const Vexmira::CHandle<Vexmira::CGroup>& hGroup = groups[m_uGroup++ % groups.size()];
+    QElapsedTimer switching;
+    switching.start();
+    if (pView->PreviewGroup(hGroup, false))
+        ++m_i64Cycles;
+    m_i64LongestSwitchMs = std::max(m_i64LongestSwitchMs, switching.elapsed());
+}
+
+void CSoakDay::RaiseSteadyAlarms()
+{
+    for (int i = 0; i < m_options.iAlarmsPerSecond; ++i)
+    {
+        const qint64 iStep = m_i64SteadyStep++;
+        QuadrelSim::RaisedAlarm alarm;
+        alarm.command = 0x4000;
+        alarm.type = kAlarmTypes[iStep % std::size(kAlarmTypes)];
+        alarm.channels = {static_cast<int>((iStep / static_cast<qint64>(m_vecWorldDevices.size())) % 4)};
+        const int iDevice = m_vecWorldDevices[static_cast<size_t>(iStep) % m_vecWorldDevices.size()];
+        if (QuadrelSim::RaiseAlarm(iDevice, alarm) > 0)
+            ++m_i64Raised;
+    }
+}
+
+void CSoakDay::StartBurst()
+{
+    if (m_bBurstRunning.exchange(true))
+        return;
+    if (m_burst.joinable())
+        m_burst.join();
+    m_bBurstInSpan = true;
+    DriverSay(QStringLiteral("soak: burst %1").arg(m_options.iBurstAlarms));
+    std::vector<QuadrelSim::AlarmMixEntry> mix;
+    for (int iType : kAlarmTypes)
+    {
+        QuadrelSim::AlarmMixEntry entry;
+        entry.alarm.type = iType;
+        mix.push_back(entry);
+    }
+    m_burst = std::thread(
+        [this, mix, devices = m_vecWorldDevices, iCount = m_options.iBurstAlarms]
+        {
+            const int iSent = QuadrelSim::RaiseAlarmBurst(devices, iCount, iCount, mix,
+                                                          static_cast<uint32_t>(m_i64Cycles + 1));
+            m_i64Raised += iSent;
+            m_bBurstRunning = false;
+        });
+}
+
+// By turns: ten devices drop off the network for 30 s and come back, or one device answers slowly for a
+// minute.
+void CSoakDay::StartFault()
+{
+    if (m_bFaultOn)
+        return;
+    m_bFaultOn = true;
+    m_bFaultInSpan = true;
+    const int iFault = m_iFaults++;
+    std::vector<int> vecDevices;
+    for (size_t i = 0; i < 10 && i < m_vecWorldDevices.size(); ++i)
+        vecDevices.push_back(
+            m_vecWorldDevices[(static_cast<size_t>(iFault) * 37 + i) % m_vecWorldDevices.size()]);
+    int iEndMs = 30000;
+    if (iFault % 2 == 0)
+    {
+        DriverSay(QStringLiteral("soak: fault %1 devices off line").arg(vecDevices.size()));
+        for (int iDevice : vecDevices)
+            QuadrelSim::SetReachable(iDevice, false);
+    }
+    else
+    {
+        vecDevices.resize(1);
+        iEndMs = 60000;
+        DriverSay(QStringLiteral("soak: fault a slow device"));
+        QuadrelSim::SetLatency(vecDevices.front(), 1500);
+    }
+    QTimer::singleShot(iEndMs, this,
+                       [this, vecDevices]
+                       {
+                           for (int iDevice : vecDevices)
+                           {
+                               QuadrelSim::SetReachable(iDevice, true);
+                               QuadrelSim::SetLatency(iDevice, 0);
+                           }
+                           DriverSay(QStringLiteral("soak: fault over"));
+                           m_bFaultOn = false;
+                       });
+}
+
+void CSoakDay::ConfigRound()
+{
+    std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
+    Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    if (devices.empty())
+        return;
+    const QString strDevice = QString::fromUtf8(
+        devices[static_cast<size_t>(m_i64ConfigRounds++) % devices.size()]->GetInfo()->Name);
+    Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::DeviceManagement);
+    // The page lists its rows once it shows.
+    QTimer::singleShot(500, this, [this, strDevice] { m_options.pressDeviceConfig(strDevice); });
+}
+
+void CSoakDay::PlayConfigDialog(QDialog* pDialog)
+{
+    QPointer<QDialog> guard(pDialog);
+    // Once the first page has read the device: the next page in front, saved, then the dialog closed and
+    // the live view in front again.
+    QTimer::singleShot(1500, pDialog,
+                       [guard]
+                       {
+                           auto* pList = guard->findChild<QListWidget*>("m_pListWidget");
+                           if (pList != nullptr && pList->count() > 1)
+                               pList->setCurrentRow(1);
+                           QTimer::singleShot(
+                               1000, guard.data(),
+                               [guard]
+                               {
+                                   if (auto* pSave = guard->findChild<QAbstractButton*>("m_pSaveBtn"))
+                                       pSave->click();
+                                   DriverSay(QStringLiteral("soak: configuration saved"));
+                                   QTimer::singleShot(
+                                       1000, guard.data(),
+                                       [guard]
+                                       {
+                                           guard->reject();
+                                           Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(
+                                               PageType::MainView);
+                                       });
+                               });
+                       });
+}
+
+void CSoakDay::Sample()
+{
+    const double dStallCpuMs = m_pStalls->MaxCpuMs();
+    const double dStallWallMs = m_pStalls->MaxWallMs();
+    m_pStalls->ResetMax();
+    const struct mallinfo2 heap = mallinfo2();
+    quint64 uShown = 0;
+    quint64 uDropped = 0;
+    quint64 uWorstDropped = 0;
+    int iPorts = 0;
+    for (int32_t port = 0; port < VIDRA_MAX_PORTS; ++port)
+    {
+        RendoPortCounters counters;
+        const size_t i = static_cast<size_t>(port);
+        if (!RendoControl_GetCounters(port, &counters))
+        {
+            m_vecShown[i] = 0;
+            m_vecDropped[i] = 0;
+            continue;
+        }
+        // A port opened again since the last sample counts from zero.
+        const quint64 uPortShown =
+            counters.presented >= m_vecShown[i] ? counters.presented - m_vecShown[i] : counters.presented;
+        const quint64 uPortDropped =
+            counters.dropped >= m_vecDropped[i] ? counters.dropped - m_vecDropped[i] : counters.dropped;
+        m_vecShown[i] = counters.presented;
+        m_vecDropped[i] = counters.dropped;
+        uShown += uPortShown;
+        uDropped += uPortDropped;
+        uWorstDropped = std::max(uWorstDropped, uPortDropped);
+        iPorts += uPortShown > 0 ? 1 : 0;
+    }
+    int iPlaying = 0;
+    if (CMainViewMulit* pView = Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2))
+    {
+        for (CPreviewPlayWnd* pWnd : pView->GetPlayWndList())
+            iPlaying += pWnd->IsPreviewing() && !pWnd->PreviewSurface()->CurrentImage().isNull() ? 1 : 0;
+    }
+    CAlarmEvent* pPanel = m_pMain->GetAlarmPanel();
+    const qint64 i64PanelRows = pPanel != nullptr ? pPanel->GetAlarmModel()->BuiltRows() : -1;
+    DriverSay(
+        QStringLiteral(
+            "soak: real_s=%1 world_min=%2 heap_used_kb=%3 heap_free_kb=%4 heap_mmap_kb=%5 "
+            "stall_cpu_ms=%6 stall_wall_ms=%7 burst=%8 windows_playing=%9 ports_showing=%10 "
+            "frames_shown=%11 frames_dropped=%12 worst_window_dropped=%13 cycles=%14 "
+            "alarms_raised=%15 alarms_heard=%16 alarm_ends=%17 panel_rows=%18 fault=%19 config_rounds=%20")
+            .arg(m_clock.elapsed() / 1000)
+            .arg(WorldMinutes())
+            .arg(heap.uordblks / 1024)
+            .arg(heap.fordblks / 1024)
+            .arg(heap.hblkhd / 1024)
+            .arg(dStallCpuMs, 0, 'f', 1)
+            .arg(dStallWallMs, 0, 'f', 1)
+            .arg(m_bBurstInSpan || m_bBurstRunning ? 1 : 0)
+            .arg(iPlaying)
+            .arg(iPorts)
+            .arg(uShown)
+            .arg(uDropped)
+            .arg(uWorstDropped)
+            .arg(m_i64Cycles)
+            .arg(m_i64Raised.load())
+            .arg(m_pAlarms->Alarms())
+            .arg(m_pAlarms->Ends())
+            .arg(i64PanelRows)
+            .arg(m_bFaultInSpan || m_bFaultOn ? 1 : 0)
+            .arg(m_i64ConfigRounds) +
+        QStringLiteral(" switch_ms=%1").arg(m_i64LongestSwitchMs));
+    m_i64LongestSwitchMs = 0;
+    m_bBurstInSpan = m_bBurstRunning;
+    m_bFaultInSpan = m_bFaultOn;
+    if (m_clock.elapsed() < qint64{m_options.iMinutes} * 60000)
+        return;
+    if (m_iSettleSamples == 0)
+    {
+        // The day is over: nothing more is raised, what was raised is waited for a few samples.
+        m_cycleTimer.stop();
+        m_alarmTimer.stop();
+        m_burstTimer.stop();
+        m_faultTimer.stop();
+        m_configTimer.stop();
+        if (m_burst.joinable())
+            m_burst.join();
+        DriverSay(QStringLiteral("soak: settling"));
+    }
+    const bool bCaughtUp = i64PanelRows >= m_pAlarms->Alarms() + m_pAlarms->Ends();
+    if (++m_iSettleSamples < 2 || (!bCaughtUp && m_iSettleSamples < 6))
+        return;
+    m_sampleTimer.stop();
+    DriverSay(QStringLiteral("soak: end"));
+    std::raise(SIGTERM);
+}
