@@ -53,7 +53,8 @@ def include_roots(path):
     if parts[0] == 'platform' and len(parts) > 2:
         return [f'platform/{parts[1]}/src', f'platform/{parts[1]}/include']
     if parts[0] == 'tests':
-        return ['tests', 'src/module', 'src/ui', 'src/app', 'wallux']
+        # The tools' own logic (the soak's verdicts) is tested too.
+        return ['tests', 'src/module', 'src/ui', 'src/app', 'wallux', 'tools']
     if parts[0] == 'tools':
         # The benchmarks share the tests' support (the GUI stall probe) and measure their floor with the
         # player's own scaler; the wall gallery shows the TV-wall library's own widgets.

@@ -1,4 +1,4 @@
-#include "SoakVerdicts.h"
+#include "soak/SoakVerdicts.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 //                [--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS]
 //                [--config-every SECONDS] [--allow MEASURE,...]
 // --allow names measures whose failure is printed ("FAILS, allowed") but does not fail the run.
-#include "BenchSupport.h"
-#include "SiteFolder.h"
 #include "SoakVerdicts.h"
+#include "bench/BenchSupport.h"
+#include "bench/SiteFolder.h"
 
 #include <QColor>
 #include <QDateTime>
