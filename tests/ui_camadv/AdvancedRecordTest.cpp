@@ -19,7 +19,8 @@ namespace
 {
 
 using Rec = AdvancedRecordCfg;
-// The oracle's vector: the record, then the CABAC block.
+// The oracle's vector: the record, then the CABAC block. The oracle writes and reads bytes by offset on
+// purpose: it checks the dialog's typed path against the record's bytes, not against itself.
 constexpr size_t RECORD = sizeof(QDR_RECORD_CFG);
 constexpr size_t POST_RECORD = offsetof(QDR_RECORD_CFG, postRecord);
 constexpr size_t PRE_RECORD = offsetof(QDR_RECORD_CFG, preRecord);

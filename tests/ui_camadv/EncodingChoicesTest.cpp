@@ -76,7 +76,8 @@ QString Balloon()
 }
 
 // A record whose three streams hold legal values: 4CIF (2), 1024 Kbps (19), 25 frames, I-frame 50,
-// STD_H264, middle complexity.
+// STD_H264, middle complexity. Written by offset on purpose: the byte oracle stays independent of the
+// typed path the dialog reads.
 CompressBytes Record()
 {
     CompressBytes block;
