@@ -1,5 +1,7 @@
 // The dump tool regenerates the golden configuration defaults byte for byte.
 
+#include "support/TimeLimitTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -41,7 +43,7 @@ TEST(ConfigDefaultsGolden, TheWorldAnswersTheGoldenDefaults)
     QProcess dump;
     dump.start(QString::fromStdString(std::string(VX_BINARY_DIR) + "/bin/vx_quadrel_dump_config"),
                {temp.path()});
-    ASSERT_TRUE(dump.waitForFinished(60000));
+    ASSERT_TRUE(dump.waitForFinished(TimeLimit(60000)));
     ASSERT_EQ(0, dump.exitCode()) << dump.readAllStandardError().toStdString();
     const auto generated = Files(temp.path().toStdString());
     const auto golden = Files(GOLDEN);

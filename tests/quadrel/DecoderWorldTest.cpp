@@ -2,6 +2,7 @@
 // keep per output and channel, and the picture of what an output shows.
 
 #include "SimFixture.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
@@ -143,7 +144,7 @@ TEST_F(DecoderWorldGolden, AbilitiesEqualTheirGoldenFilesAndParseIntoTheSetupsCo
     QProcess dump;
     dump.start(QString::fromStdString(std::string(VX_BINARY_DIR) + "/bin/vx_quadrel_dump_abilities"),
                {"--decoders", temp.path()});
-    ASSERT_TRUE(dump.waitForFinished(60000));
+    ASSERT_TRUE(dump.waitForFinished(TimeLimit(60000)));
     ASSERT_EQ(0, dump.exitCode()) << dump.readAllStandardError().toStdString();
 
     const std::map<int, Counts> expected = {

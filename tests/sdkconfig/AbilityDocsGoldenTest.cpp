@@ -9,6 +9,7 @@
 #include "InfoMgr/CapabilitySet/CNetworkSettingCapability.h"
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 #include "InfoMgr/CapabilitySet/CVideoPicCapability.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST(AbilityDocsGolden, TheWorldAnswersTheGoldenDocuments)
     QProcess dump;
     dump.start(QString::fromStdString(std::string(VX_BINARY_DIR) + "/bin/vx_quadrel_dump_abilities"),
                {temp.path()});
-    ASSERT_TRUE(dump.waitForFinished(60000));
+    ASSERT_TRUE(dump.waitForFinished(TimeLimit(60000)));
     ASSERT_EQ(0, dump.exitCode()) << dump.readAllStandardError().toStdString();
     const auto generated = Documents(temp.path().toStdString());
     const auto golden = Documents(GOLDEN);

@@ -2,6 +2,7 @@
 // What the start-up tests share: a fresh owner-only folder, the shipped files, SQL on a file of its
 // own, and the database tools run as the program runs them.
 
+#include "support/TimeLimitTestSupport.h"
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -87,7 +88,7 @@ inline int RunTool(const std::string& tool, const QStringList& args)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QString::fromStdString((BinDir() / tool).string()), args);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(TimeLimit(30000)) || process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();
 }

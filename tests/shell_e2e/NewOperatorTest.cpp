@@ -3,6 +3,7 @@
 // plain X server (no compositing manager), with and without a window manager, photographed from the X
 // server itself.
 #include "DriverFolder.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -47,7 +48,7 @@ public:
         // The server writes its display number once it accepts clients.
         m_server.start(QStringLiteral("/usr/bin/Xvfb"),
                        {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
-        if (!m_server.waitForStarted(10000))
+        if (!m_server.waitForStarted(TimeLimit(10000)))
             return QString();
         QElapsedTimer timer;
         timer.start();
@@ -63,7 +64,7 @@ public:
             env.insert("DISPLAY", m_strDisplay);
             m_manager.setProcessEnvironment(env);
             m_manager.start(QStringLiteral("/usr/bin/openbox"), {"--sm-disable"});
-            if (!m_manager.waitForStarted(10000))
+            if (!m_manager.waitForStarted(TimeLimit(10000)))
                 return QString();
         }
         return m_strDisplay;
@@ -105,8 +106,8 @@ protected:
         driver.setProcessEnvironment(env);
         driver.setWorkingDirectory(m_dir.path());
         driver.start(Path("vx_shell_driver"), args);
-        EXPECT_TRUE(driver.waitForStarted(10000));
-        if (!driver.waitForFinished(120000))
+        EXPECT_TRUE(driver.waitForStarted(TimeLimit(10000)));
+        if (!driver.waitForFinished(TimeLimit(120000)))
         {
             driver.kill();
             driver.waitForFinished(5000);

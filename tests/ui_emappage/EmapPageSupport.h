@@ -117,7 +117,7 @@ protected:
         shell.start(QStringLiteral("/usr/bin/sqlite3"),
                     {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"),
                      QString::fromStdString(m_strAppDir + "/NetSys.db"), strSql});
-        if (!shell.waitForFinished(10000))
+        if (!shell.waitForFinished(TimeLimit(10000)))
             return {QStringLiteral("<sqlite3 did not finish>")};
         return QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }

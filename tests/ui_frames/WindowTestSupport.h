@@ -11,6 +11,7 @@
 #include "MainFrame/CBaseDragFrame.h"
 #include "MainFrame/CMainWindow.h"
 #include "MainFrame/CWindowTitle.h"
+#include "MainView/CMainViewContainer.h"
 #include "Public/CCustomEvent.h"
 #include "Public/CTabScene.h"
 #include "Public/CTabView.h"
@@ -55,6 +56,8 @@ protected:
     void TearDown() override
     {
         DeleteWindow();
+        // As the program does at its end: the pool's timer and windows go with the test.
+        Vexmira::CSingleton<CMainViewContainer>::GetInstance()->Release();
         m_pState.reset();
         QFile::remove(RestorePath());
         m_hGroup = Vexmira::CHandle<Vexmira::CGroup>();

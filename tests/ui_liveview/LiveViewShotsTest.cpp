@@ -1,6 +1,7 @@
 // The live-view benchmark photographs the page in five split modes: every shown tile plays its
 // camera's clip, and the first camera's frame count moves on from shot to shot.
 #include "live/PictureBarcode.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QFile>
 #include <QImage>
@@ -57,7 +58,7 @@ TEST(LiveViewShots, EveryTilePlaysItsCameraInEachMode)
     bench.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     bench.start(VX_BINARY_DIR "/bin/vx_liveview_bench",
                 {"--shots", dir.filePath("shots"), "--modes", "1,2,4,8,17"});
-    ASSERT_TRUE(bench.waitForFinished(180000));
+    ASSERT_TRUE(bench.waitForFinished(TimeLimit(180000)));
     ASSERT_EQ(bench.exitCode(), 0) << bench.readAllStandardOutput().toStdString();
 
     struct Case

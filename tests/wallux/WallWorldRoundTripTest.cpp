@@ -2,6 +2,7 @@
 // stored and read back, the join information that follows what the boards show, hostile answers.
 
 #include "WallFixture.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QDir>
 #include <QProcess>
@@ -88,7 +89,7 @@ TEST_F(WallWorldRoundTrip, MatrixAndCardAbilitiesEqualTheirGoldenAnswers)
     QProcess dump;
     dump.start(QString::fromStdString(std::string(VX_BINARY_DIR) + "/bin/vx_quadrel_dump_abilities"),
                {"--decoders", temp.path()});
-    ASSERT_TRUE(dump.waitForFinished(60000));
+    ASSERT_TRUE(dump.waitForFinished(TimeLimit(60000)));
     ASSERT_EQ(0, dump.exitCode()) << dump.readAllStandardError().toStdString();
     const std::filesystem::path out = temp.path().toStdString();
     for (const char* file : {"201/544.hex", "300/560.hex", "201/624.hex"})
