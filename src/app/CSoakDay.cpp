@@ -10,6 +10,8 @@
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/NVRMgr/CNVR.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
@@ -20,6 +22,7 @@
 #include "Public/CSingleton.h"
 #include "Public/Video/CVideoSurface.h"
 
+#include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
@@ -55,6 +58,12 @@ constexpr int kSampleMs = 10000;
 constexpr int kStallTurnMs = 10;
 // Motion, video loss and tampering: each starts, repeats and ends by itself when left alone.
 constexpr int kAlarmTypes[] = {3, 2, 6};
+// The demo wall's scenes, switched by turns.
+const char* const kWallScenes[] = {"Night shift", "Day shift"};
+// The device log searches the configuration rounds ran.
+qint64 s_i64LogSearches = 0;
+// The highest output number a decoder of the world has.
+constexpr int kMaxDecoderOutput = 64;
 } // namespace
 
 CSoakDay::CSoakDay(CMainWindow* pMain, const Options& options)
@@ -87,8 +96,21 @@ void CSoakDay::Start()
         if (iWorld > 0)
             m_vecWorldDevices.push_back(iWorld);
     }
-    DriverSay(QStringLiteral("soak: start devices=%1 minutes=%2")
+    for (int iWorld : QuadrelSim::DeviceIds())
+    {
+        QuadrelSim::DeviceSetup setup;
+        if (QuadrelSim::GetDevice(iWorld, &setup) && setup.kind == QuadrelSim::DeviceKind::Decoder &&
+            !setup.decodes.empty())
+            m_vecWorldDecoders.push_back(iWorld);
+    }
+    std::vector<Vexmira::CHandle<Vexmira::CNVR>> nvrs;
+    Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRs(nvrs);
+    for (const Vexmira::CHandle<Vexmira::CNVR>& hNVR : nvrs)
+        m_lstNVRs << QString::fromUtf8(hNVR->GetInfo()->Name);
+    DriverSay(QStringLiteral("soak: start devices=%1 nvrs=%2 decoders=%3 minutes=%4")
                   .arg(m_vecWorldDevices.size())
+                  .arg(m_lstNVRs.size())
+                  .arg(m_vecWorldDecoders.size())
                   .arg(m_options.iMinutes));
 
     Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::MainView);
@@ -117,6 +139,11 @@ void CSoakDay::Start()
     {
         connect(&m_configTimer, &QTimer::timeout, this, &CSoakDay::ConfigRound);
         m_configTimer.start(m_options.iConfigEverySeconds * 1000);
+    }
+    if (m_options.iWallEverySeconds > 0 && m_options.switchWallScene)
+    {
+        connect(&m_wallTimer, &QTimer::timeout, this, &CSoakDay::WallRound);
+        m_wallTimer.start(m_options.iWallEverySeconds * 1000);
     }
     connect(&m_sampleTimer, &QTimer::timeout, this, &CSoakDay::Sample);
     m_sampleTimer.start(kSampleMs);
@@ -182,33 +209,19 @@ void CSoakDay::StartBurst()
         });
 }
 
-// By turns: ten devices drop off the network for 30 s and come back, or one device answers slowly for a
-// minute.
+// By turns: ten devices drop off the network for 30 s and come back, one device answers slowly for a
+// minute, a recorder reboots, a decoder goes off line for 30 s while it decodes. A short run shortens them
+// to half the time between faults, so that samples without a fault remain.
 void CSoakDay::StartFault()
 {
     if (m_bFaultOn)
         return;
     m_bFaultOn = true;
     m_bFaultInSpan = true;
-    const int iFault = m_iFaults++;
     std::vector<int> vecDevices;
-    for (size_t i = 0; i < 10 && i < m_vecWorldDevices.size(); ++i)
-        vecDevices.push_back(
-            m_vecWorldDevices[(static_cast<size_t>(iFault) * 37 + i) % m_vecWorldDevices.size()]);
     int iEndMs = 30000;
-    if (iFault % 2 == 0)
-    {
-        DriverSay(QStringLiteral("soak: fault %1 devices off line").arg(vecDevices.size()));
-        for (int iDevice : vecDevices)
-            QuadrelSim::SetReachable(iDevice, false);
-    }
-    else
-    {
-        vecDevices.resize(1);
-        iEndMs = 60000;
-        DriverSay(QStringLiteral("soak: fault a slow device"));
-        QuadrelSim::SetLatency(vecDevices.front(), 1500);
-    }
+    StartDeviceFault(m_iFaults++, vecDevices, iEndMs);
+    iEndMs = std::min(iEndMs, m_options.iFaultEverySeconds * 500);
     QTimer::singleShot(iEndMs, this,
                        [this, vecDevices]
                        {
@@ -222,6 +235,75 @@ void CSoakDay::StartFault()
                        });
 }
 
+void CSoakDay::StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& iEndMs)
+{
+    int iKind = iFault % 4;
+    std::vector<Vexmira::CHandle<Vexmira::CNVR>> nvrs;
+    Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRs(nvrs);
+    const auto recorder =
+        std::find_if(nvrs.begin(), nvrs.end(),
+                     [](const Vexmira::CHandle<Vexmira::CNVR>& hNVR) { return hNVR->GetUserID() >= 0; });
+    if ((iKind == 2 && recorder == nvrs.end()) || (iKind == 3 && m_vecWorldDecoders.empty()))
+        iKind = 0;
+    if (iKind == 2)
+    {
+        // The device itself restarts: its logins break and come back once it is up.
+        const bool bRebooting = QDR_RebootDVR((*recorder)->GetUserID()) != QDR_FALSE;
+        DriverSay(QStringLiteral("soak: fault a recorder rebooting: %1 %2")
+                      .arg(QString::fromUtf8((*recorder)->GetInfo()->Name))
+                      .arg(bRebooting ? "rebooting" : "refused"));
+        iEndMs = 40000;
+        return;
+    }
+    if (iKind == 3)
+    {
+        const int iDecoder = m_vecWorldDecoders[static_cast<size_t>(iFault / 4) % m_vecWorldDecoders.size()];
+        DriverSay(QStringLiteral("soak: fault a decoder off line while decoding: %1 windows showing")
+                      .arg(WallWindowsShowing()));
+        QuadrelSim::SetReachable(iDecoder, false);
+        vecDevices.push_back(iDecoder);
+        return;
+    }
+    for (size_t i = 0; i < 10 && i < m_vecWorldDevices.size(); ++i)
+        vecDevices.push_back(
+            m_vecWorldDevices[(static_cast<size_t>(iFault) * 37 + i) % m_vecWorldDevices.size()]);
+    if (iKind == 0)
+    {
+        DriverSay(QStringLiteral("soak: fault %1 devices off line").arg(vecDevices.size()));
+        for (int iDevice : vecDevices)
+            QuadrelSim::SetReachable(iDevice, false);
+        return;
+    }
+    vecDevices.resize(1);
+    iEndMs = 60000;
+    DriverSay(QStringLiteral("soak: fault a slow device"));
+    QuadrelSim::SetLatency(vecDevices.front(), 1500);
+}
+
+int CSoakDay::WallWindowsShowing() const
+{
+    int iShowing = 0;
+    for (int iDecoder : m_vecWorldDecoders)
+    {
+        for (int iOutput = 0; iOutput <= kMaxDecoderOutput; ++iOutput)
+        {
+            for (const std::string& strText : QuadrelSim::DecoderOutputTexts(iDecoder, iOutput))
+                iShowing += strText != "no source" && strText != "connect failed" ? 1 : 0;
+        }
+    }
+    return iShowing;
+}
+
+void CSoakDay::WallRound()
+{
+    const QString strScene = QString::fromLatin1(kWallScenes[m_i64WallRounds++ % std::size(kWallScenes)]);
+    DriverSay(QStringLiteral("soak: wall scene %1").arg(strScene));
+    m_options.switchWallScene(strScene);
+    // The live view in front again once the switch has settled.
+    QTimer::singleShot(6000, this,
+                       [] { Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::MainView); });
+}
+
 void CSoakDay::ConfigRound()
 {
     std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
@@ -233,36 +315,79 @@ void CSoakDay::ConfigRound()
     Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::DeviceManagement);
     // The page lists its rows once it shows.
     QTimer::singleShot(500, this, [this, strDevice] { m_options.pressDeviceConfig(strDevice); });
+    if (m_lstNVRs.isEmpty() || !m_options.pressNVRConfig)
+        return;
+    // The NVR's configuration likewise, once the device's dialog has closed (it is modal).
+    const QString strNVR = m_lstNVRs[static_cast<qsizetype>(m_i64NVRRounds++ % m_lstNVRs.size())];
+    QTimer::singleShot(m_options.iConfigEverySeconds * 500, this,
+                       [this, strNVR]
+                       {
+                           Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::NVRManagement);
+                           QTimer::singleShot(500, this,
+                                              [this, strNVR] { m_options.pressNVRConfig(strNVR); });
+                       });
 }
 
 void CSoakDay::PlayConfigDialog(QDialog* pDialog)
 {
     QPointer<QDialog> guard(pDialog);
-    // Once the first page has read the device: the next page in front, saved, then the dialog closed and
-    // the live view in front again.
-    QTimer::singleShot(1500, pDialog,
-                       [guard]
-                       {
-                           auto* pList = guard->findChild<QListWidget*>("m_pListWidget");
-                           if (pList != nullptr && pList->count() > 1)
-                               pList->setCurrentRow(1);
-                           QTimer::singleShot(
-                               1000, guard.data(),
-                               [guard]
-                               {
-                                   if (auto* pSave = guard->findChild<QAbstractButton*>("m_pSaveBtn"))
-                                       pSave->click();
-                                   DriverSay(QStringLiteral("soak: configuration saved"));
-                                   QTimer::singleShot(
-                                       1000, guard.data(),
-                                       [guard]
-                                       {
-                                           guard->reject();
-                                           Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(
-                                               PageType::MainView);
-                                       });
-                               });
-                       });
+    const auto close = [guard]
+    {
+        if (guard.isNull())
+            return;
+        guard->reject();
+        Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::MainView);
+    };
+    // The Log page in front and its search run, as the operator presses Search; the search's wait dialog
+    // holds the press until the rows are in.
+    const auto searchLog = [guard, close]
+    {
+        if (guard.isNull())
+            return;
+        auto* pList = guard->findChild<QListWidget*>("m_pListWidget");
+        const QList<QListWidgetItem*> found = pList != nullptr
+                                                  ? pList->findItems(QStringLiteral("Log"), Qt::MatchExactly)
+                                                  : QList<QListWidgetItem*>{};
+        if (found.isEmpty())
+        {
+            DriverSay(QStringLiteral("soak: no log page"));
+            close();
+            return;
+        }
+        pList->setCurrentItem(found.front());
+        QTimer::singleShot(1000, guard.data(),
+                           [guard, close]
+                           {
+                               if (auto* pSearch = guard->findChild<QAbstractButton*>("m_pLogSearchBtn"))
+                                   pSearch->click();
+                               else
+                                   QMetaObject::invokeMethod(guard.data(), "QueryRemoteLog");
+                               ++s_i64LogSearches;
+                               DriverSay(QStringLiteral("soak: log searched"));
+                               if (!guard.isNull())
+                                   QTimer::singleShot(1000, guard.data(), close);
+                           });
+    };
+    // Once the first page has read the device: the next page in front, saved, then the log searched, the
+    // dialog closed and the live view in front again.
+    QTimer::singleShot(
+        1500, pDialog,
+        [guard, searchLog]
+        {
+            auto* pList = guard->findChild<QListWidget*>("m_pListWidget");
+            if (pList != nullptr && pList->count() > 1)
+                pList->setCurrentRow(1);
+            QTimer::singleShot(
+                1000, guard.data(),
+                [guard, searchLog]
+                {
+                    if (auto* pSave = guard->findChild<QAbstractButton*>("m_pSaveBtn"))
+                        pSave->click();
+                    DriverSay(
+                        QStringLiteral("soak: configuration saved %1").arg(guard->metaObject()->className()));
+                    QTimer::singleShot(1000, guard.data(), searchLog);
+                });
+        });
 }
 
 void CSoakDay::Sample()
@@ -331,7 +456,12 @@ void CSoakDay::Sample()
             .arg(i64PanelRows)
             .arg(m_bFaultInSpan || m_bFaultOn ? 1 : 0)
             .arg(m_i64ConfigRounds) +
-        QStringLiteral(" switch_ms=%1").arg(m_i64LongestSwitchMs));
+        QStringLiteral(" switch_ms=%1 nvr_rounds=%2 log_searches=%3 wall_rounds=%4 wall_showing=%5")
+            .arg(m_i64LongestSwitchMs)
+            .arg(m_i64NVRRounds)
+            .arg(s_i64LogSearches)
+            .arg(m_i64WallRounds)
+            .arg(WallWindowsShowing()));
     m_i64LongestSwitchMs = 0;
     m_bBurstInSpan = m_bBurstRunning;
     m_bFaultInSpan = m_bFaultOn;
@@ -345,6 +475,7 @@ void CSoakDay::Sample()
         m_burstTimer.stop();
         m_faultTimer.stop();
         m_configTimer.stop();
+        m_wallTimer.stop();
         if (m_burst.joinable())
             m_burst.join();
         DriverSay(QStringLiteral("soak: settling"));

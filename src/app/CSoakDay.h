@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
@@ -38,15 +39,22 @@ public:
         int iFaultEverySeconds = 240;
         // Real seconds between rounds of the device configuration (10 world minutes); 0: none.
         int iConfigEverySeconds = 25;
+        // Real seconds between switches of the TV wall's scene (a few world minutes); 0: none.
+        int iWallEverySeconds = 60;
         // Presses Config on the named device's row of the device page, as the operator does.
         std::function<void(const QString&)> pressDeviceConfig;
+        // The same on the NVR page's row of the named NVR.
+        std::function<void(const QString&)> pressNVRConfig;
+        // Opens the TV-wall page and double-clicks the named scene once the page is usable.
+        std::function<void(const QString&)> switchWallScene;
     };
 
     CSoakDay(CMainWindow* pMain, const Options& options);
     ~CSoakDay() override;
 
     void Start();
-    // The configuration dialog a round opened: a page changed, saved, and the dialog closed.
+    // The configuration dialog a round opened (a device's or an NVR's): a page changed and saved, the
+    // device log searched, and the dialog closed.
     static void PlayConfigDialog(QDialog* pDialog);
 
 private:
@@ -57,6 +65,12 @@ private:
     void StartBurst();
     void StartFault();
     void ConfigRound();
+    void WallRound();
+    // The fault of that turn: devices off line, a slow device, a recorder rebooting, a decoder off line
+    // while it decodes.
+    void StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& iEndMs);
+    // Windows of the world's decoders that show a camera now.
+    int WallWindowsShowing() const;
     void Sample();
     // World minutes since the day began.
     qint64 WorldMinutes() const;
@@ -70,7 +84,13 @@ private:
     QTimer m_burstTimer;
     QTimer m_faultTimer;
     QTimer m_configTimer;
+    QTimer m_wallTimer;
     qint64 m_i64ConfigRounds = 0;
+    qint64 m_i64NVRRounds = 0;
+    qint64 m_i64WallRounds = 0;
+    // The world's decoders and the NVRs' names, found at the start.
+    std::vector<int> m_vecWorldDecoders;
+    QStringList m_lstNVRs;
     std::unique_ptr<CGuiStallMeter> m_pStalls;
     std::unique_ptr<CAlarmCounter> m_pAlarms;
     std::vector<int> m_vecWorldDevices;

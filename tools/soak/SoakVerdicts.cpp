@@ -161,6 +161,35 @@ std::vector<Verdict> Judge(const std::vector<Sample>& samples, double dWarmUpSec
                             .arg(dEnds)
                             .arg(last.value("panel_rows"))
                             .arg(last.value("log_rows"))});
+    // The TV wall decodes throughout, and as many windows again at the end as after warm-up: a decoder
+    // that went off line took its windows up again.
+    int iDarkWall = 0;
+    for (const Sample& sample : judged)
+        iDarkWall += sample.value("fault") <= 0 && sample.value("wall_showing") <= 0 ? 1 : 0;
+    const double dWallLevel = judged.front().value("wall_showing");
+    verdicts.push_back({"wall", iDarkWall == 0 && last.value("wall_showing") >= dWallLevel,
+                        QStringLiteral("%1 windows decoding after warm-up, %2 at the end; %3 samples outside "
+                                       "faults with none; %4 scene switches")
+                            .arg(dWallLevel)
+                            .arg(last.value("wall_showing"))
+                            .arg(iDarkWall)
+                            .arg(last.value("wall_rounds"))});
+    // Every layer of the day was played at least once.
+    QStringList lstMissing;
+    for (const char* pszColumn : {"cycles", "config_rounds", "nvr_rounds", "log_searches", "wall_rounds"})
+        if (last.value(pszColumn) <= 0)
+            lstMissing << pszColumn;
+    verdicts.push_back(
+        {"layers", lstMissing.isEmpty(),
+         lstMissing.isEmpty()
+             ? QStringLiteral("%1 group changes, %2 device and %3 NVR configuration rounds, %4 log "
+                              "searches, %5 wall scene switches")
+                   .arg(last.value("cycles"))
+                   .arg(last.value("config_rounds"))
+                   .arg(last.value("nvr_rounds"))
+                   .arg(last.value("log_searches"))
+                   .arg(last.value("wall_rounds"))
+             : QStringLiteral("never played: ") + lstMissing.join(", ")});
     verdicts.push_back({"end", bEnded && iExit == 0 && iDialogs == 0,
                         QStringLiteral("%1, exit %2, %3 error dialogs")
                             .arg(bEnded ? "the day ended" : "the day did not end")

@@ -7,7 +7,7 @@
 //
 // Usage: vx_soak [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N]
 //                [--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS]
-//                [--config-every SECONDS] [--allow MEASURE,...]
+//                [--config-every SECONDS] [--wall-every SECONDS] [--allow MEASURE,...]
 // --allow names measures whose failure is printed ("FAILS, allowed") but does not fail the run.
 #include "SoakVerdicts.h"
 #include "bench/BenchSupport.h"
@@ -45,7 +45,8 @@ const QStringList kColumns = {"real_s",        "world_min",     "rss_kb",       
                               "stall_wall_ms", "burst",         "fault",          "windows_playing",
                               "ports_showing", "frames_shown",  "frames_dropped", "worst_window_dropped",
                               "cycles",        "alarms_raised", "alarms_heard",   "alarm_ends",
-                              "panel_rows",    "config_rounds", "load1"};
+                              "panel_rows",    "config_rounds", "nvr_rounds",     "log_searches",
+                              "wall_rounds",   "wall_showing",  "load1"};
 
 struct Options
 {
@@ -59,6 +60,7 @@ struct Options
     int iFaultEvery = -1;
     // 10 world minutes.
     int iConfigEvery = 25;
+    int iWallEvery = -1;
     // Measures whose failure is printed but does not fail the run: faults known and not yet mended.
     QStringList lstAllowed;
 };
@@ -162,7 +164,7 @@ bool DrawPlot(const std::vector<Sample>& samples, double dWarmUpSeconds, const Q
         {"GUI stall (ms): CPU / wall", {"stall_cpu_ms", "stall_wall_ms"}, 1.0},
         {"frames shown per 10 s", {"frames_shown"}, 1.0},
         {"frames dropped per 10 s", {"frames_dropped", "worst_window_dropped"}, 1.0},
-        {"windows playing", {"windows_playing"}, 1.0},
+        {"windows playing / wall windows decoding", {"windows_playing", "wall_showing"}, 1.0},
         {"alarms: raised / heard / panel rows / log rows",
          {"alarms_raised", "alarms_heard", "panel_rows", "log_rows"},
          1.0},
@@ -230,7 +232,7 @@ int Usage(const char* pszProgram)
     std::fprintf(stderr,
                  "usage: %s [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N] "
                  "[--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS] [--config-every SECONDS] "
-                 "[--allow MEASURE,...]\n",
+                 "[--wall-every SECONDS] [--allow MEASURE,...]\n",
                  pszProgram);
     return 2;
 }
@@ -266,6 +268,8 @@ int main(int argc, char** argv)
             options.iFaultEvery = std::atoi(argv[++i]);
         else if (bValue && !std::strcmp(argv[i], "--config-every"))
             options.iConfigEvery = std::atoi(argv[++i]);
+        else if (bValue && !std::strcmp(argv[i], "--wall-every"))
+            options.iWallEvery = std::atoi(argv[++i]);
         else if (bValue && !std::strcmp(argv[i], "--allow"))
             options.lstAllowed = QString::fromLocal8Bit(argv[++i]).split(',', Qt::SkipEmptyParts);
         else
@@ -279,9 +283,12 @@ int main(int argc, char** argv)
     // A burst every five minutes, at least two in a short run.
     if (options.iBurstEvery < 0)
         options.iBurstEvery = std::min(300, options.iMinutes * 60 / 3);
-    // A fault every four minutes, at least two in a short run, between the bursts.
+    // A fault every four minutes, each of the four kinds in a short run.
     if (options.iFaultEvery < 0)
-        options.iFaultEvery = std::min(240, options.iMinutes * 60 / 3 - 15);
+        options.iFaultEvery = std::min(240, options.iMinutes * 60 / 5);
+    // The wall's scene switched every minute (24 world minutes), at least three times in a short run.
+    if (options.iWallEvery < 0)
+        options.iWallEvery = std::min(60, options.iMinutes * 60 / 4);
     if (options.strOut.isEmpty())
         options.strOut = "soak-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     QDir().mkpath(options.strOut);
@@ -294,18 +301,23 @@ int main(int argc, char** argv)
     const std::filesystem::path bin = ProgramFolder();
     const std::filesystem::path folder = strFolder.toStdString();
     bool bCopied = true;
-    for (const char* pszName :
-         {"vx_shell_driver", "libWallux.so", "Setup.xml", "Module.xml", "maintain", "media", "translations"})
+    for (const char* pszName : {"vx_shell_driver", "libWallux.so", "Setup.xml", "Module.xml", "maintain",
+                                "media", "translations", "demo"})
         bCopied = CopyInto(bin / pszName, folder / pszName) && bCopied;
     // Groups the 64 windows hold whole: a larger group would page through its cameras on its own.
     const int iGroups = (options.iCameras + 63) / 64;
+    // The demo's recorders, NVRs, decoders and wall join the site's encoders: the NVR configuration, the
+    // TV wall and the recorder faults play on them.
+    QFile demoWorld(QString::fromStdString((bin / "QuadrelSim.xml").string()));
+    const QByteArray demoDevices = demoWorld.open(QIODevice::ReadOnly) ? demoWorld.readAll() : QByteArray();
     QProcess site;
     site.start(QString::fromStdString((bin / "vx_bench_startup").string()),
                {"--cameras", QString::number(options.iCameras), "--devices",
                 QString::number(options.iDevices), "--groups", QString::number(iGroups), "--keep",
                 strFolder});
     if (!bCopied || !site.waitForFinished(-1) || site.exitCode() != 0 ||
-        !WriteWorld(folder / "QuadrelSim.xml", options.iDevices, options.iCameras / options.iDevices))
+        !WriteWorld(folder / "QuadrelSim.xml", options.iDevices, options.iCameras / options.iDevices,
+                    demoDevices))
     {
         std::fprintf(stderr, "the program folder could not be made: %s\n",
                      site.readAllStandardError().constData());
@@ -386,7 +398,8 @@ int main(int argc, char** argv)
                               QString::number(options.iAlarmRate), "--soak-burst-every",
                               QString::number(options.iBurstEvery), "--soak-fault-every",
                               QString::number(std::max(0, options.iFaultEvery)), "--soak-config-every",
-                              QString::number(options.iConfigEvery)});
+                              QString::number(options.iConfigEvery), "--soak-wall-every",
+                              QString::number(options.iWallEvery)});
     if (!program.waitForStarted(60000))
     {
         std::fprintf(stderr, "the program did not start: %s\n", qPrintable(program.errorString()));
