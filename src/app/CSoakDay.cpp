@@ -18,6 +18,9 @@
 #include "MainView/CPreviewPlayWnd.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
+#include "Playback/CPlaybackFile.h"
+#include "Playback/CStreamDownloader.h"
+#include "Playback/CStreamDownloaderParam.h"
 #include "Public/CGuiStallMeter.h"
 #include "Public/CSingleton.h"
 #include "Public/Video/CVideoSurface.h"
@@ -35,6 +38,8 @@
 #include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <malloc.h>
 
 // The alarms the alarm centre passes on, as any listener of the program hears them.
@@ -76,6 +81,8 @@ CSoakDay::~CSoakDay()
 {
     if (m_burst.joinable())
         m_burst.join();
+    if (m_download.joinable())
+        m_download.join();
     if (m_pAlarms != nullptr)
         Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveAlarmListener(m_pAlarms.get());
 }
@@ -139,6 +146,13 @@ void CSoakDay::Start()
     {
         connect(&m_configTimer, &QTimer::timeout, this, &CSoakDay::ConfigRound);
         m_configTimer.start(m_options.iConfigEverySeconds * 1000);
+    }
+    if (m_options.iPlaybackEverySeconds > 0 && m_options.playbackRound)
+    {
+        connect(&m_playbackTimer, &QTimer::timeout, this, &CSoakDay::PlaybackRound);
+        m_playbackTimer.start(m_options.iPlaybackEverySeconds * 1000);
+        // The panes play all day: started within the warm-up, so that their threads are of its level.
+        QTimer::singleShot(5000, this, &CSoakDay::PlaybackRound);
     }
     if (m_options.iWallEverySeconds > 0 && m_options.switchWallScene)
     {
@@ -292,6 +306,87 @@ int CSoakDay::WallWindowsShowing() const
         }
     }
     return iShowing;
+}
+
+void CSoakDay::PlaybackRound()
+{
+    DriverSay(QStringLiteral("soak: playback round %1").arg(m_i64PlaybackRounds));
+    m_options.playbackRound(m_i64PlaybackRounds++);
+    StartDownload();
+    // The live view in front again once the panes have played a while.
+    QTimer::singleShot(8000, this,
+                       [] { Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::MainView); });
+}
+
+void CSoakDay::StartDownload()
+{
+    if (m_bDownloading.exchange(true))
+        return;
+    if (m_download.joinable())
+        m_download.join();
+    std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
+    Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    const qint64 iRound = m_i64PlaybackRounds;
+    int32_t iUserID = -1;
+    for (size_t i = 0; i < devices.size() && iUserID < 0; ++i)
+        iUserID = devices[(static_cast<size_t>(iRound) * 7 + i) % devices.size()]->GetUserID();
+    if (iUserID < 0)
+    {
+        m_bDownloading = false;
+        return;
+    }
+    // Ten seconds of yesterday's recording, another stretch of the day each round.
+    const int64_t i64Start = QuadrelSim::WorldLocalTime(-1, static_cast<int>(8 + iRound % 12),
+                                                        static_cast<int>(iRound * 7 % 50), 0);
+    ++m_i64Downloads;
+    m_download = std::thread(
+        [this, iUserID, i64Start]
+        {
+            constexpr int64_t kClipSeconds = 10;
+            constexpr int kWaitMs = 120000;
+            const Vexmira::PlaybackFilePtr file = std::make_shared<Vexmira::CDVRContinuousFile>(
+                "soak", 65536u * kClipSeconds, i64Start, i64Start + kClipSeconds, 0, false);
+            std::string strPath;
+            uint64_t uError = 0;
+            {
+                Vexmira::CStreamDownloader downloader;
+                downloader.SetParam(std::make_unique<Vexmira::CStreamDownloaderParam>(
+                    std::map<int32_t, int32_t>{{1, iUserID}}, std::map<int32_t, int32_t>{{1, 1}}, -1, -1,
+                    "soak", "clip"));
+                if (downloader.Download({file}, {}, {}))
+                {
+                    QElapsedTimer waited;
+                    waited.start();
+                    while (downloader.IsDownloading() && waited.elapsed() < kWaitMs)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    if (downloader.IsDownloading())
+                        downloader.StopDownload();
+                    else
+                        strPath = downloader.GetFinishedPath();
+                }
+                uError = downloader.GetErrorCode();
+            }
+            if (strPath.empty())
+            {
+                ++m_i64DownloadsFailed;
+                DriverSay(QStringLiteral("soak: download failed: error %1").arg(uError, 0, 16));
+                m_bDownloading = false;
+                return;
+            }
+            std::ifstream in(strPath, std::ios::binary);
+            const std::vector<uint8_t> written{std::istreambuf_iterator<char>(in), {}};
+            bool bComplete = false;
+            const std::vector<uint8_t> source = QuadrelSim::PlaybackBytes(
+                iUserID, 1, file->GetStartTime(), file->GetEndTime(), kWaitMs, &bComplete);
+            const bool bSame = bComplete && source == written;
+            ++(bSame ? m_i64DownloadsIdentical : m_i64DownloadsDiffering);
+            m_i64DownloadKb += static_cast<qint64>(written.size() / 1024);
+            DriverSay(QStringLiteral("soak: download %1 bytes %2 the source's %3")
+                          .arg(written.size())
+                          .arg(bSame ? "identical to" : "differing from")
+                          .arg(source.size()));
+            m_bDownloading = false;
+        });
 }
 
 void CSoakDay::WallRound()
@@ -456,12 +551,20 @@ void CSoakDay::Sample()
             .arg(i64PanelRows)
             .arg(m_bFaultInSpan || m_bFaultOn ? 1 : 0)
             .arg(m_i64ConfigRounds) +
-        QStringLiteral(" switch_ms=%1 nvr_rounds=%2 log_searches=%3 wall_rounds=%4 wall_showing=%5")
+        QStringLiteral(" switch_ms=%1 nvr_rounds=%2 log_searches=%3 wall_rounds=%4 wall_showing=%5"
+                       " playback_rounds=%6 downloads=%7 downloads_failed=%8 downloads_identical=%9"
+                       " downloads_differing=%10 download_kb=%11")
             .arg(m_i64LongestSwitchMs)
             .arg(m_i64NVRRounds)
             .arg(s_i64LogSearches)
             .arg(m_i64WallRounds)
-            .arg(WallWindowsShowing()));
+            .arg(WallWindowsShowing())
+            .arg(m_i64PlaybackRounds)
+            .arg(m_i64Downloads.load())
+            .arg(m_i64DownloadsFailed.load())
+            .arg(m_i64DownloadsIdentical.load())
+            .arg(m_i64DownloadsDiffering.load())
+            .arg(m_i64DownloadKb.load()));
     m_i64LongestSwitchMs = 0;
     m_bBurstInSpan = m_bBurstRunning;
     m_bFaultInSpan = m_bFaultOn;
@@ -476,8 +579,11 @@ void CSoakDay::Sample()
         m_faultTimer.stop();
         m_configTimer.stop();
         m_wallTimer.stop();
+        m_playbackTimer.stop();
         if (m_burst.joinable())
             m_burst.join();
+        if (m_download.joinable())
+            m_download.join();
         DriverSay(QStringLiteral("soak: settling"));
     }
     const bool bCaughtUp = i64PanelRows >= m_pAlarms->Alarms() + m_pAlarms->Ends();

@@ -41,6 +41,11 @@ public:
         int iConfigEverySeconds = 25;
         // Real seconds between switches of the TV wall's scene (a few world minutes); 0: none.
         int iWallEverySeconds = 60;
+        // Real seconds between playback rounds (a seek of the four panes and a clip downloaded); 0: none.
+        int iPlaybackEverySeconds = 60;
+        // Brings the playback page in front: the first round ticks four cameras, searches yesterday and
+        // plays them in step, later rounds seek.
+        std::function<void(qint64)> playbackRound;
         // Presses Config on the named device's row of the device page, as the operator does.
         std::function<void(const QString&)> pressDeviceConfig;
         // The same on the NVR page's row of the named NVR.
@@ -66,6 +71,10 @@ private:
     void StartFault();
     void ConfigRound();
     void WallRound();
+    void PlaybackRound();
+    // A clip of yesterday downloaded from a device by the program's downloader on a thread of its own,
+    // then checked against what the device sends for it.
+    void StartDownload();
     // The fault of that turn: devices off line, a slow device, a recorder rebooting, a decoder off line
     // while it decodes.
     void StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& iEndMs);
@@ -85,6 +94,15 @@ private:
     QTimer m_faultTimer;
     QTimer m_configTimer;
     QTimer m_wallTimer;
+    QTimer m_playbackTimer;
+    qint64 m_i64PlaybackRounds = 0;
+    std::thread m_download;
+    std::atomic<bool> m_bDownloading{false};
+    std::atomic<qint64> m_i64Downloads{0};
+    std::atomic<qint64> m_i64DownloadsFailed{0};
+    std::atomic<qint64> m_i64DownloadsIdentical{0};
+    std::atomic<qint64> m_i64DownloadsDiffering{0};
+    std::atomic<qint64> m_i64DownloadKb{0};
     qint64 m_i64ConfigRounds = 0;
     qint64 m_i64NVRRounds = 0;
     qint64 m_i64WallRounds = 0;

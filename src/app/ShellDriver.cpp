@@ -57,7 +57,8 @@
 // --soak MINUTES plays an operator's day on the program for that long (see CSoakDay): alarms at
 // --soak-alarm-rate a second, a burst every --soak-burst-every seconds, a fault every --soak-fault-every
 // seconds, a device's and an NVR's configuration saved and their logs searched every --soak-config-every
-// seconds, and the TV wall's scene switched every --soak-wall-every seconds (0: none).
+// seconds, the TV wall's scene switched every --soak-wall-every seconds, and four playback panes in step
+// seeking with a clip downloaded and checked every --soak-playback-every seconds (0: none).
 #include "CSoakDay.h"
 #include "ProgramDriver.h"
 #include "Public/StartupMarks.h"
@@ -1661,6 +1662,8 @@ int main(int argc, char* argv[])
             next(options.soak.iConfigEverySeconds);
         else if (!std::strcmp(argv[i], "--soak-wall-every"))
             next(options.soak.iWallEverySeconds);
+        else if (!std::strcmp(argv[i], "--soak-playback-every"))
+            next(options.soak.iPlaybackEverySeconds);
         else if (!std::strcmp(argv[i], "--menu") && i + 1 < argc)
             options.strMenu = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc)
@@ -1685,7 +1688,7 @@ int main(int argc, char* argv[])
                 "[--camera-config NAME --config-page LIST --shot FILE] "
                 "[--nvr-config NAME --config-page LIST --shot FILE] "
                 "[--soak MINUTES [--soak-alarm-rate N] [--soak-burst-every S] [--soak-fault-every S] "
-                "[--soak-config-every S] [--soak-wall-every S]]\n",
+                "[--soak-config-every S] [--soak-wall-every S] [--soak-playback-every S]]\n",
                 argv[0]);
             return 2;
         }
@@ -1932,6 +1935,30 @@ int main(int argc, char* argv[])
             CSoakDay::Options soak = options.soak;
             soak.pressDeviceConfig = [](const QString& strDevice) { PressConfig(kDeviceConfig, strDevice); };
             soak.pressNVRConfig = [](const QString& strNVR) { PressConfig(kNVRConfig, strNVR); };
+            soak.playbackRound = [pMain](qint64 iRound)
+            {
+                Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::Playback);
+                if (iRound == 0)
+                {
+                    // Four cameras in step from 10:00 yesterday, once the page shows.
+                    DriverOptions playback;
+                    playback.iCameras = 4;
+                    playback.bSync = true;
+                    playback.atTime = QTime(10, 0);
+                    QTimer::singleShot(600, pMain, [playback] { DemoPlayback(playback); });
+                    return;
+                }
+                auto* pPage = qobject_cast<CPlayBackWidget*>(
+                    Vexmira::CSingleton<CPageMgr>::GetInstance()->FindPage(PageType::Playback));
+                if (pPage == nullptr)
+                    return;
+                // Another time of yesterday each round, as a click on the time line.
+                const int iHour = static_cast<int>(10 + iRound % 12);
+                const int iMinute = static_cast<int>(iRound * 7 % 60);
+                pPage->OnStartPlayback(0, QuadrelSim::WorldLocalTime(-1, iHour, iMinute, 0));
+                DriverSay(
+                    QStringLiteral("soak: playback seek %1:%2").arg(iHour).arg(iMinute, 2, 10, QChar('0')));
+            };
             soak.switchWallScene = [pMain](const QString& strScene)
             {
                 Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::TVWall);

@@ -34,6 +34,10 @@ std::vector<Sample> QuietRun(double dMinutes = 65.0)
         sample["log_searches"] = 2 * (i / 3);
         sample["wall_rounds"] = i / 6;
         sample["wall_showing"] = 5;
+        sample["playback_rounds"] = i / 6;
+        sample["downloads"] = i / 6;
+        sample["downloads_identical"] = i / 6 - i / 60;
+        sample["downloads_failed"] = i / 60;
         samples.push_back(sample);
     }
     return samples;
@@ -128,6 +132,19 @@ TEST(SoakVerdicts, EachMeasureHoldsOnAQuietRunAndFailsOnItsOwnFault)
         {"fewer windows decoding at the end",
          [](std::vector<Sample>& samples) { samples.back()["wall_showing"] = 3; }, "wall", false},
         {"every layer played", [](std::vector<Sample>&) {}, "layers", true},
+        {"downloads identical or reported failed", [](std::vector<Sample>&) {}, "downloads", true},
+        {"a download differing from its source",
+         [](std::vector<Sample>& samples)
+         {
+             samples.back()["downloads_identical"] -= 1;
+             samples.back()["downloads_differing"] = 1;
+         },
+         "downloads", false},
+        {"a download without an outcome",
+         [](std::vector<Sample>& samples) { samples.back()["downloads_identical"] -= 1; }, "downloads",
+         false},
+        {"no playback round", [](std::vector<Sample>& samples) { samples.back()["playback_rounds"] = 0; },
+         "layers", false},
         {"no NVR configuration round", [](std::vector<Sample>& samples) { samples.back()["nvr_rounds"] = 0; },
          "layers", false},
         {"no log search", [](std::vector<Sample>& samples) { samples.back()["log_searches"] = 0; }, "layers",

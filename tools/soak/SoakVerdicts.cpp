@@ -174,21 +174,38 @@ std::vector<Verdict> Judge(const std::vector<Sample>& samples, double dWarmUpSec
                             .arg(last.value("wall_showing"))
                             .arg(iDarkWall)
                             .arg(last.value("wall_rounds"))});
+    // Every download ended byte for byte as the device sent it, or reported failed: none differs, none
+    // is left without an outcome.
+    const double dDownloads = last.value("downloads");
+    const double dIdentical = last.value("downloads_identical");
+    const double dFailed = last.value("downloads_failed");
+    const double dDiffering = last.value("downloads_differing");
+    verdicts.push_back(
+        {"downloads", dDiffering == 0 && dIdentical + dFailed == dDownloads,
+         QStringLiteral("%1 started, %2 identical to their source (%3 kB), %4 reported failed, %5 "
+                        "differing")
+             .arg(dDownloads)
+             .arg(dIdentical)
+             .arg(last.value("download_kb"))
+             .arg(dFailed)
+             .arg(dDiffering)});
     // Every layer of the day was played at least once.
     QStringList lstMissing;
-    for (const char* pszColumn : {"cycles", "config_rounds", "nvr_rounds", "log_searches", "wall_rounds"})
+    for (const char* pszColumn : {"cycles", "config_rounds", "nvr_rounds", "log_searches", "wall_rounds",
+                                  "playback_rounds", "downloads"})
         if (last.value(pszColumn) <= 0)
             lstMissing << pszColumn;
     verdicts.push_back(
         {"layers", lstMissing.isEmpty(),
          lstMissing.isEmpty()
              ? QStringLiteral("%1 group changes, %2 device and %3 NVR configuration rounds, %4 log "
-                              "searches, %5 wall scene switches")
+                              "searches, %5 wall scene switches, %6 playback rounds")
                    .arg(last.value("cycles"))
                    .arg(last.value("config_rounds"))
                    .arg(last.value("nvr_rounds"))
                    .arg(last.value("log_searches"))
                    .arg(last.value("wall_rounds"))
+                   .arg(last.value("playback_rounds"))
              : QStringLiteral("never played: ") + lstMissing.join(", ")});
     verdicts.push_back({"end", bEnded && iExit == 0 && iDialogs == 0,
                         QStringLiteral("%1, exit %2, %3 error dialogs")

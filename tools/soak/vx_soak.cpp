@@ -7,7 +7,8 @@
 //
 // Usage: vx_soak [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N]
 //                [--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS]
-//                [--config-every SECONDS] [--wall-every SECONDS] [--allow MEASURE,...]
+//                [--config-every SECONDS] [--wall-every SECONDS] [--playback-every SECONDS]
+//                [--allow MEASURE,...]
 // --allow names measures whose failure is printed ("FAILS, allowed") but does not fail the run.
 #include "SoakVerdicts.h"
 #include "bench/BenchSupport.h"
@@ -39,14 +40,43 @@ namespace
 {
 
 // The CSV's columns in order: the program's own figures, then what is read from outside.
-const QStringList kColumns = {"real_s",        "world_min",     "rss_kb",         "heap_used_kb",
-                              "heap_free_kb",  "heap_mmap_kb",  "threads",        "fds",
-                              "db_kb",         "db_rows",       "log_rows",       "stall_cpu_ms",
-                              "stall_wall_ms", "burst",         "fault",          "windows_playing",
-                              "ports_showing", "frames_shown",  "frames_dropped", "worst_window_dropped",
-                              "cycles",        "alarms_raised", "alarms_heard",   "alarm_ends",
-                              "panel_rows",    "config_rounds", "nvr_rounds",     "log_searches",
-                              "wall_rounds",   "wall_showing",  "load1"};
+const QStringList kColumns = {"real_s",
+                              "world_min",
+                              "rss_kb",
+                              "heap_used_kb",
+                              "heap_free_kb",
+                              "heap_mmap_kb",
+                              "threads",
+                              "fds",
+                              "db_kb",
+                              "db_rows",
+                              "log_rows",
+                              "stall_cpu_ms",
+                              "stall_wall_ms",
+                              "burst",
+                              "fault",
+                              "windows_playing",
+                              "ports_showing",
+                              "frames_shown",
+                              "frames_dropped",
+                              "worst_window_dropped",
+                              "cycles",
+                              "alarms_raised",
+                              "alarms_heard",
+                              "alarm_ends",
+                              "panel_rows",
+                              "config_rounds",
+                              "nvr_rounds",
+                              "log_searches",
+                              "wall_rounds",
+                              "wall_showing",
+                              "playback_rounds",
+                              "downloads",
+                              "downloads_failed",
+                              "downloads_identical",
+                              "downloads_differing",
+                              "download_kb",
+                              "load1"};
 
 struct Options
 {
@@ -61,6 +91,7 @@ struct Options
     // 10 world minutes.
     int iConfigEvery = 25;
     int iWallEvery = -1;
+    int iPlaybackEvery = -1;
     // Measures whose failure is printed but does not fail the run: faults known and not yet mended.
     QStringList lstAllowed;
 };
@@ -165,6 +196,9 @@ bool DrawPlot(const std::vector<Sample>& samples, double dWarmUpSeconds, const Q
         {"frames shown per 10 s", {"frames_shown"}, 1.0},
         {"frames dropped per 10 s", {"frames_dropped", "worst_window_dropped"}, 1.0},
         {"windows playing / wall windows decoding", {"windows_playing", "wall_showing"}, 1.0},
+        {"downloads: started / identical to the source / failed / differing",
+         {"downloads", "downloads_identical", "downloads_failed", "downloads_differing"},
+         1.0},
         {"alarms: raised / heard / panel rows / log rows",
          {"alarms_raised", "alarms_heard", "panel_rows", "log_rows"},
          1.0},
@@ -232,7 +266,7 @@ int Usage(const char* pszProgram)
     std::fprintf(stderr,
                  "usage: %s [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N] "
                  "[--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS] [--config-every SECONDS] "
-                 "[--wall-every SECONDS] [--allow MEASURE,...]\n",
+                 "[--wall-every SECONDS] [--playback-every SECONDS] [--allow MEASURE,...]\n",
                  pszProgram);
     return 2;
 }
@@ -268,6 +302,8 @@ int main(int argc, char** argv)
             options.iFaultEvery = std::atoi(argv[++i]);
         else if (bValue && !std::strcmp(argv[i], "--config-every"))
             options.iConfigEvery = std::atoi(argv[++i]);
+        else if (bValue && !std::strcmp(argv[i], "--playback-every"))
+            options.iPlaybackEvery = std::atoi(argv[++i]);
         else if (bValue && !std::strcmp(argv[i], "--wall-every"))
             options.iWallEvery = std::atoi(argv[++i]);
         else if (bValue && !std::strcmp(argv[i], "--allow"))
@@ -289,6 +325,9 @@ int main(int argc, char** argv)
     // The wall's scene switched every minute (24 world minutes), at least three times in a short run.
     if (options.iWallEvery < 0)
         options.iWallEvery = std::min(60, options.iMinutes * 60 / 4);
+    // A seek and a download every minute, at least three in a short run.
+    if (options.iPlaybackEvery < 0)
+        options.iPlaybackEvery = std::min(60, options.iMinutes * 60 / 4);
     if (options.strOut.isEmpty())
         options.strOut = "soak-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     QDir().mkpath(options.strOut);
