@@ -6,8 +6,10 @@
 #include "Alarm/Core/CAlarmMgr.h"
 #include "Frame/CPageMgr.h"
 #include "Frame/PageTypes.h"
+#include "InfoMgr/CEmailParam.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/NVRMgr/CNVR.h"
@@ -16,6 +18,7 @@
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "MainView/CPreviewPlayWnd.h"
+#include "Pages/Panel/AlarmRowEmail.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
 #include "Playback/CPlaybackFile.h"
@@ -154,6 +157,25 @@ void CSoakDay::Start()
         // The panes play all day: started within the warm-up, so that their threads are of its level.
         QTimer::singleShot(5000, this, &CSoakDay::PlaybackRound);
     }
+    if (m_options.iMailPort > 0 && m_options.iMailEverySeconds > 0)
+    {
+        // The client's mail account: the soak's own server on this machine, no login.
+        Vexmira::CEmailParam* pEmail =
+            Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetEmailParam();
+        if (pEmail != nullptr)
+        {
+            pEmail->SetSMTPAddr("127.0.0.1");
+            pEmail->SetSMTPPort(static_cast<uint16_t>(m_options.iMailPort));
+            pEmail->SetSSL(false);
+            pEmail->SetSMTPUserName("");
+            pEmail->SetSMTPPwd("");
+            pEmail->SetEmailFrom("soak@vexmira.example");
+            pEmail->SetEmailTo("control-room@vexmira.example");
+            pEmail->Save();
+            connect(&m_mailTimer, &QTimer::timeout, this, &CSoakDay::MailRound);
+            m_mailTimer.start(m_options.iMailEverySeconds * 1000);
+        }
+    }
     if (m_options.iWallEverySeconds > 0 && m_options.switchWallScene)
     {
         connect(&m_wallTimer, &QTimer::timeout, this, &CSoakDay::WallRound);
@@ -224,7 +246,8 @@ void CSoakDay::StartBurst()
 }
 
 // By turns: ten devices drop off the network for 30 s and come back, one device answers slowly for a
-// minute, a recorder reboots, a decoder goes off line for 30 s while it decodes. A short run shortens them
+// minute, a recorder reboots, a decoder goes off line for 30 s while it decodes, the mail server is down
+// for ten world minutes. A short run shortens them
 // to half the time between faults, so that samples without a fault remain.
 void CSoakDay::StartFault()
 {
@@ -251,14 +274,23 @@ void CSoakDay::StartFault()
 
 void CSoakDay::StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& iEndMs)
 {
-    int iKind = iFault % 4;
+    int iKind = iFault % 5;
     std::vector<Vexmira::CHandle<Vexmira::CNVR>> nvrs;
     Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRs(nvrs);
     const auto recorder =
         std::find_if(nvrs.begin(), nvrs.end(),
                      [](const Vexmira::CHandle<Vexmira::CNVR>& hNVR) { return hNVR->GetUserID() >= 0; });
-    if ((iKind == 2 && recorder == nvrs.end()) || (iKind == 3 && m_vecWorldDecoders.empty()))
+    if ((iKind == 2 && recorder == nvrs.end()) || (iKind == 3 && m_vecWorldDecoders.empty()) ||
+        (iKind == 4 && m_options.iMailPort <= 0))
         iKind = 0;
+    if (iKind == 4)
+    {
+        // The soak tool closes its mail server on this line and opens it again at the fault's end: ten
+        // world minutes.
+        DriverSay(QStringLiteral("soak: fault mail server down"));
+        iEndMs = 10 * 60000 / std::max(1, m_options.iWorldScale);
+        return;
+    }
     if (iKind == 2)
     {
         // The device itself restarts: its logins break and come back once it is up.
@@ -271,7 +303,7 @@ void CSoakDay::StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& i
     }
     if (iKind == 3)
     {
-        const int iDecoder = m_vecWorldDecoders[static_cast<size_t>(iFault / 4) % m_vecWorldDecoders.size()];
+        const int iDecoder = m_vecWorldDecoders[static_cast<size_t>(iFault / 5) % m_vecWorldDecoders.size()];
         DriverSay(QStringLiteral("soak: fault a decoder off line while decoding: %1 windows showing")
                       .arg(WallWindowsShowing()));
         QuadrelSim::SetReachable(iDecoder, false);
@@ -306,6 +338,19 @@ int CSoakDay::WallWindowsShowing() const
         }
     }
     return iShowing;
+}
+
+void CSoakDay::MailRound()
+{
+    CAlarmEvent* pPanel = m_pMain->GetAlarmPanel();
+    const QAbstractItemModel* pModel = pPanel != nullptr ? pPanel->GetAlarmModel() : nullptr;
+    if (pModel == nullptr || pModel->rowCount() == 0)
+        return;
+    QStringList lstCells;
+    for (int c = 0; c < pModel->columnCount(); ++c)
+        lstCells << pModel->index(0, c).data().toString();
+    ++m_i64MailsAsked;
+    g_SendAlarmRowEmail(lstCells, m_pMain);
 }
 
 void CSoakDay::PlaybackRound()
@@ -553,7 +598,7 @@ void CSoakDay::Sample()
             .arg(m_i64ConfigRounds) +
         QStringLiteral(" switch_ms=%1 nvr_rounds=%2 log_searches=%3 wall_rounds=%4 wall_showing=%5"
                        " playback_rounds=%6 downloads=%7 downloads_failed=%8 downloads_identical=%9"
-                       " downloads_differing=%10 download_kb=%11")
+                       " downloads_differing=%10 download_kb=%11 mails_asked=%12")
             .arg(m_i64LongestSwitchMs)
             .arg(m_i64NVRRounds)
             .arg(s_i64LogSearches)
@@ -564,7 +609,8 @@ void CSoakDay::Sample()
             .arg(m_i64DownloadsFailed.load())
             .arg(m_i64DownloadsIdentical.load())
             .arg(m_i64DownloadsDiffering.load())
-            .arg(m_i64DownloadKb.load()));
+            .arg(m_i64DownloadKb.load())
+            .arg(m_i64MailsAsked));
     m_i64LongestSwitchMs = 0;
     m_bBurstInSpan = m_bBurstRunning;
     m_bFaultInSpan = m_bFaultOn;
@@ -580,6 +626,7 @@ void CSoakDay::Sample()
         m_configTimer.stop();
         m_wallTimer.stop();
         m_playbackTimer.stop();
+        m_mailTimer.stop();
         if (m_burst.joinable())
             m_burst.join();
         if (m_download.joinable())

@@ -41,6 +41,10 @@ public:
         int iConfigEverySeconds = 25;
         // Real seconds between switches of the TV wall's scene (a few world minutes); 0: none.
         int iWallEverySeconds = 60;
+        // The local test mail server's port (0: no alarm mail), and the real seconds between mails of the
+        // alarm panel's newest alarm.
+        int iMailPort = 0;
+        int iMailEverySeconds = 20;
         // Real seconds between playback rounds (a seek of the four panes and a clip downloaded); 0: none.
         int iPlaybackEverySeconds = 60;
         // Brings the playback page in front: the first round ticks four cameras, searches yesterday and
@@ -72,11 +76,13 @@ private:
     void ConfigRound();
     void WallRound();
     void PlaybackRound();
+    // The alarm panel's newest alarm mailed, as the operator mails a row.
+    void MailRound();
     // A clip of yesterday downloaded from a device by the program's downloader on a thread of its own,
     // then checked against what the device sends for it.
     void StartDownload();
     // The fault of that turn: devices off line, a slow device, a recorder rebooting, a decoder off line
-    // while it decodes.
+    // while it decodes, the mail server down.
     void StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& iEndMs);
     // Windows of the world's decoders that show a camera now.
     int WallWindowsShowing() const;
@@ -95,6 +101,8 @@ private:
     QTimer m_configTimer;
     QTimer m_wallTimer;
     QTimer m_playbackTimer;
+    QTimer m_mailTimer;
+    qint64 m_i64MailsAsked = 0;
     qint64 m_i64PlaybackRounds = 0;
     std::thread m_download;
     std::atomic<bool> m_bDownloading{false};

@@ -58,7 +58,9 @@
 // --soak-alarm-rate a second, a burst every --soak-burst-every seconds, a fault every --soak-fault-every
 // seconds, a device's and an NVR's configuration saved and their logs searched every --soak-config-every
 // seconds, the TV wall's scene switched every --soak-wall-every seconds, and four playback panes in step
-// seeking with a clip downloaded and checked every --soak-playback-every seconds (0: none).
+// seeking with a clip downloaded and checked every --soak-playback-every seconds (0: none), and the alarm
+// panel's newest alarm mailed to the test mail server on 127.0.0.1:--soak-mail-port every --soak-mail-every
+// seconds.
 #include "CSoakDay.h"
 #include "ProgramDriver.h"
 #include "Public/StartupMarks.h"
@@ -1664,6 +1666,10 @@ int main(int argc, char* argv[])
             next(options.soak.iWallEverySeconds);
         else if (!std::strcmp(argv[i], "--soak-playback-every"))
             next(options.soak.iPlaybackEverySeconds);
+        else if (!std::strcmp(argv[i], "--soak-mail-port"))
+            next(options.soak.iMailPort);
+        else if (!std::strcmp(argv[i], "--soak-mail-every"))
+            next(options.soak.iMailEverySeconds);
         else if (!std::strcmp(argv[i], "--menu") && i + 1 < argc)
             options.strMenu = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc)
@@ -1688,7 +1694,8 @@ int main(int argc, char* argv[])
                 "[--camera-config NAME --config-page LIST --shot FILE] "
                 "[--nvr-config NAME --config-page LIST --shot FILE] "
                 "[--soak MINUTES [--soak-alarm-rate N] [--soak-burst-every S] [--soak-fault-every S] "
-                "[--soak-config-every S] [--soak-wall-every S] [--soak-playback-every S]]\n",
+                "[--soak-config-every S] [--soak-wall-every S] [--soak-playback-every S] "
+                "[--soak-mail-port PORT [--soak-mail-every S]]]\n",
                 argv[0]);
             return 2;
         }

@@ -38,6 +38,10 @@ std::vector<Sample> QuietRun(double dMinutes = 65.0)
         sample["downloads"] = i / 6;
         sample["downloads_identical"] = i / 6 - i / 60;
         sample["downloads_failed"] = i / 60;
+        sample["mails_asked"] = i / 2;
+        sample["mails_sent"] = i / 2 - i / 40;
+        sample["mails_failed"] = i / 40;
+        sample["mails_received"] = i / 2 - i / 40;
         samples.push_back(sample);
     }
     return samples;
@@ -142,6 +146,13 @@ TEST(SoakVerdicts, EachMeasureHoldsOnAQuietRunAndFailsOnItsOwnFault)
          "downloads", false},
         {"a download without an outcome",
          [](std::vector<Sample>& samples) { samples.back()["downloads_identical"] -= 1; }, "downloads",
+         false},
+        {"mails sent received, failed ones reported", [](std::vector<Sample>&) {}, "mail", true},
+        {"a mail reported sent and not received",
+         [](std::vector<Sample>& samples) { samples.back()["mails_received"] -= 1; }, "mail", false},
+        {"a mail without an outcome", [](std::vector<Sample>& samples) { samples.back()["mails_sent"] -= 1; },
+         "mail", false},
+        {"no alarm mailed", [](std::vector<Sample>& samples) { samples.back()["mails_asked"] = 0; }, "layers",
          false},
         {"no playback round", [](std::vector<Sample>& samples) { samples.back()["playback_rounds"] = 0; },
          "layers", false},

@@ -189,10 +189,22 @@ std::vector<Verdict> Judge(const std::vector<Sample>& samples, double dWarmUpSec
              .arg(last.value("download_kb"))
              .arg(dFailed)
              .arg(dDiffering)});
+    // Every alarm mailed has its outcome in the operation log, and every one the program reported sent is
+    // in the test server's mailbox; those asked while the server was down are reported failed.
+    const double dAsked = last.value("mails_asked");
+    const double dSent = last.value("mails_sent");
+    const double dMailFailed = last.value("mails_failed");
+    const double dReceived = last.value("mails_received");
+    verdicts.push_back({"mail", dSent + dMailFailed == dAsked && dReceived >= dSent && dReceived <= dAsked,
+                        QStringLiteral("%1 alarms mailed, %2 reported sent, %3 reported failed, %4 received")
+                            .arg(dAsked)
+                            .arg(dSent)
+                            .arg(dMailFailed)
+                            .arg(dReceived)});
     // Every layer of the day was played at least once.
     QStringList lstMissing;
     for (const char* pszColumn : {"cycles", "config_rounds", "nvr_rounds", "log_searches", "wall_rounds",
-                                  "playback_rounds", "downloads"})
+                                  "playback_rounds", "downloads", "mails_asked"})
         if (last.value(pszColumn) <= 0)
             lstMissing << pszColumn;
     verdicts.push_back(
