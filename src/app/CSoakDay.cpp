@@ -4,6 +4,7 @@
 
 #include "Alarm/Core/CAlarmListener.h"
 #include "Alarm/Core/CAlarmMgr.h"
+#include "BusinessRelated/DiskSpace.h"
 #include "Frame/CPageMgr.h"
 #include "Frame/PageTypes.h"
 #include "InfoMgr/CEmailParam.h"
@@ -28,6 +29,7 @@
 #include "Public/CSingleton.h"
 #include "Public/Video/CVideoSurface.h"
 
+#include <basal/BasalControl.h>
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 #include <rendo/Rendo.h>
@@ -247,7 +249,7 @@ void CSoakDay::StartBurst()
 
 // By turns: ten devices drop off the network for 30 s and come back, one device answers slowly for a
 // minute, a recorder reboots, a decoder goes off line for 30 s while it decodes, the mail server is down
-// for ten world minutes. A short run shortens them
+// for ten world minutes, the download folder full for a minute. A short run shortens them
 // to half the time between faults, so that samples without a fault remain.
 void CSoakDay::StartFault()
 {
@@ -267,6 +269,8 @@ void CSoakDay::StartFault()
                                QuadrelSim::SetReachable(iDevice, true);
                                QuadrelSim::SetLatency(iDevice, 0);
                            }
+                           if (m_bFolderFull.exchange(false))
+                               Basal::ResetPathSpace();
                            DriverSay(QStringLiteral("soak: fault over"));
                            m_bFaultOn = false;
                        });
@@ -274,7 +278,7 @@ void CSoakDay::StartFault()
 
 void CSoakDay::StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& iEndMs)
 {
-    int iKind = iFault % 5;
+    int iKind = iFault % 6;
     std::vector<Vexmira::CHandle<Vexmira::CNVR>> nvrs;
     Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRs(nvrs);
     const auto recorder =
@@ -283,6 +287,16 @@ void CSoakDay::StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& i
     if ((iKind == 2 && recorder == nvrs.end()) || (iKind == 3 && m_vecWorldDecoders.empty()) ||
         (iKind == 4 && m_options.iMailPort <= 0))
         iKind = 0;
+    if (iKind == 5)
+    {
+        // The disk-space stand-in reports the video folder full; a download is tried meanwhile.
+        DriverSay(QStringLiteral("soak: fault download folder full"));
+        Basal::SetPathSpace(g_GetVideoPath().toStdString(), 500ull << 30, 0);
+        iEndMs = 60000;
+        m_bFolderFull = true;
+        QTimer::singleShot(1000, this, &CSoakDay::StartDownload);
+        return;
+    }
     if (iKind == 4)
     {
         // The soak tool closes its mail server on this line and opens it again at the fault's end: ten
@@ -303,7 +317,7 @@ void CSoakDay::StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& i
     }
     if (iKind == 3)
     {
-        const int iDecoder = m_vecWorldDecoders[static_cast<size_t>(iFault / 5) % m_vecWorldDecoders.size()];
+        const int iDecoder = m_vecWorldDecoders[static_cast<size_t>(iFault / 6) % m_vecWorldDecoders.size()];
         DriverSay(QStringLiteral("soak: fault a decoder off line while decoding: %1 windows showing")
                       .arg(WallWindowsShowing()));
         QuadrelSim::SetReachable(iDecoder, false);
@@ -398,15 +412,23 @@ void CSoakDay::StartDownload()
                 downloader.SetParam(std::make_unique<Vexmira::CStreamDownloaderParam>(
                     std::map<int32_t, int32_t>{{1, iUserID}}, std::map<int32_t, int32_t>{{1, 1}}, -1, -1,
                     "soak", "clip"));
-                if (downloader.Download({file}, {}, {}))
+                // As the download dialog: no start without room in the video folder, and a download that
+                // runs out of room is stopped.
+                if (g_CheckVideoDiskSpace(QString()) != DISK_SPACE_ENOUGH)
+                    DriverSay(QStringLiteral("soak: download refused: the video folder is full"));
+                else if (downloader.Download({file}, {}, {}))
                 {
                     QElapsedTimer waited;
                     waited.start();
-                    while (downloader.IsDownloading() && waited.elapsed() < kWaitMs)
+                    bool bFull = false;
+                    while (downloader.IsDownloading() && waited.elapsed() < kWaitMs && !bFull)
+                    {
                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                        bFull = g_CheckVideoDiskSpace(QString()) != DISK_SPACE_ENOUGH;
+                    }
                     if (downloader.IsDownloading())
                         downloader.StopDownload();
-                    else
+                    else if (!bFull)
                         strPath = downloader.GetFinishedPath();
                 }
                 uError = downloader.GetErrorCode();
@@ -414,7 +436,7 @@ void CSoakDay::StartDownload()
             if (strPath.empty())
             {
                 ++m_i64DownloadsFailed;
-                DriverSay(QStringLiteral("soak: download failed: error %1").arg(uError, 0, 16));
+                DriverSay(QStringLiteral("soak: download reported failed: error %1").arg(uError, 0, 16));
                 m_bDownloading = false;
                 return;
             }

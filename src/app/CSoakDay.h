@@ -82,7 +82,7 @@ private:
     // then checked against what the device sends for it.
     void StartDownload();
     // The fault of that turn: devices off line, a slow device, a recorder rebooting, a decoder off line
-    // while it decodes, the mail server down.
+    // while it decodes, the mail server down, the download folder full.
     void StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& iEndMs);
     // Windows of the world's decoders that show a camera now.
     int WallWindowsShowing() const;
@@ -106,6 +106,8 @@ private:
     qint64 m_i64PlaybackRounds = 0;
     std::thread m_download;
     std::atomic<bool> m_bDownloading{false};
+    // The disk-space figures of the video folder are those of a full disk.
+    std::atomic<bool> m_bFolderFull{false};
     std::atomic<qint64> m_i64Downloads{0};
     std::atomic<qint64> m_i64DownloadsFailed{0};
     std::atomic<qint64> m_i64DownloadsIdentical{0};

@@ -343,9 +343,9 @@ int main(int argc, char** argv)
     // A burst every five minutes, at least two in a short run.
     if (options.iBurstEvery < 0)
         options.iBurstEvery = std::min(300, options.iMinutes * 60 / 3);
-    // A fault every four minutes, each of the five kinds in a short run.
+    // A fault every four minutes, each of the six kinds in a short run (timers missed in stalls included).
     if (options.iFaultEvery < 0)
-        options.iFaultEvery = std::min(240, options.iMinutes * 60 / 6);
+        options.iFaultEvery = std::min(240, options.iMinutes * 60 / 8);
     // An alarm mailed every 20 s (8 world minutes).
     if (options.iMailEvery < 0)
         options.iMailEvery = 20;
