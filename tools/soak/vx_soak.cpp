@@ -481,28 +481,18 @@ int main(int argc, char** argv)
                          }
                      });
     const QString strDriver = strFolder + "/vx_shell_driver";
-    program.start(strDriver, {"--user",
-                              "admin",
-                              "--password",
-                              "Bench-12345",
-                              "--soak",
-                              QString::number(options.iMinutes),
-                              "--soak-alarm-rate",
-                              QString::number(options.iAlarmRate),
-                              "--soak-burst-every",
-                              QString::number(options.iBurstEvery),
-                              "--soak-fault-every",
-                              QString::number(std::max(0, options.iFaultEvery)),
-                              "--soak-config-every",
-                              QString::number(options.iConfigEvery),
-                              "--soak-wall-every",
-                              QString::number(options.iWallEvery),
-                              "--soak-playback-every",
-                              QString::number(options.iPlaybackEvery),
-                              "--soak-mail-port",
-                              QString::number(mail.Port()),
-                              "--soak-mail-every",
-                              QString::number(options.iMailEvery)});
+    QStringList lstArgs = {"--user", "admin", "--password", "Bench-12345"};
+    for (const auto& [pszOption, iValue] : {std::pair{"--soak", options.iMinutes},
+                                            {"--soak-alarm-rate", options.iAlarmRate},
+                                            {"--soak-burst-every", options.iBurstEvery},
+                                            {"--soak-fault-every", std::max(0, options.iFaultEvery)},
+                                            {"--soak-config-every", options.iConfigEvery},
+                                            {"--soak-wall-every", options.iWallEvery},
+                                            {"--soak-playback-every", options.iPlaybackEvery},
+                                            {"--soak-mail-port", static_cast<int>(mail.Port())},
+                                            {"--soak-mail-every", options.iMailEvery}})
+        lstArgs << QString::fromLatin1(pszOption) << QString::number(iValue);
+    program.start(strDriver, lstArgs);
     if (!program.waitForStarted(60000))
     {
         std::fprintf(stderr, "the program did not start: %s\n", qPrintable(program.errorString()));
