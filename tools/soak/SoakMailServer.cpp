@@ -54,8 +54,12 @@ void CSoakMailServer::OnConnection()
                             {
                                 session->bData = false;
                                 ++m_i64Messages;
-                                if (session->message.contains("\r\nSubject: Alarm\r\n") ||
-                                    session->message.startsWith("Subject: Alarm\r\n"))
+                                // The subject of the header, not a line of the body.
+                                const qsizetype iBody = session->message.indexOf("\r\n\r\n");
+                                const QByteArray header =
+                                    "\r\n" +
+                                    (iBody >= 0 ? session->message.left(iBody + 2) : session->message);
+                                if (header.contains("\r\nSubject: Alarm\r\n"))
                                     ++m_i64AlarmMessages;
                                 session->message.clear();
                                 pSocket->write("250 2.0.0 queued\r\n");
