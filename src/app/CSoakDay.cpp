@@ -4,22 +4,33 @@
 
 #include "Alarm/Core/CAlarmListener.h"
 #include "Alarm/Core/CAlarmMgr.h"
+#include "BusinessRelated/DiskSpace.h"
 #include "Frame/CPageMgr.h"
 #include "Frame/PageTypes.h"
+#include "InfoMgr/CEmailParam.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
+#include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/NVRMgr/CNVR.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "MainView/CPreviewPlayWnd.h"
+#include "Pages/Panel/AlarmRowEmail.h"
 #include "Pages/Panel/CAlarmEvent.h"
 #include "Pages/Panel/CAlarmModel.h"
+#include "Playback/CPlaybackFile.h"
+#include "Playback/CStreamDownloader.h"
+#include "Playback/CStreamDownloaderParam.h"
 #include "Public/CGuiStallMeter.h"
 #include "Public/CSingleton.h"
 #include "Public/Video/CVideoSurface.h"
 
+#include <basal/BasalControl.h>
+#include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
 #include <rendo/Rendo.h>
 #include <rendo/RendoControl.h>
@@ -32,6 +43,8 @@
 #include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <malloc.h>
 
 // The alarms the alarm centre passes on, as any listener of the program hears them.
@@ -55,6 +68,12 @@ constexpr int kSampleMs = 10000;
 constexpr int kStallTurnMs = 10;
 // Motion, video loss and tampering: each starts, repeats and ends by itself when left alone.
 constexpr int kAlarmTypes[] = {3, 2, 6};
+// The demo wall's scenes, switched by turns.
+const char* const kWallScenes[] = {"Night shift", "Day shift"};
+// The device log searches the configuration rounds ran.
+qint64 s_i64LogSearches = 0;
+// The highest output number a decoder of the world has.
+constexpr int kMaxDecoderOutput = 64;
 } // namespace
 
 CSoakDay::CSoakDay(CMainWindow* pMain, const Options& options)
@@ -67,6 +86,8 @@ CSoakDay::~CSoakDay()
 {
     if (m_burst.joinable())
         m_burst.join();
+    if (m_download.joinable())
+        m_download.join();
     if (m_pAlarms != nullptr)
         Vexmira::CSingleton<Vexmira::CAlarmMgr>::GetInstance()->RemoveAlarmListener(m_pAlarms.get());
 }
@@ -87,8 +108,21 @@ void CSoakDay::Start()
         if (iWorld > 0)
             m_vecWorldDevices.push_back(iWorld);
     }
-    DriverSay(QStringLiteral("soak: start devices=%1 minutes=%2")
+    for (int iWorld : QuadrelSim::DeviceIds())
+    {
+        QuadrelSim::DeviceSetup setup;
+        if (QuadrelSim::GetDevice(iWorld, &setup) && setup.kind == QuadrelSim::DeviceKind::Decoder &&
+            !setup.decodes.empty())
+            m_vecWorldDecoders.push_back(iWorld);
+    }
+    std::vector<Vexmira::CHandle<Vexmira::CNVR>> nvrs;
+    Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRs(nvrs);
+    for (const Vexmira::CHandle<Vexmira::CNVR>& hNVR : nvrs)
+        m_lstNVRs << QString::fromUtf8(hNVR->GetInfo()->Name);
+    DriverSay(QStringLiteral("soak: start devices=%1 nvrs=%2 decoders=%3 minutes=%4")
                   .arg(m_vecWorldDevices.size())
+                  .arg(m_lstNVRs.size())
+                  .arg(m_vecWorldDecoders.size())
                   .arg(m_options.iMinutes));
 
     Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::MainView);
@@ -117,6 +151,37 @@ void CSoakDay::Start()
     {
         connect(&m_configTimer, &QTimer::timeout, this, &CSoakDay::ConfigRound);
         m_configTimer.start(m_options.iConfigEverySeconds * 1000);
+    }
+    if (m_options.iPlaybackEverySeconds > 0 && m_options.playbackRound)
+    {
+        connect(&m_playbackTimer, &QTimer::timeout, this, &CSoakDay::PlaybackRound);
+        m_playbackTimer.start(m_options.iPlaybackEverySeconds * 1000);
+        // The panes play all day: started within the warm-up, so that their threads are of its level.
+        QTimer::singleShot(5000, this, &CSoakDay::PlaybackRound);
+    }
+    if (m_options.iMailPort > 0 && m_options.iMailEverySeconds > 0)
+    {
+        // The client's mail account: the soak's own server on this machine, no login.
+        Vexmira::CEmailParam* pEmail =
+            Vexmira::CSingleton<Vexmira::CSystemParamMgr>::GetInstance()->GetEmailParam();
+        if (pEmail != nullptr)
+        {
+            pEmail->SetSMTPAddr("127.0.0.1");
+            pEmail->SetSMTPPort(static_cast<uint16_t>(m_options.iMailPort));
+            pEmail->SetSSL(false);
+            pEmail->SetSMTPUserName("");
+            pEmail->SetSMTPPwd("");
+            pEmail->SetEmailFrom("soak@vexmira.example");
+            pEmail->SetEmailTo("control-room@vexmira.example");
+            pEmail->Save();
+            connect(&m_mailTimer, &QTimer::timeout, this, &CSoakDay::MailRound);
+            m_mailTimer.start(m_options.iMailEverySeconds * 1000);
+        }
+    }
+    if (m_options.iWallEverySeconds > 0 && m_options.switchWallScene)
+    {
+        connect(&m_wallTimer, &QTimer::timeout, this, &CSoakDay::WallRound);
+        m_wallTimer.start(m_options.iWallEverySeconds * 1000);
     }
     connect(&m_sampleTimer, &QTimer::timeout, this, &CSoakDay::Sample);
     m_sampleTimer.start(kSampleMs);
@@ -182,33 +247,20 @@ void CSoakDay::StartBurst()
         });
 }
 
-// By turns: ten devices drop off the network for 30 s and come back, or one device answers slowly for a
-// minute.
+// By turns: ten devices drop off the network for 30 s and come back, one device answers slowly for a
+// minute, a recorder reboots, a decoder goes off line for 30 s while it decodes, the mail server is down
+// for ten world minutes, the download folder full for a minute. A short run shortens them
+// to half the time between faults, so that samples without a fault remain.
 void CSoakDay::StartFault()
 {
     if (m_bFaultOn)
         return;
     m_bFaultOn = true;
     m_bFaultInSpan = true;
-    const int iFault = m_iFaults++;
     std::vector<int> vecDevices;
-    for (size_t i = 0; i < 10 && i < m_vecWorldDevices.size(); ++i)
-        vecDevices.push_back(
-            m_vecWorldDevices[(static_cast<size_t>(iFault) * 37 + i) % m_vecWorldDevices.size()]);
     int iEndMs = 30000;
-    if (iFault % 2 == 0)
-    {
-        DriverSay(QStringLiteral("soak: fault %1 devices off line").arg(vecDevices.size()));
-        for (int iDevice : vecDevices)
-            QuadrelSim::SetReachable(iDevice, false);
-    }
-    else
-    {
-        vecDevices.resize(1);
-        iEndMs = 60000;
-        DriverSay(QStringLiteral("soak: fault a slow device"));
-        QuadrelSim::SetLatency(vecDevices.front(), 1500);
-    }
+    StartDeviceFault(m_iFaults++, vecDevices, iEndMs);
+    iEndMs = std::min(iEndMs, m_options.iFaultEverySeconds * 500);
     QTimer::singleShot(iEndMs, this,
                        [this, vecDevices]
                        {
@@ -217,9 +269,201 @@ void CSoakDay::StartFault()
                                QuadrelSim::SetReachable(iDevice, true);
                                QuadrelSim::SetLatency(iDevice, 0);
                            }
+                           if (m_bFolderFull.exchange(false))
+                               Basal::ResetPathSpace();
                            DriverSay(QStringLiteral("soak: fault over"));
                            m_bFaultOn = false;
                        });
+}
+
+void CSoakDay::StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& iEndMs)
+{
+    int iKind = iFault % 6;
+    std::vector<Vexmira::CHandle<Vexmira::CNVR>> nvrs;
+    Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRs(nvrs);
+    const auto recorder =
+        std::find_if(nvrs.begin(), nvrs.end(),
+                     [](const Vexmira::CHandle<Vexmira::CNVR>& hNVR) { return hNVR->GetUserID() >= 0; });
+    if ((iKind == 2 && recorder == nvrs.end()) || (iKind == 3 && m_vecWorldDecoders.empty()) ||
+        (iKind == 4 && m_options.iMailPort <= 0))
+        iKind = 0;
+    if (iKind == 5)
+    {
+        // The disk-space stand-in reports the video folder full; a download is tried meanwhile.
+        DriverSay(QStringLiteral("soak: fault download folder full"));
+        Basal::SetPathSpace(g_GetVideoPath().toStdString(), 500ull << 30, 0);
+        iEndMs = 60000;
+        m_bFolderFull = true;
+        QTimer::singleShot(1000, this, &CSoakDay::StartDownload);
+        return;
+    }
+    if (iKind == 4)
+    {
+        // The soak tool closes its mail server on this line and opens it again at the fault's end: ten
+        // world minutes.
+        DriverSay(QStringLiteral("soak: fault mail server down"));
+        iEndMs = 10 * 60000 / std::max(1, m_options.iWorldScale);
+        return;
+    }
+    if (iKind == 2)
+    {
+        // The device itself restarts: its logins break and come back once it is up.
+        const bool bRebooting = QDR_RebootDVR((*recorder)->GetUserID()) != QDR_FALSE;
+        DriverSay(QStringLiteral("soak: fault a recorder rebooting: %1 %2")
+                      .arg(QString::fromUtf8((*recorder)->GetInfo()->Name))
+                      .arg(bRebooting ? "rebooting" : "refused"));
+        iEndMs = 40000;
+        return;
+    }
+    if (iKind == 3)
+    {
+        const int iDecoder = m_vecWorldDecoders[static_cast<size_t>(iFault / 6) % m_vecWorldDecoders.size()];
+        DriverSay(QStringLiteral("soak: fault a decoder off line while decoding: %1 windows showing")
+                      .arg(WallWindowsShowing()));
+        QuadrelSim::SetReachable(iDecoder, false);
+        vecDevices.push_back(iDecoder);
+        return;
+    }
+    for (size_t i = 0; i < 10 && i < m_vecWorldDevices.size(); ++i)
+        vecDevices.push_back(
+            m_vecWorldDevices[(static_cast<size_t>(iFault) * 37 + i) % m_vecWorldDevices.size()]);
+    if (iKind == 0)
+    {
+        DriverSay(QStringLiteral("soak: fault %1 devices off line").arg(vecDevices.size()));
+        for (int iDevice : vecDevices)
+            QuadrelSim::SetReachable(iDevice, false);
+        return;
+    }
+    vecDevices.resize(1);
+    iEndMs = 60000;
+    DriverSay(QStringLiteral("soak: fault a slow device"));
+    QuadrelSim::SetLatency(vecDevices.front(), 1500);
+}
+
+int CSoakDay::WallWindowsShowing() const
+{
+    int iShowing = 0;
+    for (int iDecoder : m_vecWorldDecoders)
+    {
+        for (int iOutput = 0; iOutput <= kMaxDecoderOutput; ++iOutput)
+        {
+            for (const std::string& strText : QuadrelSim::DecoderOutputTexts(iDecoder, iOutput))
+                iShowing += strText != "no source" && strText != "connect failed" ? 1 : 0;
+        }
+    }
+    return iShowing;
+}
+
+void CSoakDay::MailRound()
+{
+    CAlarmEvent* pPanel = m_pMain->GetAlarmPanel();
+    const QAbstractItemModel* pModel = pPanel != nullptr ? pPanel->GetAlarmModel() : nullptr;
+    if (pModel == nullptr || pModel->rowCount() == 0)
+        return;
+    QStringList lstCells;
+    for (int c = 0; c < pModel->columnCount(); ++c)
+        lstCells << pModel->index(0, c).data().toString();
+    ++m_i64MailsAsked;
+    g_SendAlarmRowEmail(lstCells, m_pMain);
+}
+
+void CSoakDay::PlaybackRound()
+{
+    DriverSay(QStringLiteral("soak: playback round %1").arg(m_i64PlaybackRounds));
+    m_options.playbackRound(m_i64PlaybackRounds++);
+    StartDownload();
+    // The live view in front again once the panes have played a while.
+    QTimer::singleShot(8000, this,
+                       [] { Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::MainView); });
+}
+
+void CSoakDay::StartDownload()
+{
+    if (m_bDownloading.exchange(true))
+        return;
+    if (m_download.joinable())
+        m_download.join();
+    std::vector<Vexmira::CHandle<Vexmira::CDevice>> devices;
+    Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetAllDevices(devices);
+    const qint64 iRound = m_i64PlaybackRounds;
+    int32_t iUserID = -1;
+    for (size_t i = 0; i < devices.size() && iUserID < 0; ++i)
+        iUserID = devices[(static_cast<size_t>(iRound) * 7 + i) % devices.size()]->GetUserID();
+    if (iUserID < 0)
+    {
+        m_bDownloading = false;
+        return;
+    }
+    // Ten seconds of yesterday's recording, another stretch of the day each round.
+    const int64_t i64Start = QuadrelSim::WorldLocalTime(-1, static_cast<int>(8 + iRound % 12),
+                                                        static_cast<int>(iRound * 7 % 50), 0);
+    ++m_i64Downloads;
+    m_download = std::thread(
+        [this, iUserID, i64Start]
+        {
+            constexpr int64_t kClipSeconds = 10;
+            constexpr int kWaitMs = 120000;
+            const Vexmira::PlaybackFilePtr file = std::make_shared<Vexmira::CDVRContinuousFile>(
+                "soak", 65536u * kClipSeconds, i64Start, i64Start + kClipSeconds, 0, false);
+            std::string strPath;
+            uint64_t uError = 0;
+            {
+                Vexmira::CStreamDownloader downloader;
+                downloader.SetParam(std::make_unique<Vexmira::CStreamDownloaderParam>(
+                    std::map<int32_t, int32_t>{{1, iUserID}}, std::map<int32_t, int32_t>{{1, 1}}, -1, -1,
+                    "soak", "clip"));
+                // As the download dialog: no start without room in the video folder, and a download that
+                // runs out of room is stopped.
+                if (g_CheckVideoDiskSpace(QString()) != DISK_SPACE_ENOUGH)
+                    DriverSay(QStringLiteral("soak: download refused: the video folder is full"));
+                else if (downloader.Download({file}, {}, {}))
+                {
+                    QElapsedTimer waited;
+                    waited.start();
+                    bool bFull = false;
+                    while (downloader.IsDownloading() && waited.elapsed() < kWaitMs && !bFull)
+                    {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                        bFull = g_CheckVideoDiskSpace(QString()) != DISK_SPACE_ENOUGH;
+                    }
+                    if (downloader.IsDownloading())
+                        downloader.StopDownload();
+                    else if (!bFull)
+                        strPath = downloader.GetFinishedPath();
+                }
+                uError = downloader.GetErrorCode();
+            }
+            if (strPath.empty())
+            {
+                ++m_i64DownloadsFailed;
+                DriverSay(QStringLiteral("soak: download reported failed: error %1").arg(uError, 0, 16));
+                m_bDownloading = false;
+                return;
+            }
+            std::ifstream in(strPath, std::ios::binary);
+            const std::vector<uint8_t> written{std::istreambuf_iterator<char>(in), {}};
+            bool bComplete = false;
+            const std::vector<uint8_t> source = QuadrelSim::PlaybackBytes(
+                iUserID, 1, file->GetStartTime(), file->GetEndTime(), kWaitMs, &bComplete);
+            const bool bSame = bComplete && source == written;
+            ++(bSame ? m_i64DownloadsIdentical : m_i64DownloadsDiffering);
+            m_i64DownloadKb += static_cast<qint64>(written.size() / 1024);
+            DriverSay(QStringLiteral("soak: download %1 bytes %2 the source's %3")
+                          .arg(written.size())
+                          .arg(bSame ? "identical to" : "differing from")
+                          .arg(source.size()));
+            m_bDownloading = false;
+        });
+}
+
+void CSoakDay::WallRound()
+{
+    const QString strScene = QString::fromLatin1(kWallScenes[m_i64WallRounds++ % std::size(kWallScenes)]);
+    DriverSay(QStringLiteral("soak: wall scene %1").arg(strScene));
+    m_options.switchWallScene(strScene);
+    // The live view in front again once the switch has settled.
+    QTimer::singleShot(6000, this,
+                       [] { Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::MainView); });
 }
 
 void CSoakDay::ConfigRound()
@@ -233,36 +477,79 @@ void CSoakDay::ConfigRound()
     Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::DeviceManagement);
     // The page lists its rows once it shows.
     QTimer::singleShot(500, this, [this, strDevice] { m_options.pressDeviceConfig(strDevice); });
+    if (m_lstNVRs.isEmpty() || !m_options.pressNVRConfig)
+        return;
+    // The NVR's configuration likewise, once the device's dialog has closed (it is modal).
+    const QString strNVR = m_lstNVRs[static_cast<qsizetype>(m_i64NVRRounds++ % m_lstNVRs.size())];
+    QTimer::singleShot(m_options.iConfigEverySeconds * 500, this,
+                       [this, strNVR]
+                       {
+                           Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::NVRManagement);
+                           QTimer::singleShot(500, this,
+                                              [this, strNVR] { m_options.pressNVRConfig(strNVR); });
+                       });
 }
 
 void CSoakDay::PlayConfigDialog(QDialog* pDialog)
 {
     QPointer<QDialog> guard(pDialog);
-    // Once the first page has read the device: the next page in front, saved, then the dialog closed and
-    // the live view in front again.
-    QTimer::singleShot(1500, pDialog,
-                       [guard]
-                       {
-                           auto* pList = guard->findChild<QListWidget*>("m_pListWidget");
-                           if (pList != nullptr && pList->count() > 1)
-                               pList->setCurrentRow(1);
-                           QTimer::singleShot(
-                               1000, guard.data(),
-                               [guard]
-                               {
-                                   if (auto* pSave = guard->findChild<QAbstractButton*>("m_pSaveBtn"))
-                                       pSave->click();
-                                   DriverSay(QStringLiteral("soak: configuration saved"));
-                                   QTimer::singleShot(
-                                       1000, guard.data(),
-                                       [guard]
-                                       {
-                                           guard->reject();
-                                           Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(
-                                               PageType::MainView);
-                                       });
-                               });
-                       });
+    const auto close = [guard]
+    {
+        if (guard.isNull())
+            return;
+        guard->reject();
+        Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::MainView);
+    };
+    // The Log page in front and its search run, as the operator presses Search; the search's wait dialog
+    // holds the press until the rows are in.
+    const auto searchLog = [guard, close]
+    {
+        if (guard.isNull())
+            return;
+        auto* pList = guard->findChild<QListWidget*>("m_pListWidget");
+        const QList<QListWidgetItem*> found = pList != nullptr
+                                                  ? pList->findItems(QStringLiteral("Log"), Qt::MatchExactly)
+                                                  : QList<QListWidgetItem*>{};
+        if (found.isEmpty())
+        {
+            DriverSay(QStringLiteral("soak: no log page"));
+            close();
+            return;
+        }
+        pList->setCurrentItem(found.front());
+        QTimer::singleShot(1000, guard.data(),
+                           [guard, close]
+                           {
+                               if (auto* pSearch = guard->findChild<QAbstractButton*>("m_pLogSearchBtn"))
+                                   pSearch->click();
+                               else
+                                   QMetaObject::invokeMethod(guard.data(), "QueryRemoteLog");
+                               ++s_i64LogSearches;
+                               DriverSay(QStringLiteral("soak: log searched"));
+                               if (!guard.isNull())
+                                   QTimer::singleShot(1000, guard.data(), close);
+                           });
+    };
+    // Once the first page has read the device: the next page in front, saved, then the log searched, the
+    // dialog closed and the live view in front again.
+    QTimer::singleShot(
+        1500, pDialog,
+        [guard, searchLog]
+        {
+            auto* pList = guard->findChild<QListWidget*>("m_pListWidget");
+            if (pList != nullptr && pList->count() > 1)
+                pList->setCurrentRow(1);
+            QTimer::singleShot(
+                1000, guard.data(),
+                [guard, searchLog]
+                {
+                    if (auto* pSave = guard->findChild<QAbstractButton*>("m_pSaveBtn"))
+                        pSave->click();
+                    DriverSay(
+                        QStringLiteral("soak: configuration saved %1").arg(guard->metaObject()->className()));
+                    QTimer::singleShot(1000, guard.data(), searchLog);
+                });
+        });
 }
 
 void CSoakDay::Sample()
@@ -331,7 +618,21 @@ void CSoakDay::Sample()
             .arg(i64PanelRows)
             .arg(m_bFaultInSpan || m_bFaultOn ? 1 : 0)
             .arg(m_i64ConfigRounds) +
-        QStringLiteral(" switch_ms=%1").arg(m_i64LongestSwitchMs));
+        QStringLiteral(" switch_ms=%1 nvr_rounds=%2 log_searches=%3 wall_rounds=%4 wall_showing=%5"
+                       " playback_rounds=%6 downloads=%7 downloads_failed=%8 downloads_identical=%9"
+                       " downloads_differing=%10 download_kb=%11 mails_asked=%12")
+            .arg(m_i64LongestSwitchMs)
+            .arg(m_i64NVRRounds)
+            .arg(s_i64LogSearches)
+            .arg(m_i64WallRounds)
+            .arg(WallWindowsShowing())
+            .arg(m_i64PlaybackRounds)
+            .arg(m_i64Downloads.load())
+            .arg(m_i64DownloadsFailed.load())
+            .arg(m_i64DownloadsIdentical.load())
+            .arg(m_i64DownloadsDiffering.load())
+            .arg(m_i64DownloadKb.load())
+            .arg(m_i64MailsAsked));
     m_i64LongestSwitchMs = 0;
     m_bBurstInSpan = m_bBurstRunning;
     m_bFaultInSpan = m_bFaultOn;
@@ -345,8 +646,13 @@ void CSoakDay::Sample()
         m_burstTimer.stop();
         m_faultTimer.stop();
         m_configTimer.stop();
+        m_wallTimer.stop();
+        m_playbackTimer.stop();
+        m_mailTimer.stop();
         if (m_burst.joinable())
             m_burst.join();
+        if (m_download.joinable())
+            m_download.join();
         DriverSay(QStringLiteral("soak: settling"));
     }
     const bool bCaughtUp = i64PanelRows >= m_pAlarms->Alarms() + m_pAlarms->Ends();

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
@@ -38,15 +39,31 @@ public:
         int iFaultEverySeconds = 240;
         // Real seconds between rounds of the device configuration (10 world minutes); 0: none.
         int iConfigEverySeconds = 25;
+        // Real seconds between switches of the TV wall's scene (a few world minutes); 0: none.
+        int iWallEverySeconds = 60;
+        // The local test mail server's port (0: no alarm mail), and the real seconds between mails of the
+        // alarm panel's newest alarm.
+        int iMailPort = 0;
+        int iMailEverySeconds = 20;
+        // Real seconds between playback rounds (a seek of the four panes and a clip downloaded); 0: none.
+        int iPlaybackEverySeconds = 60;
+        // Brings the playback page in front: the first round ticks four cameras, searches yesterday and
+        // plays them in step, later rounds seek.
+        std::function<void(qint64)> playbackRound;
         // Presses Config on the named device's row of the device page, as the operator does.
         std::function<void(const QString&)> pressDeviceConfig;
+        // The same on the NVR page's row of the named NVR.
+        std::function<void(const QString&)> pressNVRConfig;
+        // Opens the TV-wall page and double-clicks the named scene once the page is usable.
+        std::function<void(const QString&)> switchWallScene;
     };
 
     CSoakDay(CMainWindow* pMain, const Options& options);
     ~CSoakDay() override;
 
     void Start();
-    // The configuration dialog a round opened: a page changed, saved, and the dialog closed.
+    // The configuration dialog a round opened (a device's or an NVR's): a page changed and saved, the
+    // device log searched, and the dialog closed.
     static void PlayConfigDialog(QDialog* pDialog);
 
 private:
@@ -57,6 +74,18 @@ private:
     void StartBurst();
     void StartFault();
     void ConfigRound();
+    void WallRound();
+    void PlaybackRound();
+    // The alarm panel's newest alarm mailed, as the operator mails a row.
+    void MailRound();
+    // A clip of yesterday downloaded from a device by the program's downloader on a thread of its own,
+    // then checked against what the device sends for it.
+    void StartDownload();
+    // The fault of that turn: devices off line, a slow device, a recorder rebooting, a decoder off line
+    // while it decodes, the mail server down, the download folder full.
+    void StartDeviceFault(int iFault, std::vector<int>& vecDevices, int& iEndMs);
+    // Windows of the world's decoders that show a camera now.
+    int WallWindowsShowing() const;
     void Sample();
     // World minutes since the day began.
     qint64 WorldMinutes() const;
@@ -70,7 +99,26 @@ private:
     QTimer m_burstTimer;
     QTimer m_faultTimer;
     QTimer m_configTimer;
+    QTimer m_wallTimer;
+    QTimer m_playbackTimer;
+    QTimer m_mailTimer;
+    qint64 m_i64MailsAsked = 0;
+    qint64 m_i64PlaybackRounds = 0;
+    std::thread m_download;
+    std::atomic<bool> m_bDownloading{false};
+    // The disk-space figures of the video folder are those of a full disk.
+    std::atomic<bool> m_bFolderFull{false};
+    std::atomic<qint64> m_i64Downloads{0};
+    std::atomic<qint64> m_i64DownloadsFailed{0};
+    std::atomic<qint64> m_i64DownloadsIdentical{0};
+    std::atomic<qint64> m_i64DownloadsDiffering{0};
+    std::atomic<qint64> m_i64DownloadKb{0};
     qint64 m_i64ConfigRounds = 0;
+    qint64 m_i64NVRRounds = 0;
+    qint64 m_i64WallRounds = 0;
+    // The world's decoders and the NVRs' names, found at the start.
+    std::vector<int> m_vecWorldDecoders;
+    QStringList m_lstNVRs;
     std::unique_ptr<CGuiStallMeter> m_pStalls;
     std::unique_ptr<CAlarmCounter> m_pAlarms;
     std::vector<int> m_vecWorldDevices;

@@ -56,7 +56,11 @@
 //   shot waits for that line.
 // --soak MINUTES plays an operator's day on the program for that long (see CSoakDay): alarms at
 // --soak-alarm-rate a second, a burst every --soak-burst-every seconds, a fault every --soak-fault-every
-// seconds and a device configuration saved every --soak-config-every seconds (0: none).
+// seconds, a device's and an NVR's configuration saved and their logs searched every --soak-config-every
+// seconds, the TV wall's scene switched every --soak-wall-every seconds, and four playback panes in step
+// seeking with a clip downloaded and checked every --soak-playback-every seconds (0: none), and the alarm
+// panel's newest alarm mailed to the test mail server on 127.0.0.1:--soak-mail-port every --soak-mail-every
+// seconds.
 #include "CSoakDay.h"
 #include "ProgramDriver.h"
 #include "Public/StartupMarks.h"
@@ -416,6 +420,29 @@ void DrawBand(QWidget* pCanvas, const QPoint& ptFrom, const QPoint& ptTo)
     QApplication::sendEvent(pCanvas, &release);
 }
 
+// A double click on the named scene of the TV-wall page's scene tree, as the operator switches the wall;
+// false (and said) when the tree has no such scene.
+bool DoubleClickScene(CBaseFrame* pPage, const QString& strScene)
+{
+    auto* pTree = pPage->findChild<QAbstractItemView*>(QStringLiteral("m_pGroupTree2"));
+    const QModelIndexList found =
+        pTree != nullptr ? pTree->model()->match(pTree->model()->index(0, 0), Qt::DisplayRole, strScene, 1,
+                                                 Qt::MatchExactly | Qt::MatchRecursive)
+                         : QModelIndexList{};
+    if (found.isEmpty())
+    {
+        DriverSay("tvwall: no scene \"" + strScene + "\"");
+        return false;
+    }
+    pTree->scrollTo(found.front());
+    pTree->setCurrentIndex(found.front());
+    const QPoint pt = pTree->visualRect(found.front()).center();
+    QMouseEvent click(QEvent::MouseButtonDblClick, pt, pTree->viewport()->mapToGlobal(pt), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pTree->viewport(), &click);
+    return true;
+}
+
 // The demo wall's step once the page is usable: the band over the wall decoder's 2 x 2 cells (the wall's
 // top left), or a double click on the video wall's second scene in the scene tree.
 void RunWallStep(CBaseFrame* pPage, const QString& strStep)
@@ -423,6 +450,13 @@ void RunWallStep(CBaseFrame* pPage, const QString& strStep)
     // The scenes in view, as the operator opens them.
     if (auto* pScenes = pPage->findChild<QTreeView*>(QStringLiteral("m_pGroupTree2")))
         pScenes->expandAll();
+    // The soak's switch to a scene of its naming.
+    if (strStep.startsWith(QLatin1String("scene:")))
+    {
+        if (DoubleClickScene(pPage, strStep.mid(6)))
+            DriverSay("tvwall: scene " + strStep.mid(6));
+        return;
+    }
     if (strStep == QLatin1String("join"))
     {
         QWidget* pCanvas = WallCanvas(pPage);
@@ -448,23 +482,8 @@ void RunWallStep(CBaseFrame* pPage, const QString& strStep)
     }
     if (strStep == QLatin1String("scene"))
     {
-        auto* pTree = pPage->findChild<QAbstractItemView*>(QStringLiteral("m_pGroupTree2"));
-        const QModelIndexList found =
-            pTree != nullptr ? pTree->model()->match(pTree->model()->index(0, 0), Qt::DisplayRole,
-                                                     QStringLiteral("Night shift"), 1,
-                                                     Qt::MatchExactly | Qt::MatchRecursive)
-                             : QModelIndexList{};
-        if (found.isEmpty())
-        {
-            DriverSay("tvwall: no scene \"Night shift\"");
+        if (!DoubleClickScene(pPage, QStringLiteral("Night shift")))
             return;
-        }
-        pTree->scrollTo(found.front());
-        pTree->setCurrentIndex(found.front());
-        const QPoint pt = pTree->visualRect(found.front()).center();
-        QMouseEvent click(QEvent::MouseButtonDblClick, pt, pTree->viewport()->mapToGlobal(pt), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pTree->viewport(), &click);
         DriverSay("tvwall: scene Night shift");
         // A camera chosen in the camera tree too, as before a drag onto the wall: both trees show their band.
         if (auto* pCameras = pPage->findChild<QTreeView*>(QStringLiteral("m_pGroupTree")))
@@ -1643,6 +1662,14 @@ int main(int argc, char* argv[])
             next(options.soak.iFaultEverySeconds);
         else if (!std::strcmp(argv[i], "--soak-config-every"))
             next(options.soak.iConfigEverySeconds);
+        else if (!std::strcmp(argv[i], "--soak-wall-every"))
+            next(options.soak.iWallEverySeconds);
+        else if (!std::strcmp(argv[i], "--soak-playback-every"))
+            next(options.soak.iPlaybackEverySeconds);
+        else if (!std::strcmp(argv[i], "--soak-mail-port"))
+            next(options.soak.iMailPort);
+        else if (!std::strcmp(argv[i], "--soak-mail-every"))
+            next(options.soak.iMailEverySeconds);
         else if (!std::strcmp(argv[i], "--menu") && i + 1 < argc)
             options.strMenu = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--popup") && i + 1 < argc)
@@ -1667,7 +1694,8 @@ int main(int argc, char* argv[])
                 "[--camera-config NAME --config-page LIST --shot FILE] "
                 "[--nvr-config NAME --config-page LIST --shot FILE] "
                 "[--soak MINUTES [--soak-alarm-rate N] [--soak-burst-every S] [--soak-fault-every S] "
-                "[--soak-config-every S]]\n",
+                "[--soak-config-every S] [--soak-wall-every S] [--soak-playback-every S] "
+                "[--soak-mail-port PORT [--soak-mail-every S]]]\n",
                 argv[0]);
             return 2;
         }
@@ -1716,7 +1744,8 @@ int main(int argc, char* argv[])
             ShootSubDialog(pDialog, options.strShot);
         else if (!options.strDeviceConfig.isEmpty() && pDialog->inherits("CDeviceConfig"))
             ShootConfigPages(pDialog, options.lstConfigPages, options.strShot); // stays open until shot
-        else if (options.soak.iMinutes > 0 && pDialog->inherits("CDeviceConfig"))
+        else if (options.soak.iMinutes > 0 &&
+                 (pDialog->inherits("CDeviceConfig") || pDialog->inherits("CNVRConfig")))
             CSoakDay::PlayConfigDialog(pDialog);
         else if (!options.strNVRConfig.isEmpty() && pDialog->inherits("CNVRConfig"))
             ShootConfigPages(pDialog, options.lstConfigPages, options.strShot);
@@ -1727,6 +1756,12 @@ int main(int argc, char* argv[])
     hooks.onLoggedIn = [&options]
     {
         DriverSay("logged in");
+        if (options.soak.iMinutes > 0)
+        {
+            // The soak's site has the demo's NVRs and wall beside its own devices.
+            AddDemoServers();
+            SeedWallDemo();
+        }
         if (options.bDemo)
         {
             AddDemoSite();
@@ -1906,6 +1941,36 @@ int main(int argc, char* argv[])
         {
             CSoakDay::Options soak = options.soak;
             soak.pressDeviceConfig = [](const QString& strDevice) { PressConfig(kDeviceConfig, strDevice); };
+            soak.pressNVRConfig = [](const QString& strNVR) { PressConfig(kNVRConfig, strNVR); };
+            soak.playbackRound = [pMain](qint64 iRound)
+            {
+                Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::Playback);
+                if (iRound == 0)
+                {
+                    // Four cameras in step from 10:00 yesterday, once the page shows.
+                    DriverOptions playback;
+                    playback.iCameras = 4;
+                    playback.bSync = true;
+                    playback.atTime = QTime(10, 0);
+                    QTimer::singleShot(600, pMain, [playback] { DemoPlayback(playback); });
+                    return;
+                }
+                auto* pPage = qobject_cast<CPlayBackWidget*>(
+                    Vexmira::CSingleton<CPageMgr>::GetInstance()->FindPage(PageType::Playback));
+                if (pPage == nullptr)
+                    return;
+                // Another time of yesterday each round, as a click on the time line.
+                const int iHour = static_cast<int>(10 + iRound % 12);
+                const int iMinute = static_cast<int>(iRound * 7 % 60);
+                pPage->OnStartPlayback(0, QuadrelSim::WorldLocalTime(-1, iHour, iMinute, 0));
+                DriverSay(
+                    QStringLiteral("soak: playback seek %1:%2").arg(iHour).arg(iMinute, 2, 10, QChar('0')));
+            };
+            soak.switchWallScene = [pMain](const QString& strScene)
+            {
+                Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::TVWall);
+                DemoWallStep(pMain, "scene:" + strScene);
+            };
             QTimer::singleShot(1000, pMain, [pMain, soak] { (new CSoakDay(pMain, soak))->Start(); });
         }
         if (options.iQuitAfter >= 0)

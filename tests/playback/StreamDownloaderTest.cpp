@@ -127,6 +127,26 @@ TEST_F(StreamDownloaderTest, OneFileOfAListBecomesANamedMp4WithThumbnailAndClipR
     local.Stop();
 }
 
+// The file is the device's stream of the file as sent, byte for byte: the soak's check of its downloads.
+TEST_F(StreamDownloaderTest, ADownloadedFileHoldsTheBytesTheDeviceSendsForIt)
+{
+    CStreamDownloader downloader;
+    CTaggedLog<CStreamDownloader> log(downloader);
+    ASSERT_TRUE(downloader.SetParam(Param()));
+    const PlaybackFilePtr file = DeviceFile(m_iYesterday10, m_iYesterday10 + 6);
+    ASSERT_TRUE(downloader.Download({file}, {}, {}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return log.Has(CStreamDownloader::EVENT_ALL_DONE); }, TimeLimit(15000)));
+    bool bComplete = false;
+    const std::vector<uint8_t> source = QuadrelSim::PlaybackBytes(
+        m_hDevice->GetUserID(), 1, file->GetStartTime(), file->GetEndTime(), TimeLimit(15000), &bComplete);
+    ASSERT_TRUE(bComplete);
+    const std::vector<uint8_t> written = ReadBytes(downloader.GetFinishedPath());
+    ASSERT_GT(source.size(), 1000u);
+    EXPECT_EQ(source.size(), written.size());
+    EXPECT_TRUE(source == written);
+}
+
 TEST_F(StreamDownloaderTest, StalledSourceEndsOnAnExceptionKeepsThePartAndAResumeCompletesIt)
 {
     const PlaybackFilePtr file = DeviceFile(m_iYesterday10, m_iYesterday10 + 6);

@@ -28,6 +28,20 @@ std::vector<Sample> QuietRun(double dMinutes = 65.0)
         sample["alarm_ends"] = i * 100;
         sample["panel_rows"] = i * 300;
         sample["log_rows"] = i * 200;
+        sample["cycles"] = i / 2;
+        sample["config_rounds"] = i / 3;
+        sample["nvr_rounds"] = i / 3;
+        sample["log_searches"] = 2 * (i / 3);
+        sample["wall_rounds"] = i / 6;
+        sample["wall_showing"] = 5;
+        sample["playback_rounds"] = i / 6;
+        sample["downloads"] = i / 6;
+        sample["downloads_identical"] = i / 6 - i / 60;
+        sample["downloads_failed"] = i / 60;
+        sample["mails_asked"] = i / 2;
+        sample["mails_sent"] = i / 2 - i / 40;
+        sample["mails_failed"] = i / 40;
+        sample["mails_received"] = i / 2 - i / 40;
         samples.push_back(sample);
     }
     return samples;
@@ -110,6 +124,44 @@ TEST(SoakVerdicts, EachMeasureHoldsOnAQuietRunAndFailsOnItsOwnFault)
          "alarms", false},
         {"no alarm heard", [](std::vector<Sample>& samples) { samples.back()["alarms_heard"] = 0; }, "alarms",
          false},
+        {"the wall dark while its decoder is off line",
+         [&](std::vector<Sample>& samples)
+         {
+             sample(samples, 1500)["fault"] = 1;
+             sample(samples, 1500)["wall_showing"] = 0;
+         },
+         "wall", true},
+        {"the wall dark outside faults",
+         [&](std::vector<Sample>& samples) { sample(samples, 1500)["wall_showing"] = 0; }, "wall", false},
+        {"fewer windows decoding at the end",
+         [](std::vector<Sample>& samples) { samples.back()["wall_showing"] = 3; }, "wall", false},
+        {"every layer played", [](std::vector<Sample>&) {}, "layers", true},
+        {"downloads identical or reported failed", [](std::vector<Sample>&) {}, "downloads", true},
+        {"a download differing from its source",
+         [](std::vector<Sample>& samples)
+         {
+             samples.back()["downloads_identical"] -= 1;
+             samples.back()["downloads_differing"] = 1;
+         },
+         "downloads", false},
+        {"a download without an outcome",
+         [](std::vector<Sample>& samples) { samples.back()["downloads_identical"] -= 1; }, "downloads",
+         false},
+        {"mails sent received, failed ones reported", [](std::vector<Sample>&) {}, "mail", true},
+        {"a mail reported sent and not received",
+         [](std::vector<Sample>& samples) { samples.back()["mails_received"] -= 1; }, "mail", false},
+        {"a mail without an outcome", [](std::vector<Sample>& samples) { samples.back()["mails_sent"] -= 1; },
+         "mail", false},
+        {"no alarm mailed", [](std::vector<Sample>& samples) { samples.back()["mails_asked"] = 0; }, "layers",
+         false},
+        {"no playback round", [](std::vector<Sample>& samples) { samples.back()["playback_rounds"] = 0; },
+         "layers", false},
+        {"no NVR configuration round", [](std::vector<Sample>& samples) { samples.back()["nvr_rounds"] = 0; },
+         "layers", false},
+        {"no log search", [](std::vector<Sample>& samples) { samples.back()["log_searches"] = 0; }, "layers",
+         false},
+        {"no wall scene switched", [](std::vector<Sample>& samples) { samples.back()["wall_rounds"] = 0; },
+         "layers", false},
     };
     for (const Case& c : cases)
     {

@@ -23,8 +23,10 @@ inline bool CopyInto(const std::filesystem::path& from, const std::filesystem::p
     return !error;
 }
 
-// The devices vx_bench_startup --keep registers, at the same addresses, each with its channels.
-inline bool WriteWorld(const std::filesystem::path& file, int iDevices, int iChannels)
+// The devices vx_bench_startup --keep registers, at the same addresses, each with its channels, and the
+// <Device> elements of extraWorld (a world file's text) after them.
+inline bool WriteWorld(const std::filesystem::path& file, int iDevices, int iChannels,
+                       const QByteArray& extraWorld = {})
 {
     QFile out(QString::fromStdString(file.string()));
     if (!out.open(QIODevice::WriteOnly))
@@ -43,6 +45,10 @@ inline bool WriteWorld(const std::filesystem::path& file, int iDevices, int iCha
                 .arg(iChannels)
                 .toUtf8());
     }
+    const qsizetype iFirst = extraWorld.indexOf("<Device ");
+    const qsizetype iEnd = extraWorld.lastIndexOf("</QuadrelSim>");
+    if (iFirst >= 0 && iEnd > iFirst)
+        out.write(extraWorld.mid(iFirst, iEnd - iFirst));
     out.write("</QuadrelSim>\n");
     return true;
 }

@@ -161,6 +161,64 @@ std::vector<Verdict> Judge(const std::vector<Sample>& samples, double dWarmUpSec
                             .arg(dEnds)
                             .arg(last.value("panel_rows"))
                             .arg(last.value("log_rows"))});
+    // The TV wall decodes throughout, and as many windows again at the end as after warm-up: a decoder
+    // that went off line took its windows up again.
+    int iDarkWall = 0;
+    for (const Sample& sample : judged)
+        iDarkWall += sample.value("fault") <= 0 && sample.value("wall_showing") <= 0 ? 1 : 0;
+    const double dWallLevel = judged.front().value("wall_showing");
+    verdicts.push_back({"wall", iDarkWall == 0 && last.value("wall_showing") >= dWallLevel,
+                        QStringLiteral("%1 windows decoding after warm-up, %2 at the end; %3 samples outside "
+                                       "faults with none; %4 scene switches")
+                            .arg(dWallLevel)
+                            .arg(last.value("wall_showing"))
+                            .arg(iDarkWall)
+                            .arg(last.value("wall_rounds"))});
+    // Every download ended byte for byte as the device sent it, or reported failed: none differs, none
+    // is left without an outcome.
+    const double dDownloads = last.value("downloads");
+    const double dIdentical = last.value("downloads_identical");
+    const double dFailed = last.value("downloads_failed");
+    const double dDiffering = last.value("downloads_differing");
+    verdicts.push_back(
+        {"downloads", dDiffering == 0 && dIdentical + dFailed == dDownloads,
+         QStringLiteral("%1 started, %2 identical to their source (%3 kB), %4 reported failed, %5 "
+                        "differing")
+             .arg(dDownloads)
+             .arg(dIdentical)
+             .arg(last.value("download_kb"))
+             .arg(dFailed)
+             .arg(dDiffering)});
+    // Every alarm mailed has its outcome in the operation log, and every one the program reported sent is
+    // in the test server's mailbox; those asked while the server was down are reported failed.
+    const double dAsked = last.value("mails_asked");
+    const double dSent = last.value("mails_sent");
+    const double dMailFailed = last.value("mails_failed");
+    const double dReceived = last.value("mails_received");
+    verdicts.push_back({"mail", dSent + dMailFailed == dAsked && dReceived >= dSent && dReceived <= dAsked,
+                        QStringLiteral("%1 alarms mailed, %2 reported sent, %3 reported failed, %4 received")
+                            .arg(dAsked)
+                            .arg(dSent)
+                            .arg(dMailFailed)
+                            .arg(dReceived)});
+    // Every layer of the day was played at least once.
+    QStringList lstMissing;
+    for (const char* pszColumn : {"cycles", "config_rounds", "nvr_rounds", "log_searches", "wall_rounds",
+                                  "playback_rounds", "downloads", "mails_asked"})
+        if (last.value(pszColumn) <= 0)
+            lstMissing << pszColumn;
+    verdicts.push_back(
+        {"layers", lstMissing.isEmpty(),
+         lstMissing.isEmpty()
+             ? QStringLiteral("%1 group changes, %2 device and %3 NVR configuration rounds, %4 log "
+                              "searches, %5 wall scene switches, %6 playback rounds")
+                   .arg(last.value("cycles"))
+                   .arg(last.value("config_rounds"))
+                   .arg(last.value("nvr_rounds"))
+                   .arg(last.value("log_searches"))
+                   .arg(last.value("wall_rounds"))
+                   .arg(last.value("playback_rounds"))
+             : QStringLiteral("never played: ") + lstMissing.join(", ")});
     verdicts.push_back({"end", bEnded && iExit == 0 && iDialogs == 0,
                         QStringLiteral("%1, exit %2, %3 error dialogs")
                             .arg(bEnded ? "the day ended" : "the day did not end")

@@ -7,8 +7,13 @@
 //
 // Usage: vx_soak [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N]
 //                [--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS]
-//                [--config-every SECONDS] [--allow MEASURE,...]
+//                [--config-every SECONDS] [--wall-every SECONDS] [--playback-every SECONDS]
+//                [--mail-every SECONDS] [--allow MEASURE,...]
+// The alarm mails go to a test mail server of this tool on 127.0.0.1; the program's "mail server down"
+// fault closes it for its span. A notice of a failed mail meanwhile is what the operator is owed, not an
+// error of the run.
 // --allow names measures whose failure is printed ("FAILS, allowed") but does not fail the run.
+#include "SoakMailServer.h"
 #include "SoakVerdicts.h"
 #include "bench/BenchSupport.h"
 #include "bench/SiteFolder.h"
@@ -39,13 +44,43 @@ namespace
 {
 
 // The CSV's columns in order: the program's own figures, then what is read from outside.
-const QStringList kColumns = {"real_s",        "world_min",     "rss_kb",         "heap_used_kb",
-                              "heap_free_kb",  "heap_mmap_kb",  "threads",        "fds",
-                              "db_kb",         "db_rows",       "log_rows",       "stall_cpu_ms",
-                              "stall_wall_ms", "burst",         "fault",          "windows_playing",
-                              "ports_showing", "frames_shown",  "frames_dropped", "worst_window_dropped",
-                              "cycles",        "alarms_raised", "alarms_heard",   "alarm_ends",
-                              "panel_rows",    "config_rounds", "load1"};
+const QStringList kColumns = {"real_s",
+                              "world_min",
+                              "rss_kb",
+                              "heap_used_kb",
+                              "heap_free_kb",
+                              "heap_mmap_kb",
+                              "threads",
+                              "fds",
+                              "db_kb",
+                              "db_rows",
+                              "log_rows",
+                              "stall_cpu_ms",
+                              "stall_wall_ms",
+                              "burst",
+                              "fault",
+                              "windows_playing",
+                              "ports_showing",
+                              "frames_shown",
+                              "frames_dropped",
+                              "worst_window_dropped",
+                              "cycles",
+                              "alarms_raised",
+                              "alarms_heard",
+                              "alarm_ends",
+                              "panel_rows",
+                              "config_rounds",
+                              "nvr_rounds",
+                              "log_searches",
+                              "wall_rounds",
+                              "wall_showing",
+                              "playback_rounds",
+                              "downloads",
+                              "downloads_failed",
+                              "downloads_identical",
+                              "downloads_differing",
+                              "download_kb",
+                              "load1"};
 
 struct Options
 {
@@ -59,6 +94,9 @@ struct Options
     int iFaultEvery = -1;
     // 10 world minutes.
     int iConfigEvery = 25;
+    int iWallEvery = -1;
+    int iPlaybackEvery = -1;
+    int iMailEvery = -1;
     // Measures whose failure is printed but does not fail the run: faults known and not yet mended.
     QStringList lstAllowed;
 };
@@ -138,6 +176,19 @@ void ReadDatabases(const QString& strFolder, Sample& sample)
             }
             sqlite3_finalize(pCount);
         }
+        // The mails' outcomes as the program logged them: sent, failed (or not known).
+        for (const auto& [pszColumn, pszSql] :
+             {std::pair{"mails_sent", "SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 1600"},
+              std::pair{"mails_failed", "SELECT COUNT(*) FROM TLog_Operation WHERE LogType = 1601"}})
+        {
+            sqlite3_stmt* pCount = nullptr;
+            if (lstTables.contains(QLatin1String("TLog_Operation")) &&
+                sqlite3_prepare_v2(pDb, pszSql, -1, &pCount, nullptr) == SQLITE_OK &&
+                sqlite3_step(pCount) == SQLITE_ROW)
+                sample[pszColumn] =
+                    sample.value(pszColumn) + static_cast<double>(sqlite3_column_int64(pCount, 0));
+            sqlite3_finalize(pCount);
+        }
         sqlite3_close(pDb);
     }
     sample["db_kb"] = dBytes / 1024.0;
@@ -162,7 +213,13 @@ bool DrawPlot(const std::vector<Sample>& samples, double dWarmUpSeconds, const Q
         {"GUI stall (ms): CPU / wall", {"stall_cpu_ms", "stall_wall_ms"}, 1.0},
         {"frames shown per 10 s", {"frames_shown"}, 1.0},
         {"frames dropped per 10 s", {"frames_dropped", "worst_window_dropped"}, 1.0},
-        {"windows playing", {"windows_playing"}, 1.0},
+        {"windows playing / wall windows decoding", {"windows_playing", "wall_showing"}, 1.0},
+        {"alarm mails: asked / logged sent / logged failed / received",
+         {"mails_asked", "mails_sent", "mails_failed", "mails_received"},
+         1.0},
+        {"downloads: started / identical to the source / failed / differing",
+         {"downloads", "downloads_identical", "downloads_failed", "downloads_differing"},
+         1.0},
         {"alarms: raised / heard / panel rows / log rows",
          {"alarms_raised", "alarms_heard", "panel_rows", "log_rows"},
          1.0},
@@ -227,11 +284,12 @@ bool DrawPlot(const std::vector<Sample>& samples, double dWarmUpSeconds, const Q
 
 int Usage(const char* pszProgram)
 {
-    std::fprintf(stderr,
-                 "usage: %s [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N] "
-                 "[--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS] [--config-every SECONDS] "
-                 "[--allow MEASURE,...]\n",
-                 pszProgram);
+    std::fprintf(
+        stderr,
+        "usage: %s [--minutes N] [--warmup MINUTES] [--out FOLDER] [--devices N] [--cameras N] "
+        "[--alarm-rate N] [--burst-every SECONDS] [--fault-every SECONDS] [--config-every SECONDS] "
+        "[--wall-every SECONDS] [--playback-every SECONDS] [--mail-every SECONDS] [--allow MEASURE,...]\n",
+        pszProgram);
     return 2;
 }
 
@@ -266,6 +324,12 @@ int main(int argc, char** argv)
             options.iFaultEvery = std::atoi(argv[++i]);
         else if (bValue && !std::strcmp(argv[i], "--config-every"))
             options.iConfigEvery = std::atoi(argv[++i]);
+        else if (bValue && !std::strcmp(argv[i], "--mail-every"))
+            options.iMailEvery = std::atoi(argv[++i]);
+        else if (bValue && !std::strcmp(argv[i], "--playback-every"))
+            options.iPlaybackEvery = std::atoi(argv[++i]);
+        else if (bValue && !std::strcmp(argv[i], "--wall-every"))
+            options.iWallEvery = std::atoi(argv[++i]);
         else if (bValue && !std::strcmp(argv[i], "--allow"))
             options.lstAllowed = QString::fromLocal8Bit(argv[++i]).split(',', Qt::SkipEmptyParts);
         else
@@ -279,9 +343,18 @@ int main(int argc, char** argv)
     // A burst every five minutes, at least two in a short run.
     if (options.iBurstEvery < 0)
         options.iBurstEvery = std::min(300, options.iMinutes * 60 / 3);
-    // A fault every four minutes, at least two in a short run, between the bursts.
+    // A fault every four minutes, each of the six kinds in a short run (timers missed in stalls included).
     if (options.iFaultEvery < 0)
-        options.iFaultEvery = std::min(240, options.iMinutes * 60 / 3 - 15);
+        options.iFaultEvery = std::min(240, options.iMinutes * 60 / 8);
+    // An alarm mailed every 20 s (8 world minutes).
+    if (options.iMailEvery < 0)
+        options.iMailEvery = 20;
+    // The wall's scene switched every minute (24 world minutes), at least three times in a short run.
+    if (options.iWallEvery < 0)
+        options.iWallEvery = std::min(60, options.iMinutes * 60 / 4);
+    // A seek and a download every minute, at least three in a short run.
+    if (options.iPlaybackEvery < 0)
+        options.iPlaybackEvery = std::min(60, options.iMinutes * 60 / 4);
     if (options.strOut.isEmpty())
         options.strOut = "soak-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     QDir().mkpath(options.strOut);
@@ -294,18 +367,23 @@ int main(int argc, char** argv)
     const std::filesystem::path bin = ProgramFolder();
     const std::filesystem::path folder = strFolder.toStdString();
     bool bCopied = true;
-    for (const char* pszName :
-         {"vx_shell_driver", "libWallux.so", "Setup.xml", "Module.xml", "maintain", "media", "translations"})
+    for (const char* pszName : {"vx_shell_driver", "libWallux.so", "Setup.xml", "Module.xml", "maintain",
+                                "media", "translations", "demo"})
         bCopied = CopyInto(bin / pszName, folder / pszName) && bCopied;
     // Groups the 64 windows hold whole: a larger group would page through its cameras on its own.
     const int iGroups = (options.iCameras + 63) / 64;
+    // The demo's recorders, NVRs, decoders and wall join the site's encoders: the NVR configuration, the
+    // TV wall and the recorder faults play on them.
+    QFile demoWorld(QString::fromStdString((bin / "QuadrelSim.xml").string()));
+    const QByteArray demoDevices = demoWorld.open(QIODevice::ReadOnly) ? demoWorld.readAll() : QByteArray();
     QProcess site;
     site.start(QString::fromStdString((bin / "vx_bench_startup").string()),
                {"--cameras", QString::number(options.iCameras), "--devices",
                 QString::number(options.iDevices), "--groups", QString::number(iGroups), "--keep",
                 strFolder});
     if (!bCopied || !site.waitForFinished(-1) || site.exitCode() != 0 ||
-        !WriteWorld(folder / "QuadrelSim.xml", options.iDevices, options.iCameras / options.iDevices))
+        !WriteWorld(folder / "QuadrelSim.xml", options.iDevices, options.iCameras / options.iDevices,
+                    demoDevices))
     {
         std::fprintf(stderr, "the program folder could not be made: %s\n",
                      site.readAllStandardError().constData());
@@ -329,6 +407,14 @@ int main(int argc, char** argv)
     csv.write(kColumns.join(',').toUtf8() + '\n');
     csv.flush();
 
+    CSoakMailServer mail;
+    if (!mail.Open())
+    {
+        std::fprintf(stderr, "the test mail server could not listen on 127.0.0.1\n");
+        return 2;
+    }
+    bool bMailDown = false;
+    int iMailDownNotices = 0;
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", QString::fromLatin1(platform));
@@ -358,7 +444,20 @@ int main(int argc, char** argv)
                                  QStringLiteral("fail|error|cannot|unable|could not|denied"),
                                  QRegularExpression::CaseInsensitiveOption);
                              if (strLine.startsWith("dialog: ") && error.match(strLine).hasMatch())
-                                 ++iDialogs;
+                                 ++(bMailDown && strLine.contains("mail", Qt::CaseInsensitive)
+                                        ? iMailDownNotices
+                                        : iDialogs);
+                             if (strLine == QLatin1String("soak: fault mail server down"))
+                             {
+                                 mail.Close();
+                                 bMailDown = true;
+                             }
+                             if (strLine == QLatin1String("soak: fault over") && bMailDown)
+                             {
+                                 // Notices of mails that failed meanwhile may still come in: the server
+                                 // is open again, and the next sample's span ends the allowance.
+                                 bMailDown = !mail.Open();
+                             }
                              if (strLine == QLatin1String("soak: end"))
                                  bEnded = true;
                              if (!strLine.startsWith("soak: real_s="))
@@ -369,6 +468,7 @@ int main(int argc, char** argv)
                              ReadPairs(strLine, sample);
                              ReadProcess(program.processId(), sample);
                              ReadDatabases(strFolder, sample);
+                             sample["mails_received"] = static_cast<double>(mail.AlarmMessages());
                              QStringList lstCells;
                              for (const QString& strColumn : kColumns)
                                  lstCells << QString::number(sample.value(strColumn), 'f',
@@ -381,12 +481,18 @@ int main(int argc, char** argv)
                          }
                      });
     const QString strDriver = strFolder + "/vx_shell_driver";
-    program.start(strDriver, {"--user", "admin", "--password", "Bench-12345", "--soak",
-                              QString::number(options.iMinutes), "--soak-alarm-rate",
-                              QString::number(options.iAlarmRate), "--soak-burst-every",
-                              QString::number(options.iBurstEvery), "--soak-fault-every",
-                              QString::number(std::max(0, options.iFaultEvery)), "--soak-config-every",
-                              QString::number(options.iConfigEvery)});
+    QStringList lstArgs = {"--user", "admin", "--password", "Bench-12345"};
+    for (const auto& [pszOption, iValue] : {std::pair{"--soak", options.iMinutes},
+                                            {"--soak-alarm-rate", options.iAlarmRate},
+                                            {"--soak-burst-every", options.iBurstEvery},
+                                            {"--soak-fault-every", std::max(0, options.iFaultEvery)},
+                                            {"--soak-config-every", options.iConfigEvery},
+                                            {"--soak-wall-every", options.iWallEvery},
+                                            {"--soak-playback-every", options.iPlaybackEvery},
+                                            {"--soak-mail-port", static_cast<int>(mail.Port())},
+                                            {"--soak-mail-every", options.iMailEvery}})
+        lstArgs << QString::fromLatin1(pszOption) << QString::number(iValue);
+    program.start(strDriver, lstArgs);
     if (!program.waitForStarted(60000))
     {
         std::fprintf(stderr, "the program did not start: %s\n", qPrintable(program.errorString()));
@@ -424,6 +530,8 @@ int main(int argc, char** argv)
         verdictFile.write(strLine.toUtf8() + '\n');
         bAll = bAll && (verdict.bHolds || bAllowed);
     }
+    std::printf("mail: %lld messages received, %d notices of failed mails while the server was down\n",
+                static_cast<long long>(mail.Messages()), iMailDownNotices);
     std::printf("csv: %s (%zu samples)\nplot: %s%s\nload at the end: %s\n", qPrintable(csv.fileName()),
                 samples.size(), qPrintable(strPlot), bPlot ? "" : " (not written)", LoadAverage().c_str());
     return bAll ? 0 : 1;

@@ -597,6 +597,10 @@ void SetPlaybackRate(double rate);
 // fails with QDR_ERR_TIMEOUT. -1 (the default) lifts it for streams that have not stalled yet.
 void StallPlayback(int64_t afterBytes);
 int PlaybackStreamCount();
+// The bytes one playback by time of the range sends through the SDK on that login (head and data
+// blocks in order), waiting up to waitMs real time for all of them; *complete tells whether all came.
+std::vector<uint8_t> PlaybackBytes(int32_t userId, int channel, int64_t start, int64_t end, int64_t waitMs,
+                                   bool* complete);
 
 } // namespace QuadrelSim
 
