@@ -26,6 +26,7 @@
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CUpdateLogo.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "ui/TvWall/TvwallScene.h"
 #include "ui/TvwallGroupModelEx.h"
 #include "ui/TvwallSceneModelEx.h"
@@ -33,7 +34,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QFile>
 #include <QMenu>
 #include <QTimer>
 
@@ -83,9 +83,7 @@ DisplayMainFrame::DisplayMainFrame(QWidget* pParent)
     SetAppPath(ApplicationFolder().toStdString());
     Init();
 
-    QFile sheet(QStringLiteral(":/qss/Doltrane.qss"));
-    if (sheet.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromLatin1(sheet.readAll()));
+    UseLibraryLook(*this);
 
     m_pScene = new TvwallScene(this);
     m_pScene->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

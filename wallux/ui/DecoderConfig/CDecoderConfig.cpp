@@ -56,7 +56,7 @@ CDecoderConfig::CDecoderConfig(QWidget* pParent)
     const uint16_t wAlarmPort = 7200; // the advanced settings' alarm host port, after three addresses
     std::memcpy(m_struNetAdvance.data() + 3 * sizeof(QDR_IPADDR), &wAlarmPort, sizeof(wAlarmPort));
     // The host's sheet may not reach a dialog of the library: it brings the library's.
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     m_pUi->setupUi(GetContentFrame());
     setFixedSize(868, 660);
     SetCloseBtnVisible(true);

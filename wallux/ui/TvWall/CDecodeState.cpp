@@ -17,7 +17,7 @@ namespace Wallux
 CDecodeState::CDecodeState(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::QDecodeStateClass>())
 {
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);

@@ -41,7 +41,7 @@ const char* const kIconWiperOff = ":/images/MainView/PTZ/WiperLeft.png";
 CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode) : CBaseDialog(pParent, false), m_target(iMode)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     SetTitle(tr("PTZ"));
     SetCloseBtnVisible(true);
 

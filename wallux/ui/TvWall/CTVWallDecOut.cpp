@@ -36,7 +36,7 @@ QString Text(const std::string& str)
 CTVWallDecOut::CTVWallDecOut(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::DlgTVWallDecOut>())
 {
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);

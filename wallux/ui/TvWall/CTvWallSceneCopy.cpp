@@ -24,7 +24,7 @@ constexpr int kLastScene = 4;
 CTvWallSceneCopy::CTvWallSceneCopy(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::DlgScene>())
 {
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);

@@ -20,7 +20,7 @@ namespace Wallux
 CUpdateLogo::CUpdateLogo(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::DlgUpdateLogo>())
 {
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);
