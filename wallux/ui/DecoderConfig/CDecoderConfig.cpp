@@ -49,7 +49,7 @@ std::function<void(CDecoderConfig*)>& Watcher()
 } // namespace
 
 CDecoderConfig::CDecoderConfig(QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui_DecodeWndConfig>())
+    : CBaseDialog(pParent, Parts()), m_pUi(std::make_unique<Ui_DecodeWndConfig>())
 {
     InstallDecoderConfigGate();
     m_struNetAdvance.fill(0);

@@ -25,8 +25,7 @@ namespace Wallux
 {
 
 AddScreenDlg::AddScreenDlg(tagScreenBackGroundData* pRecord, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::AddScreenDlg>()),
-      m_pRecord(pRecord)
+    : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::AddScreenDlg>()), m_pRecord(pRecord)
 {
     UseLibraryLook(*this);
     SetCloseBtnVisible(true);

@@ -15,7 +15,7 @@ namespace Wallux
 {
 
 CDecodeState::CDecodeState(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::QDecodeStateClass>())
+    : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::QDecodeStateClass>())
 {
     UseLibraryLook(*this);
     auto* pContent = new QWidget(this);

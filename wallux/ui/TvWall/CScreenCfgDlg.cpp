@@ -60,7 +60,7 @@ MONITORINFO_ID MonitorOf(int iDecoderLsh, int iOutputNo)
 } // namespace
 
 CScreenCfgDlg::CScreenCfgDlg(QWidget* pParent)
-    : CBaseDialog(pParent, true, false, false, false, true), m_pForm(std::make_unique<Ui::CScreenCfgDlg>())
+    : CBaseDialog(pParent, Part::BottomFrame), m_pForm(std::make_unique<Ui::CScreenCfgDlg>())
 {
     UseLibraryLook(*this);
     m_pForm->setupUi(this);

@@ -12,8 +12,7 @@ namespace Wallux
 {
 
 CScreenPicAdjust::CScreenPicAdjust(QWidget* pParent)
-    : CBaseDialog(pParent, true, false, false, false, true),
-      m_pForm(std::make_unique<Ui::dlgScreenPicAdjust>())
+    : CBaseDialog(pParent, Part::BottomFrame), m_pForm(std::make_unique<Ui::dlgScreenPicAdjust>())
 {
     UseLibraryLook(*this);
     auto* pContent = new QWidget(this);

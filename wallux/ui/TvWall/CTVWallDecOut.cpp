@@ -34,7 +34,7 @@ QString Text(const std::string& str)
 } // namespace
 
 CTVWallDecOut::CTVWallDecOut(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::DlgTVWallDecOut>())
+    : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::DlgTVWallDecOut>())
 {
     UseLibraryLook(*this);
     auto* pContent = new QWidget(this);

@@ -18,7 +18,7 @@ namespace Wallux
 {
 
 CUpdateLogo::CUpdateLogo(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::DlgUpdateLogo>())
+    : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::DlgUpdateLogo>())
 {
     UseLibraryLook(*this);
     auto* pContent = new QWidget(this);

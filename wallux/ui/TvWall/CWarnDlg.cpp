@@ -10,8 +10,7 @@
 namespace Wallux
 {
 
-CWarnDlg::CWarnDlg(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::CWarnDlgClass>())
+CWarnDlg::CWarnDlg(QWidget* pParent) : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::CWarnDlgClass>())
 {
     setObjectName(QStringLiteral("CWarnDlg"));
     UseLibraryLook(*this);
