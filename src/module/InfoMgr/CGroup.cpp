@@ -23,17 +23,11 @@ namespace
 {
 
 // What the TV-wall library is told about a camera.
-enum
-{
-    WALL_OPERATION_ADD = 1,
-    WALL_OPERATION_REMOVE = 3,
-    WALL_KIND_CAMERA = 4,
-};
-
-void TellWall(int32_t iOperation, int32_t iStreamLSH)
+void TellWall(Wallux::WallOperation eOperation, int32_t iStreamLSH)
 {
     // The library's answer does not change what the group did.
-    CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(iOperation, WALL_KIND_CAMERA, iStreamLSH);
+    CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(eOperation, Wallux::WallGroupKind::Camera,
+                                                          iStreamLSH);
 }
 
 void KeepFirstFailure(std::exception_ptr& pFailure)
@@ -371,7 +365,7 @@ void CGroup::AnnounceAdded(const CHandle<CDevice>& hDevice, const CHandle<CStrea
     std::exception_ptr pFailure;
     StreamList vecNew{hStream};
     NotifyGroup(EVENT_STREAMS_ADDED, &vecNew, pFailure);
-    TellWall(WALL_OPERATION_ADD, StreamKey(hStream));
+    TellWall(Wallux::WallOperation::Add, StreamKey(hStream));
     if (pFailure)
     {
         std::rethrow_exception(pFailure);
@@ -486,7 +480,7 @@ bool CGroup::RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied, bo
     {
         const int32_t iKey = StreamKey(hStream);
         vecKeys.push_back(iKey);
-        TellWall(WALL_OPERATION_REMOVE, iKey);
+        TellWall(Wallux::WallOperation::Remove, iKey);
     }
     std::exception_ptr pDatabaseFailure;
     try
