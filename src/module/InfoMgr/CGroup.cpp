@@ -208,15 +208,10 @@ bool CGroup::HasDevice(int iDeviceLSH) const
     std::shared_lock lock(m_lock);
     for (const auto& [hDevice, vecStreams] : m_mapDevices)
     {
-        try
+        const auto pDevice = hDevice.TryPin();
+        if (pDevice && pDevice->GetInfo()->LSH == iDeviceLSH)
         {
-            if (hDevice->GetInfo()->LSH == iDeviceLSH)
-            {
-                return true;
-            }
-        }
-        catch (const CHandleException&)
-        {
+            return true;
         }
     }
     return false;
@@ -240,14 +235,11 @@ void CGroup::GetDeviceChannels(std::map<int, std::vector<int>>& mapChannels) con
         std::vector<int>& vecChannels = mapChannels[iDeviceLSH];
         for (const CHandle<CStream>& hStream : vecStreams)
         {
-            try
+            if (const auto pStream = hStream.TryPin())
             {
                 StreamInfo struInfo;
-                hStream->GetInfo(struInfo);
+                pStream->GetInfo(struInfo);
                 vecChannels.push_back(struInfo.ChannelLSH);
-            }
-            catch (const CHandleException&)
-            {
             }
         }
     }
@@ -264,17 +256,16 @@ bool CGroup::HoldsChannelLocked(const CHandle<CDevice>& hDevice, int32_t iChanne
     }
     for (const CHandle<CStream>& hStream : itDevice->second)
     {
-        try
+        const auto pStream = hStream.TryPin();
+        if (!pStream)
         {
-            StreamInfo struInfo;
-            hStream->GetInfo(struInfo);
-            if (struInfo.ChannelLSH == iChannelLSH)
-            {
-                return true;
-            }
+            continue;
         }
-        catch (const CHandleException&)
+        StreamInfo struInfo;
+        pStream->GetInfo(struInfo);
+        if (struInfo.ChannelLSH == iChannelLSH)
         {
+            return true;
         }
     }
     return false;
@@ -623,15 +614,10 @@ void CGroup::Update()
             }
             for (const CHandle<CStream>& hStream : vecStreams)
             {
-                try
+                const auto pStream = hStream.TryPin();
+                if (pStream && pStream->GetChannel().IsEmpty())
                 {
-                    if (hStream->GetChannel().IsEmpty())
-                    {
-                        vecGone.push_back(hStream);
-                    }
-                }
-                catch (const CHandleException&)
-                {
+                    vecGone.push_back(hStream);
                 }
             }
             break;
@@ -705,12 +691,9 @@ void CGroup::FreeStreamObjects(StreamList& vecStreams, std::exception_ptr& pFail
 {
     for (const CHandle<CStream>& hStream : vecStreams)
     {
-        try
+        if (const auto pStream = hStream.TryPin())
         {
-            hStream->LeaveGroup();
-        }
-        catch (const CHandleException&)
-        {
+            pStream->LeaveGroup();
         }
     }
     try
@@ -731,6 +714,7 @@ void CGroup::NotifyStream(const CHandle<CStream>& hStream, int iEvent, std::exce
     }
     catch (const CHandleException&)
     {
+        // The camera, or a handle its observers used, went meanwhile: the other cameras are told still.
     }
     catch (const CError&)
     {
