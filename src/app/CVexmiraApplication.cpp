@@ -149,6 +149,7 @@ CVexmiraApplication::~CVexmiraApplication()
              CKeyboardMgr* pKeyboard = Vexmira::CSingleton<CKeyboardMgr>::GetInstance();
              pKeyboard->CloseKeyboard();
              pKeyboard->CloseJoystick();
+             pKeyboard->SetLiveViewHost(nullptr);
          });
     step("module", [this] { Uninit(); });
     if (!Vexmira::WasStopClean())

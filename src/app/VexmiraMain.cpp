@@ -163,6 +163,8 @@ int RunProgram(CVexmiraApplication& app, const VexmiraHooks* pHooks, std::string
     QObject::connect(&window, &CMainWindow::SignalIsLock, &app, &CVexmiraApplication::SetIsLock);
     app.SetLockWidget(window.findChild<QWidget*>("m_pLockBtn"));
     Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->SetMessageParent(&window);
+    Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->SetLiveViewHost(
+        Vexmira::CSingleton<CMainViewContainer>::GetInstance());
     MarkFirstPaint(&window, "main");
     // The devices log in once the main window has painted: at a large site their first answers (every
     // camera's state, for every tree of cameras) came before the window's first paint and held it up.

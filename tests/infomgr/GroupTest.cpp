@@ -656,8 +656,8 @@ TEST(WalluxBridgeTest, AnswersTrueWhenTheLibraryOrItsExportIsMissing)
     {
         SCOPED_TRACE(strLibrary);
         CWalluxBridge bridge(strLibrary);
-        EXPECT_TRUE(bridge.UpdateGroup(1, 4, 7));
-        EXPECT_TRUE(bridge.UpdateGroup(3, 4, 7));
+        EXPECT_TRUE(bridge.UpdateGroup(Wallux::WallOperation::Add, Wallux::WallGroupKind::Camera, 7));
+        EXPECT_TRUE(bridge.UpdateGroup(Wallux::WallOperation::Remove, Wallux::WallGroupKind::Camera, 7));
     }
     std::error_code ignored;
     std::filesystem::remove_all(strDir, ignored);

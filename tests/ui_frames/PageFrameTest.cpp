@@ -13,6 +13,7 @@
 #include "Public/Video/CVideoSurface.h"
 #include "Shell/ClientWriterProperty.h"
 #include "support/TimeLimitTestSupport.h"
+#include "ui_mainview/NullLiveHost.h"
 
 #include <QStackedWidget>
 
@@ -29,6 +30,42 @@ public:
 };
 
 using PageFrame = CWindowFixture;
+
+// Records what a frame asks of the live view; it declines every main view.
+class CFrameHost : public CNullLiveHost
+{
+public:
+    bool ResolveMainViewToOpen(int& iPageType, QWidget*) override
+    {
+        vecResolved.push_back(iPageType);
+        return false;
+    }
+    void SetCalendarDate(const QDate& date) override { vecDates.push_back(date); }
+    void SetMemNotEnoughStopPlay() override { ++iMemoryStops; }
+
+    std::vector<int> vecResolved;
+    std::vector<QDate> vecDates;
+    int iMemoryStops = 0;
+};
+
+// The main window's frame asks the live view's container it was given; another frame asks only its own
+// host, whose answer decides.
+TEST_F(PageFrame, AFrameAsksTheLiveViewOnlyThroughItsHost)
+{
+    OpenWindow();
+    EXPECT_EQ(Frame0()->GetHost(),
+              static_cast<ILiveViewHost*>(Vexmira::CSingleton<CMainViewContainer>::GetInstance()));
+    CFrameHost host;
+    QPointer<CBaseDragFrame> pFrame = new CBaseDragFrame(nullptr, &host);
+    pFrame->OnCurrentDateChange(QDate(2026, 3, 4));
+    pFrame->OnMemNotEnough();
+    pFrame->OnShowPage(PageType::MainView);
+    EXPECT_EQ(host.vecDates, std::vector<QDate>({QDate(2026, 3, 4)}));
+    EXPECT_EQ(host.iMemoryStops, 1);
+    EXPECT_EQ(host.vecResolved, std::vector<int>({PageType::MainView}));
+    EXPECT_EQ(Frame0()->TabTypes(), QList<int>({1})) << "declined by the host: no main view opened";
+    delete pFrame.data();
+}
 
 TEST_F(PageFrame, TabDroppedNowhereOpensA1024x768WindowAtTheMouseWhollyOnScreen)
 {
@@ -64,6 +101,7 @@ TEST_F(PageFrame, TabDroppedNowhereOpensA1024x768WindowAtTheMouseWhollyOnScreen)
         EXPECT_EQ(pDetached->pos(), row.ptTopLeft);
         EXPECT_EQ(pDetached->TabTypes(), QList<int>({PageType::Emap}));
         EXPECT_EQ(pDetached->GetPageStack()->currentWidget(), Pages()->FindPage(PageType::Emap));
+        EXPECT_EQ(pDetached->GetHost(), Frame0()->GetHost()) << "the live view of the frame it left";
         EXPECT_EQ(Frame0()->TabTypes(), QList<int>({1}));
         EXPECT_EQ(ViewPages(0), QList<int>({1}));
         EXPECT_EQ(ViewPages(pDetached->GetViewIndex()), QList<int>({PageType::Emap}));

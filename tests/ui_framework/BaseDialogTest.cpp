@@ -159,7 +159,8 @@ TEST(BaseDialog, ConstructionDefaults)
     EXPECT_TRUE(plain.LeftButton()->isHidden());
     EXPECT_EQ(plain.objectName(), "CBaseDialogClass2");
 
-    CBaseDialog yesNo(nullptr, false, true, true, true, false);
+    CBaseDialog yesNo(nullptr, CBaseDialog::Part::OkButton | CBaseDialog::Part::CancelButton |
+                                   CBaseDialog::Part::LeftButton | CBaseDialog::Part::YesNoTexts);
     EXPECT_EQ(yesNo.OkButton()->text(), "Yes");
     EXPECT_EQ(yesNo.CancelButton()->text(), "No");
     EXPECT_FALSE(yesNo.LeftButton()->isHidden());
@@ -170,6 +171,48 @@ TEST(BaseDialog, ConstructionDefaults)
     QSignalSpy left(&yesNo, &CBaseDialog::SignalLeftBtnClicked);
     yesNo.LeftButton()->click();
     EXPECT_EQ(left.count(), 1);
+}
+
+// Each part shows alone and with the others; the five switches the parts replace give the same parts.
+TEST(BaseDialog, PartsChooseTheFramesButtonsAndTexts)
+{
+    using Part = CBaseDialog::Part;
+    using Parts = CBaseDialog::Parts;
+    struct Case
+    {
+        Parts parts;
+        bool bSwitches[5];
+    };
+    const Case cases[] = {
+        {CBaseDialog::StandardParts, {true, true, true, false, true}},
+        {Parts(), {false, false, false, false, true}},
+        {Parts(Part::OkButton) | Part::CancelButton, {false, true, true, false, true}},
+        {Parts(Part::BottomFrame) | Part::CancelButton, {true, false, true, false, true}},
+        {Parts(Part::BottomFrame), {true, false, false, false, true}},
+        {CBaseDialog::StandardParts | Part::LeftButton, {true, true, true, true, true}},
+        {Parts(Part::LeftButton) | Part::OkButton | Part::YesNoTexts, {false, true, false, true, false}},
+    };
+    for (const Case& test : cases)
+    {
+        const bool* b = test.bSwitches;
+        EXPECT_EQ(test.parts, CBaseDialog::PartsOf(b[0], b[1], b[2], b[3], b[4]));
+        CBaseDialog fromParts(nullptr, test.parts);
+        CBaseDialog fromSwitches(nullptr, b[0], b[1], b[2], b[3], b[4]);
+        for (const CBaseDialog* pDialog : {&fromParts, &fromSwitches})
+        {
+            SCOPED_TRACE(testing::Message() << "parts 0x" << std::hex << test.parts.toInt());
+            EXPECT_EQ(!test.parts.testFlag(Part::BottomFrame), pDialog->BottomFrame()->isHidden());
+            EXPECT_EQ(!test.parts.testFlag(Part::OkButton), pDialog->OkButton()->isHidden());
+            EXPECT_EQ(!test.parts.testFlag(Part::CancelButton), pDialog->CancelButton()->isHidden());
+            EXPECT_EQ(!test.parts.testFlag(Part::LeftButton), pDialog->LeftButton()->isHidden());
+            const bool bYesNo = test.parts.testFlag(Part::YesNoTexts);
+            EXPECT_EQ(bYesNo ? "Yes" : "Confirm", pDialog->OkButton()->text());
+            EXPECT_EQ(bYesNo ? "No" : "Cancel", pDialog->CancelButton()->text());
+            EXPECT_EQ(test.parts.testFlag(Part::BottomFrame) ? "CBaseDialogClass2" : "CBaseDialogClass1",
+                      pDialog->objectName());
+            EXPECT_TRUE(pDialog->CloseButton()->isHidden());
+        }
+    }
 }
 
 TEST(BaseDialog, ContentWidgetAndRoundedMask)

@@ -31,7 +31,7 @@ TEST_F(TranslationContexts, FormClassAndQObjectTextsAreTranslated)
 {
     CBaseDialog withDefaults;
     EXPECT_EQ(withDefaults.OkButton()->text(), QString::fromUtf8("Bestätigen"));
-    CBaseDialog yesNo(nullptr, true, true, true, false, false);
+    CBaseDialog yesNo(nullptr, CBaseDialog::StandardParts | CBaseDialog::Part::YesNoTexts);
     EXPECT_EQ(yesNo.OkButton()->text(), "Ja");
     EXPECT_EQ(QCoreApplication::translate("QObject", "Error code is %1.").arg(7), "Fehlercode 7.");
     // A source without a table of its own: the first sentence alone, translated.

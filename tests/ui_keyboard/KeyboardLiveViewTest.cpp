@@ -56,6 +56,7 @@ protected:
         ASSERT_TRUE(LoadKeyboardPorts(QDir(m_dir.path()), {QString::fromStdString(m_pty.Name())}));
         ASSERT_TRUE(Keyboard().OpenKeyboard(1));
         ASSERT_TRUE(Keyboard().OpenJoystick());
+        Keyboard().SetLiveViewHost(Views());
 
         m_pView = Views()->OpenMainView(2);
         ASSERT_NE(m_pView, nullptr);
@@ -70,6 +71,7 @@ protected:
             Keyboard().Receiver()->Translate(3044, 1);
         Keyboard().CloseKeyboard();
         Keyboard().CloseJoystick();
+        Keyboard().SetLiveViewHost(nullptr);
         CSingleton<ClientConfigList>::GetInstance()->Clear();
         MainViewTest::TearDown();
     }

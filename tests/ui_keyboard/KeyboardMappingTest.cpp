@@ -10,6 +10,7 @@
 #include "Public/InputLock.h"
 #include "padrik/PtyTestSupport.h"
 #include "support/TimeLimitTestSupport.h"
+#include "ui_mainview/NullLiveHost.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -123,6 +124,48 @@ TEST(KeyboardMapping, ModesAndSelectionMoves)
     };
     for (const MappingCase& c : cases)
         ExpectSteps(c);
+}
+
+// Records the moves the keyboard asks of the live view.
+class CKeyboardHost : public CNullLiveHost
+{
+public:
+    Steps moves;
+
+    int SelectNeighbourWindow(int iWndIndex, int iCode) override
+    {
+        moves.push_back("select " + std::to_string(iWndIndex) + "/" + std::to_string(iCode));
+        return -1;
+    }
+    void PreviewWndPTZControl(int iWndIndex, int iCommand, int iStop, int iSpeed) override
+    {
+        moves.push_back("ptz " + std::to_string(iWndIndex) + "/" + std::to_string(iCommand) + "/" +
+                        std::to_string(iStop) + "/" + std::to_string(iSpeed));
+    }
+};
+
+// A posted action moves the keyboard's window through the host the receiver was given, and nothing
+// without one; the live view's container is not asked.
+TEST(KeyboardMapping, ActionsReachTheLiveViewThroughTheHostGiven)
+{
+    CSingleton<CKeyboardTarget>::GetInstance()->SetWindow(5);
+    CKeyboardHost host;
+    CKBMsgProcThread receiver;
+    const auto post = [&receiver](int iAction, int iNumber)
+    {
+        ASSERT_EQ(1, KBMsgCallback(1324, iAction, iNumber, 0, nullptr, nullptr, &receiver));
+        QCoreApplication::sendPostedEvents(&receiver);
+    };
+    post(3023, 2);
+    EXPECT_EQ(23, receiver.LastPTZCommand()) << "translated without a host";
+    receiver.SetHost(&host);
+    post(3023, 2);
+    post(3044, 1);
+    post(3022, 1);
+    EXPECT_EQ((Steps{"ptz 5/23/0/2", "select 5/1"}), host.moves);
+    receiver.SetHost(nullptr);
+    post(3021, 1);
+    EXPECT_EQ(2u, host.moves.size());
 }
 
 // Keeps the keyboard events posted to it.

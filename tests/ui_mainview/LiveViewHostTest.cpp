@@ -4,12 +4,12 @@
 #include "BusinessRelated/StreamQueries.h"
 #include "MainView/CMainViewMulit.h"
 #include "MainView/CPreviewPlayWnd.h"
-#include "MainView/ILiveViewHost.h"
 #include "Public/Model/CMainviewGroupModel.h"
 #include "Public/Model/CModelMgr.h"
 #include "Shell/CViewMgr.h"
 #include "support/TimeLimitTestSupport.h"
 #include "ui_livewnd/LiveWindowFixture.h"
+#include "ui_mainview/NullLiveHost.h"
 
 #include <QTest>
 
@@ -22,34 +22,22 @@
 namespace
 {
 
-class CFakeLiveHost : public ILiveViewHost
+class CFakeLiveHost : public CNullLiveHost
 {
 public:
     int GetWindowIndex(const CPreviewPlayWnd* pWnd) const override { return pWnd ? pWnd->GetIndex() : -1; }
-    bool IsWindowCycling(int) const override { return false; }
     int GetPositionID(int iWndIndex) const override { return 7000 + iWndIndex; }
     void SetKeyboardWindow(int iWndIndex) override { vecKeyboard.push_back(iWndIndex); }
     bool IsStreamPreviewing(const StreamHandle& hStream) const override
     {
         return previewing.count(Lsh(hStream));
     }
-    bool IsStreamRecording(const StreamHandle&) const override { return false; }
     bool IsStreamPreviewingOutsideCycle(const StreamHandle& hStream) const override
     {
         return IsStreamPreviewing(hStream);
     }
-    bool IsStreamCycling(const StreamHandle&) const override { return false; }
-    void StopStreamPreview(const StreamHandle&, bool) override {}
-    void StopStreamPreviewOutsideCycle(const StreamHandle&) override {}
-    void StopStreamCycles(const StreamHandle&) override {}
-    void StartStreamRecord(const StreamHandle&) override {}
-    void StopStreamRecord(const StreamHandle&) override {}
-    void SnapshotStream(const StreamHandle&) override {}
     void SetStreamMenuEnabled(int iStreamLsh, bool bEnabled) override { menus[iStreamLsh] = bEnabled; }
-    bool IsStateSaved() const override { return false; }
     void ScheduleStateRecord() override { ++iStateRecords; }
-    QPoint GetPTZPanelPos(CMainViewMulit*) override { return {}; }
-    QPoint GetStreamStateWndPos(QWidget*) override { return {}; }
 
     static int Lsh(const StreamHandle& hStream) { return g_GetStreamLSH(hStream); }
 

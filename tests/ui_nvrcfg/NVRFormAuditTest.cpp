@@ -118,7 +118,7 @@ TEST_F(FormAudit, NVREveryTextIsLookedUpInTheFormsContext)
 // name then matches nothing and the frame keeps the dialog's look.
 TEST(FormAuditOnFrame, NVRTheContentFrameKeepsItsName)
 {
-    CBaseDialog dialog(nullptr, false, false, false, false, true);
+    CBaseDialog dialog(nullptr, CBaseDialog::Parts());
     const QString strName = dialog.GetContentFrame()->objectName();
     ASSERT_FALSE(strName.isEmpty());
     Ui_NVRWndConfig ui;

@@ -183,7 +183,9 @@ TEST(LibraryControls, TheCheckBoxAndTheFormsKeepTheirNamesAndTexts)
     QTest::mouseClick(&box, Qt::LeftButton);
     box.setChecked(true);
     EXPECT_TRUE(box.isChecked());
-    EXPECT_TRUE(box.styleSheet().contains(QStringLiteral("checkbox.png")));
+    // The box carries no sheet of its own: its indicator's rules are its class's in the library's sheet.
+    EXPECT_TRUE(box.styleSheet().isEmpty());
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("Wallux--CCheckBox::indicator:checked")));
 
     QWidget named;
     named.setObjectName(QStringLiteral("renameHost"));
@@ -231,8 +233,8 @@ namespace
 // A button a library dialog holds back looks held back under the library's own sheet.
 TEST(LibraryControls, ADisabledDialogButtonLooksDisabled)
 {
-    CBaseDialog dialog(nullptr, true, true, true, false, true);
-    dialog.setStyleSheet(Wallux::LibrarySheet());
+    CBaseDialog dialog(nullptr);
+    Wallux::UseLibraryLook(dialog);
     dialog.resize(400, 300);
     dialog.show();
     CPushButton* pOk = dialog.OkButton();
@@ -243,6 +245,59 @@ TEST(LibraryControls, ADisabledDialogButtonLooksDisabled)
     const QImage disabled = pOk->grab().toImage();
     ASSERT_EQ(enabled.size(), disabled.size());
     EXPECT_NE(enabled, disabled);
+}
+
+} // namespace
+
+namespace
+{
+
+int SheetMarks()
+{
+    return static_cast<int>(qApp->styleSheet().count(QStringLiteral("/* wallux-sheet */")));
+}
+
+// A frame of the page's tool strip, alone (5 x 50) in a window of its own.
+struct CToolFrame
+{
+    QWidget window;
+    QFrame* pFrame = new QFrame(&window);
+
+    CToolFrame()
+    {
+        pFrame->setObjectName(QStringLiteral("frame_2"));
+        pFrame->setGeometry(0, 0, 5, 50);
+        window.resize(5, 50);
+    }
+    QImage Shot() { return pFrame->grab().toImage(); }
+};
+
+// The library's sheet lies once on the application, after the host's, and its rules hold only in the
+// windows the library marks: a host widget of the same name keeps its look.
+TEST(LibraryControls, TheLibrarySheetLiesOnceAfterTheHostsAndKeepsToTheLibrarysWindows)
+{
+    const QString strSaved = qApp->styleSheet();
+    const QString strHost = QStringLiteral("QWidget#hostOnly { color: red; }");
+    qApp->setStyleSheet(strHost);
+    ASSERT_EQ(0, SheetMarks());
+
+    CToolFrame host;
+    const QImage before = host.Shot();
+    CToolFrame library;
+    Wallux::UseLibraryLook(library.window);
+    EXPECT_EQ(QVariant(true), library.window.property("walluxLook"));
+    EXPECT_TRUE(qApp->styleSheet().startsWith(strHost)) << "the host's sheet stays first, unchanged";
+    EXPECT_EQ(1, SheetMarks());
+
+    CToolFrame second;
+    Wallux::UseLibraryLook(second.window);
+    Wallux::InstallLibrarySheet();
+    EXPECT_EQ(1, SheetMarks()) << "installed once however many windows use it";
+
+    EXPECT_EQ(before, host.Shot()) << "a host frame named as the library's keeps its look";
+    EXPECT_NE(before, library.Shot()) << "the library's frame takes the library's picture";
+    EXPECT_EQ(library.Shot(), second.Shot());
+    qApp->setStyleSheet(strSaved);
 }
 
 } // namespace

@@ -33,6 +33,8 @@ namespace
 {
 
 using Wallux::DisplayMainFrame;
+using Wallux::WallGroupKind;
+using Wallux::WallOperation;
 
 class MainFrameFixture : public MonitorWorld
 {
@@ -297,12 +299,12 @@ TEST_F(HostUpdates, BadDecoderUpdatesAreRefusedAndADuplicateWritesNothing)
     Wallux::tagDecoderData rec = Record("hall wall", "192.0.2.91");
     rec.VGAOutputNum = 1;
     rec.BNCOutputNum = 2;
-    EXPECT_FALSE(frame.UpdateDecoder(0, &rec, nullptr));
-    EXPECT_FALSE(frame.UpdateDecoder(1, nullptr, nullptr));
-    EXPECT_FALSE(frame.UpdateDecoder(4, &rec, nullptr));
+    EXPECT_FALSE(frame.UpdateDecoder(static_cast<WallOperation>(0), &rec, nullptr));
+    EXPECT_FALSE(frame.UpdateDecoder(WallOperation::Add, nullptr, nullptr));
+    EXPECT_FALSE(frame.UpdateDecoder(static_cast<WallOperation>(4), &rec, nullptr));
     rec.GuardState = 0;
     int32_t iKey = -1;
-    ASSERT_TRUE(frame.UpdateDecoder(1, &rec, &iKey));
+    ASSERT_TRUE(frame.UpdateDecoder(WallOperation::Add, &rec, &iKey));
     ASSERT_GT(iKey, 0);
     EXPECT_EQ("1", Scalar("SELECT GuardState FROM TInfo_Decoder WHERE LSH = " + std::to_string(iKey)));
     EXPECT_EQ("3", Scalar("SELECT COUNT(*) FROM TInfo_DecoderOutput"));
@@ -314,7 +316,7 @@ TEST_F(HostUpdates, BadDecoderUpdatesAreRefusedAndADuplicateWritesNothing)
     Wallux::tagDecoderData place = Record("yard wall", "192.0.2.91");
     for (Wallux::tagDecoderData* pRec : {&same, &place})
     {
-        EXPECT_FALSE(frame.UpdateDecoder(1, pRec, &iKey));
+        EXPECT_FALSE(frame.UpdateDecoder(WallOperation::Add, pRec, &iKey));
         EXPECT_EQ(strDecoders, Scalar("SELECT COUNT(*) FROM TInfo_Decoder"));
         EXPECT_EQ("3", Scalar("SELECT COUNT(*) FROM TInfo_DecoderOutput"));
         EXPECT_EQ(strLastKey, Scalar("SELECT seq FROM sqlite_sequence WHERE name = 'TInfo_Decoder'"));
@@ -322,8 +324,8 @@ TEST_F(HostUpdates, BadDecoderUpdatesAreRefusedAndADuplicateWritesNothing)
     // Not listed: modify and delete refuse.
     Wallux::tagDecoderData stranger = Record("nobody", "192.0.2.99");
     stranger.LSH = 999;
-    EXPECT_FALSE(frame.UpdateDecoder(2, &stranger, nullptr));
-    EXPECT_FALSE(frame.UpdateDecoder(3, &stranger, nullptr));
+    EXPECT_FALSE(frame.UpdateDecoder(WallOperation::Modify, &stranger, nullptr));
+    EXPECT_FALSE(frame.UpdateDecoder(WallOperation::Remove, &stranger, nullptr));
 }
 
 // The host's output counts are outside input: the outputs and the decoder's row are cut to 64 together, in
@@ -354,7 +356,7 @@ TEST_F(HostUpdates, AbsurdOutputCountsAreCutToSixtyFour)
         rec.HDMIOutputNum = test.aiCounts[2];
         rec.DVIOutputNum = test.aiCounts[3];
         int32_t iKey = -1;
-        ASSERT_TRUE(frame.UpdateDecoder(1, &rec, &iKey));
+        ASSERT_TRUE(frame.UpdateDecoder(WallOperation::Add, &rec, &iKey));
         const std::string strKey = std::to_string(iKey);
         EXPECT_EQ(test.pszStored,
                   Scalar("SELECT VGAOutputNum || '|' || BNCOutputNum || '|' || HDMIOutputNum || '|' || "
@@ -382,7 +384,7 @@ TEST_F(HostUpdates, UnterminatedTextFieldsAreTerminatedAndCutOnACharacterBoundar
     std::memset(rec.IPServerAddr, 'p', sizeof(rec.IPServerAddr));
     std::memset(rec.IDForLoginIPServer, 'd', sizeof(rec.IDForLoginIPServer));
     int32_t iKey = -1;
-    ASSERT_TRUE(frame.UpdateDecoder(1, &rec, &iKey));
+    ASSERT_TRUE(frame.UpdateDecoder(WallOperation::Add, &rec, &iKey));
     const std::string strWhere = " FROM TInfo_Decoder WHERE LSH = " + std::to_string(iKey);
     EXPECT_EQ(std::string(63, 'n'), Scalar("SELECT Name" + strWhere));
     EXPECT_EQ("64", Scalar("SELECT length(CAST(UserName AS BLOB))" + strWhere));
@@ -404,18 +406,18 @@ TEST_F(HostUpdates, ANameChangeKeepsTheLoginAndAPortChangeEndsIt)
     Wallux::tagDecoderData rec = Record("gate wall", "192.0.2.93");
     rec.Port = 8000;
     int32_t iKey = -1;
-    ASSERT_TRUE(frame.UpdateDecoder(1, &rec, &iKey));
+    ASSERT_TRUE(frame.UpdateDecoder(WallOperation::Add, &rec, &iKey));
     const auto hDecoder = Mgr().FindDecoderByLsh(iKey);
     ASSERT_TRUE(hDecoder->Login());
     rec.LSH = iKey;
     Vexmira::CopyFixedText(rec.Name, "north gate wall");
-    ASSERT_TRUE(frame.UpdateDecoder(2, &rec, nullptr));
+    ASSERT_TRUE(frame.UpdateDecoder(WallOperation::Modify, &rec, nullptr));
     EXPECT_TRUE(hDecoder->IsLoggedIn());
     EXPECT_EQ("north gate wall", std::string(hDecoder->CopyDecoderData().Name));
     rec.Port = 8001;
-    frame.UpdateDecoder(2, &rec, nullptr);
+    frame.UpdateDecoder(WallOperation::Modify, &rec, nullptr);
     EXPECT_FALSE(hDecoder->IsLoggedIn());
-    ASSERT_TRUE(frame.UpdateDecoder(3, &rec, nullptr));
+    ASSERT_TRUE(frame.UpdateDecoder(WallOperation::Remove, &rec, nullptr));
     EXPECT_TRUE(Mgr().FindDecoderByLsh(iKey).IsEmpty());
     EXPECT_EQ("0", Scalar("SELECT COUNT(*) FROM TInfo_Decoder WHERE LSH = " + std::to_string(iKey)));
 }
@@ -423,14 +425,14 @@ TEST_F(HostUpdates, ANameChangeKeepsTheLoginAndAPortChangeEndsIt)
 TEST_F(HostUpdates, GroupUpdatesAnswerAsTheHostAnswers)
 {
     DisplayMainFrame& frame = Make();
-    EXPECT_FALSE(frame.UpdateGroup(1, 3, 0));
-    EXPECT_FALSE(frame.UpdateGroup(1, 3, -4));
-    EXPECT_TRUE(frame.UpdateGroup(1, 2, 5));
+    EXPECT_FALSE(frame.UpdateGroup(WallOperation::Add, WallGroupKind::CameraGroup, 0));
+    EXPECT_FALSE(frame.UpdateGroup(WallOperation::Add, WallGroupKind::CameraGroup, -4));
+    EXPECT_TRUE(frame.UpdateGroup(WallOperation::Add, WallGroupKind::DecoderGroup, 5));
     // A group the tree does not show, and a host that does not answer.
-    EXPECT_TRUE(frame.UpdateGroup(3, 3, 41));
-    EXPECT_TRUE(frame.UpdateGroup(1, 3, 41));
-    EXPECT_TRUE(frame.UpdateGroup(1, 4, 41));
-    EXPECT_TRUE(frame.UpdateGroup(3, 1, 41));
+    EXPECT_TRUE(frame.UpdateGroup(WallOperation::Remove, WallGroupKind::CameraGroup, 41));
+    EXPECT_TRUE(frame.UpdateGroup(WallOperation::Add, WallGroupKind::CameraGroup, 41));
+    EXPECT_TRUE(frame.UpdateGroup(WallOperation::Add, WallGroupKind::Camera, 41));
+    EXPECT_TRUE(frame.UpdateGroup(WallOperation::Remove, WallGroupKind::MatrixGroup, 41));
 }
 
 } // namespace

@@ -306,13 +306,13 @@ TEST_F(WallModels, TheCameraTreeFollowsTheHostsCamerasAndTheMatricesEvents)
 
     // Matrix events from a worker: 1 and 2 keep the row, 5 renames it, 3 removes it.
     ASSERT_NE(nullptr, tree.AddMatrixBigScreenItem(0, 2, "Screen(1)"));
-    OnWorker([&] { hMatrix->Notify(Wallux::CMatrixDev::EVENT_LOGOUT); });
+    OnWorker([&] { hMatrix->Notify(Wallux::CMatrixDev::Event::Logout); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount(tree.index(2, 0)) == 0; }, TimeLimit(5000)));
     rec.MatrixName[0] = 'W';
     OnWorker([&] { hMatrix->SetMatrixData(rec); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return tree.index(2, 0).data().toString() == "Wall matrix"; },
                                 TimeLimit(5000)));
-    OnWorker([&] { hMatrix->Notify(Wallux::CMatrixDev::EVENT_LOGIN); });
+    OnWorker([&] { hMatrix->Notify(Wallux::CMatrixDev::Event::Login); });
     OnWorker([&] { Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->RemoveMatrixByKey(7); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return tree.rowCount() == 2; }, TimeLimit(5000)));
     EXPECT_EQ(-1, tree.FindMatrixGroupRow(7));

@@ -51,7 +51,7 @@ protected:
             ASSERT_NE(nullptr, pNote);
             EXPECT_EQ(QStringLiteral("The TV wall module is not installed."), pNote->text());
         }
-        EXPECT_TRUE(Bridge().UpdateGroup(1, 3, 7));
+        EXPECT_TRUE(Bridge().UpdateGroup(Wallux::WallOperation::Add, Wallux::WallGroupKind::CameraGroup, 7));
         EXPECT_FALSE(Bridge().MonitorAlarmShow(7));
         EXPECT_EQ(1, QuadrelSim::InitCount());
         Vexmira::FiniModule();

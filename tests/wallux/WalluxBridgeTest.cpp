@@ -48,7 +48,7 @@ TEST_F(WalluxBridgeFolder, WithoutTheFileEveryCallAnswersItsDefault)
     std::string strReason;
     EXPECT_FALSE(bridge.IsLoaded(&strReason));
     EXPECT_NE(std::string::npos, strReason.find("libWallux.so")) << strReason;
-    EXPECT_TRUE(bridge.UpdateGroup(1, 4, 7));
+    EXPECT_TRUE(bridge.UpdateGroup(Wallux::WallOperation::Add, Wallux::WallGroupKind::Camera, 7));
     EXPECT_EQ(nullptr, bridge.CreateWallux());
     EXPECT_FALSE(bridge.MonitorAlarmShow(3));
     std::vector<Wallux::tagDecoderData> vecDecoders(1);
@@ -98,7 +98,7 @@ TEST_F(WalluxBridgeFolder, OnlyAFileOfTheFolderThatNobodyElseMayWriteIsLoaded)
         std::string strReason;
         EXPECT_FALSE(bridge.IsLoaded(&strReason));
         EXPECT_NE(std::string::npos, strReason.find(test.pszReason)) << strReason;
-        EXPECT_TRUE(bridge.UpdateGroup(2, 3, 1));
+        EXPECT_TRUE(bridge.UpdateGroup(Wallux::WallOperation::Modify, Wallux::WallGroupKind::CameraGroup, 1));
     }
     // The same file, placed as it should be, loads; a refused one is tried again at the next call.
     std::filesystem::remove(m_strFile);
@@ -141,7 +141,7 @@ TEST_F(WalluxBridgeFolder, ALibraryFileCutShortIsAbsentWithItsReason)
         EXPECT_FALSE(bridge.IsLoaded(&strReason));
         EXPECT_NE(std::string::npos, strReason.find(test.pszReason)) << strReason;
         EXPECT_EQ(nullptr, bridge.CreateWallux());
-        EXPECT_TRUE(bridge.UpdateGroup(2, 3, 1));
+        EXPECT_TRUE(bridge.UpdateGroup(Wallux::WallOperation::Modify, Wallux::WallGroupKind::CameraGroup, 1));
     }
     // The whole file, put back, loads.
     std::filesystem::remove(m_strFile);

@@ -35,7 +35,19 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+// The codes cross the interface as int32_t, with the values the host was given.
+static_assert(std::is_same_v<std::underlying_type_t<Wallux::WallOperation>, int32_t> &&
+              std::is_same_v<std::underlying_type_t<Wallux::WallGroupKind>, int32_t>);
+static_assert(static_cast<int32_t>(Wallux::WallOperation::Add) == 1 &&
+              static_cast<int32_t>(Wallux::WallOperation::Modify) == 2 &&
+              static_cast<int32_t>(Wallux::WallOperation::Remove) == 3);
+static_assert(static_cast<int32_t>(Wallux::WallGroupKind::MatrixGroup) == 1 &&
+              static_cast<int32_t>(Wallux::WallGroupKind::DecoderGroup) == 2 &&
+              static_cast<int32_t>(Wallux::WallGroupKind::CameraGroup) == 3 &&
+              static_cast<int32_t>(Wallux::WallGroupKind::Camera) == 4);
 
 namespace
 {
@@ -171,7 +183,9 @@ extern "C"
     bool UpdateDecoder(int32_t iOperation, const Wallux::tagDecoderData* pDecoder, int32_t* pNewKey)
     {
         WALLUX_GUARD("UpdateDecoder", false, {
-            return !s_pMainFrame.isNull() && s_pMainFrame->UpdateDecoder(iOperation, pDecoder, pNewKey);
+            return !s_pMainFrame.isNull() &&
+                   s_pMainFrame->UpdateDecoder(static_cast<Wallux::WallOperation>(iOperation), pDecoder,
+                                               pNewKey);
         });
     }
 
@@ -190,13 +204,15 @@ extern "C"
                     {
                         WALLUX_GUARD_VOID("UpdateGroup", {
                             if (!s_pMainFrame.isNull())
-                                s_pMainFrame->UpdateGroup(iOperation, iKind, iKey);
+                                s_pMainFrame->UpdateGroup(static_cast<Wallux::WallOperation>(iOperation),
+                                                          static_cast<Wallux::WallGroupKind>(iKind), iKey);
                         });
                     },
                     Qt::QueuedConnection);
                 return true;
             }
-            return s_pMainFrame->UpdateGroup(iOperation, iKind, iKey);
+            return s_pMainFrame->UpdateGroup(static_cast<Wallux::WallOperation>(iOperation),
+                                             static_cast<Wallux::WallGroupKind>(iKind), iKey);
         });
     }
 

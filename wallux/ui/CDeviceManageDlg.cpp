@@ -65,7 +65,7 @@ CDeviceManageDlg::CDeviceManageDlg(QWidget* pParent)
     : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::m_pDeviceManageDlg>())
 {
     m_pUi->setupUi(this);
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     m_pSource = DecoderListModel();
     Init();
     // Refused until the host passes the user's right.

@@ -478,20 +478,20 @@ void CTvwallStreamModelEx::OnMatrixEvent(const CHandle<CMatrixDev>& hMatrix, int
     tagTreeRowData row;
     row.Kind = KIND_MATRIX;
     row.Matrix = hMatrix;
-    switch (iEvent)
+    switch (static_cast<CMatrixDev::Event>(iEvent))
     {
-    case CMatrixDev::EVENT_LOGIN:
+    case CMatrixDev::Event::Login:
         emit RefreshMatrixSiganl(iKey, 0);
         break;
-    case CMatrixDev::EVENT_LOGOUT:
+    case CMatrixDev::Event::Logout:
         RemoveMatrixChildren(hMatrix);
         center.ReleaseMatrix(iKey);
         break;
-    case CMatrixDev::EVENT_REMOVED:
+    case CMatrixDev::Event::Removed:
         center.ReleaseMatrix(iKey);
         RemoveItem(row);
         break;
-    case CMatrixDev::EVENT_CHANGED:
+    case CMatrixDev::Event::Changed:
         ModifyItem(row);
         center.RefreshMatrix(hMatrix, 0);
         break;

@@ -211,21 +211,21 @@ void DecodeDevModel::OnDecoderEvent(const HDecoder& hDecoder, int iEvent)
     if (it == m_vecDecoders.end())
         return;
     const int iRow = static_cast<int>(it - m_vecDecoders.begin());
-    switch (iEvent)
+    switch (static_cast<DecoderEvent>(iEvent))
     {
-    case CDecoder::EVENT_LOGIN:
+    case DecoderEvent::Login:
         UpdateDecoder(hDecoder);
         FlipLoginRole(iRow);
         if (const auto pDecoder = hDecoder.TryPin())
             pDecoder->RefreshBigScreens();
         break;
-    case CDecoder::EVENT_LOGOUT:
+    case DecoderEvent::Logout:
         FlipLoginRole(iRow);
         break;
-    case CDecoder::EVENT_CHANGED:
+    case DecoderEvent::Changed:
         UpdateDecoder(hDecoder);
         break;
-    case CDecoder::EVENT_REMOVED:
+    case DecoderEvent::Removed:
         // Deleted by another road: the row goes with it.
         Unfollow(hDecoder);
         m_vecDecoders.erase(it);

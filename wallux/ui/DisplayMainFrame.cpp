@@ -26,6 +26,7 @@
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CUpdateLogo.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "ui/TvWall/TvwallScene.h"
 #include "ui/TvwallGroupModelEx.h"
 #include "ui/TvwallSceneModelEx.h"
@@ -33,7 +34,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QFile>
 #include <QMenu>
 #include <QTimer>
 
@@ -83,9 +83,7 @@ DisplayMainFrame::DisplayMainFrame(QWidget* pParent)
     SetAppPath(ApplicationFolder().toStdString());
     Init();
 
-    QFile sheet(QStringLiteral(":/qss/Doltrane.qss"));
-    if (sheet.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromLatin1(sheet.readAll()));
+    UseLibraryLook(*this);
 
     m_pScene = new TvwallScene(this);
     m_pScene->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -483,17 +481,18 @@ void DisplayMainFrame::hideEvent(QHideEvent* pEvent)
 void DisplayMainFrame::OnSliderLargeChange(int) {}
 void DisplayMainFrame::OnBtnSaveScene() {}
 
-bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const tagDecoderData* pDecoder, int32_t* pNewKey)
+bool DisplayMainFrame::UpdateDecoder(WallOperation eOperation, const tagDecoderData* pDecoder,
+                                     int32_t* pNewKey)
 {
-    if (iOperation < 1 || pDecoder == nullptr)
+    if (pDecoder == nullptr)
         return false;
     CDecoderMgr& decoders = Get<CDecoderMgr>();
     tagDecoderData decoder = *pDecoder;
     CDecoder::TerminateTexts(decoder);
     decoder.GuardState = 1;
-    switch (iOperation)
+    switch (eOperation)
     {
-    case 1:
+    case WallOperation::Add:
     {
         // Refused before anything is written: a name or an address and port a listed decoder has.
         if (!decoders.FindDecoderByName(decoder.Name).IsEmpty() ||
@@ -518,7 +517,7 @@ bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const tagDecoderData* p
         Get<CTvwallCtrlCenter>().AddDecoderRc(hAdded);
         return true;
     }
-    case 2:
+    case WallOperation::Modify:
     {
         const auto pFound = decoders.FindDecoderByLsh(decoder.LSH).TryPin();
         if (!pFound)
@@ -535,7 +534,7 @@ bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const tagDecoderData* p
         qDebug("\n ozu================modify a decoder group");
         return bModified;
     }
-    case 3:
+    case WallOperation::Remove:
     {
         const CHandle<CDecoder> hFound = decoders.FindDecoderByLsh(decoder.LSH);
         if (hFound.IsEmpty())
@@ -549,25 +548,25 @@ bool DisplayMainFrame::UpdateDecoder(int32_t iOperation, const tagDecoderData* p
     }
 }
 
-bool DisplayMainFrame::UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey)
+bool DisplayMainFrame::UpdateGroup(WallOperation eOperation, WallGroupKind eKind, int32_t iKey)
 {
     CTvwallStreamModelEx* pTree = StreamTreeModel();
     if (iKey <= 0 || pTree == nullptr)
         return false;
-    if (iKind == 1)
-        return UpdateMatrix(iOperation, iKey, *pTree);
-    if (iKind == 2)
+    if (eKind == WallGroupKind::MatrixGroup)
+        return UpdateMatrix(eOperation, iKey, *pTree);
+    if (eKind == WallGroupKind::DecoderGroup)
         return true;
-    return AddCameraOrGroup(iOperation, iKind, iKey, *pTree);
+    return AddCameraOrGroup(eOperation, eKind, iKey, *pTree);
 }
 
-bool DisplayMainFrame::UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStreamModelEx& tree)
+bool DisplayMainFrame::UpdateMatrix(WallOperation eOperation, int32_t iKey, CTvwallStreamModelEx& tree)
 {
     CMatrixMgr& matrices = Get<CMatrixMgr>();
     CHandle<CMatrixDev> hMatrix;
-    switch (iOperation)
+    switch (eOperation)
     {
-    case 1:
+    case WallOperation::Add:
     {
         tagMatrixData rec;
         if (!CMatrixDataProcess::SelectByLSH(rec, iKey))
@@ -585,7 +584,7 @@ bool DisplayMainFrame::UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStr
         Get<CTvwallCtrlCenter>().AddMatrixRc(hMatrix);
         return true;
     }
-    case 2:
+    case WallOperation::Modify:
     {
         tagMatrixData rec;
         if (!matrices.FindMatrix(iKey, hMatrix))
@@ -603,7 +602,7 @@ bool DisplayMainFrame::UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStr
             pMatrix->Login();
         return true;
     }
-    case 3:
+    case WallOperation::Remove:
         if (matrices.FindMatrix(iKey, hMatrix))
         {
             qDebug("ozu =======================delete matrix group");
@@ -615,34 +614,34 @@ bool DisplayMainFrame::UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStr
     }
 }
 
-bool DisplayMainFrame::AddCameraOrGroup(int32_t iOperation, int32_t iKind, int32_t iKey,
+bool DisplayMainFrame::AddCameraOrGroup(WallOperation eOperation, WallGroupKind eKind, int32_t iKey,
                                         CTvwallStreamModelEx& tree)
 {
     CGroupStreamCallBack& host = Get<CGroupStreamCallBack>();
     tagTreeRowData row;
     row.Kind = CTvwallStreamModelEx::KIND_GROUP;
     row.GroupLSH = iKey;
-    if (iKind == 3)
+    if (eKind == WallGroupKind::CameraGroup)
     {
         tagGroupData group;
         std::vector<tagStreamData> vecStreams;
-        switch (iOperation)
+        switch (eOperation)
         {
-        case 1:
+        case WallOperation::Add:
             if (host.FindGroup(iKey, group, vecStreams))
             {
                 tree.AddItem(row);
                 qDebug("ozu =======================add  group");
             }
             break;
-        case 2:
+        case WallOperation::Modify:
             if (host.FindGroup(iKey, group, vecStreams))
             {
                 tree.ModifyItem(row);
                 qDebug("ozu =======================modify group");
             }
             break;
-        case 3:
+        case WallOperation::Remove:
             // The host has forgotten the group already.
             tree.RemoveItem(row);
             qDebug("ozu =======================delete group");
@@ -656,7 +655,7 @@ bool DisplayMainFrame::AddCameraOrGroup(int32_t iOperation, int32_t iKind, int32
     tagStreamData stream;
     if (!host.GetFindGroupAndStreamCallBack()(iKey, &group, &stream))
         return true;
-    if (iOperation == 3)
+    if (eOperation == WallOperation::Remove)
     {
         tree.RemoveStream(group.LSH, iKey);
         qDebug("ozu =======================insert stream");
@@ -665,9 +664,9 @@ bool DisplayMainFrame::AddCameraOrGroup(int32_t iOperation, int32_t iKind, int32
     int32_t iIndex = -1;
     if (!host.FindStreamIndex(group.LSH, iKey, &iIndex) || iIndex < 0)
         return false;
-    if (iOperation == 1)
+    if (eOperation == WallOperation::Add)
         tree.AddStream(group.LSH, iIndex);
-    else if (iOperation == 2)
+    else if (eOperation == WallOperation::Modify)
         tree.UpdateStreamText(group.LSH, iIndex);
     qDebug("ozu =======================insert stream");
     return true;

@@ -66,12 +66,11 @@ public:
     // Shows the scene tree while a decoder of sub-system type 706 exists.
     bool UpdateSceneTreeVisible();
 
-    // The host's change of a matrix (kind 1), camera group (3) or camera (other kinds but 2); operation 1
-    // add, 2 modify, 3 remove. False for a key of 0 or less, without the tree, or for a camera not found in
-    // its group.
-    bool UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey);
-    // 1 adds (the new key through pNewKey), 2 modifies, 3 removes a decoder.
-    bool UpdateDecoder(int32_t iOperation, const tagDecoderData* pDecoder, int32_t* pNewKey);
+    // The host's change of a matrix, camera group or camera (any kind but those three and the decoder
+    // group). False for a key of 0 or less, without the tree, or for a camera not found in its group.
+    bool UpdateGroup(WallOperation eOperation, WallGroupKind eKind, int32_t iKey);
+    // Adds (the new key through pNewKey), modifies or removes a decoder; false for any other operation.
+    bool UpdateDecoder(WallOperation eOperation, const tagDecoderData* pDecoder, int32_t* pNewKey);
     // Decodes the camera on the wall window marked for alarms; false while no window is so marked.
     bool MonitorAlarmShow(int32_t iStreamLSH);
     // Enables the operation buttons the current window's state allows and marks the cameras it decodes;
@@ -170,8 +169,9 @@ private:
     void FillBackGrounds();
     void BuildScene();
     void SelectFirstMatch(const QString& strText);
-    bool AddCameraOrGroup(int32_t iOperation, int32_t iKind, int32_t iKey, CTvwallStreamModelEx& tree);
-    bool UpdateMatrix(int32_t iOperation, int32_t iKey, CTvwallStreamModelEx& tree);
+    bool AddCameraOrGroup(WallOperation eOperation, WallGroupKind eKind, int32_t iKey,
+                          CTvwallStreamModelEx& tree);
+    bool UpdateMatrix(WallOperation eOperation, int32_t iKey, CTvwallStreamModelEx& tree);
     // The names of the cameras the window decodes (the host's, else where the camera is), the host's
     // cameras through pStreams when given.
     static QStringList DecodedCameraNames(const MonitorInfo_Base& info, int iWnd,

@@ -90,7 +90,7 @@ void DisplayMainFrame::ModifyScreen()
         return;
     }
     CBaseDialog dialog(this, true, true, true, false, true);
-    dialog.setStyleSheet(LibrarySheet());
+    UseLibraryLook(dialog);
     dialog.SetTitle(tr("Modify Screen"));
     dialog.SetOkBtnText(tr("Modify"));
     dialog.SetCloseBtnVisible(true);

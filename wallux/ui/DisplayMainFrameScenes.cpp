@@ -182,7 +182,7 @@ void DisplayMainFrame::RenameCurrentScene()
     if (!CurrentScene(target))
         return;
     CBaseDialog dialog(this, true, true, true, false, true);
-    dialog.setStyleSheet(LibrarySheet());
+    UseLibraryLook(dialog);
     dialog.SetTitle(tr("Modify Scene Name"));
     dialog.SetOkBtnText(tr("Modify"));
     dialog.SetCloseBtnVisible(true);

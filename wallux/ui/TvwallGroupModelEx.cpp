@@ -55,12 +55,13 @@ void CDecoderOutputItem::SetBridge(std::unique_ptr<Vexmira::CObserverBridge> pBr
 
 void CDecoderOutputItem::OnOutputEvent(int iEvent)
 {
-    if (iEvent == CDecOutput::EVENT_ONLINE)
+    const auto event = static_cast<CDecOutput::Event>(iEvent);
+    if (event == CDecOutput::Event::Online)
     {
         setIcon(QIcon(WallTree::ICON_CAMERA));
         setDragEnabled(true);
     }
-    else if (iEvent == CDecOutput::EVENT_OFFLINE)
+    else if (event == CDecOutput::Event::Offline)
     {
         setIcon(QIcon(WallTree::ICON_CAMERA_OFF));
         setDragEnabled(false);
@@ -259,20 +260,20 @@ void TvwallGroupModelEx::GetOutputRowsOfType(int iDecoderRow, std::vector<int>& 
 
 void TvwallGroupModelEx::OnDecoderEvent(const HDecoder& hDecoder, int iEvent)
 {
-    switch (iEvent)
+    switch (static_cast<DecoderEvent>(iEvent))
     {
-    case CDecoder::EVENT_LOGIN:
+    case DecoderEvent::Login:
         emit RefreshDecoderSiganl(hDecoder, 0);
         break;
-    case CDecoder::EVENT_LOGOUT:
+    case DecoderEvent::Logout:
         RemoveDecoderOutputs(hDecoder);
         emit DeleteDecoderSiganl(hDecoder);
         break;
-    case CDecoder::EVENT_REMOVED:
+    case DecoderEvent::Removed:
         emit DeleteDecoderSiganl(hDecoder);
         RemoveDecoder(hDecoder);
         break;
-    case CDecoder::EVENT_CHANGED:
+    case DecoderEvent::Changed:
         emit ModifyDecoderSiganl(hDecoder);
         break;
     default:

@@ -222,18 +222,18 @@ bool TvwallSceneModelEx::UpdateSceneTreeVisible()
 
 void TvwallSceneModelEx::OnDecoderEvent(const HDecoder& hDecoder, int iEvent)
 {
-    switch (iEvent)
+    switch (static_cast<DecoderEvent>(iEvent))
     {
-    case CDecoder::EVENT_LOGIN:
+    case DecoderEvent::Login:
         emit RefreshDecoderScene(hDecoder, 0);
         break;
-    case CDecoder::EVENT_LOGOUT:
+    case DecoderEvent::Logout:
         RemoveSceneRows(hDecoder);
         break;
-    case CDecoder::EVENT_REMOVED:
+    case DecoderEvent::Removed:
         RemoveDecoder(hDecoder);
         break;
-    case CDecoder::EVENT_CHANGED:
+    case DecoderEvent::Changed:
         emit ModifyDecoderScene(hDecoder);
         break;
     default:

@@ -86,12 +86,9 @@ void CEmap::LoadMarks()
     for (const tagHotSpotData& struRow : vecSpotRows)
     {
         CHandle<CStream> hStream;
-        try
+        if (const auto pGroup = m_hGroup.TryPin())
         {
-            hStream = m_hGroup->FindStreamByLSH(struRow.StreamLSH);
-        }
-        catch (const CHandleException&)
-        {
+            hStream = pGroup->FindStreamByLSH(struRow.StreamLSH);
         }
         if (hStream.IsEmpty())
         {

@@ -128,6 +128,7 @@ void CEmapMgr::DropZonesLeadingTo(int32_t iEmapLSH, const std::vector<CHandle<CE
         }
         catch (const CHandleException&)
         {
+            // That map or one of its zones went meanwhile, and its zones with it.
         }
     }
 }

@@ -23,17 +23,11 @@ namespace
 {
 
 // What the TV-wall library is told about a camera.
-enum
-{
-    WALL_OPERATION_ADD = 1,
-    WALL_OPERATION_REMOVE = 3,
-    WALL_KIND_CAMERA = 4,
-};
-
-void TellWall(int32_t iOperation, int32_t iStreamLSH)
+void TellWall(Wallux::WallOperation eOperation, int32_t iStreamLSH)
 {
     // The library's answer does not change what the group did.
-    CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(iOperation, WALL_KIND_CAMERA, iStreamLSH);
+    CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(eOperation, Wallux::WallGroupKind::Camera,
+                                                          iStreamLSH);
 }
 
 void KeepFirstFailure(std::exception_ptr& pFailure)
@@ -214,15 +208,10 @@ bool CGroup::HasDevice(int iDeviceLSH) const
     std::shared_lock lock(m_lock);
     for (const auto& [hDevice, vecStreams] : m_mapDevices)
     {
-        try
+        const auto pDevice = hDevice.TryPin();
+        if (pDevice && pDevice->GetInfo()->LSH == iDeviceLSH)
         {
-            if (hDevice->GetInfo()->LSH == iDeviceLSH)
-            {
-                return true;
-            }
-        }
-        catch (const CHandleException&)
-        {
+            return true;
         }
     }
     return false;
@@ -246,14 +235,11 @@ void CGroup::GetDeviceChannels(std::map<int, std::vector<int>>& mapChannels) con
         std::vector<int>& vecChannels = mapChannels[iDeviceLSH];
         for (const CHandle<CStream>& hStream : vecStreams)
         {
-            try
+            if (const auto pStream = hStream.TryPin())
             {
                 StreamInfo struInfo;
-                hStream->GetInfo(struInfo);
+                pStream->GetInfo(struInfo);
                 vecChannels.push_back(struInfo.ChannelLSH);
-            }
-            catch (const CHandleException&)
-            {
             }
         }
     }
@@ -270,17 +256,16 @@ bool CGroup::HoldsChannelLocked(const CHandle<CDevice>& hDevice, int32_t iChanne
     }
     for (const CHandle<CStream>& hStream : itDevice->second)
     {
-        try
+        const auto pStream = hStream.TryPin();
+        if (!pStream)
         {
-            StreamInfo struInfo;
-            hStream->GetInfo(struInfo);
-            if (struInfo.ChannelLSH == iChannelLSH)
-            {
-                return true;
-            }
+            continue;
         }
-        catch (const CHandleException&)
+        StreamInfo struInfo;
+        pStream->GetInfo(struInfo);
+        if (struInfo.ChannelLSH == iChannelLSH)
         {
+            return true;
         }
     }
     return false;
@@ -371,7 +356,7 @@ void CGroup::AnnounceAdded(const CHandle<CDevice>& hDevice, const CHandle<CStrea
     std::exception_ptr pFailure;
     StreamList vecNew{hStream};
     NotifyGroup(EVENT_STREAMS_ADDED, &vecNew, pFailure);
-    TellWall(WALL_OPERATION_ADD, StreamKey(hStream));
+    TellWall(Wallux::WallOperation::Add, StreamKey(hStream));
     if (pFailure)
     {
         std::rethrow_exception(pFailure);
@@ -486,7 +471,7 @@ bool CGroup::RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied, bo
     {
         const int32_t iKey = StreamKey(hStream);
         vecKeys.push_back(iKey);
-        TellWall(WALL_OPERATION_REMOVE, iKey);
+        TellWall(Wallux::WallOperation::Remove, iKey);
     }
     std::exception_ptr pDatabaseFailure;
     try
@@ -629,15 +614,10 @@ void CGroup::Update()
             }
             for (const CHandle<CStream>& hStream : vecStreams)
             {
-                try
+                const auto pStream = hStream.TryPin();
+                if (pStream && pStream->GetChannel().IsEmpty())
                 {
-                    if (hStream->GetChannel().IsEmpty())
-                    {
-                        vecGone.push_back(hStream);
-                    }
-                }
-                catch (const CHandleException&)
-                {
+                    vecGone.push_back(hStream);
                 }
             }
             break;
@@ -711,12 +691,9 @@ void CGroup::FreeStreamObjects(StreamList& vecStreams, std::exception_ptr& pFail
 {
     for (const CHandle<CStream>& hStream : vecStreams)
     {
-        try
+        if (const auto pStream = hStream.TryPin())
         {
-            hStream->LeaveGroup();
-        }
-        catch (const CHandleException&)
-        {
+            pStream->LeaveGroup();
         }
     }
     try
@@ -737,6 +714,7 @@ void CGroup::NotifyStream(const CHandle<CStream>& hStream, int iEvent, std::exce
     }
     catch (const CHandleException&)
     {
+        // The camera, or a handle its observers used, went meanwhile: the other cameras are told still.
     }
     catch (const CError&)
     {

@@ -36,6 +36,7 @@ bool FindInGroups(const std::vector<CHandle<CGroup>>& vecGroups, CHandle<CGroup>
         }
         catch (const CHandleException&)
         {
+            // The group or a handle the lookup went through is gone: look on in the others.
         }
     }
     hGroup = CHandle<CGroup>();
@@ -100,15 +101,10 @@ CHandle<CGroup> CGroupMgr::FindByNameLocked(const std::string& strName) const
 {
     for (const CHandle<CGroup>& hGroup : m_vecGroups)
     {
-        try
+        const auto pGroup = hGroup.TryPin();
+        if (pGroup && SameFixedText(pGroup->GetInfo()->Name, strName))
         {
-            if (SameFixedText(hGroup->GetInfo()->Name, strName))
-            {
-                return hGroup;
-            }
-        }
-        catch (const CHandleException&)
-        {
+            return hGroup;
         }
     }
     return CHandle<CGroup>();
@@ -227,15 +223,10 @@ CHandle<CGroup> CGroupMgr::GetGroupByLSH(int iLSH) const
     std::shared_lock lock(m_lock);
     for (const CHandle<CGroup>& hGroup : m_vecGroups)
     {
-        try
+        const auto pGroup = hGroup.TryPin();
+        if (pGroup && pGroup->GetInfo()->LSH == iLSH)
         {
-            if (hGroup->GetInfo()->LSH == iLSH)
-            {
-                return hGroup;
-            }
-        }
-        catch (const CHandleException&)
-        {
+            return hGroup;
         }
     }
     return CHandle<CGroup>();
@@ -292,15 +283,10 @@ std::vector<int> CGroupMgr::GetGroupsOfDevice(int iDeviceLSH) const
     std::vector<int> vecKeys;
     for (const CHandle<CGroup>& hGroup : CopyList())
     {
-        try
+        const auto pGroup = hGroup.TryPin();
+        if (pGroup && pGroup->HasDevice(iDeviceLSH))
         {
-            if (hGroup->HasDevice(iDeviceLSH))
-            {
-                vecKeys.push_back(hGroup->GetInfo()->LSH);
-            }
-        }
-        catch (const CHandleException&)
-        {
+            vecKeys.push_back(pGroup->GetInfo()->LSH);
         }
     }
     return vecKeys;
@@ -322,6 +308,7 @@ void CGroupMgr::RemoveDeviceStreams(const CHandle<CDevice>& hDevice)
         }
         catch (const CHandleException&)
         {
+            // The group, or a camera or channel it was telling of the removal, went meanwhile.
         }
     }
 }
@@ -400,6 +387,7 @@ void CGroupMgr::SaveAllSequencesLocked() const
         }
         catch (const CHandleException&)
         {
+            // A group or camera gone meanwhile has no sequence to keep; the others are saved still.
         }
     }
 }

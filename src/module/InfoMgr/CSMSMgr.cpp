@@ -120,16 +120,12 @@ bool CSMSMgr::AnyOther(const std::function<bool(const tagSMSData&)>& test, int e
 {
     for (const CHandle<CSMS>& server : m_vecSMS)
     {
-        try
-        {
-            const CHandle<CSMS>::CPin pServer = server.Pin();
-            const tagSMSData* info = pServer->GetInfo();
-            if (info->LSH != excludedKey && test(*info))
-                return true;
-        }
-        catch (const CHandleException&)
-        {
-        }
+        const auto pServer = server.TryPin();
+        if (!pServer)
+            continue;
+        const tagSMSData* info = pServer->GetInfo();
+        if (info->LSH != excludedKey && test(*info))
+            return true;
     }
     return false;
 }
@@ -177,14 +173,9 @@ CHandle<CSMS> CSMSMgr::Find(const std::function<bool(const tagSMSData&)>& test) 
 {
     for (const CHandle<CSMS>& server : m_vecSMS)
     {
-        try
-        {
-            if (test(*server->GetInfo()))
-                return server;
-        }
-        catch (const CHandleException&)
-        {
-        }
+        const auto pServer = server.TryPin();
+        if (pServer && test(*pServer->GetInfo()))
+            return server;
     }
     return CHandle<CSMS>();
 }

@@ -36,12 +36,9 @@ CStream::CStream(const StreamInfo& struInfo, const CHandle<CChannel>& hChannel, 
     if (m_hSMS.IsEmpty())
     {
         // The destructor does not run for a failed construction: leave nothing behind on the channel.
-        try
+        if (const auto pChannel = m_hChannel.TryPin())
         {
-            m_hChannel->RemoveStream(this);
-        }
-        catch (const CHandleException&)
-        {
+            pChannel->RemoveStream(this);
         }
         CObserver::Detach(m_hChannel.GetLink());
         throw CError(CError::InconsistentDatabase, "Database exception, the channel's SMS is not existed.",
@@ -66,12 +63,9 @@ CStream::~CStream()
     }
     // Detach here, while the members still exist, so no notification can reach a half-destroyed camera.
     CObserver::Detach(m_hChannel.GetLink());
-    try
+    if (const auto pChannel = m_hChannel.TryPin())
     {
-        m_hChannel->RemoveStream(this);
-    }
-    catch (const CHandleException&)
-    {
+        pChannel->RemoveStream(this);
     }
     std::lock_guard smsGuard(m_smsMutex);
     if (m_bSMSObserved)
@@ -171,15 +165,9 @@ bool CStream::SetConnectionParams(int iProtocol, int iStreamType, const CHandle<
         return false;
     }
     int32_t iServerLSH = -1;
-    try
+    if (const auto pServer = hSMS.TryPin())
     {
-        if (!hSMS.IsEmpty())
-        {
-            iServerLSH = hSMS->GetInfo()->LSH;
-        }
-    }
-    catch (const CHandleException&)
-    {
+        iServerLSH = pServer->GetInfo()->LSH;
     }
     std::lock_guard smsGuard(m_smsMutex);
     CHandle<CSMS> hOld;
@@ -262,15 +250,9 @@ bool CStream::SetSMS(const CHandle<CSMS>& hSMS)
         m_hSMS = hSMS;
         m_bSMSObserved = false;
         int32_t iLSH = -1;
-        try
+        if (const auto pServer = m_hSMS.TryPin())
         {
-            if (!m_hSMS.IsEmpty())
-            {
-                iLSH = m_hSMS->GetInfo()->LSH;
-            }
-        }
-        catch (const CHandleException&)
-        {
+            iLSH = pServer->GetInfo()->LSH;
         }
         m_struInfo.SMSLSH = iLSH;
         WriteRow();

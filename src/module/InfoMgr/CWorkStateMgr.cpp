@@ -256,26 +256,20 @@ void CWorkStateMgr::OnGroupDeleted(int32_t iGroupLSH)
     {
         CHandle<CGroup> hGroup = CSingleton<CGroupMgr>::GetInstance()->GetGroupByLSH(iGroupLSH);
         std::vector<CHandle<CStream>> vecStreams;
-        try
+        if (const auto pGroup = hGroup.TryPin())
         {
-            hGroup->GetStreams(vecStreams);
-        }
-        catch (const CHandleException&)
-        {
+            pGroup->GetStreams(vecStreams);
         }
         for (const CHandle<CStream>& hStream : vecStreams)
         {
-            try
+            if (const auto pStream = hStream.TryPin())
             {
                 StreamInfo struStream;
-                hStream->GetInfo(struStream);
+                pStream->GetInfo(struStream);
                 bool bReferenced = false;
                 // The registry forgets the group's references below.
                 KOLT_Guard guard(m_mutex);
                 RemoveFirstWindowLocked(struStream.LSH, bReferenced);
-            }
-            catch (const CHandleException&)
-            {
             }
         }
     }

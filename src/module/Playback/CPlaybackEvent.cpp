@@ -412,14 +412,8 @@ bool CPlaybackEvent::SwitchChannel(size_t iPane, int32_t iChannel, const std::st
 
 bool CPlaybackEvent::StartPlay(int64_t i64Time)
 {
-    bool bLoggedIn = false;
-    try
-    {
-        bLoggedIn = !m_hDevice.IsEmpty() && m_hDevice->IsLogin();
-    }
-    catch (const CHandleException&)
-    {
-    }
+    const auto pDevice = m_hDevice.TryPin();
+    const bool bLoggedIn = pDevice && pDevice->IsLogin();
     // As the page relies on it: refused only when both hold.
     if (!bLoggedIn && m_vecPaneChannels.empty())
     {

@@ -991,6 +991,7 @@ void CPlaybackRemote::Update()
     }
     catch (const CHandleException&)
     {
+        // The camera went between the look and the read: the next notification, of its removal, resets.
     }
 }
 

@@ -332,10 +332,11 @@ void CWalluxBridge::GetFactoryType(std::map<int, std::string>& mapTypes)
     }
 }
 
-bool CWalluxBridge::UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey)
+bool CWalluxBridge::UpdateGroup(Wallux::WallOperation eOperation, Wallux::WallGroupKind eKind, int32_t iKey)
 {
     const auto pUpdateGroup = ResolveAs<decltype(&::UpdateGroup)>("UpdateGroup");
-    return pUpdateGroup == nullptr || pUpdateGroup(iOperation, iKind, iKey);
+    return pUpdateGroup == nullptr ||
+           pUpdateGroup(static_cast<int32_t>(eOperation), static_cast<int32_t>(eKind), iKey);
 }
 
 void CWalluxBridge::Release()

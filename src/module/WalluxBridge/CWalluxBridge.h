@@ -33,9 +33,9 @@ public:
     CWalluxBridge(const CWalluxBridge&) = delete;
     CWalluxBridge& operator=(const CWalluxBridge&) = delete;
 
-    // Tells the library that a camera group (kind 3) or a camera (kind 4), named by its key, was
-    // added (1), modified (2) or removed (3). The library's answer; true when it cannot be reached.
-    bool UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey);
+    // Tells the library that a camera group or a camera, named by its key, was added, modified or
+    // removed. The library's answer; true when it cannot be reached.
+    bool UpdateGroup(Wallux::WallOperation eOperation, Wallux::WallGroupKind eKind, int32_t iKey);
     // Lets the library free what it holds, at module shut-down.
     void Release();
     // At module start-up, after the managers: starts the library on the program's folder and registers

@@ -23,7 +23,7 @@ void Hint(QWidget* pAt, const QString& strText)
 } // namespace
 
 CEMapAddMap::CEMapAddMap(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CEMapInputInfo>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CEMapInputInfo>())
 {
     m_pUi->setupUi(GetContentFrame());
     SetCloseBtnVisible(true);

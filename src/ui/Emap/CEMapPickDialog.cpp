@@ -46,8 +46,7 @@ constexpr int kNameBytes = 64;
 
 } // namespace
 
-CEMapPickDialog::CEMapPickDialog(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_color(ConvertColor(0))
+CEMapPickDialog::CEMapPickDialog(QWidget* pParent) : CBaseDialog(pParent), m_color(ConvertColor(0))
 {
     SetCloseBtnVisible(true);
     SetAutoAccept(false);

@@ -37,7 +37,7 @@ QLabel* PictureLabel(const QString& strPicture, QWidget* pParent)
 } // namespace
 
 CGuideDialog::CGuideDialog(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CGuideDialogClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CGuideDialogClass>())
 {
     auto* pForm = new QWidget;
     m_pUi->setupUi(pForm);

@@ -179,8 +179,8 @@ void CSystemOptionWidget::SetViewHooks(ViewHooks hooks)
 }
 
 CSystemOptionWidget::CSystemOptionWidget(QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true),
-      m_pUi(std::make_unique<Ui::CSystemOptionWidget>()), m_pFields(std::make_unique<Fields>())
+    : CBaseDialog(pParent, Parts()), m_pUi(std::make_unique<Ui::CSystemOptionWidget>()),
+      m_pFields(std::make_unique<Fields>())
 {
     m_pUi->setupUi(GetContentFrame());
     SetCloseBtnVisible(true);

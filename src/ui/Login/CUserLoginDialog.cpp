@@ -46,8 +46,7 @@ void CUserLoginDialog::SetPageHooks(PageHooks hooks)
 }
 
 CUserLoginDialog::CUserLoginDialog(int iMode, QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui::UserLoginWidget>()),
-      m_iMode(iMode)
+    : CBaseDialog(pParent, Parts()), m_pUi(std::make_unique<Ui::UserLoginWidget>()), m_iMode(iMode)
 {
     m_pUi->setupUi(GetContentFrame());
     for (QLineEdit* pEdit :

@@ -8,9 +8,10 @@
 #include "Frame/PageTypes.h"
 #include "InfoMgr/CGroup.h"
 #include "InfoMgr/CGroupMgr.h"
-#include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
+#include "MainView/ILiveViewHost.h"
 #include "Public/CCustomEvent.h"
+#include "Public/CSingleton.h"
 #include "Public/CTabScene.h"
 #include "Public/CTabView.h"
 #include "Public/FitRectToScreen.h"
@@ -33,14 +34,9 @@ CPageMgr* PageMgr()
 {
     return Vexmira::CSingleton<CPageMgr>::GetInstance();
 }
-
-CMainViewContainer* MainViews()
-{
-    return Vexmira::CSingleton<CMainViewContainer>::GetInstance();
-}
 } // namespace
 
-CBaseDragFrame::CBaseDragFrame(QWidget* pParent) : QFrame(pParent)
+CBaseDragFrame::CBaseDragFrame(QWidget* pParent, ILiveViewHost* pHost) : QFrame(pParent), m_pHost(pHost)
 {
     setObjectName("CBaseDragFrame");
     resize(DETACHED_WIDTH, DETACHED_HEIGHT);
@@ -152,9 +148,9 @@ void CBaseDragFrame::UnfixFirstUnlessControlPanel()
 
 void CBaseDragFrame::ShowPage(int iPageType)
 {
-    if (PageType::IsMainView(iPageType))
+    if (PageType::IsMainView(iPageType) && m_pHost != nullptr)
     {
-        CMainViewMulit* pView = MainViews()->OpenMainView(iPageType);
+        CMainViewMulit* pView = m_pHost->OpenMainView(iPageType);
         if (iPageType == PageType::MainView && pView != nullptr)
         {
             std::vector<Vexmira::CHandle<Vexmira::CGroup>> vecGroups;
@@ -269,9 +265,9 @@ void CBaseDragFrame::OnTabClosed(int iIndex)
         return;
     }
     pPage->SetOpen(false);
-    if (PageType::IsMainView(iType))
+    if (PageType::IsMainView(iType) && m_pHost != nullptr)
     {
-        MainViews()->CloseMainView(iType);
+        m_pHost->CloseMainView(iType);
     }
     if (!IsMainFrame())
     {
@@ -300,9 +296,9 @@ void CBaseDragFrame::OnDragEnterTabBar(int iIndex)
 {
     const int iType = TabType(iIndex);
     GetViewMgr()->InsertPage(m_iViewIndex, iIndex, iType);
-    if (PageType::IsMainView(iType))
+    if (PageType::IsMainView(iType) && m_pHost != nullptr)
     {
-        MainViews()->OpenMainView(iType);
+        m_pHost->OpenMainView(iType);
     }
     UnfixFirstUnlessControlPanel();
 }
@@ -333,9 +329,9 @@ void CBaseDragFrame::OnDragLeaveTabBar()
     }
 }
 
-CBaseDragFrame* CBaseDragFrame::CreateDetachedFrame()
+CBaseDragFrame* CBaseDragFrame::CreateDetachedFrame() const
 {
-    auto* pFrame = new CBaseDragFrame(nullptr);
+    auto* pFrame = new CBaseDragFrame(nullptr, m_pHost);
     pFrame->setParent(PageMgr()->GetMainWindow(), Qt::Dialog | Qt::FramelessWindowHint);
     return pFrame;
 }
@@ -361,7 +357,7 @@ void CBaseDragFrame::OnDragOutTabBar()
 
 void CBaseDragFrame::OnShowPage(int iPageType)
 {
-    if (!MainViews()->ResolveMainViewToOpen(iPageType, this))
+    if (m_pHost != nullptr && !m_pHost->ResolveMainViewToOpen(iPageType, this))
     {
         return;
     }
@@ -375,12 +371,18 @@ void CBaseDragFrame::OnOpenSystem(int iTab)
 
 void CBaseDragFrame::OnCurrentDateChange(QDate date)
 {
-    MainViews()->SetCalendarDate(date);
+    if (m_pHost != nullptr)
+    {
+        m_pHost->SetCalendarDate(date);
+    }
 }
 
 void CBaseDragFrame::OnMemNotEnough()
 {
-    MainViews()->SetMemNotEnoughStopPlay();
+    if (m_pHost != nullptr)
+    {
+        m_pHost->SetMemNotEnoughStopPlay();
+    }
 }
 
 bool CBaseDragFrame::event(QEvent* pEvent)

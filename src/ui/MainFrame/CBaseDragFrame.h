@@ -5,13 +5,15 @@
 
 class CTabScene;
 class CTabView;
+class ILiveViewHost;
 class CWindowTitle;
 class QStackedWidget;
 class StatusWidget;
 
 // A page frame: a title bar, a row of tabs and the page of the current tab. Frame 0 fills the main
 // window; a tab dropped outside every tab row opens a further frame as a window of its own. Each frame
-// is one view of the view registry.
+// is one view of the view registry. The live-view pages it opens and closes go through the host it is
+// given (a frame without one opens none); a detached frame gets the host of the frame it left.
 class CBaseDragFrame : public QFrame
 {
     Q_OBJECT
@@ -23,7 +25,7 @@ public:
     static constexpr int DETACHED_WIDTH = 1024;
     static constexpr int DETACHED_HEIGHT = 768;
 
-    explicit CBaseDragFrame(QWidget* pParent = nullptr);
+    explicit CBaseDragFrame(QWidget* pParent = nullptr, ILiveViewHost* pHost = nullptr);
     ~CBaseDragFrame() override;
 
     virtual int GetViewIndex() { return m_iViewIndex; }
@@ -35,6 +37,7 @@ public:
     // Frame 0 stops the status bar's sampling; other frames have none.
     void StopStatus();
 
+    ILiveViewHost* GetHost() const { return m_pHost; }
     CWindowTitle* GetTitle() const { return m_pTitle; }
     CTabScene* GetTabScene() const { return m_pTabScene; }
     CTabView* GetTabView() const { return m_pTabView; }
@@ -75,8 +78,9 @@ private:
     void FixLastTabOfMainFrame();
     void UnfixFirstUnlessControlPanel();
     // Builds a detached frame as a window of the main window.
-    static CBaseDragFrame* CreateDetachedFrame();
+    CBaseDragFrame* CreateDetachedFrame() const;
 
+    ILiveViewHost* m_pHost = nullptr;
     CWindowTitle* m_pTitle = nullptr;
     int m_iViewIndex = -1;
     CTabScene* m_pTabScene = nullptr;

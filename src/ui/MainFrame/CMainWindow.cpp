@@ -66,7 +66,7 @@ CMainWindow::CMainWindow(QWidget* pParent, Qt::WindowFlags flags) : QMainWindow(
     {
         m_pAlarmPanel->setParent(pCentral);
     }
-    m_pMainFrame = new CBaseDragFrame(this);
+    m_pMainFrame = new CBaseDragFrame(this, Vexmira::CSingleton<CMainViewContainer>::GetInstance());
     connect(m_pMainFrame->GetTitle(), &CWindowTitle::SetIsLock, this, &CMainWindow::SignalIsLock);
     m_pBottomStrip = new QFrame(this);
     m_pBottomStrip->setObjectName("pAlarmStrip");
@@ -131,7 +131,7 @@ void CMainWindow::RestoreViews()
         QWidget* pWindow = this;
         if (i > 0)
         {
-            pFrame = new CBaseDragFrame(this);
+            pFrame = new CBaseDragFrame(this, m_pMainFrame->GetHost());
             pFrame->setParent(this, Qt::Dialog | Qt::FramelessWindowHint);
             pWindow = pFrame;
             if (m_pAlarmPanel != nullptr)

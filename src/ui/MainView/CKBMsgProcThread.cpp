@@ -2,7 +2,7 @@
 
 #include "CKeyboardMgr.h"
 #include "CKeyboardTarget.h"
-#include "CMainViewContainer.h"
+#include "ILiveViewHost.h"
 
 #include "Public/CCustomEvent.h"
 #include "Public/HandOff.h"
@@ -119,9 +119,10 @@ void CKBMsgProcThread::customEvent(QEvent* pEvent)
         return;
     const Step step = Translate(pAction->GetData(ROLE_ACTION).toInt(), pAction->GetData(ROLE_NUMBER).toInt());
     Vexmira::CSingleton<CKeyboardMgr>::GetInstance()->ShowMessage(step.strMessage);
-    CMainViewContainer* pContainer = Vexmira::CSingleton<CMainViewContainer>::GetInstance();
+    if (m_pHost == nullptr)
+        return;
     if (step.kind == Step::Select)
-        pContainer->SelectNeighbourWindow(iWindow, step.iDirection);
+        m_pHost->SelectNeighbourWindow(iWindow, step.iDirection);
     else if (step.kind == Step::PTZ)
-        pContainer->PreviewWndPTZControl(iWindow, step.iCommand, step.iFlag, step.iSpeed);
+        m_pHost->PreviewWndPTZControl(iWindow, step.iCommand, step.iFlag, step.iSpeed);
 }

@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QString>
 
+class ILiveViewHost;
+
 // Turns the actions of the control keyboard and the joysticks into moves of the selected live window
-// (switch-window mode) or PTZ commands for its camera (PTZ-control mode). Lives on the GUI thread; the
-// keyboard library's threads only post actions to it.
+// (switch-window mode) or PTZ commands for its camera (PTZ-control mode), through the live view's host it
+// is given. Lives on the GUI thread; the keyboard library's threads only post actions to it.
 class CKBMsgProcThread : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,9 @@ public:
     explicit CKBMsgProcThread(QObject* pParent = nullptr);
     ~CKBMsgProcThread() override = default;
 
+    // The live view the steps move; without one an action only switches the mode.
+    void SetHost(ILiveViewHost* pHost) { m_pHost = pHost; }
+
     // The step for one action and number; switches the mode and remembers the running PTZ command.
     Step Translate(int iAction, int iNumber);
     // The device's PTZ command of an action; -1 for actions that have none.
@@ -53,6 +58,7 @@ protected:
     void customEvent(QEvent* pEvent) override;
 
 private:
+    ILiveViewHost* m_pHost = nullptr;
     int m_iLastPTZCommand = -1;
     bool m_bSwitchWindowMode = false;
     int m_iLastSwitchAction = -1;

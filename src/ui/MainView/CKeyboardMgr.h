@@ -42,6 +42,8 @@ public:
     bool IsKeyboardOpen() const { return m_bKeyboardOpen; }
     bool IsJoystickActive() const { return m_bJoystickActive; }
     CKBMsgProcThread* Receiver() { return &m_receiver; }
+    // The live view the keyboard's actions move; its owner hands it over.
+    void SetLiveViewHost(ILiveViewHost* pHost) { m_receiver.SetHost(pHost); }
 
 private:
     CKeyboardMgr() = default;

@@ -45,14 +45,12 @@ public:
     CMainViewMulit* GetMainView(int iPageType);
     CMainViewMulit* GetView(int iViewIndex) const;
     int GetOpenedViewCount() const;
-    CMainViewMulit* OpenMainView(int iPageType);
-    void CloseMainView(int iPageType);
+    CMainViewMulit* OpenMainView(int iPageType) override;
+    void CloseMainView(int iPageType) override;
     bool IsMainViewOpen(int iPageType) const;
     // True when the view is open already or no view cycles; else sets the flag and returns false.
     bool CanOpenMainView(int iPageType, bool& bCycling);
-    // "Main View" from a menu or the control panel: type 2 becomes the main view to open; when that
-    // would stop a preview cycle the operator is asked first. False when the operator declined.
-    bool ResolveMainViewToOpen(int& iPageType, QWidget* pParent);
+    bool ResolveMainViewToOpen(int& iPageType, QWidget* pParent) override;
     bool IsAnyViewCycling() const;
     void StopAllCycle();
     void StopAllWork();
@@ -87,7 +85,7 @@ public:
     void SetStreamMenuEnabled(int iStreamLsh, bool bEnabled) override;
     void SetStreamTalkState(bool bTalking, int iStreamLsh);
     void SetStreamRecordState(bool bRecording, int iStreamLsh);
-    void SetCalendarDate(const QDate& date);
+    void SetCalendarDate(const QDate& date) override;
     QDate GetCalendarDate() const { return m_date; }
 
     CPTZControlWnd* GetPTZControlWnd() const;
@@ -95,15 +93,14 @@ public:
     QPoint GetPTZPanelPos(CMainViewMulit* pView) override;
     QPoint GetStreamStateWndPos(QWidget* pWidget) override;
 
-    void PreviewWndPTZControl(int iWndIndex, int iCommand, int iStop, int iSpeed);
-    // Direction code 1 down, 2 previous, 3 next, anything else up; the new window index or -1.
-    int SelectNeighbourWindow(int iWndIndex, int iCode);
+    void PreviewWndPTZControl(int iWndIndex, int iCommand, int iStop, int iSpeed) override;
+    int SelectNeighbourWindow(int iWndIndex, int iCode) override;
 
     void SaveWorkState();
     bool IsStateSaved() const override { return m_bStateSaved; }
     void RestorePreviewState();
     void SavePreviewStateToLog();
-    void SetMemNotEnoughStopPlay();
+    void SetMemNotEnoughStopPlay() override;
     // The live state changed (a preview, a cycle, a split or windows moved): the saved state follows
     // soon, so that a crash restores the same places.
     void ScheduleStateRecord() override;

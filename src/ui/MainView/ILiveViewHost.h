@@ -1,14 +1,16 @@
 #pragma once
-// What a live-view page, its camera tree and its windows ask of the owner of the live view: the state
-// of the cameras and windows across all pages, the stops and recordings that reach beyond one page, and
-// where the shared panels show. The container implements it and hands it down; a test can hand down its
-// own. GUI thread only.
+// What a live-view page, its camera tree and its windows, the page frames and the control keyboard ask of
+// the owner of the live view: the state of the cameras and windows across all pages, the stops and
+// recordings that reach beyond one page, where the shared panels show, the live-view pages a frame opens
+// and closes, and the keyboard's moves. The container implements it and hands it down; a test can hand down
+// its own. GUI thread only.
 
 #include "InfoMgr/CHandle.h"
 
 #include <QPoint>
 
 class CMainViewMulit;
+class QDate;
 class CPreviewPlayWnd;
 class QWidget;
 
@@ -54,4 +56,19 @@ public:
     virtual void ScheduleStateRecord() = 0;
     virtual QPoint GetPTZPanelPos(CMainViewMulit* pView) = 0;
     virtual QPoint GetStreamStateWndPos(QWidget* pWidget) = 0;
+
+    // ---- the live-view pages of the page frames ----
+    // Null for a page type that is no live view or when no view is free.
+    virtual CMainViewMulit* OpenMainView(int iPageType) = 0;
+    virtual void CloseMainView(int iPageType) = 0;
+    // "Main View" from a menu: type 2 becomes the view to open, the operator asked first when that would
+    // stop a preview cycle. False when the operator declined.
+    virtual bool ResolveMainViewToOpen(int& iPageType, QWidget* pParent) = 0;
+    virtual void SetCalendarDate(const QDate& date) = 0;
+    virtual void SetMemNotEnoughStopPlay() = 0;
+
+    // ---- the control keyboard ----
+    // Direction code 1 down, 2 previous, 3 next, anything else up; the new window index or -1.
+    virtual int SelectNeighbourWindow(int iWndIndex, int iCode) = 0;
+    virtual void PreviewWndPTZControl(int iWndIndex, int iCommand, int iStop, int iSpeed) = 0;
 };

@@ -60,7 +60,8 @@ bool IsMoveCommand(int iCommand)
 } // namespace
 
 CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode)
-    : CBaseDialog(pParent, false), m_pUi(std::make_unique<Ui::CPTZControlClass>())
+    : CBaseDialog(pParent, Part::OkButton | Part::CancelButton),
+      m_pUi(std::make_unique<Ui::CPTZControlClass>())
 {
     auto* pForm = new QWidget(this);
     m_pUi->setupUi(pForm);

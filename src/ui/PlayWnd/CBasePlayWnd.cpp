@@ -47,8 +47,7 @@ QString TimeText(const QTime& time)
 } // namespace
 
 CBasePlayWnd::CBasePlayWnd(QWidget* pParent, bool bWithOpenButton)
-    : CBaseDialog(pParent, false, false, false, false, true),
-      m_pUi(std::make_unique<Ui::CBasePlayWndClass>()),
+    : CBaseDialog(pParent, Parts()), m_pUi(std::make_unique<Ui::CBasePlayWndClass>()),
       m_pPlayback(std::make_unique<Vexmira::CPlaybackLocal>()), m_totalTime(0, 0, 0)
 {
     Ui::CBasePlayWndClass& ui = *m_pUi;

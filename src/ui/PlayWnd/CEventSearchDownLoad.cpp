@@ -44,9 +44,8 @@ CEventSearchDownLoad::CEventSearchDownLoad(const CSwitchChannelCtrl& switchCtrl,
                                            const Vexmira::PlaybackFileList& files,
                                            CStreamDownloader* pDownloader, const QString& strSourceTitle,
                                            QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false),
-      m_pUi(std::make_unique<Ui::CEventSearchDownLoadClass>()), m_switchCtrl(switchCtrl),
-      m_strSourceTitle(strSourceTitle)
+    : CBaseDialog(pParent, Parts()), m_pUi(std::make_unique<Ui::CEventSearchDownLoadClass>()),
+      m_switchCtrl(switchCtrl), m_strSourceTitle(strSourceTitle)
 {
     // A child of its pane, yet a window of its own.
     setWindowFlags(windowFlags() | Qt::Window);

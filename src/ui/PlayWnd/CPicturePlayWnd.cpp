@@ -18,7 +18,7 @@ constexpr int kMaxPictureMegabytes = 64;
 } // namespace
 
 CPicturePlayWnd::CPicturePlayWnd(QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui::CPicturePlayWnd>())
+    : CBaseDialog(pParent, Parts()), m_pUi(std::make_unique<Ui::CPicturePlayWnd>())
 {
     m_pUi->setupUi(GetContentFrame());
     SetTitle(tr("Picture Player"));

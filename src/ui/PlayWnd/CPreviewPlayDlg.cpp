@@ -15,7 +15,7 @@
 #include <QGridLayout>
 
 CPreviewPlayDlg::CPreviewPlayDlg(QWidget* pParent)
-    : CBaseDialog(pParent, false, true, true, false, true), m_pFrame(new CPreviewPlayFrame(this)),
+    : CBaseDialog(pParent, Part::OkButton | Part::CancelButton), m_pFrame(new CPreviewPlayFrame(this)),
       m_pStreamPreview(m_pFrame->StreamMgr()->GetPreview()),
       m_pChannelPreview(std::make_unique<Vexmira::CPreviewChannel>())
 {

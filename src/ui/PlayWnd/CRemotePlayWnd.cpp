@@ -29,8 +29,7 @@ const QString kNoRemoteTime = QStringLiteral("00:00:00/00:00:00");
 } // namespace
 
 CRemotePlayWnd::CRemotePlayWnd(QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true),
-      m_pUi(std::make_unique<Ui::CRemotePlayWndClass>()),
+    : CBaseDialog(pParent, Parts()), m_pUi(std::make_unique<Ui::CRemotePlayWndClass>()),
       m_pPlayer(std::make_unique<Vexmira::CStreamPlayer>(false)), m_totalTime(0, 0, 0)
 {
     Ui::CRemotePlayWndClass& ui = *m_pUi;

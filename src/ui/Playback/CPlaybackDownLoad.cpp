@@ -46,8 +46,8 @@ Qt::CheckState HeaderState(const CStandardItemModel* pModel)
 } // namespace
 
 CPlaybackDownLoad::CPlaybackDownLoad(CPlaybackPageData* pData, int iWnd, QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false), m_pUi(std::make_unique<Ui::CPlaybackDownloadClass>()),
-      m_pData(pData), m_iWnd(iWnd)
+    : CBaseDialog(pParent, Parts()), m_pUi(std::make_unique<Ui::CPlaybackDownloadClass>()), m_pData(pData),
+      m_iWnd(iWnd)
 {
     Ui::CPlaybackDownloadClass& ui = *m_pUi;
     ui.setupUi(m_pContentFrame);

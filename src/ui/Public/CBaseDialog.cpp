@@ -10,17 +10,16 @@
 
 #include <algorithm>
 
-CBaseDialog::CBaseDialog(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, bool bShowCancel,
-                         bool bShowLeftBtn, bool bKeepDefaultTexts)
+CBaseDialog::CBaseDialog(QWidget* pParent, Parts parts)
     : QDialog(pParent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setupUi(this);
     m_pCloseBtn->hide();
-    m_pConfirmBtn->setVisible(bShowOk);
-    m_pCancelBtn->setVisible(bShowCancel);
-    m_pLeftBtn->setVisible(bShowLeftBtn);
-    SetBottomFrameVisible(bShowBottomFrame);
-    if (!bKeepDefaultTexts)
+    m_pConfirmBtn->setVisible(parts.testFlag(Part::OkButton));
+    m_pCancelBtn->setVisible(parts.testFlag(Part::CancelButton));
+    m_pLeftBtn->setVisible(parts.testFlag(Part::LeftButton));
+    SetBottomFrameVisible(parts.testFlag(Part::BottomFrame));
+    if (parts.testFlag(Part::YesNoTexts))
     {
         m_pConfirmBtn->setText(tr("Yes"));
         m_pCancelBtn->setText(tr("No"));
@@ -32,6 +31,24 @@ CBaseDialog::CBaseDialog(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, 
     m_pCifBtn->hide();
     m_p4CifBtn->hide();
     m_pTitleWidget->SetTextMargins(0, 0, 22, 0);
+}
+
+CBaseDialog::CBaseDialog(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, bool bShowCancel,
+                         bool bShowLeftBtn, bool bKeepDefaultTexts)
+    : CBaseDialog(pParent, PartsOf(bShowBottomFrame, bShowOk, bShowCancel, bShowLeftBtn, bKeepDefaultTexts))
+{
+}
+
+CBaseDialog::Parts CBaseDialog::PartsOf(bool bShowBottomFrame, bool bShowOk, bool bShowCancel,
+                                        bool bShowLeftBtn, bool bKeepDefaultTexts)
+{
+    Parts parts;
+    parts.setFlag(Part::BottomFrame, bShowBottomFrame);
+    parts.setFlag(Part::OkButton, bShowOk);
+    parts.setFlag(Part::CancelButton, bShowCancel);
+    parts.setFlag(Part::LeftButton, bShowLeftBtn);
+    parts.setFlag(Part::YesNoTexts, !bKeepDefaultTexts);
+    return parts;
 }
 
 CBaseDialog::~CBaseDialog() = default;

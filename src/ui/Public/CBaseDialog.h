@@ -12,8 +12,25 @@ class CBaseDialog : public QDialog, protected Ui::CBaseDialogClass
     Q_OBJECT
 
 public:
-    explicit CBaseDialog(QWidget* pParent = nullptr, bool bShowBottomFrame = true, bool bShowOk = true,
-                         bool bShowCancel = true, bool bShowLeftBtn = false, bool bKeepDefaultTexts = true);
+    // The parts a dialog shows; with YesNoTexts its OK and Cancel read "Yes" and "No".
+    enum class Part
+    {
+        BottomFrame = 0x1,
+        OkButton = 0x2,
+        CancelButton = 0x4,
+        LeftButton = 0x8,
+        YesNoTexts = 0x10,
+    };
+    Q_DECLARE_FLAGS(Parts, Part)
+    // The bottom frame with OK and Cancel, as most dialogs have.
+    static constexpr Parts StandardParts{Part::BottomFrame, Part::OkButton, Part::CancelButton};
+
+    explicit CBaseDialog(QWidget* pParent = nullptr, Parts parts = StandardParts);
+    // The five switches the parts replace, in their order; the configuration dialogs still pass them.
+    CBaseDialog(QWidget* pParent, bool bShowBottomFrame, bool bShowOk = true, bool bShowCancel = true,
+                bool bShowLeftBtn = false, bool bKeepDefaultTexts = true);
+    static Parts PartsOf(bool bShowBottomFrame, bool bShowOk, bool bShowCancel, bool bShowLeftBtn,
+                         bool bKeepDefaultTexts);
     ~CBaseDialog() override;
 
     void SetTitle(const QString& strTitle);
@@ -75,3 +92,5 @@ private:
     bool m_bAutoReject = true;
     QGridLayout* m_pContentLayout = nullptr;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(CBaseDialog::Parts)

@@ -14,7 +14,7 @@ CFileDialog::ChooserHook s_pfnHook = nullptr;
 QString s_strLastFolder;
 } // namespace
 
-CFileDialog::CFileDialog(QWidget* pParent) : CBaseDialog(pParent, false, false, false, false, true)
+CFileDialog::CFileDialog(QWidget* pParent) : CBaseDialog(pParent, Parts())
 {
     SetCloseBtnVisible(true);
     resize(600, 400);

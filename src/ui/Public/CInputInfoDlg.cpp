@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 
 CInputInfoDlg::CInputInfoDlg(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CInputInfoClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CInputInfoClass>())
 {
     m_pUi->setupUi(m_pContentFrame);
     m_pUi->m_pEditName->setValidator(new CRegExpValidator(64, m_pUi->m_pEditName));

@@ -4,8 +4,7 @@
 #include "CToolTip.h"
 #include "ui_CLogBackup.h"
 
-CLogBackup::CLogBackup(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::UiLogBackup>())
+CLogBackup::CLogBackup(QWidget* pParent) : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::UiLogBackup>())
 {
     m_pUi->setupUi(m_pContentFrame);
     SetTitle(tr("Backup Log"));

@@ -22,7 +22,8 @@ CBaseDialog* CMutiroleDialog::EnsureHostDialog(bool bButtons)
 {
     if (m_pHostDialog == nullptr)
     {
-        m_pHostDialog = new CBaseDialog(nullptr, bButtons, bButtons, bButtons, false, true);
+        m_pHostDialog =
+            new CBaseDialog(nullptr, bButtons ? CBaseDialog::StandardParts : CBaseDialog::Parts());
         connect(m_pHostDialog, &CBaseDialog::ClickedCloseBtnSig, this, &CMutiroleDialog::DialogCloseSlot);
         // Whoever deletes the base dialog deletes the frame with it: the frame must not delete it again.
         connect(m_pHostDialog, &QObject::destroyed, this, [this] { m_pHostDialog = nullptr; });

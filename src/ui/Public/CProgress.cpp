@@ -4,8 +4,7 @@
 
 #include <QTimer>
 
-CProgress::CProgress(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::ProgressUi>())
+CProgress::CProgress(QWidget* pParent) : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::ProgressUi>())
 {
     m_pUi->setupUi(m_pContentFrame);
     SetOkBtnVisible(false);

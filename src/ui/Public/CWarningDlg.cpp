@@ -5,7 +5,7 @@
 #include <utility>
 
 CWarningDlg::CWarningDlg(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CWarnDlgClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CWarnDlgClass>())
 {
     m_pUi->setupUi(m_pContentFrame);
     m_pUi->m_pInfoLabel->setTextFormat(Qt::PlainText);

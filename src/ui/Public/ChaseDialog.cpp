@@ -10,7 +10,7 @@
 
 ChaseDialog::ChaseDialog(QWidget* pParent, const QString& strMovieFile, const QString& strTitle,
                          bool bCancelAllowed)
-    : CBaseDialog(pParent, bCancelAllowed, false, bCancelAllowed, false, true),
+    : CBaseDialog(pParent, bCancelAllowed ? Parts(Part::BottomFrame) | Part::CancelButton : Parts()),
       m_pPollTimer(new QTimer(this)), m_pAnimation(new QLabel)
 {
     SetTitle(strTitle);

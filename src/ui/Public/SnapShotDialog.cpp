@@ -16,8 +16,7 @@
 #include <ctime>
 
 SnapShotDialog::SnapShotDialog(QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true), m_pPathBox(new CPathComboBox),
-      m_pImageLabel(new QLabel)
+    : CBaseDialog(pParent, Parts()), m_pPathBox(new CPathComboBox), m_pImageLabel(new QLabel)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);

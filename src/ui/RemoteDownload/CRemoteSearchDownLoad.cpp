@@ -39,7 +39,7 @@ constexpr int MAX_SPEED_KBPS = 49152;
 } // namespace
 
 CRemoteSearchDownLoad::CRemoteSearchDownLoad(QWidget* pParent, bool bFlowControl)
-    : CBaseDialog(pParent, false, false, false, false), m_bFlowControl(bFlowControl)
+    : CBaseDialog(pParent, Parts()), m_bFlowControl(bFlowControl)
 {
     auto* pContent = new QWidget(this);
     auto* pGrid = new QGridLayout(pContent);

@@ -18,8 +18,7 @@
 
 using Vexmira::CSingleton;
 
-CBroadCastWidget::CBroadCastWidget(QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true), m_pView(new CTableView)
+CBroadCastWidget::CBroadCastWidget(QWidget* pParent) : CBaseDialog(pParent, Parts()), m_pView(new CTableView)
 {
     SetTitle(tr("Broadcast"));
     SetCloseBtnVisible(true);

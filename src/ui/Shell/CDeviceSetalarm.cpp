@@ -85,8 +85,7 @@ bool WasArmed(const QStandardItemModel* pModel, int iRow)
 }
 } // namespace
 
-CDeviceSetalarm::CDeviceSetalarm(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pTabWidget(new QTabWidget)
+CDeviceSetalarm::CDeviceSetalarm(QWidget* pParent) : CBaseDialog(pParent), m_pTabWidget(new QTabWidget)
 {
     SetTitle(tr("Device Setalarm"));
     SetCloseBtnVisible(true);

@@ -46,7 +46,7 @@ QList<CTreeViewItem*> MakeRows(const LogFileContent& content, bool bLocal)
 } // namespace
 
 LoadLogFile::LoadLogFile(QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true), m_ui(std::make_unique<Ui::CLoadLogFileUi>())
+    : CBaseDialog(pParent, Parts()), m_ui(std::make_unique<Ui::CLoadLogFileUi>())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     SetTitle(tr("Log File"));

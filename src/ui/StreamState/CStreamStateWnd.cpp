@@ -38,7 +38,8 @@ QDR_CHANNEL_STATE_V30 StateOf(const ChannelStateRecord& record)
 } // namespace
 
 CStreamStateWnd::CStreamStateWnd(QWidget* pParent)
-    : CBaseDialog(pParent, false, true, true, false), m_pUi(std::make_unique<Ui::CStreamStateClass>())
+    : CBaseDialog(pParent, Part::OkButton | Part::CancelButton),
+      m_pUi(std::make_unique<Ui::CStreamStateClass>())
 {
     auto* pForm = new QWidget(this);
     m_pUi->setupUi(pForm);

@@ -376,7 +376,8 @@ CHandle<Vexmira::CGroup> CAddDeviceThread::CreateGroup(const std::string& strNam
             {
                 const int32_t iGroupLSH = pGroup->GetInfo()->LSH;
                 g_AddOperationLog(iGroupLSH, -1, Vexmira::OPLOG_ADD_GROUP, strAddGroup);
-                CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(1, 3, iGroupLSH);
+                CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(
+                    Wallux::WallOperation::Add, Wallux::WallGroupKind::CameraGroup, iGroupLSH);
             }
         });
     return hGroup;

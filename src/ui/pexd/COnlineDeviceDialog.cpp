@@ -11,7 +11,7 @@ constexpr int TitleHeight = 30;
 } // namespace
 
 COnlineDeviceDialog::COnlineDeviceDialog(int iMode, QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true), m_pWindow(new QtPexd(iMode))
+    : CBaseDialog(pParent, Parts()), m_pWindow(new QtPexd(iMode))
 {
     SetTitle(tr("Online Device"));
     SetCloseBtnVisible(true);

@@ -23,6 +23,25 @@
 namespace Wallux
 {
 
+// What UpdateDecoder and UpdateGroup are asked to do, and what UpdateGroup's key names. The exports take
+// them as int32_t: these are their values.
+enum class WallOperation : int32_t
+{
+    Add = 1,
+    Modify = 2,
+    Remove = 3,
+};
+
+enum class WallGroupKind : int32_t
+{
+    MatrixGroup = 1,
+    // Answered true and left alone.
+    DecoderGroup = 2,
+    CameraGroup = 3,
+    // And any other kind.
+    Camera = 4,
+};
+
 // A stream-media server.
 struct tagSMSData
 {
@@ -300,7 +319,7 @@ extern "C"
     WALLUX_EXPORT void WALLUX_CALL WALLUX_Init(const void* pHostContext);
     WALLUX_EXPORT bool WALLUX_CALL UpdateDecoder(int32_t iOperation, const Wallux::tagDecoderData* pDecoder,
                                                  int32_t* pNewKey);
-    // Operation 1 add, 2 modify, 3 remove; kind 1 matrix group, 3 camera group, 4 camera.
+    // Operation and kind by the values of WallOperation and WallGroupKind.
     WALLUX_EXPORT bool WALLUX_CALL UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey);
     WALLUX_EXPORT bool WALLUX_CALL WALLUX_MonitorAlarmShow(int32_t iStreamLSH);
     // Rights and flags: the low byte counts.

@@ -199,7 +199,7 @@ void CDecOutput::SetOnline()
     if (m_bOnline)
         return;
     m_bOnline = true;
-    Notify(EVENT_ONLINE);
+    Notify(static_cast<int32_t>(Event::Online));
 }
 
 void CDecOutput::SetOffline()
@@ -207,7 +207,7 @@ void CDecOutput::SetOffline()
     if (!m_bOnline)
         return;
     m_bOnline = false;
-    Notify(EVENT_OFFLINE);
+    Notify(static_cast<int32_t>(Event::Offline));
 }
 
 void CDecOutput::SetResolutions(const std::vector<tagOutputResolution>& vecResolutions)

@@ -28,10 +28,11 @@ struct tagOutputResolution
 class CDecOutput : public CObservableDecOutput
 {
 public:
-    enum
+    // What an output tells its observers.
+    enum class Event : int32_t
     {
-        EVENT_ONLINE = 1,
-        EVENT_OFFLINE = 2,
+        Online = 1,
+        Offline = 2,
     };
     enum
     {

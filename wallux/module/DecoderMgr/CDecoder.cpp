@@ -282,10 +282,10 @@ void CDecoder::Publish()
     m_struPublished = m_struData;
 }
 
-void CDecoder::PublishAndNotify(int32_t iEvent)
+void CDecoder::PublishAndNotify(DecoderEvent event)
 {
     Publish();
-    Notify(iEvent);
+    Notify(event);
 }
 
 bool CDecoder::IsLoggedIn() const
@@ -389,7 +389,7 @@ bool CDecoder::Login()
     }
     if (m_iUserID < 0)
     {
-        PublishAndNotify(EVENT_LOGIN_FAILED);
+        PublishAndNotify(DecoderEvent::LoginFailed);
         const uint32_t uCode = QDR_GetLastError();
         qCWarning(
             lcWallux,
@@ -438,14 +438,14 @@ bool CDecoder::Login()
         RefreshAbility(!bSameSerial);
     }
     SetOutputsOnline();
-    PublishAndNotify(EVENT_LOGIN);
+    PublishAndNotify(DecoderEvent::Login);
     qCInfo(lcWallux, "[qe][CDecoder]Login decoder successful, decoder name: '%s'", m_struData.Name);
     return true;
 }
 
 void CDecoder::Logout()
 {
-    Notify(EVENT_LOGOUT_BEGIN);
+    Notify(DecoderEvent::LogoutBegin);
     KOLT_Guard guard(m_mutex);
     if (m_iUserID >= 0)
     {
@@ -462,7 +462,7 @@ void CDecoder::Logout()
         m_iAlarmHandle = -1;
     }
     guard.Release();
-    Notify(EVENT_LOGOUT);
+    Notify(DecoderEvent::Logout);
 }
 
 void CDecoder::SetGuard(bool bOn, bool bSave)
@@ -540,7 +540,7 @@ bool CDecoder::ModifyInfo(const std::string& strName, const std::string& strAddr
     if (bSave)
         SaveRow();
     restorer.Keep();
-    PublishAndNotify(EVENT_CHANGED);
+    PublishAndNotify(DecoderEvent::Changed);
     return true;
 }
 
@@ -579,7 +579,7 @@ bool CDecoder::ModifyByIPServer(const std::string& strName, uint16_t usServerPor
     m_struData.LoginType = LOGIN_BY_IP_SERVER;
     SaveRow();
     restorer.Keep();
-    PublishAndNotify(EVENT_CHANGED);
+    PublishAndNotify(DecoderEvent::Changed);
     return true;
 }
 
@@ -830,7 +830,7 @@ bool CDecoder::RefreshAbility(bool bForce)
         ApplyResolutions(vecV41.data());
     }
     if (bChanged)
-        PublishAndNotify(EVENT_CHANGED);
+        PublishAndNotify(DecoderEvent::Changed);
     return true;
 }
 

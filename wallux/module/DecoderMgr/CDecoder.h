@@ -25,6 +25,17 @@ class CBigScreenMgr_Base;
 
 template <typename T> using CHandle = Vexmira::CHandle<T>;
 
+// What a decoder tells its observers: the code they read from it while they are notified.
+enum class DecoderEvent : int32_t
+{
+    Login = 1,
+    LogoutBegin = 2,
+    Logout = 3,
+    Removed = 6,
+    LoginFailed = 7,
+    Changed = 8,
+};
+
 // One hardware decoder of the wall: its record, its login through the device SDK, its alarm channel, its
 // decoding channels and outputs, and its big-screen manager. CDecoderMgr owns it; everyone else holds a
 // CHandle<CDecoder>, which pins the object for the length of a call. Every member that touches the
@@ -32,15 +43,6 @@ template <typename T> using CHandle = Vexmira::CHandle<T>;
 class CDecoder : public CObservableDecoder, public Vexmira::CBaseErrorCode
 {
 public:
-    enum
-    {
-        EVENT_LOGIN = 1,
-        EVENT_LOGOUT_BEGIN = 2,
-        EVENT_LOGOUT = 3,
-        EVENT_REMOVED = 6,
-        EVENT_LOGIN_FAILED = 7,
-        EVENT_CHANGED = 8,
-    };
     enum
     {
         LOGIN_BY_ADDRESS = 0,
@@ -60,6 +62,9 @@ public:
 
     virtual bool Login();
     virtual void Logout();
+    using CObservableDecoder::Notify;
+    bool Notify(DecoderEvent event) { return Notify(static_cast<int32_t>(event)); }
+    DecoderEvent GetDecoderEvent() const { return static_cast<DecoderEvent>(GetEventType()); }
     // Asked of every decoder model; this one accepts whatever it is given.
     virtual bool CheckParams(int32_t, int32_t, int32_t, int32_t, int32_t) { return true; }
 
@@ -160,7 +165,7 @@ private:
 
     void Publish();
     // Observers read the record while they are notified: it is published first.
-    void PublishAndNotify(int32_t iEvent);
+    void PublishAndNotify(DecoderEvent event);
     void SaveRow();
     void AppendOutput(tagDecoderOutputData& rec, bool bOnline, bool bFixedStarts);
     void ResetStartNumbers();

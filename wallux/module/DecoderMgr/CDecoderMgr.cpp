@@ -428,7 +428,7 @@ void CDecoderMgr::RemoveDecoderAt(int32_t iIndex, bool bDeleteRow)
         }
     }
     if (const auto pDecoder = hDecoder.TryPin())
-        pDecoder->Notify(CDecoder::EVENT_REMOVED);
+        pDecoder->Notify(DecoderEvent::Removed);
     {
         std::unique_lock lock(m_mtxList);
         const auto it = std::find(m_vecDecoders.begin(), m_vecDecoders.end(), hDecoder);

@@ -56,7 +56,7 @@ bool CMatrixDev::Login()
     if (iUserID < 0)
     {
         SetErrorCode(kDevModule, 1, QDR_GetLastError());
-        Notify(EVENT_LOGIN_FAILED);
+        Notify(Event::LoginFailed);
         return false;
     }
     m_iUserID = iUserID;
@@ -69,7 +69,7 @@ bool CMatrixDev::Login()
     }
     if (m_pBigScreenMgr->RefreshFromDevice())
         m_pBigScreenMgr->MatchSavedScreens();
-    Notify(EVENT_LOGIN);
+    Notify(Event::Login);
     return true;
 }
 
@@ -79,7 +79,7 @@ bool CMatrixDev::Logout()
     if (m_iUserID >= 0)
         QDR_Logout_V30(m_iUserID);
     m_iUserID = -1;
-    Notify(EVENT_LOGOUT);
+    Notify(Event::Logout);
     return true;
 }
 
@@ -110,7 +110,7 @@ void CMatrixDev::SetMatrixData(const tagMatrixData& rec)
     KOLT_Guard guard(m_mutex);
     m_struData = rec;
     m_iKey = rec.Lsh;
-    Notify(EVENT_CHANGED);
+    Notify(Event::Changed);
 }
 
 int32_t CMatrixDev::AbilityByte(size_t uAt) const

@@ -23,14 +23,17 @@ namespace Wallux
 class CMatrixDev : public CObservableMatrix, public Vexmira::CBaseErrorCode
 {
 public:
-    enum
+    // What a matrix tells its observers.
+    enum class Event : int32_t
     {
-        EVENT_LOGIN = 1,
-        EVENT_LOGOUT = 2,
-        EVENT_REMOVED = 3,
-        EVENT_LOGIN_FAILED = 4,
-        EVENT_CHANGED = 5,
+        Login = 1,
+        Logout = 2,
+        Removed = 3,
+        LoginFailed = 4,
+        Changed = 5,
     };
+    using CObservableMatrix::Notify;
+    bool Notify(Event event) { return Notify(static_cast<int32_t>(event)); }
     static constexpr uint32_t ABILITY_MATRIX = 560;
     static constexpr size_t ABILITY_SIZE = 25624;
 

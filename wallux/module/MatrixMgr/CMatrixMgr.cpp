@@ -80,7 +80,7 @@ void CMatrixMgr::Drop(CHandle<CMatrixDev> hMatrix, bool bRemovedEvent)
     if (bRemovedEvent)
     {
         if (const auto pMatrix = hMatrix.TryPin())
-            pMatrix->Notify(CMatrixDev::EVENT_REMOVED);
+            pMatrix->Notify(CMatrixDev::Event::Removed);
     }
     m_owner.Destroy(hMatrix);
 }

@@ -49,14 +49,14 @@ std::function<void(CDecoderConfig*)>& Watcher()
 } // namespace
 
 CDecoderConfig::CDecoderConfig(QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui_DecodeWndConfig>())
+    : CBaseDialog(pParent, Parts()), m_pUi(std::make_unique<Ui_DecodeWndConfig>())
 {
     InstallDecoderConfigGate();
     m_struNetAdvance.fill(0);
     const uint16_t wAlarmPort = 7200; // the advanced settings' alarm host port, after three addresses
     std::memcpy(m_struNetAdvance.data() + 3 * sizeof(QDR_IPADDR), &wAlarmPort, sizeof(wAlarmPort));
     // The host's sheet may not reach a dialog of the library: it brings the library's.
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     m_pUi->setupUi(GetContentFrame());
     setFixedSize(868, 660);
     SetCloseBtnVisible(true);

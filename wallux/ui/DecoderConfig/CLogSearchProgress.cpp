@@ -8,7 +8,7 @@ namespace Wallux
 {
 
 CLogSearchProgress::CLogSearchProgress(QWidget* pParent)
-    : CBaseDialog(pParent, true, false, true, false, true)
+    : CBaseDialog(pParent, Part::BottomFrame | Part::CancelButton)
 {
     SetTitle(tr("Progress"));
     setFixedSize(374, 184);

@@ -4,6 +4,7 @@
 #include "Public/CSingleton.h"
 #include "module/DecoderMgr/CDecoder.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
+#include "ui/TvWall/LibrarySheet.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -326,10 +327,12 @@ Monitor::~Monitor()
     m_vecSubAreas.clear();
 }
 
-void Monitor::ApplyFamilySheet(const char* pszClassName)
+void Monitor::ApplyFamilyLook(const char* pszClassName)
 {
     setProperty("monitorClass", pszClassName);
-    setStyleSheet(MonitorStyleSheet());
+    // The monitor rules of the library's sheet hold in every monitor, alone or in a scene.
+    InstallLibrarySheet();
+    Repolish(this);
 }
 
 void Monitor::SetupUi()
@@ -387,7 +390,7 @@ void Monitor::InitMonitor(int)
 {
     SetupUi();
     CreateSplitManager();
-    ApplyFamilySheet("Monitor");
+    ApplyFamilyLook("Monitor");
     m_highlightColor = QColor(0, 0, 0, 0);
 }
 
@@ -898,7 +901,7 @@ void MainMonitor::InitMonitor(int iType)
 {
     SetupUi();
     CreateSplitManager();
-    ApplyFamilySheet("MainMonitor");
+    ApplyFamilyLook("MainMonitor");
     SetCloseButtonVisible(true);
     for (MonitorSubArea* pArea : m_vecSubAreas)
         pArea->SetFrameStyle(iType, false);

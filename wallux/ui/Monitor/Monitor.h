@@ -209,7 +209,7 @@ protected:
     std::unique_ptr<MonitorInfo_Base> Info() const;
     int MonitorTypeOrZero() const;
     void UpdateHandleRects();
-    void ApplyFamilySheet(const char* pszClassName);
+    void ApplyFamilyLook(const char* pszClassName);
 
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;

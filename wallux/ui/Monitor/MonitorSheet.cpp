@@ -1,6 +1,7 @@
 #include "MonitorSheet.h"
 
-#include <QFile>
+#include "ui/TvWall/LibrarySheet.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -8,29 +9,12 @@
 #include <QTimer>
 #include <QWidget>
 
-// Resources of a static library are registered by hand: the linker may drop their initialiser.
-static void InitWalluxResources()
-{
-    Q_INIT_RESOURCE(wallux);
-}
-
 namespace Wallux
 {
 
 namespace
 {
 constexpr int NOTICE_MILLISECONDS = 5000;
-}
-
-const QString& MonitorStyleSheet()
-{
-    static const QString s_strSheet = []
-    {
-        InitWalluxResources();
-        QFile file(QStringLiteral(":/qss/wallux-monitor.qss"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }();
-    return s_strSheet;
 }
 
 void ShowInformationAtScreenRightBottom(const QString& strText, QWidget* pParent, bool bLinkMode)
@@ -46,7 +30,7 @@ void ShowInformationAtScreenRightBottom(const QString& strText, QWidget* pParent
         s_pNotice->setAttribute(Qt::WA_DeleteOnClose);
         s_pNotice->setAlignment(Qt::AlignCenter);
         s_pNotice->setMargin(12);
-        s_pNotice->setStyleSheet(MonitorStyleSheet());
+        InstallLibrarySheet();
     }
     s_pNotice->setTextFormat(bLinkMode ? Qt::RichText : Qt::PlainText);
     s_pNotice->setOpenExternalLinks(false);

@@ -25,10 +25,9 @@ namespace Wallux
 {
 
 AddScreenDlg::AddScreenDlg(tagScreenBackGroundData* pRecord, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::AddScreenDlg>()),
-      m_pRecord(pRecord)
+    : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::AddScreenDlg>()), m_pRecord(pRecord)
 {
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     SetCloseBtnVisible(true);
     setFixedSize(325, 240);
     SetTitle(tr("Screen Info"));

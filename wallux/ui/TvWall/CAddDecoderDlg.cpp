@@ -76,8 +76,8 @@ struct CAddDecoderDlg::Form
 };
 
 CAddDecoderDlg::CAddDecoderDlg(const HDecoder& hDecoder, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, true, true), m_pForm(std::make_unique<Ui::CAddDecoderDlg>()),
-      m_hDecoder(hDecoder), m_bModify(!hDecoder.IsEmpty())
+    : CBaseDialog(pParent, Part::BottomFrame | Part::OkButton | Part::CancelButton | Part::LeftButton),
+      m_pForm(std::make_unique<Ui::CAddDecoderDlg>()), m_hDecoder(hDecoder), m_bModify(!hDecoder.IsEmpty())
 {
     SetUpFormDialog(*this, *m_pForm);
 

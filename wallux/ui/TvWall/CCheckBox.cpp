@@ -1,6 +1,6 @@
 #include "ui/TvWall/CCheckBox.h"
 
-#include <QFile>
+#include "ui/TvWall/LibrarySheet.h"
 
 namespace Wallux
 {
@@ -8,13 +8,8 @@ namespace Wallux
 CCheckBox::CCheckBox(QWidget* pParent) : QCheckBox(pParent)
 {
     setObjectName(QStringLiteral("CCheckBox"));
-    // The dialogs that hold it may carry no library sheet: the box brings it.
-    static const QString s_strSheet = []
-    {
-        QFile sheet(QStringLiteral(":/qss/Doltrane.qss"));
-        return sheet.open(QIODevice::ReadOnly) ? QString::fromLatin1(sheet.readAll()) : QString();
-    }();
-    setStyleSheet(s_strSheet);
+    // The dialogs that hold it may be no window of the library: its rules are its class's.
+    InstallLibrarySheet();
     connect(this, &QCheckBox::clicked, this, &CCheckBox::ClickedToCheck);
 }
 

@@ -15,9 +15,9 @@ namespace Wallux
 {
 
 CDecodeState::CDecodeState(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::QDecodeStateClass>())
+    : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::QDecodeStateClass>())
 {
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);

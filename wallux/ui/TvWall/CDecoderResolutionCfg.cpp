@@ -17,8 +17,7 @@ constexpr int kMatrixBoardKind = 8;
 } // namespace
 
 CDecoderResolutionCfg::CDecoderResolutionCfg(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true),
-      m_pForm(std::make_unique<Ui::DlgDecoderResoluntionCfg>())
+    : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::DlgDecoderResoluntionCfg>())
 {
     SetUpFormDialog(*this, *m_pForm);
     connect(OkButton(), &QPushButton::clicked, this, &CDecoderResolutionCfg::OnBtnOkClick);

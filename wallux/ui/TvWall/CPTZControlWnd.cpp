@@ -38,10 +38,11 @@ const char* const kIconWiperOff = ":/images/MainView/PTZ/WiperLeft.png";
 
 } // namespace
 
-CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode) : CBaseDialog(pParent, false), m_target(iMode)
+CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode)
+    : CBaseDialog(pParent, Part::OkButton | Part::CancelButton), m_target(iMode)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     SetTitle(tr("PTZ"));
     SetCloseBtnVisible(true);
 

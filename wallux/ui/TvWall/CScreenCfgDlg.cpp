@@ -60,9 +60,9 @@ MONITORINFO_ID MonitorOf(int iDecoderLsh, int iOutputNo)
 } // namespace
 
 CScreenCfgDlg::CScreenCfgDlg(QWidget* pParent)
-    : CBaseDialog(pParent, true, false, false, false, true), m_pForm(std::make_unique<Ui::CScreenCfgDlg>())
+    : CBaseDialog(pParent, Part::BottomFrame), m_pForm(std::make_unique<Ui::CScreenCfgDlg>())
 {
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     m_pForm->setupUi(this);
     // On a screen lower than the form (1280 x 720) the wall and the decoder tree give up the difference,
     // so that the dialog stays wholly on the screen.

@@ -12,10 +12,9 @@ namespace Wallux
 {
 
 CScreenPicAdjust::CScreenPicAdjust(QWidget* pParent)
-    : CBaseDialog(pParent, true, false, false, false, true),
-      m_pForm(std::make_unique<Ui::dlgScreenPicAdjust>())
+    : CBaseDialog(pParent, Part::BottomFrame), m_pForm(std::make_unique<Ui::dlgScreenPicAdjust>())
 {
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);

@@ -34,9 +34,9 @@ QString Text(const std::string& str)
 } // namespace
 
 CTVWallDecOut::CTVWallDecOut(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::DlgTVWallDecOut>())
+    : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::DlgTVWallDecOut>())
 {
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);

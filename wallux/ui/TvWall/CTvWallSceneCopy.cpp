@@ -22,9 +22,9 @@ constexpr int kLastScene = 4;
 } // namespace
 
 CTvWallSceneCopy::CTvWallSceneCopy(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::DlgScene>())
+    : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::DlgScene>())
 {
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);

@@ -18,9 +18,9 @@ namespace Wallux
 {
 
 CUpdateLogo::CUpdateLogo(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::DlgUpdateLogo>())
+    : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::DlgUpdateLogo>())
 {
-    setStyleSheet(LibrarySheet());
+    UseLibraryLook(*this);
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     SetContentWidget(pContent);

@@ -1,23 +1,19 @@
 #include "ui/TvWall/CWarnDlg.h"
 
+#include "ui/TvWall/LibrarySheet.h"
 #include "ui_CWarnDlgClass.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFontMetrics>
 
 namespace Wallux
 {
 
-CWarnDlg::CWarnDlg(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pForm(std::make_unique<Ui::CWarnDlgClass>())
+CWarnDlg::CWarnDlg(QWidget* pParent) : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::CWarnDlgClass>())
 {
     setObjectName(QStringLiteral("CWarnDlg"));
-    // The host's sheet may not reach a dialog of the library: it brings the library's.
-    QFile sheet(QStringLiteral(":/qss/Doltrane.qss"));
-    if (sheet.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromLatin1(sheet.readAll()));
+    UseLibraryLook(*this);
     m_pFormWidget = new QWidget(this);
     m_pForm->setupUi(m_pFormWidget);
     SetContentWidget(m_pFormWidget);

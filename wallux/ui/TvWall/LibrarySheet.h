@@ -4,18 +4,29 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace Wallux
 {
 
-// The library's style sheet: its dialogs carry it, since the host's sheet may not reach them.
+// The library's style sheet (its parts joined at build time).
 const QString& LibrarySheet();
 
-// A library dialog around its generated form: the library's sheet, the form in the content frame, the
+// Lays the library's sheet on the application once, after the host's: a window of the library may have
+// no parent inside the host, so no parent's sheet would reach it. Its rules hold in the library's own
+// classes and in the windows marked by UseLibraryLook, so the host's widgets keep their look.
+void InstallLibrarySheet();
+
+// Marks a page or window of the library for its sheet's rules (the walluxLook property) and installs
+// the sheet.
+void UseLibraryLook(QWidget& widget);
+
+// A library dialog around its generated form: the library's look, the form in the content frame, the
 // close button shown, and an OK button that no longer accepts by itself (the dialog connects its own
 // slot).
 template <typename Form> void SetUpFormDialog(CBaseDialog& dialog, Form& form)
 {
-    dialog.setStyleSheet(LibrarySheet());
+    UseLibraryLook(dialog);
     auto* pContent = new QWidget(&dialog);
     form.setupUi(pContent);
     dialog.SetContentWidget(pContent);

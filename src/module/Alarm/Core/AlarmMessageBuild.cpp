@@ -52,20 +52,17 @@ std::vector<CChannelName> CollectChannelsOf(const CDevice& device, const uint8_t
     std::vector<CChannelName> vecKept;
     for (const CHandle<CChannel>& hChannel : vecOnline)
     {
-        try
-        {
-            const tagChannelData* pInfo = hChannel->GetInfo();
-            const int64_t index = int64_t{pInfo->ChannelNo} - iStart;
-            if (pInfo->ChannelType == 2 || index < 0 || index >= count)
-                continue;
-            const bool bSet = width == 4 ? ReadAlarmInt(pFlags, static_cast<std::size_t>(index) * 4) == 1
-                                         : pFlags[index] == 1;
-            if (bSet)
-                vecKept.push_back({pInfo->LSH, FieldText(pInfo->Name)});
-        }
-        catch (const CHandleException&)
-        {
-        }
+        const auto pChannel = hChannel.TryPin();
+        if (!pChannel)
+            continue;
+        const tagChannelData* pInfo = pChannel->GetInfo();
+        const int64_t index = int64_t{pInfo->ChannelNo} - iStart;
+        if (pInfo->ChannelType == 2 || index < 0 || index >= count)
+            continue;
+        const bool bSet =
+            width == 4 ? ReadAlarmInt(pFlags, static_cast<std::size_t>(index) * 4) == 1 : pFlags[index] == 1;
+        if (bSet)
+            vecKept.push_back({pInfo->LSH, FieldText(pInfo->Name)});
     }
     return vecKept;
 }
@@ -87,15 +84,12 @@ std::vector<CChannelName> CollectChannelsByNumber(const CDevice& device, int32_t
     std::vector<CChannelName> vecKept;
     for (const CHandle<CChannel>& hChannel : vecOnline)
     {
-        try
-        {
-            const tagChannelData* pInfo = hChannel->GetInfo();
-            if (pInfo->ChannelType != 2 && pInfo->ChannelNo == number)
-                vecKept.push_back({pInfo->LSH, FieldText(pInfo->Name)});
-        }
-        catch (const CHandleException&)
-        {
-        }
+        const auto pChannel = hChannel.TryPin();
+        if (!pChannel)
+            continue;
+        const tagChannelData* pInfo = pChannel->GetInfo();
+        if (pInfo->ChannelType != 2 && pInfo->ChannelNo == number)
+            vecKept.push_back({pInfo->LSH, FieldText(pInfo->Name)});
     }
     return vecKept;
 }

@@ -178,15 +178,12 @@ CHandle<CResourceGuard<Resource>> Find(const CGuardTable<Resource>& table, const
 
 template <typename Resource> void Drop(CGuardTable<Resource>& table, const CHandle<Resource>& hResource)
 {
-    try
-    {
-        const int32_t iKey = KeyOf(hResource);
-        KOLT_Guard arming(table.ArmingMutex());
-        table.Remove(iKey);
-    }
-    catch (const CHandleException&)
-    {
-    }
+    const auto pResource = hResource.TryPin();
+    if (!pResource)
+        return;
+    const int32_t iKey = pResource->GetInfo()->LSH;
+    KOLT_Guard arming(table.ArmingMutex());
+    table.Remove(iKey);
 }
 
 } // namespace

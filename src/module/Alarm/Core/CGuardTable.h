@@ -95,6 +95,7 @@ private:
         }
         catch (const CHandleException&)
         {
+            // The guard, or a handle its observers used, went meanwhile: it is destroyed all the same.
         }
         m_owner.Destroy(hGuard);
     }

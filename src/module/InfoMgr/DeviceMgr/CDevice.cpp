@@ -42,15 +42,10 @@ ChannelHandle FindChannel(const std::vector<ChannelHandle>& vecChannels, Matches
 {
     for (const ChannelHandle& hChannel : vecChannels)
     {
-        try
+        const auto pChannel = hChannel.TryPin();
+        if (pChannel && matches(*pChannel->GetInfo()))
         {
-            if (matches(*hChannel->GetInfo()))
-            {
-                return hChannel;
-            }
-        }
-        catch (const CHandleException&)
-        {
+            return hChannel;
         }
     }
     return ChannelHandle();
@@ -176,15 +171,10 @@ void CDevice::GetOnlineChannels(std::vector<ChannelHandle>& vecChannels) const
     vecChannels.clear();
     for (const ChannelHandle& hChannel : m_vecChannels)
     {
-        try
+        const auto pChannel = hChannel.TryPin();
+        if (pChannel && pChannel->IsOnline())
         {
-            if (hChannel->IsOnline())
-            {
-                vecChannels.push_back(hChannel);
-            }
-        }
-        catch (const CHandleException&)
-        {
+            vecChannels.push_back(hChannel);
         }
     }
 }

@@ -99,12 +99,9 @@ template <typename T> void CDevice::LeaveDevice(const std::vector<CHandle<T>>& v
 {
     for (const CHandle<T>& hPart : vecParts)
     {
-        try
+        if (const auto pPart = hPart.TryPin())
         {
-            hPart->LeaveDevice();
-        }
-        catch (const CHandleException&)
-        {
+            pPart->LeaveDevice();
         }
     }
 }
@@ -350,6 +347,7 @@ void CDevice::RemoveChannels(DataLock& lock, const std::vector<ChannelHandle>& v
         }
         catch (const CHandleException&)
         {
+            // The channel, or a handle its observers used, went meanwhile: the others are told still.
         }
     }
     lock.lock();
@@ -367,15 +365,12 @@ void CDevice::RemoveChannels(DataLock& lock, const std::vector<ChannelHandle>& v
     int32_t iMadeUp = 0;
     for (const ChannelHandle& hChannel : m_vecChannels)
     {
-        try
+        if (const auto pChannel = hChannel.TryPin())
         {
-            const int32_t iType = hChannel->GetInfo()->ChannelType;
+            const int32_t iType = pChannel->GetInfo()->ChannelType;
             iAnalog += iType == CChannel::TYPE_ANALOG ? 1 : 0;
             iIP += iType == CChannel::TYPE_IP ? 1 : 0;
             iMadeUp += iType == CChannel::TYPE_MADE_UP ? 1 : 0;
-        }
-        catch (const CHandleException&)
-        {
         }
     }
     m_iAnalogCount = iAnalog;
@@ -386,12 +381,9 @@ void CDevice::RemoveChannels(DataLock& lock, const std::vector<ChannelHandle>& v
     {
         for (const ChannelHandle& hChannel : vecTaken)
         {
-            try
+            if (const auto pChannel = hChannel.TryPin())
             {
-                CChannelDataProcess::Delete(hChannel->GetInfo()->LSH);
-            }
-            catch (const CHandleException&)
-            {
+                CChannelDataProcess::Delete(pChannel->GetInfo()->LSH);
             }
         }
     }
@@ -627,6 +619,7 @@ void CDevice::ReleaseAlarmInsAndChannels(DataLock& lock)
         }
         catch (const CHandleException&)
         {
+            // A channel gone meanwhile, or a handle its observers used: the others go offline still.
         }
     }
     lock.lock();
@@ -795,6 +788,7 @@ bool CDevice::RefreshDevice()
         }
         catch (const CHandleException&)
         {
+            // The part went meanwhile: it has no links left to set.
         }
     }
     if (bChanged)
@@ -829,6 +823,7 @@ bool CDevice::SetAlarmInName(const std::string& strName, int32_t iNumber)
             }
             catch (const CHandleException&)
             {
+                // An alarm input gone meanwhile is no longer the one named.
             }
         }
     }

@@ -86,17 +86,17 @@ void CDeviceMgr::Init()
 void CDeviceMgr::IndexChannels(const CHandle<CDevice>& hDevice)
 {
     std::vector<CHandle<CChannel>> vecChannels;
-    try
+    if (const auto pDevice = hDevice.TryPin())
     {
-        hDevice->GetChannels(vecChannels);
-        std::lock_guard indexLock(m_mtxChannelIndex);
-        for (const CHandle<CChannel>& hChannel : vecChannels)
-        {
-            m_mapChannelDevice.insert_or_assign(hChannel->GetInfo()->LSH, hDevice);
-        }
+        pDevice->GetChannels(vecChannels);
     }
-    catch (const CHandleException&)
+    std::lock_guard indexLock(m_mtxChannelIndex);
+    for (const CHandle<CChannel>& hChannel : vecChannels)
     {
+        if (const auto pChannel = hChannel.TryPin())
+        {
+            m_mapChannelDevice.insert_or_assign(pChannel->GetInfo()->LSH, hDevice);
+        }
     }
 }
 
@@ -117,15 +117,10 @@ bool CDeviceMgr::IsNameLoaded(const std::string& strName) const
 {
     for (const CHandle<CDevice>& hDevice : m_vecDevices)
     {
-        try
+        const auto pDevice = hDevice.TryPin();
+        if (pDevice && SameFixedText(pDevice->GetInfo()->Name, strName))
         {
-            if (SameFixedText(hDevice->GetInfo()->Name, strName))
-            {
-                return true;
-            }
-        }
-        catch (const CHandleException&)
-        {
+            return true;
         }
     }
     return false;
@@ -306,6 +301,7 @@ void CDeviceMgr::DeleteDeviceAt(int32_t iIndex)
         }
         catch (const CHandleException&)
         {
+            // Removed meanwhile by another road, with its rows: only the list's entry is left.
         }
         m_vecDevices.erase(m_vecDevices.begin() + iIndex);
         std::lock_guard indexLock(m_mtxChannelIndex);
@@ -363,15 +359,10 @@ CHandle<CDevice> FindFirst(const std::vector<CHandle<CDevice>>& vecDevices, cons
 {
     for (const CHandle<CDevice>& hDevice : vecDevices)
     {
-        try
+        const auto pDevice = hDevice.TryPin();
+        if (pDevice && test(*pDevice))
         {
-            if (test(*hDevice.Pin()))
-            {
-                return hDevice;
-            }
-        }
-        catch (const CHandleException&)
-        {
+            return hDevice;
         }
     }
     return CHandle<CDevice>();
@@ -458,6 +449,7 @@ bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& hDevice, CHandle<CChanne
         }
         catch (const CHandleException&)
         {
+            // The hinted device or one of its channels went meanwhile: the devices are searched.
         }
     }
     // A channel added since (by a login) or never loaded: every device is asked.
@@ -479,6 +471,7 @@ bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& hDevice, CHandle<CChanne
         }
         catch (const CHandleException&)
         {
+            // The device or one of its channels went during the search: look on.
         }
     }
     hDevice = CHandle<CDevice>();
@@ -506,6 +499,7 @@ bool CDeviceMgr::SyncTimeAll(std::vector<tagDeviceData>& vecSynced, std::vector<
         }
         catch (const CHandleException&)
         {
+            // A device deleted meanwhile has no clock to set and no result to report.
         }
     }
     return vecFailed.empty();

@@ -261,16 +261,12 @@ bool CNVRMgr::FindOtherNVR(const std::function<bool(const tagNVRData&)>& test, i
 {
     for (const CHandle<CNVR>& nvr : CopyList())
     {
-        try
-        {
-            const CHandle<CNVR>::CPin pNVR = nvr.Pin();
-            const tagNVRData* info = pNVR->GetInfo();
-            if (info->LSH != lshToSkip && test(*info))
-                return true;
-        }
-        catch (const CHandleException&)
-        {
-        }
+        const auto pNVR = nvr.TryPin();
+        if (!pNVR)
+            continue;
+        const tagNVRData* info = pNVR->GetInfo();
+        if (info->LSH != lshToSkip && test(*info))
+            return true;
     }
     return false;
 }
@@ -290,14 +286,9 @@ CHandle<CNVR> CNVRMgr::FindNVR(const std::function<bool(const CNVR&)>& test) con
 {
     for (const CHandle<CNVR>& nvr : CopyList())
     {
-        try
-        {
-            if (test(*nvr.Pin()))
-                return nvr;
-        }
-        catch (const CHandleException&)
-        {
-        }
+        const auto pNVR = nvr.TryPin();
+        if (pNVR && test(*pNVR))
+            return nvr;
     }
     return CHandle<CNVR>();
 }

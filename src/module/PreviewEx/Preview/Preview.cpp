@@ -539,15 +539,9 @@ CHandle<CStream> CPreviewStream::GetStream()
 
 bool CPreviewStream::CheckSource()
 {
-    try
-    {
-        const CHandle<CStream> hStream = GetStream();
-        if (!hStream.IsEmpty() && hStream->IsOnline())
-            return true;
-    }
-    catch (const CHandleException&)
-    {
-    }
+    const CHandle<CStream> hStream = GetStream();
+    if (const auto pStream = hStream.TryPin(); pStream && pStream->IsOnline())
+        return true;
     SetLastError(SOURCE_SELF, CODE_CHANNEL_UNAVAILABLE);
     return false;
 }

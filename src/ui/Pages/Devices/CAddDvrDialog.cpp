@@ -49,8 +49,8 @@ bool IsIPAddress(const QString& strAddress)
 } // namespace
 
 CAddDvrDialog::CAddDvrDialog(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, true, true), m_pUi(std::make_unique<Ui::AddDVRWidgetClass>()),
-      m_hDevice(hDevice), m_bModify(!hDevice.IsEmpty())
+    : CBaseDialog(pParent, Part::BottomFrame | Part::OkButton | Part::CancelButton | Part::LeftButton),
+      m_pUi(std::make_unique<Ui::AddDVRWidgetClass>()), m_hDevice(hDevice), m_bModify(!hDevice.IsEmpty())
 {
     m_pUi->setupUi(m_pContentFrame);
     SetCloseBtnVisible(true);

@@ -42,8 +42,8 @@ struct LoginResult
 } // namespace
 
 CAddNvrDialog::CAddNvrDialog(const Vexmira::CHandle<Vexmira::CNVR>& hNVR, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, true, true), m_pUi(std::make_unique<Ui::AddDVRWidgetClass>()),
-      m_hNVR(hNVR), m_bModify(!hNVR.IsEmpty())
+    : CBaseDialog(pParent, Part::BottomFrame | Part::OkButton | Part::CancelButton | Part::LeftButton),
+      m_pUi(std::make_unique<Ui::AddDVRWidgetClass>()), m_hNVR(hNVR), m_bModify(!hNVR.IsEmpty())
 {
     m_pUi->setupUi(m_pContentFrame);
     SetCloseBtnVisible(true);

@@ -27,8 +27,7 @@ SMSModel* SharedSMSModel()
 } // namespace
 
 CAddSMSDlg::CAddSMSDlg(const Vexmira::CHandle<Vexmira::CSMS>& hSMS, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::AddSMSDlgUi>()),
-      m_hSMS(hSMS)
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::AddSMSDlgUi>()), m_hSMS(hSMS)
 {
     m_pUi->setupUi(m_pContentFrame);
     SetCloseBtnVisible(true);

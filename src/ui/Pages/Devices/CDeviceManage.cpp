@@ -410,7 +410,8 @@ Vexmira::CHandle<Vexmira::CGroup> CDeviceManage::CreateImportGroup(const QString
     if (Vexmira::CSingleton<CModelMgr>::GetInstance()->AddGroupToModels(hGroup))
     {
         AddGroupLog(Vexmira::OPLOG_ADD_GROUP, tr("Add Group"), iGroupLSH, -1);
-        Vexmira::CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(1, 3, iGroupLSH);
+        Vexmira::CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(
+            Wallux::WallOperation::Add, Wallux::WallGroupKind::CameraGroup, iGroupLSH);
     }
     return hGroup;
 }

@@ -44,15 +44,6 @@ namespace
 
 constexpr int MAX_TREE_GROUPS = 256;
 
-enum
-{
-    WALL_ADD = 1,
-    WALL_MODIFY = 2,
-    WALL_DELETE = 3,
-    WALL_KIND_GROUP = 3,
-    WALL_KIND_CAMERA = 4,
-};
-
 const char* const s_pszChecked = ":/images/public/CheckBox/checkbox.png";
 const char* const s_pszUnchecked = ":/images/public/CheckBox/uncheckbox.png";
 
@@ -61,9 +52,9 @@ bool MayEditGroups()
     return CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_GROUP_MANAGEMENT, -1);
 }
 
-void TellWall(int iOperation, int iKind, int32_t iKey)
+void TellWall(Wallux::WallOperation eOperation, Wallux::WallGroupKind eKind, int32_t iKey)
 {
-    CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(iOperation, iKind, iKey);
+    CSingleton<CWalluxBridge>::GetInstance()->UpdateGroup(eOperation, eKind, iKey);
 }
 
 void LogOperation(Vexmira::OperationLogCode iCode, int32_t iGroupLSH, int32_t iStreamLSH)
@@ -238,7 +229,7 @@ CHandle<CGroup> CImportGroupWidget::CreateGroup(QString strName)
     if (pModels->AddGroupToModels(hGroup))
     {
         LogOperation(Vexmira::OPLOG_ADD_GROUP, iGroupLSH, -1);
-        TellWall(WALL_ADD, WALL_KIND_GROUP, iGroupLSH);
+        TellWall(Wallux::WallOperation::Add, Wallux::WallGroupKind::CameraGroup, iGroupLSH);
     }
     if (pTree != nullptr && pTree == m_pUi->m_pGroupView->model() && pTree->rowCount() > 0)
     {
@@ -300,7 +291,7 @@ void CImportGroupWidget::ModifyGroup(const QModelIndex& index)
         if (!hGroup->SetName(QStringToStdString(strName)))
             return;
         LogOperation(Vexmira::OPLOG_MODIFY_GROUP, GroupKey(hGroup), -1);
-        TellWall(WALL_MODIFY, WALL_KIND_GROUP, GroupKey(hGroup));
+        TellWall(Wallux::WallOperation::Modify, Wallux::WallGroupKind::CameraGroup, GroupKey(hGroup));
     }
     catch (const CHandleException&)
     {
@@ -337,7 +328,7 @@ void CImportGroupWidget::ModifyCamera(const QModelIndex& index)
             return;
         const int32_t iStreamLSH = StreamRecord(hStream).LSH;
         LogOperation(Vexmira::OPLOG_MODIFY_CAMERA, GroupKey(hGroup), iStreamLSH);
-        TellWall(WALL_MODIFY, WALL_KIND_CAMERA, iStreamLSH);
+        TellWall(Wallux::WallOperation::Modify, Wallux::WallGroupKind::Camera, iStreamLSH);
     }
     catch (const CHandleException&)
     {
@@ -455,7 +446,7 @@ void CImportGroupWidget::DeleteGroups(CGroupModel* pModel, const QModelIndexList
             continue;
         }
         LogOperation(Vexmira::OPLOG_REMOVE_GROUP, iGroupLSH, -1);
-        TellWall(WALL_DELETE, WALL_KIND_GROUP, iGroupLSH);
+        TellWall(Wallux::WallOperation::Remove, Wallux::WallGroupKind::CameraGroup, iGroupLSH);
         CSingleton<Vexmira::CWorkStateMgr>::GetInstance()->OnGroupDeleted(iGroupLSH);
         if (pLiveModel != nullptr)
             pLiveModel->RemoveGroup(hGroup);

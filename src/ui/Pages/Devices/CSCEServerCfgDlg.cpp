@@ -41,7 +41,7 @@ QString ResolutionName(int iCode)
 } // namespace
 
 CSCEServerCfgDlg::CSCEServerCfgDlg(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::QSCEServerCfgDlg>()),
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::QSCEServerCfgDlg>()),
       m_pConfigApp(std::make_unique<Vexmira::CChannelConfigApp>()),
       m_pAbility(std::make_unique<Vexmira::CAudioVideoCompressInfoCapability>()),
       m_pCompress(std::make_unique<QDR_COMPRESS_CFG>())

@@ -34,8 +34,7 @@ QString ServerName(const Vexmira::CHandle<Vexmira::CSMS>& hSMS)
 } // namespace
 
 CSMSConfigDlg::CSMSConfigDlg(const Vexmira::CHandle<Vexmira::CSMS>& hSMS, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::SMSConfigUi>()),
-      m_hSMS(hSMS)
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::SMSConfigUi>()), m_hSMS(hSMS)
 {
     m_pUi->setupUi(m_pContentFrame);
     setFixedSize(450, 430);

@@ -46,8 +46,8 @@ constexpr const char* s_pszClosed = "vxClosed";
 } // namespace
 
 CAlarmPreviewWnd::CAlarmPreviewWnd(uint32_t uiAlarm, QAbstractItemModel* pModel, QWidget* pParent)
-    : CBaseDialog(pParent, false, true, true, false, true), m_pUi(std::make_unique<Ui::CAlarmPreviewClass>()),
-      m_pModel(pModel), m_uiCurrent(uiAlarm)
+    : CBaseDialog(pParent, Part::OkButton | Part::CancelButton),
+      m_pUi(std::make_unique<Ui::CAlarmPreviewClass>()), m_pModel(pModel), m_uiCurrent(uiAlarm)
 {
     setFixedSize(453, 460);
     SetCloseBtnVisible(true);

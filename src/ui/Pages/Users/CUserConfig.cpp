@@ -52,9 +52,8 @@ struct CUserConfig::Fields
 };
 
 CUserConfig::CUserConfig(QWidget* pParent, Vexmira::CUser* pUser)
-    : CBaseDialog(pParent, false, false, false, false, true), m_pFields(std::make_unique<Fields>()),
-      m_pUser(pUser), m_iUserKey(pUser != nullptr ? pUser->GetUserData()->LSH : -1),
-      m_bAdding(pUser == nullptr)
+    : CBaseDialog(pParent, Parts()), m_pFields(std::make_unique<Fields>()), m_pUser(pUser),
+      m_iUserKey(pUser != nullptr ? pUser->GetUserData()->LSH : -1), m_bAdding(pUser == nullptr)
 {
     BuildForm();
     BindFields();

@@ -44,8 +44,8 @@ constexpr ScheduleKindRow s_kindRows[] = {
 ScheduleWidget::ScheduleWidget(int iKind, QWidget* pParent) : ScheduleWidget(iKind, false, pParent, false) {}
 
 ScheduleWidget::ScheduleWidget(int iKind, bool bWithHoliday, QWidget* pParent, bool bShowOther)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::ScheduleWidgetClass>()),
-      m_iKind(iKind), m_bWithHoliday(bWithHoliday), m_bShowOther(bShowOther)
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::ScheduleWidgetClass>()), m_iKind(iKind),
+      m_bWithHoliday(bWithHoliday), m_bShowOther(bShowOther)
 {
     Build();
 }

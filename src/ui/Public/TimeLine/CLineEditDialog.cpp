@@ -14,8 +14,7 @@ constexpr int TagNameBytes = 40;
 } // namespace
 
 CLineEditDialog::CLineEditDialog(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pTagTimeEdit(new QLineEdit),
-      m_pTagNameEdit(new QLineEdit)
+    : CBaseDialog(pParent), m_pTagTimeEdit(new QLineEdit), m_pTagNameEdit(new QLineEdit)
 {
     SetTitle(tr("Edit Tag"));
     SetCloseBtnVisible(true);
