@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -455,16 +456,71 @@ TEST_F(RendoTest, APortFreedWhileOpenGivesBackTheFramesWaitingToBeShown)
         EXPECT_TRUE(Vidra_FreePort(port));
     };
     ASSERT_NO_FATAL_FAILURE(fillAndFree());
+    RendoControl_WaitReleased();
     const size_t before = HeapInUse();
     for (int i = 0; i < 4; ++i)
         ASSERT_NO_FATAL_FAILURE(fillAndFree());
     // Four leaked queues would hold over 30 MB; under the address checker its leak report tells.
     if (!kAddressChecked)
     {
+        RendoControl_WaitReleased();
         const size_t after = HeapInUse();
         EXPECT_LT(after, before + 8u * 1024 * 1024) << (after - before) / 1024 << " KiB kept";
     }
     EXPECT_EQ(1, RendoControl_OpenPorts());
+}
+
+// Closing leaves the freeing of the decoder, its frames and the input to the player's own thread: a live
+// view closes 64 ports at once on the GUI thread. The port opened again at once, before the old decoder
+// is gone, decodes its new source from the first frame and shows nothing of the old one.
+TEST_F(RendoTest, AClosedPortIsFreedBehindTheCallerAndOpensAgainOnANewDecoder)
+{
+    struct CHold
+    {
+        CHold() { RendoControl_HoldReleases(true); }
+        ~CHold() { RendoControl_HoldReleases(false); }
+    };
+    const std::vector<uint8_t> full = ReadBytes(MediaPath("A_main.vxs"));
+    const std::vector<uint8_t> next = ReadBytes(MediaPath("fixture_2s.vxs"));
+    RendoControl_SetFileTimeScale(10.0);
+    RendoControl_WaitReleased();
+    const size_t idle = HeapInUse();
+    {
+        CHold hold;
+        ASSERT_TRUE(Vidra_SetStreamOpenMode(m_port, VIDRA_STREAM_FILE));
+        ASSERT_TRUE(Vidra_OpenStream(m_port, full.data(), 40, 1024 * 1024));
+        for (size_t at = 40; at < full.size() && at < 1024 * 1024 - 64 * 1024;)
+        {
+            const uint32_t n = static_cast<uint32_t>(std::min<size_t>(32 * 1024, full.size() - at));
+            ASSERT_TRUE(Vidra_InputData(m_port, full.data() + at, n));
+            at += n;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Counters().decoded >= 15; }, TimeLimit(10000)));
+        ASSERT_TRUE(Vidra_CloseStream(m_port));
+        // Its queue of 4CIF frames (about 9 MB) is still held, by the releaser, not freed by this call.
+        if (!kAddressChecked)
+        {
+            EXPECT_GT(HeapInUse(), idle + 6u * 1024 * 1024);
+        }
+
+        RendoControl_ResetCounters(m_port);
+        ASSERT_TRUE(Vidra_OpenStream(m_port, next.data(), 40, 2 * 1024 * 1024));
+        ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, &Record));
+        ASSERT_TRUE(Vidra_Play(m_port, Window()));
+        ASSERT_TRUE(Vidra_InputData(m_port, next.data() + 40, static_cast<uint32_t>(next.size() - 40)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().presented == 50; }, TimeLimit(5000)));
+        std::vector<int> expected(50);
+        std::iota(expected.begin(), expected.end(), 0);
+        EXPECT_EQ(expected, Barcodes());
+        EXPECT_EQ(QSize(240, 135), m_surface.Image().size());
+    }
+    ASSERT_TRUE(Vidra_Stop(m_port));
+    ASSERT_TRUE(Vidra_CloseStream(m_port));
+    RendoControl_WaitReleased();
+    if (!kAddressChecked)
+    {
+        EXPECT_LT(HeapInUse(), idle + 4u * 1024 * 1024) << (HeapInUse() - idle) / 1024 << " KiB kept";
+    }
 }
 
 TEST_F(RendoTest, FileOpensWithItsTimesPlaysToTheEndOnce)
