@@ -17,12 +17,14 @@
 #include <dlfcn.h>
 #include <libavcodec/version.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -521,6 +523,49 @@ TEST_F(RendoTest, AClosedPortIsFreedBehindTheCallerAndOpensAgainOnANewDecoder)
     {
         EXPECT_LT(HeapInUse(), idle + 4u * 1024 * 1024) << (HeapInUse() - idle) / 1024 << " KiB kept";
     }
+}
+
+size_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Pictures freed in the middle of the heap leave their pages with the process (a block still in use lies
+// above them); once closed ports have been freed the player trims the heap, so a live view that changes
+// its group all day does not keep the pages of every group it showed.
+TEST_F(RendoTest, OnceClosedPortsAreFreedTheHeapsFreePagesGoBackToTheSystem)
+{
+    if (kAddressChecked)
+        GTEST_SKIP() << "the address checker keeps its own heap";
+    RendoControl_WaitReleased();
+    const size_t base = ResidentBytes();
+    constexpr size_t BLOCK = 64 * 1024; // below the C library's bound for mapping a block apart
+    constexpr size_t BLOCKS = 640;      // 40 MB
+    std::vector<char*> blocks;
+    for (size_t i = 0; i < BLOCKS; ++i)
+    {
+        blocks.push_back(static_cast<char*>(std::malloc(BLOCK)));
+        ASSERT_NE(nullptr, blocks.back());
+        std::memset(blocks.back(), 1, BLOCK);
+    }
+    // Taken from the top of the heap, above the blocks: their pages are not given back as they are freed.
+    char* pin = static_cast<char*>(std::malloc(BLOCK + 1024));
+    for (char* block : blocks)
+        std::free(block);
+    const size_t kept = ResidentBytes();
+
+    const std::vector<uint8_t> clip = ReadBytes(MediaPath("fixture_2s.vxs"));
+    ASSERT_TRUE(Vidra_OpenStream(m_port, clip.data(), 40, 2 * 1024 * 1024));
+    ASSERT_TRUE(Vidra_CloseStream(m_port));
+    RendoControl_WaitReleased();
+    const size_t after = ResidentBytes();
+    std::free(pin);
+    EXPECT_LT(after + 30u * 1024 * 1024, kept) << base / 1024 << " KiB at first, " << kept / 1024
+                                               << " KiB freed, " << after / 1024 << " KiB trimmed";
 }
 
 TEST_F(RendoTest, FileOpensWithItsTimesPlaysToTheEndOnce)

@@ -1,11 +1,18 @@
 #include "CReleaser.h"
 
+#include <malloc.h>
 #include <pthread.h>
 #include <system_error>
 #include <thread>
 
 namespace rendo
 {
+
+namespace
+{
+// A change of group closes 64 ports in a few hundred milliseconds: the heap is trimmed once after them.
+constexpr auto QUIET_BEFORE_TRIM = std::chrono::milliseconds(300);
+} // namespace
 
 CReleaser& CReleaser::Instance()
 {
@@ -44,7 +51,7 @@ void CReleaser::Later(std::function<void()> free)
 void CReleaser::WaitIdle()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_done.wait(lock, [&] { return m_jobs.empty() && !m_busy; });
+    m_done.wait(lock, [&] { return m_jobs.empty() && !m_busy && !m_trimDue; });
 }
 
 void CReleaser::Hold(bool hold)
@@ -60,7 +67,19 @@ void CReleaser::ThreadMain()
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;)
     {
-        m_work.wait(lock, [&] { return !m_jobs.empty() && !m_held; });
+        const auto ready = [&] { return !m_jobs.empty() && !m_held; };
+        if (m_trimDue && !m_work.wait_for(lock, QUIET_BEFORE_TRIM, ready))
+        {
+            m_trimDue = false;
+            m_busy = true;
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+            m_busy = false;
+            m_done.notify_all();
+            continue;
+        }
+        m_work.wait(lock, ready);
         std::function<void()> job = std::move(m_jobs.front());
         m_jobs.pop_front();
         m_busy = true;
@@ -69,6 +88,7 @@ void CReleaser::ThreadMain()
         job = nullptr; // what the job held goes here too, outside the lock
         lock.lock();
         m_busy = false;
+        m_trimDue = true;
         if (m_jobs.empty())
             m_done.notify_all();
     }
