@@ -541,6 +541,10 @@ TEST_F(RendoTest, OnceClosedPortsAreFreedTheHeapsFreePagesGoBackToTheSystem)
 {
     if (kAddressChecked)
         GTEST_SKIP() << "the address checker keeps its own heap";
+    // The codec libraries are loaded before anything is measured.
+    const std::vector<uint8_t> clip = ReadBytes(MediaPath("fixture_2s.vxs"));
+    ASSERT_TRUE(Vidra_OpenStream(m_port, clip.data(), 40, 2 * 1024 * 1024));
+    ASSERT_TRUE(Vidra_CloseStream(m_port));
     RendoControl_WaitReleased();
     const size_t base = ResidentBytes();
     constexpr size_t BLOCK = 64 * 1024; // below the C library's bound for mapping a block apart
@@ -558,7 +562,6 @@ TEST_F(RendoTest, OnceClosedPortsAreFreedTheHeapsFreePagesGoBackToTheSystem)
         std::free(block);
     const size_t kept = ResidentBytes();
 
-    const std::vector<uint8_t> clip = ReadBytes(MediaPath("fixture_2s.vxs"));
     ASSERT_TRUE(Vidra_OpenStream(m_port, clip.data(), 40, 2 * 1024 * 1024));
     ASSERT_TRUE(Vidra_CloseStream(m_port));
     RendoControl_WaitReleased();
