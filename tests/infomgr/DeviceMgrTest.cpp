@@ -239,6 +239,65 @@ TEST_F(DeviceMgrTest, ChannelKeysFindTheirDeviceAcrossLoginRestartAndDelete)
     expectOwners({-1, vecDeviceKeys[1]});
 }
 
+// A channel's device comes from the channel index (a live view asks it for every window it fills), checked
+// against the device's own list: channels a login made, asked twice; after a restart, the new channels and
+// never the old handles, which no device holds any more; after a delete, none for the deleted device's.
+TEST_F(DeviceMgrTest, AChannelsDeviceIsTheOneWhoseListHoldsItAcrossLoginRestartAndDelete)
+{
+    CRootSignIn root;
+    ASSERT_NO_FATAL_FAILURE(root.SignIn());
+    std::vector<int32_t> vecDeviceKeys;
+    for (const char* pszAddress : {"192.0.2.10", "192.0.2.11", "192.0.2.12"})
+    {
+        QuadrelSim::DeviceSetup setup = EncoderSetup(pszAddress);
+        setup.serial = std::string("ENC-") + pszAddress;
+        AddWorld(setup);
+        CHandle<CDevice> hDevice = AddByAddress(pszAddress, pszAddress);
+        ASSERT_TRUE(hDevice->Login());
+        vecDeviceKeys.push_back(hDevice->GetInfo()->LSH);
+    }
+    // Device i's channels as the manager holds them now.
+    const auto channelsOf = [&](size_t i)
+    {
+        std::vector<CHandle<CChannel>> vecChannels;
+        Manager()->GetDeviceByLSH(vecDeviceKeys[i])->GetChannels(vecChannels);
+        return vecChannels;
+    };
+    const auto expectOwner = [&](const std::vector<CHandle<CChannel>>& vecChannels, int32_t iExpected)
+    {
+        ASSERT_FALSE(vecChannels.empty());
+        for (const CHandle<CChannel>& hChannel : vecChannels)
+        {
+            const CHandle<CDevice> hDevice = Manager()->GetDeviceByChannel(hChannel);
+            if (iExpected < 0)
+            {
+                EXPECT_TRUE(hDevice.IsEmpty());
+                continue;
+            }
+            ASSERT_FALSE(hDevice.IsEmpty());
+            EXPECT_EQ(iExpected, hDevice->GetInfo()->LSH);
+        }
+    };
+    const std::vector<CHandle<CChannel>> vecBefore = channelsOf(1);
+    for (int iRound = 0; iRound < 2; ++iRound)
+    {
+        for (size_t i = 0; i < vecDeviceKeys.size(); ++i)
+            expectOwner(channelsOf(i), vecDeviceKeys[i]);
+    }
+    EXPECT_TRUE(Manager()->GetDeviceByChannel(CHandle<CChannel>()).IsEmpty());
+
+    Manager()->Clear();
+    Manager()->Init();
+    for (size_t i = 0; i < vecDeviceKeys.size(); ++i)
+        expectOwner(channelsOf(i), vecDeviceKeys[i]);
+    expectOwner(vecBefore, -1);
+
+    const std::vector<CHandle<CChannel>> vecDeleted = channelsOf(0);
+    Manager()->DeleteDevice(Manager()->GetDeviceByLSH(vecDeviceKeys[0]));
+    expectOwner(vecDeleted, -1);
+    expectOwner(channelsOf(2), vecDeviceKeys[2]);
+}
+
 TEST_F(DeviceMgrTest, DeleteEmptiesEveryHandleAndRemovesTheDeviceRows)
 {
     CRootSignIn root;

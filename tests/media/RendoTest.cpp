@@ -17,16 +17,19 @@
 #include <dlfcn.h>
 #include <libavcodec/version.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -455,16 +458,117 @@ TEST_F(RendoTest, APortFreedWhileOpenGivesBackTheFramesWaitingToBeShown)
         EXPECT_TRUE(Vidra_FreePort(port));
     };
     ASSERT_NO_FATAL_FAILURE(fillAndFree());
+    RendoControl_WaitReleased();
     const size_t before = HeapInUse();
     for (int i = 0; i < 4; ++i)
         ASSERT_NO_FATAL_FAILURE(fillAndFree());
     // Four leaked queues would hold over 30 MB; under the address checker its leak report tells.
     if (!kAddressChecked)
     {
+        RendoControl_WaitReleased();
         const size_t after = HeapInUse();
         EXPECT_LT(after, before + 8u * 1024 * 1024) << (after - before) / 1024 << " KiB kept";
     }
     EXPECT_EQ(1, RendoControl_OpenPorts());
+}
+
+// Closing leaves the freeing of the decoder, its frames and the input to the player's own thread: a live
+// view closes 64 ports at once on the GUI thread. The port opened again at once, before the old decoder
+// is gone, decodes its new source from the first frame and shows nothing of the old one.
+TEST_F(RendoTest, AClosedPortIsFreedBehindTheCallerAndOpensAgainOnANewDecoder)
+{
+    struct CHold
+    {
+        CHold() { RendoControl_HoldReleases(true); }
+        ~CHold() { RendoControl_HoldReleases(false); }
+    };
+    const std::vector<uint8_t> full = ReadBytes(MediaPath("A_main.vxs"));
+    const std::vector<uint8_t> next = ReadBytes(MediaPath("fixture_2s.vxs"));
+    RendoControl_SetFileTimeScale(10.0);
+    RendoControl_WaitReleased();
+    const size_t idle = HeapInUse();
+    {
+        CHold hold;
+        ASSERT_TRUE(Vidra_SetStreamOpenMode(m_port, VIDRA_STREAM_FILE));
+        ASSERT_TRUE(Vidra_OpenStream(m_port, full.data(), 40, 1024 * 1024));
+        for (size_t at = 40; at < full.size() && at < 1024 * 1024 - 64 * 1024;)
+        {
+            const uint32_t n = static_cast<uint32_t>(std::min<size_t>(32 * 1024, full.size() - at));
+            ASSERT_TRUE(Vidra_InputData(m_port, full.data() + at, n));
+            at += n;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Counters().decoded >= 15; }, TimeLimit(10000)));
+        ASSERT_TRUE(Vidra_CloseStream(m_port));
+        // Its queue of 4CIF frames (about 9 MB) is still held, by the releaser, not freed by this call.
+        if (!kAddressChecked)
+        {
+            EXPECT_GT(HeapInUse(), idle + 6u * 1024 * 1024);
+        }
+
+        RendoControl_ResetCounters(m_port);
+        ASSERT_TRUE(Vidra_OpenStream(m_port, next.data(), 40, 2 * 1024 * 1024));
+        ASSERT_TRUE(Vidra_SetDisplayCallBack(m_port, &Record));
+        ASSERT_TRUE(Vidra_Play(m_port, Window()));
+        ASSERT_TRUE(Vidra_InputData(m_port, next.data() + 40, static_cast<uint32_t>(next.size() - 40)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Counters().presented == 50; }, TimeLimit(5000)));
+        std::vector<int> expected(50);
+        std::iota(expected.begin(), expected.end(), 0);
+        EXPECT_EQ(expected, Barcodes());
+        EXPECT_EQ(QSize(240, 135), m_surface.Image().size());
+    }
+    ASSERT_TRUE(Vidra_Stop(m_port));
+    ASSERT_TRUE(Vidra_CloseStream(m_port));
+    RendoControl_WaitReleased();
+    if (!kAddressChecked)
+    {
+        EXPECT_LT(HeapInUse(), idle + 4u * 1024 * 1024) << (HeapInUse() - idle) / 1024 << " KiB kept";
+    }
+}
+
+size_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Pictures freed in the middle of the heap leave their pages with the process (a block still in use lies
+// above them); once closed ports have been freed the player trims the heap, so a live view that changes
+// its group all day does not keep the pages of every group it showed.
+TEST_F(RendoTest, OnceClosedPortsAreFreedTheHeapsFreePagesGoBackToTheSystem)
+{
+    if (kAddressChecked)
+        GTEST_SKIP() << "the address checker keeps its own heap";
+    // The codec libraries are loaded before anything is measured.
+    const std::vector<uint8_t> clip = ReadBytes(MediaPath("fixture_2s.vxs"));
+    ASSERT_TRUE(Vidra_OpenStream(m_port, clip.data(), 40, 2 * 1024 * 1024));
+    ASSERT_TRUE(Vidra_CloseStream(m_port));
+    RendoControl_WaitReleased();
+    const size_t base = ResidentBytes();
+    constexpr size_t BLOCK = 64 * 1024; // below the C library's bound for mapping a block apart
+    constexpr size_t BLOCKS = 640;      // 40 MB
+    std::vector<char*> blocks;
+    for (size_t i = 0; i < BLOCKS; ++i)
+    {
+        blocks.push_back(static_cast<char*>(std::malloc(BLOCK)));
+        ASSERT_NE(nullptr, blocks.back());
+        std::memset(blocks.back(), 1, BLOCK);
+    }
+    // Taken from the top of the heap, above the blocks: their pages are not given back as they are freed.
+    char* pin = static_cast<char*>(std::malloc(BLOCK + 1024));
+    for (char* block : blocks)
+        std::free(block);
+    const size_t kept = ResidentBytes();
+
+    ASSERT_TRUE(Vidra_OpenStream(m_port, clip.data(), 40, 2 * 1024 * 1024));
+    ASSERT_TRUE(Vidra_CloseStream(m_port));
+    RendoControl_WaitReleased();
+    const size_t after = ResidentBytes();
+    std::free(pin);
+    EXPECT_LT(after + 30u * 1024 * 1024, kept) << base / 1024 << " KiB at first, " << kept / 1024
+                                               << " KiB freed, " << after / 1024 << " KiB trimmed";
 }
 
 TEST_F(RendoTest, FileOpensWithItsTimesPlaysToTheEndOnce)

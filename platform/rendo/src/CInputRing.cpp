@@ -6,16 +6,18 @@
 namespace rendo
 {
 
-void CInputRing::Reset(size_t capacity)
+std::unique_ptr<uint8_t[]> CInputRing::Reset(size_t capacity)
 {
+    std::unique_ptr<uint8_t[]> old(capacity ? new uint8_t[capacity] : nullptr);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_data.reset(capacity ? new uint8_t[capacity] : nullptr);
+        m_data.swap(old);
         m_capacity = capacity;
         m_head = m_size = 0;
         ++m_resets;
     }
     m_room.notify_all();
+    return old;
 }
 
 bool CInputRing::Write(const uint8_t* data, size_t length)

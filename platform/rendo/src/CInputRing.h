@@ -15,7 +15,8 @@ namespace rendo
 class CInputRing
 {
 public:
-    void Reset(size_t capacity);
+    // Returns the old buffer, for the caller to free where it suits.
+    std::unique_ptr<uint8_t[]> Reset(size_t capacity);
     bool Write(const uint8_t* data, size_t length); // all or nothing
     // since: when the oldest of the bytes read was written (the ring's first block after it was empty).
     size_t Read(uint8_t* out, size_t max, std::chrono::steady_clock::time_point* since = nullptr);

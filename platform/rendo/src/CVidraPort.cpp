@@ -1,4 +1,5 @@
 #include "CVidraPort.h"
+#include "CReleaser.h"
 #include "CSurfaceRegistry.h"
 #include <vxstream/TestPattern.h>
 
@@ -61,11 +62,9 @@ CVidraPort::~CVidraPort()
 {
     StopThread();
     // A port freed while open still holds the frames waiting to be shown.
-    ClearQueue();
-    CloseDecoder();
+    ReleaseSourceLater();
     if (m_file)
         std::fclose(m_file);
-    ff::av_frame_free(&m_lastFrame);
 }
 
 // ---- opening and closing -------------------------------------------------------------------
@@ -106,6 +105,57 @@ bool CVidraPort::OpenDecoder()
     m_pDecoder->thread_count =
         large ? static_cast<int>(std::min(4u, std::max(1u, std::thread::hardware_concurrency()))) : 1;
     return ff::avcodec_open2(m_pDecoder, codec, nullptr) >= 0;
+}
+
+namespace
+{
+// What a closed port held, freed on the releaser's thread.
+struct Leftovers
+{
+    AVCodecContext* decoder = nullptr;
+    AVPacket* packet = nullptr;
+    AVBufferRef* packetBuffer = nullptr;
+    std::vector<AVFrame*> frames;
+    std::unique_ptr<uint8_t[]> ring;
+    std::vector<uint8_t> chunk;
+    vxs::CStreamIndex index;
+
+    Leftovers() = default;
+    Leftovers(const Leftovers&) = delete;
+    Leftovers& operator=(const Leftovers&) = delete;
+    ~Leftovers()
+    {
+        for (AVFrame*& frame : frames)
+            ff::av_frame_free(&frame);
+        ff::av_packet_free(&packet);
+        ff::av_buffer_unref(&packetBuffer);
+        ff::avcodec_free_context(&decoder);
+    }
+};
+
+void ReleaseLater(std::shared_ptr<Leftovers> leftovers)
+{
+    CReleaser::Instance().Later([leftovers = std::move(leftovers)]() mutable { leftovers.reset(); });
+}
+} // namespace
+
+void CVidraPort::ReleaseSourceLater()
+{
+    auto left = std::make_shared<Leftovers>();
+    left->decoder = std::exchange(m_pDecoder, nullptr);
+    left->packet = std::exchange(m_pPacket, nullptr);
+    left->packetBuffer = std::exchange(m_packetBuffer, nullptr);
+    left->frames.reserve(m_queue.size() + m_spareFrames.size() + 1);
+    for (Queued& q : m_queue)
+        left->frames.push_back(std::exchange(q.frame, nullptr));
+    m_queue.clear();
+    left->frames.insert(left->frames.end(), m_spareFrames.begin(), m_spareFrames.end());
+    m_spareFrames.clear();
+    left->frames.push_back(std::exchange(m_lastFrame, nullptr));
+    left->ring = m_ring.Reset(0);
+    left->chunk.swap(m_chunk);
+    left->index = std::exchange(m_index, vxs::CStreamIndex());
+    ReleaseLater(std::move(left));
 }
 
 void CVidraPort::CloseDecoder()
@@ -269,8 +319,7 @@ bool CVidraPort::Close(bool file)
     }
     StopThread();
     std::lock_guard<std::mutex> lock(m_mutex);
-    ClearQueue();
-    CloseDecoder();
+    ReleaseSourceLater();
     if (m_file)
         std::fclose(m_file);
     m_file = nullptr;
@@ -288,11 +337,7 @@ bool CVidraPort::Close(bool file)
     m_seekKey = -1;
     m_dataPending = false;
     m_stampTimes.clear();
-    ff::av_frame_free(&m_lastFrame);
     m_reader.Reset();
-    m_ring.Reset(0);
-    std::vector<uint8_t>().swap(m_chunk);
-    m_index = vxs::CStreamIndex();
     CSoundOutput::Instance().ForgetPort(m_port);
     return true;
 }
@@ -467,7 +512,12 @@ bool CVidraPort::Stop()
         m_idle.wait(lock, [&] { return !m_presenting; });
     m_hasShown = false;
     m_shownTime = vxs::PACKED_TIME_NONE;
-    ff::av_frame_free(&m_lastFrame);
+    if (m_lastFrame)
+    {
+        auto left = std::make_shared<Leftovers>();
+        left->frames.push_back(std::exchange(m_lastFrame, nullptr));
+        ReleaseLater(std::move(left));
+    }
     return true;
 }
 

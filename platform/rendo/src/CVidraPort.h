@@ -113,6 +113,9 @@ private:
     bool OpenDecoder();
     void CloseDecoder();
     void ClearQueue();
+    // Closing: the decoder, the frames, the input and the index go to the releaser; the port is left
+    // as if they had been freed.
+    void ReleaseSourceLater();
     void Present(Queued& queued);
     Clock::time_point DueOf(uint32_t stamp) const;
     // The frame of that stamp is due at; its data came at arrived.

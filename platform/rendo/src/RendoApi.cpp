@@ -1,5 +1,6 @@
 // The player's C entry points over the port table.
 #include "CFrameRenderer.h"
+#include "CReleaser.h"
 #include "CSoundOutput.h"
 #include "CVidraPort.h"
 #include "rendo/Rendo.h"
@@ -405,4 +406,14 @@ int RendoControl_OpenPorts()
     for (const auto& p : table.ports)
         n += p ? 1 : 0;
     return n;
+}
+
+void RendoControl_WaitReleased()
+{
+    rendo::CReleaser::Instance().WaitIdle();
+}
+
+void RendoControl_HoldReleases(bool hold)
+{
+    rendo::CReleaser::Instance().Hold(hold);
 }

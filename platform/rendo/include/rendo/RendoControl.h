@@ -58,3 +58,8 @@ RendoSoundCounters RendoControl_GetSoundCounters();
 // Makes the next count calls of Vidra_GetPort fail as if every port were taken.
 void RendoControl_FailGetPort(int count);
 int RendoControl_OpenPorts();
+// Closed and freed ports give their memory back on a thread of the player's, which then trims the heap: until
+// all given so far is back.
+void RendoControl_WaitReleased();
+// While held, nothing closed is given back (the wait above would not end).
+void RendoControl_HoldReleases(bool hold);

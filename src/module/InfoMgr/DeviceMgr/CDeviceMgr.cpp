@@ -417,8 +417,35 @@ CHandle<CDevice> CDeviceMgr::GetDeviceByAddress(const std::string& strAddress, u
 CHandle<CDevice> CDeviceMgr::GetDeviceByChannel(const CHandle<CChannel>& hChannel) const
 {
     std::shared_lock lock(m_listLock);
-    return FindFirst(m_vecDevices,
-                     [&hChannel](const CDevice& device) { return device.IndexOfChannel(hChannel) >= 0; });
+    // The channel index names the likely device at once: a live view asks this for each of its 64 windows
+    // at every change of group, and asking every device of a large site took a tenth of a second. The
+    // device's own list has the last word; a channel the index does not know is looked for everywhere.
+    std::optional<CHandle<CDevice>> hHint;
+    if (const auto pChannel = hChannel.TryPin())
+    {
+        std::lock_guard indexLock(m_mtxChannelIndex);
+        const auto found = m_mapChannelDevice.find(pChannel->GetInfo()->LSH);
+        if (found != m_mapChannelDevice.end())
+        {
+            hHint.emplace(found->second);
+        }
+    }
+    if (hHint)
+    {
+        if (const auto pDevice = hHint->TryPin(); pDevice && pDevice->IndexOfChannel(hChannel) >= 0)
+        {
+            return *hHint;
+        }
+    }
+    CHandle<CDevice> hDevice = FindFirst(m_vecDevices, [&hChannel](const CDevice& device)
+                                         { return device.IndexOfChannel(hChannel) >= 0; });
+    const auto pChannel = hChannel.TryPin();
+    if (pChannel && !hDevice.IsEmpty())
+    {
+        std::lock_guard indexLock(m_mtxChannelIndex);
+        m_mapChannelDevice.insert_or_assign(pChannel->GetInfo()->LSH, hDevice);
+    }
+    return hDevice;
 }
 
 bool CDeviceMgr::FindDeviceAndChannel(CHandle<CDevice>& hDevice, CHandle<CChannel>& hChannel,
