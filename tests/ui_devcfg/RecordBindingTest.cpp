@@ -2,7 +2,7 @@
 // texts shown from a record and saved into it, leaving every other byte as the device sent it; the
 // checks of a form shown at their field.
 #include "DataProcess/FixedText.h"
-#include "Pages/Config/CRecordPair.h"
+#include "Pages/Config/Frame/CRecordPair.h"
 #include "Public/CFieldBinding.h"
 #include "Public/CToolTip.h"
 #include "Public/ClientConfigList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CNVRConfigPages.h"
-#include "Pages/Config/CRecordPair.h"
+#include "Pages/Config/Frame/CRecordPair.h"
 #include "Pages/Config/RemoteFileSearchThread.h"
 #include "Pages/Config/RemoteLogSearchThread.h"
 #include "Public/CBaseDialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pages/Config/DeviceConfigPageTable.h"
+#include "Pages/Config/Frame/PageTable.h"
 #include "Pages/Config/RemoteLogSearchThread.h"
 #include "Public/CBaseDialog.h"
 #include "Public/ProgressInfo.h"

@@ -1,4 +1,7 @@
 #include "CDeviceConfig.h"
+#include "Pages/Config/DevicePages/CZeroChannelPage.h"
+#include "Pages/Config/Frame/CBusyCursor.h"
+#include "Pages/Config/Frame/CFunctionPage.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
@@ -42,16 +45,6 @@ protected:
 
 constexpr int TYPE_ENCODE_SERVER = 200;
 
-// A busy cursor while the dialog talks to the device on the GUI thread.
-class CBusyCursor
-{
-public:
-    CBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CBusyCursor() { QApplication::restoreOverrideCursor(); }
-    CBusyCursor(const CBusyCursor&) = delete;
-    CBusyCursor& operator=(const CBusyCursor&) = delete;
-};
-
 } // namespace
 
 int CDeviceConfig::s_iUsagePollMs = 1000;
@@ -67,17 +60,21 @@ int CDeviceConfig::UsagePollInterval()
 }
 
 CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui::DeviceWndConfig>()),
-      m_lUserID(iUserID),
+    : CConfigFrame(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui::DeviceWndConfig>()),
       m_hDevice(Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(iUserID)),
       m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>())
 {
+    m_shared.pUi = m_pUi.get();
+    m_shared.pDialog = this;
+    m_shared.lUserID = iUserID;
+    m_shared.pApp = m_pRemoteConfigApp.get();
     {
         CUnpolishedStyleChangeFilter filter;
         qApp->installEventFilter(&filter);
         m_pUi->setupUi(GetContentFrame());
         qApp->removeEventFilter(&filter);
     }
+    SetPageWidgets(m_pUi->m_pListWidget, m_pUi->m_pStackedWidget);
     setFixedSize(900, 660);
     SetCloseBtnVisible(true);
     SetAutoClose(false);
@@ -110,39 +107,45 @@ CDeviceConfig::~CDeviceConfig()
 
 void CDeviceConfig::DescribePages()
 {
-    const struct
+    const auto page = [this](const char* pszName, bool* pFirst, void (CDeviceConfig::*describe)(PageTable&),
+                             std::vector<void (CDeviceConfig::*)()> vecRead, void (CDeviceConfig::*save)())
     {
-        int iRow;
-        const char* pszName;
-        bool* pFirst;
-        void (CDeviceConfig::*describe)(PageTable&);
-    } pages[] = {
-        {ROW_STATUS, "Status", nullptr, nullptr},
-        {ROW_GENERAL, "General", &m_bFirstGeneral, &CDeviceConfig::DescribePage_General},
-        {ROW_CHANNEL, "Channels", &m_bFirstChannel, &CDeviceConfig::DescribePage_Channel},
-        {ROW_NETWORK, "Network", &m_bFirstNetwork, &CDeviceConfig::DescribePage_Network},
-        {ROW_ALARM, "Alarm", &m_bFirstAlarm, &CDeviceConfig::DescribePage_Alarm},
-        {ROW_USER, "User", &m_bFirstUser, &CDeviceConfig::DescribePage_User},
-        {ROW_HDD, "HDD", &m_bFirstHDD, &CDeviceConfig::DescribePage_HDD},
-        {ROW_EXCEPTION, "Exception", &m_bFirstException, &CDeviceConfig::DescribePage_Exception},
-        {ROW_FILES, "Files", &m_bFirstFiles, nullptr},
-        {ROW_LOG, "Log", &m_bFirstLog, nullptr},
-        {ROW_HOLIDAY, "Holiday", &m_bFirstHoliday, nullptr},
-        {ROW_OTHER, "Other", &m_bFirstOther, &CDeviceConfig::DescribePage_Other},
-        {ROW_ZERO, "ZeroChannel", &m_bFirstZero, &CDeviceConfig::DescribePage_Zero},
-        {ROW_RESOURCE, "Resource", &m_bFirstUsage, nullptr},
-        {ROW_ATM, "ATM", &m_bFirstATM, &CDeviceConfig::DescribePage_ATM},
+        CFunctionPage::Parts parts;
+        if (describe != nullptr)
+            parts.describe = [this, describe](PageTable& table) { (this->*describe)(table); };
+        if (!vecRead.empty())
+            parts.read = [this, vecRead]
+            {
+                for (void (CDeviceConfig::*read)() : vecRead)
+                    (this->*read)();
+            };
+        if (save != nullptr)
+            parts.save = [this, save] { (this->*save)(); };
+        AddPage<CFunctionPage>(pszName, pFirst, std::move(parts));
     };
-    for (const auto& page : pages)
-    {
-        PageTable& table = Page(page.iRow);
-        table = PageTable();
-        table.iRow = page.iRow;
-        table.pszName = page.pszName;
-        table.pFirst = page.pFirst;
-        if (page.describe != nullptr)
-            (this->*page.describe)(table);
-    }
+    using C = CDeviceConfig;
+    page("Status", nullptr, nullptr, {}, nullptr);
+    page("General", &m_bFirstGeneral, &C::DescribePage_General, {&C::SetDeviceInfo_General},
+         &C::SaveDeviceInfo_General);
+    page("Channels", &m_bFirstChannel, &C::DescribePage_Channel, {&C::SetDeviceInfo_Channel},
+         &C::SaveDeviceInfo_Channel);
+    page("Network", &m_bFirstNetwork, &C::DescribePage_Network,
+         {&C::SetDeviceInfo_Network, &C::SetDeviceInfo_NetworkDravo}, &C::SaveDeviceInfo_Network);
+    page("Alarm", &m_bFirstAlarm, &C::DescribePage_Alarm, {&C::SetDeviceInfo_Alarm},
+         &C::SaveDeviceInfo_Alarm);
+    page("User", &m_bFirstUser, &C::DescribePage_User, {&C::SetDeviceInfo_User}, &C::SaveDeviceInfo_User);
+    page("HDD", &m_bFirstHDD, &C::DescribePage_HDD, {&C::SetDeviceInfo_HDD}, &C::SaveDeviceInfo_HDD);
+    page("Exception", &m_bFirstException, &C::DescribePage_Exception, {&C::SetDeviceInfo_Exception},
+         &C::SaveDeviceInfo_Exception);
+    page("Files", &m_bFirstFiles, nullptr, {}, nullptr);
+    page("Log", &m_bFirstLog, nullptr, {}, nullptr);
+    page("Holiday", &m_bFirstHoliday, nullptr, {}, &C::SaveDeviceInfo_Holiday);
+    page("Other", &m_bFirstOther, &C::DescribePage_Other, {&C::SetDeviceInfo_Other},
+         &C::SaveDeviceInfo_Other);
+    m_pZeroPage = &AddPage<CZeroChannelPage>(m_shared);
+    page("Resource", &m_bFirstUsage, nullptr, {}, nullptr);
+    page("ATM", &m_bFirstATM, &C::DescribePage_ATM, {&C::SetDeviceInfo_ATM}, &C::SaveDeviceInfo_ATM);
+    DescribeReport();
 }
 
 void CDeviceConfig::ConnectSignals()
@@ -270,43 +273,37 @@ void CDeviceConfig::InitialControls()
     InitialControls_Holiday();
     InitialControls_Other();
     InitialControls_Maintenance();
-    InitialControls_Zero();
     InitialControls_Usage();
     InitialControls_ATM();
 }
 
 void CDeviceConfig::InitialMembers()
 {
-    for (PageTable& table : m_aPages)
-    {
-        for (PageRecord& record : table.records)
-        {
-            record.bReadFailed = false;
-            const CRecordView view = record.view ? record.view() : CRecordView();
-            if (!view.IsEmpty())
-            {
-                std::memset(view.pWorking, 0, view.nSize);
-                std::memset(view.pFetched, 0, view.nSize);
-            }
-        }
-    }
+    ResetPages();
     m_struIPAlarmOutCfg.Clear();
     if (m_pUsageTimer == nullptr)
         m_pUsageTimer = new QTimer(this);
-    for (int* pResult :
-         {&m_iRetGeneral,   &m_iRetScale,        &m_iRetSync,        &m_iRetChannel,     &m_iRetIPCPassword,
-          &m_iRetIPCNetCfg, &m_iRetCustomPro,    &m_iRetPoe,         &m_iRetNetwork,     &m_iRetNetwork2,
-          &m_iRetNetwork3,  &m_iRetRTSP,         &m_iRetBonjour,     &m_iRetQos,         &m_iRetSocks,
-          &m_iRetHTTPS,     &m_iRetNTP,          &m_iRetDST,         &m_iRetEmail,       &m_iRetFTP,
-          &m_iRetSNMP,      &m_iRetUPnP,         &m_iRetDrawFrame,   &m_iRetDDNS,        &m_iRetAlarmIn,
-          &m_iRetAlarmIn2,  &m_iRetAlarmOut,     &m_iRetAlarmOut2,   &m_iRetOtherAlarm,  &m_iRetUser,
-          &m_iRetHDD,       &m_iRetESATA,        &m_iRetStorageMode, &m_iRetNFS,         &m_iRetHDDGroup,
-          &m_iRetException, &m_iRetOther,        &m_iRetHoliday,     &m_iRetZero,        &m_iRetMenuOutput,
-          &m_iRetAtm,       &m_iRetFtpSecond,    &m_iRetWifi,        &m_iRetWps,         &m_iRetQuota,
-          &m_iRetAuxAlarm,  &m_iGetRetDDNS,      &m_iGetRetNTP,      &m_iGetRetEmail,    &m_iGetRetFTP,
-          &m_iGetRetFTPExt, &m_iGetRetSNMP,      &m_iGetRetWifi,     &m_iGetRetWifiMode, &m_iGetRetRTSP,
-          &m_iGetRetUPnP,   &m_iGetRetUPnPState, &m_iGetRetDST,      &m_iGetRetBonjour,  &m_iGetRetQos,
-          &m_iGetRetHTTPS,  &m_iGetRetPoe})
+    for (int* pResult : {&m_iRetGeneral,    &m_iRetScale,       &m_iRetSync,
+                         &m_iRetChannel,    &m_iRetIPCPassword, &m_iRetIPCNetCfg,
+                         &m_iRetCustomPro,  &m_iRetPoe,         &m_iRetNetwork,
+                         &m_iRetNetwork2,   &m_iRetNetwork3,    &m_iRetRTSP,
+                         &m_iRetBonjour,    &m_iRetQos,         &m_iRetSocks,
+                         &m_iRetHTTPS,      &m_iRetNTP,         &m_iRetDST,
+                         &m_iRetEmail,      &m_iRetFTP,         &m_iRetSNMP,
+                         &m_iRetUPnP,       &m_iRetDrawFrame,   &m_iRetDDNS,
+                         &m_iRetAlarmIn,    &m_iRetAlarmIn2,    &m_iRetAlarmOut,
+                         &m_iRetAlarmOut2,  &m_iRetOtherAlarm,  &m_iRetUser,
+                         &m_iRetHDD,        &m_iRetESATA,       &m_iRetStorageMode,
+                         &m_iRetNFS,        &m_iRetHDDGroup,    &m_iRetException,
+                         &m_iRetOther,      &m_iRetHoliday,     &m_pZeroPage->m_iRetZero,
+                         &m_iRetMenuOutput, &m_iRetAtm,         &m_iRetFtpSecond,
+                         &m_iRetWifi,       &m_iRetWps,         &m_iRetQuota,
+                         &m_iRetAuxAlarm,   &m_iGetRetDDNS,     &m_iGetRetNTP,
+                         &m_iGetRetEmail,   &m_iGetRetFTP,      &m_iGetRetFTPExt,
+                         &m_iGetRetSNMP,    &m_iGetRetWifi,     &m_iGetRetWifiMode,
+                         &m_iGetRetRTSP,    &m_iGetRetUPnP,     &m_iGetRetUPnPState,
+                         &m_iGetRetDST,     &m_iGetRetBonjour,  &m_iGetRetQos,
+                         &m_iGetRetHTTPS,   &m_iGetRetPoe})
         *pResult = 0;
     m_bNeedReboot = false;
     m_bRebooting = false;
@@ -316,7 +313,7 @@ void CDeviceConfig::InitialMembers()
     m_bNICSelect = false;
     for (bool* pFirst : {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser,
                          &m_bFirstHDD, &m_bFirstException, &m_bFirstHoliday, &m_bFirstFiles, &m_bFirstLog,
-                         &m_bFirstOther, &m_bFirstZero, &m_bFirstATM, &m_bFirstUsage})
+                         &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -587,12 +584,7 @@ bool CDeviceConfig::LoadOnce(bool& bFirst, bool (CDeviceConfig::*read)(), void (
         if (Page(iRow).pFirst == &bFirst)
         {
             (this->*read)();
-            for (PageRecord& record : Page(iRow).records)
-            {
-                const CRecordView view = record.view ? record.view() : CRecordView();
-                if (!view.IsEmpty())
-                    record.fields.Show(view.Working());
-            }
+            ShowRecords(iRow);
             (this->*show)();
             bFirst = false;
             if (Page(iRow).ReadFailed())
@@ -611,16 +603,6 @@ void CDeviceConfig::DisableUnreadPage(int iRow)
     SetHelpBanner(iRow, tr("Read parameters failed."), QString());
     CBusinessInterfaceMgr::Instance()->ShowInformation(
         GetDeviceName() + QLatin1Char(' ') + tr("Read parameters failed."), this);
-}
-
-void CDeviceConfig::MarkReadByFrame(int iRow, const void* pWorking, bool bRead)
-{
-    for (PageRecord& record : Page(iRow).records)
-    {
-        const CRecordView view = record.view ? record.view() : CRecordView();
-        if (!view.IsEmpty() && view.pWorking == pWorking)
-            record.TakeReadResult(bRead ? 0 : -1);
-    }
 }
 
 bool CDeviceConfig::ChangePagetoGeneral()
@@ -652,8 +634,7 @@ bool CDeviceConfig::ChangePagetoUser()
 {
     if (!m_bFirstUser)
         return true;
-    for (PageRecord& record : Page(ROW_USER).records)
-        record.fields.Show(record.view().Working());
+    ShowRecords(ROW_USER);
     ShowDeviceInfo_User();
     m_bFirstUser = false;
     if (Page(ROW_USER).ReadFailed())
@@ -706,7 +687,8 @@ bool CDeviceConfig::ChangePagetoOther()
 
 bool CDeviceConfig::ChangePagetoZeroChannel()
 {
-    return LoadOnce(m_bFirstZero, &CDeviceConfig::GetDeviceConfig_Zero, &CDeviceConfig::ShowDeviceInfo_Zero);
+    VisitPage(ROW_ZERO);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoResourceUsage()
@@ -719,51 +701,18 @@ bool CDeviceConfig::ChangePagetoATM()
     return LoadOnce(m_bFirstATM, &CDeviceConfig::GetDeviceConfig_ATM, &CDeviceConfig::ShowDeviceInfo_ATM);
 }
 
-void CDeviceConfig::ReadPage(int iRow)
-{
-    const CBusyCursor busy;
-    for (PageRecord& record : Page(iRow).records)
-    {
-        if (!record.bReadOnVisit || !record.Applies())
-            continue;
-        for (const auto& [iChannel, slot] : record.Slots())
-        {
-            if (record.get)
-            {
-                const int iResult = record.get(iChannel, slot.pWorking);
-                if (record.pGetResult != nullptr)
-                    *record.pGetResult = iResult;
-                record.TakeReadResult(iResult);
-            }
-            slot.TakeFetched();
-        }
-    }
-}
-
-void CDeviceConfig::ReadPageFields(int iRow)
-{
-    for (PageRecord& record : Page(iRow).records)
-    {
-        const CRecordView view = record.view ? record.view() : CRecordView();
-        if (view.IsEmpty())
-            continue;
-        std::span<uint8_t> working = view.Working();
-        record.fields.Save(working, working);
-    }
-}
-
 bool CDeviceConfig::GetDeviceConfig_General()
 {
     if (OffersMenuOutput() && !m_pMenuOutputCfg)
         m_pMenuOutputCfg = std::make_unique<CRecordPair<QDR_MENU_OUTPUT_CFG>>();
-    ReadPage(ROW_GENERAL);
+    ReadRecords(ROW_GENERAL);
     m_pUi->m_pcheckBox_SynchronousIPC->setVisible(Types().IsSyncIPCType(DeviceType()));
     return true;
 }
 
 bool CDeviceConfig::GetDeviceConfig_Channel()
 {
-    ReadPage(ROW_CHANNEL);
+    ReadRecords(ROW_CHANNEL);
     if (!Types().IsCustomProtocolType(DeviceType()))
         m_pUi->m_pProManageBtn->hide();
     return true;
@@ -776,7 +725,7 @@ bool CDeviceConfig::GetDeviceConfig_Network()
         int32_t iError = 0;
         Vexmira::CCapabilityApp::GetNetworkSetting(m_struNetCap, iError, m_lUserID);
     }
-    ReadPage(ROW_NETWORK);
+    ReadRecords(ROW_NETWORK);
     const bool bDST = m_iGetRetDST != 23;
     m_pUi->m_pLabel_DST->setVisible(bDST);
     m_pUi->m_pBtnDST->setVisible(bDST);
@@ -785,7 +734,7 @@ bool CDeviceConfig::GetDeviceConfig_Network()
 
 bool CDeviceConfig::GetDeviceConfig_Alarm()
 {
-    ReadPage(ROW_ALARM);
+    ReadRecords(ROW_ALARM);
     return true;
 }
 
@@ -807,14 +756,14 @@ bool CDeviceConfig::GetDeviceConfig_HDD()
         Vexmira::CCapabilityApp::GetRAIDParam(m_struRaidCap, iError, m_lUserID);
         m_iRaidCapResult = iError;
     }
-    ReadPage(ROW_HDD);
+    ReadRecords(ROW_HDD);
     m_bType199 = Types().IsType199(DeviceType());
     return true;
 }
 
 bool CDeviceConfig::GetDeviceConfig_Exception()
 {
-    ReadPage(ROW_EXCEPTION);
+    ReadRecords(ROW_EXCEPTION);
     return true;
 }
 
@@ -830,20 +779,40 @@ bool CDeviceConfig::GetDeviceConfig_Log()
 
 bool CDeviceConfig::GetDeviceConfig_Other()
 {
-    ReadPage(ROW_OTHER);
+    ReadRecords(ROW_OTHER);
     m_pUi->m_pTabWidgetOther->removeTab(2);
     return true;
 }
 
 bool CDeviceConfig::GetDeviceConfig_Zero()
 {
-    ReadPage(ROW_ZERO);
+    ReadRecords(ROW_ZERO);
     return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_Zero()
+{
+    m_pZeroPage->Show();
+}
+
+void CDeviceConfig::SetDeviceInfo_Zero()
+{
+    m_pZeroPage->Read();
+}
+
+void CDeviceConfig::SaveDeviceInfo_Zero()
+{
+    m_pZeroPage->Save();
+}
+
+void CDeviceConfig::ZeroChannelSet()
+{
+    m_pZeroPage->SetOrder();
 }
 
 bool CDeviceConfig::GetDeviceConfig_ATM()
 {
-    ReadPage(ROW_ATM);
+    ReadRecords(ROW_ATM);
     return true;
 }
 
@@ -995,26 +964,8 @@ void CDeviceConfig::SetHelpBanner(int iRow, const QString& strFirst, const QStri
         m_pUi->m_pHddInfoLabel,     m_pUi->m_pExceptionInfoLabel,   m_pUi->m_pFileInfoLabel,
         m_pUi->m_pLogInfoLabel,     m_pUi->m_pHolidayInfoLabel,     m_pUi->m_pOtherInfoLabel,
         m_pUi->m_pZeroInfoLabel,    m_pUi->m_pResourceUseInfoLabel, m_pUi->m_pATMInfoLabel};
-    if (iRow < 0 || iRow >= ROW_COUNT)
-        return;
-    const QString strSpan = QStringLiteral(
-        "<span style=\" font-family:'Arial'; font-size:10pt; font-weight:400; color:#467735;\">");
-    const auto paragraph = [&strSpan](const char* pszMargins, const QString& strText)
-    {
-        return QStringLiteral("<p style=\" %1 margin-left:0px; margin-right:0px; -qt-block-indent:0; "
-                              "text-indent:0px;\">")
-                   .arg(QLatin1String(pszMargins)) +
-               strSpan + strText.toHtmlEscaped() + QStringLiteral("</span></p>\n");
-    };
-    labels[iRow]->setText(
-        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
-                       "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-                       "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
-                       "p, li { white-space: pre-wrap; }\n"
-                       "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
-                       "font-style:normal;\">\n") +
-        paragraph("margin-top:0px; margin-bottom:0px;", strFirst) +
-        paragraph("margin-top:6px; margin-bottom:6px;", strSecond) + QStringLiteral("</body></html>"));
+    if (iRow >= 0 && iRow < ROW_COUNT)
+        CDevicePage::SetHelpBanner(labels[iRow], strFirst, strSecond);
 }
 
 void CDeviceConfig::AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const

@@ -15,10 +15,10 @@
 #include "CDeviceConfigStatus.h"
 #include "CDeviceConfigUsage.h"
 #include "CDeviceConfigUser.h"
-#include "CDeviceConfigZero.h"
-#include "DeviceConfigPageTable.h"
+#include "Pages/Config/DevicePages/CDevicePage.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
+#include "Pages/Config/Frame/PageTable.h"
 #include "Pages/Config/RemoteLogSearchThread.h"
-#include "Public/CBaseDialog.h"
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -48,6 +48,7 @@
 
 class QComboBox;
 class QTimer;
+class CZeroChannelPage;
 
 namespace Vexmira
 {
@@ -74,7 +75,7 @@ class DeviceWndConfig;
 //   only on success takes the fetched copy, flags the reboot and logs the row's entry; a refusal puts
 //   its error into the row's save-result slot, whose label the report lists.
 // - Calls to the device run on the GUI thread in the page's order, under a busy cursor.
-class CDeviceConfig : public CBaseDialog
+class CDeviceConfig : public CConfigFrame
 {
     Q_OBJECT
 
@@ -117,7 +118,7 @@ public:
 
     // The form, for the openers' tests and the driver.
     Ui::DeviceWndConfig* Form() const { return m_pUi.get(); }
-    const PageTable& Page(int iRow) const { return m_aPages[static_cast<size_t>(iRow)]; }
+    using CConfigFrame::Page;
 
 signals:
     void SetProgressChanged(ProgressInfo struInfo);
@@ -188,7 +189,7 @@ public slots:
     void SetExceptionAlarmOutState();
     void OnSlotClickAction(const QModelIndex& index);
 
-    // ---- Channels, ZeroChannel, ATM (CDeviceConfigChannel, CDeviceConfigZero, CDeviceConfigATM) --------
+    // ---- Channels, ZeroChannel, ATM (CDeviceConfigChannel, CZeroChannelPage, CDeviceConfigATM) ---------
     void SetAnalogChannel();
     void AddIPC();
     void ModifyIPC();
@@ -339,61 +340,22 @@ protected:
     // ---- machinery the pages use ---------------------------------------------------------------------
 
     // A row over one of the records below, through the configuration service's get and set (nullptr:
-    // none). The get and set take the record's own block type.
-    template <class T, class Get, class Set>
-    PageRecord Record(const char* pszName, CRecordPair<T>& pair, Get get, Set set)
+    // none); a record held on the heap is allocated on the first read or the first show.
+    template <class Pair, class Get, class Set>
+    PageRecord Record(const char* pszName, Pair& pair, Get get, Set set)
     {
-        PageRecord row;
-        row.pszName = pszName;
-        row.view = [&pair] { return CRecordView::Of(pair); };
-        if constexpr (!std::is_null_pointer_v<Get>)
-            row.get = [this, &pair, get](int32_t, uint8_t*)
-            { return (m_pRemoteConfigApp.get()->*get)(m_lUserID, Vexmira::ServiceBlock(get, pair.working)); };
-        if constexpr (!std::is_null_pointer_v<Set>)
-            row.set = [this, &pair, set](int32_t, uint8_t*)
-            { return (m_pRemoteConfigApp.get()->*set)(m_lUserID, Vexmira::ServiceBlock(set, pair.working)); };
-        return row;
-    }
-    // The same over a record held on the heap (allocated on the first read or the first show).
-    template <class T, class Get, class Set>
-    PageRecord Record(const char* pszName, std::unique_ptr<CRecordPair<T>>& pPair, Get get, Set set)
-    {
-        PageRecord row;
-        row.pszName = pszName;
-        row.view = [&pPair] { return pPair ? CRecordView::Of(*pPair) : CRecordView(); };
-        if constexpr (!std::is_null_pointer_v<Get>)
-            row.get = [this, &pPair, get](int32_t, uint8_t*)
-            {
-                return pPair ? (m_pRemoteConfigApp.get()->*get)(m_lUserID,
-                                                                Vexmira::ServiceBlock(get, pPair->working))
-                             : -1;
-            };
-        if constexpr (!std::is_null_pointer_v<Set>)
-            row.set = [this, &pPair, set](int32_t, uint8_t*)
-            {
-                return pPair ? (m_pRemoteConfigApp.get()->*set)(m_lUserID,
-                                                                Vexmira::ServiceBlock(set, pPair->working))
-                             : -1;
-            };
-        return row;
+        return CDevicePage::Record(m_shared, pszName, pair, get, set);
     }
 
-    PageTable& Page(int iRow) { return m_aPages[static_cast<size_t>(iRow)]; }
-    // The page's rows read on a visit, in order, each taking its fetched copy; a refused read marks its
-    // row (PageRecord::bReadFailed). Then the rows' fields are shown. The reads run under a busy cursor.
-    void ReadPage(int iRow);
-    // Widgets -> working copies through the rows' fields.
-    void ReadPageFields(int iRow);
     // A page with a record it needs unread: its controls off, its banner and a notice say so.
     void DisableUnreadPage(int iRow);
-    // The result of a read the frame made for a row of the page (the row holding pWorking).
-    void MarkReadByFrame(int iRow, const void* pWorking, bool bRead);
-    // Working copies -> device for every row that differs; see the class comment.
-    void SavePage(int iRow);
-    // Any compared record of any page differs.
-    bool AnyRecordDiffers() const;
-    // Shows the page of the row in the list and the stack and loads it on its first visit.
-    void BringPageToFront(int iRow);
+    void OnUnreadPage(int iRow) override { DisableUnreadPage(iRow); }
+    void OpenPage(int iRow) override { ClickDeviceConfigSlot(iRow); }
+    void LogWrite(Vexmira::OperationLogCode code, const char* pszText) const override
+    {
+        AddConfigLog(code, pszText);
+    }
+    QString ReportItem(const ReportLine& line, int iError) const override;
     // Stops the network flow tests whose handles are held; their callbacks stop with them.
     void StopFlowTests();
     // The login user's entry of the user table grants "Remote Parameter Settings" (or is missing).
@@ -421,7 +383,6 @@ protected:
     void InitialControls_Log();
     void InitialControls_Holiday();
     void InitialControls_Other();
-    void InitialControls_Zero();
     void InitialControls_Usage();
     void InitialControls_ATM();
     // The Holiday page on its first visit (its model reads the holiday block).
@@ -452,7 +413,6 @@ protected:
     void DescribePage_HDD(PageTable& table);
     void DescribePage_Exception(PageTable& table);
     void DescribePage_Other(PageTable& table);
-    void DescribePage_Zero(PageTable& table);
     void DescribePage_ATM(PageTable& table);
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
     void StopFileSearches();
@@ -469,16 +429,17 @@ protected:
 
     // ---- members all pages share ---------------------------------------------------------------------
     std::unique_ptr<Ui::DeviceWndConfig> m_pUi;
-    int m_lUserID;
+    // What the pages share; the members below name its parts as they always did.
+    DeviceConfigShared m_shared;
+    int& m_lUserID = m_shared.lUserID;
     // The device, held apart from the login: a reboot ends the login, not the device.
     Vexmira::CHandle<Vexmira::CDevice> m_hDevice;
     bool m_bRestarting = false;
     std::unique_ptr<Vexmira::CRemoteConfigApp> m_pRemoteConfigApp;
-    std::array<PageTable, ROW_COUNT> m_aPages;
 
-    CRecordPair<QDR_DEVICECFG_V40> m_struDeviceCfg;            // general device parameters, read first
-    std::unique_ptr<CRecordPair<QDR_IPPARA_CFG>> m_pIPParaCfg; // IP channels; null until the first show
-    bool m_bIPParaSupported = false;
+    CRecordPair<QDR_DEVICECFG_V40>& m_struDeviceCfg = m_shared.deviceCfg;
+    std::unique_ptr<CRecordPair<QDR_IPPARA_CFG>>& m_pIPParaCfg = m_shared.pIPParaCfg;
+    bool& m_bIPParaSupported = m_shared.bIPParaSupported;
     int m_iStartDChan = 0;
     int m_iAnalogChanNum = 0;
     Vexmira::CBasicCapability m_struBasicCap;
@@ -539,8 +500,6 @@ protected:
     // Exception, Other, ZeroChannel, ATM
     CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
     CRecordPair<QDR_RS232_CFG> m_struRS232Cfg;
-    CRecordPair<QDR_ZEROCHAN_CFG> m_struZeroChanCfg;
-    CRecordPair<QDR_ZERO_PREVIEW_CFG> m_struZeroZoomCfg;
     CRecordPair<QDR_ATM_FRAME_FORMAT> m_struAtmFrameFormat;
     CRecordPair<QDR_ATM_PROTOCOL> m_struAtmProtocol;
 
@@ -555,7 +514,6 @@ protected:
     bool m_bFirstFiles = true;
     bool m_bFirstLog = true;
     bool m_bFirstOther = true;
-    bool m_bFirstZero = true;
     bool m_bFirstATM = true;
     bool m_bFirstUsage = true;
 
@@ -576,7 +534,6 @@ protected:
     int m_iGetRetHTTPS = 0;
     int m_iGetRetPoe = 0;
 
-    bool m_bNoReboot = false;
     bool m_bVersionFeature = false;
     bool m_bType199 = false;
 
@@ -619,7 +576,6 @@ protected:
     int m_iRetException = 0;
     int m_iRetOther = 0;
     int m_iRetHoliday = 0;
-    int m_iRetZero = 0;
     // Not reported, cleared with the others.
     int m_iRetMenuOutput = 0;
     int m_iRetAtm = 0;
@@ -628,8 +584,6 @@ protected:
     int m_iRetWps = 0;
     int m_iRetQuota = 0;
     int m_iRetAuxAlarm = 0;
-    bool m_bNeedReboot = false;
-    bool m_bRebooting = false;
 
     QTimer* m_pUsageTimer = nullptr;
     RemoteLogSearchThread m_logSearchThread;
@@ -643,7 +597,7 @@ protected:
     DeviceConfigExceptionState m_exception;
     DeviceConfigHolidayState m_holiday;
     DeviceConfigChannelState m_channel;
-    DeviceConfigZeroState m_zero;
+    CZeroChannelPage* m_pZeroPage = nullptr;
     DeviceConfigATMState m_atm;
     DeviceConfigNetworkState m_network;
     DeviceConfigAlarmState m_alarm;
@@ -655,13 +609,8 @@ protected:
     DeviceConfigMaintenanceState m_maintenance;
 
 private:
-    // One line of the save report: its slots (any non-zero fails it) and its label, in report order.
-    struct ReportLine
-    {
-        std::array<int CDeviceConfig::*, 3> aSlots;
-        const char* pszLabel;
-    };
-    static const std::vector<ReportLine>& ReportLines();
+    // The save report's lines, in report order.
+    void DescribeReport();
 
     void ConnectSignals();
     void DescribePages();

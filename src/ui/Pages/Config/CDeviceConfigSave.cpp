@@ -60,13 +60,6 @@ void CDeviceConfig::ClickSaveBtn()
     CheckSaveState();
 }
 
-void CDeviceConfig::BringPageToFront(int iRow)
-{
-    m_pUi->m_pListWidget->setCurrentRow(iRow);
-    if (m_pUi->m_pStackedWidget->currentIndex() != iRow)
-        ClickDeviceConfigSlot(iRow);
-}
-
 bool CDeviceConfig::CheckValueValid()
 {
     Ui::DeviceWndConfig& ui = *m_pUi;
@@ -204,222 +197,95 @@ bool CDeviceConfig::CheckValueValid()
         return false;
     }
     // The pages' own checks, in the order of saving.
-    for (const PageTable& table : m_aPages)
-    {
-        if (!table.IsEditable())
-            continue;
-        for (const PageRecord& record : table.records)
-        {
-            if (!record.fields.Validate([this, &table](QWidget*) { BringPageToFront(table.iRow); }))
-                return false;
-        }
-    }
-    return true;
+    return ValidatePages();
 }
 
 void CDeviceConfig::SetDeviceInfo()
 {
-    const struct
-    {
-        int iRow;
-        bool* pFirst;
-        void (CDeviceConfig::*read)();
-    } pages[] = {
-        {ROW_GENERAL, &m_bFirstGeneral, &CDeviceConfig::SetDeviceInfo_General},
-        {ROW_CHANNEL, &m_bFirstChannel, &CDeviceConfig::SetDeviceInfo_Channel},
-        {ROW_NETWORK, &m_bFirstNetwork, &CDeviceConfig::SetDeviceInfo_Network},
-        {ROW_NETWORK, &m_bFirstNetwork, &CDeviceConfig::SetDeviceInfo_NetworkDravo},
-        {ROW_ALARM, &m_bFirstAlarm, &CDeviceConfig::SetDeviceInfo_Alarm},
-        {ROW_USER, &m_bFirstUser, &CDeviceConfig::SetDeviceInfo_User},
-        {ROW_HDD, &m_bFirstHDD, &CDeviceConfig::SetDeviceInfo_HDD},
-        {ROW_EXCEPTION, &m_bFirstException, &CDeviceConfig::SetDeviceInfo_Exception},
-        {ROW_OTHER, &m_bFirstOther, &CDeviceConfig::SetDeviceInfo_Other},
-        {ROW_ZERO, &m_bFirstZero, &CDeviceConfig::SetDeviceInfo_Zero},
-        {ROW_ATM, &m_bFirstATM, &CDeviceConfig::SetDeviceInfo_ATM},
-    };
-    int iLastRow = -1;
-    for (const auto& page : pages)
-    {
-        // A page that could not be read takes nothing from its widgets.
-        if (*page.pFirst || Page(page.iRow).ReadFailed())
-            continue;
-        if (page.iRow != iLastRow)
-            ReadPageFields(page.iRow);
-        iLastRow = page.iRow;
-        (this->*page.read)();
-    }
+    ReadPages();
 }
 
 void CDeviceConfig::SaveDeviceInfo()
 {
+    SavePages();
+}
+
+void CDeviceConfig::DescribeReport()
+{
     const struct
     {
-        int iRow;
-        bool* pFirst;
-        void (CDeviceConfig::*save)();
-    } pages[] = {
-        {ROW_GENERAL, &m_bFirstGeneral, &CDeviceConfig::SaveDeviceInfo_General},
-        {ROW_CHANNEL, &m_bFirstChannel, &CDeviceConfig::SaveDeviceInfo_Channel},
-        {ROW_NETWORK, &m_bFirstNetwork, &CDeviceConfig::SaveDeviceInfo_Network},
-        {ROW_ALARM, &m_bFirstAlarm, &CDeviceConfig::SaveDeviceInfo_Alarm},
-        {ROW_USER, &m_bFirstUser, &CDeviceConfig::SaveDeviceInfo_User},
-        {ROW_HDD, &m_bFirstHDD, &CDeviceConfig::SaveDeviceInfo_HDD},
-        {ROW_EXCEPTION, &m_bFirstException, &CDeviceConfig::SaveDeviceInfo_Exception},
-        {ROW_HOLIDAY, &m_bFirstHoliday, &CDeviceConfig::SaveDeviceInfo_Holiday},
-        {ROW_OTHER, &m_bFirstOther, &CDeviceConfig::SaveDeviceInfo_Other},
-        {ROW_ZERO, &m_bFirstZero, &CDeviceConfig::SaveDeviceInfo_Zero},
-        {ROW_ATM, &m_bFirstATM, &CDeviceConfig::SaveDeviceInfo_ATM},
-    };
-    for (const auto& page : pages)
-    {
-        if (*page.pFirst || Page(page.iRow).ReadFailed())
-            continue;
-        SavePage(page.iRow);
-        (this->*page.save)();
-    }
-}
-
-void CDeviceConfig::SavePage(int iRow)
-{
-    for (PageRecord& record : Page(iRow).records)
-    {
-        if (!record.set || !record.Applies() || record.bReadFailed)
-            continue;
-        bool bWritten = false;
-        int iFailure = 0;
-        for (const auto& [iChannel, slot] : record.Slots())
-        {
-            if (!slot.Differs())
-                continue;
-            int iResult = 0;
-            {
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-                iResult = record.set(iChannel, slot.pWorking);
-                QApplication::restoreOverrideCursor();
-            }
-            // A refusal of the write gate comes back as -1 with its own error.
-            if (iResult == -1 &&
-                Vexmira::CConfigWriteGate::LastError() == Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE)
-                iResult = Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE;
-            if (iResult != 0)
-            {
-                iFailure = iResult;
-                continue;
-            }
-            slot.TakeFetched();
-            bWritten = true;
-        }
-        if (iFailure != 0 && record.pResult != nullptr)
-            *record.pResult = iFailure;
-        if (!bWritten)
-            continue;
-        if (!record.rebootWhen || record.rebootWhen())
-        {
-            if (record.reboot == RebootRule::Needed ||
-                (record.reboot == RebootRule::NeededUnlessNoReboot && !m_bNoReboot))
-                m_bNeedReboot = true;
-            else if (record.reboot == RebootRule::Rebooting)
-                m_bRebooting = true;
-        }
-        if (record.logCode && record.pszLogText != nullptr)
-            AddConfigLog(*record.logCode, record.pszLogText);
-    }
-}
-
-bool CDeviceConfig::AnyRecordDiffers() const
-{
-    for (const PageTable& table : m_aPages)
-    {
-        if (table.ReadFailed())
-            continue;
-        for (const PageRecord& record : table.records)
-        {
-            if (record.bCompared && record.Applies() && record.Differs())
-                return true;
-        }
-    }
-    return false;
-}
-
-const std::vector<CDeviceConfig::ReportLine>& CDeviceConfig::ReportLines()
-{
-    using C = CDeviceConfig;
-    static const std::vector<ReportLine> s_lines = {
-        {{&C::m_iRetGeneral}, QT_TRANSLATE_NOOP("CDeviceConfig", "General ")},
-        {{&C::m_iRetScale}, QT_TRANSLATE_NOOP("CDeviceConfig", "Scaling parameters")},
-        {{&C::m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synchronous ")},
+        std::vector<int*> vecSlots;
+        const char* pszLabel;
+    } lines[] = {
+        {{&m_iRetGeneral}, QT_TRANSLATE_NOOP("CDeviceConfig", "General ")},
+        {{&m_iRetScale}, QT_TRANSLATE_NOOP("CDeviceConfig", "Scaling parameters")},
+        {{&m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synchronous ")},
         // A refused menu output would otherwise go unreported.
-        {{&C::m_iRetMenuOutput}, QT_TRANSLATE_NOOP("CDeviceConfig", "Menu Output Mode ")},
-        {{&C::m_iRetChannel}, QT_TRANSLATE_NOOP("CDeviceConfig", "Channels ")},
-        {{&C::m_iRetIPCPassword}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC Password ")},
-        {{&C::m_iRetIPCNetCfg}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC NetConfig ")},
-        {{&C::m_iRetCustomPro}, QT_TRANSLATE_NOOP("CDeviceConfig", "Custom Protocol Manage")},
-        {{&C::m_iRetPoe}, QT_TRANSLATE_NOOP("CDeviceConfig", "Poe IP")},
-        {{&C::m_iRetNetwork, &C::m_iRetNetwork2, &C::m_iRetNetwork3},
-         QT_TRANSLATE_NOOP("CDeviceConfig", "Network ")},
-        {{&C::m_iRetRTSP}, QT_TRANSLATE_NOOP("CDeviceConfig", "RTSP")},
-        {{&C::m_iRetBonjour}, QT_TRANSLATE_NOOP("CDeviceConfig", "Bonjour")},
-        {{&C::m_iRetQos}, QT_TRANSLATE_NOOP("CDeviceConfig", "Qos")},
-        {{&C::m_iRetSocks}, QT_TRANSLATE_NOOP("CDeviceConfig", "SOCKS")},
-        {{&C::m_iRetHTTPS}, QT_TRANSLATE_NOOP("CDeviceConfig", "HTTPS")},
-        {{&C::m_iRetNTP}, QT_TRANSLATE_NOOP("CDeviceConfig", "NTP ")},
-        {{&C::m_iRetDST}, QT_TRANSLATE_NOOP("CDeviceConfig", "DST ")},
-        {{&C::m_iRetEmail}, QT_TRANSLATE_NOOP("CDeviceConfig", "Email ")},
-        {{&C::m_iRetFTP, &C::m_iRetFtpSecond}, QT_TRANSLATE_NOOP("CDeviceConfig", "FTP ")},
-        {{&C::m_iRetSNMP}, QT_TRANSLATE_NOOP("CDeviceConfig", "SNMP ")},
-        {{&C::m_iRetUPnP}, QT_TRANSLATE_NOOP("CDeviceConfig", "UPnP")},
-        {{&C::m_iRetDrawFrame}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Draw Frame")},
-        {{&C::m_iRetDDNS}, QT_TRANSLATE_NOOP("CDeviceConfig", "DDNS ")},
+        {{&m_iRetMenuOutput}, QT_TRANSLATE_NOOP("CDeviceConfig", "Menu Output Mode ")},
+        {{&m_iRetChannel}, QT_TRANSLATE_NOOP("CDeviceConfig", "Channels ")},
+        {{&m_iRetIPCPassword}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC Password ")},
+        {{&m_iRetIPCNetCfg}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC NetConfig ")},
+        {{&m_iRetCustomPro}, QT_TRANSLATE_NOOP("CDeviceConfig", "Custom Protocol Manage")},
+        {{&m_iRetPoe}, QT_TRANSLATE_NOOP("CDeviceConfig", "Poe IP")},
+        {{&m_iRetNetwork, &m_iRetNetwork2, &m_iRetNetwork3}, QT_TRANSLATE_NOOP("CDeviceConfig", "Network ")},
+        {{&m_iRetRTSP}, QT_TRANSLATE_NOOP("CDeviceConfig", "RTSP")},
+        {{&m_iRetBonjour}, QT_TRANSLATE_NOOP("CDeviceConfig", "Bonjour")},
+        {{&m_iRetQos}, QT_TRANSLATE_NOOP("CDeviceConfig", "Qos")},
+        {{&m_iRetSocks}, QT_TRANSLATE_NOOP("CDeviceConfig", "SOCKS")},
+        {{&m_iRetHTTPS}, QT_TRANSLATE_NOOP("CDeviceConfig", "HTTPS")},
+        {{&m_iRetNTP}, QT_TRANSLATE_NOOP("CDeviceConfig", "NTP ")},
+        {{&m_iRetDST}, QT_TRANSLATE_NOOP("CDeviceConfig", "DST ")},
+        {{&m_iRetEmail}, QT_TRANSLATE_NOOP("CDeviceConfig", "Email ")},
+        {{&m_iRetFTP, &m_iRetFtpSecond}, QT_TRANSLATE_NOOP("CDeviceConfig", "FTP ")},
+        {{&m_iRetSNMP}, QT_TRANSLATE_NOOP("CDeviceConfig", "SNMP ")},
+        {{&m_iRetUPnP}, QT_TRANSLATE_NOOP("CDeviceConfig", "UPnP")},
+        {{&m_iRetDrawFrame}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Draw Frame")},
+        {{&m_iRetDDNS}, QT_TRANSLATE_NOOP("CDeviceConfig", "DDNS ")},
         // The second FTP server and Wi-Fi would otherwise go unreported.
-        {{&C::m_iRetWifi, &C::m_iRetWps}, QT_TRANSLATE_NOOP("CDeviceConfig", "Wi-Fi ")},
-        {{&C::m_iRetAlarmIn, &C::m_iRetAlarmIn2}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm In ")},
-        {{&C::m_iRetAlarmOut, &C::m_iRetAlarmOut2}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm Out ")},
-        {{&C::m_iRetOtherAlarm}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other Alarm")},
-        {{&C::m_iRetUser}, QT_TRANSLATE_NOOP("CDeviceConfig", "User ")},
-        {{&C::m_iRetHDD}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD ")},
-        {{&C::m_iRetESATA}, QT_TRANSLATE_NOOP("CDeviceConfig", "eSATA/miniSAS Config ")},
-        {{&C::m_iRetStorageMode}, QT_TRANSLATE_NOOP("CDeviceConfig", "Storage Mode ")},
-        {{&C::m_iRetNFS}, QT_TRANSLATE_NOOP("CDeviceConfig", "NFS ")},
-        {{&C::m_iRetHDDGroup}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Group ")},
+        {{&m_iRetWifi, &m_iRetWps}, QT_TRANSLATE_NOOP("CDeviceConfig", "Wi-Fi ")},
+        {{&m_iRetAlarmIn, &m_iRetAlarmIn2}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm In ")},
+        {{&m_iRetAlarmOut, &m_iRetAlarmOut2}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm Out ")},
+        {{&m_iRetOtherAlarm}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other Alarm")},
+        {{&m_iRetUser}, QT_TRANSLATE_NOOP("CDeviceConfig", "User ")},
+        {{&m_iRetHDD}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD ")},
+        {{&m_iRetESATA}, QT_TRANSLATE_NOOP("CDeviceConfig", "eSATA/miniSAS Config ")},
+        {{&m_iRetStorageMode}, QT_TRANSLATE_NOOP("CDeviceConfig", "Storage Mode ")},
+        {{&m_iRetNFS}, QT_TRANSLATE_NOOP("CDeviceConfig", "NFS ")},
+        {{&m_iRetHDDGroup}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Group ")},
         // A refused channel quota is kept for the next save and reported.
-        {{&C::m_iRetQuota}, QT_TRANSLATE_NOOP("CDeviceConfig", "Quota ")},
-        {{&C::m_iRetException}, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception ")},
-        {{&C::m_iRetOther}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other ")},
-        {{&C::m_iRetHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ")},
-        {{&C::m_iRetZero}, QT_TRANSLATE_NOOP("CDeviceConfig", "ZeroCamera")},
+        {{&m_iRetQuota}, QT_TRANSLATE_NOOP("CDeviceConfig", "Quota ")},
+        {{&m_iRetException}, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception ")},
+        {{&m_iRetOther}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other ")},
+        {{&m_iRetHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ")},
+        {{&m_pZeroPage->m_iRetZero}, QT_TRANSLATE_NOOP("CDeviceConfig", "ZeroCamera")},
         // A refused ATM record would otherwise go unreported.
-        {{&C::m_iRetAtm}, QT_TRANSLATE_NOOP("CDeviceConfig", "ATM ")},
+        {{&m_iRetAtm}, QT_TRANSLATE_NOOP("CDeviceConfig", "ATM ")},
+        // Not reported, cleared with the others.
+        {{&m_iRetAuxAlarm}, nullptr},
     };
-    return s_lines;
+    for (const auto& line : lines)
+        AddReportLine(line.vecSlots, "CDeviceConfig", line.pszLabel);
+}
+
+QString CDeviceConfig::ReportItem(const ReportLine& line, int iError) const
+{
+    // The labels are joined with ", ": some lack the blank that would part them from the next.
+    if (line.vecSlots.front() == &m_iRetScale && iError == ERR_NOT_SUPPORTED)
+        return tr("Scaling parameters, device does not support");
+    if (line.vecSlots.front() == &m_iRetUser && iError > 0)
+        // The device refuses user tables for reasons of its own: the operator reads which.
+        return tr(line.pszLabel).trimmed() + QStringLiteral(" (") +
+               Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
+                   static_cast<uint32_t>(
+                       Vexmira::MakeErrorCode(Vexmira::ERR_MODULE_RESOURCE, Vexmira::ERR_SOURCE_SDK)),
+                   iError) +
+               QLatin1Char(')');
+    return CConfigFrame::ReportItem(line, iError);
 }
 
 void CDeviceConfig::CheckSaveState()
 {
-    QStringList lstFailed;
-    for (const ReportLine& line : ReportLines())
-    {
-        int iError = 0;
-        for (int CDeviceConfig::*pSlot : line.aSlots)
-        {
-            if (pSlot != nullptr && this->*pSlot != 0)
-                iError = this->*pSlot;
-        }
-        if (iError == 0)
-            continue;
-        // The labels are joined with ", ": some lack the blank that would part them from the next.
-        if (line.aSlots[0] == &CDeviceConfig::m_iRetScale && iError == ERR_NOT_SUPPORTED)
-            lstFailed << tr("Scaling parameters, device does not support");
-        else if (line.aSlots[0] == &CDeviceConfig::m_iRetUser && iError > 0)
-            // The device refuses user tables for reasons of its own: the operator reads which.
-            lstFailed << tr(line.pszLabel).trimmed() + QStringLiteral(" (") +
-                             Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
-                                 static_cast<uint32_t>(Vexmira::MakeErrorCode(Vexmira::ERR_MODULE_RESOURCE,
-                                                                              Vexmira::ERR_SOURCE_SDK)),
-                                 iError) +
-                             QLatin1Char(')');
-        else
-            lstFailed << tr(line.pszLabel).trimmed();
-    }
+    const QStringList lstFailed = FailedItems();
     const QString strName = GetDeviceName();
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     QString strQuestion;
@@ -451,19 +317,7 @@ void CDeviceConfig::CheckSaveState()
         else
             pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
     }
-    m_bNeedReboot = false;
-    m_bRebooting = false;
-    for (const ReportLine& line : ReportLines())
-    {
-        for (int CDeviceConfig::*pSlot : line.aSlots)
-        {
-            if (pSlot != nullptr)
-                this->*pSlot = 0;
-        }
-    }
-    for (int* pSlot : {&m_iRetMenuOutput, &m_iRetAtm, &m_iRetFtpSecond, &m_iRetWifi, &m_iRetWps, &m_iRetQuota,
-                       &m_iRetAuxAlarm})
-        *pSlot = 0;
+    ClearResults();
 }
 
 void CDeviceConfig::OnDoubleClicked(const QModelIndex&)

@@ -2,9 +2,9 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "DataProcess/CIPParaBlock.h"
-#include "DeviceConfigPageTable.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "Pages/Config/Frame/PageTable.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"

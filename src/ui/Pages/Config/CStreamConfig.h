@@ -5,7 +5,7 @@
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
-#include "Pages/Config/CRecordPair.h"
+#include "Pages/Config/Frame/CRecordPair.h"
 #include "Pages/Config/StreamConfigRecords.h"
 
 #include <QElapsedTimer>
