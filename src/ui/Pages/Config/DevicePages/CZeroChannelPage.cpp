@@ -1,7 +1,7 @@
 #include "CZeroChannelPage.h"
 
-#include "Pages/Config/CZeroOrder.h"
-#include "Pages/Config/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/Services/CZeroOrder.h"
 
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
 
