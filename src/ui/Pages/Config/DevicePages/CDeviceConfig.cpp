@@ -1,4 +1,5 @@
 #include "CDeviceConfig.h"
+#include "Pages/Config/DevicePages/CHolidayPage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Frame/CFunctionPage.h"
@@ -139,7 +140,7 @@ void CDeviceConfig::DescribePages()
          &C::SaveDeviceInfo_Exception);
     page("Files", &m_bFirstFiles, nullptr, {}, nullptr);
     page("Log", &m_bFirstLog, nullptr, {}, nullptr);
-    page("Holiday", &m_bFirstHoliday, nullptr, {}, &C::SaveDeviceInfo_Holiday);
+    m_pHolidayPage = &AddPage<CHolidayPage>(m_shared);
     page("Other", &m_bFirstOther, &C::DescribePage_Other, {&C::SetDeviceInfo_Other},
          &C::SaveDeviceInfo_Other);
     m_pZeroPage = &AddPage<CZeroChannelPage>(m_shared);
@@ -270,7 +271,6 @@ void CDeviceConfig::InitialControls()
     InitialControls_Exception();
     InitialControls_Files();
     InitialControls_Log();
-    InitialControls_Holiday();
     InitialControls_Other();
     InitialControls_Maintenance();
     InitialControls_Usage();
@@ -283,27 +283,68 @@ void CDeviceConfig::InitialMembers()
     m_struIPAlarmOutCfg.Clear();
     if (m_pUsageTimer == nullptr)
         m_pUsageTimer = new QTimer(this);
-    for (int* pResult : {&m_iRetGeneral,    &m_iRetScale,       &m_iRetSync,
-                         &m_iRetChannel,    &m_iRetIPCPassword, &m_iRetIPCNetCfg,
-                         &m_iRetCustomPro,  &m_iRetPoe,         &m_iRetNetwork,
-                         &m_iRetNetwork2,   &m_iRetNetwork3,    &m_iRetRTSP,
-                         &m_iRetBonjour,    &m_iRetQos,         &m_iRetSocks,
-                         &m_iRetHTTPS,      &m_iRetNTP,         &m_iRetDST,
-                         &m_iRetEmail,      &m_iRetFTP,         &m_iRetSNMP,
-                         &m_iRetUPnP,       &m_iRetDrawFrame,   &m_iRetDDNS,
-                         &m_iRetAlarmIn,    &m_iRetAlarmIn2,    &m_iRetAlarmOut,
-                         &m_iRetAlarmOut2,  &m_iRetOtherAlarm,  &m_iRetUser,
-                         &m_iRetHDD,        &m_iRetESATA,       &m_iRetStorageMode,
-                         &m_iRetNFS,        &m_iRetHDDGroup,    &m_iRetException,
-                         &m_iRetOther,      &m_iRetHoliday,     &m_pZeroPage->m_iRetZero,
-                         &m_iRetMenuOutput, &m_iRetAtm,         &m_iRetFtpSecond,
-                         &m_iRetWifi,       &m_iRetWps,         &m_iRetQuota,
-                         &m_iRetAuxAlarm,   &m_iGetRetDDNS,     &m_iGetRetNTP,
-                         &m_iGetRetEmail,   &m_iGetRetFTP,      &m_iGetRetFTPExt,
-                         &m_iGetRetSNMP,    &m_iGetRetWifi,     &m_iGetRetWifiMode,
-                         &m_iGetRetRTSP,    &m_iGetRetUPnP,     &m_iGetRetUPnPState,
-                         &m_iGetRetDST,     &m_iGetRetBonjour,  &m_iGetRetQos,
-                         &m_iGetRetHTTPS,   &m_iGetRetPoe})
+    for (int* pResult : {&m_iRetGeneral,
+                         &m_iRetScale,
+                         &m_iRetSync,
+                         &m_iRetChannel,
+                         &m_iRetIPCPassword,
+                         &m_iRetIPCNetCfg,
+                         &m_iRetCustomPro,
+                         &m_iRetPoe,
+                         &m_iRetNetwork,
+                         &m_iRetNetwork2,
+                         &m_iRetNetwork3,
+                         &m_iRetRTSP,
+                         &m_iRetBonjour,
+                         &m_iRetQos,
+                         &m_iRetSocks,
+                         &m_iRetHTTPS,
+                         &m_iRetNTP,
+                         &m_iRetDST,
+                         &m_iRetEmail,
+                         &m_iRetFTP,
+                         &m_iRetSNMP,
+                         &m_iRetUPnP,
+                         &m_iRetDrawFrame,
+                         &m_iRetDDNS,
+                         &m_iRetAlarmIn,
+                         &m_iRetAlarmIn2,
+                         &m_iRetAlarmOut,
+                         &m_iRetAlarmOut2,
+                         &m_iRetOtherAlarm,
+                         &m_iRetUser,
+                         &m_iRetHDD,
+                         &m_iRetESATA,
+                         &m_iRetStorageMode,
+                         &m_iRetNFS,
+                         &m_iRetHDDGroup,
+                         &m_iRetException,
+                         &m_iRetOther,
+                         &m_pHolidayPage->m_iRetHoliday,
+                         &m_pZeroPage->m_iRetZero,
+                         &m_iRetMenuOutput,
+                         &m_iRetAtm,
+                         &m_iRetFtpSecond,
+                         &m_iRetWifi,
+                         &m_iRetWps,
+                         &m_iRetQuota,
+                         &m_iRetAuxAlarm,
+                         &m_iGetRetDDNS,
+                         &m_iGetRetNTP,
+                         &m_iGetRetEmail,
+                         &m_iGetRetFTP,
+                         &m_iGetRetFTPExt,
+                         &m_iGetRetSNMP,
+                         &m_iGetRetWifi,
+                         &m_iGetRetWifiMode,
+                         &m_iGetRetRTSP,
+                         &m_iGetRetUPnP,
+                         &m_iGetRetUPnPState,
+                         &m_iGetRetDST,
+                         &m_iGetRetBonjour,
+                         &m_iGetRetQos,
+                         &m_iGetRetHTTPS,
+                         &m_iGetRetPoe})
         *pResult = 0;
     m_bNeedReboot = false;
     m_bRebooting = false;
@@ -311,9 +352,9 @@ void CDeviceConfig::InitialMembers()
     m_bVersionFeature = false;
     m_bType199 = false;
     m_bNICSelect = false;
-    for (bool* pFirst : {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser,
-                         &m_bFirstHDD, &m_bFirstException, &m_bFirstHoliday, &m_bFirstFiles, &m_bFirstLog,
-                         &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
+    for (bool* pFirst :
+         {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD,
+          &m_bFirstException, &m_bFirstFiles, &m_bFirstLog, &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -671,12 +712,18 @@ bool CDeviceConfig::ChangePagetoLog()
 
 bool CDeviceConfig::ChangePagetoHoliday()
 {
-    if (m_bFirstHoliday)
-    {
-        m_bFirstHoliday = false;
-        LoadHolidayPage();
-    }
+    VisitPage(ROW_HOLIDAY);
     return true;
+}
+
+void CDeviceConfig::SaveDeviceInfo_Holiday()
+{
+    m_pHolidayPage->Save();
+}
+
+void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
+{
+    m_pHolidayPage->EditRow(index);
 }
 
 bool CDeviceConfig::ChangePagetoOther()

@@ -7,7 +7,6 @@
 #include "CDeviceConfigFiles.h"
 #include "CDeviceConfigGeneral.h"
 #include "CDeviceConfigHDD.h"
-#include "CDeviceConfigHoliday.h"
 #include "CDeviceConfigLog.h"
 #include "CDeviceConfigMaintenance.h"
 #include "CDeviceConfigNetwork.h"
@@ -48,6 +47,7 @@
 
 class QComboBox;
 class QTimer;
+class CHolidayPage;
 class CZeroChannelPage;
 
 namespace Vexmira
@@ -179,7 +179,7 @@ public slots:
     void SetDeviceInfo_General();
     void SaveDeviceInfo_General();
 
-    // ---- Exception and Holiday (CDeviceConfigException, CDeviceConfigHoliday) -------------------------
+    // ---- Exception and Holiday (CDeviceConfigException, CHolidayPage) -------------------------
     void ShowDeviceInfo_Exception();
     void GetExceptionType(int iIndex);
     void ShowExceptionAction(int iIndex);
@@ -381,12 +381,9 @@ protected:
     void InitialControls_Exception();
     void InitialControls_Files();
     void InitialControls_Log();
-    void InitialControls_Holiday();
     void InitialControls_Other();
     void InitialControls_Usage();
     void InitialControls_ATM();
-    // The Holiday page on its first visit (its model reads the holiday block).
-    void LoadHolidayPage();
     // The Alarm page's helpers (CDeviceConfigAlarm): the holiday day of its schedules, the widgets into
     // the shown input and output, and the weekly editor over a schedule (true on OK).
     bool AlarmHolidayDay();
@@ -510,7 +507,6 @@ protected:
     bool m_bFirstUser = true;
     bool m_bFirstHDD = true;
     bool m_bFirstException = true;
-    bool m_bFirstHoliday = true;
     bool m_bFirstFiles = true;
     bool m_bFirstLog = true;
     bool m_bFirstOther = true;
@@ -575,7 +571,6 @@ protected:
     int m_iRetHDDGroup = 0;
     int m_iRetException = 0;
     int m_iRetOther = 0;
-    int m_iRetHoliday = 0;
     // Not reported, cleared with the others.
     int m_iRetMenuOutput = 0;
     int m_iRetAtm = 0;
@@ -595,7 +590,7 @@ protected:
     DeviceConfigUsageState m_usage;
     DeviceConfigGeneralState m_general;
     DeviceConfigExceptionState m_exception;
-    DeviceConfigHolidayState m_holiday;
+    CHolidayPage* m_pHolidayPage = nullptr;
     DeviceConfigChannelState m_channel;
     CZeroChannelPage* m_pZeroPage = nullptr;
     DeviceConfigATMState m_atm;

@@ -256,7 +256,7 @@ void CDeviceConfig::DescribeReport()
         {{&m_iRetQuota}, QT_TRANSLATE_NOOP("CDeviceConfig", "Quota ")},
         {{&m_iRetException}, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception ")},
         {{&m_iRetOther}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other ")},
-        {{&m_iRetHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ")},
+        {{&m_pHolidayPage->m_iRetHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ")},
         {{&m_pZeroPage->m_iRetZero}, QT_TRANSLATE_NOOP("CDeviceConfig", "ZeroCamera")},
         // A refused ATM record would otherwise go unreported.
         {{&m_iRetAtm}, QT_TRANSLATE_NOOP("CDeviceConfig", "ATM ")},

@@ -27,7 +27,7 @@ void CConfigFrame::SetPageWidgets(QListWidget* pList, QStackedWidget* pStack)
 CConfigPage& CConfigFrame::AddPage(std::unique_ptr<CConfigPage> pPage)
 {
     const int iRow = PageCount();
-    pPage->Build(iRow);
+    pPage->Build(*this, iRow);
     connect(pPage.get(), &CConfigPage::changed, this, [this, iRow] { emit PageChanged(iRow); });
     m_vecPages.push_back(std::move(pPage));
     return *m_vecPages.back();

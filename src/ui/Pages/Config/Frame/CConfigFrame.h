@@ -112,6 +112,8 @@ protected:
     bool m_bNoReboot = false; // the device applies at once what others apply after a reboot
 
 private:
+    friend class CConfigPage; // its log entries go through LogWrite
+
     std::vector<std::unique_ptr<CConfigPage>> m_vecPages;
     std::vector<ReportLine> m_vecReport;
 };

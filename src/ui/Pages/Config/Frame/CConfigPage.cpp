@@ -1,4 +1,5 @@
 #include "CConfigPage.h"
+#include "CConfigFrame.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -12,8 +13,9 @@ CConfigPage::CConfigPage(const char* pszName, QObject* pParent) : QObject(pParen
 
 CConfigPage::~CConfigPage() = default;
 
-void CConfigPage::Build(int iRow)
+void CConfigPage::Build(CConfigFrame& frame, int iRow)
 {
+    m_pFrame = &frame;
     m_table.iRow = iRow;
     m_table.records.clear();
     Describe(m_table);
@@ -38,6 +40,12 @@ void CConfigPage::WatchEdits(const std::vector<QWidget*>& vecWidgets)
         else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
             connect(pButton, &QAbstractButton::clicked, this, &CConfigPage::changed);
     }
+}
+
+void CConfigPage::Log(Vexmira::OperationLogCode code, const char* pszText) const
+{
+    if (m_pFrame != nullptr)
+        m_pFrame->LogWrite(code, pszText);
 }
 
 #include "moc_CConfigPage.cpp"

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class CConfigFrame;
+
 #include <vector>
 
 // One page of a configuration frame: it owns its records, their binding rows and its slots, and reaches
@@ -35,7 +37,7 @@ public:
     virtual void Save() {}
 
     // Called by the frame when the page joins it: Describe, then the rows' widgets tell of edits.
-    void Build(int iRow);
+    void Build(CConfigFrame& frame, int iRow);
 
 signals:
     // The operator edited a widget of the page's rows.
@@ -44,8 +46,11 @@ signals:
 protected:
     // The page's own widgets beyond its rows tell of edits too.
     void WatchEdits(const std::vector<QWidget*>& vecWidgets);
+    // The operation log entry of a write the page made itself.
+    void Log(Vexmira::OperationLogCode code, const char* pszText) const;
 
 private:
     PageTable m_table;
     bool m_bUnvisited = true;
+    const CConfigFrame* m_pFrame = nullptr;
 };
