@@ -6,7 +6,8 @@
       included only from the folder that owns it; module code includes nothing of the user interface;
       no header path exists below both the module and the UI include root; no UI class derives from
       CObserver (widgets and item models hear module notifications through CObserverBridge, on the GUI
-      thread); no CMake file globs.
+      thread); no CMake file globs; the configuration dialogs' folder holds its family folders and its
+      CMakeLists.txt only, and the configuration tests' folder its family folders only.
   check-layout.py codes SOURCE_DIR
       rights and local-log codes are named from their one table (InfoMgr/UserMgr/RightKind.h,
       InfoMgr/LocalLogMgr/LogCodes.h): no right check or grant is passed a bare number, no log writer a
@@ -62,8 +63,29 @@ def include_roots(path):
     return [parts[0], 'src/module', 'src/ui']
 
 
-def check_includes(root):
+# The families of the configuration dialogs: a frame and its pages, the dialogs' pages by owner, and the
+# sub-dialogs they open. Their tests mirror them below tests/ui_config.
+CONFIG_FAMILIES = ('Frame', 'DevicePages', 'CameraPages', 'NvrPages', 'Services', 'Raid', 'Storage', 'Search')
+
+
+def check_config_folders(root):
     faults = []
+    for top, files in (('src/ui/Pages/Config', ('CMakeLists.txt',)), ('tests/ui_config', ())):
+        folder = os.path.join(root, top)
+        if not os.path.isdir(folder):
+            continue
+        for name in sorted(os.listdir(folder)):
+            if name.startswith('.'):
+                continue
+            if os.path.isdir(os.path.join(folder, name)) and name not in CONFIG_FAMILIES:
+                faults.append(f'{top}/{name}: not a configuration family ({", ".join(CONFIG_FAMILIES)})')
+            elif os.path.isfile(os.path.join(folder, name)) and name not in files:
+                faults.append(f'{top}/{name}: a file belongs in the folder of its family')
+    return faults
+
+
+def check_includes(root):
+    faults = check_config_folders(root)
     code = [p for top in CODE_DIRS for p in walk(root, top) if p.endswith(CODE_EXT)]
     for path in code:
         folder = os.path.dirname(path)

@@ -91,7 +91,7 @@
 #include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewMulit.h"
 #include "MainView/CPreviewPlayWnd.h"
-#include "Pages/Config/CStreamConfig.h"
+#include "Pages/Config/CameraPages/CStreamConfig.h"
 #include "Pages/Devices/CAddDvrDialog.h"
 #include "Pages/Devices/CGroupInfoWnd.h"
 #include "Pages/Emap/CElectronicMap.h"

@@ -3,10 +3,10 @@
 // 32 IP devices, and the exception page's outputs.
 #include "DecoderConfigHarness.h"
 
-#include "Pages/Config/CDDNSSettings.h"
-#include "Pages/Config/CNetAdvanceSettings.h"
-#include "Pages/Config/CRemoteUser.h"
-#include "Pages/Config/ui_RemoteUser.h"
+#include "Pages/Config/Services/CDDNSSettings.h"
+#include "Pages/Config/Services/CNetAdvanceSettings.h"
+#include "Pages/Config/Services/CRemoteUser.h"
+#include "Pages/Config/Services/ui_RemoteUser.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
 

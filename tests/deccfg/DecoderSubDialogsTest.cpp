@@ -1,10 +1,10 @@
 // The library's own builds of the decoder configuration's remote user, DDNS, NTP and advanced network
 // dialogs: their lists, limits and layout, the checks OK makes with their messages, and what OK writes.
-#include "Pages/Config/CDDNSSettings.h"
-#include "Pages/Config/CNTPSettings.h"
-#include "Pages/Config/CNetAdvanceSettings.h"
-#include "Pages/Config/CRemoteUser.h"
-#include "Pages/Config/ui_RemoteUser.h"
+#include "Pages/Config/Services/CDDNSSettings.h"
+#include "Pages/Config/Services/CNTPSettings.h"
+#include "Pages/Config/Services/CNetAdvanceSettings.h"
+#include "Pages/Config/Services/CRemoteUser.h"
+#include "Pages/Config/Services/ui_RemoteUser.h"
 #include "Public/CComboBox.h"
 #include "Public/CToolTip.h"
 #include "support/BalloonTestSupport.h"

@@ -4,7 +4,7 @@
 // text bytes) and spread into the 160232-byte answer, so that short inputs reach every list; the raw
 // bytes are read as a cut-off answer too.
 #include "InfoMgr/CapabilitySet/CAbilityLists.h"
-#include "Pages/Config/EncodingChoices.h"
+#include "Pages/Config/CameraPages/EncodingChoices.h"
 
 #include <algorithm>
 #include <cstddef>

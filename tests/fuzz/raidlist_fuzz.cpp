@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as the three RAID lists a device answers with and runs every entry the
 // clamped counts reach through every display text.
-#include "Pages/Config/CRaidConfig.h"
+#include "Pages/Config/Raid/CRaidConfig.h"
 
 #include <algorithm>
 #include <cstddef>

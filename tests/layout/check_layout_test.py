@@ -19,6 +19,10 @@ LOGS_DECL = ('class CDownLoad {\n  void AddOperationLog(const Event& event, Vexm
 
 # (check, file, bad text, good text)
 CASES = [
+    # A configuration file outside the folder of its family, then in it; a folder of no family.
+    ('includes', 'src/ui/Pages/Config/CHolidayConfig.h', '#pragma once\n', None),
+    ('includes', 'src/ui/Pages/Config/Services/CHolidayConfig.h', None, '#pragma once\n'),
+    ('includes', 'tests/ui_config/Dialogs/HolidayTest.cpp', 'int i;\n', None),
     ('codes', 'src/ui/Pages/CPage.cpp',
      'bool f() { return Users().HasRight(401, -1); }\n',
      'bool f() { return Users().HasRight(Vexmira::RIGHT_LOCAL_PARAMETERS, -1); }\n'),
@@ -143,6 +147,8 @@ def main():
     failures = 0
     for check, name, bad, good in CASES:
         for text, want_fault in ((bad, True), (good, False)):
+            if text is None:  # a case of one side only
+                continue
             with tempfile.TemporaryDirectory(prefix='layout check ') as root:
                 path = os.path.join(root, name)
                 os.makedirs(os.path.dirname(path))

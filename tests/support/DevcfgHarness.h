@@ -4,8 +4,8 @@
 // in the world and in the device list, steps run while the dialog is up, edits through QTest, the
 // writes read back from the SDK journal and the device's stored blocks (PeekConfig).
 
-#include "Pages/Config/CDeviceConfig.h"
-#include "Pages/Config/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/CDeviceConfig.h"
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Devices/OpenDeviceConfig.h"
 #include "Public/CWarningDlg.h"
 #include "ui_devices/DevicesTestFixture.h"

@@ -6,7 +6,7 @@
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CWorkStateMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
-#include "Pages/Config/CDeviceConfig.h"
+#include "Pages/Config/DevicePages/CDeviceConfig.h"
 #include "Pages/Devices/CDeviceManage.h"
 #include "Pages/Devices/CSCEServerCfgDlg.h"
 #include "Public/CFilterLineEdit.h"

@@ -1,4 +1,4 @@
-#include "Pages/Config/CRaidConfig.h"
+#include "Pages/Config/Raid/CRaidConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "support/DevcfgHarness.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
-#include "Pages/Config/CRaidConfig.h"
+#include "Pages/Config/Raid/CRaidConfig.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "support/TimeLimitTestSupport.h"
 

@@ -4,8 +4,8 @@
 #include "support/DevcfgHarness.h"
 #include "support/LocalTimeTestSupport.h"
 
-#include "Pages/Config/RemoteFileSearchThread.h"
-#include "Pages/Config/RemoteSnapshotSearchThread.h"
+#include "Pages/Config/Search/RemoteFileSearchThread.h"
+#include "Pages/Config/Search/RemoteSnapshotSearchThread.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Playback/CRemotePictureSearch.h"
 #include "Public/FormatDateTime.h"

@@ -9,7 +9,7 @@
 #include "MainView/CPreviewPlayBottom.h"
 #include "MainView/CPreviewPlayWnd.h"
 #include "PTZ/CPTZControlWnd.h"
-#include "Pages/Config/CStreamConfig.h"
+#include "Pages/Config/CameraPages/CStreamConfig.h"
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/CPushButton.h"
 #include "Public/CSlider.h"

@@ -2,7 +2,7 @@
 // selection after a removal, the nick-name search and the configuration on the NVR's own login.
 #include "NvrSmsFixture.h"
 
-#include "NVRConfig/CNVRConfig.h"
+#include "Pages/Config/NvrPages/CNVRConfig.h"
 #include "Pages/Devices/CNVRManage.h"
 #include "Public/Table/CTableView.h"
 #include "support/TimeLimitTestSupport.h"

@@ -5,7 +5,7 @@
 //
 // Usage: vx_bench_devlog [--entries N]
 #include "BenchSupport.h"
-#include "Pages/Config/RemoteLogSearchThread.h"
+#include "Pages/Config/Search/RemoteLogSearchThread.h"
 #include "Public/Table/CTreeViewItem.h"
 
 #include <quadrel/Quadrel.h>

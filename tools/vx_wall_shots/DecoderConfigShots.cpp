@@ -9,7 +9,7 @@
 #include "ui/DecoderConfig/CDecoderConfig.h"
 #include "ui/DecoderConfig/ui_DecodeWndConfig.h"
 
-#include "Pages/Config/CDDNSSettings.h"
+#include "Pages/Config/Services/CDDNSSettings.h"
 #include "Public/CComboBox.h"
 
 #include <quadrel/SimControl.h>

@@ -3,8 +3,8 @@
 #include "Gallery.h"
 
 #include "InfoMgr/CapabilitySet/CJpegCaptureCapability.h"
-#include "Pages/Config/AdvancedRecordCfg.h"
-#include "Pages/Config/AdvancedSnapshotCfg.h"
+#include "Pages/Config/CameraPages/AdvancedRecordCfg.h"
+#include "Pages/Config/CameraPages/AdvancedSnapshotCfg.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "Gallery.h"
 
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
-#include "Pages/Config/AdvancedResolutionCfg.h"
+#include "Pages/Config/CameraPages/AdvancedResolutionCfg.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The camera image parameters dialog on its video, exposure and back-light pages.
 #include "Gallery.h"
 
-#include "Pages/Config/CCDParam.h"
+#include "Pages/Config/CameraPages/CCDParam.h"
 #include "Public/CBaseDialog.h"
 
 #include <QListWidget>

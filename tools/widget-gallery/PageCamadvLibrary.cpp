@@ -3,8 +3,8 @@
 #include "Gallery.h"
 
 #include "InfoMgr/DeviceMgr/CDevice.h"
-#include "Pages/Config/CSmartDevCfg.h"
-#include "Pages/Config/StreamCfgCopy.h"
+#include "Pages/Config/CameraPages/CSmartDevCfg.h"
+#include "Pages/Config/CameraPages/StreamCfgCopy.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Table/CTableView.h"
 

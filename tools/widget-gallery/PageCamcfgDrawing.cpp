@@ -6,8 +6,8 @@
 #include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
-#include "Pages/Config/CStreamConfig.h"
-#include "Pages/Config/CStreamPreviewWnd.h"
+#include "Pages/Config/CameraPages/CStreamConfig.h"
+#include "Pages/Config/CameraPages/CStreamPreviewWnd.h"
 #include "Public/CSingleton.h"
 #include "Public/Model/CModelMgr.h"
 

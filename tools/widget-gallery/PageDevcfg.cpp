@@ -5,8 +5,8 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
-#include "Pages/Config/CHolidayConfig.h"
-#include "Pages/Config/CHolidayTempModel.h"
+#include "Pages/Config/DevicePages/CHolidayTempModel.h"
+#include "Pages/Config/Services/CHolidayConfig.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>

@@ -2,8 +2,8 @@
 // cameras, its first channel going to preset 3, and the PIR alarm of a one-camera device.
 #include "Gallery.h"
 
-#include "Pages/Config/CAlarmAction.h"
-#include "Pages/Config/CAuxAlarmAction.h"
+#include "Pages/Config/Services/CAlarmAction.h"
+#include "Pages/Config/Services/CAuxAlarmAction.h"
 
 #include <array>
 #include <vector>

@@ -2,8 +2,8 @@
 // administrator, and the zero channel's camera order in sixteen windows.
 #include "Gallery.h"
 
-#include "Pages/Config/CRemoteUser.h"
-#include "Pages/Config/CZeroOrder.h"
+#include "Pages/Config/Services/CRemoteUser.h"
+#include "Pages/Config/Services/CZeroOrder.h"
 #include "Public/Table/CTableView.h"
 
 #include <QComboBox>

@@ -4,13 +4,13 @@
 
 #include "DataProcess/CIPParaBlock.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
-#include "Pages/Config/CIPCConfig.h"
-#include "Pages/Config/CIPCCustomProtocol.h"
-#include "Pages/Config/CIPCParameter.h"
-#include "Pages/Config/CIPCPawwsord.h"
-#include "Pages/Config/CPacketSet.h"
-#include "Pages/Config/CTransactionSet.h"
-#include "Pages/Config/CTriggerSet.h"
+#include "Pages/Config/Services/CIPCConfig.h"
+#include "Pages/Config/Services/CIPCCustomProtocol.h"
+#include "Pages/Config/Services/CIPCParameter.h"
+#include "Pages/Config/Services/CIPCPawwsord.h"
+#include "Pages/Config/Services/CPacketSet.h"
+#include "Pages/Config/Services/CTransactionSet.h"
+#include "Pages/Config/Services/CTriggerSet.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,10 +3,10 @@
 #include "Gallery.h"
 
 #include "InfoMgr/DeviceMgr/CDevice.h"
-#include "Pages/Config/CDeviceConfig.h"
-#include "Pages/Config/CRemoteControlSet.h"
-#include "Pages/Config/ui_CRemoteControlSet.h"
-#include "Pages/Config/ui_DeviceWndConfig.h"
+#include "Pages/Config/DevicePages/CDeviceConfig.h"
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/Services/CRemoteControlSet.h"
+#include "Pages/Config/Services/ui_CRemoteControlSet.h"
 #include "Public/CPathComboBox.h"
 
 #include <quadrel/Quadrel.h>

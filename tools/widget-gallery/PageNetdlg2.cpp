@@ -4,11 +4,11 @@
 #include "Gallery.h"
 
 #include "InfoMgr/CapabilitySet/CNetworkSettingCapability.h"
-#include "Pages/Config/CSNMPSettings.h"
-#include "Pages/Config/CSocksCfg.h"
-#include "Pages/Config/CWifiSelect.h"
-#include "Pages/Config/CWifiSettings.h"
-#include "Pages/Config/UPnPSettings.h"
+#include "Pages/Config/Services/CSNMPSettings.h"
+#include "Pages/Config/Services/CSocksCfg.h"
+#include "Pages/Config/Services/CWifiSelect.h"
+#include "Pages/Config/Services/CWifiSettings.h"
+#include "Pages/Config/Services/UPnPSettings.h"
 #include "Public/RecordFields.h"
 
 #include <QComboBox>

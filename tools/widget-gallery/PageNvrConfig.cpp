@@ -2,8 +2,8 @@
 // groups that hold the camera of a channel.
 #include "Gallery.h"
 
-#include "NVRConfig/CNVRChannel.h"
-#include "NVRConfig/CNVRChannelInfoWidget.h"
+#include "Pages/Config/NvrPages/CNVRChannel.h"
+#include "Pages/Config/NvrPages/CNVRChannelInfoWidget.h"
 #include "Public/Model/CModelMgr.h"
 #include "Public/Table/CTableView.h"
 

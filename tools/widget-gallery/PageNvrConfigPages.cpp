@@ -2,8 +2,8 @@
 #include "Gallery.h"
 
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
-#include "NVRConfig/CNVRConfig.h"
-#include "NVRConfig/NVRScheCopy.h"
+#include "Pages/Config/NvrPages/CNVRConfig.h"
+#include "Pages/Config/NvrPages/NVRScheCopy.h"
 #include "Public/Table/CTableView.h"
 
 #include <quadrel/Quadrel.h>

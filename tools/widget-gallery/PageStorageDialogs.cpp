@@ -2,22 +2,22 @@
 // draw-frame shares, the disk groups and the net disks.
 #include "Gallery.h"
 
-#include "Pages/Config/CDeviceLogBackup.h"
-#include "Pages/Config/CDiskQuotaCfg.h"
-#include "Pages/Config/CExportPicture.h"
-#include "Pages/Config/CHDDAttribute.h"
-#include "Pages/Config/CHDDDrawFrame.h"
-#include "Pages/Config/CHDDGroupAttribute.h"
-#include "Pages/Config/CNFSSettings.h"
-#include "Pages/Config/CRemoteBackup.h"
-#include "Pages/Config/ESATASASUsage.h"
-#include "Pages/Config/ui_CDeviceLogBackup.h"
-#include "Pages/Config/ui_CExportPicture.h"
-#include "Pages/Config/ui_RemoteBackup.h"
+#include "Pages/Config/Services/CDeviceLogBackup.h"
+#include "Pages/Config/Services/ui_CDeviceLogBackup.h"
+#include "Pages/Config/Storage/CDiskQuotaCfg.h"
+#include "Pages/Config/Storage/CExportPicture.h"
+#include "Pages/Config/Storage/CHDDAttribute.h"
+#include "Pages/Config/Storage/CHDDDrawFrame.h"
+#include "Pages/Config/Storage/CHDDGroupAttribute.h"
+#include "Pages/Config/Storage/CNFSSettings.h"
+#include "Pages/Config/Storage/CRemoteBackup.h"
+#include "Pages/Config/Storage/ESATASASUsage.h"
+#include "Pages/Config/Storage/ui_CExportPicture.h"
+#include "Pages/Config/Storage/ui_RemoteBackup.h"
 
 #include <quadrel/SimControl.h>
 
-#include "Pages/Config/ui_ESATASASUsage.h"
+#include "Pages/Config/Storage/ui_ESATASASUsage.h"
 #include <QTemporaryDir>
 
 #include <array>

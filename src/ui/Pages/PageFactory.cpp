@@ -1,6 +1,6 @@
 #include "PageFactory.h"
 
-#include "Pages/Config/CStreamConfig.h"
+#include "Pages/Config/CameraPages/CStreamConfig.h"
 #include "Pages/Devices/CDeviceManage.h"
 #include "Pages/Devices/CImportStream.h"
 #include "Pages/Devices/CNVRManage.h"

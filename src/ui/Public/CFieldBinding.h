@@ -160,6 +160,18 @@ public:
         return *this;
     }
 
+    // The rows' widgets, in their order (a row of its own kind may have none).
+    std::vector<QWidget*> Widgets() const
+    {
+        std::vector<QWidget*> vecWidgets;
+        for (const Entry& row : m_rows)
+        {
+            if (row.pWidget != nullptr)
+                vecWidgets.push_back(row.pWidget);
+        }
+        return vecWidgets;
+    }
+
     void Show(const Record& record) const
     {
         for (const Entry& row : m_rows)

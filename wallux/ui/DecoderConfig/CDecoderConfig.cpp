@@ -3,8 +3,8 @@
 #include "CDecoderConfig.h"
 #include "CDecoderLogModel.h"
 
-#include "Pages/Config/RemoteLogEvent.h"
-#include "Pages/Config/UserAccounts.h"
+#include "Pages/Config/DevicePages/UserAccounts.h"
+#include "Pages/Config/Search/RemoteLogEvent.h"
 #include "Public/CSingleton.h"
 #include "Public/Table/CTableView.h"
 #include "module/CWallRights.h"

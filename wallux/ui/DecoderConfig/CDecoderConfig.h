@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Pages/Config/DeviceConfigPageTable.h"
-#include "Pages/Config/RemoteLogSearchThread.h"
+#include "Pages/Config/Frame/PageTable.h"
+#include "Pages/Config/Search/RemoteLogSearchThread.h"
 #include "Public/CBaseDialog.h"
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"

@@ -5,7 +5,7 @@
 #include "CDecoderConfig.h"
 
 #include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
-#include "Pages/Config/CAlarmAction.h"
+#include "Pages/Config/Services/CAlarmAction.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"

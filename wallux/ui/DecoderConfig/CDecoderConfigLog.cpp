@@ -4,7 +4,7 @@
 #include "CDecoderLogModel.h"
 #include "CLogSearchProgress.h"
 
-#include "Pages/Config/RemoteLogEvent.h"
+#include "Pages/Config/Search/RemoteLogEvent.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui_DecodeWndConfig.h"
 

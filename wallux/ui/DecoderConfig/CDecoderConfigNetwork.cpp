@@ -2,9 +2,9 @@
 // writing the device and network blocks, and the NTP, DDNS and advanced sub-dialogs.
 #include "CDecoderConfig.h"
 
-#include "Pages/Config/CDDNSSettings.h"
-#include "Pages/Config/CNTPSettings.h"
-#include "Pages/Config/CNetAdvanceSettings.h"
+#include "Pages/Config/Services/CDDNSSettings.h"
+#include "Pages/Config/Services/CNTPSettings.h"
+#include "Pages/Config/Services/CNetAdvanceSettings.h"
 #include "Public/UiUtilities.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui_DecodeWndConfig.h"

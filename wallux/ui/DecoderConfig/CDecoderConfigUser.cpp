@@ -3,8 +3,8 @@
 // dialog's save writes whole.
 #include "CDecoderConfig.h"
 
-#include "Pages/Config/CRemoteUser.h"
-#include "Pages/Config/UserAccounts.h"
+#include "Pages/Config/DevicePages/UserAccounts.h"
+#include "Pages/Config/Services/CRemoteUser.h"
 #include "Public/CSingleton.h"
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"

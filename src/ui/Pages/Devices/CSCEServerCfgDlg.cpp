@@ -4,7 +4,7 @@
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
-#include "Pages/Config/StreamConfigRecords.h"
+#include "Pages/Config/CameraPages/StreamConfigRecords.h"
 #include "Public/CIntValidator.h"
 #include "Public/CToolTip.h"
 #include "ui_QSCEServerCfgDlg.h"

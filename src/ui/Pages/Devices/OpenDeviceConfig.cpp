@@ -5,7 +5,7 @@
 #include "CDeviceLoginJob.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "PageRights.h"
-#include "Pages/Config/CDeviceConfig.h"
+#include "Pages/Config/DevicePages/CDeviceConfig.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,0 +1,1039 @@
+#include "CDeviceConfig.h"
+#include "Pages/Config/DevicePages/CHolidayPage.h"
+#include "Pages/Config/DevicePages/CZeroChannelPage.h"
+#include "Pages/Config/Frame/CBusyCursor.h"
+#include "Pages/Config/Frame/CFunctionPage.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/OperationLog.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Pages/Config/Search/RemoteFileEvent.h"
+#include "Pages/Config/Search/RemoteLogEvent.h"
+#include "Pages/Config/Search/RemoteSnapshotEvent.h"
+#include "Public/CCustomEvent.h"
+#include "Public/HandOff.h"
+#include "Public/Table/CTableView.h"
+#include "Public/UiUtilities.h"
+#include "ui_DeviceWndConfig.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <cstring>
+
+namespace
+{
+// The form set-up builds each page and tab page without a parent and inserts it afterwards; under the
+// application's style sheet every insertion sends a style change through the whole subtree, and each combo
+// box builds its popup for it. Widgets never polished take their style when first shown, so the change is
+// dropped for them while the form is set up.
+class CUnpolishedStyleChangeFilter : public QObject
+{
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        return pEvent->type() == QEvent::StyleChange && pObject->isWidgetType() &&
+               !static_cast<QWidget*>(pObject)->testAttribute(Qt::WA_WState_Polished);
+    }
+};
+
+constexpr int TYPE_ENCODE_SERVER = 200;
+
+} // namespace
+
+int CDeviceConfig::s_iUsagePollMs = 1000;
+
+void CDeviceConfig::SetUsagePollInterval(int iMs)
+{
+    s_iUsagePollMs = iMs > 0 ? iMs : 1000;
+}
+
+int CDeviceConfig::UsagePollInterval()
+{
+    return s_iUsagePollMs;
+}
+
+CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
+    : CConfigFrame(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui::DeviceWndConfig>()),
+      m_hDevice(Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(iUserID)),
+      m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>())
+{
+    m_shared.pUi = m_pUi.get();
+    m_shared.pDialog = this;
+    m_shared.lUserID = iUserID;
+    m_shared.pApp = m_pRemoteConfigApp.get();
+    {
+        CUnpolishedStyleChangeFilter filter;
+        qApp->installEventFilter(&filter);
+        m_pUi->setupUi(GetContentFrame());
+        qApp->removeEventFilter(&filter);
+    }
+    SetPageWidgets(m_pUi->m_pListWidget, m_pUi->m_pStackedWidget);
+    setFixedSize(900, 660);
+    SetCloseBtnVisible(true);
+    SetAutoClose(false);
+    DescribePages();
+    InitialControls();
+    m_pUi->m_pStackedWidget->setCurrentIndex(ROW_STATUS);
+    InitialMembers();
+    // The first row is current before the list is connected: building the dialog loads no page.
+    m_pUi->m_pListWidget->setCurrentRow(ROW_STATUS);
+    ConnectSignals();
+    OnEnableDSTChecked(0);
+    m_pUi->m_plabel_Dist_RW->hide();
+    m_pUi->m_plabel_NetDiskRW->hide();
+    GetDeviceConfig_User();
+}
+
+CDeviceConfig::~CDeviceConfig()
+{
+    // Callbacks of a flow test or a search would post to a dialog that is gone.
+    StopFlowTests();
+    StopFileSearches();
+    if (m_logSearchThread.isRunning())
+    {
+        m_logSearchThread.Stop();
+        m_logSearchThread.wait();
+    }
+    if (m_pUsageTimer != nullptr)
+        m_pUsageTimer->stop();
+}
+
+void CDeviceConfig::DescribePages()
+{
+    const auto page = [this](const char* pszName, bool* pFirst, void (CDeviceConfig::*describe)(PageTable&),
+                             std::vector<void (CDeviceConfig::*)()> vecRead, void (CDeviceConfig::*save)())
+    {
+        CFunctionPage::Parts parts;
+        if (describe != nullptr)
+            parts.describe = [this, describe](PageTable& table) { (this->*describe)(table); };
+        if (!vecRead.empty())
+            parts.read = [this, vecRead]
+            {
+                for (void (CDeviceConfig::*read)() : vecRead)
+                    (this->*read)();
+            };
+        if (save != nullptr)
+            parts.save = [this, save] { (this->*save)(); };
+        AddPage<CFunctionPage>(pszName, pFirst, std::move(parts));
+    };
+    using C = CDeviceConfig;
+    page("Status", nullptr, nullptr, {}, nullptr);
+    page("General", &m_bFirstGeneral, &C::DescribePage_General, {&C::SetDeviceInfo_General},
+         &C::SaveDeviceInfo_General);
+    page("Channels", &m_bFirstChannel, &C::DescribePage_Channel, {&C::SetDeviceInfo_Channel},
+         &C::SaveDeviceInfo_Channel);
+    page("Network", &m_bFirstNetwork, &C::DescribePage_Network,
+         {&C::SetDeviceInfo_Network, &C::SetDeviceInfo_NetworkDravo}, &C::SaveDeviceInfo_Network);
+    page("Alarm", &m_bFirstAlarm, &C::DescribePage_Alarm, {&C::SetDeviceInfo_Alarm},
+         &C::SaveDeviceInfo_Alarm);
+    page("User", &m_bFirstUser, &C::DescribePage_User, {&C::SetDeviceInfo_User}, &C::SaveDeviceInfo_User);
+    page("HDD", &m_bFirstHDD, &C::DescribePage_HDD, {&C::SetDeviceInfo_HDD}, &C::SaveDeviceInfo_HDD);
+    page("Exception", &m_bFirstException, &C::DescribePage_Exception, {&C::SetDeviceInfo_Exception},
+         &C::SaveDeviceInfo_Exception);
+    page("Files", &m_bFirstFiles, nullptr, {}, nullptr);
+    page("Log", &m_bFirstLog, nullptr, {}, nullptr);
+    m_pHolidayPage = &AddPage<CHolidayPage>(m_shared);
+    page("Other", &m_bFirstOther, &C::DescribePage_Other, {&C::SetDeviceInfo_Other},
+         &C::SaveDeviceInfo_Other);
+    m_pZeroPage = &AddPage<CZeroChannelPage>(m_shared);
+    page("Resource", &m_bFirstUsage, nullptr, {}, nullptr);
+    page("ATM", &m_bFirstATM, &C::DescribePage_ATM, {&C::SetDeviceInfo_ATM}, &C::SaveDeviceInfo_ATM);
+    DescribeReport();
+}
+
+void CDeviceConfig::ConnectSignals()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    connect(CloseButton(), &QAbstractButton::clicked, this, &CDeviceConfig::OnClose);
+    connect(ui.m_pSaveBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ClickSaveBtn);
+    connect(ui.m_pRebootBtn, &QAbstractButton::clicked, this, &CDeviceConfig::RebootDevice);
+    connect(ui.m_pDefaultBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ResetDevice);
+    connect(ui.m_pImportCfgBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ImportRemoteCfgFile);
+    connect(ui.m_pExportCfgBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
+    connect(ui.m_pListWidget, &QListWidget::currentRowChanged, this, &CDeviceConfig::ClickDeviceConfigSlot);
+    connect(ui.m_pAnalogChannelBtn, &QAbstractButton::clicked, this, &CDeviceConfig::SetAnalogChannel);
+    connect(ui.m_pDigitalAddBtn, &QAbstractButton::clicked, this, &CDeviceConfig::AddIPC);
+    connect(ui.m_pDigitalModifyBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ModifyIPC);
+    connect(ui.m_pDigitalRemBtn, &QAbstractButton::clicked, this, &CDeviceConfig::DeleteIPC);
+    if (ui.m_pAnalogView->selectionModel() != nullptr)
+        connect(ui.m_pAnalogView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &CDeviceConfig::SlotAnalogSelectionChanged);
+    if (ui.m_pDigitalView->selectionModel() != nullptr)
+        connect(ui.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &CDeviceConfig::SlotDigitalSelectionChanged);
+    connect(ui.pNTPBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ShowNTPSettingsDlg);
+    connect(ui.pEmailBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ShowEmailSettingsDlg);
+    connect(ui.m_pFtpBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowFtpSettingsDlg);
+    connect(ui.m_pSnmpBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowSnmpSettingsDlg);
+    connect(ui.m_pUPnPBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowUPnPSettingsDlg);
+    connect(ui.pPPOEBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ShowPPPOESettingsDlg);
+    connect(ui.pDDNSBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ShowDDNSSettingsDlg);
+    connect(ui.pAdvanceBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ShowAdvanceSettingsDlg);
+    connect(ui.m_pWifiBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ShowWifiSettingsDlg);
+    connect(ui.m_pNetWorkModeComboBox, &QComboBox::currentIndexChanged, this,
+            &CDeviceConfig::OnSlotNewWorkModeChanged);
+    connect(ui.m_pBtnBonjour, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowBonjourDlg);
+    connect(ui.m_pBtnQos, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowQosDlg);
+    connect(ui.m_pBtnSOCKS, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowSocksDlg);
+    connect(ui.m_pBtnHTTPS, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowHTTPSDlg);
+    connect(ui.m_pBtnDST, &QAbstractButton::clicked, this, &CDeviceConfig::ShowDSTSettingsDlg);
+    connect(ui.m_ppushButton_AlarmInActionSet, &QAbstractButton::clicked, this,
+            &CDeviceConfig::ShowAlarmInActionDlg);
+    connect(ui.m_pComboboxAlarmInSchedule, SIGNAL(ShowDialog()), this, SLOT(OnShowAlarmInSchedule()));
+    connect(ui.m_pComboboxAlarmOutSchedule, SIGNAL(ShowDialog()), this, SLOT(OnShowAlarmOutSchedule()));
+    connect(ui.m_pcheckBox_AlarmInEnable, &QCheckBox::stateChanged, this, &CDeviceConfig::SetAlarmInState);
+    connect(ui.m_pcomboBox_AlarmType, &QComboBox::currentIndexChanged, this,
+            &CDeviceConfig::OnAlarmTypeChanged);
+    connect(ui.m_pcheckBox_EnableAlarm, &QCheckBox::stateChanged, this, &CDeviceConfig::OnAlarmState);
+    connect(ui.m_ppushButton_ActionSet, &QAbstractButton::clicked, this, &CDeviceConfig::OnActionSet);
+    connect(ui.m_pcomboBox_AlarmInput, &QComboBox::currentIndexChanged, this,
+            &CDeviceConfig::OnWirelessChanged);
+    connect(ui.m_pUserAddBtn, &QAbstractButton::clicked, this, &CDeviceConfig::AddRemoteUser);
+    connect(ui.m_pUserModifyBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
+    connect(ui.m_pUserRemoveBtn, &QAbstractButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);
+    connect(ui.m_pUserTreeView, &QAbstractItemView::doubleClicked, this, &CDeviceConfig::OnDoubleClicked);
+    if (ui.m_pUserTreeView->selectionModel() != nullptr)
+        connect(ui.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &CDeviceConfig::OnSelectionChanged);
+    connect(ui.m_pNFSBtn, &QAbstractButton::clicked, this, &CDeviceConfig::NFSConfig);
+    connect(ui.m_pHDDGroupBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ShowHDDGroupDlg);
+    connect(ui.m_pHDDFromatBtn, &QAbstractButton::clicked, this, &CDeviceConfig::FormatHDD);
+    connect(ui.m_pHDDModBtn, &QAbstractButton::clicked, this, &CDeviceConfig::ModifyHDD);
+    connect(ui.m_pHDDTreeView, &QAbstractItemView::clicked, this, &CDeviceConfig::EnableHDDButton);
+    connect(ui.m_pQuotaBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnQuotaBtnClick);
+    connect(ui.m_pDrawFrameBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowDrawFrameQuota);
+    connect(ui.m_pRaidConfigBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnRaidConfigBtnClick);
+    connect(ui.m_pLogBackupBtn, &QAbstractButton::clicked, this, &CDeviceConfig::DeviceLogBackup);
+    connect(ui.m_pHDDDeleteBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnDeleteHDD);
+    connect(ui.m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::SetExceptionAlarmOutState);
+    connect(ui.m_pFileBackupBtn, &QAbstractButton::clicked, this, &CDeviceConfig::BackupFile);
+    connect(ui.m_pBtnExportPic, &QAbstractButton::clicked, this, &CDeviceConfig::OnExportPicture);
+    ui.m_pHolidayTreeView->SetMouseTracking(true);
+    connect(ui.m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
+    connect(ui.m_ppushButton_Update, &QAbstractButton::clicked, this, &CDeviceConfig::UpgradeDevice);
+    connect(ui.m_pBtnSet, &QAbstractButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
+    connect(ui.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
+    connect(ui.m_pcomboBox_ExceptionType, &QComboBox::currentIndexChanged, this,
+            &CDeviceConfig::GetExceptionType);
+    connect(ui.m_pcomboBox_AlarmIn, &QComboBox::currentIndexChanged, this, &CDeviceConfig::GetAlarmIn);
+    connect(ui.m_pcomboBox_AlarmOut, &QComboBox::currentIndexChanged, this, &CDeviceConfig::GetAlarmOut);
+    connect(ui.m_pQueryModecomboBox, &QComboBox::currentIndexChanged, this, &CDeviceConfig::QueryModeChange);
+    connect(ui.m_pMainTypecomboBox, &QComboBox::currentIndexChanged, this, &CDeviceConfig::MainTypeChange);
+    connect(ui.m_pcomboBox_COM, &QComboBox::currentIndexChanged, this, &CDeviceConfig::COMChange);
+    connect(ui.m_pcomboBox_Model, &QComboBox::currentIndexChanged, this, &CDeviceConfig::COMWorkModeChange);
+    connect(ui.m_pFileSearchBtn, &QAbstractButton::clicked, this, &CDeviceConfig::QueryRemoteFile);
+    connect(ui.m_pLogSearchBtn, &QAbstractButton::clicked, this, &CDeviceConfig::QueryRemoteLog);
+    connect(ui.m_pBtnBackupRemoteLog, &QAbstractButton::clicked, this,
+            &CDeviceConfig::OnClickRemoteLogBackup);
+    connect(ui.m_ppushButton_zero_settings, &QAbstractButton::clicked, this, &CDeviceConfig::ZeroChannelSet);
+    connect(ui.m_pSnapshotSearchBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnSnapshotSearchClick);
+    connect(ui.m_pRecordFileRadio, &QAbstractButton::clicked, this, &CDeviceConfig::OnRecordFileRadioClick);
+    connect(ui.m_pSnapshotFileRadio, &QAbstractButton::clicked, this,
+            &CDeviceConfig::OnSnapshotFileRadioClick);
+    connect(ui.m_pIPCNetCfgBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowIPCConfig);
+    connect(ui.m_pIPCPasswordCfgBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowIPCPasswordCfg);
+    connect(ui.m_pRefreshBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnRefreshCamera);
+    connect(ui.m_pFileTableView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnRecordFileListClick);
+    connect(ui.m_pSnapshotFileList, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSnapshotListClick);
+    connect(ui.m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CDeviceConfig::OnSetATMEnable);
+    connect(ui.m_pcomboBox_InputMode, &QComboBox::currentIndexChanged, this,
+            &CDeviceConfig::OnInputModeChanged);
+    connect(ui.m_pcomboBox_ATM_Type, &QComboBox::currentTextChanged, this, &CDeviceConfig::OnATMTypeChanged);
+    connect(ui.m_pButton_Packet_Set, &QAbstractButton::clicked, this, &CDeviceConfig::OnClickPacketSet);
+    connect(ui.m_pButton_Transaction_Set, &QAbstractButton::clicked, this,
+            &CDeviceConfig::OnClickTransactionSet);
+    connect(ui.m_pButton_Channel_Set, &QAbstractButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
+    connect(ui.m_pcomboBox_StorageMode, &QComboBox::currentIndexChanged, this,
+            &CDeviceConfig::OnShowStorageMode);
+    connect(ui.m_pProManageBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowCustomProCfg);
+    connect(ui.m_pSATASASConfigBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnESATAminiSASConfig);
+}
+
+// The frame's part of the widgets; each page prepares its own in InitialControls_<Page>.
+void CDeviceConfig::InitialControls()
+{
+    InitialControls_Status();
+    InitialControls_General();
+    InitialControls_Channel();
+    InitialControls_Network();
+    InitialControls_Alarm();
+    InitialControls_User();
+    InitialControls_HDD();
+    InitialControls_Exception();
+    InitialControls_Files();
+    InitialControls_Log();
+    InitialControls_Other();
+    InitialControls_Maintenance();
+    InitialControls_Usage();
+    InitialControls_ATM();
+}
+
+void CDeviceConfig::InitialMembers()
+{
+    ResetPages();
+    m_struIPAlarmOutCfg.Clear();
+    if (m_pUsageTimer == nullptr)
+        m_pUsageTimer = new QTimer(this);
+    for (int* pResult : {&m_iRetGeneral,
+                         &m_iRetScale,
+                         &m_iRetSync,
+                         &m_iRetChannel,
+                         &m_iRetIPCPassword,
+                         &m_iRetIPCNetCfg,
+                         &m_iRetCustomPro,
+                         &m_iRetPoe,
+                         &m_iRetNetwork,
+                         &m_iRetNetwork2,
+                         &m_iRetNetwork3,
+                         &m_iRetRTSP,
+                         &m_iRetBonjour,
+                         &m_iRetQos,
+                         &m_iRetSocks,
+                         &m_iRetHTTPS,
+                         &m_iRetNTP,
+                         &m_iRetDST,
+                         &m_iRetEmail,
+                         &m_iRetFTP,
+                         &m_iRetSNMP,
+                         &m_iRetUPnP,
+                         &m_iRetDrawFrame,
+                         &m_iRetDDNS,
+                         &m_iRetAlarmIn,
+                         &m_iRetAlarmIn2,
+                         &m_iRetAlarmOut,
+                         &m_iRetAlarmOut2,
+                         &m_iRetOtherAlarm,
+                         &m_iRetUser,
+                         &m_iRetHDD,
+                         &m_iRetESATA,
+                         &m_iRetStorageMode,
+                         &m_iRetNFS,
+                         &m_iRetHDDGroup,
+                         &m_iRetException,
+                         &m_iRetOther,
+                         &m_pHolidayPage->m_iRetHoliday,
+                         &m_pZeroPage->m_iRetZero,
+                         &m_iRetMenuOutput,
+                         &m_iRetAtm,
+                         &m_iRetFtpSecond,
+                         &m_iRetWifi,
+                         &m_iRetWps,
+                         &m_iRetQuota,
+                         &m_iRetAuxAlarm,
+                         &m_iGetRetDDNS,
+                         &m_iGetRetNTP,
+                         &m_iGetRetEmail,
+                         &m_iGetRetFTP,
+                         &m_iGetRetFTPExt,
+                         &m_iGetRetSNMP,
+                         &m_iGetRetWifi,
+                         &m_iGetRetWifiMode,
+                         &m_iGetRetRTSP,
+                         &m_iGetRetUPnP,
+                         &m_iGetRetUPnPState,
+                         &m_iGetRetDST,
+                         &m_iGetRetBonjour,
+                         &m_iGetRetQos,
+                         &m_iGetRetHTTPS,
+                         &m_iGetRetPoe})
+        *pResult = 0;
+    m_bNeedReboot = false;
+    m_bRebooting = false;
+    m_bNoReboot = false;
+    m_bVersionFeature = false;
+    m_bType199 = false;
+    m_bNICSelect = false;
+    for (bool* pFirst :
+         {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD,
+          &m_bFirstException, &m_bFirstFiles, &m_bFirstLog, &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
+        *pFirst = true;
+    m_iStartDChan = 0;
+    m_iAnalogChanNum = 0;
+}
+
+bool CDeviceConfig::GetFirstDeviceConfig()
+{
+    const CBusyCursor busy;
+    if (m_pRemoteConfigApp->GetDeviceCfgV40(
+            m_lUserID,
+            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, m_struDeviceCfg.working)) != 0)
+        return false;
+    m_pIPParaCfg = std::make_unique<CRecordPair<QDR_IPPARA_CFG>>();
+    m_bIPParaSupported = m_pRemoteConfigApp->GetIPParaCfgV40(
+                             m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgV40,
+                                                              m_pIPParaCfg->working)) == 0;
+    // The first digital channel is known before the channels are asked for their abilities.
+    const QDR_IPPARA_CFG& ipChannels = m_pIPParaCfg->working;
+    m_iStartDChan = m_bIPParaSupported ? static_cast<int>(ipChannels.firstIpChannel) : 1;
+    m_iAnalogChanNum = m_bIPParaSupported ? static_cast<int>(ipChannels.analogChannels) : 0;
+    // Only the device's IP channels have a dynamic ability: one query per IP channel from the first
+    // digital one, none on a device without IP channels.
+    const int iIPChannels = m_struDeviceCfg.working.common.maxIpChannels;
+    for (int j = 0; j < iIPChannels; ++j)
+    {
+        const int iChannel = m_iStartDChan + j;
+        Vexmira::CDynChannelCapability ability;
+        int32_t iError = 0;
+        Vexmira::CCapabilityApp::GetDynChannelAbility(ability, iError, m_lUserID, iChannel);
+        if (ability.chanNICConfig.NICSelect)
+            m_bNICSelect = true;
+        m_mapDynChanAbility[iChannel] = ability;
+    }
+    const bool bAlarmOuts =
+        m_pRemoteConfigApp->GetAlarmOutCfg(
+            m_lUserID, Vexmira::AsBlock<Vexmira::CRemoteConfigApp::AlarmOutBlocks>(m_struAlarmOutCfg.working),
+            Vexmira::AsBlock<Vexmira::CRemoteConfigApp::IPAlarmOutList>(m_struIPAlarmOutCfg.working),
+            Vexmira::AsBlock<Vexmira::CRemoteConfigApp::AlarmOutHolidayBlocks>(
+                m_struAlarmOutHolidayCfg.working)) == 0;
+    MarkReadByFrame(ROW_ALARM, m_struAlarmOutCfg.Working().data(), bAlarmOuts);
+    MarkReadByFrame(ROW_ALARM, m_struAlarmOutHolidayCfg.Working().data(), bAlarmOuts);
+    MarkReadByFrame(ROW_CHANNEL, m_pIPParaCfg->Working().data(), m_bIPParaSupported);
+    m_struDeviceCfg.TakeFetched();
+    m_pIPParaCfg->TakeFetched();
+    m_struAlarmOutCfg.TakeFetched();
+    m_struIPAlarmOutCfg.TakeFetched();
+    m_struAlarmOutHolidayCfg.TakeFetched();
+    int32_t iError = 0;
+    Vexmira::CCapabilityApp::GetBasicCapability(m_struBasicCap, iError, m_lUserID);
+    Vexmira::CCapabilityApp::GetAlarmAbility(m_struAlarmCap, iError, m_lUserID, {1});
+    if (Types().IsCameraRecorder(DeviceType()))
+    {
+        SetHelpBanner(ROW_STATUS, tr("Display device information, "), QString());
+        SetHelpBanner(ROW_GENERAL, tr("Configure general parameters of device "), QString());
+        SetHelpBanner(ROW_CHANNEL, tr("Configure channel parameters of a device "), QString());
+    }
+    return true;
+}
+
+bool CDeviceConfig::ShowDeviceInfo()
+{
+    if (!GetFirstDeviceConfig())
+        return false;
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+    if (hDevice.IsEmpty())
+        return false;
+    AdjustToDevice();
+    m_pUi->m_pListWidget->setCurrentRow(ROW_STATUS);
+    m_pUi->m_pStackedWidget->setCurrentIndex(ROW_STATUS);
+    return true;
+}
+
+void CDeviceConfig::SetRowHidden(int iRow, bool bHidden)
+{
+    if (QListWidgetItem* pItem = m_pUi->m_pListWidget->item(iRow))
+        pItem->setHidden(bHidden);
+}
+
+void CDeviceConfig::AdjustToDevice()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const Vexmira::CDeviceTypeSet& types = Types();
+    const int iType = DeviceType();
+    const bool bEncodeServer = iType == TYPE_ENCODE_SERVER;
+    const bool bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(iType);
+    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
+    const bool bSoftware = m_struBasicCap.valid && software.valid;
+    const auto alarmKinds = [this]
+    {
+        if (!m_struAlarmCap.valid || m_struAlarmCap.channelEntries.empty())
+            return false;
+        const Vexmira::CAlarmChannelEntryCapability& entry = m_struAlarmCap.channelEntries.front();
+        return entry.PIRAlarm.valid || entry.wirelessAlarm.valid || entry.CallHelpAlarm.valid;
+    };
+    // a: the camera recorder has alarms only through an IP camera's outputs.
+    if (bCameraRecorder)
+    {
+        bool bMapped = false;
+        for (const QDR_IPALARMOUT_ENTRY& entry : m_struIPAlarmOutCfg.working.entries)
+            bMapped = bMapped || entry.ipDevice != 0;
+        SetRowHidden(ROW_ALARM, !(m_bIPParaSupported && bMapped));
+    }
+    else if (m_struDeviceCfg.working.common.alarmInCount == 0 &&
+             m_struDeviceCfg.working.common.alarmOutCount == 0)
+    {
+        SetRowHidden(ROW_ALARM, !alarmKinds());
+    }
+    if (bCameraRecorder) // b
+    {
+        ui.m_pDefaultBtn->hide();
+        ui.m_pImportCfgBtn->hide();
+        ui.m_pExportCfgBtn->hide();
+    }
+    SetRowHidden(ROW_RESOURCE, !types.IsResourceUsageType(iType));       // c
+    ui.m_pRefreshBtn->setVisible(types.IsCameraRefreshType(iType));      // d
+    ui.m_pIPCNetCfgBtn->setVisible(types.IsIPCNetCfgType(iType));        // e
+    ui.m_pIPCPasswordCfgBtn->setVisible(types.IsIPCPasswordType(iType)); // f
+    SetRowHidden(ROW_HOLIDAY, !types.IsHolidayScheduleType(iType));      // g
+    if (bCameraRecorder)                                                 // h
+        SetRowHidden(ROW_OTHER, true);
+    ShowDeviceInfo_Status();                                    // i
+    m_bNoReboot = types.IsAdvancedVideoType(iType);             // j
+    SetRowHidden(ROW_CHANNEL, !types.IsChannelPageType(iType)); // k
+    SetRowHidden(ROW_ATM, !types.IsATMType(iType));             // l
+    m_bVersionFeature =
+        types.IsVersionFeatureType(m_struDeviceCfg.working.common.softwareVersion, iType); // m
+    if (bEncodeServer)                                                                     // n
+    {
+        ui.m_plabel_COM->setVisible(true);
+        ui.m_pcomboBox_COM->setVisible(true);
+        ui.m_pcomboBox_Model->clear();
+        ui.m_pcomboBox_Model->addItem(tr("PTZ Mode"), 3);
+        ui.m_pcomboBox_Model->addItem(tr("Alarm Box Mode"), 4);
+    }
+    if (bEncodeServer) // o
+    {
+        for (QWidget* pWidget : std::initializer_list<QWidget*>{
+                 ui.label_3, ui.m_pcomboBox_RecordReplace, ui.label_4, ui.m_pcomboBox_MainScale, ui.label_6,
+                 ui.m_pcomboBox_SubScale, ui.m_pMulticastLabel, ui.m_plineEdit_Multicast, ui.m_pMtuLabel,
+                 ui.m_plineEdit_MTU, ui.label_15, ui.pPPOEBtn, ui.label_136, ui.m_pcomboBox_AlarmInStatus})
+            pWidget->hide();
+        ui.m_pcomboBox_NICType->setEnabled(false);
+        ui.m_plineEdit_DeviceNumber->setEnabled(false);
+    }
+    if (bSoftware && !software.VideoOutScaleConfig) // p
+    {
+        for (QWidget* pWidget : std::initializer_list<QWidget*>{ui.label_4, ui.m_pcomboBox_MainScale,
+                                                                ui.label_6, ui.m_pcomboBox_SubScale})
+            pWidget->hide();
+    }
+    if (bCameraRecorder) // q
+    {
+        ui.label_2->hide();
+        ui.m_plineEdit_DeviceNumber->hide();
+    }
+    if (bEncodeServer) // r
+    {
+        ui.m_pNFSBtn->hide();
+        ui.m_pHDDGroupBtn->hide();
+        ui.m_pHDDModBtn->hide();
+    }
+    else if (bSoftware && software.MaxNetworkHDNum == 0 && software.NasNumber == 0 &&
+             software.iSCSINum == 0) // r'
+    {
+        ui.m_pNFSBtn->hide();
+    }
+    if (bEncodeServer) // s
+    {
+        for (QWidget* pWidget : std::initializer_list<QWidget*>{
+                 ui.label_213, ui.line_32, ui.label_253, ui.m_pcomboBox_Updatefile, ui.m_ppushButton_Update,
+                 ui.label_254, ui.m_pprogressBar_Update})
+            pWidget->hide();
+    }
+    if (bEncodeServer) // t
+    {
+        ui.m_pcomboBox_ExceptionType->clear();
+        ui.m_pcomboBox_ExceptionType->addItem(tr("HDD Fault"), 1);
+        ui.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
+        ui.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
+    }
+    if (bSoftware) // u
+        SetRowHidden(ROW_ZERO, software.ZeroChanNumber == 0);
+    else // u'
+        SetRowHidden(ROW_ZERO, m_struDeviceCfg.working.zeroChannels == 0);
+    FillLogMajorTypes();                                                // v
+    if (m_struAlarmCap.valid && !m_struAlarmCap.channelEntries.empty()) // w
+    {
+        const Vexmira::CAlarmChannelEntryCapability& entry = m_struAlarmCap.channelEntries.front();
+        if (entry.PIRAlarm.valid)
+            ui.m_pcomboBox_AlarmType->addItem(tr("Pir Alarm"), 1);
+        if (entry.wirelessAlarm.valid)
+            ui.m_pcomboBox_AlarmType->addItem(tr("Wireless Alarm"), 2);
+        if (entry.CallHelpAlarm.valid)
+            ui.m_pcomboBox_AlarmType->addItem(tr("Emergency Alarm"), 3);
+    }
+}
+
+void CDeviceConfig::ClickDeviceConfigSlot(int iRow)
+{
+    if (m_pUi->m_pStackedWidget->currentIndex() != iRow)
+        m_pUi->m_pStackedWidget->setCurrentIndex(iRow);
+    if (!FollowRestart())
+        return;
+    switch (iRow)
+    {
+    case ROW_GENERAL:
+        ChangePagetoGeneral();
+        break;
+    case ROW_CHANNEL:
+        ChangePagetoChannel();
+        break;
+    case ROW_NETWORK:
+        ChangePagetoNetwork();
+        break;
+    case ROW_ALARM:
+        ChangePagetoAlarm();
+        break;
+    case ROW_USER:
+        ChangePagetoUser();
+        break;
+    case ROW_HDD:
+        ChangePagetoHDD();
+        break;
+    case ROW_EXCEPTION:
+        ChangePagetoException();
+        break;
+    case ROW_FILES:
+        ChangePagetoFiles();
+        break;
+    case ROW_LOG:
+        ChangePagetoLog();
+        break;
+    case ROW_HOLIDAY:
+        ChangePagetoHoliday();
+        break;
+    case ROW_OTHER:
+        ChangePagetoOther();
+        break;
+    case ROW_ZERO:
+        ChangePagetoZeroChannel();
+        break;
+    case ROW_RESOURCE:
+        ChangePagetoResourceUsage();
+        break;
+    case ROW_ATM:
+        ChangePagetoATM();
+        break;
+    default:
+        break;
+    }
+    // The usage poll asks the device only while its page shows.
+    if (m_pUsageTimer != nullptr && !m_bFirstUsage)
+    {
+        if (iRow == ROW_RESOURCE && !m_pUsageTimer->isActive())
+            m_pUsageTimer->start(s_iUsagePollMs);
+        else if (iRow != ROW_RESOURCE)
+            m_pUsageTimer->stop();
+    }
+}
+
+bool CDeviceConfig::LoadOnce(bool& bFirst, bool (CDeviceConfig::*read)(), void (CDeviceConfig::*show)())
+{
+    if (!bFirst)
+        return true;
+    for (int iRow = 0; iRow < ROW_COUNT; ++iRow)
+    {
+        if (Page(iRow).pFirst == &bFirst)
+        {
+            (this->*read)();
+            ShowRecords(iRow);
+            (this->*show)();
+            bFirst = false;
+            if (Page(iRow).ReadFailed())
+                DisableUnreadPage(iRow);
+            return true;
+        }
+    }
+    (this->*show)();
+    bFirst = false;
+    return true;
+}
+
+void CDeviceConfig::DisableUnreadPage(int iRow)
+{
+    m_pUi->m_pStackedWidget->widget(iRow)->setEnabled(false);
+    SetHelpBanner(iRow, tr("Read parameters failed."), QString());
+    CBusinessInterfaceMgr::Instance()->ShowInformation(
+        GetDeviceName() + QLatin1Char(' ') + tr("Read parameters failed."), this);
+}
+
+bool CDeviceConfig::ChangePagetoGeneral()
+{
+    return LoadOnce(m_bFirstGeneral, &CDeviceConfig::GetDeviceConfig_General,
+                    &CDeviceConfig::ShowDeviceInfo_General);
+}
+
+bool CDeviceConfig::ChangePagetoChannel()
+{
+    return LoadOnce(m_bFirstChannel, &CDeviceConfig::GetDeviceConfig_Channel,
+                    &CDeviceConfig::ShowDeviceInfo_Channel);
+}
+
+bool CDeviceConfig::ChangePagetoNetwork()
+{
+    return LoadOnce(m_bFirstNetwork, &CDeviceConfig::GetDeviceConfig_Network,
+                    &CDeviceConfig::ShowDeviceInfo_Network);
+}
+
+bool CDeviceConfig::ChangePagetoAlarm()
+{
+    return LoadOnce(m_bFirstAlarm, &CDeviceConfig::GetDeviceConfig_Alarm,
+                    &CDeviceConfig::ShowDeviceInfo_Alarm);
+}
+
+// The user table was read when the dialog was built: the first visit only shows it.
+bool CDeviceConfig::ChangePagetoUser()
+{
+    if (!m_bFirstUser)
+        return true;
+    ShowRecords(ROW_USER);
+    ShowDeviceInfo_User();
+    m_bFirstUser = false;
+    if (Page(ROW_USER).ReadFailed())
+        DisableUnreadPage(ROW_USER);
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoHDD()
+{
+    if (!m_bFirstHDD)
+        return true;
+    LoadOnce(m_bFirstHDD, &CDeviceConfig::GetDeviceConfig_HDD, &CDeviceConfig::ShowHDDStorageMode);
+    ShowDeviceInfo_HDD();
+    connect(m_pUi->m_pcheckBoxRaid, &QCheckBox::stateChanged, this, &CDeviceConfig::OnRaidEnabled);
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoException()
+{
+    return LoadOnce(m_bFirstException, &CDeviceConfig::GetDeviceConfig_Exception,
+                    &CDeviceConfig::ShowDeviceInfo_Exception);
+}
+
+bool CDeviceConfig::ChangePagetoFiles()
+{
+    return LoadOnce(m_bFirstFiles, &CDeviceConfig::GetDeviceConfig_Files,
+                    &CDeviceConfig::ShowDeviceInfo_File);
+}
+
+bool CDeviceConfig::ChangePagetoLog()
+{
+    return LoadOnce(m_bFirstLog, &CDeviceConfig::GetDeviceConfig_Log, &CDeviceConfig::ShowDeviceInfo_Log);
+}
+
+bool CDeviceConfig::ChangePagetoHoliday()
+{
+    VisitPage(ROW_HOLIDAY);
+    return true;
+}
+
+void CDeviceConfig::SaveDeviceInfo_Holiday()
+{
+    m_pHolidayPage->Save();
+}
+
+void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
+{
+    m_pHolidayPage->EditRow(index);
+}
+
+bool CDeviceConfig::ChangePagetoOther()
+{
+    return LoadOnce(m_bFirstOther, &CDeviceConfig::GetDeviceConfig_Other,
+                    &CDeviceConfig::ShowDeviceInfo_Other);
+}
+
+bool CDeviceConfig::ChangePagetoZeroChannel()
+{
+    VisitPage(ROW_ZERO);
+    return true;
+}
+
+bool CDeviceConfig::ChangePagetoResourceUsage()
+{
+    return LoadOnce(m_bFirstUsage, &CDeviceConfig::GetDeviceInfo_Usage, &CDeviceConfig::ShowDeviceInfo_Usage);
+}
+
+bool CDeviceConfig::ChangePagetoATM()
+{
+    return LoadOnce(m_bFirstATM, &CDeviceConfig::GetDeviceConfig_ATM, &CDeviceConfig::ShowDeviceInfo_ATM);
+}
+
+bool CDeviceConfig::GetDeviceConfig_General()
+{
+    if (OffersMenuOutput() && !m_pMenuOutputCfg)
+        m_pMenuOutputCfg = std::make_unique<CRecordPair<QDR_MENU_OUTPUT_CFG>>();
+    ReadRecords(ROW_GENERAL);
+    m_pUi->m_pcheckBox_SynchronousIPC->setVisible(Types().IsSyncIPCType(DeviceType()));
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Channel()
+{
+    ReadRecords(ROW_CHANNEL);
+    if (!Types().IsCustomProtocolType(DeviceType()))
+        m_pUi->m_pProManageBtn->hide();
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Network()
+{
+    {
+        const CBusyCursor busy;
+        int32_t iError = 0;
+        Vexmira::CCapabilityApp::GetNetworkSetting(m_struNetCap, iError, m_lUserID);
+    }
+    ReadRecords(ROW_NETWORK);
+    const bool bDST = m_iGetRetDST != 23;
+    m_pUi->m_pLabel_DST->setVisible(bDST);
+    m_pUi->m_pBtnDST->setVisible(bDST);
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Alarm()
+{
+    ReadRecords(ROW_ALARM);
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_User()
+{
+    const CBusyCursor busy;
+    const int iResult = m_pRemoteConfigApp->GetUserCfg(
+        m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, m_struUserCfg.working));
+    m_struUserCfg.TakeFetched();
+    MarkReadByFrame(ROW_USER, &m_struUserCfg.working, iResult == 0);
+    return iResult == 0;
+}
+
+bool CDeviceConfig::GetDeviceConfig_HDD()
+{
+    {
+        const CBusyCursor busy;
+        int32_t iError = 0;
+        Vexmira::CCapabilityApp::GetRAIDParam(m_struRaidCap, iError, m_lUserID);
+        m_iRaidCapResult = iError;
+    }
+    ReadRecords(ROW_HDD);
+    m_bType199 = Types().IsType199(DeviceType());
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Exception()
+{
+    ReadRecords(ROW_EXCEPTION);
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Files()
+{
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Log()
+{
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Other()
+{
+    ReadRecords(ROW_OTHER);
+    m_pUi->m_pTabWidgetOther->removeTab(2);
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceConfig_Zero()
+{
+    ReadRecords(ROW_ZERO);
+    return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_Zero()
+{
+    m_pZeroPage->Show();
+}
+
+void CDeviceConfig::SetDeviceInfo_Zero()
+{
+    m_pZeroPage->Read();
+}
+
+void CDeviceConfig::SaveDeviceInfo_Zero()
+{
+    m_pZeroPage->Save();
+}
+
+void CDeviceConfig::ZeroChannelSet()
+{
+    m_pZeroPage->SetOrder();
+}
+
+bool CDeviceConfig::GetDeviceConfig_ATM()
+{
+    ReadRecords(ROW_ATM);
+    return true;
+}
+
+bool CDeviceConfig::GetDeviceInfo_Usage()
+{
+    UpdateResourceUsage();
+    connect(m_pUsageTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateResourceUsage, Qt::UniqueConnection);
+    m_pUsageTimer->start(s_iUsagePollMs);
+    return true;
+}
+
+void CDeviceConfig::customEvent(QEvent* pEvent)
+{
+    const auto takeRows = [](QEvent* pRows, CTableView* pTable)
+    {
+        auto* pBatch = static_cast<CRemoteRowsEvent*>(pRows);
+        pTable->AppendItems(pBatch->TakeItems());
+        pTable->scrollTo(pTable->GetIndex(pTable->GetRowCount() - 1, 0));
+        int iDone = 0;
+        int iTotal = 0;
+        pBatch->GetCounts(iDone, iTotal);
+        return ProgressInfo{iDone, iTotal};
+    };
+    switch (static_cast<int>(pEvent->type()))
+    {
+    case RemoteLogEvent::TYPE:
+    {
+        const ProgressInfo progress = takeRows(pEvent, m_pUi->m_pLogTreeView);
+        m_logSearchThread.WakeUp();
+        emit SetProgressChanged(progress);
+        break;
+    }
+    case VxEvent::RecordFileRows:
+    case VxEvent::SnapshotRows:
+    {
+        const bool bFiles = pEvent->type() == VxEvent::RecordFileRows;
+        const ProgressInfo progress =
+            takeRows(pEvent, bFiles ? m_pUi->m_pFileTableView : m_pUi->m_pSnapshotFileList);
+        WakeFileSearch(static_cast<int>(pEvent->type()));
+        emit SetProgressChanged(progress);
+        break;
+    }
+    case VxEvent::MainCardFlow:
+    case VxEvent::SecondCardFlow:
+    {
+        Vexmira::TakeHandedEvent(pEvent); // built on the SDK's thread
+        const auto* pFlow = static_cast<CCustomEvent*>(pEvent);
+        const bool bFirst = pEvent->type() == VxEvent::MainCardFlow;
+        (bFirst ? m_pUi->m_pLan1FlowLable : m_pUi->m_pLan2FlowLable)
+            ->setText(tr("Send: %1 kbps").arg(pFlow->GetData(33).toString()));
+        (bFirst ? m_pUi->label_41 : m_pUi->label_42)
+            ->setText(tr("Receive: %1 kbps").arg(pFlow->GetData(34).toString()));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CDeviceConfig::keyPressEvent(QKeyEvent* pEvent)
+{
+    switch (pEvent->key())
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        ClickSaveBtn();
+        break;
+    default:
+        CBaseDialog::keyPressEvent(pEvent);
+        break;
+    }
+}
+
+void CDeviceConfig::StopFlowTests()
+{
+    for (int32_t& iHandle : m_aiFlowHandle)
+    {
+        if (iHandle >= 0)
+            QDR_StopNetworkFlowTest(iHandle);
+        iHandle = -1;
+    }
+}
+
+QString CDeviceConfig::GetDeviceName() const
+{
+    // Named while its login is broken too (a reboot).
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        !m_hDevice.IsEmpty()
+            ? m_hDevice
+            : Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+    if (hDevice.IsEmpty())
+        return QString();
+    try
+    {
+        return LocalToQString(hDevice->GetName().c_str(), true);
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return QString(); // the device went meanwhile
+    }
+}
+
+bool CDeviceConfig::IsDeviceAddressIPv6() const
+{
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+    if (hDevice.IsEmpty())
+        return false;
+    try
+    {
+        return IsValidIPv6(LocalToQString(hDevice->GetAddress().c_str()));
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return false; // the device went meanwhile
+    }
+}
+
+void CDeviceConfig::ShowFileRadios(bool bShow)
+{
+    m_pUi->m_pRecordFileRadio->setVisible(bShow);
+    m_pUi->m_pSnapshotFileRadio->setVisible(bShow);
+    m_pUi->m_pFileStackWidget->setCurrentIndex(0);
+}
+
+int CDeviceConfig::DeviceType() const
+{
+    return m_struDeviceCfg.fetched.deviceType;
+}
+
+const Vexmira::CDeviceTypeSet& CDeviceConfig::Types()
+{
+    return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
+}
+
+bool CDeviceConfig::OffersMenuOutput() const
+{
+    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
+    return m_struBasicCap.valid && software.LocalVout.mainVoutType.valid &&
+           !software.LocalVout.mainVoutType.options.empty();
+}
+
+void CDeviceConfig::SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond)
+{
+    QLabel* const labels[ROW_COUNT] = {
+        m_pUi->m_pStatusInfoLabel,  m_pUi->m_pGeneralInfoLabel,     m_pUi->m_pChannelInfoLabel,
+        m_pUi->m_pNetworkInfoLabel, m_pUi->m_pAlarmInfoLabel,       m_pUi->m_pUserInfoLabel,
+        m_pUi->m_pHddInfoLabel,     m_pUi->m_pExceptionInfoLabel,   m_pUi->m_pFileInfoLabel,
+        m_pUi->m_pLogInfoLabel,     m_pUi->m_pHolidayInfoLabel,     m_pUi->m_pOtherInfoLabel,
+        m_pUi->m_pZeroInfoLabel,    m_pUi->m_pResourceUseInfoLabel, m_pUi->m_pATMInfoLabel};
+    if (iRow >= 0 && iRow < ROW_COUNT)
+        CDevicePage::SetHelpBanner(labels[iRow], strFirst, strSecond);
+}
+
+void CDeviceConfig::AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const
+{
+    g_AddDeviceOperationLog(DeviceLSH(), code, QCoreApplication::translate("QObject", pszText));
+}
+
+int CDeviceConfig::DeviceLSH() const
+{
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+    if (hDevice.IsEmpty())
+        return -1;
+    try
+    {
+        return hDevice->GetInfo()->LSH;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return -1; // the device went meanwhile
+    }
+}
+
+#include "moc_CDeviceConfig.cpp"

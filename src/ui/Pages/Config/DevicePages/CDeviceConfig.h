@@ -1,0 +1,618 @@
+#pragma once
+
+#include "CDeviceConfigATM.h"
+#include "CDeviceConfigAlarm.h"
+#include "CDeviceConfigChannel.h"
+#include "CDeviceConfigException.h"
+#include "CDeviceConfigFiles.h"
+#include "CDeviceConfigGeneral.h"
+#include "CDeviceConfigHDD.h"
+#include "CDeviceConfigLog.h"
+#include "CDeviceConfigMaintenance.h"
+#include "CDeviceConfigNetwork.h"
+#include "CDeviceConfigOther.h"
+#include "CDeviceConfigStatus.h"
+#include "CDeviceConfigUsage.h"
+#include "CDeviceConfigUser.h"
+#include "Pages/Config/DevicePages/CDevicePage.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
+#include "Pages/Config/Frame/PageTable.h"
+#include "Pages/Config/Search/RemoteLogSearchThread.h"
+#include "Public/ProgressInfo.h"
+#include "Public/Table/CTreeViewItem.h"
+
+#include "InfoMgr/CHandle.h"
+#include "InfoMgr/CapabilitySet/CAlarmCapability.h"
+#include "InfoMgr/CapabilitySet/CBasicCapability.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CDynChannelCapability.h"
+#include "InfoMgr/CapabilitySet/CNetworkSettingCapability.h"
+#include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+
+#include <quadrel/QuadrelDeviceConfig.h>
+
+#include <QItemSelection>
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+class QComboBox;
+class QTimer;
+class CHolidayPage;
+class CZeroChannelPage;
+
+namespace Vexmira
+{
+class CDevice;
+} // namespace Vexmira
+
+namespace Ui
+{
+class DeviceWndConfig;
+} // namespace Ui
+
+// The remote configuration of one device logged in under an SDK login id: fifteen pages in a list, the
+// stack of their pages and the bottom bar. Built, run and deleted by OpenDeviceConfig; it never accepts
+// and ends only through OnClose.
+//
+// The contract every page builds on:
+// - The form holds every page's widgets. A page's slots and its state struct (m_<page>) live in
+//   CDeviceConfig<Page>.cpp/.h; its records are described by DescribePage_<Page> there, as PageRecord
+//   rows (DeviceConfigPageTable.h) over the shared records below.
+// - A record is a CRecordPair: working copy (widgets -> device) and fetched copy (what the device
+//   holds). The frame reads a page's rows on its first visit, takes the fetched copies, shows the rows'
+//   fields, then calls ShowDeviceInfo_<Page>. Saving reads the widgets (rows' fields, then
+//   SetDeviceInfo_<Page>), writes each row whose working copy differs (then SaveDeviceInfo_<Page>), and
+//   only on success takes the fetched copy, flags the reboot and logs the row's entry; a refusal puts
+//   its error into the row's save-result slot, whose label the report lists.
+// - Calls to the device run on the GUI thread in the page's order, under a busy cursor.
+class CDeviceConfig : public CConfigFrame
+{
+    Q_OBJECT
+
+public:
+    // Rows of the page list, which are also the pages of the stack.
+    enum PageRow
+    {
+        ROW_STATUS,
+        ROW_GENERAL,
+        ROW_CHANNEL,
+        ROW_NETWORK,
+        ROW_ALARM,
+        ROW_USER,
+        ROW_HDD,
+        ROW_EXCEPTION,
+        ROW_FILES,
+        ROW_LOG,
+        ROW_HOLIDAY,
+        ROW_OTHER,
+        ROW_ZERO,
+        ROW_RESOURCE,
+        ROW_ATM,
+        ROW_COUNT
+    };
+
+    // Reads the device's user table; the device is not looked up here.
+    CDeviceConfig(int iUserID, QWidget* pParent);
+    // Stops what could still call back into the dialog: the flow tests and the searches.
+    ~CDeviceConfig() override;
+
+    // The resource page's poll interval (ms); tests shorten it.
+    static void SetUsagePollInterval(int iMs);
+    static int UsagePollInterval();
+
+    // The device's name; empty when it is gone.
+    QString GetDeviceName() const;
+    // The device is reached over IPv6; false when it is gone.
+    bool IsDeviceAddressIPv6() const;
+    void ShowFileRadios(bool bShow);
+
+    // The form, for the openers' tests and the driver.
+    Ui::DeviceWndConfig* Form() const { return m_pUi.get(); }
+    using CConfigFrame::Page;
+
+signals:
+    void SetProgressChanged(ProgressInfo struInfo);
+    void StopChase();
+
+public slots:
+    // ---- frame: navigation, loading, validation, saving, closing -------------------------------------
+    void ClickSaveBtn();
+    void ClickDeviceConfigSlot(int iRow);
+    void InitialControls();
+    void InitialMembers();
+    // First fetch and first show: false when the general parameters cannot be read or the device is
+    // gone; the caller then deletes the dialog.
+    bool ShowDeviceInfo();
+    bool GetFirstDeviceConfig();
+    bool GetDeviceConfig_General();
+    bool GetDeviceConfig_Channel();
+    bool GetDeviceConfig_Network();
+    bool GetDeviceConfig_Alarm();
+    bool GetDeviceConfig_User();
+    bool GetDeviceConfig_HDD();
+    bool GetDeviceConfig_Exception();
+    bool GetDeviceConfig_Files();
+    bool GetDeviceConfig_Log();
+    bool GetDeviceConfig_Other();
+    bool GetDeviceConfig_Zero();
+    bool GetDeviceConfig_ATM();
+    bool GetDeviceInfo_Usage();
+    bool ChangePagetoGeneral();
+    bool ChangePagetoChannel();
+    bool ChangePagetoNetwork();
+    bool ChangePagetoAlarm();
+    bool ChangePagetoUser();
+    bool ChangePagetoHDD();
+    bool ChangePagetoException();
+    bool ChangePagetoFiles();
+    bool ChangePagetoLog();
+    bool ChangePagetoHoliday();
+    bool ChangePagetoOther();
+    bool ChangePagetoZeroChannel();
+    bool ChangePagetoResourceUsage();
+    bool ChangePagetoATM();
+    bool CheckValueValid();
+    void SetDeviceInfo();
+    void SaveDeviceInfo();
+    void CheckSaveState();
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnClose();
+
+    // ---- Status and Resource (CDeviceConfigStatus, CDeviceConfigUsage) -------------------------------
+    void UpdateResourceUsage();
+    void ShowDeviceInfo_Status();
+    void ShowDeviceInfo_Usage();
+    void StopNetworkFlowTest();
+
+    // ---- General (CDeviceConfigGeneral) --------------------------------------------------------------
+    void ShowDeviceInfo_General();
+    void SetDeviceInfo_General();
+    void SaveDeviceInfo_General();
+
+    // ---- Exception and Holiday (CDeviceConfigException, CHolidayPage) -------------------------
+    void ShowDeviceInfo_Exception();
+    void GetExceptionType(int iIndex);
+    void ShowExceptionAction(int iIndex);
+    void SetDeviceInfo_Exception();
+    void SaveDeviceInfo_Exception();
+    void SaveDeviceInfo_Holiday();
+    void SetExceptionAlarmOutState();
+    void OnSlotClickAction(const QModelIndex& index);
+
+    // ---- Channels, ZeroChannel, ATM (CDeviceConfigChannel, CZeroChannelPage, CDeviceConfigATM) ---------
+    void SetAnalogChannel();
+    void AddIPC();
+    void ModifyIPC();
+    void DeleteIPC();
+    void ShowDeviceInfo_Channel();
+    void ShowDeviceInfo_Zero();
+    void ShowDeviceInfo_ATM();
+    void SetDeviceInfo_Channel();
+    void SetDeviceInfo_Zero();
+    void SetDeviceInfo_ATM();
+    void SaveDeviceInfo_Channel();
+    void SaveDeviceInfo_Zero();
+    void SaveDeviceInfo_ATM();
+    void ZeroChannelSet();
+    void SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnShowIPCConfig();
+    void OnShowIPCPasswordCfg();
+    void OnRefreshCamera();
+    void OnSetATMEnable();
+    void OnInputModeChanged(int iIndex);
+    void SetATMType(int iType);
+    void OnATMTypeChanged(const QString& strType);
+    void OnClickPacketSet();
+    void OnClickTransactionSet();
+    void OnClickChannelSet();
+    void OnShowCustomProCfg();
+
+    // ---- Network (CDeviceConfigNetwork) --------------------------------------------------------------
+    void ShowNTPSettingsDlg();
+    void ShowDSTSettingsDlg();
+    void ShowEmailSettingsDlg();
+    void OnShowFtpSettingsDlg();
+    void OnShowSnmpSettingsDlg();
+    void OnShowUPnPSettingsDlg();
+    void ShowPPPOESettingsDlg();
+    void ShowDDNSSettingsDlg();
+    void ShowAdvanceSettingsDlg();
+    void ShowWifiSettingsDlg();
+    void OnSlotNewWorkModeChanged(int iIndex);
+    void OnShowBonjourDlg();
+    void OnShowQosDlg();
+    void OnShowSocksDlg();
+    void OnShowHTTPSDlg();
+    void ShowDeviceInfo_Network();
+    void SetDeviceInfo_Network();
+    void SetDeviceInfo_NetworkDravo();
+    void SaveDeviceInfo_Network();
+    void SaveDeviceInfo_NetworkDravo();
+
+    // ---- Alarm and User (CDeviceConfigAlarm, CDeviceConfigUser) ---------------------------------------
+    void ShowAlarmInActionDlg();
+    void AddRemoteUser();
+    void ModifyRemoteUser();
+    void DeleteRemoteUser();
+    void ShowDeviceInfo_Alarm();
+    void ShowDeviceInfo_User();
+    void GetAlarmIn(int iIndex);
+    void ShowAlarmInAction(int iIndex);
+    void GetAlarmOut(int iIndex);
+    void ShowAlarmOutAction(int iIndex);
+    void SetDeviceInfo_Alarm();
+    void SetDeviceInfo_User();
+    void SaveDeviceInfo_Alarm();
+    void SaveDeviceInfo_User();
+    void OnShowAlarmInSchedule();
+    void OnShowAlarmOutSchedule();
+    void SetAlarmInState();
+    void OnAlarmTypeChanged(int iIndex);
+    void OnAlarmState();
+    void OnActionSet();
+    void OnWirelessChanged(int iIndex);
+    void SetAuxAlarmSingle();
+    void ShowAuxAlarmSingle();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+
+    // ---- HDD and Files (CDeviceConfigHDD, CDeviceConfigFiles) -----------------------------------------
+    void NFSConfig();
+    void ShowHDDGroupDlg();
+    void FormatHDD();
+    void FormatOnTimer();
+    void ModifyHDD();
+    void OnQuotaBtnClick();
+    void OnShowDrawFrameQuota();
+    void OnRaidConfigBtnClick();
+    void OnExportPicture();
+    void BackupFile();
+    void ShowDeviceInfo_HDD();
+    void ShowDeviceInfo_File();
+    void ShowHDDStorageMode();
+    void SetDeviceInfo_HDD();
+    void SaveDeviceInfo_HDD();
+    void QueryRemoteFile();
+    void OnCancelFindFile();
+    void OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
+    void OnSetFileInfoNullToView();
+    void OnRecordFileListClick(const QModelIndex& index);
+    void OnShowStorageMode(int iIndex);
+    void OnRecordFileRadioClick();
+    void OnSnapshotFileRadioClick();
+    void OnSnapshotSearchClick();
+    void OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
+    void OnSnapshotSearchException(int iError);
+    void OnCancelSearchSnapshot();
+    void OnSnapshotListClick(const QModelIndex& index);
+    void OnClickNextPicture();
+    void OnClickBeforePicture();
+    void EnableHDDButton(const QModelIndex& index);
+    void OnRaidEnabled();
+    void OnDeleteHDD();
+    void OnESATAminiSASConfig();
+
+    // ---- Log (CDeviceConfigLog) ----------------------------------------------------------------------
+    void ShowDeviceInfo_Log();
+    void QueryRemoteLog();
+    void OnClickRemoteLogBackup();
+    void OnBackUp(const QString& strPath);
+    void OnWriteOver(int iResult);
+    void QueryModeChange();
+    void MainTypeChange();
+    void OnCancelFindLog();
+    void OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
+    void OnSetLogInfoNullToView();
+    void DeviceLogBackup();
+
+    // ---- Other (CDeviceConfigOther) ------------------------------------------------------------------
+    void ShowDeviceInfo_Other();
+    void COMChange();
+    void ShowRS232Info(int iPort);
+    void COMWorkModeChange();
+    void SetDeviceInfo_Other();
+    void SaveDeviceInfo_Other();
+    void OnEnableDSTChecked(int iState);
+
+    // ---- upgrade and maintenance (CDeviceConfigMaintenance) -------------------------------------------
+    void UpgradeDevice();
+    void UpdateOnTimer();
+    void OnRemoteControlSet();
+    void RebootDevice();
+    void ResetDevice();
+    void ImportRemoteCfgFile();
+    void ExportRemoteCfgFile();
+
+protected:
+    void customEvent(QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+    // ---- machinery the pages use ---------------------------------------------------------------------
+
+    // A row over one of the records below, through the configuration service's get and set (nullptr:
+    // none); a record held on the heap is allocated on the first read or the first show.
+    template <class Pair, class Get, class Set>
+    PageRecord Record(const char* pszName, Pair& pair, Get get, Set set)
+    {
+        return CDevicePage::Record(m_shared, pszName, pair, get, set);
+    }
+
+    // A page with a record it needs unread: its controls off, its banner and a notice say so.
+    void DisableUnreadPage(int iRow);
+    void OnUnreadPage(int iRow) override { DisableUnreadPage(iRow); }
+    void OpenPage(int iRow) override { ClickDeviceConfigSlot(iRow); }
+    void LogWrite(Vexmira::OperationLogCode code, const char* pszText) const override
+    {
+        AddConfigLog(code, pszText);
+    }
+    QString ReportItem(const ReportLine& line, int iError) const override;
+    // Stops the network flow tests whose handles are held; their callbacks stop with them.
+    void StopFlowTests();
+    // The login user's entry of the user table grants "Remote Parameter Settings" (or is missing).
+    bool LoginUserMaySave() const;
+    // The account the dialog's login uses; empty when the device is gone.
+    std::string LoginUserName() const;
+    int DeviceType() const;
+    int DeviceLSH() const;
+    static const Vexmira::CDeviceTypeSet& Types();
+    // The device offers a menu output mode (a main output type list in its basic capability).
+    bool OffersMenuOutput() const;
+    // The help banner at the top of a page: two sentences.
+    void SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond);
+    void AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const;
+    // Each page's part of InitialControls and of loading (defined in the page's file).
+    void InitialControls_Status();
+    void InitialControls_General();
+    void InitialControls_Channel();
+    void InitialControls_Network();
+    void InitialControls_Alarm();
+    void InitialControls_User();
+    void InitialControls_HDD();
+    void InitialControls_Exception();
+    void InitialControls_Files();
+    void InitialControls_Log();
+    void InitialControls_Other();
+    void InitialControls_Usage();
+    void InitialControls_ATM();
+    // The Alarm page's helpers (CDeviceConfigAlarm): the holiday day of its schedules, the widgets into
+    // the shown input and output, and the weekly editor over a schedule (true on OK).
+    bool AlarmHolidayDay();
+    void StoreAlarmIn();
+    void StoreAlarmOut();
+    bool EditAlarmSchedule(QDR_SCHED_TIME (&schedule)[7][8], QDR_HOLIDAY_SCHED_CFG& holiday,
+                           QComboBox* pCaption);
+    void PrepareOtherAlarms();
+    // The Other page's helpers (CDeviceConfigOther): the six boxes of a serial port and the shown
+    // port's boxes into its entry.
+    std::array<QComboBox*, 6> PortBoxes() const;
+    void StorePort();
+    // The Log page's major types, filled by the first show.
+    void FillLogMajorTypes();
+    // A batch of record-file (1002) or picture (1003) rows was taken: the search goes on.
+    void WakeFileSearch(int iEventType);
+
+    // Each page's record rows; defined in the page's file.
+    void DescribePage_General(PageTable& table);
+    void DescribePage_Channel(PageTable& table);
+    void DescribePage_Network(PageTable& table);
+    void DescribePage_Alarm(PageTable& table);
+    void DescribePage_User(PageTable& table);
+    void DescribePage_HDD(PageTable& table);
+    void DescribePage_Exception(PageTable& table);
+    void DescribePage_Other(PageTable& table);
+    void DescribePage_ATM(PageTable& table);
+    // The Files page's searches, stopped and waited for when the dialog closes or goes.
+    void StopFileSearches();
+    // HDD page formatting and device maintenance (CDeviceConfigHDD, CDeviceConfigMaintenance).
+    void StartNextFormat();
+    void RefreshHDDAfterFormat(const std::vector<int>& vecDisks);
+    void InitialControls_Maintenance();
+    void BackupSnapshotFiles();
+    void EndUpgrade();
+    bool IsUpgrading() const;
+    // After a reboot this dialog started: goes on with the device's login once the device answers again
+    // (logging it in when nothing has), else tells that the device is restarting; false then.
+    bool FollowRestart();
+
+    // ---- members all pages share ---------------------------------------------------------------------
+    std::unique_ptr<Ui::DeviceWndConfig> m_pUi;
+    // What the pages share; the members below name its parts as they always did.
+    DeviceConfigShared m_shared;
+    int& m_lUserID = m_shared.lUserID;
+    // The device, held apart from the login: a reboot ends the login, not the device.
+    Vexmira::CHandle<Vexmira::CDevice> m_hDevice;
+    bool m_bRestarting = false;
+    std::unique_ptr<Vexmira::CRemoteConfigApp> m_pRemoteConfigApp;
+
+    CRecordPair<QDR_DEVICECFG_V40>& m_struDeviceCfg = m_shared.deviceCfg;
+    std::unique_ptr<CRecordPair<QDR_IPPARA_CFG>>& m_pIPParaCfg = m_shared.pIPParaCfg;
+    bool& m_bIPParaSupported = m_shared.bIPParaSupported;
+    int m_iStartDChan = 0;
+    int m_iAnalogChanNum = 0;
+    Vexmira::CBasicCapability m_struBasicCap;
+    Vexmira::CAlarmCapability m_struAlarmCap;
+    std::map<int, Vexmira::CDynChannelCapability> m_mapDynChanAbility;
+    bool m_bNICSelect = false;
+    Vexmira::CNetworkSettingCapability m_struNetCap;
+    Vexmira::CRaidParamCapability m_struRaidCap;
+    int m_iRaidCapResult = 0; // 0, or the device's error for the RAID ability request
+    QDR_RAID_ADAPTER_INFO m_struRaidAdapterInfo{};
+    CRecordPair<QDR_ALARMOUT_LIST> m_struAlarmOutCfg;
+    CRecordPair<QDR_IPALARMOUT_CFG> m_struIPAlarmOutCfg;
+    CRecordPair<QDR_ALARMOUT_HOLIDAY_LIST> m_struAlarmOutHolidayCfg;
+    CRecordPair<QDR_USER_CFG> m_struUserCfg;
+
+    // General
+    CRecordPair<QDR_SCALECFG> m_struScaleCfg;
+    CRecordPair<QDR_SYNC_IPC_CFG> m_struSyncIPCCfg;
+    std::unique_ptr<CRecordPair<QDR_MENU_OUTPUT_CFG>>
+        m_pMenuOutputCfg; // null unless the device offers the menu output
+    // Channels
+    CRecordPair<QDR_IPC_PROTO_LIST> m_struIPCProtoList;
+    CRecordPair<QDR_CUSTOM_PROTOCOL_LIST> m_struCustomProtocol;
+    // Network
+    CRecordPair<QDR_NETCFG_V30> m_struNetCfg;
+    CRecordPair<QDR_NETWORK_BONDING> m_struBondingCfg;
+    CRecordPair<QDR_NETCFG_MULTI> m_struMultiNetCardCfg;
+    CRecordPair<QDR_DDNSCFG> m_struDDNSCfg;
+    CRecordPair<QDR_NTPCFG> m_struNTPCfg;
+    CRecordPair<QDR_EMAILCFG> m_struEmailCfg;
+    CRecordPair<QDR_RTSPCFG> m_struRtspCfg;
+    CRecordPair<QDR_WIFICFG> m_struWifiCfg;
+    CRecordPair<QDR_WIFI_WORKMODE> m_struWifiWorkMode;
+    CRecordPair<QDR_FTPCFG> m_struFtpCfg;
+    CRecordPair<QDR_FTPCFG> m_struFtpSecondCfg;
+    CRecordPair<QDR_SNMPCFG> m_struSnmpCfg;
+    CRecordPair<QDR_UPNPCFG> m_struUpnpCfg;
+    CRecordPair<QDR_UPNP_NAT_STATE> m_struUpnpNatState;
+    CRecordPair<QDR_ZONE_DST_CFG> m_struDSTCfg; // with the Network page; the Other page mirrors it
+    CRecordPair<QDR_POECFG> m_struPoeCfg;
+    CRecordPair<QDR_BONJOUR_CFG> m_struBonjourCfg;
+    CRecordPair<QDR_QOS_CFG> m_struQosCfg;
+    CRecordPair<QDR_HTTPS_CFG> m_struHttpsCfg;
+    // Alarm
+    CRecordPair<QDR_ALARMIN_LIST> m_struAlarmInCfg;
+    CRecordPair<QDR_IPALARMIN_CFG> m_struIPAlarmInCfg;
+    CRecordPair<QDR_ALARMIN_HOLIDAY_LIST> m_struAlarmInHolidayCfg;
+    CRecordPair<QDR_AUX_ALARM_CFG> m_struAuxAlarmCfg;
+    // HDD
+    CRecordPair<QDR_NETDISK_CFG> m_struNFSCfg;
+    CRecordPair<QDR_HDCFG> m_struHDCfg;
+    CRecordPair<QDR_HDGROUP_CFG> m_struHDGroupCfg;
+    CRecordPair<QDR_WORKSTATE_V30> m_struWorkState;
+    CRecordPair<QDR_DRAW_FRAME_CFG> m_struDrawFrameCfg;
+    CRecordPair<QDR_ESATA_MINISAS_CFG> m_struESataCfg;
+    CRecordPair<QDR_RAID_SWITCH_CFG> m_struRaidSwitchCfg;
+    CRecordPair<QDR_DISK_QUOTA_LIST> m_struQuotaCfg;
+    // Exception, Other, ZeroChannel, ATM
+    CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
+    CRecordPair<QDR_RS232_CFG> m_struRS232Cfg;
+    CRecordPair<QDR_ATM_FRAME_FORMAT> m_struAtmFrameFormat;
+    CRecordPair<QDR_ATM_PROTOCOL> m_struAtmProtocol;
+
+    bool m_bFirstGeneral = true;
+    bool m_bFirstChannel = true;
+    bool m_bFirstNetwork = true;
+    bool m_bFirstAlarm = true;
+    bool m_bFirstUser = true;
+    bool m_bFirstHDD = true;
+    bool m_bFirstException = true;
+    bool m_bFirstFiles = true;
+    bool m_bFirstLog = true;
+    bool m_bFirstOther = true;
+    bool m_bFirstATM = true;
+    bool m_bFirstUsage = true;
+
+    int m_iGetRetDDNS = 0;
+    int m_iGetRetNTP = 0;
+    int m_iGetRetEmail = 0;
+    int m_iGetRetFTP = 0;
+    int m_iGetRetFTPExt = 0;
+    int m_iGetRetSNMP = 0;
+    int m_iGetRetWifi = 0;
+    int m_iGetRetWifiMode = 0;
+    int m_iGetRetRTSP = 0;
+    int m_iGetRetUPnP = 0;
+    int m_iGetRetUPnPState = 0;
+    int m_iGetRetDST = 0;
+    int m_iGetRetBonjour = 0;
+    int m_iGetRetQos = 0;
+    int m_iGetRetHTTPS = 0;
+    int m_iGetRetPoe = 0;
+
+    bool m_bVersionFeature = false;
+    bool m_bType199 = false;
+
+    // Save results, in the order of the report (0: written or not attempted, else the error).
+    int m_iRetGeneral = 0;
+    int m_iRetScale = 0;
+    int m_iRetSync = 0;
+    int m_iRetChannel = 0;
+    int m_iRetIPCPassword = 0;
+    int m_iRetIPCNetCfg = 0;
+    int m_iRetCustomPro = 0;
+    int m_iRetPoe = 0;
+    int m_iRetNetwork = 0;
+    int m_iRetNetwork2 = 0;
+    int m_iRetNetwork3 = 0;
+    int m_iRetRTSP = 0;
+    int m_iRetBonjour = 0;
+    int m_iRetQos = 0;
+    int m_iRetSocks = 0;
+    int m_iRetHTTPS = 0;
+    int m_iRetNTP = 0;
+    int m_iRetDST = 0;
+    int m_iRetEmail = 0;
+    int m_iRetFTP = 0;
+    int m_iRetSNMP = 0;
+    int m_iRetUPnP = 0;
+    int m_iRetDrawFrame = 0;
+    int m_iRetDDNS = 0;
+    int m_iRetAlarmIn = 0;
+    int m_iRetAlarmIn2 = 0;
+    int m_iRetAlarmOut = 0;
+    int m_iRetAlarmOut2 = 0;
+    int m_iRetOtherAlarm = 0;
+    int m_iRetUser = 0;
+    int m_iRetHDD = 0;
+    int m_iRetESATA = 0;
+    int m_iRetStorageMode = 0;
+    int m_iRetNFS = 0;
+    int m_iRetHDDGroup = 0;
+    int m_iRetException = 0;
+    int m_iRetOther = 0;
+    // Not reported, cleared with the others.
+    int m_iRetMenuOutput = 0;
+    int m_iRetAtm = 0;
+    int m_iRetFtpSecond = 0;
+    int m_iRetWifi = 0;
+    int m_iRetWps = 0;
+    int m_iRetQuota = 0;
+    int m_iRetAuxAlarm = 0;
+
+    QTimer* m_pUsageTimer = nullptr;
+    RemoteLogSearchThread m_logSearchThread;
+    // Network flow tests of the first and second card (Status page); -1: none runs.
+    std::array<int32_t, 2> m_aiFlowHandle{-1, -1};
+
+    // The pages' own state.
+    DeviceConfigStatusState m_status;
+    DeviceConfigUsageState m_usage;
+    DeviceConfigGeneralState m_general;
+    DeviceConfigExceptionState m_exception;
+    CHolidayPage* m_pHolidayPage = nullptr;
+    DeviceConfigChannelState m_channel;
+    CZeroChannelPage* m_pZeroPage = nullptr;
+    DeviceConfigATMState m_atm;
+    DeviceConfigNetworkState m_network;
+    DeviceConfigAlarmState m_alarm;
+    DeviceConfigUserState m_user;
+    DeviceConfigHDDState m_hdd;
+    DeviceConfigFilesState m_files;
+    DeviceConfigLogState m_log;
+    DeviceConfigOtherState m_other;
+    DeviceConfigMaintenanceState m_maintenance;
+
+private:
+    // The save report's lines, in report order.
+    void DescribeReport();
+
+    void ConnectSignals();
+    void DescribePages();
+    // Steps a-w of the first show: which rows and widgets this device has.
+    void AdjustToDevice();
+    bool LoadOnce(bool& bFirst, bool (CDeviceConfig::*read)(), void (CDeviceConfig::*show)());
+    void SetRowHidden(int iRow, bool bHidden);
+
+    static int s_iUsagePollMs;
+};

@@ -1,0 +1,511 @@
+// The Channels page: the device's analog channels switched on and off, its IP cameras added, modified,
+// removed and refreshed, their network address and password, and the custom streaming protocols. Every
+// edit changes the working IP-channel block or a pending per-camera record; the frame writes the block
+// (a changed analog switch restarts the device), the page then sends the pending records.
+#include "CDeviceConfig.h"
+#include "Pages/Config/Services/CIPCConfig.h"
+#include "Pages/Config/Services/CIPCCustomProtocol.h"
+#include "Pages/Config/Services/CIPCParameter.h"
+#include "Pages/Config/Services/CIPCPawwsord.h"
+#include "ui_DeviceWndConfig.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "DataProcess/CIPParaBlock.h"
+#include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "Public/CWarningDlg.h"
+#include "Public/RecordFields.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QListWidget>
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+namespace DevcfgChannelPage
+{
+
+// The IP-channel block.
+constexpr int CH_SLOTS = static_cast<int>(sizeof(QDR_IPPARA_CFG::analogEnable));
+
+const char* const ANALOG_ON = ":/images/DeviceConfig/Analog_Channel.png";
+const char* const ANALOG_OFF = ":/images/DeviceConfig/Analog_Channel_disable.png";
+const char* const DIGITAL_ON = ":/images/DeviceConfig/Digital_Channel.png";
+const char* const DIGITAL_OFF = ":/images/DeviceConfig/Digital_Channel_disable.png";
+
+QString DigitalText(int iSlot)
+{
+    return CDeviceConfig::tr("IP Camera ") + QString::asprintf("%02d", iSlot + 1);
+}
+
+// The analog enable flags of all 64 channels: a change of any restarts the device.
+bool IsAnalogEnableChanged(std::span<const uint8_t> working, std::span<const uint8_t> fetched)
+{
+    const auto& a = *reinterpret_cast<const QDR_IPPARA_CFG*>(working.data());
+    const auto& b = *reinterpret_cast<const QDR_IPPARA_CFG*>(fetched.data());
+    return std::memcmp(a.analogEnable, b.analogEnable, sizeof(a.analogEnable)) != 0;
+}
+
+// The code of the maker's own protocol: the first whose description holds "zan"; 0 without one.
+uint32_t MakerProtocol(const QDR_IPC_PROTO_LIST& list)
+{
+    const size_t nCount = std::min<size_t>(list.count, std::size(list.entries));
+    for (size_t i = 0; i < nCount; ++i)
+    {
+        const QDR_PROTO_ENTRY& entry = list.entries[i];
+        const std::string strText(entry.description, ::strnlen(entry.description, sizeof(entry.description)));
+        if (QString::fromStdString(strText).contains(QLatin1String("zan"), Qt::CaseInsensitive))
+            return entry.code;
+    }
+    return 0;
+}
+
+QListWidgetItem* SelectedItem(const QListWidget* pView)
+{
+    const QList<QListWidgetItem*> lstItems = pView->selectedItems();
+    return lstItems.isEmpty() ? nullptr : lstItems.front();
+}
+
+} // namespace DevcfgChannelPage
+
+DeviceConfigChannelState::~DeviceConfigChannelState()
+{
+    ClearPasswords();
+}
+
+void DeviceConfigChannelState::ClearPasswords()
+{
+    for (auto& [iSlot, record] : mapIPCPassword)
+        sodium_memzero(&record, sizeof(record));
+    mapIPCPassword.clear();
+}
+
+void CDeviceConfig::InitialControls_Channel()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    for (QWidget* pButton :
+         std::initializer_list<QWidget*>{ui.m_pAnalogChannelBtn, ui.m_pDigitalModifyBtn, ui.m_pDigitalRemBtn,
+                                         ui.m_pIPCNetCfgBtn, ui.m_pIPCPasswordCfgBtn})
+        pButton->setEnabled(false);
+    SetHelpBanner(ROW_CHANNEL, tr("Configure channel parameters of a device "),
+                  tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.)."));
+}
+
+// The frame writes the block; the write notes whether it switches an analog channel, which restarts
+// the device.
+void CDeviceConfig::DescribePage_Channel(PageTable& table)
+{
+    using App = Vexmira::CRemoteConfigApp;
+    PageRecord block = Record("IP channels", m_pIPParaCfg, nullptr, &App::SetIPParaCfgV40);
+    block.set = [this](int32_t, uint8_t*)
+    {
+        if (!m_pIPParaCfg)
+            return -1;
+        m_channel.bAnalogChanged =
+            DevcfgChannelPage::IsAnalogEnableChanged(m_pIPParaCfg->Working(), m_pIPParaCfg->Fetched());
+        return m_pRemoteConfigApp->SetIPParaCfgV40(
+            m_lUserID, Vexmira::ServiceBlock(&App::SetIPParaCfgV40, m_pIPParaCfg->working));
+    };
+    table.Add(std::move(block))
+        .ReadByFrame()
+        .Result(&m_iRetChannel)
+        .Log(Vexmira::OPLOG_CHANNEL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"))
+        .Reboot(RebootRule::Rebooting, [this] { return m_channel.bAnalogChanged; });
+    table.Add(Record("protocols", m_struIPCProtoList, &App::GetIPCProtoList, nullptr)).NotCompared();
+    table
+        .Add(Record("custom protocols", m_struCustomProtocol, &App::GetCustomProtocols,
+                    &App::SetCustomProtocols))
+        .When([this] { return Types().IsCustomProtocolType(DeviceType()); })
+        .Result(&m_iRetCustomPro);
+}
+
+void CDeviceConfig::ShowDeviceInfo_Channel()
+{
+    using namespace DevcfgChannelPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_pAnalogView->clear();
+    ui.m_pDigitalView->clear();
+    if (!m_pIPParaCfg)
+        return;
+    const QDR_IPPARA_CFG& channels = m_pIPParaCfg->working;
+    const int iAnalog = std::min<int>(m_struDeviceCfg.working.common.analogChannels, CH_SLOTS);
+    for (int i = 0; i < iAnalog; ++i)
+    {
+        const QString strText = tr("Camera ") + QString::asprintf("%02d", i + 1);
+        auto* pItem = new QListWidgetItem(
+            QIcon(QLatin1String(channels.analogEnable[i] != 0 ? ANALOG_ON : ANALOG_OFF)), strText);
+        pItem->setSizeHint(QSize(60, 80));
+        pItem->setToolTip(strText);
+        pItem->setData(Qt::UserRole, i);
+        ui.m_pAnalogView->addItem(pItem);
+    }
+    const Vexmira::CIPParaBlock view = Vexmira::CIPParaBlock::View(m_pIPParaCfg->Working());
+    for (int j = 0; j < CH_SLOTS; ++j)
+    {
+        const uint8_t byType = view.SourceType(j);
+        if (byType == 0)
+        {
+            if (view.DeviceNumber(j) == 0)
+                continue;
+        }
+        // A free server entry ends the list, as does a source of the recorder's own.
+        else if ((byType != 2 && byType != 5) || view.IsFree(j))
+        {
+            break;
+        }
+        auto* pItem = new QListWidgetItem(QIcon(QLatin1String(view.Online(j) ? DIGITAL_ON : DIGITAL_OFF)),
+                                          DigitalText(j));
+        pItem->setData(Qt::UserRole, j);
+        ui.m_pDigitalView->addItem(pItem);
+    }
+    ui.m_pAnalogView->setCurrentRow(0);
+    ui.m_pDigitalView->setCurrentRow(0);
+}
+
+// The page writes the working records while the operator acts.
+void CDeviceConfig::SetDeviceInfo_Channel() {}
+
+void CDeviceConfig::SetAnalogChannel()
+{
+    using namespace DevcfgChannelPage;
+    QListWidgetItem* pItem = SelectedItem(m_pUi->m_pAnalogView);
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iChannel = pItem->data(Qt::UserRole).toInt();
+    uint8_t& byEnable = m_pIPParaCfg->working.analogEnable[iChannel];
+    byEnable = byEnable != 0 ? 0 : 1;
+    pItem->setIcon(QIcon(QLatin1String(byEnable != 0 ? ANALOG_ON : ANALOG_OFF)));
+    m_pUi->m_pAnalogChannelBtn->setText(byEnable != 0 ? tr("Disable") : tr("Enable"));
+}
+
+void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    using namespace DevcfgChannelPage;
+    m_pUi->m_pAnalogChannelBtn->setEnabled(!selected.isEmpty());
+    const QListWidgetItem* pItem = SelectedItem(m_pUi->m_pAnalogView);
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const bool bOn = m_pIPParaCfg->working.analogEnable[pItem->data(Qt::UserRole).toInt()] != 0;
+    m_pUi->m_pAnalogChannelBtn->setText(bOn ? tr("Disable") : tr("Enable"));
+}
+
+void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    using namespace DevcfgChannelPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_pDigitalModifyBtn->setEnabled(!selected.isEmpty());
+    ui.m_pDigitalRemBtn->setEnabled(!selected.isEmpty());
+    const QListWidgetItem* pItem = SelectedItem(ui.m_pDigitalView);
+    if (selected.isEmpty() || pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iSlot = pItem->data(Qt::UserRole).toInt();
+    const Vexmira::CIPParaBlock view = Vexmira::CIPParaBlock::View(m_pIPParaCfg->Working());
+    const int iDevice = view.DeviceNumber(iSlot);
+    const bool bMaker = view.Online(iSlot) && iDevice >= 1 && iDevice <= CH_SLOTS &&
+                        view.DeviceProtocol(iDevice - 1) == MakerProtocol(m_struIPCProtoList.working);
+    if (Types().IsIPCNetCfgType(DeviceType()))
+        ui.m_pIPCNetCfgBtn->setEnabled(bMaker);
+    if (Types().IsIPCPasswordType(DeviceType()))
+        ui.m_pIPCPasswordCfgBtn->setEnabled(bMaker);
+    const auto it = m_mapDynChanAbility.find(m_iStartDChan + iSlot);
+    if (m_bNICSelect && it != m_mapDynChanAbility.end())
+        ui.m_pDigitalRemBtn->setEnabled(!it->second.chanNICConfig.NICSelect);
+}
+
+// Opens the IP-channel dialog over a copy of the working block; true when it was accepted and taken.
+static bool RunIPCParameter(CIPCParameter& dialog)
+{
+    dialog.ShowSettings();
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CDeviceConfig::AddIPC()
+{
+    using namespace DevcfgChannelPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    if (!m_pIPParaCfg)
+        return;
+    if (ui.m_pDigitalView->count() >= m_struDeviceCfg.working.common.maxIpChannels)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Channel number already achieved maximum."), this, false);
+        return;
+    }
+    CIPCParameter dialog(this);
+    dialog.SetTitle(tr("IPC Parameters"));
+    dialog.m_iMode = 0;
+    dialog.m_iStartDChan = m_iStartDChan;
+    dialog.m_bNICSelect = m_bNICSelect;
+    dialog.m_lUserID = m_lUserID;
+    dialog.m_iDevType = DeviceType();
+    dialog.m_pDynChanAbility = &m_mapDynChanAbility;
+    dialog.m_struIPParaCfg = m_pIPParaCfg->working;
+    dialog.m_iMaxIPChannels = m_struDeviceCfg.working.common.maxIpChannels;
+    CopyRecord(dialog.m_struProtoList, m_struIPCProtoList.working);
+    if (!RunIPCParameter(dialog))
+        return;
+    const int iSlot = dialog.m_iSlot;
+    if (dialog.m_bNICChanged)
+        CopyRecord(m_channel.mapChanNICCfg[m_iStartDChan + iSlot], dialog.m_struNICCfg);
+    m_pIPParaCfg->working = dialog.m_struIPParaCfg;
+    const bool bRefresh = Types().IsCameraRefreshType(DeviceType());
+    auto* pItem =
+        new QListWidgetItem(QIcon(QLatin1String(bRefresh ? DIGITAL_OFF : DIGITAL_ON)), DigitalText(iSlot));
+    pItem->setData(Qt::UserRole, iSlot);
+    ui.m_pDigitalView->addItem(pItem);
+    if (!m_bFirstFiles)
+    {
+        ui.m_pcomboBoxChannel->addItem(DigitalText(iSlot), iSlot + m_iStartDChan - 1);
+        ui.m_pSnapshotChannelCmb->addItem(DigitalText(iSlot), iSlot + m_iStartDChan - 1);
+    }
+    ui.m_pDigitalView->setCurrentItem(pItem);
+}
+
+void CDeviceConfig::ModifyIPC()
+{
+    using namespace DevcfgChannelPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    QListWidgetItem* pItem = SelectedItem(ui.m_pDigitalView);
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iRow = ui.m_pDigitalView->row(pItem);
+    CIPCParameter dialog(this);
+    dialog.SetTitle(tr("IPC Parameters"));
+    dialog.m_iMode = 1;
+    dialog.m_iSlot = pItem->data(Qt::UserRole).toInt();
+    dialog.m_iStartDChan = m_iStartDChan;
+    dialog.m_bNICSelect = m_bNICSelect;
+    dialog.m_lUserID = m_lUserID;
+    dialog.m_iDevType = DeviceType();
+    dialog.m_pDynChanAbility = &m_mapDynChanAbility;
+    dialog.m_struIPParaCfg = m_pIPParaCfg->working;
+    dialog.m_iMaxIPChannels = m_struDeviceCfg.working.common.maxIpChannels;
+    CopyRecord(dialog.m_struProtoList, m_struIPCProtoList.working);
+    if (RunIPCParameter(dialog))
+    {
+        if (dialog.m_bNICChanged)
+            CopyRecord(m_channel.mapChanNICCfg[m_iStartDChan + dialog.m_iSlot], dialog.m_struNICCfg);
+        m_pIPParaCfg->working = dialog.m_struIPParaCfg;
+    }
+    ui.m_pDigitalView->setCurrentRow(iRow);
+}
+
+void CDeviceConfig::DeleteIPC()
+{
+    using namespace DevcfgChannelPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    QListWidgetItem* pItem = SelectedItem(ui.m_pDigitalView);
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iRow = ui.m_pDigitalView->row(pItem);
+    if (ShowQuestionBox(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) != 1)
+        return;
+    const int iSlot = pItem->data(Qt::UserRole).toInt();
+    Vexmira::CIPParaBlock view(m_pIPParaCfg->Working());
+    const int iDevice = view.SourceType(iSlot) == 0 ? view.DeviceNumber(iSlot) : 0;
+    if (iDevice >= 1 && iDevice <= CH_SLOTS)
+    {
+        bool bShared = false;
+        for (int s = 0; s < CH_SLOTS; ++s)
+            bShared = bShared || (s != iSlot && view.SourceType(s) == 0 && view.DeviceNumber(s) == iDevice);
+        if (!bShared)
+            view.ClearDevice(iDevice - 1);
+    }
+    // The type byte goes too: a kept type 2 or 5 would end the list here and hide every later camera.
+    view.EmptyEntry(iSlot);
+    delete ui.m_pDigitalView->takeItem(iRow);
+    if (!m_bFirstFiles)
+    {
+        const int iValue = iSlot + m_iStartDChan - 1;
+        if (ui.m_pcomboBoxChannel->currentData().toInt() == iValue)
+            ui.m_pFileTableView->Clear();
+        for (QComboBox* pBox : {static_cast<QComboBox*>(ui.m_pcomboBoxChannel),
+                                static_cast<QComboBox*>(ui.m_pSnapshotChannelCmb)})
+        {
+            const int iIndex = pBox->findData(iValue);
+            if (iIndex >= 0)
+                pBox->removeItem(iIndex);
+        }
+    }
+    ui.m_pDigitalView->setCurrentRow(std::max(iRow - 1, 0));
+}
+
+void CDeviceConfig::OnShowIPCConfig()
+{
+    using namespace DevcfgChannelPage;
+    QListWidgetItem* pItem = SelectedItem(m_pUi->m_pDigitalView);
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iSlot = pItem->data(Qt::UserRole).toInt();
+    Vexmira::CIPParaBlock view(m_pIPParaCfg->Working());
+    if (!view.Online(iSlot))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            GetDeviceName() + QLatin1Char(' ') + tr("The channel is offline."), this);
+        return;
+    }
+    const int iDevice = view.DeviceNumber(iSlot) - 1;
+    if (view.SourceType(iSlot) != 0 || iDevice < 0 || iDevice >= CH_SLOTS)
+        return;
+    CIPCConfig dialog(this);
+    dialog.SetTitle(tr("IPC Net Parameter Config"));
+    dialog.SetValues(QString::fromStdString(view.DeviceIPv4(iDevice)),
+                     QString::number(view.DevicePort(iDevice)), pItem->text());
+    dialog.ShowSettings();
+    if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
+        return;
+    QDR_IPC_NETCFG& net = m_channel.mapIPCNetCfg[iSlot];
+    CopyRecord(net, dialog.Record());
+    view.SetDeviceIPv4(iDevice,
+                       std::string(net.address.ipv4, ::strnlen(net.address.ipv4, sizeof(net.address.ipv4))));
+    view.SetDevicePort(iDevice, net.port);
+    OnRefreshCamera();
+}
+
+void CDeviceConfig::OnShowIPCPasswordCfg()
+{
+    using namespace DevcfgChannelPage;
+    QListWidgetItem* pItem = m_pUi->m_pDigitalView->currentItem();
+    if (pItem == nullptr || !m_pIPParaCfg)
+        return;
+    const int iSlot = pItem->data(Qt::UserRole).toInt();
+    Vexmira::CIPParaBlock view(m_pIPParaCfg->Working());
+    if (!view.Online(iSlot))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            GetDeviceName() + QLatin1Char(' ') + tr("The channel is offline."), this);
+        return;
+    }
+    const int iDevice = view.DeviceNumber(iSlot) - 1;
+    if (view.SourceType(iSlot) != 0 || iDevice < 0 || iDevice >= CH_SLOTS)
+        return;
+    CIPCPawwsord::Password aStored{};
+    std::string strStored = view.DevicePassword(iDevice);
+    std::memcpy(aStored.data(), strStored.data(), std::min(aStored.size(), strStored.size()));
+    sodium_memzero(strStored.data(), strStored.size());
+    CIPCPawwsord dialog(this);
+    dialog.SetTitle(tr("IPC Password Config"));
+    dialog.ShowSettings(pItem->text(), aStored.data());
+    const bool bAccepted = dialog.exec() == QDialog::Accepted;
+    if (bAccepted)
+    {
+        QDR_IPC_PASSWORD& record = m_channel.mapIPCPassword[iSlot];
+        sodium_memzero(&record, sizeof(record));
+        record.size = sizeof(record);
+        std::memcpy(record.oldPassword, aStored.data(), sizeof(record.oldPassword));
+        std::memcpy(record.newPassword, dialog.NewPassword().data(), sizeof(record.newPassword));
+        const auto* pNew = reinterpret_cast<const char*>(dialog.NewPassword().data());
+        std::string strNew(pNew, ::strnlen(pNew, sizeof(record.newPassword)));
+        view.SetDevicePassword(iDevice, strNew);
+        sodium_memzero(strNew.data(), strNew.size());
+    }
+    sodium_memzero(aStored.data(), aStored.size());
+    if (!bAccepted)
+        return;
+    OnRefreshCamera();
+}
+
+void CDeviceConfig::OnRefreshCamera()
+{
+    SavePage(ROW_CHANNEL);
+    SaveDeviceInfo_Channel();
+    if (m_bRebooting)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Save settings successful. Device is rebooting now..."), this, false);
+        m_bRebooting = false;
+    }
+    if (!m_pIPParaCfg)
+        return;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QDR_IPPARA_CFG fresh = m_pIPParaCfg->working;
+        if (m_pRemoteConfigApp->GetIPParaCfgV40(
+                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgV40, fresh)) == 0)
+            m_pIPParaCfg->working = fresh;
+        QApplication::restoreOverrideCursor();
+    }
+    m_pIPParaCfg->TakeFetched();
+    ShowDeviceInfo_Channel();
+}
+
+void CDeviceConfig::OnShowCustomProCfg()
+{
+    CIPCCustomProtocol dialog(this);
+    dialog.SetTitle(tr("Custom Protocol Management"));
+    dialog.Protocols() = m_struCustomProtocol.working;
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        m_struCustomProtocol.working = dialog.Protocols();
+}
+
+// After the frame wrote the block: the interface choices (once; a refusal reports "Channels "), then the
+// passwords and the network records of the cameras, each on its channel (first digital + slot).
+void CDeviceConfig::SaveDeviceInfo_Channel()
+{
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    Vexmira::CChannelConfigApp channels;
+    if (m_bNICSelect)
+    {
+        for (auto it = m_channel.mapChanNICCfg.begin(); it != m_channel.mapChanNICCfg.end();)
+        {
+            const int iResult = channels.SetIPCNetInterfaceCfg(
+                m_lUserID, it->first,
+                ChannelBlock(&Vexmira::CChannelConfigApp::SetIPCNetInterfaceCfg, it->second));
+            if (iResult == 0)
+            {
+                it = m_channel.mapChanNICCfg.erase(it);
+                continue;
+            }
+            m_iRetChannel = iResult;
+            ++it;
+        }
+    }
+    if (Types().IsIPCPasswordType(DeviceType()) && !m_channel.mapIPCPassword.empty())
+    {
+        m_iRetIPCPassword = 0;
+        for (const auto& [iSlot, record] : m_channel.mapIPCPassword)
+        {
+            if (m_pRemoteConfigApp->SetIPCPasswordCfg(
+                    m_lUserID, m_iStartDChan + iSlot,
+                    ChannelBlock(&Vexmira::CRemoteConfigApp::SetIPCPasswordCfg, record)) != 0)
+                m_iRetIPCPassword = -1;
+        }
+        if (m_iRetIPCPassword != 0)
+        {
+            pNotices->ShowInformation(tr("Save failed! Error item:") + tr("IPC Password "), this);
+        }
+        else
+        {
+            m_channel.ClearPasswords();
+            AddConfigLog(Vexmira::OPLOG_CHANNEL_CONFIG,
+                         QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
+        }
+    }
+    if (Types().IsIPCNetCfgType(DeviceType()) && !m_channel.mapIPCNetCfg.empty())
+    {
+        m_iRetIPCNetCfg = 0;
+        for (const auto& [iSlot, record] : m_channel.mapIPCNetCfg)
+        {
+            if (m_pRemoteConfigApp->SetIPCNetCfg(
+                    m_lUserID, m_iStartDChan + iSlot,
+                    ChannelBlock(&Vexmira::CRemoteConfigApp::SetIPCNetCfg, record)) != 0)
+                m_iRetIPCNetCfg = -1;
+        }
+        if (m_iRetIPCNetCfg != 0)
+        {
+            pNotices->ShowInformation(tr("Save failed! Error item:") + tr("IPC NetConfig "), this);
+        }
+        else
+        {
+            m_channel.mapIPCNetCfg.clear();
+            AddConfigLog(Vexmira::OPLOG_CHANNEL_CONFIG,
+                         QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
+        }
+    }
+}

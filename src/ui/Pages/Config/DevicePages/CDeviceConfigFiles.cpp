@@ -1,0 +1,549 @@
+// The Files page: the device's record files searched by channel, lock state and time on the search
+// thread, shown a batch at a time under a progress dialog, played in the remote playback window, and
+// chosen for the device's own backup.
+#include "CDeviceConfig.h"
+
+#include "Pages/Config/Search/RemoteFileEvent.h"
+#include "Pages/Config/Search/RemoteSnapshotEvent.h"
+#include "Pages/Config/Search/SearchTime.h"
+#include "Pages/Config/Storage/CExportPicture.h"
+#include "Pages/Config/Storage/CRemoteBackup.h"
+#include "ui_DeviceWndConfig.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
+#include "PlayWnd/CPicturePlayWnd.h"
+#include "PlayWnd/CRemotePlayWnd.h"
+#include "Public/CDateTimeEdit.h"
+#include "Public/CProgress.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Table/ItemRoles.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QIcon>
+#include <QMetaType>
+
+#include <array>
+#include <cstring>
+#include <iterator>
+
+namespace DevcfgFilesPage
+{
+
+constexpr const char* VIEW_ICON = ":/images/MainView/ButtonIcon/StartViewing.png";
+constexpr int ALL_FILE_TYPES = 255;
+constexpr int BACKUP_FILES_MAX = 20;
+constexpr int BACKUP_PICTURES_MAX = 50;
+constexpr int PRIVILEGE_ERRORS[] = {2, 13};
+
+// The lock condition of the attribute box's data: all, unlocked only, locked only.
+int LockFilter(int iData)
+{
+    switch (iData)
+    {
+    case 0:
+        return 255;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace DevcfgFilesPage
+
+void CDeviceConfig::InitialControls_Files()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_pcomboBoxAttribute->clear();
+    ui.m_pcomboBoxAttribute->addItem(tr("All"), 0);
+    ui.m_pcomboBoxAttribute->addItem(tr("Unlocked"), 1);
+    ui.m_pcomboBoxAttribute->addItem(tr("Locked"), 2);
+    CTableView* pTable = ui.m_pFileTableView;
+    pTable->SetHeaderLabels(
+        {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status"), tr("View")});
+    const int aiWidths[] = {60, 170, 50, 130, 130, 80, 50}; // "Unlocked" whole
+    for (int i = 0; i < 7; ++i)
+        pTable->setColumnWidth(i, aiWidths[i]);
+    pTable->SetHeaderCheckState(0, false);
+    pTable->SetMouseTracking(true);
+    CTableView* pPictures = ui.m_pSnapshotFileList;
+    pPictures->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Start Time"), tr("Size"), tr("View")});
+    const int aiPictureWidths[] = {60, 260, 140, 80, 60};
+    for (int i = 0; i < 5; ++i)
+        pPictures->setColumnWidth(i, aiPictureWidths[i]);
+    pPictures->SetHeaderCheckState(0, false);
+    pPictures->SetMouseTracking(true);
+    ui.m_pSnapshotTypeCmb->clear();
+    const std::pair<const char*, int> types[] = {
+        {QT_TR_NOOP("All"), 255},
+        {QT_TR_NOOP("Normal"), 0},
+        {QT_TR_NOOP("Motion"), 1},
+        {QT_TR_NOOP("Alarm"), 2},
+        {QT_TR_NOOP("Alarm | Motion"), 3},
+        {QT_TR_NOOP("Alarm & Motion"), 4},
+        {QT_TR_NOOP("Continuous Capture"), 6},
+        {QT_TR_NOOP("PIR Alarm"), 10},
+        {QT_TR_NOOP("Wireless Alarm"), 11},
+        {QT_TR_NOOP("Emergency Alarm"), 12},
+        {QT_TR_NOOP("Capture"), 10},
+    };
+    for (const auto& [pszType, iType] : types)
+        ui.m_pSnapshotTypeCmb->addItem(tr(pszType), iType);
+    SetSearchToday(ui.m_pFileStartDateTimeEdit, ui.m_pFileStopDateTimeEdit);
+    SetSearchToday(ui.m_pSnapshotStartDateTime, ui.m_pSnapshotStopDateTime);
+    SetHelpBanner(ROW_FILES, tr("Search and view the record files of a device."), QString());
+}
+
+void CDeviceConfig::ShowDeviceInfo_File()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ShowFileRadios(Types().IsPictureSearchType(DeviceType()));
+    m_files.bRecordFileMode = true;
+    ui.m_pBtnExportPic->hide();
+    if (m_struBasicCap.valid && !m_struBasicCap.SoftwareCapability.BackupSupport)
+        ui.m_pFileBackupBtn->hide();
+    if (Types().IsCameraRecorder(DeviceType()))
+    {
+        ui.label_20->hide();
+        ui.m_pcomboBoxAttribute->hide();
+    }
+    ui.m_pcomboBoxChannel->clear();
+    ui.m_pSnapshotChannelCmb->clear();
+    const int iAnalog = m_struDeviceCfg.working.common.analogChannels;
+    for (int i = 0; i < iAnalog; ++i)
+    {
+        const QString strName = tr("Camera ") + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0'));
+        ui.m_pcomboBoxChannel->addItem(strName, i);
+        ui.m_pSnapshotChannelCmb->addItem(strName, i);
+    }
+    if (m_pIPParaCfg)
+    {
+        const QDR_IPPARA_CFG& block = m_pIPParaCfg->working;
+        const int iFirst = static_cast<int>(block.firstIpChannel);
+        for (int j = 0; j < static_cast<int>(std::size(block.streams)); ++j)
+        {
+            if (block.streams[j].ipDevice == 0)
+                continue;
+            const QString strName = tr("IP Camera ") + QStringLiteral("%1").arg(j + 1, 2, 10, QChar('0'));
+            ui.m_pcomboBoxChannel->addItem(strName, j + iFirst - 1);
+            ui.m_pSnapshotChannelCmb->addItem(strName, j + iFirst - 1);
+        }
+    }
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    connect(&m_files.fileSearchThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
+            &CDeviceConfig::OnSetFileInfoNullToView, Qt::UniqueConnection);
+    connect(&m_files.fileSearchThread, &RemoteFileSearchThread::SetFileInfoToView, this,
+            &CDeviceConfig::OnSetFileInfoToView, Qt::UniqueConnection);
+    if (!m_files.pSnapshotThread)
+    {
+        m_files.pSnapshotSearch = std::make_unique<Vexmira::CRemotePictureSearch>();
+        m_files.pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_files.pSnapshotSearch.get());
+        connect(m_files.pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSnapshotSearchException,
+                this, &CDeviceConfig::OnSnapshotSearchException);
+        connect(m_files.pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this,
+                &CDeviceConfig::OnSetSnapshotInfo);
+    }
+}
+
+void CDeviceConfig::QueryRemoteFile()
+{
+    using namespace DevcfgFilesPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    // A search still being read keeps the device's search: none is opened beside it.
+    if (m_files.fileSearchThread.isRunning())
+        return;
+    ui.m_pFileTableView->Clear();
+    QDR_FILECOND_V30 condition{};
+    condition.channel = ui.m_pcomboBoxChannel->currentData().toInt() + 1;
+    condition.fileType = ALL_FILE_TYPES;
+    condition.lockedFilter = LockFilter(ui.m_pcomboBoxAttribute->currentData().toInt());
+    const QDateTime start = ui.m_pFileStartDateTimeEdit->dateTime();
+    const QDateTime stop = ui.m_pFileStopDateTimeEdit->dateTime();
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (start > stop)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this,
+            false);
+        return;
+    }
+    condition.start = SearchTimeOf(start);
+    condition.stop = SearchTimeOf(stop);
+    const int32_t iHandle = QDR_FindFile_V30(m_lUserID, &condition);
+    if (iHandle < 0)
+    {
+        const int iError = static_cast<int>(QDR_GetLastError());
+        const bool bPrivilege = std::find(std::begin(PRIVILEGE_ERRORS), std::end(PRIVILEGE_ERRORS), iError) !=
+                                std::end(PRIVILEGE_ERRORS);
+        pNotices->ShowInformation(
+            GetDeviceName() + QLatin1Char(' ') +
+                (bPrivilege ? tr("No query file privilege.") : tr("Query remote file failed!")),
+            this);
+        return;
+    }
+    auto* pProgress = new CProgress(this);
+    pProgress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &CDeviceConfig::SetProgressChanged, pProgress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(pProgress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelFindFile);
+    m_files.fileSearchThread.SetFindHandle(iHandle);
+    m_files.fileSearchThread.Start();
+    if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Query"));
+    pProgress->exec();
+    FinishSearchThread(m_files.fileSearchThread);
+    m_files.iFileSearchChannel = condition.channel;
+}
+
+void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+{
+    using namespace DevcfgFilesPage;
+    // Rows of a search already given up were dropped by the thread.
+    if (!m_files.fileSearchThread.TakeHandOff(lstItems))
+        return;
+    // The view button's icon is made here, on the GUI thread.
+    const QIcon icon(QString::fromLatin1(VIEW_ICON));
+    for (CTreeViewItem* pItem : lstItems)
+    {
+        pItem->SetData(RemoteFileSearchThread::VIEW_COLUMN, VxRole::ButtonRole, true);
+        pItem->SetData(RemoteFileSearchThread::VIEW_COLUMN, Qt::DecorationRole, icon);
+    }
+    QCoreApplication::postEvent(this, new RemoteFileEvent(lstItems, iDone, iTotal));
+}
+
+void CDeviceConfig::WakeFileSearch(int iEventType)
+{
+    if (iEventType == RemoteFileEvent::TYPE)
+        m_files.fileSearchThread.WakeUp();
+    else if (m_files.pSnapshotThread)
+        m_files.pSnapshotThread->WakeUp();
+}
+
+void CDeviceConfig::OnSetFileInfoNullToView()
+{
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No file found!"), this, false);
+}
+
+void CDeviceConfig::OnCancelFindFile()
+{
+    m_files.fileSearchThread.Stop();
+    m_files.fileSearchThread.wait();
+    // A batch sent before the stop is taken now: its rows stay and none is left in the queue.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(this, RemoteFileEvent::TYPE);
+}
+
+void CDeviceConfig::StopFileSearches()
+{
+    if (m_files.fileSearchThread.isRunning())
+    {
+        m_files.fileSearchThread.Stop();
+        m_files.fileSearchThread.wait();
+    }
+    if (m_files.pSnapshotThread)
+    {
+        m_files.pSnapshotThread->Stop();
+        m_files.pSnapshotThread->wait();
+    }
+}
+
+void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
+{
+    CTableView* pTable = m_pUi->m_pFileTableView;
+    const QVariant record =
+        pTable->GetItemData(index.row(), RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole);
+    if (!record.canConvert<QDR_FINDDATA_V30>())
+        return;
+    const QDR_FINDDATA_V30 data = RemoteFileSearchThread::RecordOf(record);
+    if (m_files.pRemotePlayWnd == nullptr)
+        m_files.pRemotePlayWnd = new CRemotePlayWnd(this);
+    if (m_files.pRemotePlayWnd->isHidden())
+        m_files.pRemotePlayWnd->show();
+    m_files.pRemotePlayWnd->OnStopPlay();
+    m_files.pRemotePlayWnd->SetPlayParam(m_lUserID, std::string(), -1, -1, m_files.iFileSearchChannel);
+    m_files.pRemotePlayWnd->SetPlayFile(data);
+    m_files.pRemotePlayWnd->OnStartPlay();
+}
+
+void CDeviceConfig::OnRecordFileRadioClick()
+{
+    m_pUi->m_pFileStackWidget->setCurrentIndex(0);
+    m_files.bRecordFileMode = true;
+    m_pUi->m_pBtnExportPic->hide();
+}
+
+void CDeviceConfig::OnSnapshotFileRadioClick()
+{
+    m_pUi->m_pFileStackWidget->setCurrentIndex(1);
+    m_files.bRecordFileMode = false;
+    m_pUi->m_pBtnExportPic->show();
+}
+
+void CDeviceConfig::BackupFile()
+{
+    using namespace DevcfgFilesPage;
+    if (!m_files.bRecordFileMode)
+    {
+        BackupSnapshotFiles();
+        return;
+    }
+    CTableView* pTable = m_pUi->m_pFileTableView;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    QDR_BACKUP_FILES_REQUEST request{};
+    static_assert(std::size(request.files) == static_cast<size_t>(BACKUP_FILES_MAX));
+    int iChecked = 0;
+    uint64_t nTotalMb = 0;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        if (iChecked < BACKUP_FILES_MAX)
+        {
+            const QVariant record =
+                pTable->GetItemData(iRow, RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole);
+            if (record.canConvert<QDR_FINDDATA_V30>())
+            {
+                const QDR_FINDDATA_V30 data = RemoteFileSearchThread::RecordOf(record);
+                request.files[iChecked] = data;
+                nTotalMb += data.fileSize >> 20;
+            }
+        }
+        ++iChecked;
+    }
+    if (iChecked > BACKUP_FILES_MAX)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Only support select 20 files."), this, false);
+        return;
+    }
+    if (iChecked == 0)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), this, false);
+        return;
+    }
+    request.count = static_cast<uint32_t>(iChecked);
+    CRemoteBackup dialog(this);
+    dialog.SetTitle(tr("Backup"));
+    dialog.SetFileBackupParam(m_lUserID, static_cast<int>(std::min<uint64_t>(nTotalMb, INT32_MAX)),
+                              Vexmira::RecordBytes(request).data());
+    dialog.ShowSettings(true);
+    if (dialog.exec() == QDialog::Accepted &&
+        !Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Backup"));
+}
+
+void CDeviceConfig::BackupSnapshotFiles()
+{
+    using namespace DevcfgFilesPage;
+    if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty() ||
+        !Types().IsPictureSearchType(DeviceType()) || !m_files.pSnapshotSearch)
+        return;
+    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    QDR_BACKUP_PICTURES_REQUEST request{};
+    static_assert(std::size(request.pictures) == static_cast<size_t>(BACKUP_PICTURES_MAX));
+    int iChecked = 0;
+    uint64_t nTotalKb = 0;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        if (iChecked < BACKUP_PICTURES_MAX)
+        {
+            QDR_BACKUP_PICTURE& entry = request.pictures[iChecked];
+            const QByteArray baName =
+                pTable->GetItemText(iRow, 1).toUtf8().left(static_cast<qsizetype>(sizeof(entry.name) - 1));
+            std::memcpy(entry.name, baName.constData(), static_cast<size_t>(baName.size()));
+            entry.time = Vexmira::TimeToNetTime(pTable->GetItemData(iRow, 2, Qt::UserRole).toLongLong());
+            const uint32_t nSize =
+                static_cast<uint32_t>(std::max(0, pTable->GetItemData(iRow, 3, Qt::UserRole).toInt()));
+            entry.size = nSize;
+            // The card number of the picture, at most 40 characters of its 72 bytes.
+            const QVariant picture =
+                pTable->GetItemData(iRow, RemoteSnapshotSearchThread::PICTURE_COLUMN, Qt::UserRole);
+            if (picture.canConvert<Vexmira::tagRemotePicture>())
+            {
+                const std::string strCard =
+                    picture.value<Vexmira::tagRemotePicture>().strCardNumber.substr(0, 40);
+                std::memcpy(entry.cardNumber, strCard.data(), strCard.size());
+            }
+            nTotalKb += nSize >> 10;
+        }
+        ++iChecked;
+    }
+    if (iChecked > BACKUP_PICTURES_MAX)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Only support select 50 files."), this, false);
+        return;
+    }
+    if (iChecked == 0)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), this, false);
+        return;
+    }
+    request.count = static_cast<uint32_t>(iChecked);
+    CRemoteBackup dialog(this);
+    dialog.SetTitle(tr("Backup"));
+    dialog.SetPictureBackupParam(m_lUserID, static_cast<int>(std::min<uint64_t>(nTotalKb, INT32_MAX)),
+                                 Vexmira::RecordBytes(request).data());
+    dialog.ShowSettings(false);
+    if (dialog.exec() == QDialog::Accepted)
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
+}
+
+void CDeviceConfig::OnExportPicture()
+{
+    if (!Types().IsPictureSearchType(DeviceType()))
+        return;
+    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    if (pTable->GetRowCount() == 0)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("No log files can be backed up."), this, false);
+        return;
+    }
+    std::vector<Vexmira::tagRemotePicture> vecPictures;
+    uint64_t nTotal = 0;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        const QVariant value =
+            pTable->GetItemData(iRow, RemoteSnapshotSearchThread::PICTURE_COLUMN, Qt::UserRole);
+        if (!value.canConvert<Vexmira::tagRemotePicture>())
+            continue;
+        Vexmira::tagRemotePicture picture = value.value<Vexmira::tagRemotePicture>();
+        picture.iSize = std::max(0, picture.iSize);
+        nTotal += static_cast<uint64_t>(picture.iSize);
+        vecPictures.push_back(std::move(picture));
+    }
+    const auto hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+    if (hDevice.IsEmpty())
+        return;
+    CExportPicture dialog(vecPictures, static_cast<qint64>(nTotal), m_lUserID,
+                          QString::fromStdString(hDevice->GetAddress()),
+                          m_pUi->m_pSnapshotChannelCmb->currentText(),
+                          m_pUi->m_pSnapshotChannelCmb->currentData().toInt() + 1, this);
+    if (dialog.exec() == QDialog::Accepted)
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
+}
+
+void CDeviceConfig::OnSnapshotSearchClick()
+{
+    using namespace DevcfgFilesPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    if (!m_files.pSnapshotThread || m_files.pSnapshotThread->isRunning())
+        return;
+    ui.m_pSnapshotFileList->Clear();
+    const QDateTime start = ui.m_pSnapshotStartDateTime->dateTime();
+    const QDateTime stop = ui.m_pSnapshotStopDateTime->dateTime();
+    if (start > stop)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this,
+            false);
+        return;
+    }
+    QDR_PICTURE_COND condition{};
+    condition.channel = ui.m_pSnapshotChannelCmb->currentData().toInt() + 1;
+    condition.pictureType = static_cast<uint8_t>(ui.m_pSnapshotTypeCmb->currentData().toInt());
+    condition.start = SearchTimeOf(start);
+    condition.stop = SearchTimeOf(stop);
+    std::array<uint8_t, RemoteSnapshotSearchThread::CONDITION_BYTES> aCondition{};
+    CopyRecord(aCondition, condition);
+    auto* pProgress = new CProgress(this);
+    pProgress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &CDeviceConfig::SetProgressChanged, pProgress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(pProgress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelSearchSnapshot);
+    m_files.pSnapshotThread->SetSearchParam(m_lUserID, aCondition);
+    m_files.pSnapshotThread->Start();
+    if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Query"));
+    pProgress->exec();
+    FinishSearchThread(*m_files.pSnapshotThread);
+}
+
+void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+{
+    using namespace DevcfgFilesPage;
+    if (!m_files.pSnapshotThread || !m_files.pSnapshotThread->TakeHandOff(lstItems))
+        return;
+    const QIcon icon(QString::fromLatin1(VIEW_ICON));
+    for (CTreeViewItem* pItem : lstItems)
+    {
+        pItem->SetData(RemoteSnapshotSearchThread::VIEW_COLUMN, VxRole::ButtonRole, true);
+        pItem->SetData(RemoteSnapshotSearchThread::VIEW_COLUMN, Qt::DecorationRole, icon);
+    }
+    QCoreApplication::postEvent(this, new RemoteSnapshotEvent(lstItems, iDone, iTotal));
+}
+
+void CDeviceConfig::OnSnapshotSearchException(int iError)
+{
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    QString strText;
+    if (iError == 0)
+        strText = tr("No file found.");
+    else if (iError == 1)
+        strText = tr("No query file privilege.");
+    else if (iError == 2)
+        strText = tr("Query remote snapshot file failed!");
+    if (!strText.isEmpty())
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strText, this, false);
+}
+
+void CDeviceConfig::OnCancelSearchSnapshot()
+{
+    if (!m_files.pSnapshotThread)
+        return;
+    m_files.pSnapshotThread->Stop();
+    m_files.pSnapshotThread->wait();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(this, RemoteSnapshotEvent::TYPE);
+}
+
+void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)
+{
+    if (!index.isValid() || !m_files.pSnapshotSearch)
+        return;
+    m_files.iCurPictureRow = index.row();
+    if (m_files.pPicturePlayWnd == nullptr)
+    {
+        m_files.pPicturePlayWnd = new CPicturePlayWnd(this);
+        m_files.pPicturePlayWnd->SetPictureSearch(m_files.pSnapshotSearch.get());
+    }
+    m_files.pPicturePlayWnd->ShowPicture(m_files.iCurPictureRow);
+    m_files.iPictureCount = m_files.pPicturePlayWnd->GetPictureCount();
+    if (m_files.pPicturePlayWnd->isHidden())
+        m_files.pPicturePlayWnd->show();
+}
+
+void CDeviceConfig::OnClickNextPicture()
+{
+    if (m_files.iPictureCount <= 0)
+        return;
+    m_files.iCurPictureRow =
+        m_files.iCurPictureRow + 1 >= m_files.iPictureCount ? 0 : m_files.iCurPictureRow + 1;
+    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    pTable->setCurrentIndex(
+        pTable->GetIndex(m_files.iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
+}
+
+void CDeviceConfig::OnClickBeforePicture()
+{
+    if (m_files.iPictureCount <= 0)
+        return;
+    m_files.iCurPictureRow =
+        m_files.iCurPictureRow - 1 < 0 ? m_files.iPictureCount - 1 : m_files.iCurPictureRow - 1;
+    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    pTable->setCurrentIndex(
+        pTable->GetIndex(m_files.iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
+}

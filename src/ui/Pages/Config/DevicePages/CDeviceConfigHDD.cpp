@@ -1,0 +1,971 @@
+// The HDD page: the disk table, the storage mode, the RAID switch, the removal of lost disks and the
+// formatting of the checked disks, polled once a second on the GUI thread.
+#include "CDeviceConfig.h"
+
+#include "Pages/Config/Raid/CRaidConfigDlg.h"
+#include "Pages/Config/Storage/CDiskQuotaCfg.h"
+#include "Pages/Config/Storage/CHDDAttribute.h"
+#include "Pages/Config/Storage/CHDDDrawFrame.h"
+#include "Pages/Config/Storage/CHDDGroupAttribute.h"
+#include "Pages/Config/Storage/CNFSSettings.h"
+#include "Pages/Config/Storage/ESATASASUsage.h"
+#include "Pages/Config/Storage/StorageChannels.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CErrorCode.h"
+#include "Public/CErrorCodeTranslator.h"
+#include "Public/CWarningDlg.h"
+#include "ui_DeviceWndConfig.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+namespace DevcfgHDDPage
+{
+
+constexpr int QUOTA_SLOTS = static_cast<int>(std::size(QDR_DISK_QUOTA_LIST{}.channel));
+constexpr int DISK_ENTRIES = static_cast<int>(std::size(QDR_HDCFG{}.disks));
+
+constexpr int STATUS_ROLE = Qt::UserRole;
+constexpr int NO_DISK = 14;
+constexpr int NO_GROUP_TYPE = 200;
+constexpr int FORMAT_QUERIES_MAX = 30; // failed progress queries in a row that fail the disk
+constexpr int32_t DELETE_DISKS_COMMAND = 6107;
+
+// The device parameters, which the General page holds: the storage mode and the counts are read and
+// the storage mode written through their SDK type.
+QDR_DEVICECFG_V40 DeviceParams(std::span<const uint8_t> bytes)
+{
+    QDR_DEVICECFG_V40 record{};
+    std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof(record)));
+    return record;
+}
+
+// The entries of the disk table in use.
+int DiskCount(const QDR_HDCFG& disks)
+{
+    return static_cast<int>(std::min<uint32_t>(disks.diskCount, DISK_ENTRIES));
+}
+
+QString DiskStatusText(uint32_t nStatus)
+{
+    switch (nStatus)
+    {
+    case 0:
+        return CDeviceConfig::tr("Normal Status");
+    case 1:
+        return CDeviceConfig::tr("Raw");
+    case 2:
+        return CDeviceConfig::tr("Error");
+    case 3:
+        return CDeviceConfig::tr("SMART State");
+    case 4:
+        return CDeviceConfig::tr("Unmatched");
+    case 5:
+        return CDeviceConfig::tr("Sleep");
+    case 6:
+        return CDeviceConfig::tr("Off Line");
+    case 7:
+        return CDeviceConfig::tr("Normal and Scalable");
+    case 14:
+        return CDeviceConfig::tr("No HDD Found ");
+    default:
+        return QString();
+    }
+}
+
+QString WorkStatusText(uint32_t nStatus)
+{
+    switch (nStatus)
+    {
+    case 0:
+        return CDeviceConfig::tr("Active");
+    case 1:
+        return CDeviceConfig::tr("Hibernation");
+    case 2:
+        return CDeviceConfig::tr("Error");
+    case 3:
+        return CDeviceConfig::tr("Hibernation Error");
+    case 4:
+        return CDeviceConfig::tr("Raw");
+    case 5:
+        return CDeviceConfig::tr("Off Line");
+    case 6:
+        return CDeviceConfig::tr("Formatting HDD ");
+    case 14:
+        return CDeviceConfig::tr("No HDD Found ");
+    default:
+        return QString();
+    }
+}
+
+QString AttributeText(uint32_t nAttribute)
+{
+    switch (nAttribute)
+    {
+    case 0:
+        return CDeviceConfig::tr("Read-Write");
+    case 1:
+        return CDeviceConfig::tr("Redundant Disk");
+    case 2:
+        return CDeviceConfig::tr("Read-only Disk");
+    default:
+        return QString();
+    }
+}
+
+QString DiskTypeText(uint32_t nType)
+{
+    switch (nType)
+    {
+    case 0:
+        return CDeviceConfig::tr("Local");
+    case 1:
+        return CDeviceConfig::tr("ESATA");
+    case 2:
+        return CDeviceConfig::tr("NAS");
+    case 3:
+        return CDeviceConfig::tr("iSCSI");
+    case 4:
+        return CDeviceConfig::tr("Virtual Disk");
+    default:
+        return QString();
+    }
+}
+
+constexpr int GROUP_SLOTS = static_cast<int>(std::size(QDR_HDGROUP_CFG{}.groups));
+constexpr int GROUP_DISKS = 16; // the disk entries whose groups the table must hold
+
+// The block of a per-channel service call, over a typed record.
+template <class C, class R, class Id, class Block, class T>
+Block* ChannelBlock(R (C::*)(Id, int32_t, Block*) const, T& record)
+{
+    return Vexmira::AsBlock<Block>(record);
+}
+
+bool IsGroupMissing(const QDR_HDGROUP_CFG& groups, uint32_t nGroup)
+{
+    return std::none_of(std::begin(groups.groups), std::end(groups.groups),
+                        [nGroup](const QDR_HD_GROUP& group) { return group.groupNo == nGroup; });
+}
+
+bool IsGroupUnused(const QDR_HDCFG& disks, uint32_t nGroup)
+{
+    for (int i = 0; i < DiskCount(disks); ++i)
+    {
+        if (disks.disks[i].group == nGroup)
+            return false;
+    }
+    return true;
+}
+
+int FindFreeGroupSlot(const QDR_HDGROUP_CFG& groups)
+{
+    if (groups.groupCount >= GROUP_SLOTS)
+        return -1;
+    for (int i = 0; i < GROUP_SLOTS; ++i)
+    {
+        if (groups.groups[i].groupNo == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The reserved bytes of a slot stay as they are.
+void ClearGroupSlot(QDR_HD_GROUP& group)
+{
+    group.groupNo = 0;
+    std::fill(std::begin(group.channels), std::end(group.channels), uint8_t{0});
+}
+
+void AddHDDGroup(QDR_HDGROUP_CFG& groups, uint32_t nGroup)
+{
+    const int iSlot = FindFreeGroupSlot(groups);
+    if (iSlot < 0)
+        return;
+    ClearGroupSlot(groups.groups[iSlot]);
+    groups.groups[iSlot].groupNo = nGroup;
+    groups.groupCount = groups.groupCount + 1;
+}
+
+void PruneHDDGroups(const QDR_HDCFG& disks, QDR_HDGROUP_CFG& groups)
+{
+    uint32_t nKept = 0;
+    for (QDR_HD_GROUP& group : groups.groups)
+    {
+        const uint32_t nGroup = group.groupNo;
+        if (nGroup == 0 || nGroup > GROUP_SLOTS || IsGroupUnused(disks, nGroup))
+            ClearGroupSlot(group);
+        else
+            ++nKept;
+    }
+    groups.groupCount = nKept;
+}
+
+// Used slots first by ascending group; the reserved bytes stay where they are.
+void SortHDDGroups(QDR_HDGROUP_CFG& groups)
+{
+    const auto key = [&groups](int i)
+    {
+        const uint32_t nGroup = groups.groups[i].groupNo;
+        return nGroup == 0 ? uint32_t{GROUP_SLOTS + 1} : nGroup;
+    };
+    for (int i = 0; i < GROUP_SLOTS; ++i)
+    {
+        int iLeast = i;
+        for (int j = i + 1; j < GROUP_SLOTS; ++j)
+        {
+            if (key(j) < key(iLeast))
+                iLeast = j;
+        }
+        if (iLeast == i)
+            continue;
+        QDR_HD_GROUP& first = groups.groups[i];
+        QDR_HD_GROUP& least = groups.groups[iLeast];
+        const uint32_t nGroup = first.groupNo;
+        first.groupNo = least.groupNo;
+        least.groupNo = nGroup;
+        std::swap(first.channels, least.channels);
+    }
+}
+
+// The group table follows the disks' groups: missing groups are added, unused ones freed, then sorted.
+void RebuildHDDGroups(const QDR_HDCFG& disks, QDR_HDGROUP_CFG& groups)
+{
+    for (int i = 0; i < GROUP_DISKS; ++i)
+    {
+        const uint32_t nGroup = disks.disks[i].group;
+        if (nGroup > 0 && IsGroupMissing(groups, nGroup))
+            AddHDDGroup(groups, nGroup);
+    }
+    PruneHDDGroups(disks, groups);
+    SortHDDGroups(groups);
+}
+
+} // namespace DevcfgHDDPage
+
+DeviceConfigHDDState::~DeviceConfigHDDState()
+{
+    if (lFormatHandle >= 0)
+        Vexmira::CDeviceOperationApp().CloseFormatHandle(lFormatHandle);
+}
+
+void CDeviceConfig::InitialControls_HDD()
+{
+    using namespace DevcfgHDDPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    ui.m_pHDDTreeView->SetHeaderLabels({tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"),
+                                        tr("Free Space(MB)"), tr("Status"), tr("Type"), tr("HDD Array No."),
+                                        tr("Attribute")});
+    const int aiWidths[] = {80, 80, 80, 95, 110, 80, 90, 80}; // "Normal Status" whole
+    for (int i = 0; i < 8; ++i)
+        ui.m_pHDDTreeView->setColumnWidth(i, aiWidths[i]);
+    ui.m_pHDDTreeView->SetHeaderCheckState(0, false);
+    ui.m_pHDDModBtn->setEnabled(false);
+    ui.m_pHDDProgressBar->setRange(0, 100);
+    ui.m_pHDDProgressBar->setValue(0);
+    ui.m_pHDDProgressBar->setTextVisible(false);
+    m_hdd.pFormatTimer = new QTimer(this);
+    connect(m_hdd.pFormatTimer, &QTimer::timeout, this, &CDeviceConfig::FormatOnTimer);
+    SetHelpBanner(ROW_HDD, tr("Configure HDD parameters."), QString());
+}
+
+void CDeviceConfig::NFSConfig()
+{
+    CNFSSettings dialog(this);
+    dialog.SetTitle(tr("Net Disk Settings"));
+    const auto netDisks = Vexmira::RecordBytes(m_struNFSCfg.working);
+    std::copy(netDisks.begin(), netDisks.end(), dialog.m_struNetDiskCfg.begin());
+    dialog.ShowSettings(m_bVersionFeature);
+    if (dialog.exec() == QDialog::Accepted)
+        std::copy(dialog.m_struNetDiskCfg.begin(), dialog.m_struNetDiskCfg.end(), netDisks.begin());
+}
+
+void CDeviceConfig::ShowHDDGroupDlg()
+{
+    using namespace DevcfgHDDPage;
+    CHDDGroupAttribute dialog(this);
+    dialog.SetTitle(tr("HDD Group Settings"));
+    dialog.m_byAnalogChanNum = DeviceParams(m_struDeviceCfg.Working()).common.analogChannels;
+    dialog.m_struHDGroupCfg = m_struHDGroupCfg.working;
+    dialog.m_pIPParaCfg = m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr;
+    dialog.ShowHDDGroupInfo();
+    if (dialog.exec() == QDialog::Accepted)
+        m_struHDGroupCfg.working = dialog.m_struHDGroupCfg;
+}
+
+void CDeviceConfig::OnShowDrawFrameQuota()
+{
+    CHDDDrawFrame dialog(this);
+    dialog.SetTitle(tr("Draw Frame Settings"));
+    dialog.m_struDrawFrameQuotaCfg = m_struDrawFrameCfg.working;
+    dialog.ShowSettings();
+    if (dialog.exec() == QDialog::Accepted)
+        m_struDrawFrameCfg.working = dialog.m_struDrawFrameQuotaCfg;
+}
+
+void CDeviceConfig::OnRaidConfigBtnClick()
+{
+    using App = Vexmira::CRemoteConfigApp;
+    if (m_pRemoteConfigApp->GetRaidAdapterCfg(
+            m_lUserID, Vexmira::ServiceBlock(&App::GetRaidAdapterCfg, m_struRaidAdapterInfo)) != 0)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            GetDeviceName() + QLatin1Char(' ') + tr("Failed to get the information of RAID adapter!"), this);
+        return;
+    }
+    if (!m_bType199 &&
+        ShowQuestionBox(
+            tr("Array Settings"),
+            tr("Entrance array setting will reset HDD parameters, are you sure you want to continue?"),
+            this) != 1)
+        return;
+    {
+        CRaidConfigDlg dialog(m_lUserID, this);
+        dialog.SetTitle(tr("Array Settings"));
+        dialog.m_pRaidCap = &m_struRaidCap;
+        dialog.m_iRaidCapResult = m_iRaidCapResult;
+        dialog.SetRaidLevelMask(m_struRaidAdapterInfo.raidLevels);
+        dialog.InitCapability(m_bType199);
+        dialog.exec();
+    }
+    GetDeviceConfig_HDD();
+    ShowDeviceInfo_HDD();
+    m_pUi->m_pHDDModBtn->setEnabled(false);
+}
+
+void CDeviceConfig::OnQuotaBtnClick()
+{
+    using namespace DevcfgHDDPage;
+    CDiskQuotaCfg dialog(this);
+    dialog.SetTitle(tr("Quota Settings"));
+    dialog.SetQuotaData(
+        m_lUserID, &m_struQuotaCfg.working, DeviceParams(m_struDeviceCfg.Working()).common.analogChannels,
+        m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr, &m_struHDCfg.working);
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.GetQuotaData(&m_struQuotaCfg.working);
+}
+
+void CDeviceConfig::OnESATAminiSASConfig()
+{
+    const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
+    ESATASASUsage dialog(this);
+    dialog.SetTitle(tr("eSATA And miniSAS Usage"));
+    dialog.m_aRecord = m_struESataCfg.working;
+    dialog.SetPortsEnabled(hardware.eSATANum != 0, hardware.miniSASNum != 0);
+    if (dialog.exec() == QDialog::Accepted)
+        m_struESataCfg.working = dialog.m_aRecord;
+}
+
+void CDeviceConfig::ModifyHDD()
+{
+    using namespace DevcfgHDDPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    CTableView* pTable = ui.m_pHDDTreeView;
+    std::vector<bool> vecChecked;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+        vecChecked.push_back(pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() == Qt::Checked);
+    const QModelIndex current = pTable->currentIndex();
+    if (!current.isValid())
+        return;
+    const int iNumber = pTable->GetItemText(current.row(), 0).toInt() - 1;
+    if (iNumber < 0)
+        return;
+    QDR_HDCFG& disks = m_struHDCfg.working;
+    int iEntry = -1;
+    for (int i = 0; i < DiskCount(disks); ++i)
+    {
+        if (disks.disks[i].diskNo == static_cast<uint32_t>(iNumber))
+            iEntry = i;
+    }
+    // A number no entry holds edits nothing (not the first entry).
+    if (iEntry < 0)
+        return;
+    CHDDAttribute dialog(this);
+    dialog.SetTitle(tr("HDD Attribute Settings"));
+    dialog.m_iDiskIndex = iNumber;
+    QDR_SINGLE_HD& disk = disks.disks[iEntry];
+    dialog.m_iAttribute = disk.attribute;
+    dialog.m_iArrayNo = static_cast<int>(disk.group);
+    const QComboBox* pModes = ui.m_pcomboBox_StorageMode;
+    dialog.m_iQuotaMode = pModes->currentIndex() >= 0 && pModes->currentData().toInt() == 1 ? 1 : 0;
+    dialog.ShowHDDAttribute();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    disk.attribute = static_cast<uint8_t>(dialog.m_iAttribute);
+    disk.group = static_cast<uint32_t>(dialog.m_iArrayNo);
+    RebuildHDDGroups(disks, m_struHDGroupCfg.working);
+    ShowDeviceInfo_HDD();
+    ui.m_pHDDModBtn->setEnabled(false);
+    for (int iRow = 0; iRow < pTable->GetRowCount() && iRow < static_cast<int>(vecChecked.size()); ++iRow)
+        pTable->SetItemCheckState(iRow, 0, vecChecked[static_cast<size_t>(iRow)]);
+}
+
+// ---- the disk table -------------------------------------------------------------------------------------
+
+void CDeviceConfig::ShowHDDStorageMode()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const bool bCap = m_struBasicCap.valid;
+    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
+    const QSignalBlocker blocker(ui.m_pcomboBox_StorageMode);
+    ui.m_pcomboBox_StorageMode->clear();
+    bool bAny = false;
+    const bool bGroups = !bCap || software.HDgroupConfig;
+    if (bGroups)
+        ui.m_pcomboBox_StorageMode->addItem(tr("HDD Group Attribute"), 0);
+    if (!bGroups)
+        ui.m_pHDDGroupBtn->hide();
+    bAny = bAny || bGroups;
+    const bool bQuota = bCap ? !software.NotSupportDiskQuota : Types().IsDiskQuotaType(DeviceType());
+    if (bQuota)
+        ui.m_pcomboBox_StorageMode->addItem(tr("Quota"), 1);
+    ui.m_pQuotaBtn->setVisible(bQuota);
+    bAny = bAny || bQuota;
+    const bool bDrawFrame = bCap && software.DrawFrameRecord;
+    if (bDrawFrame)
+        ui.m_pcomboBox_StorageMode->addItem(tr("Draw Frame"), 2);
+    ui.m_pDrawFrameBtn->setVisible(bDrawFrame);
+    bAny = bAny || bDrawFrame;
+    if (!bAny)
+        ui.m_pStorageModeframe->hide();
+}
+
+void CDeviceConfig::ShowDeviceInfo_HDD()
+{
+    using namespace DevcfgHDDPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const int iType = DeviceType();
+    const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
+    const bool bRaidMode = m_struRaidSwitchCfg.working.raidMode == 1;
+    const QDR_DEVICECFG_V40 params = DeviceParams(m_struDeviceCfg.Working());
+
+    ui.m_pRaidConfigBtn->setVisible(m_struRaidCap.valid || Types().HasRaidSupportBit(params.support1));
+    ui.m_pSATASASConfigBtn->setVisible(m_struBasicCap.valid && hardware.valid &&
+                                       (hardware.eSATANum >= 1 || hardware.miniSASNum >= 1));
+    ui.m_pLogBackupBtn->setVisible(Types().IsCustomProtocolType(iType));
+    const bool bDelete = m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.DelInvalidDisk;
+    ui.m_pHDDDeleteBtn->setVisible(bDelete);
+    ui.m_pHDDDeleteBtn->setEnabled(false);
+    ui.m_pcheckBoxRaid->setVisible(m_bType199);
+    if (m_bType199)
+    {
+        const QSignalBlocker blocker(ui.m_pcheckBoxRaid);
+        ui.m_pcheckBoxRaid->setChecked(bRaidMode);
+    }
+
+    m_hdd.iLoadedStorageMode = params.storageMode;
+    const int iModeIndex = ui.m_pcomboBox_StorageMode->findData(m_hdd.iLoadedStorageMode);
+    {
+        const QSignalBlocker blocker(ui.m_pcomboBox_StorageMode);
+        ui.m_pcomboBox_StorageMode->setCurrentIndex(iModeIndex);
+    }
+    OnShowStorageMode(iModeIndex);
+
+    {
+        QDR_NETDISK_CFG probe{};
+        ui.m_pNFSBtn->setEnabled(
+            m_pRemoteConfigApp->GetNfsCfg(
+                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetNfsCfg, probe)) == 0);
+    }
+    if (m_bType199)
+        ui.m_pRaidConfigBtn->setVisible(bRaidMode);
+
+    CTableView* pTable = ui.m_pHDDTreeView;
+    const QDR_HDCFG& disks = m_struHDCfg.working;
+    const int iCount = DiskCount(disks);
+    const bool bRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(iType);
+    const auto addRow = [pTable](int iNumber, uint32_t nStatus, const QString& strStatus)
+    {
+        const int iRow = pTable->AppendRow();
+        pTable->SetItemText(iRow, 0, QString::number(iNumber));
+        pTable->SetItemCheckState(iRow, 0, false);
+        pTable->SetItemText(iRow, 4, strStatus);
+        pTable->SetItemData(iRow, 4, static_cast<int>(nStatus), STATUS_ROLE);
+        return iRow;
+    };
+    pTable->Clear();
+    for (int iColumn = 0; iColumn < 8; ++iColumn)
+        pTable->setColumnHidden(iColumn, false);
+    if (iCount > 0)
+    {
+        for (int i = 0; i < iCount; ++i)
+        {
+            const QDR_SINGLE_HD& disk = disks.disks[i];
+            const uint32_t nStatus = disk.status;
+            const int iRow = addRow(static_cast<int>(disk.diskNo) + 1, nStatus, DiskStatusText(nStatus));
+            if (bRecorder)
+                pTable->SetItemText(iRow, 1, QString(QChar::fromLatin1(static_cast<char>(disk.drive))));
+            pTable->SetItemText(iRow, 2, QString::number(disk.capacity));
+            pTable->SetItemText(iRow, 3, QString::number(disk.freeSpace));
+            pTable->SetItemText(iRow, 5, DiskTypeText(disk.type));
+            if (iType != NO_GROUP_TYPE)
+            {
+                pTable->SetItemText(iRow, 6,
+                                    tr("Group") + QStringLiteral("%1").arg(disk.group, 2, 10, QChar('0')));
+                pTable->SetItemText(iRow, 7, AttributeText(disk.attribute));
+            }
+        }
+        if (iType == NO_GROUP_TYPE)
+        {
+            pTable->setColumnHidden(6, true);
+            pTable->setColumnHidden(7, true);
+        }
+        if (!bRecorder)
+            pTable->setColumnHidden(1, true);
+    }
+    else
+    {
+        ui.m_pHDDGroupBtn->setEnabled(false);
+        ui.m_pHDDFromatBtn->setEnabled(false);
+        for (int iColumn : {1, 5, 6, 7})
+            pTable->setColumnHidden(iColumn, true);
+        const QDR_WORKSTATE_V30& work = m_struWorkState.working;
+        bool bAny = false;
+        for (int i = 0; i < static_cast<int>(std::size(work.disks)); ++i)
+        {
+            const QDR_DISK_STATE& disk = work.disks[i];
+            if (disk.volume == 0)
+                continue;
+            const int iRow = addRow(i + 1, disk.state, WorkStatusText(disk.state));
+            pTable->SetItemText(iRow, 2, QString::number(disk.volume));
+            pTable->SetItemText(iRow, 3, QString::number(disk.freeSpace));
+            bAny = true;
+        }
+        QPushButton* const aModeButtons[] = {ui.m_pHDDGroupBtn, ui.m_pQuotaBtn, ui.m_pDrawFrameBtn};
+        const int iMode = params.storageMode;
+        if (iMode >= 0 && iMode < 3 && !aModeButtons[iMode]->isEnabled())
+            ui.m_pcomboBox_StorageMode->setEnabled(false);
+        if (bAny)
+            ui.m_pHDDFromatBtn->setEnabled(true);
+    }
+    if (bRecorder)
+    {
+        for (QWidget* pWidget :
+             {static_cast<QWidget*>(ui.m_pStorageModeframe), static_cast<QWidget*>(ui.m_pNFSBtn),
+              static_cast<QWidget*>(ui.m_pcheckBoxRaid), static_cast<QWidget*>(ui.m_pRaidConfigBtn),
+              static_cast<QWidget*>(ui.m_pHDDModBtn), static_cast<QWidget*>(ui.m_pSATASASConfigBtn),
+              static_cast<QWidget*>(ui.m_pLogBackupBtn)})
+            pWidget->hide();
+    }
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 4, STATUS_ROLE).toInt() == NO_DISK)
+            ui.m_pHDDDeleteBtn->setEnabled(true);
+    }
+}
+
+void CDeviceConfig::OnShowStorageMode(int iIndex)
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const int iMode = iIndex >= 0 ? ui.m_pcomboBox_StorageMode->itemData(iIndex).toInt() : 0;
+    if (iMode < 0 || iMode > 2)
+        return;
+    ui.m_pHDDGroupBtn->setEnabled(iMode == 0);
+    ui.m_pQuotaBtn->setEnabled(iMode == 1);
+    ui.m_pDrawFrameBtn->setEnabled(iMode == 2);
+}
+
+void CDeviceConfig::EnableHDDButton(const QModelIndex&)
+{
+    using namespace DevcfgHDDPage;
+    m_pUi->m_pHDDFromatBtn->setEnabled(true);
+    m_pUi->m_pHDDModBtn->setEnabled(m_struHDCfg.working.diskCount >= 1);
+}
+
+// Collected whenever the page was loaded and the mode offered, whichever page the save starts from.
+void CDeviceConfig::SetDeviceInfo_HDD()
+{
+    using namespace DevcfgHDDPage;
+    QComboBox* pBox = m_pUi->m_pcomboBox_StorageMode;
+    if (pBox->count() == 0 || pBox->currentIndex() < 0 || !m_pUi->m_pStorageModeframe->isVisibleTo(this))
+        return;
+    QDR_DEVICECFG_V40 params = DeviceParams(m_struDeviceCfg.Working());
+    params.storageMode = static_cast<uint8_t>(pBox->currentData().toInt());
+    const auto bytes = Vexmira::RecordBytes(params);
+    std::copy(bytes.begin(), bytes.end(), m_struDeviceCfg.Working().begin());
+}
+
+// The page's records are written by their rows; the storage mode lives in the device parameters.
+void CDeviceConfig::SaveDeviceInfo_HDD()
+{
+    using namespace DevcfgHDDPage;
+    if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+        return;
+    const int iMode = DeviceParams(m_struDeviceCfg.Working()).storageMode;
+    if (iMode == m_hdd.iLoadedStorageMode)
+        return;
+    // The General page's row may have written the parameters already in this save.
+    if (DeviceParams(m_struDeviceCfg.Fetched()).storageMode != iMode)
+    {
+        if (m_pRemoteConfigApp->SetDeviceCfgV40(
+                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetDeviceCfgV40,
+                                                 m_struDeviceCfg.working)) != 0)
+        {
+            m_iRetStorageMode = -1;
+            return;
+        }
+        m_struDeviceCfg.TakeFetched();
+    }
+    m_hdd.iLoadedStorageMode = iMode;
+    m_bNeedReboot = true;
+}
+
+// ---- RAID switch and lost disks -----------------------------------------------------------------------
+
+void CDeviceConfig::OnRaidEnabled()
+{
+    using namespace DevcfgHDDPage;
+    QCheckBox* pBox = m_pUi->m_pcheckBoxRaid;
+    const bool bChecked = pBox->isChecked();
+    const auto setBack = [pBox, bChecked]
+    {
+        const QSignalBlocker blocker(pBox);
+        pBox->setChecked(!bChecked);
+    };
+    if (ShowQuestionBox(tr("Raid Switch"),
+                        tr("Switch of the raid will take effect after rebooting device and it will close the "
+                           "config window, are you sure you want to continue?"),
+                        this) != 1)
+    {
+        setBack();
+        return;
+    }
+    m_struRaidSwitchCfg.working.raidMode = bChecked ? 1 : 0;
+    if (m_pRemoteConfigApp->SetRaidSwitchCfg(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetRaidSwitchCfg,
+                                             m_struRaidSwitchCfg.working)) != 0)
+    {
+        m_struRaidSwitchCfg.working = m_struRaidSwitchCfg.fetched;
+        setBack();
+        ShowInfoBox(tr("Error"), tr("Failed to save RAID information!"), this);
+        return;
+    }
+    m_struRaidSwitchCfg.TakeFetched();
+    StopNetworkFlowTest();
+    StopFlowTests();
+    if (m_logSearchThread.isRunning())
+    {
+        m_logSearchThread.Stop();
+        m_logSearchThread.wait();
+    }
+    StopFileSearches();
+    close();
+}
+
+void CDeviceConfig::OnDeleteHDD()
+{
+    using namespace DevcfgHDDPage;
+    using App = Vexmira::CRemoteConfigApp;
+    QDR_DELETE_INVALID_DISK_PARAM command{};
+    command.size = sizeof(command);
+    command.deleteAll = 1;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (m_pRemoteConfigApp->DeleteInvalidDisk(m_lUserID,
+                                              Vexmira::ServiceBlock(&App::DeleteInvalidDisk, command)) != 0)
+    {
+        pNotices->ShowInformationAtScreenRightBottom(tr("Delete invalid disks failed."), this, false);
+        return;
+    }
+    pNotices->ShowInformationAtScreenRightBottom(tr("Delete invalid disks successful."), this, false);
+    m_pRemoteConfigApp->GetHDCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetHDCfg, m_struHDCfg.working));
+    m_pRemoteConfigApp->GetWorkState(m_lUserID,
+                                     Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
+    m_struHDCfg.TakeFetched();
+    ShowDeviceInfo_HDD();
+}
+
+// ---- formatting ---------------------------------------------------------------------------------------
+
+void CDeviceConfig::FormatHDD()
+{
+    using namespace DevcfgHDDPage;
+    CTableView* pTable = m_pUi->m_pHDDTreeView;
+    m_hdd.vecFormatDisk.clear();
+    m_hdd.vecFormatHDNo.clear();
+    m_hdd.vecFormatFailed.clear();
+    std::vector<int> vecChecked;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() == Qt::Checked)
+            vecChecked.push_back(iRow);
+    }
+    if (vecChecked.empty())
+    {
+        ShowQuestionBox(tr("Information"), tr("Please select one disk at least."), this);
+        return;
+    }
+    if (ShowQuestionBox(tr("Format HDD"), tr("Are you sure you want to format selected HDD?"), this) != 1)
+        return;
+    const bool bByNumber = Types().IsAdvancedVideoType(DeviceType());
+    for (int iRow : vecChecked)
+    {
+        const int iNumber = pTable->GetItemText(iRow, 0).toInt() - 1;
+        const int iDisk = bByNumber ? iNumber : iRow;
+        if (iDisk < 0)
+            continue;
+        m_hdd.vecFormatDisk.push_back(iDisk);
+        m_hdd.vecFormatHDNo.push_back(iNumber);
+    }
+    m_hdd.nFormatAt = 0;
+    StartNextFormat();
+}
+
+void CDeviceConfig::StartNextFormat()
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (m_hdd.nFormatAt >= m_hdd.vecFormatDisk.size())
+    {
+        setEnabled(true);
+        ui.m_pHDDFromatBtn->setEnabled(true);
+        if (!m_hdd.vecFormatFailed.empty())
+        {
+            RefreshHDDAfterFormat(m_hdd.vecFormatDisk);
+            QString strFailed;
+            for (const QString& strDisk : m_hdd.vecFormatFailed)
+                strFailed += strDisk;
+            pNotices->ShowInformation(
+                GetDeviceName() + QLatin1Char(' ') + strFailed + tr(" HDD formatting failed!"), this);
+        }
+        else
+        {
+            ui.m_plabelFormatHDDNum->setText(tr("Format Completed"));
+            if (Types().IsRebootAfterFormatType(DeviceType()))
+            {
+                if (ShowQuestionBox(
+                        tr("Information"),
+                        tr("HDD formatting succeed. This will take effect after rebooting device, "
+                           "reboot now?"),
+                        this) == 1)
+                {
+                    if (m_pRemoteConfigApp->RebootDevice(m_lUserID) >= 1)
+                        pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
+                    else
+                        pNotices->ShowInformation(GetDeviceName() + tr("Reboot failed!"), this);
+                }
+            }
+            else
+            {
+                RefreshHDDAfterFormat(m_hdd.vecFormatDisk);
+                pNotices->ShowInformationAtScreenRightBottom(tr("HDD formatting succeed."), this, false);
+            }
+        }
+        ui.m_plabelFormatHDDNum->clear();
+        return;
+    }
+    const int iDisk = m_hdd.vecFormatDisk[m_hdd.nFormatAt];
+    const int iNumber = m_hdd.vecFormatHDNo[m_hdd.nFormatAt];
+    Vexmira::CConfigWriteGate::SetLastError(0);
+    m_hdd.lFormatHandle = Vexmira::CDeviceOperationApp().FormatDisk(m_lUserID, iDisk);
+    m_hdd.iFailedQueries = 0;
+    if (m_hdd.lFormatHandle < 0)
+    {
+        const int iError = Vexmira::CDeviceOperationApp::LastError();
+        // A refusal of the device as a whole (no right, a format or upgrade already running) ends the run.
+        const bool bBusy = iError == QDR_ERR_FORMATTING || iError == QDR_ERR_NOT_FINISHED;
+        if (iError == 13 || iError == 2 || bBusy)
+        {
+            pNotices->ShowInformation(
+                GetDeviceName() + QLatin1Char(' ') +
+                    (bBusy ? tr("HDD formatting failed!") + QLatin1Char(' ') +
+                                 Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
+                                     static_cast<uint32_t>(Vexmira::MakeErrorCode(7, 1)), iError)
+                           : tr("No privilege to format HDD.")),
+                this);
+            // The run stops here: what an earlier disk disabled is given back.
+            setEnabled(true);
+            ui.m_pHDDFromatBtn->setEnabled(true);
+            return;
+        }
+        m_hdd.vecFormatFailed.push_back(tr("Hard disk ") + QString::number(iNumber + 1) + QLatin1Char(' '));
+    }
+    else
+    {
+        ui.m_pHDDProgressBar->setValue(0);
+    }
+    ui.m_pHDDFromatBtn->setEnabled(false);
+    setEnabled(false);
+    m_hdd.pFormatTimer->start(DeviceConfigHDDState::s_iFormatPollMs);
+}
+
+void CDeviceConfig::FormatOnTimer()
+{
+    using namespace DevcfgHDDPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    const auto next = [this]
+    {
+        m_hdd.pFormatTimer->stop();
+        ++m_hdd.nFormatAt;
+        StartNextFormat();
+    };
+    if (m_hdd.nFormatAt >= m_hdd.vecFormatDisk.size())
+    {
+        m_hdd.pFormatTimer->stop();
+        return;
+    }
+    const int iDisk = m_hdd.vecFormatDisk[m_hdd.nFormatAt];
+    const int iNumber = m_hdd.vecFormatHDNo[m_hdd.nFormatAt];
+    const QString strFailed = tr("Hard disk ") + QString::number(iNumber + 1) + QLatin1Char(' ');
+    if (m_hdd.lFormatHandle < 0)
+    {
+        next();
+        return;
+    }
+    const Vexmira::CDeviceOperationApp ops;
+    int32_t iCurrent = 0;
+    int32_t iPosition = 0;
+    int32_t iStatus = 0;
+    if (!ops.GetFormatProgress(m_hdd.lFormatHandle, &iCurrent, &iPosition, &iStatus))
+    {
+        // A device that stopped answering fails the disk instead of keeping the dialog disabled.
+        if (++m_hdd.iFailedQueries < FORMAT_QUERIES_MAX)
+            return;
+        ops.CloseFormatHandle(m_hdd.lFormatHandle);
+        m_hdd.lFormatHandle = -1;
+        m_hdd.vecFormatFailed.push_back(strFailed);
+        next();
+        return;
+    }
+    m_hdd.iFailedQueries = 0;
+    ui.m_plabelFormatHDDNum->setText(tr("Formatting HDD ") + QString::number(iDisk + 1));
+    if (iStatus == 0)
+    {
+        ui.m_pHDDProgressBar->setValue(iPosition);
+        return;
+    }
+    ops.CloseFormatHandle(m_hdd.lFormatHandle);
+    m_hdd.lFormatHandle = -1;
+    if (iStatus == 1)
+    {
+        ui.m_pHDDProgressBar->setValue(100);
+    }
+    else
+    {
+        ui.m_pHDDProgressBar->setValue(iPosition);
+        m_hdd.vecFormatFailed.push_back(strFailed);
+    }
+    next();
+}
+
+// The device's disks again, keeping the groups the operator gave the formatted disks: the next save
+// writes them back. A failed read keeps the table the page has, or a save would write an empty one.
+void CDeviceConfig::RefreshHDDAfterFormat(const std::vector<int>& vecDisks)
+{
+    using namespace DevcfgHDDPage;
+    if (vecDisks.empty())
+        return;
+    using App = Vexmira::CRemoteConfigApp;
+    QDR_HDCFG scratch{};
+    if (m_pRemoteConfigApp->GetHDCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetHDCfg, scratch)) != 0)
+        return;
+    m_struHDCfg.fetched = scratch;
+    for (int iDisk : vecDisks)
+    {
+        const int i = EntryOfDisk(m_struHDCfg.working, iDisk);
+        if (i < 0)
+            continue;
+        scratch.disks[i].group = m_struHDCfg.working.disks[i].group;
+    }
+    m_struHDCfg.working = scratch;
+    m_pRemoteConfigApp->GetWorkState(m_lUserID,
+                                     Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
+    ShowDeviceInfo_HDD();
+}
+
+void CDeviceConfig::DescribePage_HDD(PageTable& table)
+{
+    using namespace DevcfgHDDPage;
+    using App = Vexmira::CRemoteConfigApp;
+    const auto software = [this]
+    { return m_struBasicCap.valid ? m_struBasicCap.SoftwareCapability : Vexmira::CSoftwareCapability(); };
+    table.Add(Record("network disks", m_struNFSCfg, &App::GetNfsCfg, &App::SetNfsCfg))
+        .Result(&m_iRetNFS)
+        .Log(Vexmira::OPLOG_HDD_CONFIG, QT_TRANSLATE_NOOP("QObject", "NFS Param Configuration"));
+    table.Add(Record("disks", m_struHDCfg, &App::GetHDCfg, &App::SetHDCfg))
+        .Result(&m_iRetHDD)
+        .Log(Vexmira::OPLOG_HDD_CONFIG, QT_TRANSLATE_NOOP("QObject", "HDD Param Configuration"));
+    table.Add(Record("disk groups", m_struHDGroupCfg, &App::GetHDGroupCfg, &App::SetHDGroupCfg))
+        .When([=] { return software().HDgroupConfig; })
+        .Result(&m_iRetHDDGroup)
+        .Log(Vexmira::OPLOG_HDD_CONFIG, QT_TRANSLATE_NOOP("QObject", "HDD Group Param Configuration"));
+    table.Add(Record("work state", m_struWorkState, &App::GetWorkState, nullptr)).NotCompared();
+    table.Add(Record("draw frame", m_struDrawFrameCfg, &App::GetHDDrawFrameCfg, &App::SetHDDrawFrameCfg))
+        .When([=] { return software().DrawFrameRecord; })
+        .Result(&m_iRetDrawFrame);
+    table.Add(Record("eSATA", m_struESataCfg, &App::GetEsataMinisasCfg, &App::SetEsataMinisasCfg))
+        .When(
+            [this]
+            {
+                const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
+                return m_struBasicCap.valid && hardware.valid &&
+                       (hardware.eSATANum >= 1 || hardware.miniSASNum >= 1);
+            })
+        .Result(&m_iRetESATA)
+        .Reboot(RebootRule::Rebooting);
+    table.Add(Record("RAID switch", m_struRaidSwitchCfg, &App::GetRaidSwitchCfg, &App::SetRaidSwitchCfg))
+        .When([this] { return Types().IsType199(DeviceType()); })
+        .NotCompared();
+    // One quota slot per channel: analog channel n in slot n - 1, IP channel i (its stream entry in use)
+    // in slot first digital + i - 1. Channels beyond the 64 slots are skipped.
+    PageRecord quotas;
+    quotas.pszName = "channel quotas";
+    quotas.view = [this] { return CRecordView::Of(m_struQuotaCfg); };
+    quotas.get = [this](int32_t iChannel, uint8_t* pSlot)
+    {
+        QDR_DISK_QUOTA_CFG quota{};
+        const int iResult = Vexmira::CChannelConfigApp().GetDiskQuotaCfg(
+            m_lUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::GetDiskQuotaCfg, quota));
+        if (iResult == 0)
+            std::memcpy(pSlot, &quota, sizeof(quota));
+        return iResult;
+    };
+    quotas.set = [this](int32_t iChannel, uint8_t* pSlot)
+    {
+        QDR_DISK_QUOTA_CFG quota{};
+        std::memcpy(&quota, pSlot, sizeof(quota));
+        return Vexmira::CChannelConfigApp().SetDiskQuotaCfg(
+            m_lUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::SetDiskQuotaCfg, quota));
+    };
+    table.Add(std::move(quotas))
+        .PerChannel(sizeof(QDR_DISK_QUOTA_CFG),
+                    [this]
+                    {
+                        PageRecord::Channels channels;
+                        const int iAnalog = DeviceParams(m_struDeviceCfg.Fetched()).common.analogChannels;
+                        for (int iChannel = 1; iChannel <= iAnalog && iChannel <= QUOTA_SLOTS; ++iChannel)
+                            channels.emplace_back(iChannel, iChannel - 1);
+                        if (!m_bIPParaSupported || !m_pIPParaCfg)
+                            return channels;
+                        const QDR_IPPARA_CFG& ipChannels = m_pIPParaCfg->fetched;
+                        for (int i = 0; i < static_cast<int>(std::size(ipChannels.streams)); ++i)
+                        {
+                            const int iSlot = m_iStartDChan + i - 1;
+                            if (ipChannels.streams[i].ipDevice != 0 && iSlot >= 0 && iSlot < QUOTA_SLOTS)
+                                channels.emplace_back(m_iStartDChan + i, iSlot);
+                        }
+                        return channels;
+                    })
+        .When(
+            [this]
+            {
+                const bool bRefused =
+                    !m_struBasicCap.valid || m_struBasicCap.SoftwareCapability.NotSupportDiskQuota;
+                return !bRefused || Types().IsDiskQuotaType(DeviceType());
+            })
+        .NotCompared()
+        .Result(&m_iRetQuota)
+        .Log(Vexmira::OPLOG_HDD_CONFIG, QT_TRANSLATE_NOOP("QObject", "HDD Quota Configuration"));
+}

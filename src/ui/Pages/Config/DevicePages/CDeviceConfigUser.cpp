@@ -1,0 +1,349 @@
+// The User page: the accounts of the device's own user table, added, modified and deleted through the
+// remote-user dialog and written whole on saving. A login account that is not an administrator sees
+// and modifies only itself. When the table the device accepted changes the password of the account the
+// program logs in with, the device's stored password follows.
+#include "CDeviceConfig.h"
+#include "Pages/Config/Services/CRemoteUser.h"
+#include "UserAccounts.h"
+#include "ui_DeviceWndConfig.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "Public/CWarningDlg.h"
+#include "Public/UiUtilities.h"
+
+#include <quadrel/Quadrel.h>
+
+#include <QCoreApplication>
+
+#include <sodium.h>
+
+#include <cstring>
+#include <string>
+
+namespace DevcfgUserPage
+{
+
+using namespace UserAccounts;
+
+QString ShownName(const QDR_USER_INFO& user)
+{
+    return DeviceTextToQString(user.name);
+}
+
+QString TypeLabel(uint8_t byType, int iEntry)
+{
+    switch (byType)
+    {
+    case TYPE_GUEST:
+    case TYPE_GUEST_LIKE:
+        return CDeviceConfig::tr("Guest");
+    case TYPE_OPERATOR:
+        return CDeviceConfig::tr("Operator");
+    case TYPE_ADMINISTRATOR:
+        return CDeviceConfig::tr("Administrator");
+    case TYPE_NONE:
+        return iEntry == 0 ? CDeviceConfig::tr("Administrator") : CDeviceConfig::tr("Guest");
+    default:
+        return QString();
+    }
+}
+
+void ShowUserRow(CTableView* pView, const QDR_USER_CFG& users, int iRow, int iEntry)
+{
+    const QDR_USER_INFO& user = users.users[iEntry];
+    const uint8_t* pMac = user.boundMac;
+    pView->SetItemText(iRow, 0, ShownName(user));
+    pView->SetItemText(iRow, 1, TypeLabel(user.userType, iEntry));
+    pView->SetItemText(iRow, 2,
+                       QString::fromLatin1(user.boundIpv4, static_cast<int>(::strnlen(
+                                                               user.boundIpv4, sizeof(user.boundIpv4)))));
+    pView->SetItemText(iRow, 3,
+                       QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", pMac[0], pMac[1], pMac[2], pMac[3],
+                                         pMac[4], pMac[5]));
+}
+
+// The first entry whose name is the current row's; -1 for no row or no such entry.
+int CurrentUserEntry(const CTableView* pView, const QDR_USER_CFG& users)
+{
+    const QModelIndex current = pView->currentIndex();
+    if (!current.isValid())
+        return -1;
+    const QString strName = pView->GetItemText(current.row(), 0);
+    for (int i = 0; i < USER_ENTRIES; ++i)
+    {
+        if (!IsFree(users.users[i]) && ShownName(users.users[i]) == strName)
+            return i;
+    }
+    return -1;
+}
+
+// The inputs both openers hand the remote-user dialog.
+void PrepareRemoteUser(CRemoteUser& dialog, int iMode, const QDR_USER_CFG& users, int iDeviceType,
+                       uint8_t byAnalog, bool bLockIpMac, const QDR_IPPARA_CFG* pIPPara)
+{
+    dialog.SetTitle(CDeviceConfig::tr("User Privilege"));
+    dialog.m_iMode = iMode;
+    dialog.m_struUserCfg = users;
+    dialog.m_wDevType = static_cast<uint16_t>(iDeviceType);
+    dialog.m_byChanNum = byAnalog;
+    dialog.m_bLockIpMac = bLockIpMac;
+    if (pIPPara != nullptr)
+        dialog.m_struIPParaCfgV40 = *pIPPara;
+}
+
+// The analog channel count of the general device parameters, whichever way the record is held.
+template <class Record> uint8_t AnalogChannels(const Record& device)
+{
+    return Vexmira::AsBlock<const QDR_DEVICECFG_V40>(device)->common.analogChannels;
+}
+
+} // namespace DevcfgUserPage
+
+void CDeviceConfig::InitialControls_User()
+{
+    CTableView* pView = m_pUi->m_pUserTreeView;
+    pView->SetHeaderLabels({tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
+    pView->setColumnWidth(0, 100);
+    SetHelpBanner(ROW_USER, tr("Add, modify and delete the user."),
+                  tr("Assign operating permission to each user."));
+}
+
+// The user table is read by the constructor: the save and close checks need it on every page. An
+// accepted table that changes the login account's password updates the device's stored password.
+void CDeviceConfig::DescribePage_User(PageTable& table)
+{
+    using App = Vexmira::CRemoteConfigApp;
+    PageRecord row = Record("users", m_struUserCfg, nullptr, &App::SetUserCfg);
+    row.set = [this](int32_t, uint8_t*)
+    {
+        using namespace DevcfgUserPage;
+        const auto FollowLoginPassword = [this]
+        {
+            const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+                Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+            if (hDevice.IsEmpty())
+                return;
+            try
+            {
+                const std::string strLogin = hDevice->GetLoginUserName();
+                const int iEntry = FindUser(m_struUserCfg.working, strLogin);
+                if (iEntry < 0)
+                    return;
+                const QDR_USER_INFO& now = m_struUserCfg.working.users[iEntry];
+                const QDR_USER_INFO& was = m_struUserCfg.fetched.users[iEntry];
+                if (sodium_memcmp(now.password, was.password, sizeof(now.password)) == 0)
+                    return;
+                std::string strPassword(now.password, ::strnlen(now.password, sizeof(now.password)));
+                hDevice->UpdateLoginPassword(strPassword);
+                sodium_memzero(strPassword.data(), strPassword.size());
+            }
+            catch (const Vexmira::CHandleException&)
+            {
+                return; // the device went meanwhile: nothing to follow
+            }
+        };
+        Vexmira::CConfigWriteGate::SetLastError(0);
+        const int iResult = m_pRemoteConfigApp->SetUserCfg(
+            m_lUserID, Vexmira::ServiceBlock(&App::SetUserCfg, m_struUserCfg.working));
+        if (iResult == 0)
+        {
+            FollowLoginPassword();
+            return iResult;
+        }
+        // The device's own reason goes into the save report; the write gate's refusal is told apart
+        // by the save itself.
+        const int iDevice = static_cast<int>(QDR_GetLastError());
+        return Vexmira::CConfigWriteGate::LastError() == 0 && iDevice > 0 ? iDevice : iResult;
+    };
+    table.Add(std::move(row))
+        .ReadByFrame()
+        .Result(&m_iRetUser)
+        .Log(Vexmira::OPLOG_USER_CONFIG, QT_TRANSLATE_NOOP("QObject", "User Param Configuration"));
+}
+
+std::string CDeviceConfig::LoginUserName() const
+{
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+    if (hDevice.IsEmpty())
+        return std::string();
+    try
+    {
+        return hDevice->GetLoginUserName();
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return std::string(); // the device went meanwhile
+    }
+}
+
+void CDeviceConfig::ShowDeviceInfo_User()
+{
+    using namespace DevcfgUserPage;
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    // Only the first two entries have fixed types on such a device; the others keep theirs.
+    if (m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.valid &&
+        m_struBasicCap.SoftwareCapability.GuestUser)
+    {
+        m_user.bGuestUserCap = true;
+        m_struUserCfg.working.users[0].userType = TYPE_ADMINISTRATOR;
+        m_struUserCfg.working.users[1].userType = TYPE_GUEST_LIKE;
+    }
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+    if (hDevice.IsEmpty())
+        return;
+    std::string strLogin;
+    try
+    {
+        strLogin = hDevice->GetLoginUserName();
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return;
+    }
+    const QDR_USER_CFG& users = m_struUserCfg.working;
+    for (int i = 0; i < USER_ENTRIES; ++i)
+    {
+        if (UserName(users.users[i]) != strLogin)
+            continue;
+        if (!IsAdministrator(users, i))
+        {
+            m_user.bAdminLogin = false;
+            m_user.iLoginUserIndex = i;
+            ui.m_pUserAddBtn->setEnabled(false);
+            ui.m_pUserModifyBtn->setEnabled(false);
+            ui.m_pUserRemoveBtn->setEnabled(false);
+            ShowUserRow(ui.m_pUserTreeView, users, ui.m_pUserTreeView->AppendRow(), i);
+            return;
+        }
+        break;
+    }
+    m_user.bAdminLogin = true;
+    for (int i = 0; i < USER_ENTRIES; ++i)
+    {
+        if (!IsFree(users.users[i]))
+            ShowUserRow(ui.m_pUserTreeView, users, ui.m_pUserTreeView->AppendRow(), i);
+    }
+    ui.m_pUserModifyBtn->setEnabled(false);
+    ui.m_pUserRemoveBtn->setEnabled(false);
+}
+
+void CDeviceConfig::AddRemoteUser()
+{
+    using namespace DevcfgUserPage;
+    int iFree = -1;
+    int iUsed = 0;
+    for (int i = 0; i < USER_ENTRIES; ++i)
+    {
+        if (!IsFree(m_struUserCfg.working.users[i]))
+            ++iUsed;
+        else if (iFree < 0)
+            iFree = i;
+    }
+    if (iFree < 0)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "User number already achieved maximum."), this, false);
+        return;
+    }
+    CRemoteUser dialog(this);
+    PrepareRemoteUser(dialog, 0, m_struUserCfg.working, DeviceType(), AnalogChannels(m_struDeviceCfg.working),
+                      m_user.bGuestUserCap, m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
+    dialog.m_bSupportUserType = m_struUserCfg.working.users[0].userType != TYPE_NONE;
+    dialog.m_bIPParaCfgV40 = m_bIPParaSupported;
+    QDR_IPPARA_CFG_V30 legacy{};
+    dialog.m_bIPParaCfg =
+        m_pRemoteConfigApp->GetIPParaCfgLegacy(
+            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, legacy)) != -1;
+    dialog.m_struIPParaCfg = legacy;
+    dialog.ShowSettings();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_struUserCfg.working.users[iFree] = dialog.m_struUserInfo;
+    ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.working, m_pUi->m_pUserTreeView->AppendRow(), iFree);
+}
+
+void CDeviceConfig::ModifyRemoteUser()
+{
+    using namespace DevcfgUserPage;
+    const QModelIndex current = m_pUi->m_pUserTreeView->currentIndex();
+    if (!current.isValid())
+        return;
+    int iEntry = -1;
+    int iMode = 3;
+    if (m_user.bAdminLogin)
+    {
+        iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.working);
+        if (iEntry < 0)
+            return;
+        iMode = IsAdministrator(m_struUserCfg.working, iEntry) ? 2 : 1;
+    }
+    else
+    {
+        iEntry = m_user.iLoginUserIndex;
+        if (iEntry < 0)
+            return;
+    }
+    CRemoteUser dialog(this);
+    PrepareRemoteUser(dialog, iMode, m_struUserCfg.working, DeviceType(),
+                      AnalogChannels(m_struDeviceCfg.working), m_user.bGuestUserCap,
+                      m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
+    dialog.m_struUserInfo = m_struUserCfg.working.users[iEntry];
+    dialog.m_bIPParaCfgV40 = m_pIPParaCfg != nullptr;
+    dialog.ShowSettings();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_struUserCfg.working.users[iEntry] = dialog.m_struUserInfo;
+    ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.working, current.row(), iEntry);
+}
+
+void CDeviceConfig::DeleteRemoteUser()
+{
+    using namespace DevcfgUserPage;
+    const int iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.working);
+    if (iEntry < 0)
+        return;
+    if (const char* pszRefusal =
+            UserRemovalRefusal(CheckUserRemoval(m_struUserCfg.working, iEntry, LoginUserName())))
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", pszRefusal), this, false);
+        return;
+    }
+    if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this) != 1)
+        return;
+    QDR_USER_INFO& user = m_struUserCfg.working.users[iEntry];
+    sodium_memzero(&user, sizeof(user));
+    std::memcpy(user.boundIpv4, "0.0.0.0", 7);
+    m_pUi->m_pUserTreeView->RemoveRow(m_pUi->m_pUserTreeView->currentIndex().row());
+}
+
+// The page edits the table directly.
+void CDeviceConfig::SetDeviceInfo_User() {}
+
+// The frame writes the table; only an accepted table counts as saved and is logged.
+void CDeviceConfig::SaveDeviceInfo_User() {}
+
+void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    Ui::DeviceWndConfig& ui = *m_pUi;
+    if (!m_user.bAdminLogin)
+    {
+        ui.m_pUserModifyBtn->setEnabled(true);
+        ui.m_pUserRemoveBtn->setEnabled(false);
+        return;
+    }
+    ui.m_pUserModifyBtn->setEnabled(true);
+    ui.m_pUserRemoveBtn->setEnabled(true);
+    const QModelIndex current = ui.m_pUserTreeView->currentIndex();
+    const QString strName = current.isValid() ? ui.m_pUserTreeView->GetItemText(current.row(), 0) : QString();
+    const int iEntry = DevcfgUserPage::CurrentUserEntry(ui.m_pUserTreeView, m_struUserCfg.working);
+    if (strName == QLatin1String("admin") || (m_user.bGuestUserCap && strName == QLatin1String("guest")) ||
+        (iEntry >= 0 && UserAccounts::CheckUserRemoval(m_struUserCfg.working, iEntry, LoginUserName()) !=
+                            UserAccounts::UserRemoval::Allowed))
+        ui.m_pUserRemoveBtn->setEnabled(false);
+}

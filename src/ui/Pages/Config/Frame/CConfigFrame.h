@@ -1,0 +1,119 @@
+#pragma once
+
+#include "CConfigPage.h"
+#include "PageTable.h"
+
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
+#include "Public/CBaseDialog.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QListWidget;
+class QStackedWidget;
+
+// A configuration dialog: a list of pages beside the stack that shows them, Save and Close, and the
+// report of what a save could not write. It drives every page through CConfigPage and its page table:
+// the first visit reads and shows a page, saving reads the widgets of every visited page, checks them,
+// writes what differs in page order and reports the refusals; closing asks when a record differs.
+// A dialog is a subclass that lists its pages (AddPage) and names its report lines.
+class CConfigFrame : public CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    CConfigFrame(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, bool bShowCancel, bool bShowApply,
+                 bool bShowClose);
+    ~CConfigFrame() override;
+
+    int PageCount() const { return static_cast<int>(m_vecPages.size()); }
+    CConfigPage& PageAt(int iRow) const { return *m_vecPages[static_cast<size_t>(iRow)]; }
+    const PageTable& Page(int iRow) const { return PageAt(iRow).Table(); }
+
+signals:
+    // The operator edited a widget of the page of the row.
+    void PageChanged(int iRow);
+
+protected:
+    // One line of the save report: its result slots (any non-zero fails it) and its label, translated
+    // in pszContext.
+    struct ReportLine
+    {
+        std::vector<int*> vecSlots;
+        const char* pszContext = nullptr;
+        const char* pszLabel = nullptr; // null: a slot cleared with the others, never reported
+    };
+
+    // The form's page list and stack; the list's rows are the stack's pages and the pages' rows.
+    void SetPageWidgets(QListWidget* pList, QStackedWidget* pStack);
+    // Adds the page at the next row, owned by the frame, and describes it.
+    CConfigPage& AddPage(std::unique_ptr<CConfigPage> pPage);
+    template <class P, class... Args> P& AddPage(Args&&... args)
+    {
+        return static_cast<P&>(AddPage(std::make_unique<P>(std::forward<Args>(args)...)));
+    }
+    PageTable& Page(int iRow) { return PageAt(iRow).Table(); }
+
+    // ---- the page table driver -----------------------------------------------------------------------
+    // The first visit of a class page: Fetch, its rows read, their fields shown, Show; a page with a
+    // record it needs unread goes to OnUnreadPage. Later visits do nothing.
+    void VisitPage(int iRow);
+    // The page's rows read on a visit, in order, each taking its fetched copy; a refused read marks its
+    // row (PageRecord::bReadFailed). The reads run under a busy cursor.
+    void ReadRecords(int iRow);
+    // Working copies -> widgets through the rows' fields.
+    void ShowRecords(int iRow);
+    // Widgets -> working copies through the rows' fields.
+    void ReadPageFields(int iRow);
+    // Working copies -> device for every row that differs; only on success the row takes its fetched
+    // copy, flags the reboot and logs; a refusal puts its error into the row's save-result slot.
+    void SavePage(int iRow);
+    // Every visited page that was read: the rows' fields, then the page's Read.
+    void ReadPages();
+    // Every visited page that was read, in page order: its rows written, then the page's Save.
+    void SavePages();
+    // The rows' checks of every editable page, in page order; the first failure brings its page to the
+    // front and shows at its field. False when one failed.
+    bool ValidatePages();
+    // Any compared record of any page differs.
+    bool AnyRecordDiffers() const;
+    // The result of a read the dialog made for a row of the page (the row holding pWorking).
+    void MarkReadByFrame(int iRow, const void* pWorking, bool bRead);
+    // Every record zeroed and unread, every page unvisited.
+    void ResetPages();
+    // Shows the page of the row in the list and the stack and loads it on its first visit.
+    void BringPageToFront(int iRow);
+
+    // ---- the save report ----------------------------------------------------------------------------
+    void AddReportLine(std::vector<int*> vecSlots, const char* pszContext, const char* pszLabel);
+    // The labels of the lines with a failure, in report order.
+    QStringList FailedItems() const;
+    // Every result slot back to 0, the reboot flags cleared.
+    void ClearResults();
+
+    // ---- what a dialog adds -------------------------------------------------------------------------
+    // The page of the row becomes current in the stack (the list's row changed): loads it by default.
+    virtual void OpenPage(int iRow);
+    // A page with a record it needs unread: nothing by default.
+    virtual void OnUnreadPage(int /*iRow*/) {}
+    // A written record's operation log entry.
+    virtual void LogWrite(Vexmira::OperationLogCode /*code*/, const char* /*pszText*/) const {}
+    // The report's text for a failed line (the label translated, blanks trimmed by default).
+    virtual QString ReportItem(const ReportLine& line, int iError) const;
+
+    QListWidget* m_pPageList = nullptr;
+    QStackedWidget* m_pPageStack = nullptr;
+    bool m_bNeedReboot = false;
+    bool m_bRebooting = false;
+    bool m_bNoReboot = false; // the device applies at once what others apply after a reboot
+
+private:
+    friend class CConfigPage; // its log entries go through LogWrite
+
+    std::vector<std::unique_ptr<CConfigPage>> m_vecPages;
+    std::vector<ReportLine> m_vecReport;
+};

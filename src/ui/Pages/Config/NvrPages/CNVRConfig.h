@@ -1,0 +1,358 @@
+#pragma once
+
+#include "CNVRConfigPages.h"
+#include "Pages/Config/Frame/CRecordPair.h"
+#include "Pages/Config/Search/RemoteFileSearchThread.h"
+#include "Pages/Config/Search/RemoteLogSearchThread.h"
+#include "Public/CBaseDialog.h"
+#include "Public/ProgressInfo.h"
+#include "Public/Table/CTreeViewItem.h"
+
+#include "InfoMgr/CHandle.h"
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
+
+#include <quadrel/Quadrel.h>
+#include <quadrel/QuadrelChannelConfig.h>
+#include <quadrel/QuadrelDeviceConfig.h>
+
+#include <QItemSelection>
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class CRemotePlayWnd;
+class CRemoteUser;
+class ScheduleWidget;
+
+namespace Vexmira
+{
+class CNVR;
+} // namespace Vexmira
+
+namespace Ui
+{
+class NVRWndConfig;
+} // namespace Ui
+
+// A configuration block of the NVR: the working copy the pages edit and the copy last read from or
+// accepted by the NVR. A block is sent only after it was read: a failed read leaves zeros that must
+// never overwrite the NVR's settings.
+template <class T> struct CNVRBlock : CRecordPair<T>
+{
+    bool bRead = false;
+
+    bool NeedsSend() const { return bRead && this->Differs(); }
+};
+
+// The remote configuration of one NVR, on the NVR's own login, which it borrows for its whole life and
+// never logs in or out itself. Ten pages in a list and a stack; each page is read from the NVR and
+// shown on its first visit, and Save sends the blocks of the visited pages that changed.
+//
+// The frame (this file's .cpp and CNVRConfigSave.cpp) owns the blocks, the page switching, the save
+// flow and closing; a page's slots live in CNVRConfig<Page>.cpp. The HDD, Schedule, Exception, Files
+// and Log pages keep their own state in CNVRConfigPages.h.
+class CNVRConfig : public CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    enum PageRow
+    {
+        ROW_STATUS,
+        ROW_GENERAL,
+        ROW_CHANNEL,
+        ROW_SCHEDULE,
+        ROW_NETWORK,
+        ROW_USER,
+        ROW_HDD,
+        ROW_EXCEPTION,
+        ROW_FILES,
+        ROW_LOG,
+        ROW_COUNT
+    };
+
+    // The save items of the result report, in its order.
+    enum SaveItem
+    {
+        SAVE_GENERAL,
+        SAVE_CHANNEL,
+        SAVE_NETWORK,
+        SAVE_NTP,
+        SAVE_DDNS,
+        SAVE_USER,
+        SAVE_EXCEPTION,
+        SAVE_SCHEDULE,
+        SAVE_COUNT
+    };
+
+    explicit CNVRConfig(QWidget* pParent = nullptr);
+    // Stops and waits for the searches: their workers post to this dialog.
+    ~CNVRConfig() override;
+
+    void SetUserID(int32_t iUserID) { m_lUserID = iUserID; }
+    int32_t GetUserID() const { return m_lUserID; }
+
+    // The form, for the opener's tests and the driver.
+    Ui::NVRWndConfig* Form() const { return m_pUi.get(); }
+    // The page of the row was read on a visit (true for Status).
+    bool IsPageLoaded(int iRow) const;
+    // The page's blocks could not be read: its fields are disabled and nothing of it is sent.
+    bool IsPageFailed(int iRow) const;
+    int SaveResult(int iItem) const { return m_nSaveResult[static_cast<size_t>(iItem)]; }
+
+    // The name of the NVR of this login, empty when none has it.
+    QString GetNVRName() const;
+    // The NVR's general block (180 bytes, or the older 132 converted); -1 when neither can be read.
+    int32_t GetDeviceCfg(CRecordPair<QDR_DEVICECFG_V40>& block);
+    int32_t SetDeviceCfg(const CRecordPair<QDR_DEVICECFG_V40>& block);
+
+signals:
+    void SetProgressChanged(ProgressInfo struInfo);
+
+public slots:
+    // ---- frame: opening, pages, save, close (CNVRConfig.cpp, CNVRConfigSave.cpp) ----------------------
+    void ClickSaveBtn();
+    void ClickDeviceConfigSlot(int iRow);
+    void InitialControls();
+    void InitialMembers();
+    // The opening step: false when the NVR's general block cannot be read (the dialog is not shown).
+    bool ShowDeviceInfo();
+    bool GetFirstDeviceConfig();
+    bool GetDeviceConfig_General();
+    bool GetDeviceConfig_Channel();
+    bool GetDeviceConfig_Network();
+    bool GetDeviceConfig_User();
+    bool ChangePagetoGeneral();
+    bool ChangePagetoChannel();
+    bool ChangePagetoSchedule();
+    bool ChangePagetoNetwork();
+    bool ChangePagetoUser();
+    bool ChangePagetoHDD();
+    bool ChangePagetoException();
+    bool ChangePagetoFiles();
+    bool ChangePagetoLog();
+    bool CheckValueValid();
+    void SetDeviceInfo();
+    void SaveDeviceInfo();
+    void CheckSaveState();
+    void RebootDevice();
+    void ResetDevice();
+    void OnClose();
+
+    // ---- Status, General, Channels (CNVRConfigGeneral.cpp, CNVRConfigChannel.cpp) ---------------------
+    void ShowDeviceInfo_Status();
+    void ShowDeviceInfo_General();
+    void SetDeviceInfo_General();
+    void SaveDeviceInfo_General();
+    void ShowDeviceInfo_Channel();
+    void SetDeviceInfo_Channel();
+    void SaveDeviceInfo_Channel();
+    void AddIPC();
+    void DeleteIPC();
+    void ShowIPCInfo();
+    void SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    QString GetIPCListSelectItemInfo();
+
+    // ---- Network and User (CNVRConfigNetwork.cpp) -----------------------------------------------------
+    void ShowNTPSettingsDlg();
+    void ShowDDNSSettingsDlg();
+    void ShowAdvanceSettingsDlg();
+    void ShowDeviceInfo_Network();
+    void SetDeviceInfo_Network();
+    void SaveDeviceInfo_Network();
+    void AddRemoteUser();
+    void ModifyRemoteUser();
+    void DeleteRemoteUser();
+    void ShowDeviceInfo_User();
+    void SetDeviceInfo_User();
+    void SaveDeviceInfo_User();
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+
+    // ==== HDD, Schedule, Exception, Files and Log: defined in their own files ==========================
+    // ---- HDD (CNVRConfigHDD.cpp) ----
+    bool GetDeviceConfig_HDD();
+    void ShowDeviceInfo_HDD();
+    void SetDeviceInfo_HDD();
+    void SaveDeviceInfo_HDD();
+    void FormatHDD();
+    void FormatSignalHDD();
+    void FormatOnTimer();
+    // ---- Schedule (CNVRConfigSchedule.cpp) ----
+    bool GetDeviceConfig_Schedule();
+    void ShowDeviceInfo_Schedule();
+    void SetDeviceInfo_Schedule();
+    void SaveDeviceInfo_Schedule();
+    void GetChannelSchedule();
+    void ClickedCopytoBtn();
+    void OnShowRecordTempNVR();
+    void OnBtnEditTemp();
+    // ---- Exception (CNVRConfigException.cpp) ----
+    bool GetDeviceConfig_Exception();
+    void ShowDeviceInfo_Exception();
+    void SetDeviceInfo_Exception();
+    void SaveDeviceInfo_Exception();
+    void GetExceptionType(int iIndex);
+    void ShowExceptionAction(int iIndex);
+    // ---- Files (CNVRConfigFiles.cpp) ----
+    bool GetDeviceConfig_Files();
+    void ShowDeviceInfo_File();
+    void QueryRemoteFile();
+    void OnRecordFileListClick(const QModelIndex& index);
+    void OnCancelFindFile();
+    void OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
+    void OnSetFileInfoNullToView();
+    // ---- Log (CNVRConfigLog.cpp) ----
+    bool GetDeviceConfig_Log();
+    void ShowDeviceInfo_Log();
+    void QueryRemoteLog();
+    void QueryModeChange();
+    void MainTypeChange();
+    void OnCancelFindLog();
+    void OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
+    void OnSetLogInfoNullToView();
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void customEvent(QEvent* pEvent) override;
+
+    // ---- hooks the frame calls into the pages' files ---------------------------------------------------
+    // Each page's part of InitialControls.
+    void InitialControls_Status();
+    void InitialControls_General();
+    void InitialControls_Channel();
+    void InitialControls_Network();
+    void InitialControls_User();
+    void InitialControls_HDD();
+    void InitialControls_Schedule();
+    void InitialControls_Exception();
+    void InitialControls_Files();
+    void InitialControls_Log();
+    // The Log page's major types, by the device type just read.
+    void InitialMainType();
+    // The search batches (events 1002 and 1001): true when the event was the page's.
+    bool CustomEvent_Files(QEvent* pEvent);
+    bool CustomEvent_Log(QEvent* pEvent);
+    // Stop the page's search and wait for its worker; the close flow and the destructor call them.
+    void StopFileSearch();
+    void StopLogSearch();
+
+    // ---- the HDD, Schedule and Exception pages' own helpers (their files) -------------------------------
+    // The entry of the disk block with that device disk number, -1 for none.
+    // The disks read again after a format run; the formatted disks keep the groups shown before.
+    void RefreshHDDInfo(const std::vector<int>& vecDisks);
+    // "Camera01", "IP Camera03": a channel of the Schedule and Files lists.
+    static QString ScheduleChannelText(bool bIP, int iNumber);
+    // The record of the Schedule page's current channel (m_iScheduleChannel follows), null for none.
+    CNVRBlock<QDR_RECORD_CFG>* CurrentScheduleRecord();
+    std::unique_ptr<ScheduleWidget> ScheduleEditor(int iKind);
+    void ShowScheduleName(const QString& strName);
+    // The shown exception type's methods from the check boxes into the block.
+    void StoreExceptionAction();
+
+    // ---- helpers the pages share ---------------------------------------------------------------------
+    int DeviceType() const;
+    int AnalogChannelCount() const;
+    // The number of the first IP channel (offset 16 of the IP-channel block).
+    int FirstIPChannel() const;
+    // The IP-channel block, by its SDK type.
+    const QDR_IPPARA_CFG& IPChannelBlock() const;
+    bool IsLoaded(int iRow) const { return IsPageLoaded(iRow); }
+    // Marks the page failed: its fields are disabled and its blocks never sent.
+    void MarkPageFailed(int iRow);
+    // A failure notice: the NVR's name, a blank and the text.
+    void ShowNVRFailure(const QString& strText);
+    // The SDK's last error of a refused call: 13 and 2 are missing privileges.
+    static bool IsPrivilegeError(int iError);
+    static int LastError();
+    // A text field of a record: read up to its terminator or its width; written cut on a character and
+    // zero-filled (a full field has no terminator). bLanguage: the language code page.
+    static QString FieldText(std::span<const uint8_t> field, bool bLanguage);
+    static void SetFieldText(std::span<uint8_t> field, const QString& strText, bool bLanguage);
+    // Brings the page of the row to the front (and loads it on its first visit).
+    void BringPageToFront(int iRow);
+
+    // ---- members -------------------------------------------------------------------------------------
+    std::unique_ptr<Vexmira::CRemoteConfigApp> m_pRemoteConfigApp;
+    std::unique_ptr<Vexmira::CRemoteConfigApp> m_pScheduleConfigApp;
+    int32_t m_lUserID = -1;
+
+    CNVRBlock<QDR_DEVICECFG_V40> m_DeviceCfg;
+    CNVRBlock<QDR_NETCFG_V30> m_NetCfg;
+    CNVRBlock<QDR_DDNSCFG> m_DDNSCfg;
+    CNVRBlock<QDR_NTPCFG> m_NTPCfg;
+    CRecordPair<Vexmira::tagNetAdvanceParam> m_NetAdvance; // taken from m_NetCfg
+    CNVRBlock<QDR_USER_CFG> m_UserCfg;
+    CNVRBlock<QDR_HDCFG> m_HDCfg;
+    CNVRBlock<QDR_HDGROUP_CFG> m_HDGroupCfg;
+    CNVRBlock<QDR_EXCEPTION_CFG> m_ExceptionCfg;
+    CNVRBlock<QDR_IPPARA_CFG> m_IPParaCfg;
+    std::array<CNVRBlock<QDR_RECORD_CFG>, 64> m_RecordCfg; // entry i: channel number i + 1
+
+    int m_iScheduleChannel = -1;
+    std::array<int, SAVE_COUNT> m_nSaveResult{};
+    bool m_bRebootNeeded = false;
+    int m_iExceptionType = 0;
+    bool m_bManageAllUsers = true;
+    int m_iOwnUserIndex = -1;
+    // Rows 1 to 9: true until the page was read and shown.
+    std::array<bool, ROW_COUNT> m_bNeedLoad{};
+    std::array<bool, ROW_COUNT> m_bReadFailed{};
+    // The user table was read for the right check of a save (the User page itself may be unvisited).
+    bool m_bUserTableRead = false;
+
+    std::unique_ptr<Ui::NVRWndConfig> m_pUi;
+
+    RemoteLogSearchThread m_RemoteLogSearchThread;
+    RemoteFileSearchThread m_RemoteFileSearchThread;
+    CRemotePlayWnd* m_pRemotePlayWnd = nullptr;
+    int m_iFileChannel = -1;
+
+    // ---- the HDD, Schedule, Exception, Files and Log pages' own state (CNVRConfigPages.h) ---------------
+    NVRConfigHDDState m_hdd;
+    NVRConfigScheduleState m_schedule;
+    NVRConfigExceptionState m_exception;
+    NVRConfigFilesState m_files;
+    NVRConfigLogState m_log;
+
+    // The busy cursor while the dialog talks to the NVR, restored however the calls end.
+    class CBusyCursorScope
+    {
+    public:
+        CBusyCursorScope();
+        ~CBusyCursorScope();
+        CBusyCursorScope(const CBusyCursorScope&) = delete;
+        CBusyCursorScope& operator=(const CBusyCursorScope&) = delete;
+    };
+
+private:
+    // The Channels page's link pass and group search.
+    void LinkCameras(const Vexmira::CHandle<Vexmira::CNVR>& hNVR, bool bLog);
+    QStringList GroupsOfEntry(int i, bool bZeroChannels) const;
+    // The User page's rows and the remote-user dialog's inputs.
+    void ShowUserRow(int iRow, int iEntry, bool bAppended);
+    int CurrentUserEntry() const;
+    // The account of the dialog's login; empty when the NVR is gone.
+    std::string LoginUserName() const;
+    void PrepareRemoteUser(CRemoteUser& dialog, int iMode) const;
+    void ConnectSignals();
+    void AskReboot();
+    // Reboots the NVR and says how it went; bPrivilegeText: a refusal for want of a right says so.
+    void RebootNow(bool bPrivilegeText);
+    bool LoadOnce(int iRow, bool (CNVRConfig::*read)(), void (CNVRConfig::*show)());
+    // The right check of a save: the NVR's login account may set parameters (reads the user table
+    // when the User page has not).
+    bool LoginUserMaySave();
+    bool AnyBlockDiffers() const;
+    void StopSearches();
+    void SetHelpText(class QLabel* pLabel, const QString& strFirst, const QString& strSecond);
+};

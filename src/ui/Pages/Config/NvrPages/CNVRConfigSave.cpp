@@ -1,0 +1,265 @@
+// The NVR configuration dialog's save flow, close question, reboot and factory reset.
+#include "CNVRConfig.h"
+
+#include "ui_NVRWndConfig.h"
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Pages/Config/DevicePages/UserAccounts.h"
+#include "Public/CToolTip.h"
+#include "Public/CWarningDlg.h"
+#include "Public/UiUtilities.h"
+
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Public/CSingleton.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include <cstring>
+
+void CNVRConfig::ClickSaveBtn()
+{
+    if (m_lUserID < 0)
+        return;
+    if (Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID).IsEmpty())
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Save failed, Reason:User ID is error."), this);
+        return;
+    }
+    if (!LoginUserMaySave())
+    {
+        ShowNVRFailure(tr("Save failed! Reason:No privilege."));
+        return;
+    }
+    if (!CheckValueValid())
+        return;
+    SetDeviceInfo();
+    SaveDeviceInfo();
+    CheckSaveState();
+}
+
+// The NVR's own account must hold the remote parameter right. The check reads the user table when
+// the User page has not, so that it never passes for want of a table.
+bool CNVRConfig::LoginUserMaySave()
+{
+    QDR_USER_CFG struTable = m_UserCfg.working;
+    if (!m_UserCfg.bRead)
+    {
+        if (m_pRemoteConfigApp->GetUserCfg(
+                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, struTable)) != 0)
+            return true; // unreadable: the NVR and the program still check every write
+        m_bUserTableRead = true;
+    }
+    std::string strLoginName;
+    try
+    {
+        const Vexmira::CHandle<Vexmira::CNVR> hNVR =
+            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID);
+        if (hNVR.IsEmpty())
+            return true;
+        strLoginName = hNVR->GetInfo()->UserName;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        return true;
+    }
+    return UserAccounts::MayChangeParameters(struTable, strLoginName.substr(0, sizeof(QDR_USER_INFO::name)));
+}
+
+bool CNVRConfig::CheckValueValid()
+{
+    Ui::NVRWndConfig& ui = *m_pUi;
+    const auto fail = [this](int iRow, QLineEdit* pField, const QString& strText)
+    {
+        BringPageToFront(iRow);
+        pField->setFocus();
+        CToolTip::ShowText(pField->mapToGlobal(QPoint(0, 0)), strText, pField);
+        return false;
+    };
+    if (IsPageLoaded(ROW_GENERAL) && !IsPageFailed(ROW_GENERAL))
+    {
+        const qint64 iNumber = ui.m_plineEdit_DeviceNumber->text().trimmed().toLongLong();
+        if (iNumber < 1 || iNumber > 255)
+            return fail(ROW_GENERAL, ui.m_plineEdit_DeviceNumber, tr("Device NO. range is 1-255."));
+    }
+    if (!IsPageLoaded(ROW_NETWORK) || IsPageFailed(ROW_NETWORK))
+        return true;
+    const QString strIP = ui.m_plineEdit_IPAddress->text().trimmed();
+    if (strIP.isEmpty())
+        return fail(ROW_NETWORK, ui.m_plineEdit_IPAddress, tr("IP Address cannot be empty."));
+    if (!IsValidHostIPv4(strIP))
+        return fail(ROW_NETWORK, ui.m_plineEdit_IPAddress, tr("IP Address is not correct."));
+    const qint64 iPort = ui.m_plineEdit_DevicePort->text().trimmed().toLongLong();
+    if (iPort < 2000 || iPort > 65535)
+        return fail(ROW_NETWORK, ui.m_plineEdit_DevicePort, tr("Device Port range is 2000-65535."));
+    const QString strMask = ui.m_plineEdit_Mask->text().trimmed();
+    if (strMask != "0.0.0.0")
+    {
+        if (strMask.isEmpty())
+            return fail(ROW_NETWORK, ui.m_plineEdit_Mask, tr("Subnet mask address cannot be empty."));
+        if (!IsValidSubnetMask(strMask))
+            return fail(ROW_NETWORK, ui.m_plineEdit_Mask, tr("Subnet mask address is not correct."));
+    }
+    const QString strGateway = ui.m_plineEdit_Gateway->text().trimmed();
+    if (strGateway != "0.0.0.0")
+    {
+        if (strGateway.isEmpty())
+            return fail(ROW_NETWORK, ui.m_plineEdit_Gateway, tr("Default gateway cannot be empty."));
+        if (!IsValidHostIPv4(strGateway))
+            return fail(ROW_NETWORK, ui.m_plineEdit_Gateway, tr("Default Gateway is not correct."));
+    }
+    return true;
+}
+
+void CNVRConfig::SetDeviceInfo()
+{
+    // A page whose blocks could not be read takes nothing from its fields.
+    const auto visited = [this](int iRow) { return IsPageLoaded(iRow) && !IsPageFailed(iRow); };
+    if (visited(ROW_GENERAL))
+        SetDeviceInfo_General();
+    if (visited(ROW_CHANNEL))
+        SetDeviceInfo_Channel();
+    if (visited(ROW_SCHEDULE))
+        SetDeviceInfo_Schedule();
+    if (visited(ROW_NETWORK))
+        SetDeviceInfo_Network();
+    if (visited(ROW_USER))
+        SetDeviceInfo_User();
+    if (visited(ROW_HDD))
+        SetDeviceInfo_HDD();
+    if (visited(ROW_EXCEPTION))
+        SetDeviceInfo_Exception();
+}
+
+void CNVRConfig::SaveDeviceInfo()
+{
+    CBusyCursorScope busy;
+    try
+    {
+        if (IsPageLoaded(ROW_GENERAL))
+            SaveDeviceInfo_General();
+        if (IsPageLoaded(ROW_CHANNEL))
+            SaveDeviceInfo_Channel();
+        if (IsPageLoaded(ROW_SCHEDULE))
+            SaveDeviceInfo_Schedule();
+        if (IsPageLoaded(ROW_NETWORK))
+            SaveDeviceInfo_Network();
+        if (IsPageLoaded(ROW_USER))
+            SaveDeviceInfo_User();
+        if (IsPageLoaded(ROW_HDD))
+            SaveDeviceInfo_HDD();
+        if (IsPageLoaded(ROW_EXCEPTION))
+            SaveDeviceInfo_Exception();
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        // The NVR or a camera went meanwhile: what was sent stays sent, the report follows.
+    }
+}
+
+void CNVRConfig::AskReboot()
+{
+    if (ShowQuestionBox(
+            tr("Information"),
+            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
+            this) != 1)
+        return;
+    RebootNow(false);
+}
+
+void CNVRConfig::RebootNow(bool bPrivilegeText)
+{
+    Vexmira::CConfigWriteGate::SetLastError(0);
+    if (m_pRemoteConfigApp->RebootDevice(m_lUserID) >= 1)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            QCoreApplication::translate("QObject", "Reboot successful."), this, false);
+        return;
+    }
+    ShowNVRFailure(bPrivilegeText && IsPrivilegeError(LastError()) ? tr("No privilege to reboot NVR.")
+                                                                   : tr("Reboot failed!"));
+}
+
+void CNVRConfig::CheckSaveState()
+{
+    static const char* const s_apszItems[SAVE_COUNT] = {
+        QT_TR_NOOP("General "), QT_TR_NOOP("Channels "), QT_TR_NOOP("Network "),   QT_TR_NOOP("NTP "),
+        QT_TR_NOOP("DDNS "),    QT_TR_NOOP("User "),     QT_TR_NOOP("Exception "), QT_TR_NOOP("Schedule")};
+    QString strFailed;
+    for (int i = 0; i < SAVE_COUNT; ++i)
+    {
+        if (m_nSaveResult[static_cast<size_t>(i)] != 0)
+            strFailed += tr(s_apszItems[i]) + (i == SAVE_SCHEDULE ? " " : "");
+    }
+    if (strFailed.isEmpty())
+    {
+        if (m_bRebootNeeded)
+            AskReboot();
+        else
+            CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+                QCoreApplication::translate("QObject", "Save successful."), this, false);
+    }
+    else
+    {
+        ShowNVRFailure(tr("Save failed! Error item:") + strFailed);
+        if (m_bRebootNeeded)
+            AskReboot();
+    }
+    m_bRebootNeeded = false;
+}
+
+void CNVRConfig::RebootDevice()
+{
+    if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot NVR?"), this) != 1)
+        return;
+    RebootNow(true);
+}
+
+void CNVRConfig::ResetDevice()
+{
+    if (ShowQuestionBox(tr("Reset NVR"), tr("Are you sure you want to restore factory settings?"), this) != 1)
+        return;
+    Vexmira::CConfigWriteGate::SetLastError(0);
+    if (m_pRemoteConfigApp->RestoreConfig(m_lUserID) <= 0)
+    {
+        ShowNVRFailure(IsPrivilegeError(LastError()) ? tr("No privilege to restore factory settings!")
+                                                     : tr("Restore factory default failed!"));
+        return;
+    }
+    if (ShowQuestionBox(
+            tr("Information"),
+            tr("Restore factory default successful, reboot to make all changes take effect, reboot now?"),
+            this) != 1)
+        return;
+    RebootNow(true);
+}
+
+bool CNVRConfig::AnyBlockDiffers() const
+{
+    if (m_DeviceCfg.NeedsSend() || m_IPParaCfg.NeedsSend() || m_NetCfg.NeedsSend() || m_NTPCfg.NeedsSend() ||
+        m_DDNSCfg.NeedsSend() || m_UserCfg.NeedsSend() || m_ExceptionCfg.NeedsSend())
+        return true;
+    for (const CNVRBlock<QDR_RECORD_CFG>& record : m_RecordCfg)
+    {
+        if (record.NeedsSend())
+            return true;
+    }
+    return false;
+}
+
+void CNVRConfig::OnClose()
+{
+    SetDeviceInfo();
+    if (AnyBlockDiffers() &&
+        ShowQuestionBox(tr("Information"), tr("Do you want to save the modified settings?"), this) == 1)
+    {
+        // A field the save refuses keeps the dialog open at that field, the edits kept.
+        if (!CheckValueValid())
+            return;
+        SaveDeviceInfo();
+        CheckSaveState();
+    }
+    StopSearches();
+    reject();
+}
