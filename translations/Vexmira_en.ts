@@ -12391,6 +12391,14 @@ Settings</source>
         <source>Unknown alarm</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Client is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display resolution less than 1024*768,are you sure to start the program?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CVolumeWidgetUi</name>

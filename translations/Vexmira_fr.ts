@@ -920,11 +920,11 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Démarrer</translation>
+        <translation>déclenchée</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Arrêter</translation>
+        <translation>terminée</translation>
     </message>
 </context>
 <context>
@@ -5113,7 +5113,7 @@
     <name>CEventSearchClass</name>
     <message>
         <source>Motion Detection</source>
-        <translation>Détection de mouvement</translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -5281,7 +5281,7 @@
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation>Taille totale des fichiers sélectionnés&#xa0;:</translation>
+        <translation>Taille totale&#xa0;:</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -5289,7 +5289,7 @@
     </message>
     <message>
         <source>Export File:</source>
-        <translation>Fichier d&apos;exportation&#xa0;:</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -12392,6 +12392,14 @@ image</translation>
         <source>Database exception occurs, please reinstall the database. code:</source>
         <translation>Une anomalie de base de données s&apos;est produite, veuillez réinstaller la base de données. Code&#xa0;:</translation>
     </message>
+    <message>
+        <source>Client is already running.</source>
+        <translation>Le client est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Display resolution less than 1024*768,are you sure to start the program?</source>
+        <translation>Résolution d&apos;affichage inférieure à 1024*768, voulez-vous vraiment démarrer le programme&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>CVolumeWidgetUi</name>
@@ -14423,7 +14431,7 @@ image</translation>
     </message>
     <message>
         <source>License Password:</source>
-        <translation>Mot de passe d&apos;authentification&#xa0;:</translation>
+        <translation>Clé d&apos;authentification&#xa0;:</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
@@ -14443,7 +14451,7 @@ image</translation>
     </message>
     <message>
         <source>Private Password:</source>
-        <translation>Mot de passe de chiffrement&#xa0;:</translation>
+        <translation>Clé de chiffrement&#xa0;:</translation>
     </message>
     <message>
         <source>Private Password Confirm:</source>
@@ -18423,13 +18431,6 @@ image</translation>
     <message>
         <source>Edit</source>
         <translation>Modifier</translation>
-    </message>
-</context>
-<context>
-    <name>ServiceFields</name>
-    <message>
-        <source>unchanged</source>
-        <translation>inchangé</translation>
     </message>
 </context>
 <context>

@@ -12391,6 +12391,14 @@ Settings</source>
         <source>Database exception occurs, please reinstall the database. code:</source>
         <translation>数据库发生异常，请重新安装数据库。错误码：</translation>
     </message>
+    <message>
+        <source>Client is already running.</source>
+        <translation>客户端已在运行。</translation>
+    </message>
+    <message>
+        <source>Display resolution less than 1024*768,are you sure to start the program?</source>
+        <translation>显示分辨率低于1024*768，确定要启动程序吗？</translation>
+    </message>
 </context>
 <context>
     <name>CVolumeWidgetUi</name>
@@ -18422,13 +18430,6 @@ Settings</source>
     <message>
         <source>Edit</source>
         <translation>编辑</translation>
-    </message>
-</context>
-<context>
-    <name>ServiceFields</name>
-    <message>
-        <source>unchanged</source>
-        <translation>未修改</translation>
     </message>
 </context>
 <context>

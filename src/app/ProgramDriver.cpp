@@ -2,6 +2,7 @@
 
 #include "Login/CUserLoginDialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,8 +49,10 @@ void DriverReportAndClose(QDialog* pDialog)
             lstTexts << pLabel->text();
     }
     DriverSay("dialog: " + pDialog->windowTitle() + " | " + lstTexts.join(" | "));
-    // A virtual screen may be small: start anyway.
-    if (lstTexts.join(' ').contains("are you sure to start the program?"))
+    // A virtual screen may be small: start anyway, in whatever language the question is asked.
+    if (lstTexts.contains(QCoreApplication::translate(
+            "CVexmiraApplication",
+            "Display resolution less than 1024*768,are you sure to start the program?")))
         pDialog->accept();
     else
         pDialog->reject();

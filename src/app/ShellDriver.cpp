@@ -1,7 +1,8 @@
 // The program with hooks, for the end-to-end test, the start-up benchmark and screenshots.
 //   vx_shell_driver [--user NAME] [--password PW] [--demo] [--shot FILE --after S] [--quit-after S]
 //                   [--close-at-show] [--page NAME] [--menu TEXT] [--world FILE] [--again S]
-//                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr] [--snapshot]
+//                   [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] [--dialog addgroup|adddvr|options|login]
+//                   [--snapshot]
 //                   [--live-view N] [--device-config NAME --config-page LIST [--set-device-name NAME]
 //                   [--upgrade-file FILE] [--popup CHILD] --shot FILE]
 //                   [--camera-config NAME --config-page LIST --shot FILE]
@@ -24,8 +25,10 @@
 // QuadrelSim.xml; --again takes a second shot S seconds after the first, "-2" before its suffix.
 // --xwd takes the shots from the X server's root window (xwd, converted to the file's format), as the
 // screen shows it, not as the program would paint it. --dialog opens the Add Group dialog of the camera
-// import page, or the Add DVR dialog of the device page, and takes the shot while it is open, with the line
-//   "dialog shown: TITLE X Y W H" (its frame on the screen); then the driver ends.
+// import page, the Add DVR dialog of the device page or the system options (options, with --page), and
+// takes the shot while it is open, with the line
+//   "dialog shown: TITLE X Y W H" (its frame on the screen); then the driver ends. --dialog login leaves the
+// login window unanswered and photographs it.
 // --device-config presses Config on NAME's row of the device page and keeps the configuration dialog
 // open: "devcfg: open_ms=N" from the press to its first paint, then each page of LIST (list texts joined
 // by commas) in front and written to FILE with "-<page>" before its suffix; then the driver ends.
@@ -86,6 +89,7 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "Login/CSystemOptionWidget.h"
 #include "Login/CUserLoginDialog.h"
 #include "MainFrame/CMainWindow.h"
 #include "MainView/CMainViewContainer.h"
@@ -193,7 +197,7 @@ struct DriverOptions
     QTime atTime;
     // Shots from the X server itself.
     bool bXwd = false;
-    // The dialog to open and photograph: "addgroup" or "adddvr"; empty for none.
+    // The dialog to open and photograph: "addgroup", "adddvr", "options" or "login"; empty for none.
     QString strDialog;
     // A snapshot of the first live window under --demo.
     bool bSnapshot = false;
@@ -1107,12 +1111,20 @@ void TakeShot(QWidget* pWindow, const QString& strFile)
 bool IsAskedDialog(const QString& strDialog, const QDialog* pDialog)
 {
     return (strDialog == "addgroup" && qobject_cast<const CGroupInfoWnd*>(pDialog) != nullptr) ||
-           (strDialog == "adddvr" && qobject_cast<const CAddDvrDialog*>(pDialog) != nullptr);
+           (strDialog == "adddvr" && qobject_cast<const CAddDvrDialog*>(pDialog) != nullptr) ||
+           (strDialog == "options" && qobject_cast<const CSystemOptionWidget*>(pDialog) != nullptr) ||
+           (strDialog == "login" && qobject_cast<const CUserLoginDialog*>(pDialog) != nullptr);
 }
 
 // The button an operator clicks for the dialog, on the page that was opened for it.
 void OpenAskedDialog(const QString& strDialog)
 {
+    if (strDialog == "options")
+    {
+        // Queued: the dialog runs its own event loop.
+        QTimer::singleShot(300, [] { Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenSystemOption(0); });
+        return;
+    }
     const int iPage = strDialog == "addgroup" ? PageType::CameraImport : PageType::DeviceManagement;
     const char* pszButton = strDialog == "addgroup" ? "m_pAddGroupBtn" : "m_pAddBtn";
     for (const QPointer<CBaseFrame>& pFrame : Vexmira::CSingleton<CPageMgr>::GetInstance()->GetPages())
@@ -1638,7 +1650,8 @@ int main(int argc, char* argv[])
         else if (!std::strcmp(argv[i], "--live-view"))
             next(options.iLiveView);
         else if (!std::strcmp(argv[i], "--dialog") && i + 1 < argc &&
-                 (!std::strcmp(argv[i + 1], "addgroup") || !std::strcmp(argv[i + 1], "adddvr")))
+                 (!std::strcmp(argv[i + 1], "addgroup") || !std::strcmp(argv[i + 1], "adddvr") ||
+                  !std::strcmp(argv[i + 1], "options") || !std::strcmp(argv[i + 1], "login")))
             options.strDialog = QString::fromLatin1(argv[++i]);
         else if (!std::strcmp(argv[i], "--nvr-config") && i + 1 < argc)
             options.strNVRConfig = QString::fromLocal8Bit(argv[++i]);
@@ -1688,7 +1701,7 @@ int main(int argc, char* argv[])
                 "controlpanel|logs|alarms|eventsearch|playback|emap|tvwall|decoders|screens|import|devices|"
                 "nvr|sms] [--menu TEXT] [--wall show|join|scene] "
                 "[--world FILE] [--again S] [--cameras N] [--sync] [--at HH:MM:SS] [--xwd] "
-                "[--dialog addgroup|adddvr] [--snapshot] [--live-view N] "
+                "[--dialog addgroup|adddvr|options|login] [--snapshot] [--live-view N] "
                 "[--device-config NAME --config-page LIST [--set-device-name NAME] [--upgrade-file FILE] "
                 "[--popup CHILD] --shot FILE] "
                 "[--camera-config NAME --config-page LIST --shot FILE] "
@@ -1718,7 +1731,9 @@ int main(int argc, char* argv[])
     VexmiraHooks hooks;
     hooks.onDialog = [&options](QDialog* pDialog)
     {
-        if (auto* pLogin = qobject_cast<CUserLoginDialog*>(pDialog))
+        if (IsAskedDialog(options.strDialog, pDialog) && options.strDialog == "login")
+            ShootDialog(pDialog, options.strShot);
+        else if (auto* pLogin = qobject_cast<CUserLoginDialog*>(pDialog))
         {
             const auto answer = [pLogin, &options]
             {

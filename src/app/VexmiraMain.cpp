@@ -49,11 +49,6 @@ namespace
 
 constexpr int kUncleanShutdown = 3;
 
-QString MainText(const char* pszText)
-{
-    return QCoreApplication::translate("CVexmiraApplication", pszText);
-}
-
 // The live windows and the pages that follow the display scale of the system options.
 void SetOptionViewHooks()
 {
@@ -134,13 +129,14 @@ int RunProgram(CVexmiraApplication& app, const VexmiraHooks* pHooks, std::string
 {
     if (app.IsRunning())
     {
-        ShowInfoBox(MainText("Vexmira"), MainText("Client is already running."));
+        ShowInfoBox(CVexmiraApplication::tr("Vexmira"),
+                    CVexmiraApplication::tr("Client is already running."));
         return 0;
     }
     if (!app.CheckScreenSize() &&
-        ShowQuestionBox(
-            MainText("Vexmira"),
-            MainText("Display resolution less than 1024*768,are you sure to start the program?")) != 1)
+        ShowQuestionBox(CVexmiraApplication::tr("Vexmira"),
+                        CVexmiraApplication::tr(
+                            "Display resolution less than 1024*768,are you sure to start the program?")) != 1)
         return -1;
     if (!app.Init())
         return -1;
@@ -192,14 +188,15 @@ int RunProgram(CVexmiraApplication& app, const VexmiraHooks* pHooks, std::string
 
 void OfferRepair()
 {
-    ShowInfoBox(MainText("Vexmira"), MainText("Database disk image is malformed, try to repair."));
+    ShowInfoBox(CVexmiraApplication::tr("Vexmira"),
+                CVexmiraApplication::tr("Database disk image is malformed, try to repair."));
     QString strError;
     if (RepairNetSysDb(strError))
     {
-        ShowInfoBox(MainText("Vexmira"), MainText("Take effect after reboot."));
+        ShowInfoBox(CVexmiraApplication::tr("Vexmira"), CVexmiraApplication::tr("Take effect after reboot."));
         return;
     }
-    ShowInfoBox(MainText("Vexmira"), strError);
+    ShowInfoBox(CVexmiraApplication::tr("Vexmira"), strError);
     WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][main]CError[%s]", strError.toUtf8().constData());
 }
 
@@ -291,7 +288,7 @@ int VexmiraMain(int argc, char* argv[], const VexmiraHooks* pHooks)
         {
             // A device SDK or stream client that cannot start: the user learns why, the start is refused.
             WriteLog(LOG_ERR, __FILE__, __LINE__, "[qe][main]start-up failed: %s", error.what());
-            ShowInfoBox(MainText("Vexmira"), QString::fromLocal8Bit(error.what()));
+            ShowInfoBox(CVexmiraApplication::tr("Vexmira"), QString::fromLocal8Bit(error.what()));
             iResult = -1;
         }
     }

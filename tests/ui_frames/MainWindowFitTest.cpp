@@ -111,8 +111,8 @@ void PrintTo(const FitLanguage& language, std::ostream* pOut)
     *pOut << language.pszName;
 }
 
-// The languages whose forms are fitted (as the gallery's fit tests); French joins when its forms fit.
-const FitLanguage kLanguages[] = {{"English", 0}, {"Chinese", 1}};
+// The languages whose forms are fitted (as the gallery's fit tests).
+const FitLanguage kLanguages[] = {{"English", 0}, {"Chinese", 1}, {"French", 6}};
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowFit, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<FitLanguage>& info)
                          { return info.param.pszName; });

@@ -33,7 +33,7 @@ using TableViewTest = ViewFixture<CTableView>;
 using TreeViewTest = ViewFixture<CTreeView>;
 
 // Widths chosen for English titles: a longer title widens its column when the table shows; a column
-// already wide enough, the stretched last one and a hidden one stay as they are.
+// already wide enough, the stretched last one with room and a hidden one stay as they are.
 TEST_F(TableViewTest, AColumnNarrowerThanItsTitleWidensWhenShown)
 {
     m_view.SetHeaderLabels(
@@ -50,6 +50,24 @@ TEST_F(TableViewTest, AColumnNarrowerThanItsTitleWidensWhenShown)
     EXPECT_EQ(m_view.columnWidth(1), 90);
     EXPECT_TRUE(m_view.isColumnHidden(2));
     EXPECT_EQ(pHeader->sectionPosition(3) + pHeader->sectionSize(3), m_view.viewport()->width());
+}
+
+// The stretched last column left less room than its title (as a long translation in a narrow dialog
+// does), and a header shown only later: the title still shows whole.
+TEST_F(TableViewTest, AStretchedLastColumnKeepsItsTitleWhole)
+{
+    const QString strLast = QString::fromUtf8("Annotation d\u2019alarme de la cam\u00e9ra");
+    m_view.SetHeaderLabels({"ID", "Contents", strLast});
+    m_view.setColumnWidth(0, 150);
+    m_view.setColumnWidth(1, 200);
+    m_view.header()->hide();
+    m_view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+    m_view.header()->show();
+    m_view.WidenColumnsToTitles();
+    QHeaderView* pHeader = m_view.header();
+    EXPECT_GE(pHeader->sectionSize(2), pHeader->fontMetrics().horizontalAdvance(strLast));
+    EXPECT_EQ(m_view.columnWidth(1), 200);
 }
 
 TEST_F(TableViewTest, RowOperations)

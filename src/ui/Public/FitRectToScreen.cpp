@@ -3,6 +3,7 @@
 #include "UiUtilities.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -62,4 +63,19 @@ void PlaceWindowOnScreen(QWidget* pWindow, const QPoint& ptTopLeft)
             pWindow->resize(fitted.size());
     }
     pWindow->move(fitted.topLeft());
+}
+
+void FixSizeWidenedToContent(QWidget* pWindow, const QWidget* pContent, int iWidth, int iHeight)
+{
+    pWindow->ensurePolished();
+    // The content's own layout, not the window's: a content frame may carry a fixed small minimum. Its
+    // preferred width, as captions given a minimum width are held to it in the layout's minimum.
+    int iNeeded = pContent->sizeHint().width();
+    for (const QWidget* pWidget = pContent; pWidget != nullptr && pWidget != pWindow;
+         pWidget = pWidget->parentWidget())
+    {
+        if (const QLayout* pLayout = pWidget->parentWidget() ? pWidget->parentWidget()->layout() : nullptr)
+            iNeeded += pLayout->contentsMargins().left() + pLayout->contentsMargins().right();
+    }
+    pWindow->setFixedSize(std::max(iWidth, iNeeded), iHeight);
 }

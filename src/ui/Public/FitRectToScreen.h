@@ -19,3 +19,7 @@ QRect FitWindowToScreen(const QPoint& ptTopLeft, const QSize& size);
 // Places the window at the point as FitWindowToScreen allows; a window of fixed size keeps the smaller size
 // fixed.
 void PlaceWindowOnScreen(QWidget* pWindow, const QPoint& ptTopLeft);
+
+// Fixes the window at the size chosen for the English texts, wider where the content widget's layout prefers
+// more (a language with longer texts), measured with the style sheet's fonts.
+void FixSizeWidenedToContent(QWidget* pWindow, const QWidget* pContent, int iWidth, int iHeight);

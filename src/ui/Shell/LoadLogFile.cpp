@@ -135,6 +135,7 @@ void LoadLogFile::OnComboBoxChanged(const QString& strPath)
         pTable->header()->show();
         pTable->setColumnHidden(7, !content.bAlarmLog);
         pTable->setColumnWidth(kLocalLogActionColumn, 50);
+        pTable->WidenColumnsToTitles();
     }
 }
 

@@ -21,6 +21,14 @@ QLabel* MakeStatusMoreLabel(const QString& strText, int iWidth, QWidget* pParent
     return pLabel;
 }
 
+// A caption keeps its column's width and widens the pop-up where its language needs more.
+QLabel* MakeStatusMoreCaption(const QString& strText, QWidget* pParent)
+{
+    QLabel* pLabel = MakeStatusMoreLabel(strText, 80, pParent);
+    pLabel->setMaximumWidth(QWIDGETSIZE_MAX);
+    return pLabel;
+}
+
 } // namespace
 
 StatusMoreWidget::StatusMoreWidget(QWidget* pParent) : QFrame(pParent, Qt::Popup)
@@ -35,9 +43,9 @@ StatusMoreWidget::StatusMoreWidget(QWidget* pParent) : QFrame(pParent, Qt::Popup
     m_pUserLabel = MakeStatusMoreLabel(QString(), 100, this);
     m_pTypeLabel = MakeStatusMoreLabel(QString(), 100, this);
     m_pTimeLabel = MakeStatusMoreLabel("08:00 2010-10-28", 100, this);
-    pLayout->addRow(MakeStatusMoreLabel(tr("User:"), 80, this), m_pUserLabel);
-    pLayout->addRow(MakeStatusMoreLabel(tr("User Type:"), 80, this), m_pTypeLabel);
-    pLayout->addRow(MakeStatusMoreLabel(tr("Login Time:"), 80, this), m_pTimeLabel);
+    pLayout->addRow(MakeStatusMoreCaption(tr("User:"), this), m_pUserLabel);
+    pLayout->addRow(MakeStatusMoreCaption(tr("User Type:"), this), m_pTypeLabel);
+    pLayout->addRow(MakeStatusMoreCaption(tr("Login Time:"), this), m_pTimeLabel);
 }
 
 void StatusMoreWidget::Refresh()

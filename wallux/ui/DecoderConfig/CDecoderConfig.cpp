@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Wallux
@@ -312,8 +313,11 @@ void CDecoderConfig::InitialControls()
     // The time column takes the whole "yyyy-MM-dd hh:mm:ss" and the minor type its longer names; the
     // numbers column needs less than the other narrow ones.
     const int aiWidths[] = {50, 150, 80, 150, 110, 110, 130, 100, 480};
+    // A translated title wider than the English column widens it.
+    QHeaderView* pLogHeader = ui.m_pLogTreeView->horizontalHeader();
+    pLogHeader->ensurePolished();
     for (int i = 0; i < 9; ++i)
-        ui.m_pLogTreeView->setColumnWidth(i, aiWidths[i]);
+        ui.m_pLogTreeView->setColumnWidth(i, std::max(aiWidths[i], pLogHeader->sectionSizeHint(i)));
     const QDate today = QDate::currentDate();
     ui.m_pLogStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     ui.m_pLogStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));

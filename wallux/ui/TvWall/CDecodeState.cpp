@@ -29,9 +29,11 @@ CDecodeState::CDecodeState(QWidget* pParent)
     disconnect(OkButton(), nullptr, nullptr, nullptr);
     connect(OkButton(), &QPushButton::clicked, this, &CDecodeState::OnRefreshState);
     SetOkBtnText(tr("Refresh"));
-    m_pForm->treeView->setColumnWidth(0, 120);
-    for (int i = 1; i <= 6; ++i)
-        m_pForm->treeView->setColumnWidth(i, 100);
+    // A translated title wider than the English column widens it.
+    QHeaderView* pHeader = m_pForm->treeView->horizontalHeader();
+    pHeader->ensurePolished();
+    for (int i = 0; i <= 6; ++i)
+        m_pForm->treeView->setColumnWidth(i, std::max(i == 0 ? 120 : 100, pHeader->sectionSizeHint(i)));
     SetCloseBtnVisible(true);
     setFixedSize(680, 330);
     SetTitle(tr("Decoder Status"));

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -130,6 +131,13 @@ CPTZControlWnd::CPTZControlWnd(QWidget* pParent, int iMode)
     pLayout->addLayout(pSpeedRow);
     pLayout->addWidget(CreateTabs(), 1);
     SetContentWidget(pForm);
+    // The wall page sets the panel's size: never narrower than the titles of its tabs, the form's margins
+    // and the window's around them.
+    m_pTabWidget->ensurePolished();
+    const QMargins form = pLayout->contentsMargins();
+    const QMargins window = layout() != nullptr ? layout()->contentsMargins() : QMargins();
+    setMinimumWidth(m_pTabWidget->tabBar()->sizeHint().width() + form.left() + form.right() + window.left() +
+                    window.right());
 
     SetAutoClose(false);
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &QWidget::hide);
@@ -177,6 +185,9 @@ QWidget* CPTZControlWnd::CreateTabs()
 {
     m_pTabWidget = new QTabWidget(this);
     m_pTabWidget->setObjectName(QStringLiteral("m_pTabWidget"));
+    // Every tab shows its whole title: the panel is as wide as the titles of its language need.
+    m_pTabWidget->tabBar()->setUsesScrollButtons(false);
+    m_pTabWidget->tabBar()->setElideMode(Qt::ElideNone);
     const QString strRun = QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png");
     const QString strStop = QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png");
     const QString strEdit = QStringLiteral(":/images/eMap/edit.png");

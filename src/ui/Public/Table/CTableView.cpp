@@ -43,10 +43,10 @@ void CTableView::WidenColumnsToTitles()
     pHeader->ensurePolished();
     for (int i = 0; i < pHeader->count(); ++i)
     {
-        const bool bStretched =
-            pHeader->stretchLastSection() && pHeader->visualIndex(i) == pHeader->count() - 1;
+        // A stretched last section is sized too: the size it is given becomes its floor when the table
+        // leaves it little room.
         const QString strTitle = pModel->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (pHeader->isSectionHidden(i) || bStretched || strTitle.isEmpty() || pHeader->sectionSize(i) == 0 ||
+        if (pHeader->isSectionHidden(i) || strTitle.isEmpty() || pHeader->sectionSize(i) == 0 ||
             pHeader->sectionResizeMode(i) != QHeaderView::Interactive)
             continue;
         QStyleOptionHeader opt;

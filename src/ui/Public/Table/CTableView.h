@@ -54,6 +54,11 @@ public:
 
     virtual bool IsClickableIndex(const QModelIndex& index) const;
 
+    // The pages give their columns widths chosen for the English titles: a translated title wider than
+    // its column widens it, so that no header is cut. Done when shown; a page that shows its header or a
+    // column later calls it then.
+    void WidenColumnsToTitles();
+
 signals:
     void SignalHeaderCheckStateChanged(int iState);
     void SignalClickRelease(const QModelIndex& index);
@@ -80,9 +85,6 @@ protected:
 
 private:
     void ConnectSelectionModel();
-    // The pages give their columns widths chosen for the English titles: a translated title wider than
-    // its column widens it, so that no header is cut.
-    void WidenColumnsToTitles();
 
     QPointer<CTreeViewModel> m_pOwnModel;
     bool m_bDrawRowLine = true;

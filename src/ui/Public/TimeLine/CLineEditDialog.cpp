@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace
 {
 // Tag names go to a device field of this many bytes.
@@ -18,16 +20,20 @@ CLineEditDialog::CLineEditDialog(QWidget* pParent)
 {
     SetTitle(tr("Edit Tag"));
     SetCloseBtnVisible(true);
-    setFixedSize(280, 210);
     auto* pGrid = new QGridLayout(GetContentFrame());
     pGrid->setHorizontalSpacing(6);
     pGrid->setVerticalSpacing(8);
     auto* pTimeLabel = new QLabel(tr("Tag Time:"));
     auto* pNameLabel = new QLabel(tr("Tag Name:"));
-    for (QWidget* pWidget : {static_cast<QWidget*>(pTimeLabel), static_cast<QWidget*>(pNameLabel)})
+    int iLabelWidth = 80;
+    for (QLabel* pLabel : {pTimeLabel, pNameLabel})
     {
-        pWidget->setFixedSize(80, 28);
+        pLabel->setMinimumWidth(80);
+        pLabel->setFixedHeight(28);
+        iLabelWidth = std::max(iLabelWidth, pLabel->sizeHint().width());
     }
+    // A language with longer captions widens the dialog rather than cutting them.
+    setFixedSize(280 + iLabelWidth - 80, 210);
     m_pTagTimeEdit->setFixedSize(160, 28);
     m_pTagNameEdit->setFixedSize(160, 28);
     m_pTagTimeEdit->setReadOnly(true);

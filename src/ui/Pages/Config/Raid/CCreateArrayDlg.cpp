@@ -7,6 +7,7 @@
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
+#include "Public/FitRectToScreen.h"
 #include "Public/UiUtilities.h"
 
 #include <QKeyEvent>
@@ -42,7 +43,7 @@ CCreateArrayDlg::CCreateArrayDlg(int32_t lUserID, int iRaidLevelMask, const QDR_
     auto* pForm = new QWidget(this);
     ui.setupUi(pForm);
     SetContentWidget(pForm);
-    setFixedSize(400, 320);
+    FixSizeWidenedToContent(this, GetContentFrame(), 400, 320);
     SetCloseBtnVisible(true);
     ui.m_pNameEdit->setValidator(new CRegExpValidator(kArrayNameBytes, ui.m_pNameEdit));
     m_lUserID = lUserID;

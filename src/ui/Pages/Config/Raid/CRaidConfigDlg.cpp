@@ -12,6 +12,7 @@
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "Public/CWarningDlg.h"
+#include "Public/FitRectToScreen.h"
 #include "Public/UiUtilities.h"
 
 #include <QFileInfo>
@@ -55,7 +56,7 @@ CRaidConfigDlg::CRaidConfigDlg(int32_t lUserID, QWidget* pParent)
     auto* pForm = new QWidget(this);
     ui.setupUi(pForm);
     SetContentWidget(pForm);
-    setFixedSize(650, 535);
+    FixSizeWidenedToContent(this, GetContentFrame(), 650, 535);
     SetCloseBtnVisible(true);
     SetAutoClose(false);
     // OK and Cancel end the dialog only when nothing runs on the device, like the close button.

@@ -9,6 +9,7 @@
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
 #include "Public/ClientConfigList.h"
+#include "Public/FitRectToScreen.h"
 #include "Public/UiUtilities.h"
 
 #include "ui_IPCParameter.h"
@@ -52,7 +53,7 @@ CIPCParameter::CIPCParameter(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::IPCParameter>())
 {
     m_pUi->setupUi(GetContentFrame());
-    setFixedSize(340, 360);
+    FixSizeWidenedToContent(this, GetContentFrame(), 340, 360);
     SetCloseBtnVisible(true);
     m_pCurNIC = &m_struNICFresh;
     disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);

@@ -4,6 +4,7 @@
 #include "Pages/Config/DevicePages/AtmText.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
+#include "Public/FitRectToScreen.h"
 
 #include "ui_CPacketSetClass.h"
 
@@ -27,7 +28,7 @@ CPacketSet::CPacketSet(QWidget* pParent)
 {
     m_pUi->setupUi(GetContentFrame());
     SetCloseBtnVisible(true);
-    setFixedSize(450, 350);
+    FixSizeWidenedToContent(this, GetContentFrame(), 450, 350);
     disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
     connect(OkButton(), &QAbstractButton::clicked, this, &CPacketSet::OnSlotSettings);
     Ui::CPacketSetClass& ui = *m_pUi;

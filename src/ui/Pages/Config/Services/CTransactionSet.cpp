@@ -3,6 +3,7 @@
 #include "Pages/Config/DevicePages/AtmText.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
+#include "Public/FitRectToScreen.h"
 
 #include "ui_CTransactionSetClass.h"
 
@@ -47,7 +48,7 @@ CTransactionSet::CTransactionSet(QWidget* pParent)
 {
     m_pUi->setupUi(GetContentFrame());
     SetCloseBtnVisible(true);
-    setFixedSize(550, 700);
+    FixSizeWidenedToContent(this, GetContentFrame(), 550, 700);
     Ui::CTransactionSetClass& ui = *m_pUi;
     ui.m_pcomboBoxMainType->addItems(
         {tr("Card NO."), tr("Trade Action"), tr("Trade amount"), tr("Serial NO.")});

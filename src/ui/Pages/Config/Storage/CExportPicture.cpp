@@ -5,6 +5,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Public/CPathComboBox.h"
 #include "Public/CToolTip.h"
+#include "Public/FitRectToScreen.h"
 
 CExportPicture::CExportPicture(const std::vector<Vexmira::tagRemotePicture>& vecPictures,
                                qint64 i64TotalBytes, int32_t lUserID, const QString& strAddress,
@@ -17,7 +18,7 @@ CExportPicture::CExportPicture(const std::vector<Vexmira::tagRemotePicture>& vec
     ui.setupUi(GetContentFrame());
     SetCloseBtnVisible(true);
     SetAutoClose(false);
-    setFixedSize(480, 300);
+    FixSizeWidenedToContent(this, GetContentFrame(), 480, 300);
     ui.m_pFilePath->SetPathMode(CPathComboBox::Directory);
     ui.m_pprogressBar_Export->setRange(0, 100);
     ui.m_plabelProcess->setText(tr("Process:"));

@@ -6,6 +6,7 @@
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CWarningDlg.h"
+#include "Public/FitRectToScreen.h"
 
 #include <cstring>
 
@@ -23,7 +24,7 @@ CRemoteBackup::CRemoteBackup(QWidget* pParent) : CBackupDialogBase(pParent), m_p
 {
     Ui::RemoteBackup& ui = *m_pUi;
     ui.setupUi(GetContentFrame());
-    setFixedSize(434, 310);
+    FixSizeWidenedToContent(this, GetContentFrame(), 434, 310);
     SetBackupWidgets(ui.m_pcomboBoxDisk, ui.m_plabelFreeSpace, ui.m_pprogressBar_Backup);
     connect(ui.m_pGetInfoBtn, &QAbstractButton::clicked, this, &CRemoteBackup::OnGetDiskInfo);
     connect(ui.m_pStartBtn, &QAbstractButton::clicked, this, &CRemoteBackup::OnStartBackup);

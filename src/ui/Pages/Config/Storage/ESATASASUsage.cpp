@@ -2,6 +2,8 @@
 
 #include "ui_ESATASASUsage.h"
 
+#include "Public/FitRectToScreen.h"
+
 #include <QButtonGroup>
 
 ESATASASUsage::ESATASASUsage(QWidget* pParent) : CBaseDialog(pParent), m_pUi(new Ui::ESATASASUsage)
@@ -15,7 +17,7 @@ ESATASASUsage::ESATASASUsage(QWidget* pParent) : CBaseDialog(pParent), m_pUi(new
     pMiniSASGroup->setObjectName(QStringLiteral("buttonGroup_2"));
     pMiniSASGroup->addButton(m_pUi->m_pradioButtonMRecord);
     pMiniSASGroup->addButton(m_pUi->m_pradioButtonMBackup);
-    setFixedSize(290, 250);
+    FixSizeWidenedToContent(this, GetContentFrame(), 290, 250);
     SetCloseBtnVisible(true);
     FillPortLists();
     disconnect(OkButton(), &QAbstractButton::clicked, nullptr, nullptr);
