@@ -47,8 +47,9 @@ public:
     CStream(const CStream&) = delete;
     CStream& operator=(const CStream&) = delete;
 
-    // Copies the record without the lock.
-    void GetInfo(StreamInfo& struInfo) const { struInfo = m_struInfo; }
+    // Copies the record under its lock; an observer this stream notifies while it holds the lock for
+    // reading copies it without taking the lock again.
+    void GetInfo(StreamInfo& struInfo) const;
     const CHandle<CChannel>& GetChannel() const { return m_hChannel; }
     bool IsOnline() const;
     // Keeps the group alive while the caller holds it; null once the camera has left its group.
