@@ -17,28 +17,32 @@ namespace Vexmira
 
 namespace
 {
-// The stream whose notification this thread sends while holding the record's lock for reading.
-thread_local const CStream* t_pNotifyingUnderLock = nullptr;
+// The stream whose notification this thread sends: its observers run inside the notification's own lock,
+// some while the record's lock is held for reading, so they copy the record without taking that lock.
+thread_local const CStream* t_pNotifying = nullptr;
 
-class CNotifyingUnderLock
+class CNotifying
 {
 public:
-    explicit CNotifyingUnderLock(const CStream* pStream) : m_pOuter(t_pNotifyingUnderLock)
-    {
-        t_pNotifyingUnderLock = pStream;
-    }
-    ~CNotifyingUnderLock() { t_pNotifyingUnderLock = m_pOuter; }
-    CNotifyingUnderLock(const CNotifyingUnderLock&) = delete;
-    CNotifyingUnderLock& operator=(const CNotifyingUnderLock&) = delete;
+    explicit CNotifying(const CStream* pStream) : m_pOuter(t_pNotifying) { t_pNotifying = pStream; }
+    ~CNotifying() { t_pNotifying = m_pOuter; }
+    CNotifying(const CNotifying&) = delete;
+    CNotifying& operator=(const CNotifying&) = delete;
 
 private:
     const CStream* m_pOuter;
 };
 } // namespace
 
+void CStream::NotifyMarked(int iEvent)
+{
+    const CNotifying notifying(this);
+    Notify(iEvent);
+}
+
 void CStream::GetInfo(StreamInfo& struInfo) const
 {
-    if (t_pNotifyingUnderLock == this)
+    if (t_pNotifying == this)
     {
         struInfo = m_struInfo;
         return;
@@ -86,7 +90,7 @@ CStream::~CStream()
     {
         if (IsOnline())
         {
-            Notify(EVENT_OFFLINE);
+            NotifyMarked(EVENT_OFFLINE);
         }
     }
     catch (...)
@@ -149,8 +153,7 @@ bool CStream::SetName(const std::string& strName)
         WriteRow();
     }
     readLock.lock();
-    const CNotifyingUnderLock notifying(this);
-    Notify(EVENT_NAME_CHANGED);
+    NotifyMarked(EVENT_NAME_CHANGED);
     return true;
 }
 
@@ -168,8 +171,7 @@ void CStream::SetField(int32_t StreamInfo::*pField, int iValue, int iEvent)
         WriteRow();
     }
     readLock.lock();
-    const CNotifyingUnderLock notifying(this);
-    Notify(iEvent);
+    NotifyMarked(iEvent);
 }
 
 bool CStream::SetStreamType(int iStreamType)
@@ -245,7 +247,7 @@ bool CStream::SetConnectionParams(int iProtocol, int iStreamType, const CHandle<
             m_bSMSObserved = true;
         }
     }
-    Notify(iEvent);
+    NotifyMarked(iEvent);
     return true;
 }
 
@@ -297,7 +299,7 @@ bool CStream::SetSMS(const CHandle<CSMS>& hSMS)
     }
     if (bHadServer)
     {
-        Notify(EVENT_SMS_REMOVED);
+        NotifyMarked(EVENT_SMS_REMOVED);
     }
     if (!hSMS.IsEmpty())
     {
@@ -306,7 +308,7 @@ bool CStream::SetSMS(const CHandle<CSMS>& hSMS)
             std::unique_lock writeLock(m_lock);
             m_bSMSObserved = true;
         }
-        Notify(EVENT_SMS_ASSIGNED);
+        NotifyMarked(EVENT_SMS_ASSIGNED);
     }
     return true;
 }
@@ -331,16 +333,16 @@ void CStream::Update()
     case CChannel::EVENT_ONLINE:
     case CChannel::EVENT_OFFLINE:
     case CChannel::EVENT_REMOVING:
-        Notify(iChannelEvent);
+        NotifyMarked(iChannelEvent);
         return;
     case CChannel::EVENT_NVR_ASSIGNED:
-        Notify(EVENT_NVR_ASSIGNED);
+        NotifyMarked(EVENT_NVR_ASSIGNED);
         return;
     case CChannel::EVENT_NVR_ENDED:
-        Notify(EVENT_NVR_ENDED);
+        NotifyMarked(EVENT_NVR_ENDED);
         return;
     case CChannel::EVENT_NVR_LOGOUT:
-        Notify(EVENT_NVR_LOGOUT);
+        NotifyMarked(EVENT_NVR_LOGOUT);
         return;
     default:
         break;
@@ -356,7 +358,7 @@ void CStream::Update()
         m_struInfo.SMSLSH = -1;
         WriteRow();
     }
-    Notify(EVENT_SMS_REMOVED);
+    NotifyMarked(EVENT_SMS_REMOVED);
 }
 
 CHandle<CSMS> CStream::GetSMS()
