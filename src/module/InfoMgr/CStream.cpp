@@ -17,32 +17,28 @@ namespace Vexmira
 
 namespace
 {
-// The stream whose notification this thread sends: its observers run inside the notification's own lock,
-// some while the record's lock is held for reading, so they copy the record without taking that lock.
-thread_local const CStream* t_pNotifying = nullptr;
+// The stream whose notification this thread sends while holding the record's lock for reading.
+thread_local const CStream* t_pNotifyingUnderLock = nullptr;
 
-class CNotifying
+class CNotifyingUnderLock
 {
 public:
-    explicit CNotifying(const CStream* pStream) : m_pOuter(t_pNotifying) { t_pNotifying = pStream; }
-    ~CNotifying() { t_pNotifying = m_pOuter; }
-    CNotifying(const CNotifying&) = delete;
-    CNotifying& operator=(const CNotifying&) = delete;
+    explicit CNotifyingUnderLock(const CStream* pStream) : m_pOuter(t_pNotifyingUnderLock)
+    {
+        t_pNotifyingUnderLock = pStream;
+    }
+    ~CNotifyingUnderLock() { t_pNotifyingUnderLock = m_pOuter; }
+    CNotifyingUnderLock(const CNotifyingUnderLock&) = delete;
+    CNotifyingUnderLock& operator=(const CNotifyingUnderLock&) = delete;
 
 private:
     const CStream* m_pOuter;
 };
 } // namespace
 
-void CStream::NotifyMarked(int iEvent)
-{
-    const CNotifying notifying(this);
-    Notify(iEvent);
-}
-
 void CStream::GetInfo(StreamInfo& struInfo) const
 {
-    if (t_pNotifying == this)
+    if (t_pNotifyingUnderLock == this)
     {
         struInfo = m_struInfo;
         return;
@@ -90,7 +86,7 @@ CStream::~CStream()
     {
         if (IsOnline())
         {
-            NotifyMarked(EVENT_OFFLINE);
+            Notify(EVENT_OFFLINE);
         }
     }
     catch (...)
@@ -153,7 +149,8 @@ bool CStream::SetName(const std::string& strName)
         WriteRow();
     }
     readLock.lock();
-    NotifyMarked(EVENT_NAME_CHANGED);
+    const CNotifyingUnderLock notifying(this);
+    Notify(EVENT_NAME_CHANGED);
     return true;
 }
 
@@ -171,7 +168,8 @@ void CStream::SetField(int32_t StreamInfo::*pField, int iValue, int iEvent)
         WriteRow();
     }
     readLock.lock();
-    NotifyMarked(iEvent);
+    const CNotifyingUnderLock notifying(this);
+    Notify(iEvent);
 }
 
 bool CStream::SetStreamType(int iStreamType)
@@ -247,7 +245,7 @@ bool CStream::SetConnectionParams(int iProtocol, int iStreamType, const CHandle<
             m_bSMSObserved = true;
         }
     }
-    NotifyMarked(iEvent);
+    Notify(iEvent);
     return true;
 }
 
@@ -299,7 +297,7 @@ bool CStream::SetSMS(const CHandle<CSMS>& hSMS)
     }
     if (bHadServer)
     {
-        NotifyMarked(EVENT_SMS_REMOVED);
+        Notify(EVENT_SMS_REMOVED);
     }
     if (!hSMS.IsEmpty())
     {
@@ -308,7 +306,7 @@ bool CStream::SetSMS(const CHandle<CSMS>& hSMS)
             std::unique_lock writeLock(m_lock);
             m_bSMSObserved = true;
         }
-        NotifyMarked(EVENT_SMS_ASSIGNED);
+        Notify(EVENT_SMS_ASSIGNED);
     }
     return true;
 }
@@ -333,16 +331,16 @@ void CStream::Update()
     case CChannel::EVENT_ONLINE:
     case CChannel::EVENT_OFFLINE:
     case CChannel::EVENT_REMOVING:
-        NotifyMarked(iChannelEvent);
+        Notify(iChannelEvent);
         return;
     case CChannel::EVENT_NVR_ASSIGNED:
-        NotifyMarked(EVENT_NVR_ASSIGNED);
+        Notify(EVENT_NVR_ASSIGNED);
         return;
     case CChannel::EVENT_NVR_ENDED:
-        NotifyMarked(EVENT_NVR_ENDED);
+        Notify(EVENT_NVR_ENDED);
         return;
     case CChannel::EVENT_NVR_LOGOUT:
-        NotifyMarked(EVENT_NVR_LOGOUT);
+        Notify(EVENT_NVR_LOGOUT);
         return;
     default:
         break;
@@ -358,7 +356,7 @@ void CStream::Update()
         m_struInfo.SMSLSH = -1;
         WriteRow();
     }
-    NotifyMarked(EVENT_SMS_REMOVED);
+    Notify(EVENT_SMS_REMOVED);
 }
 
 CHandle<CSMS> CStream::GetSMS()

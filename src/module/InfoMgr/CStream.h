@@ -47,7 +47,8 @@ public:
     CStream(const CStream&) = delete;
     CStream& operator=(const CStream&) = delete;
 
-    // Copies the record under its lock; an observer this stream is notifying copies it without the lock.
+    // Copies the record under its lock; an observer this stream notifies while it holds the lock for
+    // reading copies it without taking the lock again.
     void GetInfo(StreamInfo& struInfo) const;
     const CHandle<CChannel>& GetChannel() const { return m_hChannel; }
     bool IsOnline() const;
@@ -79,8 +80,6 @@ private:
     // Before the group lets the camera go.
     void LeaveGroup() { m_group.Cut(); }
     void WriteRow();
-    // Notify, marking this thread as the one notifying, for GetInfo.
-    void NotifyMarked(int iEvent);
     // One int field of the record: written and notified only when it changes.
     void SetField(int32_t StreamInfo::*pField, int iValue, int iEvent);
 
