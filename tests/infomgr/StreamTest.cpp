@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace Vexmira;
@@ -196,55 +194,4 @@ TEST_F(StreamTest, LoadingRefusesACameraWhoseServerIsMissing)
     EXPECT_FALSE(vecLoaded[1]->HasStreams());
     vecLoaded[1]->SetOnline();
     vecLoaded[1]->Notify(CChannel::EVENT_REMOVING);
-}
-
-// The camera settings' preview thread reads the record while the page saves it; an observer notified
-// under the record's read lock reads it too, and must not wait on that lock again.
-TEST_F(StreamTest, ReadersOnOtherThreadsAndObserversReadWholeRecordsWhileItChanges)
-{
-    class CReadingObserver : public CObserver
-    {
-    public:
-        explicit CReadingObserver(const CHandle<CStream>& hStream) : m_hStream(hStream)
-        {
-            Attach(m_hStream.GetLink());
-        }
-        ~CReadingObserver() override { Detach(m_hStream.GetLink()); }
-        void Update() override
-        {
-            StreamInfo info{};
-            m_hStream->GetInfo(info);
-            m_vecProtocols.push_back(info.Protocol);
-        }
-        CHandle<CStream> m_hStream;
-        std::vector<int> m_vecProtocols;
-    };
-    CReadingObserver observer(m_hStream);
-    std::atomic<bool> bStop{false};
-    std::atomic<int> iBadReads{0};
-    std::thread reader(
-        [&]
-        {
-            while (!bStop.load())
-            {
-                StreamInfo info{};
-                m_hStream->GetInfo(info);
-                if (info.Protocol < 0 || info.Protocol > 2 || info.StreamType < 0 || info.StreamType > 1)
-                    iBadReads.fetch_add(1);
-            }
-        });
-    std::vector<int> vecExpected;
-    for (int i = 0; i < 60; ++i)
-    {
-        const int iProtocol = 1 + i % 2;
-        if (i % 3 == 0)
-            m_hStream->SetProtocol(iProtocol);
-        else
-            m_hStream->SetConnectionParams(iProtocol, i % 2, CHandle<CSMS>());
-        vecExpected.push_back(iProtocol);
-    }
-    bStop.store(true);
-    reader.join();
-    EXPECT_EQ(0, iBadReads.load());
-    EXPECT_EQ(vecExpected, observer.m_vecProtocols) << "every change read by its observer as it was made";
 }

@@ -15,38 +15,6 @@
 namespace Vexmira
 {
 
-namespace
-{
-// The stream whose notification this thread sends while holding the record's lock for reading.
-thread_local const CStream* t_pNotifyingUnderLock = nullptr;
-
-class CNotifyingUnderLock
-{
-public:
-    explicit CNotifyingUnderLock(const CStream* pStream) : m_pOuter(t_pNotifyingUnderLock)
-    {
-        t_pNotifyingUnderLock = pStream;
-    }
-    ~CNotifyingUnderLock() { t_pNotifyingUnderLock = m_pOuter; }
-    CNotifyingUnderLock(const CNotifyingUnderLock&) = delete;
-    CNotifyingUnderLock& operator=(const CNotifyingUnderLock&) = delete;
-
-private:
-    const CStream* m_pOuter;
-};
-} // namespace
-
-void CStream::GetInfo(StreamInfo& struInfo) const
-{
-    if (t_pNotifyingUnderLock == this)
-    {
-        struInfo = m_struInfo;
-        return;
-    }
-    std::shared_lock lock(m_lock);
-    struInfo = m_struInfo;
-}
-
 CStream::CStream(const StreamInfo& struInfo, const CHandle<CChannel>& hChannel, CGroup* pGroup)
     : m_struInfo(struInfo), m_hChannel(hChannel), m_group(pGroup)
 {
@@ -149,7 +117,6 @@ bool CStream::SetName(const std::string& strName)
         WriteRow();
     }
     readLock.lock();
-    const CNotifyingUnderLock notifying(this);
     Notify(EVENT_NAME_CHANGED);
     return true;
 }
@@ -168,7 +135,6 @@ void CStream::SetField(int32_t StreamInfo::*pField, int iValue, int iEvent)
         WriteRow();
     }
     readLock.lock();
-    const CNotifyingUnderLock notifying(this);
     Notify(iEvent);
 }
 

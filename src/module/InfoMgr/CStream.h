@@ -47,9 +47,8 @@ public:
     CStream(const CStream&) = delete;
     CStream& operator=(const CStream&) = delete;
 
-    // Copies the record under its lock; an observer this stream notifies while it holds the lock for
-    // reading copies it without taking the lock again.
-    void GetInfo(StreamInfo& struInfo) const;
+    // Copies the record without the lock.
+    void GetInfo(StreamInfo& struInfo) const { struInfo = m_struInfo; }
     const CHandle<CChannel>& GetChannel() const { return m_hChannel; }
     bool IsOnline() const;
     // Keeps the group alive while the caller holds it; null once the camera has left its group.
