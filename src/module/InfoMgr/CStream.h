@@ -49,6 +49,8 @@ public:
 
     // Copies the record without the lock.
     void GetInfo(StreamInfo& struInfo) const { struInfo = m_struInfo; }
+    // The key is set when the camera is made and never written again: any thread may read it.
+    int32_t GetLSH() const { return m_struInfo.LSH; }
     const CHandle<CChannel>& GetChannel() const { return m_hChannel; }
     bool IsOnline() const;
     // Keeps the group alive while the caller holds it; null once the camera has left its group.

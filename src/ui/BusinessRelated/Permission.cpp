@@ -69,8 +69,9 @@ QString g_GetStreamPermissionMessage(Vexmira::RightKind iKind)
 
 bool g_HasStreamPermission(Vexmira::RightKind iKind, const CHandle<CStream>& hStream)
 {
-    Vexmira::StreamInfo info;
-    return g_GetStreamInfo(hStream, info) && UserHasRight(iKind, info.LSH);
+    // Only the key: the preview threads ask while the camera settings write the rest of the record.
+    const auto pStream = hStream.TryPin();
+    return pStream && UserHasRight(iKind, pStream->GetLSH());
 }
 
 bool g_CheckStreamPermission(Vexmira::RightKind iKind, const CHandle<CStream>& hStream, QWidget* pParent,

@@ -87,8 +87,8 @@ bool g_GetStreamInfo(const CHandle<CStream>& hStream, Vexmira::StreamInfo& info)
 
 int32_t g_GetStreamLSH(const CHandle<CStream>& hStream)
 {
-    Vexmira::StreamInfo info;
-    return g_GetStreamInfo(hStream, info) ? info.LSH : -1;
+    const auto pStream = hStream.TryPin();
+    return pStream ? pStream->GetLSH() : -1;
 }
 
 int g_GetStreamDeviceType(const CHandle<CStream>& hStream)
