@@ -421,6 +421,8 @@ void CSoakDay::StartDownload()
                     QElapsedTimer waited;
                     waited.start();
                     bool bFull = false;
+                    // Polled on the soak's own worker, as the download dialog's timer does: the disk-space
+                    // check has no notice of its own when the folder fills.
                     while (downloader.IsDownloading() && waited.elapsed() < kWaitMs && !bFull)
                     {
                         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -65,6 +65,7 @@ std::vector<uint8_t> PlaybackBytes(int32_t userId, int channel, int64_t start, i
         return {};
     QDR_SetPlayDataCallBack(handle, &Sink::Take, &sink);
     QDR_PlayBackControl(handle, QDR_PLAYSTART, 0, nullptr);
+    // A playback tells its end only by its position (no end mark reaches the data callback): polled.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     uint32_t position = 0;
     while (QDR_PlayBackControl_V40(handle, QDR_PLAYGETPOS, nullptr, 0, &position, nullptr) &&

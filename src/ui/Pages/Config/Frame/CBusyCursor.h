@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
-// A busy cursor while a dialog talks to the device on the GUI thread.
+// A busy cursor while a dialog talks to the device on the GUI thread, restored however the calls end.
+// The configuration pages still make their device calls there; once a page's round trip is one job behind
+// the wait dialog, its cursor goes.
 class CBusyCursor
 {
 public:

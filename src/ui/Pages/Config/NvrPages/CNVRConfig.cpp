@@ -3,6 +3,7 @@
 #include "ui_NVRWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Pages/Config/Frame/CBusyCursor.h"
 #include "Public/UiUtilities.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
@@ -11,7 +12,6 @@
 
 #include <quadrel/Quadrel.h>
 
-#include <QApplication>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -20,16 +20,6 @@
 #include <sodium.h>
 
 #include <cstring>
-
-CNVRConfig::CBusyCursorScope::CBusyCursorScope()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-CNVRConfig::CBusyCursorScope::~CBusyCursorScope()
-{
-    QApplication::restoreOverrideCursor();
-}
 
 CNVRConfig::CNVRConfig(QWidget* pParent)
     : CBaseDialog(pParent, false, false, false, false, true),
@@ -233,7 +223,7 @@ bool CNVRConfig::ShowDeviceInfo()
     if (m_lUserID < 0)
         return false;
     {
-        CBusyCursorScope busy;
+        const CBusyCursor busy;
         if (!GetFirstDeviceConfig())
             return false;
     }
@@ -292,7 +282,7 @@ bool CNVRConfig::LoadOnce(int iRow, bool (CNVRConfig::*read)(), void (CNVRConfig
     if (!bNeed)
         return true;
     {
-        CBusyCursorScope busy;
+        const CBusyCursor busy;
         (this->*read)();
     }
     (this->*show)();

@@ -324,16 +324,6 @@ protected:
     NVRConfigFilesState m_files;
     NVRConfigLogState m_log;
 
-    // The busy cursor while the dialog talks to the NVR, restored however the calls end.
-    class CBusyCursorScope
-    {
-    public:
-        CBusyCursorScope();
-        ~CBusyCursorScope();
-        CBusyCursorScope(const CBusyCursorScope&) = delete;
-        CBusyCursorScope& operator=(const CBusyCursorScope&) = delete;
-    };
-
 private:
     // The Channels page's link pass and group search.
     void LinkCameras(const Vexmira::CHandle<Vexmira::CNVR>& hNVR, bool bLog);

@@ -5,6 +5,7 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Pages/Config/DevicePages/UserAccounts.h"
+#include "Pages/Config/Frame/CBusyCursor.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
 #include "Public/UiUtilities.h"
@@ -134,7 +135,7 @@ void CNVRConfig::SetDeviceInfo()
 
 void CNVRConfig::SaveDeviceInfo()
 {
-    CBusyCursorScope busy;
+    const CBusyCursor busy;
     try
     {
         if (IsPageLoaded(ROW_GENERAL))
