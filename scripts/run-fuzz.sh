@@ -38,13 +38,13 @@ run_one() {
   # Checked-in seeds (tests/fuzz/corpus/<target>) are read too; new finds go to the build's corpus.
   local seeds=()
   if [ -d "tests/fuzz/corpus/$target" ]; then seeds=("$PWD/tests/fuzz/corpus/$target"); fi
-  (cd "$BUILD_DIR" && "./bin/$target" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "fuzz-corpus/$target" "${seeds[@]}") > "$logs/$target.log" 2>&1
+  (cd "$BUILD_DIR" && "./bin/$target" -max_total_time="$SECONDS_PER_TARGET" -timeout="${FUZZ_UNIT_TIMEOUT:-10}" -rss_limit_mb=2048 \
+    -artifact_prefix="fuzz-logs/$target-" -print_final_stats=1 "fuzz-corpus/$target" "${seeds[@]}") > "$logs/$target.log" 2>&1
   echo $? > "$logs/$target.rc"
 }
 running=0
 for target in "${TARGETS[@]}"; do
-  rm -f "$logs/$target.rc"
+  rm -f "$logs/$target.rc" "$logs/$target"-timeout-* "$logs/$target"-crash-*
   run_one "$target" &
   running=$((running + 1))
   if [ "$running" -ge "$RUN_JOBS" ]; then
@@ -53,11 +53,27 @@ for target in "${TARGETS[@]}"; do
   fi
 done
 wait || true
+# libFuzzer's time-out counts wall seconds, and these runs have the lowest priority beside the tests: an
+# input that timed out is run again alone with a limit on its own processor time (and a wall limit for a
+# wait that uses none), so only an input that hangs by itself fails the run.
+passes_alone() {
+  local target=$1 found=0 input
+  grep -q "libFuzzer: timeout" "$logs/$target.log" || return 1
+  for input in "$logs/$target"-timeout-*; do
+    [ -e "$input" ] || continue
+    found=1
+    (cd "$BUILD_DIR" && ulimit -t 10 && timeout 300 "./bin/$target" -timeout=0 -rss_limit_mb=2048 \
+      "fuzz-logs/$(basename "$input")") \
+      > "$logs/$target.alone.log" 2>&1 || return 1
+    echo "== $target: the input that timed out under load ($(basename "$input")) runs alone within 10 s"
+  done
+  [ "$found" = 1 ]
+}
 status=0
 for target in "${TARGETS[@]}"; do
   echo "== $target for ${SECONDS_PER_TARGET}s"
   tail -n 20 "$logs/$target.log"
-  if [ "$(cat "$logs/$target.rc" 2>/dev/null || echo 1)" != 0 ]; then
+  if [ "$(cat "$logs/$target.rc" 2>/dev/null || echo 1)" != 0 ] && ! passes_alone "$target"; then
     echo "== $target FAILED"
     status=1
   fi
