@@ -409,7 +409,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < o.panes; ++i)
         pPage->OnStartPlayback(i, i64Ten);
     // Far slower under the instruction counter.
-    VxBench::Run(VxBench::Counting() ? 600000 : 10000, [&] { return AllPlaying(*pPage, o.panes, i64Ten); });
+    VxBench::Run(VxBench::Counting() ? 1800000 : 10000, [&] { return AllPlaying(*pPage, o.panes, i64Ten); });
     if (!AllPlaying(*pPage, o.panes, i64Ten))
     {
         std::fprintf(stderr, "vx_playback_bench: the panes did not start\n");
