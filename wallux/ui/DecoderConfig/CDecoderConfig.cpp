@@ -48,8 +48,8 @@ std::function<void(CDecoderConfig*)>& Watcher()
 } // namespace
 
 CDecoderConfig::CDecoderConfig(QWidget* pParent)
-    : CConfigFrame(pParent, false, false, false, false, true),
-      m_pUi(std::make_unique<Ui_DecodeWndConfig>()), m_shared{*m_pUi, m_remoteConfig, m_lUserID, this}
+    : CConfigFrame(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui_DecodeWndConfig>()),
+      m_shared(*m_pUi, m_remoteConfig, m_lUserID, this)
 {
     InstallDecoderConfigGate();
     // The host's sheet may not reach a dialog of the library: it brings the library's.

@@ -29,6 +29,12 @@ namespace Wallux
 // records read when the dialog opens (the device block, the alarm outputs, the IP channels).
 struct DecoderConfigShared
 {
+    DecoderConfigShared(Ui_DecodeWndConfig& form, Vexmira::CRemoteConfigApp& service, const int& lUser,
+                        QWidget* pParent)
+        : ui(form), remote(service), lUserID(lUser), pDialog(pParent)
+    {
+    }
+
     Ui_DecodeWndConfig& ui;
     Vexmira::CRemoteConfigApp& remote;
     const int& lUserID;
