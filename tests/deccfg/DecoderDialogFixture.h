@@ -31,10 +31,11 @@ class CDecoderConfigProbe : public Wallux::CDecoderConfig
 public:
     using CDecoderConfig::CDecoderConfig;
     using CDecoderConfig::m_bNeedReboot;
-    using CDecoderConfig::m_iSaveRetOther;
     using CDecoderConfig::m_LogSearchThread;
     using CDecoderConfig::m_lUpgradeHandle;
     using CDecoderConfig::m_pUpgradeTimer;
+    // The Other page's save result ("Other" in the report).
+    int& m_iSaveRetOther = m_pOtherPage->m_iSaveRet;
 };
 
 class DecoderDialogWorld : public ::testing::Test

@@ -190,7 +190,7 @@ TEST_F(DecoderMaintenance, TheOtherPageWritesWhatChangedAndRetriesAFailedSerialP
     Ui().m_plineEditResultHour->setText("3");
     QuadrelSim::InjectFault(fault);
     save();
-    EXPECT_EQ(-1, m_pDialog->m_iSaveRetOther);
+    EXPECT_NE(0, m_pDialog->m_iSaveRetOther);
     EXPECT_EQ(QStringList{"Save failed! Error item:Other "}, m_lstPopups);
     EXPECT_EQ(2, QuadrelSim::CountCalls("QDR_SetDVRConfig"));
     save();

@@ -1,4 +1,6 @@
 #include "DisplayMainFrame.h"
+#include "WallCaptions.h"
+#include "WallJoin.h"
 
 #include "ui_DisplayMainFrame.h"
 
@@ -59,7 +61,7 @@ namespace Wallux
 
 DisplayMainFrame::DisplayMainFrame(QWidget* pParent)
     : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::DisplayMainFrame>()),
-      m_pLogo(std::make_unique<tagLogoInfo>())
+      m_pJoin(std::make_unique<CWallJoin>(*this)), m_pLogo(std::make_unique<tagLogoInfo>())
 {
     m_pUi->setupUi(this);
     for (QWidget* pHidden :
@@ -377,7 +379,7 @@ void DisplayMainFrame::BuildScene()
         m_pScene->AddMonitor(rove.first, pRove);
         m_pScene->SetMonitorOperateMode(rove.first, 1, true);
     }
-    ShowWallCaptions(vecIds);
+    CWallCaptions::ShowWallCaptions(vecIds);
 }
 
 void DisplayMainFrame::OnDisplayScaleCombox()

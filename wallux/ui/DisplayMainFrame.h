@@ -30,6 +30,7 @@ namespace Wallux
 {
 
 class CPTZControlWnd;
+class CWallJoin;
 class TvwallScene;
 class TvwallSceneModelEx;
 class CDecoderGroupItem;
@@ -87,7 +88,8 @@ public:
     void DisplayControl(int iCommand);
     void LoopDecodeGroup();
     void DecodeCamera();
-    // The join rules of a rubber-band selection: false with the code of the first rule that fails.
+    // The join rules of a rubber-band selection (CWallJoin): false with the code of the first rule that
+    // fails.
     bool CheckMatrixJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pDecoderLsh, int* pRows,
                                int* pColumns);
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
@@ -172,21 +174,9 @@ private:
     bool AddCameraOrGroup(WallOperation eOperation, WallGroupKind eKind, int32_t iKey,
                           CTvwallStreamModelEx& tree);
     bool UpdateMatrix(WallOperation eOperation, int32_t iKey, CTvwallStreamModelEx& tree);
-    // The names of the cameras the window decodes (the host's, else where the camera is), the host's
-    // cameras through pStreams when given.
-    static QStringList DecodedCameraNames(const MonitorInfo_Base& info, int iWnd,
-                                          std::vector<tagStreamData>* pStreams);
-    // The cameras the window decodes, marked in the tree; their names come back for the window's caption.
+    // The cameras the window decodes, marked in the tree; their names come back for the window's caption
+    // (CWallCaptions shows them).
     QStringList MarkDecodedCameras(const MonitorInfo_Base& info, int iWnd);
-    // The window shows what it decodes and whether it decodes, cycles, has no camera, cannot reach it or
-    // stands stopped; pChan is the channel's record as the decoder gave it, when read.
-    void ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iState, bool bLoop,
-                           const QStringList& lstCameras, const QDR_MATRIX_DEC_CHAN_INFO* pChan = nullptr);
-    // A still of what the window decodes, where its decoder gives one; null otherwise.
-    static QPixmap DecodedPicture(const MONITORINFO_ID& id, int iWnd);
-    // Every window of the shown wall is told what its decoder shows, also what was set before the page
-    // opened.
-    void ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds);
     struct tagSceneTarget
     {
         TvwallSceneModelEx* Model = nullptr;
@@ -207,6 +197,7 @@ private:
     void LoginSceneDecoders();
 
     std::unique_ptr<Ui::DisplayMainFrame> m_pUi;
+    std::unique_ptr<CWallJoin> m_pJoin;
     int m_iCurBackGround = -1;
     TvwallScene* m_pScene = nullptr;
     CPTZControlWnd* m_pPtzPanel = nullptr;

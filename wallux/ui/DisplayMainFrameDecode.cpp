@@ -1,6 +1,7 @@
 // The TV-wall page's operations on one wall window: decoding, cycling, division, sound, usage, the
 // context menu and drops from the camera tree.
 #include "DisplayMainFrame.h"
+#include "WallCaptions.h"
 
 #include "ui_DisplayMainFrame.h"
 
@@ -123,17 +124,18 @@ bool DisplayMainFrame::UpdateOperateState(bool bQueryDevice)
     const QDR_MATRIX_DEC_CHAN_INFO* pChan = bRead ? &chan : nullptr;
     if (iState != 1)
     {
-        ShowWindowCaption(id, iWnd, iState, bLoop, DecodedCameraNames(*pInfo, iWnd, nullptr), pChan);
+        CWallCaptions::ShowWindowCaption(id, iWnd, iState, bLoop,
+                                         CWallCaptions::DecodedCameraNames(*pInfo, iWnd, nullptr), pChan);
         return true;
     }
     m_pUi->m_pBtnStop->setEnabled(true);
-    ShowWindowCaption(id, iWnd, iState, bLoop, MarkDecodedCameras(*pInfo, iWnd), pChan);
+    CWallCaptions::ShowWindowCaption(id, iWnd, iState, bLoop, MarkDecodedCameras(*pInfo, iWnd), pChan);
     m_pUi->m_pBtnPtz->setEnabled(true);
     return true;
 }
 
-void DisplayMainFrame::ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iState, bool bLoop,
-                                         const QStringList& lstCameras, const QDR_MATRIX_DEC_CHAN_INFO* pChan)
+void CWallCaptions::ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iState, bool bLoop,
+                                      const QStringList& lstCameras, const QDR_MATRIX_DEC_CHAN_INFO* pChan)
 {
     Monitor* pMonitor = nullptr;
     if (!Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pMonitor) || pMonitor == nullptr)
@@ -143,16 +145,17 @@ void DisplayMainFrame::ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int
     {
         const int iCount = std::max(static_cast<int>(lstCameras.size()),
                                     pChan != nullptr ? static_cast<int>(pChan->loopCount) : 0);
-        strState = tr("Cycling %n camera(s)", nullptr, iCount);
+        strState =
+            QCoreApplication::translate("Wallux::DisplayMainFrame", "Cycling %n camera(s)", nullptr, iCount);
     }
     else if (iState == 1 && pChan != nullptr && pChan->sourceKind == 0)
-        strState = tr("No camera");
+        strState = QCoreApplication::translate("Wallux::DisplayMainFrame", "No camera");
     else if (iState == 1 && pChan != nullptr && pChan->state == 2)
-        strState = tr("Cannot connect");
+        strState = QCoreApplication::translate("Wallux::DisplayMainFrame", "Cannot connect");
     else if (iState == 1)
-        strState = tr("Decoding");
+        strState = QCoreApplication::translate("Wallux::DisplayMainFrame", "Decoding");
     else if (iState == 2)
-        strState = tr("Stopped");
+        strState = QCoreApplication::translate("Wallux::DisplayMainFrame", "Stopped");
     const QString strCamera = bLoop || lstCameras.isEmpty() ? QString() : lstCameras.front();
     pMonitor->SetWindowCaption(iWnd, strCamera.isEmpty() ? strState : strCamera + '\n' + strState);
     if (iState != 1)
@@ -161,7 +164,7 @@ void DisplayMainFrame::ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int
         pMonitor->SetWindowPicture(iWnd, pChan->state == 1 ? DecodedPicture(id, iWnd) : QPixmap());
 }
 
-QPixmap DisplayMainFrame::DecodedPicture(const MONITORINFO_ID& id, int iWnd)
+QPixmap CWallCaptions::DecodedPicture(const MONITORINFO_ID& id, int iWnd)
 {
     // The decoder writes the still to a file of our own, gone with the object.
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vx-wall-XXXXXX.jpg"));
@@ -174,8 +177,8 @@ QPixmap DisplayMainFrame::DecodedPicture(const MONITORINFO_ID& id, int iWnd)
     return picture;
 }
 
-QStringList DisplayMainFrame::DecodedCameraNames(const MonitorInfo_Base& info, int iWnd,
-                                                 std::vector<tagStreamData>* pStreams)
+QStringList CWallCaptions::DecodedCameraNames(const MonitorInfo_Base& info, int iWnd,
+                                              std::vector<tagStreamData>* pStreams)
 {
     const FindStreamByDevCallBack pFind = Get<CDeviceChannelCallBack>().GetFindStreamByDevCallBack();
     QStringList lstNames;
@@ -195,7 +198,9 @@ QStringList DisplayMainFrame::DecodedCameraNames(const MonitorInfo_Base& info, i
         else
         {
             // A camera the host does not list is still named by where it is.
-            lstNames << tr("%1 channel %2").arg(QString::fromLatin1(szAddress)).arg(device.channel);
+            lstNames << QCoreApplication::translate("Wallux::DisplayMainFrame", "%1 channel %2")
+                            .arg(QString::fromLatin1(szAddress))
+                            .arg(device.channel);
         }
     };
     bool bLoop = false;
@@ -233,7 +238,7 @@ QStringList DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, i
         m_pUi->m_pBtnPauseCycle->setEnabled(iLoopState == 1);
     }
     std::vector<tagStreamData> vecCameras;
-    const QStringList lstNames = DecodedCameraNames(info, iWnd, &vecCameras);
+    const QStringList lstNames = CWallCaptions::DecodedCameraNames(info, iWnd, &vecCameras);
     CTvwallStreamModelEx* pTree = StreamTreeModel();
     if (pTree == nullptr)
         return lstNames;
@@ -247,7 +252,7 @@ QStringList DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, i
     return lstNames;
 }
 
-void DisplayMainFrame::ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds)
+void CWallCaptions::ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds)
 {
     CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
     for (const MONITORINFO_ID& id : vecIds)

@@ -1,6 +1,7 @@
 // The TV-wall page joins the cells of a rubber band into a big screen: the rules a selection must keep,
 // the device join and the new big screen on the wall.
 #include "DisplayMainFrame.h"
+#include "WallJoin.h"
 
 #include "ui_DisplayMainFrame.h"
 
@@ -121,8 +122,8 @@ static int CheckJoinCell(const MONITORINFO_ID& id, std::unique_ptr<MonitorInfo_B
     return 0;
 }
 
-bool DisplayMainFrame::CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows,
-                                              int* pColumns)
+bool CWallJoin::CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows,
+                                       int* pColumns)
 {
     if (vecIds.size() < 4)
         return JoinFailed(pCode, 22);
@@ -151,8 +152,8 @@ bool DisplayMainFrame::CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds
     return count.Put(pRows, pColumns);
 }
 
-bool DisplayMainFrame::CheckMatrixJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pDecoderLsh,
-                                             int* pRows, int* pColumns)
+bool CWallJoin::CheckMatrixJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pDecoderLsh,
+                                      int* pRows, int* pColumns)
 {
     tagJoinCount count;
     int iFirstMatrix = -1;
@@ -191,51 +192,65 @@ bool DisplayMainFrame::CheckMatrixJoinScreen(std::vector<MONITORINFO_ID> vecIds,
     return count.Put(pRows, pColumns);
 }
 
-QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
+QString CWallJoin::GetJoinErrorText(int iCode, int iDecoderLsh)
 {
     switch (iCode)
     {
     case 1:
-        return tr("All the child screen must be Normal screen!");
+        return QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                           "All the child screen must be Normal screen!");
     case 2:
-        return tr("All the child screen must have the output info!");
+        return QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                           "All the child screen must have the output info!");
     case 3:
-        return tr("All the child screen must be 1 divide!");
+        return QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                           "All the child screen must be 1 divide!");
     case 4:
-        return tr("BNC can't be join the screen except bnc1!");
+        return QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                           "BNC can't be join the screen except bnc1!");
     case 5:
-        return tr("All the child screen must be the matrix decoder!");
+        return QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                           "All the child screen must be the matrix decoder!");
     case 6:
-        return tr("All the child screen must be the same matrix!");
+        return QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                           "All the child screen must be the same matrix!");
     case 7:
         if (const auto pDecoder = Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).TryPin())
             return QString::asprintf(
                 "%s %s", pDecoder->CopyDecoderData().Name,
-                tr("BNC2 has used, the decoding subsystem of BNC1 cannot be used as a large screen.")
+                QCoreApplication::translate(
+                    "Wallux::DisplayMainFrame",
+                    "BNC2 has used, the decoding subsystem of BNC1 cannot be used as a large screen.")
                     .toUtf8()
                     .constData());
         break;
     case 21:
-        return tr("All the child screen must be the same decoder!");
+        return QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                           "All the child screen must be the same decoder!");
     case 22:
-        return tr("Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)");
+        return QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                           "Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)");
     case 23:
         if (const auto pDecoder = Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).TryPin())
-            return tr("%1 cannot join screens: only a decoder of the joining series joins its outputs into a "
-                      "big screen.")
+            return QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                               "%1 cannot join screens: only a decoder of the joining series "
+                                               "joins its outputs into a "
+                                               "big screen.")
                 .arg(QString::fromUtf8(pDecoder->CopyDecoderData().Name));
-        return tr("The decoder cannot join screens: only a decoder of the joining series joins its outputs "
-                  "into a big screen.");
+        return QCoreApplication::translate(
+            "Wallux::DisplayMainFrame",
+            "The decoder cannot join screens: only a decoder of the joining series joins its outputs "
+            "into a big screen.");
     default:
         break;
     }
     return QStringLiteral("Unknow Error!");
 }
 
-void DisplayMainFrame::OnSigSelectRubberBand()
+void CWallJoin::JoinSelection(int iBackGround)
 {
     std::vector<MONITORINFO_ID> vecIds;
-    m_pScene->GetSelectedMonitors(vecIds);
+    m_frame.GetScene()->GetSelectedMonitors(vecIds);
     if (vecIds.empty())
         return;
     const auto pFirst = Get<CMonitorInfoMgr>().GetMonitorInfo(vecIds.front());
@@ -247,10 +262,9 @@ void DisplayMainFrame::OnSigSelectRubberBand()
     const auto pDecoder = hDecoder.TryPin();
     if (!pDecoder)
     {
-        ShowInfoPopup(GetJoinErrorText(2, -1), this);
+        ShowInfoPopup(GetJoinErrorText(2, -1), &m_frame);
         return;
     }
-    const int iBackGround = m_pUi->comboBox->currentData(Qt::UserRole).toInt();
     const tagDecoderData rec = pDecoder->CopyDecoderData();
     const bool bMatrix = rec.Lsh_Matrix > 0;
     int iCode = 0;
@@ -261,7 +275,7 @@ void DisplayMainFrame::OnSigSelectRubberBand()
     {
         if (!CheckMatrixJoinScreen(vecIds, &iCode, &iDetail, &iRows, &iColumns))
         {
-            ShowInfoPopup(GetJoinErrorText(iCode, iDetail), this);
+            ShowInfoPopup(GetJoinErrorText(iCode, iDetail), &m_frame);
             return;
         }
     }
@@ -270,18 +284,21 @@ void DisplayMainFrame::OnSigSelectRubberBand()
         // Said rather than ignored: a band that does nothing leaves the operator guessing.
         if (rec.SubSysType != kSubSystemJoin)
         {
-            ShowInfoPopup(GetJoinErrorText(23, rec.LSH), this);
+            ShowInfoPopup(GetJoinErrorText(23, rec.LSH), &m_frame);
             return;
         }
         if (!CheckDecoderJoinScreen(vecIds, &iCode, &iRows, &iColumns))
         {
-            ShowInfoPopup(GetJoinErrorText(iCode, -1), this);
+            ShowInfoPopup(GetJoinErrorText(iCode, -1), &m_frame);
             return;
         }
     }
-    if (ShowWarnQuestionBox(tr("Join Screen"), tr("Do you want to join the screen?"), this) != 1)
+    if (ShowWarnQuestionBox(
+            QCoreApplication::translate("Wallux::DisplayMainFrame", "Join Screen"),
+            QCoreApplication::translate("Wallux::DisplayMainFrame", "Do you want to join the screen?"),
+            &m_frame) != 1)
     {
-        m_pScene->UnSelectAll();
+        m_frame.GetScene()->UnSelectAll();
         return;
     }
     CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
@@ -302,7 +319,9 @@ void DisplayMainFrame::OnSigSelectRubberBand()
         if (!centre.JoinMatrixBigScreen(rec.Lsh_Matrix, iScreenNo, rowColumn, vecIds, &iMainSlot, &iMainValue,
                                         &iOutputNo))
         {
-            ShowInfoPopup(tr("Join the big screen failed"), this);
+            ShowInfoPopup(
+                QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed"),
+                &m_frame);
             return;
         }
     }
@@ -314,9 +333,13 @@ void DisplayMainFrame::OnSigSelectRubberBand()
         if (!centre.JoinDecoderBigScreen(vecIds.front(), iScreenNo, rowColumn, vecIds, &iMainValue,
                                          &iOutputNo, &iError))
         {
-            ShowInfoPopup(iError == -1 ? tr("Output distribution channel decoding, please reconfigure output")
-                                       : tr("Join the big screen failed"),
-                          this);
+            ShowInfoPopup(
+                iError == -1
+                    ? QCoreApplication::translate(
+                          "Wallux::DisplayMainFrame",
+                          "Output distribution channel decoding, please reconfigure output")
+                    : QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed"),
+                &m_frame);
             return;
         }
     }
@@ -344,12 +367,13 @@ void DisplayMainFrame::OnSigSelectRubberBand()
             centre.SetMonitorScreenType(id, 1);
         if (screen.id != -1)
             centre.RemoveMonitor(screen);
-        ShowInfoPopup(tr("Join the big screen failed"), this);
+        ShowInfoPopup(QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed"),
+                      &m_frame);
         return;
     }
-    m_pScene->AddMonitor(screen, pWidget);
-    m_pScene->UpdateScene();
-    m_pScene->UnSelectAll();
+    m_frame.GetScene()->AddMonitor(screen, pWidget);
+    m_frame.GetScene()->UpdateScene();
+    m_frame.GetScene()->UnSelectAll();
     tagBigScreenInfoData row;
     bool bRow = false;
     if (bMatrix)
@@ -374,7 +398,7 @@ void DisplayMainFrame::OnSigSelectRubberBand()
             pMain->SetOutput(board.LSH, -1, -1, board.SlotNum);
         }
         pMain->SetExtraValue(iMainValue);
-        m_pScene->RefreshMonitorName(screen);
+        m_frame.GetScene()->RefreshMonitorName(screen);
         bRow = pMain->GetBigScreenRecord(row);
         if (bRow)
             centre.SaveBigScreenInfo(row);
@@ -396,7 +420,7 @@ void DisplayMainFrame::OnSigSelectRubberBand()
     else
         pMain->SetOutput(rec.LSH, -1, -1, rec.SlotNum);
     pMain->SetExtraValue(iMainValue);
-    m_pScene->RefreshMonitorName(screen);
+    m_frame.GetScene()->RefreshMonitorName(screen);
     bRow = pMain->GetBigScreenRecord(row);
     if (bRow)
     {
@@ -411,11 +435,10 @@ void DisplayMainFrame::OnSigSelectRubberBand()
 namespace Wallux
 {
 
-void DisplayMainFrame::OnSetMatrixBigScreen()
+void CWallJoin::SetMatrixBigScreen(const QModelIndex& current, int iBackGround)
 {
     CTvwallStreamModelEx* pTree = StreamTreeModel();
-    const QModelIndex current = m_pUi->m_pGroupTree->currentIndex();
-    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
+    const MONITORINFO_ID id = m_frame.GetScene()->GetCurrentMonitorID();
     int iKind = 0;
     if (pTree == nullptr || id.id == -1 || !pTree->GetItemKind(current, iKind) ||
         iKind != CTvwallStreamModelEx::KIND_MATRIX_BIG_SCREEN)
@@ -434,7 +457,6 @@ void DisplayMainFrame::OnSetMatrixBigScreen()
     }
     const int iRows = join.Config[5];
     const int iColumns = join.Config[6];
-    const int iBackGround = m_iCurBackGround;
     std::vector<MONITORINFO_ID> vecCells;
     if (!Get<CScreenBackGroundMgr>().GetJoinMonitors(iBackGround, id, iRows, iColumns, vecCells))
     {
@@ -443,7 +465,9 @@ void DisplayMainFrame::OnSetMatrixBigScreen()
     }
     if (static_cast<int>(vecCells.size()) < iRows * iColumns)
     {
-        ShowInfoPopup(tr("Insufficient number of the large screen monitor."), this);
+        ShowInfoPopup(QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                                  "Insufficient number of the large screen monitor."),
+                      &m_frame);
         return;
     }
     const auto pCurrent = Get<CMonitorInfoMgr>().GetMonitorInfo(id);
@@ -570,7 +594,36 @@ void DisplayMainFrame::OnSetMatrixBigScreen()
             Get<CTvwallCtrlCenter>().SaveBigScreenInfo(row);
     }
     pTree->RemoveMatrixBigScreen(hMatrix, join.ScreenNo);
-    OnScreenBackGroundChanged();
+    m_frame.OnScreenBackGroundChanged();
+}
+
+// ---- the page's join slots -----------------------------------------------------------------------------
+
+bool DisplayMainFrame::CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows,
+                                              int* pColumns)
+{
+    return m_pJoin->CheckDecoderJoinScreen(std::move(vecIds), pCode, pRows, pColumns);
+}
+
+bool DisplayMainFrame::CheckMatrixJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pDecoderLsh,
+                                             int* pRows, int* pColumns)
+{
+    return m_pJoin->CheckMatrixJoinScreen(std::move(vecIds), pCode, pDecoderLsh, pRows, pColumns);
+}
+
+QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
+{
+    return CWallJoin::GetJoinErrorText(iCode, iDecoderLsh);
+}
+
+void DisplayMainFrame::OnSigSelectRubberBand()
+{
+    m_pJoin->JoinSelection(m_pUi->comboBox->currentData(Qt::UserRole).toInt());
+}
+
+void DisplayMainFrame::OnSetMatrixBigScreen()
+{
+    m_pJoin->SetMatrixBigScreen(m_pUi->m_pGroupTree->currentIndex(), m_iCurBackGround);
 }
 
 } // namespace Wallux

@@ -39,8 +39,6 @@ constexpr int TYPE_CARD_SERVER = 201;
 constexpr int TYPE_UNSET = 255;
 constexpr int TYPE_DECODER_701 = 701;
 
-constexpr int AUTO_REBOOT_UNSUPPORTED = -2;
-
 std::function<void(CDecoderConfig*)>& Watcher()
 {
     static std::function<void(CDecoderConfig*)> s_fnWatcher;
@@ -50,12 +48,10 @@ std::function<void(CDecoderConfig*)>& Watcher()
 } // namespace
 
 CDecoderConfig::CDecoderConfig(QWidget* pParent)
-    : CBaseDialog(pParent, Parts()), m_pUi(std::make_unique<Ui_DecodeWndConfig>())
+    : CConfigFrame(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui_DecodeWndConfig>()),
+      m_shared(*m_pUi, m_remoteConfig, m_lUserID, this)
 {
     InstallDecoderConfigGate();
-    m_struNetAdvance.fill(0);
-    const uint16_t wAlarmPort = 7200; // the advanced settings' alarm host port, after three addresses
-    std::memcpy(m_struNetAdvance.data() + 3 * sizeof(QDR_IPADDR), &wAlarmPort, sizeof(wAlarmPort));
     // The host's sheet may not reach a dialog of the library: it brings the library's.
     UseLibraryLook(*this);
     m_pUi->setupUi(GetContentFrame());
@@ -63,9 +59,9 @@ CDecoderConfig::CDecoderConfig(QWidget* pParent)
     SetCloseBtnVisible(true);
     SetAutoClose(false);
     m_pUpgradeTimer = new QTimer(this);
+    DescribePages();
     InitialControls();
     InitialMembers();
-    DescribePages();
     ConnectSignals();
 }
 
@@ -88,7 +84,7 @@ const CDeviceTypeSet& CDecoderConfig::Types()
 
 int CDecoderConfig::DeviceType() const
 {
-    return m_struDeviceCfg.working.deviceType;
+    return m_shared.DeviceType();
 }
 
 void CDecoderConfig::ConnectSignals()
@@ -132,80 +128,29 @@ void CDecoderConfig::ConnectSignals()
 
 void CDecoderConfig::DescribePages()
 {
-    using App = Vexmira::CRemoteConfigApp;
-    const std::pair<int, bool*> flags[] = {
-        {ROW_GENERAL, &m_bGeneralUnloaded},     {ROW_NETWORK, &m_bNetworkUnloaded},
-        {ROW_ALARM, &m_bAlarmUnloaded},         {ROW_USER, &m_bUserUnloaded},
-        {ROW_EXCEPTION, &m_bExceptionUnloaded}, {ROW_LOG, &m_bLogUnloaded},
-        {ROW_OTHER, &m_bOtherUnloaded}};
-    for (const auto& [iRow, pFlag] : flags)
-    {
-        Page(iRow).iRow = iRow;
-        Page(iRow).pFirst = pFlag;
-    }
-    Page(ROW_GENERAL)
-        .Add(Record("General", m_struDeviceCfg, nullptr, &App::SetDeviceCfgV40, &m_iSaveRetGeneral))
-        .ReadByFrame();
-    Page(ROW_NETWORK)
-        .Add(Record("Network", m_struNetCfg, &App::GetNetCfg, &App::SetNetCfg, &m_iSaveRetNetwork))
-        .Reboot(RebootRule::Needed, [this] { return DeviceType() == TYPE_CARD_SERVER; });
-    // Without NTP or DDNS the page still works: their launchers stay off.
-    Page(ROW_NETWORK)
-        .Add(Record("NTP", m_struNTPCfg, &App::GetNTPCfg, &App::SetNTPCfg, &m_iSaveRetNTP))
-        .Optional();
-    Page(ROW_NETWORK)
-        .Add(Record("DDNS", m_struDDNSCfg, &App::GetDDNSCfg, &App::SetDDNSCfg, &m_iSaveRetDDNS))
-        .Optional();
-    // The alarm lists go whole: outputs first, then inputs, whose changed alarm type needs a restart.
-    PageRecord& outputs =
-        Page(ROW_ALARM).Add(Record("Alarm Out", m_struAlarmOutCfg, nullptr, nullptr, &m_iSaveRetAlarmOut));
-    outputs.set = [this](int32_t, uint8_t*)
-    {
-        return m_remoteConfig.SetAlarmOutCfg(
-            m_lUserID, Vexmira::AsBlock<const App::AlarmOutBlocks>(m_struAlarmOutCfg.working), nullptr);
-    };
-    outputs.ReadByFrame();
-    PageRecord& inputs =
-        Page(ROW_ALARM).Add(Record("Alarm In", m_struAlarmInCfg, nullptr, nullptr, &m_iSaveRetAlarmIn));
-    inputs.get = [this](int32_t, uint8_t*)
-    {
-        return m_remoteConfig.GetAlarmInCfg(m_lUserID,
-                                            Vexmira::AsBlock<App::AlarmInBlocks>(m_struAlarmInCfg.working),
-                                            Vexmira::AsBlock<App::IPAlarmInList>(m_struIPAlarmInCfg));
-    };
-    inputs.set = [this](int32_t, uint8_t*)
-    {
-        return m_remoteConfig.SetAlarmInCfg(
-            m_lUserID, Vexmira::AsBlock<const App::AlarmInBlocks>(m_struAlarmInCfg.working), nullptr);
-    };
-    inputs.Reboot(RebootRule::Needed,
-                  [this]
-                  {
-                      for (size_t i = 0; i < std::size(m_struAlarmInCfg.working.inputs); ++i)
-                          if (m_struAlarmInCfg.working.inputs[i].sensorType !=
-                              m_struAlarmInCfg.fetched.inputs[i].sensorType)
-                              return true;
-                      return false;
-                  });
-    Page(ROW_USER).Add(Record("User", m_struUserCfg, &App::GetUserCfg, &App::SetUserCfg, &m_iSaveRetUser));
-    Page(ROW_EXCEPTION)
-        .Add(Record("Exception", m_struExceptionCfg, &App::GetExceptionCfg, &App::SetExceptionCfg,
-                    &m_iSaveRetException));
-    Page(ROW_OTHER).Add(
-        Record("Other", m_struRS232Cfg, &App::GetRS232Cfg, &App::SetRS232Cfg, &m_iSaveRetOther));
-    // Not compared on closing: changing the restart time alone asks nothing.
-    PageRecord& reboot = Page(ROW_OTHER).Add(
-        Record("Auto Reboot", m_struAutoRebootCfg, nullptr, &App::SetAutoRebootCfg, &m_iSaveRetOther));
-    reboot.get = [this](int32_t, uint8_t*)
-    {
-        const int iResult = m_remoteConfig.GetAutoRebootCfg(
-            m_lUserID,
-            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetAutoRebootCfg, m_struAutoRebootCfg.working));
-        if (iResult == AUTO_REBOOT_UNSUPPORTED)
-            m_bSupportAutoReboot = false;
-        return iResult;
-    };
-    reboot.When([this] { return m_bSupportAutoReboot; }).NotCompared();
+    SetPageWidgets(m_pUi->m_pListWidget, m_pUi->m_pStackedWidget);
+    // In the list's order (PageRow).
+    m_pStatusPage = &AddPage<CDecoderPlainPage>("Status", m_shared);
+    m_pGeneralPage = &AddPage<CDecoderGeneralPage>(m_shared);
+    m_pNetworkPage = &AddPage<CDecoderNetworkPage>(m_shared);
+    m_pAlarmPage = &AddPage<CDecoderAlarmPage>(m_shared);
+    m_pUserPage = &AddPage<CDecoderUserPage>(m_shared);
+    m_pExceptionPage = &AddPage<CDecoderExceptionPage>(m_shared);
+    AddPage<CDecoderPlainPage>("Log", m_shared, [this] { ShowDeviceInfo_Log(); });
+    m_pOtherPage = &AddPage<CDecoderOtherPage>(m_shared);
+    const char* pszContext = staticMetaObject.className();
+    const std::pair<int*, const char*> report[] = {
+        {&m_pGeneralPage->m_iSaveRet, QT_TR_NOOP("General ")},
+        {&m_pNetworkPage->m_iSaveRet, QT_TR_NOOP("Network ")},
+        {&m_pNetworkPage->m_iSaveRetNTP, QT_TR_NOOP("NTP ")},
+        {&m_pNetworkPage->m_iSaveRetDDNS, QT_TR_NOOP("DDNS ")},
+        {&m_pAlarmPage->m_iSaveRetAlarmIn, QT_TR_NOOP("Alarm In ")},
+        {&m_pAlarmPage->m_iSaveRetAlarmOut, QT_TR_NOOP("Alarm Out ")},
+        {&m_pUserPage->m_iSaveRet, QT_TR_NOOP("User ")},
+        {&m_pExceptionPage->m_iSaveRet, QT_TR_NOOP("Exception ")},
+        {&m_pOtherPage->m_iSaveRet, QT_TR_NOOP("Other ")}};
+    for (const auto& [pSlot, pszLabel] : report)
+        AddReportLine({pSlot}, pszContext, pszLabel);
 }
 
 void CDecoderConfig::SetHelpBanner(QLabel* pLabel, const QString& strFirst, const QString& strSecond)
@@ -361,28 +306,8 @@ void CDecoderConfig::InitialControls()
 
 void CDecoderConfig::InitialMembers()
 {
-    m_struDeviceCfg.Clear();
-    m_struNetCfg.Clear();
-    m_struDDNSCfg.Clear();
-    m_struNTPCfg.Clear();
-    m_struAlarmInCfg.Clear();
-    m_struIPAlarmInCfg = {};
-    m_struAlarmOutCfg.Clear();
-    m_struIPAlarmOutCfg = {};
-    m_struUserCfg.Clear();
-    m_struExceptionCfg.Clear();
-    m_struRS232Cfg.Clear();
-    m_struIPParaCfg = {};
-    m_struAutoRebootCfg.Clear();
-    for (int* pResult :
-         {&m_iSaveRetGeneral, &m_iSaveRetNetwork, &m_iSaveRetNTP, &m_iSaveRetDDNS, &m_iSaveRetUser,
-          &m_iSaveRetAlarmIn, &m_iSaveRetAlarmOut, &m_iSaveRetException, &m_iSaveRetOther,
-          &m_iCurExceptionType, &m_iCurAlarmIn, &m_iCurAlarmOut, &m_iAnalogAlarmOutRows, &m_iIPAlarmOutRows})
-        *pResult = 0;
-    m_bNeedReboot = false;
-    for (bool* pFlag : {&m_bGeneralUnloaded, &m_bNetworkUnloaded, &m_bAlarmUnloaded, &m_bUserUnloaded,
-                        &m_bExceptionUnloaded, &m_bLogUnloaded, &m_bOtherUnloaded, &m_bSupportAutoReboot})
-        *pFlag = true;
+    ResetPages();
+    ClearResults();
 }
 
 void CDecoderConfig::FillLogMajorTypes()
@@ -434,24 +359,21 @@ bool CDecoderConfig::ShowDeviceInfo()
 bool CDecoderConfig::GetFirstDeviceConfig()
 {
     using App = Vexmira::CRemoteConfigApp;
-    if (m_remoteConfig.GetDeviceCfgV40(
-            m_lUserID, Vexmira::ServiceBlock(&App::GetDeviceCfgV40, m_struDeviceCfg.working)) != 0)
+    CRecordPair<QDR_DEVICECFG_V40>& device = m_shared.deviceCfg;
+    if (m_remoteConfig.GetDeviceCfgV40(m_lUserID,
+                                       Vexmira::ServiceBlock(&App::GetDeviceCfgV40, device.working)) != 0)
         return false;
-    const uint8_t* pSerial = m_struDeviceCfg.working.common.serialNumber;
+    const uint8_t* pSerial = device.working.common.serialNumber;
     if (DeviceType() == TYPE_UNSET && pSerial[3] == '6' && pSerial[4] == '4')
-        m_struDeviceCfg.working.deviceType = TYPE_DECODER_701;
+        device.working.deviceType = TYPE_DECODER_701;
     const int iOutputs = m_remoteConfig.GetAlarmOutCfg(
-        m_lUserID, Vexmira::AsBlock<App::AlarmOutBlocks>(m_struAlarmOutCfg.working),
-        Vexmira::AsBlock<App::IPAlarmOutList>(m_struIPAlarmOutCfg));
-    for (PageRecord& row : Page(ROW_ALARM).records)
-    {
-        if (!row.get)
-            row.TakeReadResult(iOutputs);
-    }
+        m_lUserID, Vexmira::AsBlock<App::AlarmOutBlocks>(m_shared.alarmOutCfg.working),
+        Vexmira::AsBlock<App::IPAlarmOutList>(m_shared.ipAlarmOutCfg));
+    MarkReadByFrame(ROW_ALARM, &m_shared.alarmOutCfg.working, iOutputs == 0);
     m_remoteConfig.GetIPParaCfgLegacy(
-        m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, m_struIPParaCfg));
-    m_struDeviceCfg.TakeFetched();
-    m_struAlarmOutCfg.TakeFetched();
+        m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, m_shared.ipParaCfg));
+    device.TakeFetched();
+    m_shared.alarmOutCfg.TakeFetched();
     return true;
 }
 
@@ -460,56 +382,27 @@ bool CDecoderConfig::GetDeviceConfig_General()
     return true;
 }
 
-void CDecoderConfig::ReadPage(int iRow)
-{
-    for (PageRecord& row : Page(iRow).records)
-    {
-        if (row.get && row.Applies())
-            row.TakeReadResult(row.get(-1, nullptr));
-        row.view().TakeFetched();
-    }
-}
-
 bool CDecoderConfig::GetDeviceConfig_Network()
 {
-    ReadPage(ROW_NETWORK);
-    const auto read = [this](const CRecordView& record)
-    {
-        for (const PageRecord& row : Page(ROW_NETWORK).records)
-        {
-            if (row.view().pWorking == record.pWorking)
-                return !row.bReadFailed;
-        }
-        return false;
-    };
-    m_pUi->pNTPBtn->setEnabled(read(CRecordView::Of(m_struNTPCfg)));
-    m_pUi->pDDNSBtn->setEnabled(read(CRecordView::Of(m_struDDNSCfg)));
-    // The advanced settings: first DNS, second DNS, alarm host, its port.
-    const QDR_NETCFG_V30& net = m_struNetCfg.working;
-    uint8_t* pAdvance = m_struNetAdvance.data();
-    std::memcpy(pAdvance, &net.dns1, sizeof(net.dns1));
-    std::memcpy(pAdvance + sizeof(QDR_IPADDR), &net.dns2, sizeof(net.dns2));
-    std::memcpy(pAdvance + 2 * sizeof(QDR_IPADDR), &net.alarmHost, sizeof(net.alarmHost));
-    const uint16_t wAlarmPort = net.alarmHostPort;
-    std::memcpy(pAdvance + 3 * sizeof(QDR_IPADDR), &wAlarmPort, sizeof(wAlarmPort));
+    ReadRecords(ROW_NETWORK);
     return true;
 }
 
 bool CDecoderConfig::GetDeviceConfig_Alarm()
 {
-    ReadPage(ROW_ALARM);
+    ReadRecords(ROW_ALARM);
     return true;
 }
 
 bool CDecoderConfig::GetDeviceConfig_User()
 {
-    ReadPage(ROW_USER);
+    ReadRecords(ROW_USER);
     return true;
 }
 
 bool CDecoderConfig::GetDeviceConfig_Exception()
 {
-    ReadPage(ROW_EXCEPTION);
+    ReadRecords(ROW_EXCEPTION);
     return true;
 }
 
@@ -520,134 +413,69 @@ bool CDecoderConfig::GetDeviceConfig_Log()
 
 bool CDecoderConfig::GetDeviceConfig_Other()
 {
-    ReadPage(ROW_OTHER);
+    ReadRecords(ROW_OTHER);
     return true;
 }
 
-bool CDecoderConfig::LoadOnce(bool& bUnloaded, bool (CDecoderConfig::*read)(), void (CDecoderConfig::*show)())
+void CDecoderConfig::OnUnreadPage(int iRow)
 {
-    if (!bUnloaded)
-        return true;
-    (this->*read)();
-    (this->*show)();
-    bUnloaded = false;
-    DisableIfUnread(bUnloaded);
-    return true;
-}
-
-bool CDecoderConfig::UnreadPage(const bool& bUnloaded) const
-{
-    for (const PageTable& page : m_aPages)
-    {
-        if (page.pFirst == &bUnloaded)
-            return page.ReadFailed();
-    }
-    return false;
-}
-
-void CDecoderConfig::DisableIfUnread(const bool& bUnloaded)
-{
-    for (const PageTable& page : m_aPages)
-    {
-        if (page.pFirst != &bUnloaded || !page.ReadFailed())
-            continue;
-        m_pUi->m_pStackedWidget->widget(page.iRow)->setEnabled(false);
-        ShowPopupInformation(tr("Read parameters failed."), this);
-    }
+    m_pUi->m_pStackedWidget->widget(iRow)->setEnabled(false);
+    ShowPopupInformation(tr("Read parameters failed."), this);
 }
 
 bool CDecoderConfig::ChangePagetoGeneral()
 {
-    return LoadOnce(m_bGeneralUnloaded, &CDecoderConfig::GetDeviceConfig_General,
-                    &CDecoderConfig::ShowDeviceInfo_General);
+    VisitPage(ROW_GENERAL);
+    return true;
 }
 
 bool CDecoderConfig::ChangePagetoNetwork()
 {
-    return LoadOnce(m_bNetworkUnloaded, &CDecoderConfig::GetDeviceConfig_Network,
-                    &CDecoderConfig::ShowDeviceInfo_Network);
+    VisitPage(ROW_NETWORK);
+    return true;
 }
 
 bool CDecoderConfig::ChangePagetoAlarm()
 {
-    if (!m_bAlarmUnloaded)
-        return true;
-    GetDeviceConfig_Alarm();
-    // Filling the selectors must not run the per-entry display.
-    disconnect(m_pUi->m_pcomboBox_AlarmIn, &QComboBox::currentIndexChanged, this,
-               &CDecoderConfig::GetAlarmIn);
-    disconnect(m_pUi->m_pcomboBox_AlarmOut, &QComboBox::currentIndexChanged, this,
-               &CDecoderConfig::GetAlarmOut);
-    ShowDeviceInfo_Alarm();
-    connect(m_pUi->m_pcomboBox_AlarmIn, &QComboBox::currentIndexChanged, this, &CDecoderConfig::GetAlarmIn);
-    connect(m_pUi->m_pcomboBox_AlarmOut, &QComboBox::currentIndexChanged, this, &CDecoderConfig::GetAlarmOut);
-    m_bAlarmUnloaded = false;
-    DisableIfUnread(m_bAlarmUnloaded);
+    VisitPage(ROW_ALARM);
     return true;
 }
 
 bool CDecoderConfig::ChangePagetoUser()
 {
-    return LoadOnce(m_bUserUnloaded, &CDecoderConfig::GetDeviceConfig_User,
-                    &CDecoderConfig::ShowDeviceInfo_User);
+    VisitPage(ROW_USER);
+    return true;
 }
 
 bool CDecoderConfig::ChangePagetoException()
 {
-    return LoadOnce(m_bExceptionUnloaded, &CDecoderConfig::GetDeviceConfig_Exception,
-                    &CDecoderConfig::ShowDeviceInfo_Exception);
+    VisitPage(ROW_EXCEPTION);
+    return true;
 }
 
 bool CDecoderConfig::ChangePagetoLog()
 {
-    return LoadOnce(m_bLogUnloaded, &CDecoderConfig::GetDeviceConfig_Log,
-                    &CDecoderConfig::ShowDeviceInfo_Log);
+    VisitPage(ROW_LOG);
+    return true;
 }
 
 bool CDecoderConfig::ChangePagetoOther()
 {
-    return LoadOnce(m_bOtherUnloaded, &CDecoderConfig::GetDeviceConfig_Other,
-                    &CDecoderConfig::ShowDeviceInfo_Other);
+    VisitPage(ROW_OTHER);
+    return true;
 }
 
 void CDecoderConfig::ClickDeviceConfigSlot(int iRow)
 {
-    if (m_pUi->m_pStackedWidget->currentIndex() != iRow)
-        m_pUi->m_pStackedWidget->setCurrentIndex(iRow);
-    switch (iRow)
-    {
-    case ROW_GENERAL:
-        ChangePagetoGeneral();
-        break;
-    case ROW_NETWORK:
-        ChangePagetoNetwork();
-        break;
-    case ROW_ALARM:
-        ChangePagetoAlarm();
-        break;
-    case ROW_USER:
-        ChangePagetoUser();
-        break;
-    case ROW_EXCEPTION:
-        ChangePagetoException();
-        break;
-    case ROW_LOG:
-        ChangePagetoLog();
-        break;
-    case ROW_OTHER:
-        ChangePagetoOther();
-        break;
-    default:
-        break;
-    }
+    OpenPage(iRow);
 }
 
 void CDecoderConfig::OnItemEnter(QListWidgetItem* /*pItem*/) {}
 
-std::string CDecoderConfig::LoginAccount() const
+std::string DecoderConfigShared::LoginAccount() const
 {
     const CHandle<CDecoder> hDecoder =
-        Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByUserID(m_lUserID);
+        Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByUserID(lUserID);
     if (hDecoder.IsEmpty())
         return std::string();
     const tagDecoderData record = hDecoder->CopyDecoderData();
@@ -665,16 +493,8 @@ void CDecoderConfig::ClickSaveBtn()
         ShowPopupInformation(tr("Save failed, Reason:User ID is error."), this);
         return;
     }
-    // The logged-in account's right to change parameters, as the decoder's user table holds it. Without
-    // the table in hand it is read once here, so that the check never passes on an empty table.
-    if (m_bUserUnloaded && !m_bRightTableRead)
-    {
-        m_bRightTableRead = true;
-        m_remoteConfig.GetUserCfg(
-            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, m_struUserCfg.working));
-        m_struUserCfg.TakeFetched();
-    }
-    if (!UserAccounts::MayChangeParameters(m_struUserCfg.working, LoginAccount()))
+    // The logged-in account's right to change parameters, as the decoder's user table holds it.
+    if (!UserAccounts::MayChangeParameters(m_pUserPage->RightTable(), m_shared.LoginAccount()))
     {
         ShowPopupInformation(tr("Failed to save decoder, Reason:No privilege."), this);
         return;
@@ -686,67 +506,49 @@ void CDecoderConfig::ClickSaveBtn()
     CheckSaveState();
 }
 
+bool CDecoderConfig::CheckValueValid()
+{
+    for (int iRow = 0; iRow < PageCount(); ++iRow)
+    {
+        if (Page(iRow).IsEditable() && !static_cast<CDecoderPage&>(PageAt(iRow)).Check())
+            return false;
+    }
+    return true;
+}
+
 void CDecoderConfig::SetDeviceInfo()
 {
-    const std::pair<const bool&, void (CDecoderConfig::*)()> pages[] = {
-        {m_bGeneralUnloaded, &CDecoderConfig::SetDeviceInfo_General},
-        {m_bNetworkUnloaded, &CDecoderConfig::SetDeviceInfo_Network},
-        {m_bAlarmUnloaded, &CDecoderConfig::SetDeviceInfo_Alarm},
-        {m_bUserUnloaded, &CDecoderConfig::SetDeviceInfo_User},
-        {m_bExceptionUnloaded, &CDecoderConfig::SetDeviceInfo_Exception},
-        {m_bOtherUnloaded, &CDecoderConfig::SetDeviceInfo_Other}};
-    for (const auto& [bUnloaded, set] : pages)
-        if (!bUnloaded && !UnreadPage(bUnloaded))
-            (this->*set)();
+    ReadPages();
 }
 
 void CDecoderConfig::SaveDeviceInfo()
 {
-    const std::pair<const bool&, void (CDecoderConfig::*)()> pages[] = {
-        {m_bGeneralUnloaded, &CDecoderConfig::SaveDeviceInfo_General},
-        {m_bNetworkUnloaded, &CDecoderConfig::SaveDeviceInfo_Network},
-        {m_bAlarmUnloaded, &CDecoderConfig::SaveDeviceInfo_Alarm},
-        {m_bUserUnloaded, &CDecoderConfig::SaveDeviceInfo_User},
-        {m_bExceptionUnloaded, &CDecoderConfig::SaveDeviceInfo_Exception},
-        {m_bOtherUnloaded, &CDecoderConfig::SaveDeviceInfo_Other}};
-    for (const auto& [bUnloaded, save] : pages)
-        if (!bUnloaded && !UnreadPage(bUnloaded))
-            (this->*save)();
+    ClearResults();
+    SavePages();
 }
 
-bool CDecoderConfig::WriteRecord(PageRecord& row)
+void CDecoderConfig::ReadOne(int iRow)
 {
-    if (!row.Applies() || !row.Differs() || !row.set)
-        return false;
-    const int iResult = row.set(-1, nullptr) == 0 ? 0 : -1;
-    if (row.pResult != nullptr)
-        *row.pResult = iResult;
-    if (iResult != 0)
-        return false;
-    if (row.reboot != RebootRule::None)
-        m_bNeedReboot = !row.rebootWhen || row.rebootWhen();
-    row.view().TakeFetched();
-    return true;
+    if (Page(iRow).IsEditable())
+        PageAt(iRow).Read();
 }
 
-void CDecoderConfig::WritePage(int iRow)
+void CDecoderConfig::SaveOne(int iRow)
 {
-    for (PageRecord& row : Page(iRow).records)
-        WriteRecord(row);
+    if (!Page(iRow).IsEditable())
+        return;
+    SavePage(iRow);
+    PageAt(iRow).Save();
+}
+
+QString CDecoderConfig::ReportItem(const ReportLine& line, int /*iError*/) const
+{
+    return QCoreApplication::translate(line.pszContext, line.pszLabel);
 }
 
 void CDecoderConfig::CheckSaveState()
 {
-    const std::pair<int, const char*> items[] = {
-        {m_iSaveRetGeneral, QT_TR_NOOP("General ")},  {m_iSaveRetNetwork, QT_TR_NOOP("Network ")},
-        {m_iSaveRetNTP, QT_TR_NOOP("NTP ")},          {m_iSaveRetDDNS, QT_TR_NOOP("DDNS ")},
-        {m_iSaveRetAlarmIn, QT_TR_NOOP("Alarm In ")}, {m_iSaveRetAlarmOut, QT_TR_NOOP("Alarm Out ")},
-        {m_iSaveRetUser, QT_TR_NOOP("User ")},        {m_iSaveRetException, QT_TR_NOOP("Exception ")},
-        {m_iSaveRetOther, QT_TR_NOOP("Other ")}};
-    QString strFailed;
-    for (const auto& [iResult, pszItem] : items)
-        if (iResult != 0)
-            strFailed += tr(pszItem);
+    const QString strFailed = FailedItems().join(QString());
     const auto askReboot = [this]
     {
         if (ShowWarnQuestionBox(tr("Information"),
@@ -783,17 +585,7 @@ void CDecoderConfig::OnClose()
         return;
     }
     SetDeviceInfo();
-    bool bChanged = false;
-    for (const PageTable& page : m_aPages)
-    {
-        if (page.pFirst == nullptr || *page.pFirst || page.ReadFailed())
-            continue;
-        for (const PageRecord& row : page.records)
-            bChanged = bChanged || (row.bCompared && row.Applies() && row.Differs());
-    }
-    bChanged = bChanged || m_struDeviceCfg.Differs() ||
-               (!Page(ROW_ALARM).ReadFailed() && m_struAlarmOutCfg.Differs());
-    if (bChanged &&
+    if (AnyRecordDiffers() &&
         ShowWarnQuestionBox(tr("Information"), tr("Do you want to save the modified settings?"), this) == 1)
     {
         // The same right check as the Save button: closing is no way around it.
@@ -833,6 +625,199 @@ void CDecoderConfig::customEvent(QEvent* pEvent)
     ProgressInfo info;
     pLogEvent->GetCounts(info.iCurrent, info.iTotal);
     emit SetProgressChanged(info);
+}
+
+// ---- the pages' named slots ---------------------------------------------------------------------------
+
+void CDecoderConfig::ShowDeviceInfo_Status()
+{
+    m_pStatusPage->ShowStatus();
+}
+
+void CDecoderConfig::ShowDeviceInfo_General()
+{
+    m_pGeneralPage->Show();
+}
+
+void CDecoderConfig::ShowDeviceInfo_Network()
+{
+    m_pNetworkPage->Show();
+}
+
+void CDecoderConfig::ShowDeviceInfo_Alarm()
+{
+    m_pAlarmPage->Show();
+}
+
+void CDecoderConfig::ShowDeviceInfo_User()
+{
+    m_pUserPage->Show();
+}
+
+void CDecoderConfig::ShowDeviceInfo_Exception()
+{
+    m_pExceptionPage->Show();
+}
+
+void CDecoderConfig::ShowDeviceInfo_Other()
+{
+    m_pOtherPage->Show();
+}
+
+void CDecoderConfig::SetDeviceInfo_General()
+{
+    ReadOne(ROW_GENERAL);
+}
+
+void CDecoderConfig::SetDeviceInfo_Network()
+{
+    ReadOne(ROW_NETWORK);
+}
+
+void CDecoderConfig::SetDeviceInfo_Alarm()
+{
+    ReadOne(ROW_ALARM);
+}
+
+void CDecoderConfig::SetDeviceInfo_User()
+{
+    ReadOne(ROW_USER);
+}
+
+void CDecoderConfig::SetDeviceInfo_Exception()
+{
+    ReadOne(ROW_EXCEPTION);
+}
+
+void CDecoderConfig::SetDeviceInfo_Other()
+{
+    ReadOne(ROW_OTHER);
+}
+
+void CDecoderConfig::SaveDeviceInfo_General()
+{
+    SaveOne(ROW_GENERAL);
+}
+
+void CDecoderConfig::SaveDeviceInfo_Network()
+{
+    SaveOne(ROW_NETWORK);
+}
+
+void CDecoderConfig::SaveDeviceInfo_Alarm()
+{
+    SaveOne(ROW_ALARM);
+}
+
+void CDecoderConfig::SaveDeviceInfo_User()
+{
+    SaveOne(ROW_USER);
+}
+
+void CDecoderConfig::SaveDeviceInfo_Exception()
+{
+    SaveOne(ROW_EXCEPTION);
+}
+
+void CDecoderConfig::SaveDeviceInfo_Other()
+{
+    SaveOne(ROW_OTHER);
+}
+
+void CDecoderConfig::ShowNTPSettingsDlg()
+{
+    m_pNetworkPage->ShowNTPSettingsDlg();
+}
+
+void CDecoderConfig::ShowDDNSSettingsDlg()
+{
+    m_pNetworkPage->ShowDDNSSettingsDlg();
+}
+
+void CDecoderConfig::ShowAdvanceSettingsDlg()
+{
+    m_pNetworkPage->ShowAdvanceSettingsDlg();
+}
+
+void CDecoderConfig::GetAlarmIn(int iIndex)
+{
+    m_pAlarmPage->GetAlarmIn(iIndex);
+}
+
+void CDecoderConfig::ShowAlarmInAction(int iInput)
+{
+    m_pAlarmPage->ShowAlarmInAction(iInput);
+}
+
+void CDecoderConfig::GetAlarmOut(int iIndex)
+{
+    m_pAlarmPage->GetAlarmOut(iIndex);
+}
+
+void CDecoderConfig::ShowAlarmOutAction(int iOutput)
+{
+    m_pAlarmPage->ShowAlarmOutAction(iOutput);
+}
+
+void CDecoderConfig::OnShowAlarmInSchedule()
+{
+    m_pAlarmPage->OnShowAlarmInSchedule();
+}
+
+void CDecoderConfig::OnShowAlarmOutSchedule()
+{
+    m_pAlarmPage->OnShowAlarmOutSchedule();
+}
+
+void CDecoderConfig::ShowAlarmInActionDlg()
+{
+    m_pAlarmPage->ShowAlarmInActionDlg();
+}
+
+void CDecoderConfig::SetAlarmInState()
+{
+    m_pAlarmPage->SetAlarmInState();
+}
+
+void CDecoderConfig::GetExceptionType(int iIndex)
+{
+    m_pExceptionPage->GetExceptionType(iIndex);
+}
+
+void CDecoderConfig::ShowExceptionAction(int iType)
+{
+    m_pExceptionPage->ShowExceptionAction(iType);
+}
+
+void CDecoderConfig::SetExceptionAlarmOutState()
+{
+    m_pExceptionPage->SetExceptionAlarmOutState();
+}
+
+void CDecoderConfig::AddRemoteUser()
+{
+    m_pUserPage->AddRemoteUser();
+}
+
+void CDecoderConfig::ModifyRemoteUser()
+{
+    m_pUserPage->ModifyRemoteUser();
+}
+
+void CDecoderConfig::DeleteRemoteUser()
+{
+    m_pUserPage->DeleteRemoteUser();
+}
+
+void CDecoderConfig::OnDoubleClicked(const QModelIndex& /*index*/)
+{
+    m_pUserPage->ModifyRemoteUser();
+}
+
+void CDecoderConfig::OnSelectionChanged(const QItemSelection& /*selected*/,
+                                        const QItemSelection& /*deselected*/)
+{
+    m_pUserPage->OnSelectionChanged();
 }
 
 void InstallDecoderConfigGate()

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Pages/Config/Frame/PageTable.h"
+#include "CDecoderPages.h"
+
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Search/RemoteLogSearchThread.h"
-#include "Public/CBaseDialog.h"
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -18,13 +19,11 @@
 #include <QPointer>
 #include <QThread>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <type_traits>
 
 class QAbstractButton;
 class QComboBox;
@@ -43,11 +42,11 @@ class CLogSearchProgress;
 // The remote configuration of one decoder logged in under an SDK login id: eight pages in a list, their
 // stack and the bottom bar. Opened by RunDecoderConfig; it ends only through OnClose, always accepted.
 //
-// The records follow the device configuration dialog's contract: each is a CRecordPair (working copy
-// that the pages edit, fetched copy as last read or written) described by a page's PageRecord rows. A
-// page's rows are read on its first visit; saving writes every row of a loaded page whose copies differ
-// and takes the fetched copy only on success. Every call to the decoder runs on the GUI thread.
-class CDecoderConfig : public CBaseDialog
+// The dialog is a configuration frame over its page classes (CDecoderPages.h), which own their records,
+// rows and slots: a page's rows are read on its first visit; saving writes every row of a loaded page
+// whose copies differ and takes the fetched copy only on success. The slots below forward to the
+// frame and the pages. Every call to the decoder runs on the GUI thread.
+class CDecoderConfig : public CConfigFrame
 {
     Q_OBJECT
 
@@ -71,7 +70,6 @@ public:
     // The form, for the tests and the shots.
     Ui_DecodeWndConfig* Form() const { return m_pUi.get(); }
     QAbstractButton* CloseButton() const;
-    const PageTable& Page(int iRow) const { return m_aPages[static_cast<size_t>(iRow)]; }
     int DeviceType() const;
 
     int m_lUserID = -1;
@@ -161,111 +159,32 @@ public slots:
 protected:
     void customEvent(QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
+    // A page without a record it needs: its controls go off and the operator is told.
+    void OnUnreadPage(int iRow) override;
+    // The report's items follow one another as their texts stand.
+    QString ReportItem(const ReportLine& line, int iError) const override;
 
-    PageTable& Page(int iRow) { return m_aPages[static_cast<size_t>(iRow)]; }
-    // A whole-record row over a pair, through the configuration service's get and set (nullptr: none).
-    template <class T, class Get, class Set>
-    PageRecord Record(const char* pszName, CRecordPair<T>& pair, Get get, Set set, int* pResult)
-    {
-        PageRecord row;
-        row.pszName = pszName;
-        row.pResult = pResult;
-        row.view = [&pair] { return CRecordView::Of(pair); };
-        if constexpr (!std::is_null_pointer_v<Get>)
-            row.get = [this, &pair, get](int32_t, uint8_t*)
-            { return (m_remoteConfig.*get)(m_lUserID, Vexmira::ServiceBlock(get, pair.working)); };
-        if constexpr (!std::is_null_pointer_v<Set>)
-            row.set = [this, &pair, set](int32_t, uint8_t*)
-            { return (m_remoteConfig.*set)(m_lUserID, Vexmira::ServiceBlock(set, pair.working)); };
-        return row;
-    }
-    // Writes one row by the writing rule: only when its copies differ; its result into its slot, and the
-    // fetched copy taken on success. True when a write was made and accepted.
-    bool WriteRecord(PageRecord& row);
-    // Writes every row of a loaded page in order.
-    void WritePage(int iRow);
-    bool LoadOnce(bool& bUnloaded, bool (CDecoderConfig::*read)(), void (CDecoderConfig::*show)());
-    // The rows of a page with a read of their own, each taking its fetched copy and its read's result.
-    void ReadPage(int iRow);
-    // The page of the load flag lacks a record it needs: its controls go off and the operator is told.
-    void DisableIfUnread(const bool& bUnloaded);
-    // The page of the load flag was loaded without a record it needs: it is neither read nor saved.
-    bool UnreadPage(const bool& bUnloaded) const;
     void DescribePages();
     void ConnectSignals();
     void SetHelpBanner(QLabel* pLabel, const QString& strFirst, const QString& strSecond);
     static const CDeviceTypeSet& Types();
     void FillLogMajorTypes();
     void AddLogMajorType(const QString& strText, int iMajorType);
-    // The Alarm page's helpers: the widgets into the shown input and output.
-    void StoreAlarmIn();
-    void StoreAlarmOut();
-    void StoreException();
-    QString ScheduleName(const QDR_SCHED_TIME (&schedule)[7][8]);
-    // "Local", the IP device's address, or "Off Line" for an input or output of the index.
-    // nDevice: the IP device of the IP list's entry for an IP input or output (1-based, 0 none).
-    QString SourceAddress(int iIndex, uint8_t nDevice) const;
-    bool EditSchedule(QDR_SCHED_TIME (&schedule)[7][8], QComboBox* pCaption);
-    // The User page's helpers.
-    void FillUserRow(int iRow, int iSlot, bool bGuestFor255);
-    int FindUserSlot(const QString& strName) const;
-    // The account dialog over a copy of pSource (null: an all-zero new account); true when accepted and
-    // pEntry took the edited record.
-    bool EditAccount(int iMode, bool bUserTypes, const QDR_USER_INFO* pSource, QDR_USER_INFO& entry);
-    std::string LoginAccount() const;
+    // The page's widgets into its records (Read), or its rows written (SavePage, then Save).
+    void ReadOne(int iRow);
+    void SaveOne(int iRow);
 
     // ---- members -----------------------------------------------------------------------------------
     std::unique_ptr<Ui_DecodeWndConfig> m_pUi;
     Vexmira::CRemoteConfigApp m_remoteConfig;
-    std::array<PageTable, ROW_COUNT> m_aPages;
-
-    // Working and fetched copies of every record.
-    CRecordPair<QDR_DEVICECFG_V40> m_struDeviceCfg;
-    CRecordPair<QDR_NETCFG_V30> m_struNetCfg;
-    CRecordPair<QDR_DDNSCFG> m_struDDNSCfg;
-    CRecordPair<QDR_NTPCFG> m_struNTPCfg;
-    std::array<uint8_t, 436> m_struNetAdvance{};
-    CRecordPair<QDR_ALARMIN_LIST> m_struAlarmInCfg;
-    QDR_IPALARMIN_CFG m_struIPAlarmInCfg{};
-    CRecordPair<QDR_ALARMOUT_LIST> m_struAlarmOutCfg;
-    QDR_IPALARMOUT_CFG m_struIPAlarmOutCfg{};
-    CRecordPair<QDR_USER_CFG> m_struUserCfg;
-    CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
-    CRecordPair<QDR_RS232_CFG> m_struRS232Cfg;
-    QDR_DECODER_IPPARA_CFG m_struIPParaCfg{};
-    CRecordPair<QDR_AUTO_REBOOT_CFG> m_struAutoRebootCfg;
-
-    int m_iSaveRetGeneral = 0;
-    int m_iSaveRetNetwork = 0;
-    int m_iSaveRetNTP = 0;
-    int m_iSaveRetDDNS = 0;
-    int m_iSaveRetUser = 0;
-    int m_iSaveRetAlarmIn = 0;
-    int m_iSaveRetAlarmOut = 0;
-    int m_iSaveRetException = 0;
-    int m_iSaveRetOther = 0;
-    bool m_bNeedReboot = false;
-
-    int m_iCurExceptionType = 0;
-    int m_iCurAlarmIn = 0;
-    int m_iCurAlarmOut = 0;
-    int m_iAnalogAlarmOutRows = 0;
-    int m_iIPAlarmOutRows = 0;
-
-    // User page: the view (every account, or the logged-in one alone) and the logged-in slot.
-    bool m_bAdminLogin = false;
-    int m_iLoginUserIndex = -1;
-
-    bool m_bGeneralUnloaded = true;
-    bool m_bNetworkUnloaded = true;
-    bool m_bAlarmUnloaded = true;
-    bool m_bUserUnloaded = true;
-    bool m_bExceptionUnloaded = true;
-    bool m_bLogUnloaded = true;
-    bool m_bOtherUnloaded = true;
-    bool m_bSupportAutoReboot = true;
-    // The user table was read for the save's right check before the User page was shown.
-    bool m_bRightTableRead = false;
+    DecoderConfigShared m_shared;
+    CDecoderPlainPage* m_pStatusPage = nullptr;
+    CDecoderGeneralPage* m_pGeneralPage = nullptr;
+    CDecoderNetworkPage* m_pNetworkPage = nullptr;
+    CDecoderAlarmPage* m_pAlarmPage = nullptr;
+    CDecoderUserPage* m_pUserPage = nullptr;
+    CDecoderExceptionPage* m_pExceptionPage = nullptr;
+    CDecoderOtherPage* m_pOtherPage = nullptr;
 
     // ---- maintenance and log search (CDecoderConfigMaintenance, CDecoderConfigLog) -----------------
     // Upgrade handle and its poll timer; -1: no upgrade runs.

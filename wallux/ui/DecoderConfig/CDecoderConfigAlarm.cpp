@@ -2,7 +2,7 @@
 // exception type at a time in one set of widgets, swapped in and out of their records when the operator
 // picks another; the schedules and the input's linkage go into the records when their dialogs are
 // accepted. The alarm lists are written whole, outputs first.
-#include "CDecoderConfig.h"
+#include "CDecoderPages.h"
 
 #include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
 #include "Pages/Config/Services/CAlarmAction.h"
@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <cstring>
@@ -100,82 +101,90 @@ void ShowCaption(QComboBox* pBox, const QString& strCaption)
 
 } // namespace
 
-QString CDecoderConfig::ScheduleName(const QDR_SCHED_TIME (&schedule)[7][8])
+QString CDecoderAlarmPage::ScheduleName(const QDR_SCHED_TIME (&schedule)[7][8]) const
 {
-    ScheduleWidget probe(SCHEDULE_KIND, this);
+    ScheduleWidget probe(SCHEDULE_KIND, m_shared.pDialog);
     const int iTemplate = probe.FindMatchingTemplate(Week(schedule));
     if (iTemplate == 44)
-        return tr("Day Template");
+        return QCoreApplication::translate("Wallux::CDecoderConfig", "Day Template");
     if (iTemplate == 45)
-        return tr("Business Day");
+        return QCoreApplication::translate("Wallux::CDecoderConfig", "Business Day");
     if (iTemplate >= 46 && iTemplate <= 54)
-        return tr("Template%1").arg(iTemplate - 45, 2, 10, QLatin1Char('0'));
-    return tr("Custom");
+        return QCoreApplication::translate("Wallux::CDecoderConfig", "Template%1")
+            .arg(iTemplate - 45, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("Wallux::CDecoderConfig", "Custom");
 }
 
-bool CDecoderConfig::EditSchedule(QDR_SCHED_TIME (&schedule)[7][8], QComboBox* pCaption)
+bool CDecoderAlarmPage::EditSchedule(QDR_SCHED_TIME (&schedule)[7][8], QComboBox* pCaption)
 {
-    ScheduleWidget editor(SCHEDULE_KIND, this);
+    ScheduleWidget editor(SCHEDULE_KIND, m_shared.pDialog);
     editor.SetItemType(ITEM_TYPE);
     editor.SetSchedule(Week(schedule));
     if (editor.exec() != QDialog::Accepted)
         return false;
     ShowCaption(pCaption, editor.GetSelectedTemplateName());
     if (!PutWeek(schedule, editor.GetSchedule()))
-        ShowPopupInformation(tr("Only 8 time frames per day are kept."), this);
+        ShowPopupInformation(
+            QCoreApplication::translate("Wallux::CDecoderConfig", "Only 8 time frames per day are kept."),
+            m_shared.pDialog);
     return true;
 }
 
-void CDecoderConfig::ShowDeviceInfo_Alarm()
+void CDecoderAlarmPage::Show()
 {
-    Ui_DecodeWndConfig& ui = *m_pUi;
-    const auto* pIPPara = Vexmira::AsBlock<const Vexmira::tagIPChannelCfg>(m_struIPParaCfg);
-    for (int n = 0; n < INPUTS; ++n)
+    Ui_DecodeWndConfig& ui = Ui();
     {
-        if (m_struAlarmInCfg.fetched.inputs[n].size == 0)
-            continue;
-        const std::string strLabel =
-            n < OWN
-                ? Vexmira::MakeAlarmInName(n + 1)
-                : Vexmira::FormatIPAlarmInLabel(pIPPara, reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
-                                                             &m_struIPAlarmInCfg.entries[n - OWN]));
-        ui.m_pcomboBox_AlarmIn->addItem(QString::fromStdString(strLabel), n);
-    }
-    for (int n = 0; n < OUTPUTS; ++n)
-    {
-        if (m_struAlarmOutCfg.fetched.outputs[n].size == 0)
-            continue;
-        const std::string strLabel =
-            n < OWN
-                ? Vexmira::MakeAlarmOutName(n + 1)
-                : Vexmira::FormatIPAlarmOutLabel(pIPPara, reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
-                                                              &m_struIPAlarmOutCfg.entries[n - OWN]));
-        ui.m_pcomboBox_AlarmOut->addItem(QString::fromStdString(strLabel), n);
+        // Filling the selectors must not run the per-entry display.
+        const QSignalBlocker inputs(ui.m_pcomboBox_AlarmIn);
+        const QSignalBlocker outputs(ui.m_pcomboBox_AlarmOut);
+        const auto* pIPPara = Vexmira::AsBlock<const Vexmira::tagIPChannelCfg>(m_shared.ipParaCfg);
+        for (int n = 0; n < INPUTS; ++n)
+        {
+            if (m_struAlarmInCfg.fetched.inputs[n].size == 0)
+                continue;
+            const std::string strLabel =
+                n < OWN ? Vexmira::MakeAlarmInName(n + 1)
+                        : Vexmira::FormatIPAlarmInLabel(pIPPara,
+                                                        reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
+                                                            &m_struIPAlarmInCfg.entries[n - OWN]));
+            ui.m_pcomboBox_AlarmIn->addItem(QString::fromStdString(strLabel), n);
+        }
+        for (int n = 0; n < OUTPUTS; ++n)
+        {
+            if (m_shared.alarmOutCfg.fetched.outputs[n].size == 0)
+                continue;
+            const std::string strLabel =
+                n < OWN ? Vexmira::MakeAlarmOutName(n + 1)
+                        : Vexmira::FormatIPAlarmOutLabel(pIPPara,
+                                                         reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
+                                                             &m_shared.ipAlarmOutCfg.entries[n - OWN]));
+            ui.m_pcomboBox_AlarmOut->addItem(QString::fromStdString(strLabel), n);
+        }
     }
     m_struAlarmInCfg.working = m_struAlarmInCfg.fetched;
-    m_struAlarmOutCfg.working = m_struAlarmOutCfg.fetched;
+    m_shared.alarmOutCfg.working = m_shared.alarmOutCfg.fetched;
     m_iCurAlarmIn = ui.m_pcomboBox_AlarmIn->count() > 0 ? ui.m_pcomboBox_AlarmIn->itemData(0).toInt() : 0;
     ShowAlarmInAction(m_iCurAlarmIn);
     m_iCurAlarmOut = ui.m_pcomboBox_AlarmOut->count() > 0 ? ui.m_pcomboBox_AlarmOut->itemData(0).toInt() : 0;
     ShowAlarmOutAction(m_iCurAlarmOut);
 }
 
-QString CDecoderConfig::SourceAddress(int iIndex, uint8_t nDevice) const
+QString CDecoderAlarmPage::SourceAddress(int iIndex, uint8_t nDevice) const
 {
     if (iIndex < OWN)
-        return tr("Local");
+        return QCoreApplication::translate("Wallux::CDecoderConfig", "Local");
     // An id past the block's 32 devices names none: the source is as good as gone.
     if (nDevice == 0 || nDevice > IP_DEVICES)
-        return tr("Off Line");
-    const char(&address)[16] = m_struIPParaCfg.ipDevices[nDevice - 1].ipv4;
+        return QCoreApplication::translate("Wallux::CDecoderConfig", "Off Line");
+    const char(&address)[16] = m_shared.ipParaCfg.ipDevices[nDevice - 1].ipv4;
     return QString::fromLatin1(address, static_cast<qsizetype>(::strnlen(address, sizeof(address))));
 }
 
-void CDecoderConfig::ShowAlarmInAction(int iInput)
+void CDecoderAlarmPage::ShowAlarmInAction(int iInput)
 {
     if (m_iCurAlarmIn < 0 || iInput < 0 || iInput >= INPUTS)
         return;
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    Ui_DecodeWndConfig& ui = Ui();
     const QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iInput];
     ui.m_plineEdit_AlarmInIP->setText(
         SourceAddress(iInput, iInput < OWN ? 0 : m_struIPAlarmInCfg.entries[iInput - OWN].ipDevice));
@@ -187,24 +196,24 @@ void CDecoderConfig::ShowAlarmInAction(int iInput)
     ShowCaption(ui.m_pComboboxAlarmInSchedule, ScheduleName(record.schedule));
 }
 
-void CDecoderConfig::ShowAlarmOutAction(int iOutput)
+void CDecoderAlarmPage::ShowAlarmOutAction(int iOutput)
 {
     if (m_iCurAlarmOut < 0 || iOutput < 0 || iOutput >= OUTPUTS)
         return;
-    Ui_DecodeWndConfig& ui = *m_pUi;
-    const QDR_ALARMOUT_CFG& record = m_struAlarmOutCfg.working.outputs[iOutput];
+    Ui_DecodeWndConfig& ui = Ui();
+    const QDR_ALARMOUT_CFG& record = m_shared.alarmOutCfg.working.outputs[iOutput];
     ui.m_plineEdit_AlarmOutIP->setText(
-        SourceAddress(iOutput, iOutput < OWN ? 0 : m_struIPAlarmOutCfg.entries[iOutput - OWN].ipDevice));
+        SourceAddress(iOutput, iOutput < OWN ? 0 : m_shared.ipAlarmOutCfg.entries[iOutput - OWN].ipDevice));
     ui.m_pcomboBox_AlarmOutDelay->setCurrentIndex(
         ui.m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(record.holdDelay)));
     ShowCaption(ui.m_pComboboxAlarmOutSchedule, ScheduleName(record.schedule));
 }
 
-void CDecoderConfig::StoreAlarmIn()
+void CDecoderAlarmPage::StoreAlarmIn()
 {
     if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= INPUTS)
         return;
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    Ui_DecodeWndConfig& ui = Ui();
     QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[m_iCurAlarmIn];
     const std::string strName = QStringToStdString(ui.m_plineEdit_AlarmInName->text().trimmed(), false);
     std::memset(record.name, 0, sizeof(record.name));
@@ -215,114 +224,146 @@ void CDecoderConfig::StoreAlarmIn()
     record.handleAlarm = ui.m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
 }
 
-void CDecoderConfig::StoreAlarmOut()
+void CDecoderAlarmPage::StoreAlarmOut()
 {
     if (m_iCurAlarmOut < 0 || m_iCurAlarmOut >= OUTPUTS)
         return;
     // A delay no entry carries stays as the decoder has it.
-    if (m_pUi->m_pcomboBox_AlarmOutDelay->currentIndex() < 0)
+    if (Ui().m_pcomboBox_AlarmOutDelay->currentIndex() < 0)
         return;
-    m_struAlarmOutCfg.working.outputs[m_iCurAlarmOut].holdDelay =
-        m_pUi->m_pcomboBox_AlarmOutDelay->currentData().toUInt();
+    m_shared.alarmOutCfg.working.outputs[m_iCurAlarmOut].holdDelay =
+        Ui().m_pcomboBox_AlarmOutDelay->currentData().toUInt();
 }
 
-void CDecoderConfig::GetAlarmIn(int iIndex)
+void CDecoderAlarmPage::GetAlarmIn(int iIndex)
 {
     StoreAlarmIn();
-    m_iCurAlarmIn = m_pUi->m_pcomboBox_AlarmIn->itemData(iIndex).toInt();
+    m_iCurAlarmIn = Ui().m_pcomboBox_AlarmIn->itemData(iIndex).toInt();
     ShowAlarmInAction(m_iCurAlarmIn);
 }
 
-void CDecoderConfig::GetAlarmOut(int iIndex)
+void CDecoderAlarmPage::GetAlarmOut(int iIndex)
 {
     StoreAlarmOut();
-    m_iCurAlarmOut = m_pUi->m_pcomboBox_AlarmOut->itemData(iIndex).toInt();
+    m_iCurAlarmOut = Ui().m_pcomboBox_AlarmOut->itemData(iIndex).toInt();
     ShowAlarmOutAction(m_iCurAlarmOut);
 }
 
-void CDecoderConfig::SetDeviceInfo_Alarm()
+void CDecoderAlarmPage::Describe(PageTable& table)
+{
+    using App = Vexmira::CRemoteConfigApp;
+    // The alarm lists go whole: outputs first, then inputs, whose changed alarm type needs a restart.
+    PageRecord& outputs =
+        table.Add(Record("Alarm Out", m_shared.alarmOutCfg, nullptr, nullptr, &m_iSaveRetAlarmOut));
+    outputs.set = [this](int32_t, uint8_t*)
+    {
+        return m_shared.remote.SetAlarmOutCfg(
+            m_shared.lUserID, Vexmira::AsBlock<const App::AlarmOutBlocks>(m_shared.alarmOutCfg.working),
+            nullptr);
+    };
+    outputs.ReadByFrame();
+    PageRecord& inputs =
+        table.Add(Record("Alarm In", m_struAlarmInCfg, nullptr, nullptr, &m_iSaveRetAlarmIn));
+    inputs.get = [this](int32_t, uint8_t*)
+    {
+        return m_shared.remote.GetAlarmInCfg(m_shared.lUserID,
+                                             Vexmira::AsBlock<App::AlarmInBlocks>(m_struAlarmInCfg.working),
+                                             Vexmira::AsBlock<App::IPAlarmInList>(m_struIPAlarmInCfg));
+    };
+    inputs.set = [this](int32_t, uint8_t*)
+    {
+        return m_shared.remote.SetAlarmInCfg(
+            m_shared.lUserID, Vexmira::AsBlock<const App::AlarmInBlocks>(m_struAlarmInCfg.working), nullptr);
+    };
+    inputs.Reboot(RebootRule::Needed, [this] { return m_bTypeChanged; });
+}
+
+void CDecoderAlarmPage::Read()
 {
     StoreAlarmIn();
     StoreAlarmOut();
+    // Taken before the write, which makes the copies equal.
+    m_bTypeChanged = false;
+    for (size_t i = 0; i < std::size(m_struAlarmInCfg.working.inputs); ++i)
+        m_bTypeChanged = m_bTypeChanged || m_struAlarmInCfg.working.inputs[i].sensorType !=
+                                               m_struAlarmInCfg.fetched.inputs[i].sensorType;
 }
 
-void CDecoderConfig::SaveDeviceInfo_Alarm()
-{
-    WritePage(ROW_ALARM);
-}
-
-void CDecoderConfig::OnShowAlarmInSchedule()
+void CDecoderAlarmPage::OnShowAlarmInSchedule()
 {
     if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= INPUTS)
         return;
-    EditSchedule(m_struAlarmInCfg.working.inputs[m_iCurAlarmIn].schedule, m_pUi->m_pComboboxAlarmInSchedule);
+    EditSchedule(m_struAlarmInCfg.working.inputs[m_iCurAlarmIn].schedule, Ui().m_pComboboxAlarmInSchedule);
 }
 
-void CDecoderConfig::OnShowAlarmOutSchedule()
+void CDecoderAlarmPage::OnShowAlarmOutSchedule()
 {
     if (m_iCurAlarmOut < 0 || m_iCurAlarmOut >= OUTPUTS)
         return;
-    EditSchedule(m_struAlarmOutCfg.working.outputs[m_iCurAlarmOut].schedule,
-                 m_pUi->m_pComboboxAlarmOutSchedule);
+    EditSchedule(m_shared.alarmOutCfg.working.outputs[m_iCurAlarmOut].schedule,
+                 Ui().m_pComboboxAlarmOutSchedule);
 }
 
-void CDecoderConfig::ShowAlarmInActionDlg()
+void CDecoderAlarmPage::ShowAlarmInActionDlg()
 {
     if (m_iCurAlarmIn < 0 || m_iCurAlarmIn >= INPUTS)
         return;
     QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[m_iCurAlarmIn];
-    CAlarmAction dialog(this);
-    dialog.SetTitle(tr("Alarm In Action Settings"));
+    CAlarmAction dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("Wallux::CDecoderConfig", "Alarm In Action Settings"));
     dialog.SetAlarmInCfg(Vexmira::RecordBytes(record).data());
-    dialog.SetDeviceCfg(Vexmira::RecordBytes(m_struDeviceCfg.working).data());
+    dialog.SetDeviceCfg(Vexmira::RecordBytes(m_shared.deviceCfg.working).data());
     // The dialog reads the channel entries of the block only, which lie alike in the decoder's layout.
     static_assert(offsetof(QDR_IPPARA_CFG_V30, channels) == offsetof(QDR_DECODER_IPPARA_CFG, channels));
-    dialog.SetIPParaCfgLegacy(Vexmira::RecordBytes(m_struIPParaCfg).data(), true);
-    dialog.SetAlarmOutCfg(m_struAlarmOutCfg.Working().data(),
-                          Vexmira::RecordBytes(m_struIPAlarmOutCfg).data());
+    dialog.SetIPParaCfgLegacy(Vexmira::RecordBytes(m_shared.ipParaCfg).data(), true);
+    dialog.SetAlarmOutCfg(m_shared.alarmOutCfg.Working().data(),
+                          Vexmira::RecordBytes(m_shared.ipAlarmOutCfg).data());
     dialog.ShowAlarmActionInfo(false);
     if (dialog.exec() == QDialog::Accepted)
         record = dialog.AlarmInRecord();
 }
 
-void CDecoderConfig::SetAlarmInState()
+void CDecoderAlarmPage::SetAlarmInState()
 {
-    const bool bEnabled = m_pUi->m_pcheckBox_AlarmInEnable->isChecked();
-    m_pUi->m_pComboboxAlarmInSchedule->setEnabled(bEnabled);
-    m_pUi->m_ppushButton_AlarmInActionSet->setEnabled(bEnabled);
+    const bool bEnabled = Ui().m_pcheckBox_AlarmInEnable->isChecked();
+    Ui().m_pComboboxAlarmInSchedule->setEnabled(bEnabled);
+    Ui().m_ppushButton_AlarmInActionSet->setEnabled(bEnabled);
 }
 
-void CDecoderConfig::SetExceptionAlarmOutState()
+void CDecoderExceptionPage::SetExceptionAlarmOutState()
 {
-    m_pUi->m_pAnalogTreeView->setEnabled(m_pUi->m_pExceptioncheckBox_Alarmout->isChecked());
+    Ui().m_pAnalogTreeView->setEnabled(Ui().m_pExceptioncheckBox_Alarmout->isChecked());
 }
 
-void CDecoderConfig::ShowDeviceInfo_Exception()
+void CDecoderExceptionPage::Show()
 {
-    CTableView* pTable = m_pUi->m_pAnalogTreeView;
+    CTableView* pTable = Ui().m_pAnalogTreeView;
     m_iAnalogAlarmOutRows = 0;
     m_iIPAlarmOutRows = 0;
     for (int n = 0; n < OUTPUTS; ++n)
     {
-        if (m_struAlarmOutCfg.fetched.outputs[n].size == 0)
+        if (m_shared.alarmOutCfg.fetched.outputs[n].size == 0)
             continue;
         const int iRow = pTable->AppendRow();
-        const QString strText = n < OWN ? tr("Analog AlarmOut ") + QString::asprintf("%02d", n + 1)
-                                        : tr("IP AlarmOut ") + QString::asprintf("%02d", n - 31);
+        const QString strText =
+            n < OWN ? QCoreApplication::translate("Wallux::CDecoderConfig", "Analog AlarmOut ") +
+                          QString::asprintf("%02d", n + 1)
+                    : QCoreApplication::translate("Wallux::CDecoderConfig", "IP AlarmOut ") +
+                          QString::asprintf("%02d", n - 31);
         pTable->SetItemText(iRow, 0, strText);
         pTable->SetItemCheckState(iRow, 0, false);
         pTable->model()->setData(pTable->GetIndex(iRow, 0), n, Qt::UserRole);
         ++(n < OWN ? m_iAnalogAlarmOutRows : m_iIPAlarmOutRows);
     }
-    m_iCurExceptionType = m_pUi->m_pcomboBox_ExceptionType->itemData(0).toInt();
+    m_iCurExceptionType = Ui().m_pcomboBox_ExceptionType->itemData(0).toInt();
     ShowExceptionAction(m_iCurExceptionType);
 }
 
-void CDecoderConfig::ShowExceptionAction(int iType)
+void CDecoderExceptionPage::ShowExceptionAction(int iType)
 {
     if (iType < 0 || iType >= EXC_TYPES)
         return;
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    Ui_DecodeWndConfig& ui = Ui();
     const QDR_EXCEPTION_HANDLER& handler = m_struExceptionCfg.working.handlers[iType];
     const uint32_t nMask = handler.handleType;
     ui.m_pExceptioncheckBox_Upcenter->setEnabled(iType != 2 && iType != 3);
@@ -337,11 +378,11 @@ void CDecoderConfig::ShowExceptionAction(int iType)
     }
 }
 
-void CDecoderConfig::StoreException()
+void CDecoderExceptionPage::StoreException()
 {
     if (m_iCurExceptionType < 0 || m_iCurExceptionType >= EXC_TYPES)
         return;
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    Ui_DecodeWndConfig& ui = Ui();
     QDR_EXCEPTION_HANDLER& handler = m_struExceptionCfg.working.handlers[m_iCurExceptionType];
     uint32_t nMask = handler.handleType;
     // Only the three bits the page shows change; the decoder's other bits are kept.
@@ -353,7 +394,7 @@ void CDecoderConfig::StoreException()
     if (ui.m_pExceptioncheckBox_Alarmout->isChecked())
         nMask |= EXC_OUTPUT;
     handler.handleType = nMask;
-    const int iLocal = m_struDeviceCfg.working.common.alarmOutCount;
+    const int iLocal = m_shared.deviceCfg.working.common.alarmOutCount;
     for (int n = 0; n < OUTPUTS; ++n)
         if (n < std::min(iLocal, OWN) || n >= OWN)
             handler.alarmOutTrigger[n] = 0;
@@ -367,21 +408,23 @@ void CDecoderConfig::StoreException()
     }
 }
 
-void CDecoderConfig::GetExceptionType(int /*iIndex*/)
+void CDecoderExceptionPage::GetExceptionType(int /*iIndex*/)
 {
     StoreException();
-    m_iCurExceptionType = m_pUi->m_pcomboBox_ExceptionType->currentData().toInt();
+    m_iCurExceptionType = Ui().m_pcomboBox_ExceptionType->currentData().toInt();
     ShowExceptionAction(m_iCurExceptionType);
 }
 
-void CDecoderConfig::SetDeviceInfo_Exception()
+void CDecoderExceptionPage::Describe(PageTable& table)
 {
-    StoreException();
+    using App = Vexmira::CRemoteConfigApp;
+    table.Add(
+        Record("Exception", m_struExceptionCfg, &App::GetExceptionCfg, &App::SetExceptionCfg, &m_iSaveRet));
 }
 
-void CDecoderConfig::SaveDeviceInfo_Exception()
+void CDecoderExceptionPage::Read()
 {
-    WritePage(ROW_EXCEPTION);
+    StoreException();
 }
 
 } // namespace Wallux

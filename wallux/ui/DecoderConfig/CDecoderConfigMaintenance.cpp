@@ -2,6 +2,7 @@
 // firmware upgrade polled once a second, restart, factory reset and the configuration file's export
 // and import. None of them refreshes a page already loaded.
 #include "CDecoderConfig.h"
+#include "CDecoderPages.h"
 
 #include "Public/CFileDialog.h"
 #include "Public/CSingleton.h"
@@ -36,6 +37,7 @@ constexpr size_t UPGRADE_PATH_MAX = 511; // the SDK's 512-byte field with its te
 constexpr size_t CONFIG_PATH_MAX = 255;
 constexpr int ERR_NO_RIGHT = 13;
 constexpr int TYPE_RESETS_WITHOUT_REBOOT = 703;
+constexpr int AUTO_REBOOT_UNSUPPORTED = -2;
 
 enum UpgradeState
 {
@@ -73,9 +75,30 @@ CDecoderConfig::CUpgradeCloser::~CUpgradeCloser()
     lHandle = -1;
 }
 
-void CDecoderConfig::ShowDeviceInfo_Other()
+void CDecoderOtherPage::Describe(PageTable& table)
 {
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    using App = Vexmira::CRemoteConfigApp;
+    // Rows in the page's order: the serial port, then the automatic restart. A failed serial write
+    // keeps its saved copy, so the next Save tries it again.
+    table.Add(Record("Other", m_struRS232Cfg, &App::GetRS232Cfg, &App::SetRS232Cfg, &m_iSaveRet))
+        .Reboot(RebootRule::Needed, [this] { return m_bModeChanged; });
+    // Not compared on closing: changing the restart time alone asks nothing.
+    PageRecord& reboot =
+        table.Add(Record("Auto Reboot", m_struAutoRebootCfg, nullptr, &App::SetAutoRebootCfg, &m_iSaveRet));
+    reboot.get = [this](int32_t, uint8_t*)
+    {
+        const int iResult = m_shared.remote.GetAutoRebootCfg(
+            m_shared.lUserID, Vexmira::ServiceBlock(&App::GetAutoRebootCfg, m_struAutoRebootCfg.working));
+        if (iResult == AUTO_REBOOT_UNSUPPORTED)
+            m_bSupportAutoReboot = false;
+        return iResult;
+    };
+    reboot.When([this] { return m_bSupportAutoReboot; }).NotCompared();
+}
+
+void CDecoderOtherPage::Show()
+{
+    Ui_DecodeWndConfig& ui = Ui();
     const QDR_RS232_PORT& serial = m_struRS232Cfg.working.ports[0];
     SelectByData(ui.m_pcomboBox_bps, serial.baudRate);
     SelectByData(ui.m_pcomboBox_Databits, serial.dataBits);
@@ -98,9 +121,9 @@ void CDecoderConfig::ShowDeviceInfo_Other()
     ui.m_plineEditResultMinite->setText(QString::number(reboot.minute));
 }
 
-void CDecoderConfig::SetDeviceInfo_Other()
+void CDecoderOtherPage::Read()
 {
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    Ui_DecodeWndConfig& ui = Ui();
     QDR_RS232_PORT& serial = m_struRS232Cfg.working.ports[0];
     serial.baudRate = CurrentCode(ui.m_pcomboBox_bps);
     serial.dataBits = static_cast<uint8_t>(CurrentCode(ui.m_pcomboBox_Databits));
@@ -108,30 +131,14 @@ void CDecoderConfig::SetDeviceInfo_Other()
     serial.parity = static_cast<uint8_t>(CurrentCode(ui.m_pcomboBox_Parity));
     serial.flowControl = static_cast<uint8_t>(CurrentCode(ui.m_pcomboBox_FlowControl));
     serial.workMode = CurrentCode(ui.m_pcomboBox_Model);
+    // Taken before the write, which makes the copies equal.
+    m_bModeChanged = m_struRS232Cfg.working.ports[0].workMode != m_struRS232Cfg.fetched.ports[0].workMode;
     if (!m_bSupportAutoReboot)
         return;
     QDR_AUTO_REBOOT_CFG& reboot = m_struAutoRebootCfg.working;
     reboot.day = static_cast<uint8_t>(ui.m_pComboBoxRestartDay->currentIndex() + 1);
     reboot.hour = static_cast<uint8_t>(ui.m_plineEditResultHour->text().toUInt());
     reboot.minute = static_cast<uint8_t>(ui.m_plineEditResultMinite->text().toUInt());
-}
-
-void CDecoderConfig::SaveDeviceInfo_Other()
-{
-    // Rows in the page's order: the serial port, then the automatic restart. Both report into the
-    // one item "Other"; a failed serial write keeps its saved copy, so the next Save tries it again.
-    std::vector<PageRecord>& rows = Page(ROW_OTHER).records;
-    PageRecord& serial = rows.at(0);
-    const bool bModeChanged =
-        m_struRS232Cfg.working.ports[0].workMode != m_struRS232Cfg.fetched.ports[0].workMode;
-    const bool bSerialTried = serial.Applies() && serial.Differs();
-    if (WriteRecord(serial) && bModeChanged)
-        m_bNeedReboot = true;
-    const bool bSerialFailed = bSerialTried && m_iSaveRetOther != 0;
-    for (size_t i = 1; i < rows.size(); ++i)
-        WriteRecord(rows[i]);
-    if (bSerialFailed)
-        m_iSaveRetOther = -1;
 }
 
 void CDecoderConfig::LockUpgradeControls(bool bLocked)

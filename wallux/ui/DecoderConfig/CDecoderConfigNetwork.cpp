@@ -1,6 +1,6 @@
 // The decoder configuration's Status, General and Network pages: showing, checking, collecting and
 // writing the device and network blocks, and the NTP, DDNS and advanced sub-dialogs.
-#include "CDecoderConfig.h"
+#include "CDecoderPages.h"
 
 #include "Pages/Config/Services/CDDNSSettings.h"
 #include "Pages/Config/Services/CNTPSettings.h"
@@ -10,6 +10,9 @@
 #include "ui_DecodeWndConfig.h"
 
 #include "DataProcess/FixedText.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
 
 #include <cstring>
 #include <string>
@@ -66,10 +69,16 @@ int ReadSigned(const QString& strText)
 
 } // namespace
 
-void CDecoderConfig::ShowDeviceInfo_Status()
+bool CDecoderPage::Fail(const QString& strText) const
 {
-    Ui_DecodeWndConfig& ui = *m_pUi;
-    const QDR_DEVICECFG_V40& device = m_struDeviceCfg.working;
+    ShowPopupInformation(strText, m_shared.pDialog);
+    return false;
+}
+
+void CDecoderPlainPage::ShowStatus()
+{
+    Ui_DecodeWndConfig& ui = Ui();
+    const QDR_DEVICECFG_V40& device = m_shared.deviceCfg.working;
     const QDR_DEVICE_PARAM& dev = device.common;
     ui.m_plineEdit_DeviceType->setText(FixedLocal(device.deviceTypeName));
     // A decoder's channels are its decoding channels; the record's video channels are the encoders'.
@@ -84,29 +93,77 @@ void CDecoderConfig::ShowDeviceInfo_Status()
     ui.m_plabel_HardwareVersion->setText(QStringLiteral("0x%1").arg(uint32_t{dev.hardwareVersion}, 0, 16));
 }
 
-void CDecoderConfig::ShowDeviceInfo_General()
+void CDecoderGeneralPage::Describe(PageTable& table)
 {
-    const QDR_DEVICE_PARAM& dev = m_struDeviceCfg.working.common;
-    m_pUi->m_plineEdit_DeviceName->setText(FixedLocal(dev.deviceName));
-    m_pUi->m_plineEdit_DeviceNumber->setText(QString::number(dev.deviceId));
+    table
+        .Add(Record("General", m_shared.deviceCfg, nullptr, &Vexmira::CRemoteConfigApp::SetDeviceCfgV40,
+                    &m_iSaveRet))
+        .ReadByFrame();
 }
 
-void CDecoderConfig::SetDeviceInfo_General()
+void CDecoderGeneralPage::Show()
 {
-    QDR_DEVICE_PARAM& dev = m_struDeviceCfg.working.common;
-    WriteFixed(dev.deviceName, QStringToStdString(m_pUi->m_plineEdit_DeviceName->text().trimmed(), false));
-    dev.deviceId = ReadUnsigned(m_pUi->m_plineEdit_DeviceNumber->text(), 0xFFFFFFFFu);
+    const QDR_DEVICE_PARAM& dev = m_shared.deviceCfg.working.common;
+    Ui().m_plineEdit_DeviceName->setText(FixedLocal(dev.deviceName));
+    Ui().m_plineEdit_DeviceNumber->setText(QString::number(dev.deviceId));
 }
 
-void CDecoderConfig::SaveDeviceInfo_General()
+void CDecoderGeneralPage::Read()
 {
-    WritePage(ROW_GENERAL);
+    QDR_DEVICE_PARAM& dev = m_shared.deviceCfg.working.common;
+    WriteFixed(dev.deviceName, QStringToStdString(Ui().m_plineEdit_DeviceName->text().trimmed(), false));
+    dev.deviceId = ReadUnsigned(Ui().m_plineEdit_DeviceNumber->text(), 0xFFFFFFFFu);
 }
 
-void CDecoderConfig::ShowDeviceInfo_Network()
+bool CDecoderGeneralPage::Check()
 {
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    if (Ui().m_plineEdit_DeviceName->text().trimmed().contains(QLatin1Char('\'')))
+        return Fail(QCoreApplication::translate("Wallux::CDecoderConfig",
+                                                "Device name cannot contain the following symbol (')."));
+    const int iNumber = ReadSigned(Ui().m_plineEdit_DeviceNumber->text());
+    if (iNumber < 1 || iNumber > 255)
+        return Fail(QCoreApplication::translate("Wallux::CDecoderConfig", "Device No. ranges is 1-255."));
+    return true;
+}
+
+CDecoderNetworkPage::CDecoderNetworkPage(DecoderConfigShared& shared) : CDecoderPage("Network", shared)
+{
+    const uint16_t wAlarmPort = 7200; // the advanced settings' alarm host port, after three addresses
+    std::memcpy(m_struNetAdvance.data() + 3 * sizeof(QDR_IPADDR), &wAlarmPort, sizeof(wAlarmPort));
+}
+
+void CDecoderNetworkPage::Describe(PageTable& table)
+{
+    using App = Vexmira::CRemoteConfigApp;
+    table.Add(Record("Network", m_struNetCfg, &App::GetNetCfg, &App::SetNetCfg, &m_iSaveRet))
+        .Reboot(RebootRule::Needed, [this] { return DeviceType() == TYPE_CARD_SERVER; });
+    // Without NTP or DDNS the page still works: their launchers stay off.
+    table.Add(Record("NTP", m_struNTPCfg, &App::GetNTPCfg, &App::SetNTPCfg, &m_iSaveRetNTP)).Optional();
+    table.Add(Record("DDNS", m_struDDNSCfg, &App::GetDDNSCfg, &App::SetDDNSCfg, &m_iSaveRetDDNS)).Optional();
+}
+
+void CDecoderNetworkPage::Show()
+{
+    const auto read = [this](const CRecordView& record)
+    {
+        for (const PageRecord& row : Table().records)
+        {
+            if (row.view().pWorking == record.pWorking)
+                return !row.bReadFailed;
+        }
+        return false;
+    };
+    Ui_DecodeWndConfig& ui = Ui();
+    ui.pNTPBtn->setEnabled(read(CRecordView::Of(m_struNTPCfg)));
+    ui.pDDNSBtn->setEnabled(read(CRecordView::Of(m_struDDNSCfg)));
     const QDR_NETCFG_V30& net = m_struNetCfg.working;
+    uint8_t* pAdvance = m_struNetAdvance.data();
+    std::memcpy(pAdvance, &net.dns1, sizeof(net.dns1));
+    std::memcpy(pAdvance + sizeof(QDR_IPADDR), &net.dns2, sizeof(net.dns2));
+    std::memcpy(pAdvance + 2 * sizeof(QDR_IPADDR), &net.alarmHost, sizeof(net.alarmHost));
+    const uint16_t wAlarmPort = net.alarmHostPort;
+    std::memcpy(pAdvance + 3 * sizeof(QDR_IPADDR), &wAlarmPort, sizeof(wAlarmPort));
+
     const QDR_ETHERNET_V30& card = net.ethernet[0];
     const uint8_t byDhcp = net.useDhcp;
     ui.m_pcheckBox_ObtainAuto->setHidden(byDhcp == DHCP_NONE || DeviceType() == TYPE_CARD_SERVER);
@@ -123,9 +180,9 @@ void CDecoderConfig::ShowDeviceInfo_Network()
                                                   pMac[3], pMac[4], pMac[5]));
 }
 
-void CDecoderConfig::SetDeviceInfo_Network()
+void CDecoderNetworkPage::Read()
 {
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    Ui_DecodeWndConfig& ui = Ui();
     QDR_NETCFG_V30& net = m_struNetCfg.working;
     QDR_ETHERNET_V30& card = net.ethernet[0];
     const QVariant nic = ui.m_pcomboBox_NICType->currentData();
@@ -153,57 +210,47 @@ void CDecoderConfig::SetDeviceInfo_Network()
     net.alarmHostPort = wAlarmPort;
 }
 
-void CDecoderConfig::SaveDeviceInfo_Network()
+bool CDecoderNetworkPage::Check()
 {
-    // Three independent writes: network, NTP, DDNS; a restart only for the card server's network.
-    WritePage(ROW_NETWORK);
-}
-
-bool CDecoderConfig::CheckValueValid()
-{
-    Ui_DecodeWndConfig& ui = *m_pUi;
-    const auto fail = [this](const QString& strText)
-    {
-        ShowPopupInformation(strText, this);
-        return false;
-    };
-    if (!m_bGeneralUnloaded)
-    {
-        if (ui.m_plineEdit_DeviceName->text().trimmed().contains(QLatin1Char('\'')))
-            return fail(tr("Device name cannot contain the following symbol (')."));
-        const int iNumber = ReadSigned(ui.m_plineEdit_DeviceNumber->text());
-        if (iNumber < 1 || iNumber > 255)
-            return fail(tr("Device No. ranges is 1-255."));
-    }
-    if (!m_bNetworkUnloaded && !UnreadPage(m_bNetworkUnloaded))
-    {
-        if (!IsValidIPv4(ui.m_plineEdit_IPAddress->text().trimmed()))
-            return fail(tr("IP address is not correct."));
-        const int iPort = ReadSigned(ui.m_plineEdit_DevicePort->text());
-        if (iPort < 2000 || iPort > 65535)
-            return fail(tr("Device port ranges is 2000-65535."));
-        const int iHttp = ReadSigned(ui.m_plineEdit_HTTPPort->text());
-        if (iHttp < 1 || iHttp > 65535)
-            return fail(tr("HTTP port ranges from 1 to 65535."));
-        const QString strMask = ui.m_plineEdit_Mask->text().trimmed();
-        if (strMask.isEmpty())
-            return fail(tr("Subnet mask address cannot be empty."));
-        if (strMask != QLatin1String("0.0.0.0") && !IsValidSubnetMask(strMask))
-            return fail(tr("Subnet mask address is not correct."));
-        const QString strGateway = ui.m_plineEdit_Gateway->text().trimmed();
-        if (!strGateway.isEmpty() && strGateway != QLatin1String("0.0.0.0") && !IsValidIPv4(strGateway))
-            return fail(tr("Default gateway is not correct."));
-    }
-    if (!m_bAlarmUnloaded && !UnreadPage(m_bAlarmUnloaded) && DeviceType() != TYPE_CARD_SERVER &&
-        ui.m_plineEdit_AlarmInName->text().trimmed().contains(QLatin1Char('\'')))
-        return fail(tr("Alarm name cannot contain the following symbol (')."));
+    Ui_DecodeWndConfig& ui = Ui();
+    if (!IsValidIPv4(ui.m_plineEdit_IPAddress->text().trimmed()))
+        return Fail(QCoreApplication::translate("Wallux::CDecoderConfig", "IP address is not correct."));
+    const int iPort = ReadSigned(ui.m_plineEdit_DevicePort->text());
+    if (iPort < 2000 || iPort > 65535)
+        return Fail(
+            QCoreApplication::translate("Wallux::CDecoderConfig", "Device port ranges is 2000-65535."));
+    const int iHttp = ReadSigned(ui.m_plineEdit_HTTPPort->text());
+    if (iHttp < 1 || iHttp > 65535)
+        return Fail(
+            QCoreApplication::translate("Wallux::CDecoderConfig", "HTTP port ranges from 1 to 65535."));
+    const QString strMask = ui.m_plineEdit_Mask->text().trimmed();
+    if (strMask.isEmpty())
+        return Fail(
+            QCoreApplication::translate("Wallux::CDecoderConfig", "Subnet mask address cannot be empty."));
+    if (strMask != QLatin1String("0.0.0.0") && !IsValidSubnetMask(strMask))
+        return Fail(
+            QCoreApplication::translate("Wallux::CDecoderConfig", "Subnet mask address is not correct."));
+    const QString strGateway = ui.m_plineEdit_Gateway->text().trimmed();
+    if (!strGateway.isEmpty() && strGateway != QLatin1String("0.0.0.0") && !IsValidIPv4(strGateway))
+        return Fail(QCoreApplication::translate("Wallux::CDecoderConfig", "Default gateway is not correct."));
     return true;
 }
 
-void CDecoderConfig::ShowNTPSettingsDlg()
+// The alarm page's check stays with the others: its text belongs to the dialog's catalogue, not the
+// alarm page's.
+bool CDecoderAlarmPage::Check()
 {
-    CNTPSettings dialog(this);
-    dialog.SetTitle(tr("NTP Settings"));
+    if (DeviceType() != TYPE_CARD_SERVER &&
+        Ui().m_plineEdit_AlarmInName->text().trimmed().contains(QLatin1Char('\'')))
+        return Fail(QCoreApplication::translate("Wallux::CDecoderConfig",
+                                                "Alarm name cannot contain the following symbol (')."));
+    return true;
+}
+
+void CDecoderNetworkPage::ShowNTPSettingsDlg()
+{
+    CNTPSettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("Wallux::CDecoderConfig", "NTP Settings"));
     static_assert(sizeof(m_struNTPCfg.working) == CNTPSettings::RECORD_BYTES);
     std::memcpy(dialog.m_struNTPCfg.data(), &m_struNTPCfg.working, sizeof(m_struNTPCfg.working));
     dialog.ShowSettings();
@@ -211,10 +258,10 @@ void CDecoderConfig::ShowNTPSettingsDlg()
         std::memcpy(&m_struNTPCfg.working, dialog.m_struNTPCfg.data(), sizeof(m_struNTPCfg.working));
 }
 
-void CDecoderConfig::ShowDDNSSettingsDlg()
+void CDecoderNetworkPage::ShowDDNSSettingsDlg()
 {
-    CDDNSSettings dialog(this);
-    dialog.SetTitle(tr("DDNS Settings"));
+    CDDNSSettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("Wallux::CDecoderConfig", "DDNS Settings"));
     dialog.m_wDeviceType = static_cast<uint16_t>(DeviceType());
     static_assert(sizeof(m_struDDNSCfg.working) == CDDNSSettings::RECORD_BYTES);
     std::memcpy(dialog.m_struDDNSCfg.data(), &m_struDDNSCfg.working, sizeof(m_struDDNSCfg.working));
@@ -223,10 +270,10 @@ void CDecoderConfig::ShowDDNSSettingsDlg()
         std::memcpy(&m_struDDNSCfg.working, dialog.m_struDDNSCfg.data(), sizeof(m_struDDNSCfg.working));
 }
 
-void CDecoderConfig::ShowAdvanceSettingsDlg()
+void CDecoderNetworkPage::ShowAdvanceSettingsDlg()
 {
-    CNetAdvanceSettings dialog(this);
-    dialog.SetTitle(tr("Advanced Settings"));
+    CNetAdvanceSettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("Wallux::CDecoderConfig", "Advanced Settings"));
     std::memcpy(dialog.m_struNetAdvance.data(), m_struNetAdvance.data(), dialog.m_struNetAdvance.size());
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)

@@ -1,7 +1,7 @@
 // The decoder configuration's User page: the decoder's own accounts. An administrator sees and edits
 // every account, any other account only itself; every change edits the working table, which the
 // dialog's save writes whole.
-#include "CDecoderConfig.h"
+#include "CDecoderPages.h"
 
 #include "Pages/Config/DevicePages/UserAccounts.h"
 #include "Pages/Config/Services/CRemoteUser.h"
@@ -13,6 +13,7 @@
 #include "ui/TvWall/CWarnDlg.h"
 #include "ui_DecodeWndConfig.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <cstring>
@@ -22,25 +23,27 @@ namespace Wallux
 
 using namespace UserAccounts;
 
-void CDecoderConfig::FillUserRow(int iRow, int iSlot, bool bGuestFor255)
+void CDecoderUserPage::FillUserRow(int iRow, int iSlot, bool bGuestFor255)
 {
-    CTableView* pTable = m_pUi->m_pUserTreeView;
+    CTableView* pTable = Ui().m_pUserTreeView;
     const QDR_USER_INFO& user = m_struUserCfg.working.users[iSlot];
     const std::string strName = UserName(user);
     QString strType;
     switch (user.userType)
     {
     case TYPE_GUEST:
-        strType = tr("Guest");
+        strType = QCoreApplication::translate("Wallux::CDecoderConfig", "Guest");
         break;
     case TYPE_OPERATOR:
-        strType = tr("Operator");
+        strType = QCoreApplication::translate("Wallux::CDecoderConfig", "Operator");
         break;
     case TYPE_ADMINISTRATOR:
-        strType = tr("Administrator");
+        strType = QCoreApplication::translate("Wallux::CDecoderConfig", "Administrator");
         break;
     case TYPE_NONE:
-        strType = iSlot == 0 && !bGuestFor255 ? tr("Administrator") : tr("Guest");
+        strType = iSlot == 0 && !bGuestFor255
+                      ? QCoreApplication::translate("Wallux::CDecoderConfig", "Administrator")
+                      : QCoreApplication::translate("Wallux::CDecoderConfig", "Guest");
         break;
     default:
         break;
@@ -56,7 +59,7 @@ void CDecoderConfig::FillUserRow(int iRow, int iSlot, bool bGuestFor255)
                                           pMac[4], pMac[5]));
 }
 
-int CDecoderConfig::FindUserSlot(const QString& strName) const
+int CDecoderUserPage::FindUserSlot(const QString& strName) const
 {
     std::string strKey = QStringToStdString(strName, false);
     strKey.resize(std::min(strKey.size(), sizeof(QDR_USER_INFO::name)));
@@ -69,11 +72,11 @@ int CDecoderConfig::FindUserSlot(const QString& strName) const
     return -1;
 }
 
-bool CDecoderConfig::EditAccount(int iMode, bool bUserTypes, const QDR_USER_INFO* pSource,
-                                 QDR_USER_INFO& entry)
+bool CDecoderUserPage::EditAccount(int iMode, bool bUserTypes, const QDR_USER_INFO* pSource,
+                                   QDR_USER_INFO& entry)
 {
-    CRemoteUser dialog(this);
-    dialog.SetTitle(tr("User Parameters"));
+    CRemoteUser dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("Wallux::CDecoderConfig", "User Parameters"));
     dialog.m_iMode = iMode;
     dialog.m_bSupportUserType = bUserTypes;
     dialog.m_struUserCfg = m_struUserCfg.working;
@@ -82,7 +85,7 @@ bool CDecoderConfig::EditAccount(int iMode, bool bUserTypes, const QDR_USER_INFO
     dialog.m_wDevType = static_cast<uint16_t>(DeviceType());
     // The dialog reads the channel entries only, which lie alike in the decoder's block.
     static_assert(offsetof(QDR_IPPARA_CFG_V30, channels) == offsetof(QDR_DECODER_IPPARA_CFG, channels));
-    CopyRecord(dialog.m_struIPParaCfg, m_struIPParaCfg);
+    CopyRecord(dialog.m_struIPParaCfg, m_shared.ipParaCfg);
     dialog.m_bIPParaCfg = true;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
@@ -91,19 +94,19 @@ bool CDecoderConfig::EditAccount(int iMode, bool bUserTypes, const QDR_USER_INFO
     return true;
 }
 
-void CDecoderConfig::ShowDeviceInfo_User()
+void CDecoderUserPage::Show()
 {
     // The restricted view until the account is known: nothing of the others shows by mistake.
     m_bAdminLogin = false;
     m_iLoginUserIndex = -1;
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    Ui_DecodeWndConfig& ui = Ui();
     ui.m_pUserAddBtn->setEnabled(false);
     ui.m_pUserRemoveBtn->setEnabled(false);
     const CHandle<CDecoder> hDecoder =
-        Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByUserID(m_lUserID);
+        Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByUserID(m_shared.lUserID);
     if (hDecoder.IsEmpty())
         return;
-    const std::string strLogin = LoginAccount();
+    const std::string strLogin = m_shared.LoginAccount();
     const int iSlot = FindUser(m_struUserCfg.working, strLogin);
     if (iSlot >= 0)
     {
@@ -123,14 +126,26 @@ void CDecoderConfig::ShowDeviceInfo_User()
             FillUserRow(ui.m_pUserTreeView->AppendRow(), i, false);
 }
 
-void CDecoderConfig::SetDeviceInfo_User() {}
-
-void CDecoderConfig::SaveDeviceInfo_User()
+void CDecoderUserPage::Describe(PageTable& table)
 {
-    WritePage(ROW_USER);
+    using App = Vexmira::CRemoteConfigApp;
+    table.Add(Record("User", m_struUserCfg, &App::GetUserCfg, &App::SetUserCfg, &m_iSaveRet));
 }
 
-void CDecoderConfig::AddRemoteUser()
+const QDR_USER_CFG& CDecoderUserPage::RightTable()
+{
+    if (!Table().IsLoaded() && !m_bRightTableRead)
+    {
+        m_bRightTableRead = true;
+        m_shared.remote.GetUserCfg(
+            m_shared.lUserID,
+            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, m_struUserCfg.working));
+        m_struUserCfg.TakeFetched();
+    }
+    return m_struUserCfg.working;
+}
+
+void CDecoderUserPage::AddRemoteUser()
 {
     if (!m_bAdminLogin)
         return;
@@ -148,23 +163,25 @@ void CDecoderConfig::AddRemoteUser()
     }
     if (iFree < 0)
     {
-        ShowPopupInformation(tr("User number already achieved maximum."), this);
+        ShowPopupInformation(
+            QCoreApplication::translate("Wallux::CDecoderConfig", "User number already achieved maximum."),
+            m_shared.pDialog);
         return;
     }
     // A new account starts from an all-zero record.
     if (!EditAccount(0, m_struUserCfg.working.users[0].userType != TYPE_NONE, nullptr,
                      m_struUserCfg.working.users[iFree]))
         return;
-    CTableView* pTable = m_pUi->m_pUserTreeView;
+    CTableView* pTable = Ui().m_pUserTreeView;
     const int iRow = pTable->AppendRow();
     // The new account takes the lowest free slot; its row goes to the end, after the iUsed others.
     FillUserRow(iRow, iFree, true);
     Q_ASSERT(iRow == iUsed);
 }
 
-void CDecoderConfig::ModifyRemoteUser()
+void CDecoderUserPage::ModifyRemoteUser()
 {
-    CTableView* pTable = m_pUi->m_pUserTreeView;
+    CTableView* pTable = Ui().m_pUserTreeView;
     QModelIndex index = pTable->currentIndex();
     if (index.isValid() && index.column() != 0)
         index = index.sibling(index.row(), 0);
@@ -191,9 +208,9 @@ void CDecoderConfig::ModifyRemoteUser()
     FillUserRow(index.row(), iSlot, false);
 }
 
-void CDecoderConfig::DeleteRemoteUser()
+void CDecoderUserPage::DeleteRemoteUser()
 {
-    CTableView* pTable = m_pUi->m_pUserTreeView;
+    CTableView* pTable = Ui().m_pUserTreeView;
     QModelIndex index = pTable->currentIndex();
     if (index.isValid() && index.column() != 0)
         index = index.sibling(index.row(), 0);
@@ -203,33 +220,34 @@ void CDecoderConfig::DeleteRemoteUser()
     if (iSlot < 0)
         return;
     QDR_USER_INFO& user = m_struUserCfg.working.users[iSlot];
-    switch (CheckUserRemoval(m_struUserCfg.working, iSlot, LoginAccount()))
+    switch (CheckUserRemoval(m_struUserCfg.working, iSlot, m_shared.LoginAccount()))
     {
     case UserRemoval::Administrator:
-        ShowPopupInformation(tr("Can not delete administrator."), this);
+        ShowPopupInformation(
+            QCoreApplication::translate("Wallux::CDecoderConfig", "Can not delete administrator."),
+            m_shared.pDialog);
         return;
     case UserRemoval::InUse:
-        ShowPopupInformation(tr("Can not delete the user in use."), this);
+        ShowPopupInformation(
+            QCoreApplication::translate("Wallux::CDecoderConfig", "Can not delete the user in use."),
+            m_shared.pDialog);
         return;
     case UserRemoval::Allowed:
         break;
     }
-    if (ShowWarnQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user?"), this) != 1)
+    if (ShowWarnQuestionBox(QCoreApplication::translate("Wallux::CDecoderConfig", "Delete User"),
+                            QCoreApplication::translate("Wallux::CDecoderConfig",
+                                                        "Are you sure you want to delete this user?"),
+                            m_shared.pDialog) != 1)
         return;
     std::memset(&user, 0, sizeof(user));
     std::memcpy(user.boundIpv4, "0.0.0.0", 7);
     pTable->RemoveRow(index.row());
 }
 
-void CDecoderConfig::OnDoubleClicked(const QModelIndex& /*index*/)
+void CDecoderUserPage::OnSelectionChanged()
 {
-    ModifyRemoteUser();
-}
-
-void CDecoderConfig::OnSelectionChanged(const QItemSelection& /*selected*/,
-                                        const QItemSelection& /*deselected*/)
-{
-    Ui_DecodeWndConfig& ui = *m_pUi;
+    Ui_DecodeWndConfig& ui = Ui();
     ui.m_pUserModifyBtn->setEnabled(true);
     if (!m_bAdminLogin)
     {
@@ -240,9 +258,10 @@ void CDecoderConfig::OnSelectionChanged(const QItemSelection& /*selected*/,
     const QString strName =
         current.isValid() ? current.sibling(current.row(), 0).data().toString() : QString();
     const int iSlot = FindUserSlot(strName);
-    ui.m_pUserRemoveBtn->setEnabled(strName != QLatin1String("admin") &&
-                                    (iSlot < 0 || CheckUserRemoval(m_struUserCfg.working, iSlot,
-                                                                   LoginAccount()) == UserRemoval::Allowed));
+    ui.m_pUserRemoveBtn->setEnabled(
+        strName != QLatin1String("admin") &&
+        (iSlot < 0 ||
+         CheckUserRemoval(m_struUserCfg.working, iSlot, m_shared.LoginAccount()) == UserRemoval::Allowed));
 }
 
 } // namespace Wallux
