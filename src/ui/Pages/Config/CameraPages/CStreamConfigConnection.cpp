@@ -66,10 +66,10 @@ void CStreamConfig::FillProtocolCombo()
 
 void CStreamConfig::GetStreamConfig_Connection()
 {
-    if (!m_hStream.IsEmpty())
+    if (!m_shared.hStream.IsEmpty())
     {
         Vexmira::StreamInfo info;
-        m_hStream->GetInfo(info);
+        m_shared.hStream->GetInfo(info);
         m_connection.byProtocol =
             static_cast<uint8_t>(info.Protocol >= 0 && info.Protocol <= 3 ? info.Protocol : 0);
         m_connection.byStreamType = info.StreamType == 1 ? 1 : 0;
@@ -82,7 +82,8 @@ void CStreamConfig::GetStreamConfig_Connection()
 void CStreamConfig::ShowStreamInfo_Connection()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    if (!m_bChannelType3 && (m_hStream.IsEmpty() || !m_hStream->IsOnline() || GetDeviceUserID(m_hStream) < 0))
+    if (!m_bChannelType3 && (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
+                             m_shared.GetDeviceUserID(m_shared.hStream) < 0))
         return;
     FillProtocolCombo();
     ui.m_pcomboBox_Connection_Protocal->setCurrentIndex(
@@ -106,9 +107,9 @@ void CStreamConfig::ShowStreamInfo_Connection()
 bool CStreamConfig::GetConnectionParamFromUi()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    const bool bLoginFree = ChannelType(m_hStream) == NO_LOGIN_CHANNEL_TYPE;
-    if (m_hStream.IsEmpty() || (!m_hStream->IsOnline() && !bLoginFree) ||
-        (!bLoginFree && GetDeviceUserID(m_hStream) < 0))
+    const bool bLoginFree = ChannelType(m_shared.hStream) == NO_LOGIN_CHANNEL_TYPE;
+    if (m_shared.hStream.IsEmpty() || (!m_shared.hStream->IsOnline() && !bLoginFree) ||
+        (!bLoginFree && m_shared.GetDeviceUserID(m_shared.hStream) < 0))
         return false;
     // Transport codes 2 and 3 have no item: they stay until the user picks one.
     if (ui.m_pcomboBox_Connection_Protocal->currentIndex() >= 0)
@@ -142,9 +143,9 @@ bool CStreamConfig::GetConnectionParamFromUi()
 
 void CStreamConfig::OnBtnSaveConnection()
 {
-    const bool bLoginFree = ChannelType(m_hStream) == NO_LOGIN_CHANNEL_TYPE;
-    if (m_hStream.IsEmpty() || (!m_hStream->IsOnline() && !bLoginFree) ||
-        (!bLoginFree && GetDeviceUserID(m_hStream) < 0))
+    const bool bLoginFree = ChannelType(m_shared.hStream) == NO_LOGIN_CHANNEL_TYPE;
+    if (m_shared.hStream.IsEmpty() || (!m_shared.hStream->IsOnline() && !bLoginFree) ||
+        (!bLoginFree && m_shared.GetDeviceUserID(m_shared.hStream) < 0))
         return;
     GetConnectionParamFromUi();
     const int iProtocol =
@@ -152,17 +153,18 @@ void CStreamConfig::OnBtnSaveConnection()
     const bool bSub = m_connection.byStreamType == 1;
     const Vexmira::CHandle<Vexmira::CSMS> hServer =
         Vexmira::CSingleton<Vexmira::CSMSMgr>::GetInstance()->GetSMSByLSH(m_connection.iSMSLSH);
-    if (!m_hStream->SetConnectionParams(iProtocol, bSub ? 1 : 0, hServer))
+    if (!m_shared.hStream->SetConnectionParams(iProtocol, bSub ? 1 : 0, hServer))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             tr("Network Connection configuration") + QLatin1Char(' ') + tr("Save failed!"), this);
         return;
     }
     m_connectionSaved = m_connection;
-    AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_CONNECTION, tr("Network Connection configuration"));
-    if (m_arrCopy[4])
+    AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_CONNECTION,
+                    tr("Network Connection configuration"));
+    if (m_shared.arrCopy[4])
     {
-        for (const int iLsh : m_arrCopyStreams[4])
+        for (const int iLsh : m_shared.arrCopyStreams[4])
         {
             const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
             if (hTarget.IsEmpty())
@@ -173,8 +175,8 @@ void CStreamConfig::OnBtnSaveConnection()
                 AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_CONNECTION,
                                 tr("Network Connection configuration"));
         }
-        m_arrCopy[4] = false;
-        m_arrCopyStreams[4].clear();
+        m_shared.arrCopy[4] = false;
+        m_shared.arrCopyStreams[4].clear();
     }
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
         tr("Save successful. It will take effect after reconnecting."), this, false);
@@ -182,7 +184,7 @@ void CStreamConfig::OnBtnSaveConnection()
 
 void CStreamConfig::CurrentSMSChanged(int)
 {
-    if (m_hStream.IsEmpty() || m_connection.iSMSLSH == -1)
+    if (m_shared.hStream.IsEmpty() || m_connection.iSMSLSH == -1)
         return;
     if (!Vexmira::CSingleton<Vexmira::CSMSMgr>::GetInstance()->GetSMSByLSH(m_connection.iSMSLSH).IsEmpty())
         return;

@@ -139,7 +139,7 @@ void CStreamConfig::SetupQualityPage()
 
 void CStreamConfig::OnBtnAdvVideoCfgClick()
 {
-    if (m_iUserID < 0)
+    if (m_shared.iUserID < 0)
     {
         return;
     }
@@ -156,13 +156,13 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     (m_compress.working.*nAt).resolution = static_cast<uint8_t>(pCombo->currentData().toInt());
     AdvancedResolutionCfg dialog(this);
     dialog.SetTitle(tr("Advanced Settings"));
-    dialog.SetUserID(m_iUserID);
-    dialog.SetChannel(m_iChannelNo);
+    dialog.SetUserID(m_shared.iUserID);
+    dialog.SetChannel(m_shared.iChannelNo);
     dialog.SetStreamIndex(m_iLastStream);
     dialog.SetCompressBlock(AsServiceRef(m_compress.working));
     dialog.SetCompressLists(AsServiceBlock(*m_pCompressLists));
-    dialog.SetDeviceType(DeviceType());
-    dialog.SetCompressCapability(m_pCompressAbility.get());
+    dialog.SetDeviceType(m_shared.DeviceType());
+    dialog.SetCompressCapability(m_shared.pCompressAbility.get());
     dialog.SetDrawnFrameVisible(false);
     dialog.BuildChoices();
     if (dialog.exec() != QDialog::Accepted)
@@ -176,23 +176,25 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
 
 void CStreamConfig::GetStreamConfig_Quality()
 {
-    if (GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
     {
         return;
     }
     Vexmira::CChannelConfigApp channels;
-    channels.GetCompressCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_compress.working));
-    channels.GetCompressAbility(m_iUserID, m_iChannelNo, AsServiceBlock(*m_pCompressLists));
-    channels.GetAudioEncodeCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_audioEncode.working));
-    channels.GetAudioInputCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_audioIn.working));
+    channels.GetCompressCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_compress.working));
+    channels.GetCompressAbility(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(*m_pCompressLists));
+    channels.GetAudioEncodeCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_audioEncode.working));
+    channels.GetAudioInputCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_audioIn.working));
     m_compress.TakeFetched();
     m_audioEncode.TakeFetched();
     m_audioIn.TakeFetched();
-    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAccessCameraDevice(DeviceType()))
+    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAccessCameraDevice(
+            m_shared.DeviceType()))
     {
         // The block's size word says what is asked for.
         m_accessCamera.working.size = sizeof(m_accessCamera.working);
-        channels.GetCompressExtCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_accessCamera.working));
+        channels.GetCompressExtCfg(m_shared.iUserID, m_shared.iChannelNo,
+                                   AsServiceBlock(m_accessCamera.working));
         m_accessCamera.TakeFetched();
     }
 }
@@ -225,8 +227,8 @@ void CStreamConfig::ShowStreamInfo_Quality()
         }
     }
 
-    const int iType = DeviceType();
-    const Vexmira::CAudioVideoCompressInfoCapability& ability = *m_pCompressAbility;
+    const int iType = m_shared.DeviceType();
+    const Vexmira::CAudioVideoCompressInfoCapability& ability = *m_shared.pCompressAbility;
     const bool bAudio = ability.valid && ability.AudioCompressInfo.valid;
     for (QWidget* pWidget :
          {static_cast<QWidget*>(ui.m_plabelCamInfo_4), static_cast<QWidget*>(ui.frame_17),
@@ -297,7 +299,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
         SelectByData(ui.m_pcomboBox_InterfaceType, m_accessCamera.working.interfaceType);
     }
 
-    const bool bPal = m_pVideoOutCfg->videoStandard == 0;
+    const bool bPal = m_shared.pVideoOutCfg->videoStandard == 0;
     const auto fill =
         [bPal](QComboBox* pCombo, const std::vector<Vexmira::CCompressResolutionEntryCapability>& vecList)
     {
@@ -329,7 +331,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
             fill(ui.m_pcomboBox_Eventstream, channel.EventChannel.VideoResolutionList);
         }
     }
-    else if ((m_pDeviceCfg->support1 & SUPPORT_COMPRESS_LISTS) != 0)
+    else if ((m_shared.pDeviceCfg->support1 & SUPPORT_COMPRESS_LISTS) != 0)
     {
         // The device's fixed lists, analog and IP channels alike.
         ForEachCompressList(
@@ -353,8 +355,8 @@ void CStreamConfig::ShowStreamInfo_Quality()
     else
     {
         // The analog channel count of the device parameters.
-        const int32_t iAnalog = static_cast<int32_t>(m_pDeviceCfg->common.analogChannels);
-        const Resolutions main = FixedMainResolutions(m_iChannelNo <= iAnalog, iType);
+        const int32_t iAnalog = static_cast<int32_t>(m_shared.pDeviceCfg->common.analogChannels);
+        const Resolutions main = FixedMainResolutions(m_shared.iChannelNo <= iAnalog, iType);
         for (QComboBox* pCombo : {ui.m_pcomboBox_Mainstream, ui.m_pcomboBox_Eventstream})
         {
             pCombo->clear();
@@ -447,7 +449,7 @@ bool CStreamConfig::GetQualityParamFromUi()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     QDR_COMPRESS_CFG& compress = m_compress.working;
-    const int iType = DeviceType();
+    const int iType = m_shared.DeviceType();
     if (ui.m_pEventCheckBox->isVisibleTo(this) &&
         !Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAdvancedVideoType(iType))
     {
@@ -470,7 +472,7 @@ bool CStreamConfig::GetQualityParamFromUi()
     compress.mainStream.resolution = static_cast<uint8_t>(ui.m_pcomboBox_Mainstream->currentData().toInt());
     compress.subStream.resolution = static_cast<uint8_t>(ui.m_pcomboBox_Substream->currentData().toInt());
     compress.eventStream.resolution = static_cast<uint8_t>(ui.m_pcomboBox_Eventstream->currentData().toInt());
-    const Vexmira::CAudioVideoCompressInfoCapability& ability = *m_pCompressAbility;
+    const Vexmira::CAudioVideoCompressInfoCapability& ability = *m_shared.pCompressAbility;
     const auto& talk = ability.AudioCompressInfo.VoiceTalk;
     if (ability.valid && !talk.entries.empty() && !talk.entries.front().VoiceTalkEncodeType.values.empty() &&
         ui.m_pcomboBox_AudioEncType->currentIndex() >= 0)
@@ -514,7 +516,7 @@ bool CStreamConfig::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStr
                                   const Vexmira::CAudioVideoCompressInfoCapability& ability)
 {
     const int32_t iChannel = GetChannelNo(hStream);
-    const int32_t iUserID = GetDeviceUserID(hStream);
+    const int32_t iUserID = m_shared.GetDeviceUserID(hStream);
     if (iChannel < 0 || iUserID < 0)
     {
         return false;
@@ -538,7 +540,7 @@ bool CStreamConfig::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStr
     const auto& talk = ability.AudioCompressInfo.VoiceTalk;
     if (talk.valid && !talk.entries.empty() && !talk.entries.front().VoiceTalkEncodeType.values.empty() &&
         channels.SetAudioEncodeCfg(iUserID, iChannel, AsServiceBlock(m_audioEncode.working)) != 0 &&
-        !Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()))
+        !Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType()))
     {
         return false;
     }
@@ -547,14 +549,16 @@ bool CStreamConfig::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStr
 
 void CStreamConfig::OnBtnSaveQuality()
 {
-    if (m_hStream.IsEmpty() || !m_hStream->IsOnline() || GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
+        m_shared.GetDeviceUserID(m_shared.hStream) < 0)
     {
         return;
     }
     GetQualityParamFromUi();
-    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsInterfaceSelectDevice(DeviceType()))
+    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsInterfaceSelectDevice(
+            m_shared.DeviceType()))
     {
-        SendAccessCameraInfo(m_hStream);
+        SendAccessCameraInfo(m_shared.hStream);
     }
     SaveCompression();
 }
@@ -571,7 +575,7 @@ void CStreamConfig::CloseAccessCameraHandle()
 bool CStreamConfig::SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream)
 {
     const int32_t iChannel = GetChannelNo(hStream);
-    const int32_t iUserID = GetDeviceUserID(hStream);
+    const int32_t iUserID = m_shared.GetDeviceUserID(hStream);
     if (iChannel < 0 || iUserID < 0)
     {
         return false;
@@ -615,9 +619,9 @@ void CStreamConfig::OnSetAccessCameraInfo(long lState)
 void CStreamConfig::SaveCompression()
 {
     QString strFailed;
-    if (!SetQualityCfg(m_hStream, *m_pCompressAbility))
+    if (!SetQualityCfg(m_shared.hStream, *m_shared.pCompressAbility))
     {
-        AppendStreamName(strFailed, m_hStream);
+        AppendStreamName(strFailed, m_shared.hStream);
         ShowInfoBox(tr("Error"), tr("Save failed! Failed Camera:") + strFailed, this);
         return;
     }
@@ -631,17 +635,17 @@ void CStreamConfig::SaveCompression()
     m_compress.TakeFetched();
     m_audioEncode.TakeFetched();
     m_audioIn.TakeFetched();
-    AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE, tr("Quality configuration"));
+    AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE, tr("Quality configuration"));
     bool bAllCopies = true;
-    if (m_arrCopy[0])
+    if (m_shared.arrCopy[0])
     {
-        for (const int iLsh : m_arrCopyStreams[0])
+        for (const int iLsh : m_shared.arrCopyStreams[0])
         {
             const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
             // Each target is written as its own capability allows, not the chosen camera's.
             Vexmira::CAudioVideoCompressInfoCapability ability;
             const int32_t iChannel = GetChannelNo(hTarget);
-            const int32_t iUserID = GetDeviceUserID(hTarget);
+            const int32_t iUserID = m_shared.GetDeviceUserID(hTarget);
             if (iChannel >= 0 && iUserID >= 0)
             {
                 int32_t iError = 0;
@@ -658,9 +662,9 @@ void CStreamConfig::SaveCompression()
                 AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE, tr("Quality configuration"));
             }
         }
-        GetDeviceUserID(m_hStream);
-        m_arrCopy[0] = false;
-        m_arrCopyStreams[0].clear();
+        m_shared.GetDeviceUserID(m_shared.hStream);
+        m_shared.arrCopy[0] = false;
+        m_shared.arrCopyStreams[0].clear();
     }
     if (!bAllCopies)
     {
