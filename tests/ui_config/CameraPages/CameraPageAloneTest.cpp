@@ -1,6 +1,7 @@
 // One camera settings page built alone on its records, over a world camera: no settings page around it.
 #include "CameraRoundTrip.h"
 #include "InfoMgr/CStream.h"
+#include "Pages/Config/CameraPages/CCameraConnectionPage.h"
 #include "Pages/Config/CameraPages/CCameraPage.h"
 #include "Pages/Config/CameraPages/CCameraPtzPage.h"
 
@@ -68,6 +69,36 @@ TEST_F(CameraPageAlone, ThePtzPageShowsEditsRestoresAndWritesOnlyItsRecord)
     EXPECT_EQ(after.baudRate, static_cast<uint32_t>(iOtherBaud));
     EXPECT_EQ(after.address, 17);
     EXPECT_EQ(after.protocol, before.protocol);
+    EXPECT_FALSE(page.Modified());
+}
+
+TEST_F(CameraPageAlone, TheConnectionPageWritesTheCamerasOwnRecordAndGivesUpEditsOnRestore)
+{
+    CCameraConnectionPage page(m_shared);
+    page.Clear();
+    page.Fetch();
+    page.Show();
+    Vexmira::StreamInfo before;
+    m_cameras[0]->GetInfo(before);
+    EXPECT_EQ(m_ui.m_pcomboBox_Connection_Stream->currentData().toInt(), before.StreamType == 1 ? 1 : 0);
+    EXPECT_FALSE(page.Modified());
+
+    const int iOtherStream = before.StreamType == 1 ? 0 : 1;
+    QComboBox* pStream = m_ui.m_pcomboBox_Connection_Stream;
+    pStream->setCurrentIndex(pStream->findData(iOtherStream));
+    EXPECT_TRUE(page.Modified());
+    page.Restore();
+    EXPECT_EQ(pStream->currentData().toInt(), before.StreamType == 1 ? 1 : 0);
+    EXPECT_FALSE(page.Modified());
+
+    pStream->setCurrentIndex(pStream->findData(iOtherStream));
+    QComboBox* pProtocol = m_ui.m_pcomboBox_Connection_Protocal;
+    pProtocol->setCurrentIndex(pProtocol->findData(1));
+    page.Save();
+    Vexmira::StreamInfo after;
+    m_cameras[0]->GetInfo(after);
+    EXPECT_EQ(after.StreamType, iOtherStream);
+    EXPECT_EQ(after.Protocol, 1);
     EXPECT_FALSE(page.Modified());
 }
 

@@ -41,6 +41,7 @@ struct CameraConfigShared
     Vexmira::CHandle<Vexmira::CStream> hStream;
     int32_t iUserID = -1;
     int32_t iChannelNo = -1;
+    bool bChannelType3 = false; // a channel without a login of its own
 
     // The device-wide blocks read once per camera.
     std::unique_ptr<QDR_DEVICECFG_V40> pDeviceCfg;
@@ -85,6 +86,10 @@ public:
     void Describe(PageTable& /*table*/) override {}
     // The page's records back to what a new camera starts from.
     virtual void Clear() {}
+    // The form read into the records: they differ from what the device holds.
+    virtual bool Modified() { return false; }
+    // The records back to what the device holds, and shown.
+    virtual void Restore() {}
 
 protected:
     CameraConfigShared& m_shared;

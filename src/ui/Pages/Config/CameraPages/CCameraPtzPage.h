@@ -18,10 +18,8 @@ public:
     // Writes the decoder block to the camera and to the cameras chosen to copy to, and tells the result.
     void Save() override;
     void Clear() override;
-    // The form's values differ from what the device holds.
-    bool Modified();
-    // The form back to what the device holds.
-    void Restore();
+    bool Modified() override;
+    void Restore() override;
 
     const CRecordPair<QDR_PTZ_DECODER_CFG>& Record() const { return m_ptz; }
 

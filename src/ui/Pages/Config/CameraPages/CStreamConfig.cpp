@@ -1,5 +1,7 @@
 #include "CStreamConfig.h"
 
+#include "CCameraConnectionPage.h"
+#include "CCameraDisplayPage.h"
 #include "CCameraPtzPage.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -108,12 +110,20 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     SetupQualityPage();
     SetupSchedulePage();
     SetupDetectionPages();
-    SetupDisplayPage();
+    m_pDisplayPage = std::make_unique<CCameraDisplayPage>(m_shared);
+    connect(m_pUi->m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
+    connect(m_pUi->m_pbtnDisplayCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    connect(m_pUi->m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, this,
+            &CStreamConfig::DrawModeCombChanged);
     m_pPtzPage = std::make_unique<CCameraPtzPage>(m_shared);
     connect(m_pUi->m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
     connect(m_pUi->m_pbtnPTZTest, &QPushButton::clicked, this, &CStreamConfig::OnBtnPTZTestClick);
     connect(m_pUi->m_pbtnPTZCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
-    SetupConnectionPage();
+    m_pConnectionPage = std::make_unique<CCameraConnectionPage>(m_shared);
+    connect(m_pUi->m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
+    connect(m_pUi->m_pbtnConnectionCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    connect(m_pUi->m_pSMSCBox, &QComboBox::currentIndexChanged, this, &CStreamConfig::CurrentSMSChanged);
+    connect(m_pUi->m_pBtnSMSMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
     if (!m_pUi->m_pGroupStreamCmb->CurrentIndex().isValid())
     {
         ClearAllPages();
@@ -255,7 +265,7 @@ void CStreamConfig::UpdatePageButtons()
 {
     Vexmira::CDeviceTypeSet* pTypes = Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
     const int iType = m_shared.DeviceType();
-    const bool bOrdinary = !m_bZeroChannel && !m_bChannelType3;
+    const bool bOrdinary = !m_bZeroChannel && !m_shared.bChannelType3;
     const struct
     {
         int iPage;
@@ -336,16 +346,10 @@ void CStreamConfig::PromptPage(int iPage)
         };
         break;
     case PAGE_DISPLAY:
-        bModified = IsDisplayModified();
+        bModified = m_pDisplayPage->Modified();
         strText = tr("Display settings modified, do you want to save now?");
         fnSave = [this] { OnBtnSaveDisplay(); };
-        fnRestore = [this]
-        {
-            m_osd = m_osdSaved;
-            m_showString.working = m_showString.fetched;
-            m_privacy = m_privacySaved;
-            ShowStreamInfo_Display();
-        };
+        fnRestore = [this] { m_pDisplayPage->Restore(); };
         break;
     case PAGE_MOTION:
     case PAGE_COVER:
@@ -392,14 +396,10 @@ void CStreamConfig::PromptPage(int iPage)
         fnRestore = [this] { m_pPtzPage->Restore(); };
         break;
     case PAGE_CONNECTION:
-        bModified = GetConnectionParamFromUi() && !(m_connection == m_connectionSaved);
+        bModified = m_pConnectionPage->Modified();
         strText = tr("Connection settings modified, do you want to save now?");
         fnSave = [this] { OnBtnSaveConnection(); };
-        fnRestore = [this]
-        {
-            m_connection = m_connectionSaved;
-            ShowStreamInfo_Connection();
-        };
+        fnRestore = [this] { m_pConnectionPage->Restore(); };
         break;
     default:
         return;
@@ -435,7 +435,7 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
         StopRunningPreview();
         return;
     }
-    const bool bWasType3 = m_bChannelType3;
+    const bool bWasType3 = m_shared.bChannelType3;
     m_shared.hStream = pModel->GetStreamByIndex(index);
     m_iGroupRow = index.parent().row();
     m_iStreamRow = index.row();
@@ -541,6 +541,57 @@ void CStreamConfig::ShowStreamInfo_PTZ()
 void CStreamConfig::OnBtnSavePTZ()
 {
     m_pPtzPage->Save();
+}
+
+int CStreamConfig::GetDrawMode() const
+{
+    return m_pDisplayPage->DrawMode();
+}
+
+void CStreamConfig::GetStreamConfig_Display()
+{
+    m_pDisplayPage->Fetch();
+}
+
+void CStreamConfig::ShowStreamInfo_Display()
+{
+    m_pDisplayPage->Show();
+}
+
+void CStreamConfig::SetDateState()
+{
+    m_pDisplayPage->SetDateState();
+}
+
+void CStreamConfig::DrawModeCombChanged(int)
+{
+    m_pDisplayPage->Read();
+    UpdateDrawTools(m_iCurrentPage);
+}
+
+void CStreamConfig::OnBtnSaveDisplay()
+{
+    m_pDisplayPage->Save();
+}
+
+void CStreamConfig::GetStreamConfig_Connection()
+{
+    m_pConnectionPage->Fetch();
+}
+
+void CStreamConfig::ShowStreamInfo_Connection()
+{
+    m_pConnectionPage->Show();
+}
+
+void CStreamConfig::OnBtnSaveConnection()
+{
+    m_pConnectionPage->Save();
+}
+
+void CStreamConfig::CurrentSMSChanged(int)
+{
+    m_pConnectionPage->CurrentSMSChanged();
 }
 
 void CStreamConfig::OnBtnPTZTestClick()

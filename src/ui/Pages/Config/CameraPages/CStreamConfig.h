@@ -23,6 +23,8 @@
 
 #include <quadrel/Quadrel.h>
 
+class CCameraConnectionPage;
+class CCameraDisplayPage;
 class CCameraPtzPage;
 class CGroupModel;
 class CPTZControlWnd;
@@ -40,12 +42,6 @@ class CStreamConfigClass;
 namespace Vexmira
 {
 class CDevice;
-class CStream;
-struct CAudioVideoCompressInfoCapability;
-struct CBasicCapability;
-struct CCameraParamCapability;
-struct CAlarmCapability;
-struct CVideoPicCapability;
 struct CJpegCaptureCapability;
 } // namespace Vexmira
 
@@ -288,18 +284,7 @@ private:
     void UpdateDrawTools(int iPage);
     void ShowDrawAreaMotion(bool bEnabled);
     void ShowDrawAreaTamper(bool bEnabled);
-    void ShowDrawAreaDisplay(bool bEnabled);
     void SetPreviewDrawType(int iPage);
-    // The Display page.
-    void SetupDisplayPage();
-    bool GetDisplayParamFromUi();
-    void ShowDisplayItemsInPreview();
-    bool IsTextOverlayModified() const;
-    bool IsDisplayModified();
-    // The Connection page.
-    void SetupConnectionPage();
-    void FillProtocolCombo();
-    bool GetConnectionParamFromUi();
     // Asks to save a page's changes when it has any; no restores what the device holds.
     void PromptPage(int iPage);
 
@@ -361,7 +346,6 @@ private:
     bool m_bFirstOpened = false;
     bool m_bActive = false;
     bool m_bZeroChannel = false;
-    bool m_bChannelType3 = false;
     QToolButton* m_pSelectedButton = nullptr;
     std::array<bool, PAGE_COUNT> m_arrPending{};
     QString m_strDeviceName;
@@ -406,23 +390,7 @@ private:
     CRecordPair<QDR_HOLIDAY_SCHED_CFG> m_tamperHoliday;
     CRecordPair<QDR_VIDEOLOSS_CFG> m_videoLoss;
     CRecordPair<QDR_HOLIDAY_SCHED_CFG> m_videoLossHoliday;
-    // The Display page's records; text overlays are 0 when read, -1 when the device has none.
-    Vexmira::tagOsdCfg m_osd;
-    Vexmira::tagOsdCfg m_osdSaved;
-    CRecordPair<QDR_SHOWSTRING_CFG> m_showString;
-    int m_iTextAvailable = -1;
-    Vexmira::tagPrivacyMaskCfg m_privacy;
-    Vexmira::tagPrivacyMaskCfg m_privacySaved;
+    std::unique_ptr<CCameraDisplayPage> m_pDisplayPage;
     std::unique_ptr<CCameraPtzPage> m_pPtzPage;
-    // The Connection page: protocol, stream type, server in use and its serial number.
-    struct tagConnectionParam
-    {
-        uint8_t byProtocol = 0;
-        uint8_t byStreamType = 0;
-        uint8_t byUseSMS = 0;
-        int32_t iSMSLSH = -1;
-        bool operator==(const tagConnectionParam&) const = default;
-    };
-    tagConnectionParam m_connection;
-    tagConnectionParam m_connectionSaved;
+    std::unique_ptr<CCameraConnectionPage> m_pConnectionPage;
 };

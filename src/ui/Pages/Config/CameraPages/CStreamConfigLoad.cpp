@@ -2,6 +2,8 @@
 // reads and capabilities of each loaded camera, and each page's read on its first showing.
 #include "CStreamConfig.h"
 
+#include "CCameraConnectionPage.h"
+#include "CCameraDisplayPage.h"
 #include "CCameraPtzPage.h"
 
 #include "BusinessRelated/Permission.h"
@@ -154,7 +156,6 @@ void CStreamConfig::InitialControls()
     {
         pTable->setHeaderHidden(true);
     }
-    AddItems(ui.m_pcomboBox_Connection_Stream, {tr("Main Stream"), tr("Sub Stream")}, {0, 1});
 
     const QString strExample = tr("(e.g., arming schedule, alarm triggered actions, detecting area, etc.).");
     ui.m_pPictureSettingsInfoLabel->setText(
@@ -196,19 +197,14 @@ void CStreamConfig::InitialMembers()
          {CRecordView::Of(m_record), CRecordView::Of(m_cabac), CRecordView::Of(m_holidayRecord),
           CRecordView::Of(m_snapshotSchedule), CRecordView::Of(*m_pCapture), CRecordView::Of(*m_pMotion),
           CRecordView::Of(m_motionHoliday), CRecordView::Of(m_tamper), CRecordView::Of(m_tamperHoliday),
-          CRecordView::Of(m_videoLoss), CRecordView::Of(m_videoLossHoliday), CRecordView::Of(m_showString)})
+          CRecordView::Of(m_videoLoss), CRecordView::Of(m_videoLossHoliday)})
     {
         std::memset(view.pWorking, 0, view.nSize);
         std::memset(view.pFetched, 0, view.nSize);
     }
-    m_osd = {};
-    m_osdSaved = {};
-    m_privacy = {};
-    m_privacySaved = {};
-    m_iTextAvailable = -1;
+    m_pDisplayPage->Clear();
     m_pPtzPage->Clear();
-    m_connection = {};
-    m_connectionSaved = {};
+    m_pConnectionPage->Clear();
     m_arrPending.fill(true);
 }
 
@@ -237,7 +233,7 @@ void CStreamConfig::EnableConfigArea(bool bEnable)
              {static_cast<QWidget*>(m_pUi->m_pcheckBox_Connection_UseSMS),
               static_cast<QWidget*>(m_pUi->m_pSMSCBox), static_cast<QWidget*>(m_pUi->m_pBtnSMSMgt)})
         {
-            pWidget->setEnabled(!m_bChannelType3);
+            pWidget->setEnabled(!m_shared.bChannelType3);
         }
         return;
     }
@@ -322,10 +318,10 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
         m_shared.iUserID = -1;
         return;
     }
-    m_bChannelType3 = iChannelType == NO_LOGIN_CHANNEL_TYPE;
+    m_shared.bChannelType3 = iChannelType == NO_LOGIN_CHANNEL_TYPE;
     const bool bPermitted =
         g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream, this, NOTIFY_SHOW);
-    if (!((bPermitted && m_shared.iUserID >= 0) || m_bChannelType3))
+    if (!((bPermitted && m_shared.iUserID >= 0) || m_shared.bChannelType3))
     {
         EnableConfigArea(false);
         return;
@@ -333,13 +329,13 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
     EnableConfigArea(true);
     m_pUi->m_pBtnCCDParam->setEnabled(m_shared.pCameraParamAbility->valid);
     m_bZeroChannel = iChannelType == ZERO_CHANNEL_TYPE;
-    if (m_bZeroChannel || m_bChannelType3)
+    if (m_bZeroChannel || m_shared.bChannelType3)
     {
         for (int i = PAGE_PICTURE; i < PAGE_CONNECTION; ++i)
         {
             PageButton(i)->setEnabled(false);
         }
-        m_pUi->m_pcomboBox_Connection_Stream->setEnabled(m_bChannelType3);
+        m_pUi->m_pcomboBox_Connection_Stream->setEnabled(m_shared.bChannelType3);
         ShowConfigPage(PAGE_CONNECTION);
     }
     else

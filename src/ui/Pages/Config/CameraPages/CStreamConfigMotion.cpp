@@ -3,6 +3,8 @@
 // preview that motion, tampering and the Display page share.
 #include "CStreamConfig.h"
 
+#include "CCameraDisplayPage.h"
+
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "CStreamPreviewWnd.h"
 #include "InfoMgr/CStream.h"
@@ -702,7 +704,7 @@ void CStreamConfig::UpdateDrawTools(int iPage)
         ui.m_pcomboBox_DrawMode->setCurrentIndex(ui.m_pcomboBox_DrawMode->findData(1));
     }
     if (iPage == PAGE_DISPLAY)
-        ShowDrawAreaDisplay(bEnabled);
+        m_pDisplayPage->ShowDrawArea(bEnabled);
     else if (iPage == PAGE_MOTION)
         ShowDrawAreaMotion(bEnabled);
     else if (iPage == PAGE_COVER)

@@ -1,5 +1,6 @@
 // The Display page: the camera name and date/time overlays, eight text overlays and four privacy zones.
 // Positions are dragged and zones drawn in the preview, which works at half the device's scale.
+#include "CCameraDisplayPage.h"
 #include "CStreamConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -79,24 +80,46 @@ void TakePosition(const CStreamPreviewWnd& preview, int iItem, uint16_t& x, uint
 
 } // namespace
 
-int CStreamConfig::GetDrawMode() const
-{
-    return m_pUi->m_pcomboBox_DrawMode->currentData().toInt() == 1 ? 1 : 0;
-}
-
-void CStreamConfig::SetupDisplayPage()
+CCameraDisplayPage::CCameraDisplayPage(CameraConfigShared& shared) : CCameraPage("Display", shared)
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     ui.m_lineEdit_CameraName->setMaxLength(static_cast<int>(NAME_BYTES));
     ui.m_ptableWidgetString->SetColumnCount(1);
-    connect(ui.m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
-    connect(ui.m_pbtnDisplayCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
-    connect(ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
-    connect(ui.m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, this,
-            &CStreamConfig::DrawModeCombChanged);
+    connect(ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CCameraDisplayPage::SetDateState);
 }
 
-void CStreamConfig::GetStreamConfig_Display()
+void CCameraDisplayPage::Clear()
+{
+    std::memset(&m_showString.working, 0, sizeof(m_showString.working));
+    std::memset(&m_showString.fetched, 0, sizeof(m_showString.fetched));
+    m_osd = {};
+    m_osdSaved = {};
+    m_privacy = {};
+    m_privacySaved = {};
+    m_iTextAvailable = -1;
+}
+
+bool CCameraDisplayPage::Modified()
+{
+    Read();
+    return !SameBytes(&m_osd, &m_osdSaved, sizeof m_osd) || IsTextOverlayModified() ||
+           !SameBytes(&m_privacy, &m_privacySaved, sizeof m_privacy);
+}
+
+void CCameraDisplayPage::Restore()
+{
+    m_osd = m_osdSaved;
+    m_showString.working = m_showString.fetched;
+    m_privacy = m_privacySaved;
+    Show();
+}
+
+int CCameraDisplayPage::DrawMode() const
+{
+    return m_pUi->m_pcomboBox_DrawMode->currentData().toInt() == 1 ? 1 : 0;
+}
+
+void CCameraDisplayPage::Fetch()
 {
     if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
@@ -112,7 +135,7 @@ void CStreamConfig::GetStreamConfig_Display()
     m_privacySaved = m_privacy;
 }
 
-void CStreamConfig::ShowStreamInfo_Display()
+void CCameraDisplayPage::Show()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     const int iType = m_shared.DeviceType();
@@ -146,7 +169,7 @@ void CStreamConfig::ShowStreamInfo_Display()
             bool bOk = false;
             const int iCode = QString::fromStdString(strCode).toInt(&bOk);
             if (bOk && iCode >= 0 && iCode <= 5 && strCode.size() == 1)
-                ui.m_pcomboBox_DateFormat->addItem(tr(kFormats[iCode]), iCode);
+                ui.m_pcomboBox_DateFormat->addItem(CStreamConfig::tr(kFormats[iCode]), iCode);
         }
     }
     SelectByData(ui.m_pcomboBox_DateFormat, m_osd.byOSDType);
@@ -175,12 +198,12 @@ void CStreamConfig::ShowStreamInfo_Display()
         pTexts->SetItemFlags(
             iRow, 0, Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     }
-    if (m_shared.pPreviewWnd != nullptr && GetDrawMode() == 1)
-        ShowDisplayItemsInPreview();
+    if (m_shared.pPreviewWnd != nullptr && DrawMode() == 1)
+        ShowItemsInPreview();
     ui.m_pcheckBox_Tampering->setChecked(m_privacy.dwEnable != 0);
 }
 
-void CStreamConfig::SetDateState()
+void CCameraDisplayPage::SetDateState()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     const bool bOn = ui.m_pcheckBox_DisplayDate->isChecked();
@@ -191,7 +214,7 @@ void CStreamConfig::SetDateState()
         pWidget->setEnabled(bOn);
 }
 
-void CStreamConfig::ShowDisplayItemsInPreview()
+void CCameraDisplayPage::ShowItemsInPreview()
 {
     if (m_shared.pPreviewWnd == nullptr)
         return;
@@ -221,7 +244,7 @@ void CStreamConfig::ShowDisplayItemsInPreview()
     m_shared.pPreviewWnd->SetSelectedItem(CStreamPreviewWnd::ITEM_TIME);
 }
 
-void CStreamConfig::ShowDrawAreaDisplay(bool bEnabled)
+void CCameraDisplayPage::ShowDrawArea(bool bEnabled)
 {
     if (!bEnabled)
         std::memset(m_privacy.areas, 0, sizeof m_privacy.areas);
@@ -229,11 +252,12 @@ void CStreamConfig::ShowDrawAreaDisplay(bool bEnabled)
         return;
     m_shared.pPreviewWnd->ClearAreas();
     for (size_t z = 0; z < PRIVACY_ZONES; ++z)
-        m_shared.pPreviewWnd->SetArea(static_cast<int>(z), DeviceAreaToPreview(ZoneOf(m_privacy, z)));
-    ShowDisplayItemsInPreview();
+        m_shared.pPreviewWnd->SetArea(static_cast<int>(z),
+                                      CStreamConfig::DeviceAreaToPreview(ZoneOf(m_privacy, z)));
+    ShowItemsInPreview();
 }
 
-bool CStreamConfig::GetDisplayParamFromUi()
+void CCameraDisplayPage::Read()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     m_osd.dwShowChanName = ui.m_pcheckBox_DisplayName->isChecked() ? 1 : 0;
@@ -288,22 +312,21 @@ bool CStreamConfig::GetDisplayParamFromUi()
             TakePosition(*m_shared.pPreviewWnd, CStreamPreviewWnd::ITEM_TIME, m_osd.wOSDTopLeftX,
                          m_osd.wOSDTopLeftY);
         // The zones are the preview's only while the Display page has them there.
-        if (m_iCurrentPage == PAGE_DISPLAY)
+        if (m_pUi->stackedWidget->currentWidget() == m_pUi->pageDisplay)
         {
             for (size_t z = 0; z < PRIVACY_ZONES; ++z)
             {
                 QDR_AREA zone = ZoneOf(m_privacy, z);
-                PreviewAreaToDevice(zone, m_shared.pPreviewWnd->Area(static_cast<int>(z)));
+                CStreamConfig::PreviewAreaToDevice(zone, m_shared.pPreviewWnd->Area(static_cast<int>(z)));
                 SetZone(m_privacy, z, zone);
             }
         }
-        if (GetDrawMode() == 1)
-            ShowDisplayItemsInPreview();
+        if (DrawMode() == 1)
+            ShowItemsInPreview();
     }
-    return true;
 }
 
-bool CStreamConfig::IsTextOverlayModified() const
+bool CCameraDisplayPage::IsTextOverlayModified() const
 {
     for (int i = 0; i < TEXTS; ++i)
     {
@@ -321,25 +344,12 @@ bool CStreamConfig::IsTextOverlayModified() const
     return false;
 }
 
-bool CStreamConfig::IsDisplayModified()
-{
-    GetDisplayParamFromUi();
-    return !SameBytes(&m_osd, &m_osdSaved, sizeof m_osd) || IsTextOverlayModified() ||
-           !SameBytes(&m_privacy, &m_privacySaved, sizeof m_privacy);
-}
-
-void CStreamConfig::DrawModeCombChanged(int)
-{
-    GetDisplayParamFromUi();
-    UpdateDrawTools(m_iCurrentPage);
-}
-
-void CStreamConfig::OnBtnSaveDisplay()
+void CCameraDisplayPage::Save()
 {
     if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
         m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
-    GetDisplayParamFromUi();
+    Read();
     Vexmira::CChannelConfigApp channels;
     // The camera being edited writes its own name; the copy targets keep theirs.
     const bool bOsd = channels.SetOsdCfg(m_shared.iUserID, m_shared.iChannelNo, &m_osd, false) == 0;
@@ -349,46 +359,48 @@ void CStreamConfig::OnBtnSaveDisplay()
     const bool bPrivacy = channels.SetPrivacyMaskCfg(m_shared.iUserID, m_shared.iChannelNo, &m_privacy) == 0;
     QString strFailed;
     if (!bOsd || !bTexts || !bPrivacy)
-        AppendStreamName(strFailed, m_shared.hStream);
+        CStreamConfig::AppendStreamName(strFailed, m_shared.hStream);
     if (bOsd)
     {
         m_osdSaved = m_osd;
-        AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_OSD, tr("OSD configuration"));
+        CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_OSD,
+                                       CStreamConfig::tr("OSD configuration"));
     }
     if (bTexts)
     {
         m_showString.TakeFetched();
-        AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_TEXT_DISPLAY,
-                        tr("Text Display configuration"));
+        CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_TEXT_DISPLAY,
+                                       CStreamConfig::tr("Text Display configuration"));
     }
     if (bPrivacy)
     {
         m_privacySaved = m_privacy;
-        AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_PRIVACY_ZONE,
-                        tr("Privacy Zone configuration"));
+        CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_PRIVACY_ZONE,
+                                       CStreamConfig::tr("Privacy Zone configuration"));
     }
     if (m_shared.arrCopy[2])
     {
         for (const int iLsh : m_shared.arrCopyStreams[2])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
-            const int32_t iChannel = GetChannelNo(hTarget);
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CStreamConfig::CopyTarget(iLsh);
+            const int32_t iChannel = CStreamConfig::GetChannelNo(hTarget);
             if (hTarget.IsEmpty() || iChannel < 0)
                 continue;
             const int32_t iUserID = m_shared.GetDeviceUserID(hTarget);
             if (iUserID < 0 || channels.SetOsdCfg(iUserID, iChannel, &m_osd, true) != 0)
-                AppendStreamName(strFailed, hTarget);
+                CStreamConfig::AppendStreamName(strFailed, hTarget);
             else
-                AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_OSD, tr("OSD configuration"));
+                CStreamConfig::AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_OSD,
+                                               CStreamConfig::tr("OSD configuration"));
         }
         m_shared.GetDeviceUserID(m_shared.hStream);
         m_shared.arrCopy[2] = false;
         m_shared.arrCopyStreams[2].clear();
     }
     if (strFailed.isEmpty())
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Save successful."), this,
-                                                                              false);
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            CStreamConfig::tr("Save successful."), m_shared.pWidget, false);
     else
-        CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Save failed! Failed Camera:") + strFailed,
-                                                           this);
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            CStreamConfig::tr("Save failed! Failed Camera:") + strFailed, m_shared.pWidget);
 }
