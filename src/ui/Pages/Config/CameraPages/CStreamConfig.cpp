@@ -3,6 +3,7 @@
 #include "CCameraConnectionPage.h"
 #include "CCameraDisplayPage.h"
 #include "CCameraPtzPage.h"
+#include "CCameraQualityPage.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
@@ -61,7 +62,6 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
 {
     m_shared.pUi = m_pUi.get();
     m_shared.pWidget = this;
-    m_pCompressLists = std::make_unique<QDR_PICTURE_ABILITY>();
     m_pUi->setupUi(this);
     // The form's enable links: the server box follows its check box from its first change on, and the
     // event stream's rows follow theirs.
@@ -95,6 +95,8 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     }
     connect(m_pUi->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
     connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
+    m_pQualityPage = std::make_unique<CCameraQualityPage>(m_shared);
+    connect(m_pUi->m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
     connect(m_pUi->m_pBtnSmartDevCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnSmartDevClick);
     // The other pages' copies come with their pages.
     connect(m_pUi->m_pbtnQalityCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
@@ -107,7 +109,6 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     m_pUi->stackedWidget->setCurrentWidget(m_pUi->pagePicture);
     InitialControls();
     SetupPicturePage();
-    SetupQualityPage();
     SetupSchedulePage();
     SetupDetectionPages();
     m_pDisplayPage = std::make_unique<CCameraDisplayPage>(m_shared);
@@ -144,10 +145,7 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     }
 }
 
-CStreamConfig::~CStreamConfig()
-{
-    CloseAccessCameraHandle();
-}
+CStreamConfig::~CStreamConfig() = default;
 
 CGroupModel* CStreamConfig::GroupModel()
 {
@@ -324,11 +322,10 @@ void CStreamConfig::PromptPage(int iPage)
     switch (iPage)
     {
     case PAGE_QUALITY:
-        GetQualityParamFromUi();
-        bModified = IsQualityModified();
+        bModified = m_pQualityPage->Modified();
         strText = tr("Quality settings modified, do you want to save now?");
         fnSave = [this] { OnBtnSaveQuality(); };
-        fnRestore = [this] { RestoreQuality(); };
+        fnRestore = [this] { m_pQualityPage->Restore(); };
         break;
     case PAGE_SCHEDULE:
         SavePageSchedule();
@@ -592,6 +589,31 @@ void CStreamConfig::OnBtnSaveConnection()
 void CStreamConfig::CurrentSMSChanged(int)
 {
     m_pConnectionPage->CurrentSMSChanged();
+}
+
+void CStreamConfig::GetStreamConfig_Quality()
+{
+    m_pQualityPage->Fetch();
+}
+
+void CStreamConfig::ShowStreamInfo_Quality()
+{
+    m_pQualityPage->Show();
+}
+
+void CStreamConfig::OnBtnSaveQuality()
+{
+    m_pQualityPage->Save();
+}
+
+void CStreamConfig::SaveCompression()
+{
+    m_pQualityPage->SaveCompression();
+}
+
+void CStreamConfig::OnSetAccessCameraInfo(long lState)
+{
+    m_pQualityPage->OnAccessCameraState(lState);
 }
 
 void CStreamConfig::OnBtnPTZTestClick()

@@ -26,6 +26,7 @@
 class CCameraConnectionPage;
 class CCameraDisplayPage;
 class CCameraPtzPage;
+class CCameraQualityPage;
 class CGroupModel;
 class CPTZControlWnd;
 class CSlider;
@@ -304,24 +305,6 @@ private:
     bool SendsSingleValues() const;
     bool SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter);
 
-    // The Quality page.
-    void SetupQualityPage();
-    void ShowEventStreamRow(bool bShow);
-    void UpdateFileSizePerDay();
-    bool GetQualityParamFromUi();
-    bool IsQualityModified() const;
-    void RestoreQuality();
-    // Writes the Quality blocks to a camera; its audio blocks as that camera's capability offers them.
-    bool SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream,
-                       const Vexmira::CAudioVideoCompressInfoCapability& ability);
-    // Starts the access-camera write of the camera (interface type); the SDK reports on its own thread.
-    bool SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    void CloseAccessCameraHandle();
-    static void AccessCameraInfoCallback(uint32_t nType, uint32_t nState, void* pUser);
-    // Advanced Picture and Quality parts: the device's fixed compression lists (type, names and codes).
-    void ForEachCompressList(
-        const std::function<void(int32_t, const QList<std::pair<QString, int>>&)>& fnList) const;
-    void OnBtnAdvVideoCfgClick();
     void OnVideoEffectModeChange(int iIndex);
     void OnBtnCCDParamClick();
     void OnRefreshStreamConfig();
@@ -359,16 +342,7 @@ private:
     QTimer* m_pSendTimer = nullptr;
     QElapsedTimer m_sendClock;
 
-    // The Quality page's blocks: compression, audio encoding, audio input.
-    CRecordPair<QDR_COMPRESS_CFG> m_compress;
-    CRecordPair<QDR_AUDIO_ENCODE_CFG> m_audioEncode;
-    CRecordPair<QDR_AUDIO_IN_CFG> m_audioIn;
-    CRecordPair<QDR_ACCESS_CAMERA_CFG> m_accessCamera;
-    int32_t m_iAccessHandle = -1;
-    // Advanced Picture and Quality parts: the fixed compression lists, kept for the page's lifetime,
-    // and the stream whose advanced dialog opened last (-1 none, 0 main, 1 sub, 2 event).
-    std::unique_ptr<QDR_PICTURE_ABILITY> m_pCompressLists;
-    int m_iLastStream = -1;
+    std::unique_ptr<CCameraQualityPage> m_pQualityPage;
     QDR_EFFECT_MODE_CFG m_effectMode;
     QDR_CCDPARAM_CFG m_ccdParam;
     int m_iEffectMode = 0;

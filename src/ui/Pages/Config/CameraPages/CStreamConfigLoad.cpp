@@ -5,6 +5,7 @@
 #include "CCameraConnectionPage.h"
 #include "CCameraDisplayPage.h"
 #include "CCameraPtzPage.h"
+#include "CCameraQualityPage.h"
 
 #include "BusinessRelated/Permission.h"
 #include "CStreamPreviewWnd.h"
@@ -22,7 +23,6 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
-#include "Public/CIntValidator.h"
 #include "Public/CSingleton.h"
 #include "Public/UiUtilities.h"
 #include "ui_CStreamConfigClass.h"
@@ -184,11 +184,7 @@ void CStreamConfig::InitialControls()
 
 void CStreamConfig::InitialMembers()
 {
-    m_compress.Clear();
-    m_audioEncode.Clear();
-    m_audioIn.Clear();
-    m_accessCamera.Clear();
-    std::memset(m_pCompressLists.get(), 0, sizeof(*m_pCompressLists));
+    m_pQualityPage->Clear();
     m_effectMode = {};
     m_ccdParam = {};
     m_mapEffectDefaults.clear();
