@@ -19,19 +19,14 @@ constexpr int ZERO_CHANNEL_TYPE = 2;
 constexpr int NO_LOGIN_CHANNEL_TYPE = 3;
 constexpr int SMS_LSH_ROLE = 33;
 
+// -1 when the camera or its channel went.
 int ChannelType(const Vexmira::CHandle<Vexmira::CStream>& hStream)
 {
-    try
-    {
-        return hStream.IsEmpty() || hStream->GetChannel().IsEmpty()
-                   ? -1
-                   : hStream->GetChannel()->GetInfo()->ChannelType;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        // The camera's channel went.
+    const auto pStream = hStream.TryPin();
+    if (!pStream)
         return -1;
-    }
+    const auto pChannel = pStream->GetChannel().TryPin();
+    return pChannel ? pChannel->GetInfo()->ChannelType : -1;
 }
 
 } // namespace
