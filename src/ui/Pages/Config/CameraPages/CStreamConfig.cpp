@@ -1,5 +1,10 @@
 #include "CStreamConfig.h"
 
+#include "CCameraConnectionPage.h"
+#include "CCameraDisplayPage.h"
+#include "CCameraPtzPage.h"
+#include "CCameraQualityPage.h"
+
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/Permission.h"
@@ -53,19 +58,10 @@ constexpr const char* SELECTED = "selectedPage";
 } // namespace
 
 CStreamConfig::CStreamConfig(QWidget* pParent)
-    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::CStreamConfigClass>()),
-      m_pDeviceCfg(std::make_unique<QDR_DEVICECFG_V40>()), m_pIPParaCfg(std::make_unique<QDR_IPPARA_CFG>()),
-      m_pAlarmOutCfg(std::make_unique<QDR_ALARMOUT_LIST>()),
-      m_pIPAlarmOutCfg(std::make_unique<QDR_IPALARMOUT_CFG>()),
-      m_pAudioInCfg(std::make_unique<QDR_AUDIO_IN_CFG>()),
-      m_pVideoOutCfg(std::make_unique<QDR_VIDEOOUT_CFG>()),
-      m_pCompressAbility(std::make_unique<Vexmira::CAudioVideoCompressInfoCapability>()),
-      m_pCameraParamAbility(std::make_unique<Vexmira::CCameraParamCapability>()),
-      m_pBasicAbility(std::make_unique<Vexmira::CBasicCapability>()),
-      m_pAlarmAbility(std::make_unique<Vexmira::CAlarmCapability>()),
-      m_pVideoPicAbility(std::make_unique<Vexmira::CVideoPicCapability>())
+    : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::CStreamConfigClass>())
 {
-    m_pCompressLists = std::make_unique<QDR_PICTURE_ABILITY>();
+    m_shared.pUi = m_pUi.get();
+    m_shared.pWidget = this;
     m_pUi->setupUi(this);
     // The form's enable links: the server box follows its check box from its first change on, and the
     // event stream's rows follow theirs.
@@ -84,9 +80,9 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     {
         m_iLanguage = pItem->GetValue().toInt();
     }
-    m_pPtzPanel = new CPTZControlWnd(this, 0);
-    m_pPtzPanel->ShowCruiseTab(false);
-    m_pPtzPanel->hide();
+    m_shared.pPtzPanel = new CPTZControlWnd(this, 0);
+    m_shared.pPtzPanel->ShowCruiseTab(false);
+    m_shared.pPtzPanel->hide();
     m_pUi->m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pUi->m_pcomboBox_AudioInputType->addItem(tr("mic in"), 0);
     m_pUi->m_pcomboBox_AudioInputType->addItem(tr("line in"), 1);
@@ -99,6 +95,8 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     }
     connect(m_pUi->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
     connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
+    m_pQualityPage = std::make_unique<CCameraQualityPage>(m_shared);
+    connect(m_pUi->m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
     connect(m_pUi->m_pBtnSmartDevCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnSmartDevClick);
     // The other pages' copies come with their pages.
     connect(m_pUi->m_pbtnQalityCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
@@ -111,12 +109,22 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     m_pUi->stackedWidget->setCurrentWidget(m_pUi->pagePicture);
     InitialControls();
     SetupPicturePage();
-    SetupQualityPage();
     SetupSchedulePage();
     SetupDetectionPages();
-    SetupDisplayPage();
-    SetupPtzPage();
-    SetupConnectionPage();
+    m_pDisplayPage = std::make_unique<CCameraDisplayPage>(m_shared);
+    connect(m_pUi->m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
+    connect(m_pUi->m_pbtnDisplayCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    connect(m_pUi->m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, this,
+            &CStreamConfig::DrawModeCombChanged);
+    m_pPtzPage = std::make_unique<CCameraPtzPage>(m_shared);
+    connect(m_pUi->m_pbtnPTZSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
+    connect(m_pUi->m_pbtnPTZTest, &QPushButton::clicked, this, &CStreamConfig::OnBtnPTZTestClick);
+    connect(m_pUi->m_pbtnPTZCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    m_pConnectionPage = std::make_unique<CCameraConnectionPage>(m_shared);
+    connect(m_pUi->m_pbtnConnectionSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
+    connect(m_pUi->m_pbtnConnectionCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    connect(m_pUi->m_pSMSCBox, &QComboBox::currentIndexChanged, this, &CStreamConfig::CurrentSMSChanged);
+    connect(m_pUi->m_pBtnSMSMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
     if (!m_pUi->m_pGroupStreamCmb->CurrentIndex().isValid())
     {
         ClearAllPages();
@@ -137,10 +145,7 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     }
 }
 
-CStreamConfig::~CStreamConfig()
-{
-    CloseAccessCameraHandle();
-}
+CStreamConfig::~CStreamConfig() = default;
 
 CGroupModel* CStreamConfig::GroupModel()
 {
@@ -160,7 +165,7 @@ int CStreamConfig::GetPageType()
 
 int CStreamConfig::DeviceType() const
 {
-    return m_pDeviceCfg->deviceType;
+    return m_shared.DeviceType();
 }
 
 bool CStreamConfig::SelectStream(const Vexmira::CHandle<Vexmira::CStream>& hStream)
@@ -178,7 +183,7 @@ bool CStreamConfig::SelectStream(const Vexmira::CHandle<Vexmira::CStream>& hStre
     if (m_pUi->m_pGroupStreamCmb->CurrentIndex() == index)
     {
         // Already the chooser's entry, so no change signal comes: the camera is chosen here.
-        if (m_hStream != hStream)
+        if (m_shared.hStream != hStream)
         {
             OnSelectedStreamChanged(index);
         }
@@ -257,8 +262,8 @@ void CStreamConfig::ClickedLeftBtn()
 void CStreamConfig::UpdatePageButtons()
 {
     Vexmira::CDeviceTypeSet* pTypes = Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
-    const int iType = DeviceType();
-    const bool bOrdinary = !m_bZeroChannel && !m_bChannelType3;
+    const int iType = m_shared.DeviceType();
+    const bool bOrdinary = !m_bZeroChannel && !m_shared.bChannelType3;
     const struct
     {
         int iPage;
@@ -298,9 +303,9 @@ void CStreamConfig::UpdatePageButtons()
 
 void CStreamConfig::PromptSaveModified()
 {
-    if (m_hStream.IsEmpty() || !m_hStream->IsOnline() || m_iCurrentPage == PAGE_PICTURE ||
-        GetDeviceUserID(m_hStream) < 0 ||
-        !g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, m_hStream, this,
+    if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() || m_iCurrentPage == PAGE_PICTURE ||
+        m_shared.GetDeviceUserID(m_shared.hStream) < 0 ||
+        !g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, m_shared.hStream, this,
                                  NOTIFY_SHOW))
     {
         return;
@@ -317,11 +322,10 @@ void CStreamConfig::PromptPage(int iPage)
     switch (iPage)
     {
     case PAGE_QUALITY:
-        GetQualityParamFromUi();
-        bModified = IsQualityModified();
+        bModified = m_pQualityPage->Modified();
         strText = tr("Quality settings modified, do you want to save now?");
         fnSave = [this] { OnBtnSaveQuality(); };
-        fnRestore = [this] { RestoreQuality(); };
+        fnRestore = [this] { m_pQualityPage->Restore(); };
         break;
     case PAGE_SCHEDULE:
         SavePageSchedule();
@@ -339,16 +343,10 @@ void CStreamConfig::PromptPage(int iPage)
         };
         break;
     case PAGE_DISPLAY:
-        bModified = IsDisplayModified();
+        bModified = m_pDisplayPage->Modified();
         strText = tr("Display settings modified, do you want to save now?");
         fnSave = [this] { OnBtnSaveDisplay(); };
-        fnRestore = [this]
-        {
-            m_osd = m_osdSaved;
-            m_showString.working = m_showString.fetched;
-            m_privacy = m_privacySaved;
-            ShowStreamInfo_Display();
-        };
+        fnRestore = [this] { m_pDisplayPage->Restore(); };
         break;
     case PAGE_MOTION:
     case PAGE_COVER:
@@ -376,7 +374,8 @@ void CStreamConfig::PromptPage(int iPage)
             strText = tr("Video Loss settings modified, do you want to save now?");
         }
         const bool bHoliday =
-            Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsHolidayScheduleType(DeviceType());
+            Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsHolidayScheduleType(
+                m_shared.DeviceType());
         bModified = block.Differs() || (bHoliday && holiday.Differs());
         fnSave = [this, iPage] { SaveDetection(iPage); };
         fnRestore = [this, iPage, block, holiday]
@@ -388,25 +387,16 @@ void CStreamConfig::PromptPage(int iPage)
         break;
     }
     case PAGE_PTZ:
-        GetPtzParamFromUi();
-        bModified = m_ptz.Differs();
+        bModified = m_pPtzPage->Modified();
         strText = tr("PTZ settings modified, do you want to save now?");
         fnSave = [this] { OnBtnSavePTZ(); };
-        fnRestore = [this]
-        {
-            m_ptz.working = m_ptz.fetched;
-            ShowStreamInfo_PTZ();
-        };
+        fnRestore = [this] { m_pPtzPage->Restore(); };
         break;
     case PAGE_CONNECTION:
-        bModified = GetConnectionParamFromUi() && !(m_connection == m_connectionSaved);
+        bModified = m_pConnectionPage->Modified();
         strText = tr("Connection settings modified, do you want to save now?");
         fnSave = [this] { OnBtnSaveConnection(); };
-        fnRestore = [this]
-        {
-            m_connection = m_connectionSaved;
-            ShowStreamInfo_Connection();
-        };
+        fnRestore = [this] { m_pConnectionPage->Restore(); };
         break;
     default:
         return;
@@ -428,8 +418,8 @@ void CStreamConfig::PromptPage(int iPage)
 void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
 {
     PromptSaveModified();
-    m_iUserID = -1;
-    m_hStream = Vexmira::CHandle<Vexmira::CStream>();
+    m_shared.iUserID = -1;
+    m_shared.hStream = Vexmira::CHandle<Vexmira::CStream>();
     m_iGroupRow = -1;
     m_iStreamRow = -1;
     m_pUi->m_pBtnDvrCfg->setEnabled(false);
@@ -442,13 +432,13 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index)
         StopRunningPreview();
         return;
     }
-    const bool bWasType3 = m_bChannelType3;
-    m_hStream = pModel->GetStreamByIndex(index);
+    const bool bWasType3 = m_shared.bChannelType3;
+    m_shared.hStream = pModel->GetStreamByIndex(index);
     m_iGroupRow = index.parent().row();
     m_iStreamRow = index.row();
     if (m_bActive || bWasType3)
     {
-        LoadStream(m_hStream);
+        LoadStream(m_shared.hStream);
     }
 }
 
@@ -474,14 +464,14 @@ void CStreamConfig::OnPageOpen()
         return;
     }
     m_bActive = true;
-    LoadStream(m_hStream);
+    LoadStream(m_shared.hStream);
 }
 
 bool CStreamConfig::CanClose()
 {
     PromptSaveModified();
     StopRunningPreview();
-    m_pPtzPanel->hide();
+    m_shared.pPtzPanel->hide();
     m_bActive = false;
     return true;
 }
@@ -492,42 +482,147 @@ void CStreamConfig::OnUserSwitch()
     {
         return;
     }
-    m_pPtzPanel->ClosePanel();
-    LoadStream(m_hStream);
+    m_shared.pPtzPanel->ClosePanel();
+    LoadStream(m_shared.hStream);
 }
 
 void CStreamConfig::OnAppClose()
 {
-    if (m_pPreviewWnd != nullptr)
+    if (m_shared.pPreviewWnd != nullptr)
     {
-        m_pPreviewWnd->Release();
+        m_shared.pPreviewWnd->Release();
     }
 }
 
 void CStreamConfig::RestartPreview()
 {
-    if (!m_bActive || m_pPreviewWnd == nullptr)
+    if (!m_bActive || m_shared.pPreviewWnd == nullptr)
     {
         return;
     }
     // Video standard 0 is PAL: 288 lines; any other is NTSC: 240.
-    const bool bNtsc = m_pVideoOutCfg->videoStandard != 0;
-    m_pPreviewWnd->SetVideoStandard(bNtsc);
+    const bool bNtsc = m_shared.pVideoOutCfg->videoStandard != 0;
+    m_shared.pPreviewWnd->SetVideoStandard(bNtsc);
     m_pUi->m_pFrameView->setFixedHeight(bNtsc ? 240 : 288);
     StopRunningPreview();
-    if (!m_hStream.IsEmpty() &&
-        g_CheckStreamPermission(Vexmira::RightKind::RIGHT_PREVIEW, m_hStream, this, NOTIFY_SHOW))
+    if (!m_shared.hStream.IsEmpty() &&
+        g_CheckStreamPermission(Vexmira::RightKind::RIGHT_PREVIEW, m_shared.hStream, this, NOTIFY_SHOW))
     {
-        m_pPreviewWnd->StartPreview(m_hStream);
+        m_shared.pPreviewWnd->StartPreview(m_shared.hStream);
     }
 }
 
 void CStreamConfig::StopRunningPreview()
 {
-    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsReady())
+    if (m_shared.pPreviewWnd != nullptr && m_shared.pPreviewWnd->IsReady())
     {
-        m_pPreviewWnd->StopPreview();
+        m_shared.pPreviewWnd->StopPreview();
     }
+}
+
+const CRecordPair<QDR_PTZ_DECODER_CFG>& CStreamConfig::PtzRecord() const
+{
+    return m_pPtzPage->Record();
+}
+
+void CStreamConfig::GetStreamConfig_PTZ()
+{
+    m_pPtzPage->Fetch();
+}
+
+void CStreamConfig::ShowStreamInfo_PTZ()
+{
+    m_pPtzPage->Show();
+}
+
+void CStreamConfig::OnBtnSavePTZ()
+{
+    m_pPtzPage->Save();
+}
+
+int CStreamConfig::GetDrawMode() const
+{
+    return m_pDisplayPage->DrawMode();
+}
+
+void CStreamConfig::GetStreamConfig_Display()
+{
+    m_pDisplayPage->Fetch();
+}
+
+void CStreamConfig::ShowStreamInfo_Display()
+{
+    m_pDisplayPage->Show();
+}
+
+void CStreamConfig::SetDateState()
+{
+    m_pDisplayPage->SetDateState();
+}
+
+void CStreamConfig::DrawModeCombChanged(int)
+{
+    m_pDisplayPage->Read();
+    UpdateDrawTools(m_iCurrentPage);
+}
+
+void CStreamConfig::OnBtnSaveDisplay()
+{
+    m_pDisplayPage->Save();
+}
+
+void CStreamConfig::GetStreamConfig_Connection()
+{
+    m_pConnectionPage->Fetch();
+}
+
+void CStreamConfig::ShowStreamInfo_Connection()
+{
+    m_pConnectionPage->Show();
+}
+
+void CStreamConfig::OnBtnSaveConnection()
+{
+    m_pConnectionPage->Save();
+}
+
+void CStreamConfig::CurrentSMSChanged(int)
+{
+    m_pConnectionPage->CurrentSMSChanged();
+}
+
+void CStreamConfig::GetStreamConfig_Quality()
+{
+    m_pQualityPage->Fetch();
+}
+
+void CStreamConfig::ShowStreamInfo_Quality()
+{
+    m_pQualityPage->Show();
+}
+
+void CStreamConfig::OnBtnSaveQuality()
+{
+    m_pQualityPage->Save();
+}
+
+void CStreamConfig::SaveCompression()
+{
+    m_pQualityPage->SaveCompression();
+}
+
+void CStreamConfig::OnSetAccessCameraInfo(long lState)
+{
+    m_pQualityPage->OnAccessCameraState(lState);
+}
+
+void CStreamConfig::OnBtnPTZTestClick()
+{
+    const QPoint ptFrame = m_pUi->m_pFrameView->mapToGlobal(QPoint(0, 0));
+    m_shared.pPtzPanel->resize(205, 390);
+    m_shared.pPtzPanel->move(ptFrame + QPoint(354, 0));
+    m_shared.pPtzPanel->show();
+    SetPtzPanelPreview(true);
 }
 
 void CStreamConfig::OnPreviewStarted()
@@ -548,25 +643,25 @@ void CStreamConfig::OnPreviewFailed()
 
 void CStreamConfig::SetPtzPanelPreview(bool bStarted)
 {
-    if (m_pPreviewWnd == nullptr || m_pPreviewWnd->Preview() == nullptr)
+    if (m_shared.pPreviewWnd == nullptr || m_shared.pPreviewWnd->Preview() == nullptr)
     {
         return;
     }
     if (bStarted)
     {
-        m_pPtzPanel->SetCurrentPreview(m_pPreviewWnd->Preview());
+        m_shared.pPtzPanel->SetCurrentPreview(m_shared.pPreviewWnd->Preview());
     }
-    else if (!m_pPtzPanel->GetStream().IsEmpty())
+    else if (!m_shared.pPtzPanel->GetStream().IsEmpty())
     {
-        m_pPtzPanel->SetCurrentPreview(nullptr);
+        m_shared.pPtzPanel->SetCurrentPreview(nullptr);
     }
 }
 
 void CStreamConfig::hideEvent(QHideEvent* pEvent)
 {
-    if (m_pPtzPanel != nullptr)
+    if (m_shared.pPtzPanel != nullptr)
     {
-        m_pPtzPanel->hide();
+        m_shared.pPtzPanel->hide();
     }
     CBaseFrame::hideEvent(pEvent);
 }
@@ -582,7 +677,7 @@ void CStreamConfig::changeEvent(QEvent* pEvent)
 
 void CStreamConfig::OnBtnDvrCfgClick()
 {
-    const int32_t iUserID = GetDeviceUserID(m_hStream);
+    const int32_t iUserID = m_shared.GetDeviceUserID(m_shared.hStream);
     if (iUserID < 0)
     {
         return;
@@ -602,13 +697,13 @@ void CStreamConfig::OnBtnDvrCfgClick()
 
 void CStreamConfig::OnBtnSmartDevClick()
 {
-    const int32_t iUserID = GetDeviceUserID(m_hStream);
+    const int32_t iUserID = m_shared.GetDeviceUserID(m_shared.hStream);
     if (iUserID < 0)
     {
         return;
     }
     // The library changes the camera's analysis by itself: the same rights as a channel's settings.
-    if (!Vexmira::CConfigWriteGate::MayChangeChannel(iUserID, m_iChannelNo))
+    if (!Vexmira::CConfigWriteGate::MayChangeChannel(iUserID, m_shared.iChannelNo))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             g_GetStreamPermissionMessage(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION), this);
@@ -619,12 +714,12 @@ void CStreamConfig::OnBtnSmartDevClick()
     {
         const Vexmira::CHandle<Vexmira::CDevice> hDevice =
             Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(
-                m_hStream->GetChannel());
+                m_shared.hStream->GetChannel());
         if (hDevice.IsEmpty())
         {
             return;
         }
-        CSmartDevCfg::FillChannelRecord(*hDevice.Pin(), m_iChannelNo, record);
+        CSmartDevCfg::FillChannelRecord(*hDevice.Pin(), m_shared.iChannelNo, record);
     }
     catch (const Vexmira::CHandleException&)
     {
@@ -656,14 +751,14 @@ void CStreamConfig::ClickedCopytoBtn()
     const auto nKind = static_cast<size_t>(it - arrButtons.begin());
     StreamCfgCopy dialog(this);
     dialog.SetTitle(tr("Copy to"));
-    m_arrCopyStreams[nKind].clear();
+    m_shared.arrCopyStreams[nKind].clear();
     CGroupModel* pModel = GroupModel();
     dialog.InitStreamList(pModel, pModel != nullptr ? pModel->index(m_iGroupRow, 0) : QModelIndex(),
                           m_iStreamRow, static_cast<int>(nKind));
     if (dialog.exec() == QDialog::Accepted)
     {
-        m_arrCopy[nKind] = true;
-        m_arrCopyStreams[nKind] = dialog.GetSelectedStreamIds();
+        m_shared.arrCopy[nKind] = true;
+        m_shared.arrCopyStreams[nKind] = dialog.GetSelectedStreamIds();
     }
 }
 

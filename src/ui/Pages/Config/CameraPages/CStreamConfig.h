@@ -5,6 +5,7 @@
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
+#include "Pages/Config/CameraPages/CCameraPage.h"
 #include "Pages/Config/CameraPages/StreamConfigRecords.h"
 #include "Pages/Config/Frame/CRecordPair.h"
 
@@ -22,6 +23,10 @@
 
 #include <quadrel/Quadrel.h>
 
+class CCameraConnectionPage;
+class CCameraDisplayPage;
+class CCameraPtzPage;
+class CCameraQualityPage;
 class CGroupModel;
 class CPTZControlWnd;
 class CSlider;
@@ -38,12 +43,6 @@ class CStreamConfigClass;
 namespace Vexmira
 {
 class CDevice;
-class CStream;
-struct CAudioVideoCompressInfoCapability;
-struct CBasicCapability;
-struct CCameraParamCapability;
-struct CAlarmCapability;
-struct CVideoPicCapability;
 struct CJpegCaptureCapability;
 } // namespace Vexmira
 
@@ -82,7 +81,7 @@ public:
 
     // Makes the camera the chooser's current one, which loads it; false for a camera in no group (or gone).
     bool SelectStream(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    Vexmira::CHandle<Vexmira::CStream> SelectedStream() const { return m_hStream; }
+    Vexmira::CHandle<Vexmira::CStream> SelectedStream() const { return m_shared.hStream; }
 
     // The device configuration dialog of a device; installed by the page factory, which knows the
     // device pages.
@@ -99,19 +98,19 @@ public:
     const CRecordPair<QDR_RECORD_CFG>& RecordSchedule() const { return m_record; }
     const CRecordPair<QDR_MOTION_CFG>& MotionRecord() const { return *m_pMotion; }
     const CRecordPair<QDR_TAMPER_CFG>& TamperRecord() const { return m_tamper; }
-    const CRecordPair<QDR_PTZ_DECODER_CFG>& PtzRecord() const { return m_ptz; }
-    int32_t UserID() const { return m_iUserID; }
-    int32_t ChannelNo() const { return m_iChannelNo; }
+    const CRecordPair<QDR_PTZ_DECODER_CFG>& PtzRecord() const;
+    int32_t UserID() const { return m_shared.iUserID; }
+    int32_t ChannelNo() const { return m_shared.iChannelNo; }
     bool IsPending(int iPage) const { return iPage >= 1 && iPage <= PAGE_COUNT && m_arrPending[iPage - 1]; }
     // The cameras (LSHs) the next save of a "Copy to" page kind copies to.
     QList<int> CopyTargets(size_t nKind) const
     {
-        return nKind < m_arrCopyStreams.size() ? m_arrCopyStreams[nKind] : QList<int>();
+        return nKind < m_shared.arrCopyStreams.size() ? m_shared.arrCopyStreams[nKind] : QList<int>();
     }
     // The 16-bit device type of the device parameters read at the load.
     int DeviceType() const;
-    CPTZControlWnd* PtzPanel() const { return m_pPtzPanel; }
-    CStreamPreviewWnd* PreviewWnd() const { return m_pPreviewWnd; }
+    CPTZControlWnd* PtzPanel() const { return m_shared.pPtzPanel; }
+    CStreamPreviewWnd* PreviewWnd() const { return m_shared.pPreviewWnd; }
     // The Picture page's values as the camera has them (slider levels).
     const std::array<int, PICTURE_VALUES>& PictureValues() const { return m_arrLive; }
 
@@ -138,6 +137,8 @@ public:
     // left where the device's values put it keeps them, odd values too.
     static QRect DeviceAreaToPreview(const QDR_AREA& area);
     static void PreviewAreaToDevice(QDR_AREA& area, const QRect& rc);
+    // A copy target by its LSH; empty when the camera is gone.
+    static Vexmira::CHandle<Vexmira::CStream> CopyTarget(int iLsh);
     static void AddOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream,
                                 Vexmira::OperationLogCode iCode, const QString& strText);
 
@@ -256,8 +257,6 @@ private:
     void UpdateSnapshotControls();
     bool HolidayRowGranted() const;
     // The camera of a row of the current group (a copy target); empty when there is none.
-    // A copy target by its LSH; empty when the camera is gone.
-    Vexmira::CHandle<Vexmira::CStream> CopyTarget(int iLsh) const;
     // A schedule box's one item: the template name, also its tool tip.
     static void ShowScheduleCaption(QComboBox* pBox, const QString& strCaption);
     // The template name of a detection's arm schedule (and its holiday block where the device has one).
@@ -286,21 +285,7 @@ private:
     void UpdateDrawTools(int iPage);
     void ShowDrawAreaMotion(bool bEnabled);
     void ShowDrawAreaTamper(bool bEnabled);
-    void ShowDrawAreaDisplay(bool bEnabled);
     void SetPreviewDrawType(int iPage);
-    // The Display page.
-    void SetupDisplayPage();
-    bool GetDisplayParamFromUi();
-    void ShowDisplayItemsInPreview();
-    bool IsTextOverlayModified() const;
-    bool IsDisplayModified();
-    // The PTZ page.
-    void SetupPtzPage();
-    bool GetPtzParamFromUi();
-    // The Connection page.
-    void SetupConnectionPage();
-    void FillProtocolCombo();
-    bool GetConnectionParamFromUi();
     // Asks to save a page's changes when it has any; no restores what the device holds.
     void PromptPage(int iPage);
 
@@ -320,24 +305,6 @@ private:
     bool SendsSingleValues() const;
     bool SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter);
 
-    // The Quality page.
-    void SetupQualityPage();
-    void ShowEventStreamRow(bool bShow);
-    void UpdateFileSizePerDay();
-    bool GetQualityParamFromUi();
-    bool IsQualityModified() const;
-    void RestoreQuality();
-    // Writes the Quality blocks to a camera; its audio blocks as that camera's capability offers them.
-    bool SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream,
-                       const Vexmira::CAudioVideoCompressInfoCapability& ability);
-    // Starts the access-camera write of the camera (interface type); the SDK reports on its own thread.
-    bool SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    void CloseAccessCameraHandle();
-    static void AccessCameraInfoCallback(uint32_t nType, uint32_t nState, void* pUser);
-    // Advanced Picture and Quality parts: the device's fixed compression lists (type, names and codes).
-    void ForEachCompressList(
-        const std::function<void(int32_t, const QList<std::pair<QString, int>>&)>& fnList) const;
-    void OnBtnAdvVideoCfgClick();
     void OnVideoEffectModeChange(int iIndex);
     void OnBtnCCDParamClick();
     void OnRefreshStreamConfig();
@@ -354,11 +321,7 @@ private:
     std::array<int, PICTURE_VALUES> EffectDefaults(int iMode, bool* pKnown = nullptr);
 
     std::unique_ptr<Ui::CStreamConfigClass> m_pUi;
-    CPTZControlWnd* m_pPtzPanel = nullptr;
-    CStreamPreviewWnd* m_pPreviewWnd = nullptr;
-    Vexmira::CHandle<Vexmira::CStream> m_hStream;
-    int32_t m_iUserID = -1;
-    int32_t m_iChannelNo = -1;
+    CameraConfigShared m_shared;
     int m_iCurrentPage = PAGE_PICTURE;
     int m_iGroupRow = 0;
     int m_iStreamRow = 0;
@@ -366,25 +329,9 @@ private:
     bool m_bFirstOpened = false;
     bool m_bActive = false;
     bool m_bZeroChannel = false;
-    bool m_bChannelType3 = false;
     QToolButton* m_pSelectedButton = nullptr;
     std::array<bool, PAGE_COUNT> m_arrPending{};
     QString m_strDeviceName;
-
-    // The device-wide blocks read once per camera.
-    std::unique_ptr<QDR_DEVICECFG_V40> m_pDeviceCfg;
-    std::unique_ptr<QDR_IPPARA_CFG> m_pIPParaCfg;
-    std::unique_ptr<QDR_ALARMOUT_LIST> m_pAlarmOutCfg;
-    std::unique_ptr<QDR_IPALARMOUT_CFG> m_pIPAlarmOutCfg;
-    std::unique_ptr<QDR_AUDIO_IN_CFG> m_pAudioInCfg;
-    std::unique_ptr<QDR_VIDEOOUT_CFG> m_pVideoOutCfg;
-    // The camera's capabilities, with the error of the last compression or camera-parameter request.
-    std::unique_ptr<Vexmira::CAudioVideoCompressInfoCapability> m_pCompressAbility;
-    std::unique_ptr<Vexmira::CCameraParamCapability> m_pCameraParamAbility;
-    std::unique_ptr<Vexmira::CBasicCapability> m_pBasicAbility;
-    std::unique_ptr<Vexmira::CAlarmCapability> m_pAlarmAbility;
-    std::unique_ptr<Vexmira::CVideoPicCapability> m_pVideoPicAbility;
-    int32_t m_iAbilityError = 0;
 
     // The Picture page: the values the camera has, the ones last confirmed (loaded or released), the
     // ones last sent, and the pacing of a drag's sends.
@@ -395,16 +342,7 @@ private:
     QTimer* m_pSendTimer = nullptr;
     QElapsedTimer m_sendClock;
 
-    // The Quality page's blocks: compression, audio encoding, audio input.
-    CRecordPair<QDR_COMPRESS_CFG> m_compress;
-    CRecordPair<QDR_AUDIO_ENCODE_CFG> m_audioEncode;
-    CRecordPair<QDR_AUDIO_IN_CFG> m_audioIn;
-    CRecordPair<QDR_ACCESS_CAMERA_CFG> m_accessCamera;
-    int32_t m_iAccessHandle = -1;
-    // Advanced Picture and Quality parts: the fixed compression lists, kept for the page's lifetime,
-    // and the stream whose advanced dialog opened last (-1 none, 0 main, 1 sub, 2 event).
-    std::unique_ptr<QDR_PICTURE_ABILITY> m_pCompressLists;
-    int m_iLastStream = -1;
+    std::unique_ptr<CCameraQualityPage> m_pQualityPage;
     QDR_EFFECT_MODE_CFG m_effectMode;
     QDR_CCDPARAM_CFG m_ccdParam;
     int m_iEffectMode = 0;
@@ -426,30 +364,7 @@ private:
     CRecordPair<QDR_HOLIDAY_SCHED_CFG> m_tamperHoliday;
     CRecordPair<QDR_VIDEOLOSS_CFG> m_videoLoss;
     CRecordPair<QDR_HOLIDAY_SCHED_CFG> m_videoLossHoliday;
-    // The Display page's records; text overlays are 0 when read, -1 when the device has none.
-    Vexmira::tagOsdCfg m_osd;
-    Vexmira::tagOsdCfg m_osdSaved;
-    CRecordPair<QDR_SHOWSTRING_CFG> m_showString;
-    int m_iTextAvailable = -1;
-    Vexmira::tagPrivacyMaskCfg m_privacy;
-    Vexmira::tagPrivacyMaskCfg m_privacySaved;
-    // The PTZ page: the decoder block and the device's protocol list.
-    CRecordPair<QDR_PTZ_DECODER_CFG> m_ptz;
-    std::unique_ptr<QDR_PTZ_PROTOCOL_LIST> m_pPtzProtocols;
-    // The Connection page: protocol, stream type, server in use and its serial number.
-    struct tagConnectionParam
-    {
-        uint8_t byProtocol = 0;
-        uint8_t byStreamType = 0;
-        uint8_t byUseSMS = 0;
-        int32_t iSMSLSH = -1;
-        bool operator==(const tagConnectionParam&) const = default;
-    };
-    tagConnectionParam m_connection;
-    tagConnectionParam m_connectionSaved;
-
-    // The cameras (LSHs) each kind of page copies to on its next Save: 0 Quality,
-    // 1 Schedule, 2 Display, 3 PTZ, 4 Connection.
-    std::array<bool, 5> m_arrCopy{};
-    std::array<QList<int>, 5> m_arrCopyStreams;
+    std::unique_ptr<CCameraDisplayPage> m_pDisplayPage;
+    std::unique_ptr<CCameraPtzPage> m_pPtzPage;
+    std::unique_ptr<CCameraConnectionPage> m_pConnectionPage;
 };

@@ -2,6 +2,11 @@
 // reads and capabilities of each loaded camera, and each page's read on its first showing.
 #include "CStreamConfig.h"
 
+#include "CCameraConnectionPage.h"
+#include "CCameraDisplayPage.h"
+#include "CCameraPtzPage.h"
+#include "CCameraQualityPage.h"
+
 #include "BusinessRelated/Permission.h"
 #include "CStreamPreviewWnd.h"
 #include "InfoMgr/CStream.h"
@@ -18,7 +23,6 @@
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
-#include "Public/CIntValidator.h"
 #include "Public/CSingleton.h"
 #include "Public/UiUtilities.h"
 #include "ui_CStreamConfigClass.h"
@@ -56,10 +60,13 @@ void CStreamConfig::InitialControls()
     {
         pButton->setToolTip(pButton->text());
     }
-    m_pPreviewWnd = new CStreamPreviewWnd(ui.m_pFrameView);
-    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this, &CStreamConfig::OnPreviewStarted);
-    connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
-    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
+    m_shared.pPreviewWnd = new CStreamPreviewWnd(ui.m_pFrameView);
+    connect(m_shared.pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this,
+            &CStreamConfig::OnPreviewStarted);
+    connect(m_shared.pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this,
+            &CStreamConfig::OnPreviewStopped);
+    connect(m_shared.pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this,
+            &CStreamConfig::OnPreviewFailed);
     for (QWidget* pTool :
          {static_cast<QWidget*>(ui.m_plabel_Sensitivity), static_cast<QWidget*>(ui.m_pSlider_Sensitivity),
           static_cast<QWidget*>(ui.m_pbtnWhole), static_cast<QWidget*>(ui.m_pbtnDelete),
@@ -149,21 +156,6 @@ void CStreamConfig::InitialControls()
     {
         pTable->setHeaderHidden(true);
     }
-    QStringList lstBauds = {"50",   "75",   "110",   "150",   "300",   "600",   "1200",  "2400",
-                            "4800", "9600", "19200", "38400", "57600", "76800", "115.2K"};
-    for (int i = 0; i < lstBauds.size(); ++i)
-    {
-        ui.m_pcomboBox_PTZ_bps->addItem(lstBauds[i], i);
-    }
-    AddItems(ui.m_pcomboBox_PTZ_Databits, {"5", "6", "7", "8"}, {0, 1, 2, 3});
-    AddItems(ui.m_pcomboBox_PTZ_Stopbits, {"1", "2"}, {0, 1});
-    AddItems(ui.m_pcomboBox_PTZ_Parity, {tr("None"), tr("Odd"), tr("Even")}, {0, 1, 2});
-    AddItems(ui.m_pcomboBox_PTZ_Flowcontrol, {tr("None"), tr("Software"), tr("Hardware")}, {0, 1, 2});
-    auto* pAddress = new CIntValidator(ui.m_plineEdit_PTZ_Address);
-    pAddress->setRange(0, 255);
-    ui.m_plineEdit_PTZ_Address->setValidator(pAddress);
-    ui.m_plineEdit_PTZ_Address->setToolTip(tr("PTZ address ranges from 0 to 255."));
-    AddItems(ui.m_pcomboBox_Connection_Stream, {tr("Main Stream"), tr("Sub Stream")}, {0, 1});
 
     const QString strExample = tr("(e.g., arming schedule, alarm triggered actions, detecting area, etc.).");
     ui.m_pPictureSettingsInfoLabel->setText(
@@ -192,38 +184,23 @@ void CStreamConfig::InitialControls()
 
 void CStreamConfig::InitialMembers()
 {
-    m_compress.Clear();
-    m_audioEncode.Clear();
-    m_audioIn.Clear();
-    m_accessCamera.Clear();
-    std::memset(m_pCompressLists.get(), 0, sizeof(*m_pCompressLists));
+    m_pQualityPage->Clear();
     m_effectMode = {};
     m_ccdParam = {};
     m_mapEffectDefaults.clear();
-    *m_pDeviceCfg = {};
-    *m_pIPParaCfg = {};
-    *m_pAlarmOutCfg = {};
-    *m_pIPAlarmOutCfg = {};
-    *m_pAudioInCfg = {};
-    *m_pVideoOutCfg = {};
+    m_shared.ClearDeviceBlocks();
     for (CRecordView view :
          {CRecordView::Of(m_record), CRecordView::Of(m_cabac), CRecordView::Of(m_holidayRecord),
           CRecordView::Of(m_snapshotSchedule), CRecordView::Of(*m_pCapture), CRecordView::Of(*m_pMotion),
           CRecordView::Of(m_motionHoliday), CRecordView::Of(m_tamper), CRecordView::Of(m_tamperHoliday),
-          CRecordView::Of(m_videoLoss), CRecordView::Of(m_videoLossHoliday), CRecordView::Of(m_showString),
-          CRecordView::Of(m_ptz)})
+          CRecordView::Of(m_videoLoss), CRecordView::Of(m_videoLossHoliday)})
     {
         std::memset(view.pWorking, 0, view.nSize);
         std::memset(view.pFetched, 0, view.nSize);
     }
-    m_osd = {};
-    m_osdSaved = {};
-    m_privacy = {};
-    m_privacySaved = {};
-    m_iTextAvailable = -1;
-    *m_pPtzProtocols = {};
-    m_connection = {};
-    m_connectionSaved = {};
+    m_pDisplayPage->Clear();
+    m_pPtzPage->Clear();
+    m_pConnectionPage->Clear();
     m_arrPending.fill(true);
 }
 
@@ -252,7 +229,7 @@ void CStreamConfig::EnableConfigArea(bool bEnable)
              {static_cast<QWidget*>(m_pUi->m_pcheckBox_Connection_UseSMS),
               static_cast<QWidget*>(m_pUi->m_pSMSCBox), static_cast<QWidget*>(m_pUi->m_pBtnSMSMgt)})
         {
-            pWidget->setEnabled(!m_bChannelType3);
+            pWidget->setEnabled(!m_shared.bChannelType3);
         }
         return;
     }
@@ -280,32 +257,7 @@ int32_t CStreamConfig::GetChannelNo(const Vexmira::CHandle<Vexmira::CStream>& hS
 
 int32_t CStreamConfig::GetDeviceUserID(const Vexmira::CHandle<Vexmira::CStream>& hStream)
 {
-    if (hStream.IsEmpty())
-    {
-        return -1;
-    }
-    try
-    {
-        const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-            Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(
-                hStream->GetChannel());
-        if (hDevice.IsEmpty())
-        {
-            m_iUserID = -1;
-            return -1;
-        }
-        if (!hDevice->IsLogin())
-        {
-            hDevice->Login();
-        }
-        m_iUserID = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        // The channel or its device went: no login to use.
-        m_iUserID = -1;
-    }
-    return m_iUserID;
+    return m_shared.GetDeviceUserID(hStream);
 }
 
 void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
@@ -321,7 +273,7 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
     try
     {
         const Vexmira::CHandle<Vexmira::CChannel> hChannel = hStream->GetChannel();
-        m_iChannelNo = hChannel->GetInfo()->ChannelNo;
+        m_shared.iChannelNo = hChannel->GetInfo()->ChannelNo;
         iChannelType = hChannel->GetInfo()->ChannelType;
         const std::shared_ptr<const Vexmira::tagDeviceData> pDevice = hChannel->GetDeviceData();
         m_strDeviceName = pDevice ? LocalToQString(pDevice->Name) : QString();
@@ -336,8 +288,8 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
         {
             hDevice->Login();
         }
-        m_iUserID = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
-        if (m_iUserID >= 0)
+        m_shared.iUserID = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
+        if (m_shared.iUserID >= 0)
         {
             const bool bRight = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
                 Vexmira::RightKind::RIGHT_DEVICE_PARAMETERS, hDevice->GetInfo()->LSH);
@@ -345,10 +297,11 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
             // The analysis library changes the camera itself: a channel's settings right is enough.
             m_pUi->m_pBtnSmartDevCfg->setEnabled(
                 bRight || g_HasStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream));
-            Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(*m_pCompressAbility, {m_iChannelNo}, {1},
-                                                               {m_iChannelNo}, m_iAbilityError, m_iUserID);
-            Vexmira::CCapabilityApp::GetCameraParam(*m_pCameraParamAbility, m_iAbilityError, m_iUserID,
-                                                    {m_iChannelNo});
+            Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(
+                *m_shared.pCompressAbility, {m_shared.iChannelNo}, {1}, {m_shared.iChannelNo},
+                m_shared.iAbilityError, m_shared.iUserID);
+            Vexmira::CCapabilityApp::GetCameraParam(*m_shared.pCameraParamAbility, m_shared.iAbilityError,
+                                                    m_shared.iUserID, {m_shared.iChannelNo});
         }
     }
     catch (const Vexmira::CHandleException&)
@@ -357,28 +310,28 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
         m_pUi->m_pBtnDvrCfg->setEnabled(false);
         m_pUi->m_pBtnSmartDevCfg->setEnabled(false);
         EnableConfigArea(false);
-        m_iChannelNo = -1;
-        m_iUserID = -1;
+        m_shared.iChannelNo = -1;
+        m_shared.iUserID = -1;
         return;
     }
-    m_bChannelType3 = iChannelType == NO_LOGIN_CHANNEL_TYPE;
+    m_shared.bChannelType3 = iChannelType == NO_LOGIN_CHANNEL_TYPE;
     const bool bPermitted =
         g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream, this, NOTIFY_SHOW);
-    if (!((bPermitted && m_iUserID >= 0) || m_bChannelType3))
+    if (!((bPermitted && m_shared.iUserID >= 0) || m_shared.bChannelType3))
     {
         EnableConfigArea(false);
         return;
     }
     EnableConfigArea(true);
-    m_pUi->m_pBtnCCDParam->setEnabled(m_pCameraParamAbility->valid);
+    m_pUi->m_pBtnCCDParam->setEnabled(m_shared.pCameraParamAbility->valid);
     m_bZeroChannel = iChannelType == ZERO_CHANNEL_TYPE;
-    if (m_bZeroChannel || m_bChannelType3)
+    if (m_bZeroChannel || m_shared.bChannelType3)
     {
         for (int i = PAGE_PICTURE; i < PAGE_CONNECTION; ++i)
         {
             PageButton(i)->setEnabled(false);
         }
-        m_pUi->m_pcomboBox_Connection_Stream->setEnabled(m_bChannelType3);
+        m_pUi->m_pcomboBox_Connection_Stream->setEnabled(m_shared.bChannelType3);
         ShowConfigPage(PAGE_CONNECTION);
     }
     else
@@ -401,24 +354,27 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
 
 bool CStreamConfig::GetFirstStreamConfig()
 {
-    if (GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
     {
         return false;
     }
     Vexmira::CRemoteConfigApp remote;
     Vexmira::CChannelConfigApp channels;
-    remote.GetDeviceCfgV40(m_iUserID, AsServiceBlock(*m_pDeviceCfg));
-    remote.GetIPParaCfgV40(m_iUserID, AsServiceBlock(*m_pIPParaCfg));
-    remote.GetAlarmOutCfg(m_iUserID, AsServiceBlock(*m_pAlarmOutCfg), AsServiceBlock(*m_pIPAlarmOutCfg));
-    channels.GetAudioInputCfg(m_iUserID, m_iChannelNo, AsServiceBlock(*m_pAudioInCfg));
-    remote.GetVideoOutCfg(m_iUserID, AsServiceBlock(*m_pVideoOutCfg));
+    remote.GetDeviceCfgV40(m_shared.iUserID, AsServiceBlock(*m_shared.pDeviceCfg));
+    remote.GetIPParaCfgV40(m_shared.iUserID, AsServiceBlock(*m_shared.pIPParaCfg));
+    remote.GetAlarmOutCfg(m_shared.iUserID, AsServiceBlock(*m_shared.pAlarmOutCfg),
+                          AsServiceBlock(*m_shared.pIPAlarmOutCfg));
+    channels.GetAudioInputCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(*m_shared.pAudioInCfg));
+    remote.GetVideoOutCfg(m_shared.iUserID, AsServiceBlock(*m_shared.pVideoOutCfg));
     int32_t iError = 0;
-    Vexmira::CCapabilityApp::GetBasicCapability(*m_pBasicAbility, iError, m_iUserID);
-    Vexmira::CCapabilityApp::GetAlarmAbility(*m_pAlarmAbility, iError, m_iUserID, {m_iChannelNo});
-    Vexmira::CCapabilityApp::GetVideoPicAbility(*m_pVideoPicAbility, iError, m_iUserID, m_iChannelNo,
-                                                std::string());
+    Vexmira::CCapabilityApp::GetBasicCapability(*m_shared.pBasicAbility, iError, m_shared.iUserID);
+    Vexmira::CCapabilityApp::GetAlarmAbility(*m_shared.pAlarmAbility, iError, m_shared.iUserID,
+                                             {m_shared.iChannelNo});
+    Vexmira::CCapabilityApp::GetVideoPicAbility(*m_shared.pVideoPicAbility, iError, m_shared.iUserID,
+                                                m_shared.iChannelNo, std::string());
     m_pUi->m_pBtnSmartDevCfg->setVisible(
-        Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->SupportsSmartDevice(DeviceType()));
+        Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->SupportsSmartDevice(
+            m_shared.DeviceType()));
     return true;
 }
 

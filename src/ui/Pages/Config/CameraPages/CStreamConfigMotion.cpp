@@ -3,6 +3,8 @@
 // preview that motion, tampering and the Display page share.
 #include "CStreamConfig.h"
 
+#include "CCameraDisplayPage.h"
+
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "CStreamPreviewWnd.h"
 #include "InfoMgr/CStream.h"
@@ -241,14 +243,14 @@ Detection DetectionOf(CStreamConfig::Page iPage, Ui::CStreamConfigClass& ui, CRe
 
 void CStreamConfig::GetStreamConfig_Motion()
 {
-    if (GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
     Vexmira::CChannelConfigApp channels;
-    channels.GetMotionCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_pMotion->working));
+    channels.GetMotionCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_pMotion->working));
     m_pMotion->TakeFetched();
-    if (Types().IsHolidayScheduleType(DeviceType()))
+    if (Types().IsHolidayScheduleType(m_shared.DeviceType()))
     {
-        channels.GetChannelHolidayCfg(m_iUserID, m_iChannelNo, QDR_GET_MOTION_HOLIDAY_CFG,
+        channels.GetChannelHolidayCfg(m_shared.iUserID, m_shared.iChannelNo, QDR_GET_MOTION_HOLIDAY_CFG,
                                       AsServiceBlock(m_motionHoliday.working));
         m_motionHoliday.TakeFetched();
     }
@@ -256,14 +258,14 @@ void CStreamConfig::GetStreamConfig_Motion()
 
 void CStreamConfig::GetStreamConfig_Cover()
 {
-    if (GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
     Vexmira::CChannelConfigApp channels;
-    channels.GetTamperCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_tamper.working));
+    channels.GetTamperCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_tamper.working));
     m_tamper.TakeFetched();
-    if (Types().IsHolidayScheduleType(DeviceType()))
+    if (Types().IsHolidayScheduleType(m_shared.DeviceType()))
     {
-        channels.GetChannelHolidayCfg(m_iUserID, m_iChannelNo, QDR_GET_TAMPER_HOLIDAY_CFG,
+        channels.GetChannelHolidayCfg(m_shared.iUserID, m_shared.iChannelNo, QDR_GET_TAMPER_HOLIDAY_CFG,
                                       AsServiceBlock(m_tamperHoliday.working));
         m_tamperHoliday.TakeFetched();
     }
@@ -271,14 +273,14 @@ void CStreamConfig::GetStreamConfig_Cover()
 
 void CStreamConfig::GetStreamConfig_VideoLoss()
 {
-    if (GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
     Vexmira::CChannelConfigApp channels;
-    channels.GetVideoLossCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_videoLoss.working));
+    channels.GetVideoLossCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_videoLoss.working));
     m_videoLoss.TakeFetched();
-    if (Types().IsHolidayScheduleType(DeviceType()))
+    if (Types().IsHolidayScheduleType(m_shared.DeviceType()))
     {
-        channels.GetChannelHolidayCfg(m_iUserID, m_iChannelNo, QDR_GET_VIDEOLOSS_HOLIDAY_CFG,
+        channels.GetChannelHolidayCfg(m_shared.iUserID, m_shared.iChannelNo, QDR_GET_VIDEOLOSS_HOLIDAY_CFG,
                                       AsServiceBlock(m_videoLossHoliday.working));
         m_videoLossHoliday.TakeFetched();
     }
@@ -310,16 +312,16 @@ void CStreamConfig::FillAlarmOutputs(CTableView* pList, const uint8_t* pFlags)
         pList->SetItemCheckState(iRow, 0, pFlags[iFlag] != 0);
     };
     for (int i = 0; i < OWN_OUTPUTS; ++i)
-        if (m_pAlarmOutCfg->outputs[i].size != 0)
+        if (m_shared.pAlarmOutCfg->outputs[i].size != 0)
             add(QStringLiteral("A->%1").arg(i + 1), i);
-    const auto* pIPPara = Vexmira::AsBlock<const Vexmira::tagIPChannelCfgV40>(*m_pIPParaCfg);
+    const auto* pIPPara = Vexmira::AsBlock<const Vexmira::tagIPChannelCfgV40>(*m_shared.pIPParaCfg);
     for (int j = 0; j < IP_OUTPUTS; ++j)
     {
-        const QDR_IPALARMOUT_ENTRY& entry = m_pIPAlarmOutCfg->entries[j];
+        const QDR_IPALARMOUT_ENTRY& entry = m_shared.pIPAlarmOutCfg->entries[j];
         if (entry.ipDevice == 0)
             continue;
         const Vexmira::tagIPAlarmSource source{entry.ipDevice, entry.output};
-        const std::string strLabel = Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType())
+        const std::string strLabel = Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType())
                                          ? Vexmira::FormatIPAlarmOutLabelDirect(nullptr, &source)
                                          : Vexmira::FormatIPAlarmOutLabelV40(pIPPara, &source);
         add(QString::fromStdString(strLabel), OWN_OUTPUTS + j);
@@ -349,7 +351,7 @@ void CStreamConfig::ShowDetection(int iPage)
     }
     DetectionCheckChanged(iPage);
     const int iItem = iPage == PAGE_MOTION ? 4 : (iPage == PAGE_COVER ? 5 : 6);
-    if (!m_hStream.IsEmpty())
+    if (!m_shared.hStream.IsEmpty())
         ShowScheduleCaption(page.pSchedule, ArmTemplateName(page.iKind, iItem, block.data() + page.nArm,
                                                             page.holiday.pWorking));
     const uint32_t nLink = DetectionLink(iPage);
@@ -363,15 +365,15 @@ void CStreamConfig::ShowDetection(int iPage)
         const QSignalBlocker blocker(pBox);
         pBox->setChecked((nLink >> iBit) & 1U);
     }
-    page.pMonitor->setVisible(!Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()));
+    page.pMonitor->setVisible(!Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType()));
     if (iPage == PAGE_MOTION)
     {
         QCheckBox* pFtp = ui.m_pPicToFtpMotionCheck;
-        const auto& software = m_pBasicAbility->SoftwareCapability;
-        if (m_pBasicAbility->valid && software.valid)
+        const auto& software = m_shared.pBasicAbility->SoftwareCapability;
+        if (m_shared.pBasicAbility->valid && software.valid)
             pFtp->setVisible(software.UploadFTP);
         else
-            pFtp->setVisible(Types().IsAlarmLinkageType(DeviceType()));
+            pFtp->setVisible(Types().IsAlarmLinkageType(m_shared.DeviceType()));
         pFtp->setChecked((nLink >> BIT_FTP) & 1U);
     }
     page.pOutputs->setEnabled(page.pOn->isChecked() && page.pAlarmOut->isChecked());
@@ -394,12 +396,12 @@ void CStreamConfig::ShowDetection(int iPage)
         }
         pRecord->SetItemCheckState(iRow, 0, m_pMotion->working.recordChannel[iFlag] != 0);
     };
-    const int iAnalog = m_pDeviceCfg->common.analogChannels;
+    const int iAnalog = m_shared.pDeviceCfg->common.analogChannels;
     for (int i = 0; i < iAnalog; ++i)
         add(tr("Camera") + QString::asprintf("%02d", i + 1), i);
-    const int iFirstIP = static_cast<int>(m_pIPParaCfg->firstIpChannel);
+    const int iFirstIP = static_cast<int>(m_shared.pIPParaCfg->firstIpChannel);
     for (int k = 0; k < IP_OUTPUTS; ++k)
-        if (m_pIPParaCfg->streams[k].ipDevice != 0)
+        if (m_shared.pIPParaCfg->streams[k].ipDevice != 0)
             add(tr("IP Camera") + QString::asprintf("%02d", k + 1), iFirstIP - 1 + k);
 }
 
@@ -411,15 +413,15 @@ bool CStreamConfig::SavePageMotion()
     const int iSensitivity = ui.m_pSlider_Sensitivity->value();
     if (m_iCurrentPage == PAGE_MOTION)
         motion.sensitivity = static_cast<uint8_t>(iSensitivity == -1 ? 255 : iSensitivity);
-    if (m_iCurrentPage == PAGE_MOTION && m_pPreviewWnd != nullptr && m_pPreviewWnd->IsReady())
+    if (m_iCurrentPage == PAGE_MOTION && m_shared.pPreviewWnd != nullptr && m_shared.pPreviewWnd->IsReady())
     {
-        m_pPreviewWnd->GridFromAreas();
-        for (int r = 0; r < m_pPreviewWnd->GridRows(); ++r)
+        m_shared.pPreviewWnd->GridFromAreas();
+        for (int r = 0; r < m_shared.pPreviewWnd->GridRows(); ++r)
             for (int c = 0; c < CStreamPreviewWnd::GRID_USED_COLS; ++c)
-                motion.area[r][c] = m_pPreviewWnd->GridCell(r, c);
+                motion.area[r][c] = m_shared.pPreviewWnd->GridCell(r, c);
     }
     uint32_t nLink = 0;
-    const bool bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType());
+    const bool bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType());
     auto bit = [&](QCheckBox* pBox, int iBit)
     {
         if (pBox->isChecked())
@@ -431,9 +433,9 @@ bool CStreamConfig::SavePageMotion()
     bit(ui.m_pcheckBox_Motion_Upcenter, BIT_UPCENTER);
     bit(ui.m_pcheckBox_Motion_Alarmout, BIT_ALARMOUT);
     bit(ui.m_pcheckBox_Motion_Email, BIT_EMAIL);
-    const auto& software = m_pBasicAbility->SoftwareCapability;
-    if (Types().IsAlarmLinkageType(DeviceType()) ||
-        (m_pBasicAbility->valid && software.valid && software.UploadFTP))
+    const auto& software = m_shared.pBasicAbility->SoftwareCapability;
+    if (Types().IsAlarmLinkageType(m_shared.DeviceType()) ||
+        (m_shared.pBasicAbility->valid && software.valid && software.UploadFTP))
         bit(ui.m_pPicToFtpMotionCheck, BIT_FTP);
     motion.link = nLink;
     TakeAlarmOutputs(ui.m_ptableWidget_Motion_Alarmout, motion.alarmOut);
@@ -457,9 +459,9 @@ bool CStreamConfig::SavePageCover()
                                                         : std::max<int>(1, static_cast<int>(tamper.enable)))
                         : 0;
     tamper.enable = static_cast<uint32_t>(std::max(iOn, 0));
-    if (m_iCurrentPage == PAGE_COVER && m_pPreviewWnd != nullptr && m_pPreviewWnd->IsReady())
+    if (m_iCurrentPage == PAGE_COVER && m_shared.pPreviewWnd != nullptr && m_shared.pPreviewWnd->IsReady())
     {
-        StoreArea(tamper.area, m_pPreviewWnd->Area(0));
+        StoreArea(tamper.area, m_shared.pPreviewWnd->Area(0));
         qCDebug(lcCamCfg).noquote() << "==tib== CStreamConfig::SavePageCover tampering area :"
                                     << AreaText(tamper.area);
     }
@@ -469,7 +471,7 @@ bool CStreamConfig::SavePageCover()
         if (pBox->isChecked())
             nLink |= 1U << iBit;
     };
-    if (!Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()))
+    if (!Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType()))
         bit(ui.m_pcheckBox_Cover_Monitor, BIT_MONITOR);
     bit(ui.m_pcheckBox_Cover_Audio, BIT_AUDIO);
     bit(ui.m_pcheckBox_Cover_Upcenter, BIT_UPCENTER);
@@ -504,7 +506,8 @@ bool CStreamConfig::SavePageVideoLoss()
 
 void CStreamConfig::SaveDetection(int iPage)
 {
-    if (m_hStream.IsEmpty() || !m_hStream->IsOnline() || GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
+        m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
     const Detection page = VX_DETECTION(static_cast<Page>(iPage));
     Vexmira::CChannelConfigApp channels;
@@ -512,17 +515,20 @@ void CStreamConfig::SaveDetection(int iPage)
     if (iPage == PAGE_MOTION)
     {
         SavePageMotion();
-        iResult = channels.SetMotionCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_pMotion->working));
+        iResult =
+            channels.SetMotionCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_pMotion->working));
     }
     else if (iPage == PAGE_COVER)
     {
         SavePageCover();
-        iResult = channels.SetTamperCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_tamper.working));
+        iResult =
+            channels.SetTamperCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_tamper.working));
     }
     else
     {
         SavePageVideoLoss();
-        iResult = channels.SetVideoLossCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_videoLoss.working));
+        iResult = channels.SetVideoLossCfg(m_shared.iUserID, m_shared.iChannelNo,
+                                           AsServiceBlock(m_videoLoss.working));
     }
     const QString strText = tr(page.pszText);
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
@@ -532,12 +538,12 @@ void CStreamConfig::SaveDetection(int iPage)
         return;
     }
     page.block.TakeFetched();
-    if (Types().IsHolidayScheduleType(DeviceType()))
+    if (Types().IsHolidayScheduleType(m_shared.DeviceType()))
     {
         QDR_HOLIDAY_SCHED_CFG holiday{};
         std::memcpy(&holiday, page.holiday.pWorking, sizeof(holiday));
         holiday.size = sizeof(holiday);
-        if (channels.SetChannelHolidayCfg(m_iUserID, m_iChannelNo, page.nHolidaySet,
+        if (channels.SetChannelHolidayCfg(m_shared.iUserID, m_shared.iChannelNo, page.nHolidaySet,
                                           AsServiceBlock(holiday)) != 0)
         {
             pNotices->ShowInformation(strText + QLatin1Char(' ') + tr("Save failed!"), this);
@@ -546,7 +552,7 @@ void CStreamConfig::SaveDetection(int iPage)
         std::memcpy(page.holiday.pWorking, &holiday, sizeof(holiday));
         page.holiday.TakeFetched();
     }
-    AddOperationLog(m_hStream, page.iLogCode, strText);
+    AddOperationLog(m_shared.hStream, page.iLogCode, strText);
     pNotices->ShowInformationAtScreenRightBottom(tr("Save successful."), this, false);
 }
 
@@ -584,11 +590,11 @@ void CStreamConfig::DetectionCheckChanged(int iPage)
         UpdateDrawTools(m_iCurrentPage);
         return;
     }
-    if (m_hStream.IsEmpty())
+    if (m_shared.hStream.IsEmpty())
         return;
     try
     {
-        const Vexmira::CHandle<Vexmira::CChannel>& hChannel = m_hStream->GetChannel();
+        const Vexmira::CHandle<Vexmira::CChannel>& hChannel = m_shared.hStream->GetChannel();
         if (hChannel.IsEmpty() ||
             Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel).IsEmpty())
             return;
@@ -598,7 +604,7 @@ void CStreamConfig::DetectionCheckChanged(int iPage)
         // The camera's channel or device went: the states stay.
         return;
     }
-    const bool bLimited = Types().IsLimitedCameraType(DeviceType());
+    const bool bLimited = Types().IsLimitedCameraType(m_shared.DeviceType());
     for (QWidget* pWidget : lstLinks)
         pWidget->setEnabled(!bLimited);
     for (QWidget* pWidget : lstRest)
@@ -698,14 +704,14 @@ void CStreamConfig::UpdateDrawTools(int iPage)
         ui.m_pcomboBox_DrawMode->setCurrentIndex(ui.m_pcomboBox_DrawMode->findData(1));
     }
     if (iPage == PAGE_DISPLAY)
-        ShowDrawAreaDisplay(bEnabled);
+        m_pDisplayPage->ShowDrawArea(bEnabled);
     else if (iPage == PAGE_MOTION)
         ShowDrawAreaMotion(bEnabled);
     else if (iPage == PAGE_COVER)
         ShowDrawAreaTamper(bEnabled);
     SetPreviewDrawType(iPage);
-    if (m_pPreviewWnd != nullptr)
-        m_pPreviewWnd->SetDrawEnabled(iPage == PAGE_DISPLAY || bEnabled);
+    if (m_shared.pPreviewWnd != nullptr)
+        m_shared.pPreviewWnd->SetDrawEnabled(iPage == PAGE_DISPLAY || bEnabled);
 }
 
 void CStreamConfig::ShowDrawAreaMotion(bool)
@@ -714,12 +720,12 @@ void CStreamConfig::ShowDrawAreaMotion(bool)
     const uint8_t nSensitivity = motion.sensitivity;
     m_pUi->m_pSlider_Sensitivity->setValue(nSensitivity == 255 ? -1 : nSensitivity);
     OnSliderSensitivityValueChanged(m_pUi->m_pSlider_Sensitivity->value());
-    if (m_pPreviewWnd == nullptr)
+    if (m_shared.pPreviewWnd == nullptr)
         return;
     for (int r = 0; r < CStreamPreviewWnd::GRID_ROWS; ++r)
         for (int c = 0; c < CStreamPreviewWnd::GRID_COLS; ++c)
-            m_pPreviewWnd->SetGridCell(r, c, motion.area[r][c]);
-    m_pPreviewWnd->AreasFromGrid();
+            m_shared.pPreviewWnd->SetGridCell(r, c, motion.area[r][c]);
+    m_shared.pPreviewWnd->AreasFromGrid();
 }
 
 void CStreamConfig::ShowDrawAreaTamper(bool)
@@ -728,17 +734,17 @@ void CStreamConfig::ShowDrawAreaTamper(bool)
     const uint32_t nValue = tamper.enable;
     m_pUi->m_pSlider_Sensitivity->setValue(nValue == 0 ? 1 : static_cast<int>(nValue));
     OnSliderSensitivityValueChanged(m_pUi->m_pSlider_Sensitivity->value());
-    if (m_pPreviewWnd == nullptr)
+    if (m_shared.pPreviewWnd == nullptr)
         return;
-    m_pPreviewWnd->ClearAreas();
-    m_pPreviewWnd->SetArea(0, PreviewArea(tamper.area));
+    m_shared.pPreviewWnd->ClearAreas();
+    m_shared.pPreviewWnd->SetArea(0, PreviewArea(tamper.area));
     qCDebug(lcCamCfg).noquote() << "==tib== CStreamConfig::ShowDrawAreaTamper area handed over :"
                                 << AreaText(tamper.area);
 }
 
 void CStreamConfig::SetPreviewDrawType(int iPage)
 {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsReady())
+    if (m_shared.pPreviewWnd == nullptr || !m_shared.pPreviewWnd->IsReady())
         return;
     int iType = CStreamPreviewWnd::DRAW_NONE;
     if (iPage == PAGE_DISPLAY)
@@ -747,36 +753,37 @@ void CStreamConfig::SetPreviewDrawType(int iPage)
         iType = CStreamPreviewWnd::DRAW_MOTION;
     else if (iPage == PAGE_COVER)
         iType = CStreamPreviewWnd::DRAW_TAMPER;
-    m_pPreviewWnd->SetDrawType(iType);
+    m_shared.pPreviewWnd->SetDrawType(iType);
 }
 
 void CStreamConfig::OnBtnWholeArea()
 {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsReady())
+    if (m_shared.pPreviewWnd == nullptr || !m_shared.pPreviewWnd->IsReady())
         return;
-    m_pPreviewWnd->ClearAreas();
+    m_shared.pPreviewWnd->ClearAreas();
     QRect rc;
     rc.setCoords(0, 0, 352, 288);
-    m_pPreviewWnd->SetArea(0, rc);
-    m_pPreviewWnd->SetSelectedArea(0);
+    m_shared.pPreviewWnd->SetArea(0, rc);
+    m_shared.pPreviewWnd->SetSelectedArea(0);
 }
 
 void CStreamConfig::OnBtnDelet()
 {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsReady() || m_pPreviewWnd->SelectedArea() < 0)
+    if (m_shared.pPreviewWnd == nullptr || !m_shared.pPreviewWnd->IsReady() ||
+        m_shared.pPreviewWnd->SelectedArea() < 0)
         return;
     QRect rc;
     rc.setCoords(0, 0, 0, 0);
-    m_pPreviewWnd->SetArea(m_pPreviewWnd->SelectedArea(), rc);
-    m_pPreviewWnd->SetSelectedArea(-1);
+    m_shared.pPreviewWnd->SetArea(m_shared.pPreviewWnd->SelectedArea(), rc);
+    m_shared.pPreviewWnd->SetSelectedArea(-1);
 }
 
 void CStreamConfig::OnBtnDeletAll()
 {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsReady())
+    if (m_shared.pPreviewWnd == nullptr || !m_shared.pPreviewWnd->IsReady())
         return;
-    m_pPreviewWnd->ClearAreas();
-    m_pPreviewWnd->SetSelectedArea(-1);
+    m_shared.pPreviewWnd->ClearAreas();
+    m_shared.pPreviewWnd->SetSelectedArea(-1);
 }
 
 void CStreamConfig::OnSliderSensitivityValueChanged(int iValue)

@@ -72,8 +72,8 @@ int CStreamConfig::ConvertEffectLevel(bool bToValue, int iValue)
 
 bool CStreamConfig::HasExtendedPicture() const
 {
-    const Vexmira::CVideoInputEffectCapability& effect = m_pVideoPicAbility->VideoInputEffect;
-    return m_pVideoPicAbility->valid && (effect.sharpness.valid || effect.denoising.valid);
+    const Vexmira::CVideoInputEffectCapability& effect = m_shared.pVideoPicAbility->VideoInputEffect;
+    return m_shared.pVideoPicAbility->valid && (effect.sharpness.valid || effect.denoising.valid);
 }
 
 namespace
@@ -178,14 +178,14 @@ void CStreamConfig::ApplyEffectModeVisibility(int iMode)
         return;
     }
     const Vexmira::CChannelParamCapability* pEntry = nullptr;
-    for (const Vexmira::CChannelParamCapability& entry : m_pCameraParamAbility->channels)
+    for (const Vexmira::CChannelParamCapability& entry : m_shared.pCameraParamAbility->channels)
     {
-        if (static_cast<int32_t>(entry.ChannelNumber) == m_iChannelNo)
+        if (static_cast<int32_t>(entry.ChannelNumber) == m_shared.iChannelNo)
         {
             pEntry = &entry;
         }
     }
-    const bool bAll = !m_pCameraParamAbility->valid || pEntry == nullptr;
+    const bool bAll = !m_shared.pCameraParamAbility->valid || pEntry == nullptr;
     const std::array<bool, 4> arrShown = {
         bAll || pEntry->BrightnessLevel.valid, bAll || pEntry->ContrastLevel.valid,
         bAll || pEntry->SaturationLevel.valid, bAll || pEntry->HueLevel.valid};
@@ -199,24 +199,26 @@ void CStreamConfig::ApplyEffectModeVisibility(int iMode)
 
 void CStreamConfig::GetStreamConfig_Picture()
 {
-    if (m_iUserID < 0)
+    if (m_shared.iUserID < 0)
     {
         return;
     }
     Vexmira::CChannelConfigApp channels;
     ReadCCDParam();
-    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsVideoEffectModeType(DeviceType()))
+    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsVideoEffectModeType(
+            m_shared.DeviceType()))
     {
-        channels.GetCameraExtCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_effectMode));
+        channels.GetCameraExtCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_effectMode));
     }
-    m_pUi->m_pBtnCCDParam->setVisible(!Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()));
+    m_pUi->m_pBtnCCDParam->setVisible(!Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType()));
 }
 
 bool CStreamConfig::ReadCCDParam()
 {
     m_ccdParam = {};
     m_ccdParam.size = sizeof(m_ccdParam);
-    return Vexmira::CChannelConfigApp().GetCameraParamCfg(m_iUserID, 0, AsServiceBlock(m_ccdParam)) == 0;
+    return Vexmira::CChannelConfigApp().GetCameraParamCfg(m_shared.iUserID, 0, AsServiceBlock(m_ccdParam)) ==
+           0;
 }
 
 void CStreamConfig::FillDefaultEffectModes()
@@ -237,8 +239,8 @@ void CStreamConfig::ShowEffectModeRow(bool bShow)
 
 void CStreamConfig::ShowStreamInfo_Picture()
 {
-    const Vexmira::CVideoInputEffectCapability& effect = m_pVideoPicAbility->VideoInputEffect;
-    const bool bValid = m_pVideoPicAbility->valid;
+    const Vexmira::CVideoInputEffectCapability& effect = m_shared.pVideoPicAbility->VideoInputEffect;
+    const bool bValid = m_shared.pVideoPicAbility->valid;
     if (bValid)
     {
         const std::array<std::pair<QWidget*, CSlider*>, 4> arrBasic = {{
@@ -270,7 +272,8 @@ void CStreamConfig::ShowStreamInfo_Picture()
         }
     }
     const bool bModeFamily =
-        Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsVideoEffectModeType(DeviceType());
+        Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsVideoEffectModeType(
+            m_shared.DeviceType());
     ShowEffectModeRow(bModeFamily);
     int iMode = CUSTOM_MODE;
     if (bModeFamily)
@@ -311,7 +314,7 @@ void CStreamConfig::ShowStreamInfo_Picture()
 
 void CStreamConfig::OnVideoEffectModeChange(int)
 {
-    if (m_iUserID < 0)
+    if (m_shared.iUserID < 0)
     {
         return;
     }
@@ -329,7 +332,8 @@ void CStreamConfig::OnVideoEffectModeChange(int)
     {
         LoadVideoEffect();
     }
-    Vexmira::CChannelConfigApp().SetCameraExtCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_effectMode));
+    Vexmira::CChannelConfigApp().SetCameraExtCfg(m_shared.iUserID, m_shared.iChannelNo,
+                                                 AsServiceBlock(m_effectMode));
 }
 
 std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int iMode, bool* pKnown)
@@ -348,12 +352,13 @@ std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int
     arrEntry = {6, 6, 6, 6, 0, 0};
     QDR_SINGLE_EFFECT_COND request{};
     request.size = sizeof(request);
-    request.channel = m_iChannelNo;
+    request.channel = m_shared.iChannelNo;
     request.mode = iMode;
     QDR_SINGLE_EFFECT_RESULT answer{};
     QDR_SINGLE_EFFECT_STATUS status{};
-    if (Vexmira::CChannelConfigApp().GetSingleVideoEffect(
-            m_iUserID, 1, AsServiceBlock(request), AsServiceBlock(answer), AsServiceBlock(status)) == 0 &&
+    if (Vexmira::CChannelConfigApp().GetSingleVideoEffect(m_shared.iUserID, 1, AsServiceBlock(request),
+                                                          AsServiceBlock(answer),
+                                                          AsServiceBlock(status)) == 0 &&
         status.status == 0)
     {
         SetEffectLevels(m_effectMode, answer.levels);
@@ -373,12 +378,12 @@ std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int
 void CStreamConfig::LoadVideoEffect()
 {
     std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 0);
-    if (GetChannelNo(m_hStream) < 0)
+    if (GetChannelNo(m_shared.hStream) < 0)
     {
         return;
     }
     Vexmira::tagVideoEffect effect;
-    if (Vexmira::CChannelConfigApp().GetVideoEffect(m_iUserID, m_iChannelNo, &effect) == 0)
+    if (Vexmira::CChannelConfigApp().GetVideoEffect(m_shared.iUserID, m_shared.iChannelNo, &effect) == 0)
     {
         m_arrLive = {static_cast<int>(effect.dwBrightness),
                      static_cast<int>(effect.dwContrast),
@@ -410,7 +415,7 @@ void CStreamConfig::LoadVideoEffect()
 
 bool CStreamConfig::PreviewRuns() const
 {
-    return m_pPreviewWnd != nullptr && m_pPreviewWnd->IsReady();
+    return m_shared.pPreviewWnd != nullptr && m_shared.pPreviewWnd->IsReady();
 }
 
 void CStreamConfig::OnPictureSliderChanged(int iValue, int iPosition)
@@ -434,9 +439,9 @@ void CStreamConfig::OnPictureSliderChanged(int iValue, int iPosition)
 
 bool CStreamConfig::SendsSingleValues() const
 {
-    const Vexmira::CVideoInputEffectCapability& effect = m_pVideoPicAbility->VideoInputEffect;
+    const Vexmira::CVideoInputEffectCapability& effect = m_shared.pVideoPicAbility->VideoInputEffect;
     const std::vector<std::string>& vecModes = effect.mode.options;
-    return m_pVideoPicAbility->valid && effect.valid &&
+    return m_shared.pVideoPicAbility->valid && effect.valid &&
            std::find(vecModes.begin(), vecModes.end(), "selfDefine") != vecModes.end();
 }
 
@@ -470,14 +475,14 @@ void CStreamConfig::SendPictureNow()
     }
     if (!SendsSingleValues())
     {
-        SetCameraEffect(m_iUserID, m_iChannelNo);
+        SetCameraEffect(m_shared.iUserID, m_shared.iChannelNo);
         return;
     }
     for (int i = 0; i < PICTURE_VALUES; ++i)
     {
         if (m_arrLive[static_cast<size_t>(i)] != m_arrSent[static_cast<size_t>(i)])
         {
-            SetSingleVideoEffect(m_iUserID, m_iChannelNo, i);
+            SetSingleVideoEffect(m_shared.iUserID, m_shared.iChannelNo, i);
         }
     }
 }
@@ -524,7 +529,7 @@ void CStreamConfig::OnSliderChangedReleased(int iPosition)
         QT_TR_NOOP("Picture Settings: Brightness"), QT_TR_NOOP("Picture Settings: Contrast"),
         QT_TR_NOOP("Picture Settings: Saturation"), QT_TR_NOOP("Picture Settings: Hue"),
         QT_TR_NOOP("Picture Settings: Sharpness"),  QT_TR_NOOP("Picture Settings: Noise Reduction")};
-    AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE, tr(TEXTS[nValue]));
+    AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE, tr(TEXTS[nValue]));
 }
 
 void CStreamConfig::OnBtnPictureDefault()
@@ -551,7 +556,7 @@ void CStreamConfig::OnBtnPictureDefault()
         return;
     }
     std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 6);
-    if (!SetCameraEffect(m_iUserID, m_iChannelNo))
+    if (!SetCameraEffect(m_shared.iUserID, m_shared.iChannelNo))
     {
         return;
     }
@@ -561,13 +566,14 @@ void CStreamConfig::OnBtnPictureDefault()
 
 void CStreamConfig::OnBtnCCDParamClick()
 {
-    if (m_iUserID < 0)
+    if (m_shared.iUserID < 0)
     {
         return;
     }
     int32_t iError = 0;
-    Vexmira::CCapabilityApp::GetCameraParam(*m_pCameraParamAbility, iError, m_iUserID, {m_iChannelNo});
-    if (!m_pCameraParamAbility->valid)
+    Vexmira::CCapabilityApp::GetCameraParam(*m_shared.pCameraParamAbility, iError, m_shared.iUserID,
+                                            {m_shared.iChannelNo});
+    if (!m_shared.pCameraParamAbility->valid)
     {
         if (iError == ERR_NO_CAMERA_PARAM)
         {
@@ -590,7 +596,7 @@ void CStreamConfig::OnBtnCCDParamClick()
         return;
     }
     auto* pDialog = new CCDParam(nullptr);
-    pDialog->SetParam(m_iUserID, m_iChannelNo, m_strDeviceName, *m_pCameraParamAbility,
+    pDialog->SetParam(m_shared.iUserID, m_shared.iChannelNo, m_strDeviceName, *m_shared.pCameraParamAbility,
                       *Vexmira::AsBlock<const CCDParam::Block>(m_ccdParam));
     connect(pDialog, &CCDParam::RefreshStreamConfig, this, &CStreamConfig::OnRefreshStreamConfig);
     connect(pDialog, &CCDParam::LOPChangeReboot, this, &CStreamConfig::OnLOPChangeReboot);
@@ -603,7 +609,7 @@ void CStreamConfig::OnBtnCCDParamClick()
 
 void CStreamConfig::OnRefreshStreamConfig()
 {
-    Vexmira::CRemoteConfigApp().GetVideoOutCfg(m_iUserID, AsServiceBlock(*m_pVideoOutCfg));
+    Vexmira::CRemoteConfigApp().GetVideoOutCfg(m_shared.iUserID, AsServiceBlock(*m_shared.pVideoOutCfg));
     RestartPreview();
     m_arrPending[PAGE_QUALITY - 1] = true;
     m_bRebootNeeded = true;
@@ -611,8 +617,8 @@ void CStreamConfig::OnRefreshStreamConfig()
 
 void CStreamConfig::OnLOPChangeReboot()
 {
-    const auto& software = m_pBasicAbility->SoftwareCapability;
-    if (m_pBasicAbility->valid && software.valid && software.NeedReboot.LocalOutputEnableChange)
+    const auto& software = m_shared.pBasicAbility->SoftwareCapability;
+    if (m_shared.pBasicAbility->valid && software.valid && software.NeedReboot.LocalOutputEnableChange)
     {
         m_bRebootNeeded = true;
     }
@@ -620,8 +626,8 @@ void CStreamConfig::OnLOPChangeReboot()
 
 void CStreamConfig::OnLCChangeReboot()
 {
-    const auto& software = m_pBasicAbility->SoftwareCapability;
-    if (m_pBasicAbility->valid && software.valid && software.NeedReboot.LineCodingEnableChange)
+    const auto& software = m_shared.pBasicAbility->SoftwareCapability;
+    if (m_shared.pBasicAbility->valid && software.valid && software.NeedReboot.LineCodingEnableChange)
     {
         m_bRebootNeeded = true;
     }
@@ -641,7 +647,7 @@ void CStreamConfig::RebootDevice()
     {
         return;
     }
-    if (Vexmira::CRemoteConfigApp().RebootDevice(m_iUserID) > 0)
+    if (Vexmira::CRemoteConfigApp().RebootDevice(m_shared.iUserID) > 0)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this,
                                                                               false);

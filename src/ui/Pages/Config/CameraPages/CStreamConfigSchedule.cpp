@@ -224,7 +224,7 @@ void CStreamConfig::ShowScheduleCaption(QComboBox* pBox, const QString& strCapti
     pBox->setToolTip(pBox->currentText());
 }
 
-Vexmira::CHandle<Vexmira::CStream> CStreamConfig::CopyTarget(int iLsh) const
+Vexmira::CHandle<Vexmira::CStream> CStreamConfig::CopyTarget(int iLsh)
 {
     // By the camera, not its row: the group may have changed since the choice was made.
     Vexmira::CHandle<Vexmira::CGroup> hGroup;
@@ -240,9 +240,9 @@ QString CStreamConfig::ArmTemplateName(int iKind, int iItemType, const uint8_t* 
 {
     const bool bHoliday = HolidayRowGranted();
     const auto pEditor = ScheduleEditor(iKind | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
-    return TemplateName(
-        *pEditor,
-        ArmWeek(pSchedule, pHoliday, bHoliday && Types().IsHolidayScheduleType(DeviceType()), iItemType));
+    return TemplateName(*pEditor,
+                        ArmWeek(pSchedule, pHoliday,
+                                bHoliday && Types().IsHolidayScheduleType(m_shared.DeviceType()), iItemType));
 }
 
 void CStreamConfig::SetupSchedulePage()
@@ -274,13 +274,13 @@ void CStreamConfig::SetupSchedulePage()
 
 bool CStreamConfig::HolidayRowGranted() const
 {
-    return m_iUserID >= 0 && Vexmira::CChannelConfigApp().IsHolidayCfgSupported(m_iUserID);
+    return m_shared.iUserID >= 0 && Vexmira::CChannelConfigApp().IsHolidayCfgSupported(m_shared.iUserID);
 }
 
 std::unique_ptr<ScheduleWidget> CStreamConfig::ScheduleEditor(int iKind, bool bHoliday, bool bShowOther)
 {
     auto pEditor = std::make_unique<ScheduleWidget>(iKind, bHoliday, this, bShowOther);
-    if (Types().UsesScheduleItemType4(DeviceType()))
+    if (Types().UsesScheduleItemType4(m_shared.DeviceType()))
         pEditor->SetItemType(4);
     return pEditor;
 }
@@ -300,7 +300,7 @@ int CStreamConfig::RunTemplateEditor(int iKind, bool bShowOther)
 void CStreamConfig::OnBtnEditTemp()
 {
     RunTemplateEditor(ScheduleWidget::SCHEDULE_RECORD,
-                      m_pAlarmAbility->valid && !m_pAlarmAbility->channelEntries.empty());
+                      m_shared.pAlarmAbility->valid && !m_shared.pAlarmAbility->channelEntries.empty());
 }
 
 void CStreamConfig::OnBtnEditSnapshotTemp()
@@ -327,38 +327,40 @@ void CStreamConfig::SaveTemplateLog() {}
 
 void CStreamConfig::GetStreamConfig_Schedule()
 {
-    if (GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
-    const int iType = DeviceType();
+    const int iType = m_shared.DeviceType();
     Vexmira::CChannelConfigApp channels;
-    channels.GetRecordCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_record.working));
+    channels.GetRecordCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_record.working));
     m_record.TakeFetched();
-    channels.GetRecordAuxCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_cabac.working));
+    channels.GetRecordAuxCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_cabac.working));
     m_cabac.TakeFetched();
     if (Types().IsHolidayScheduleType(iType))
     {
-        channels.GetRecordHolidayCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_holidayRecord.working));
+        channels.GetRecordHolidayCfg(m_shared.iUserID, m_shared.iChannelNo,
+                                     AsServiceBlock(m_holidayRecord.working));
         m_holidayRecord.TakeFetched();
     }
     if (Types().IsSnapshotScheduleType(iType))
     {
-        channels.GetRecordExtraCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_snapshotSchedule.working));
+        channels.GetRecordExtraCfg(m_shared.iUserID, m_shared.iChannelNo,
+                                   AsServiceBlock(m_snapshotSchedule.working));
         m_snapshotSchedule.TakeFetched();
     }
     if (Types().IsCaptureCfgType(iType))
     {
-        channels.GetRecordPlanCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_pCapture->working));
+        channels.GetRecordPlanCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_pCapture->working));
         m_pCapture->TakeFetched();
     }
     int32_t iError = 0;
-    Vexmira::CCapabilityApp::GetJpegCaptureAbility(*m_pJpegAbility, iError, m_iUserID, m_iChannelNo,
-                                                   std::string());
+    Vexmira::CCapabilityApp::GetJpegCaptureAbility(*m_pJpegAbility, iError, m_shared.iUserID,
+                                                   m_shared.iChannelNo, std::string());
 }
 
 void CStreamConfig::UpdateSnapshotControls()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    const int iType = DeviceType();
+    const int iType = m_shared.DeviceType();
     ui.m_pChkBoxSnapshot->hide();
     ui.m_pSnapshotLabel->hide();
     const bool bSchedule = Types().IsSnapshotScheduleType(iType);
@@ -383,7 +385,7 @@ void CStreamConfig::UpdateSnapshotControls()
 void CStreamConfig::ShowStreamInfo_Schedule()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    const int iType = DeviceType();
+    const int iType = m_shared.DeviceType();
     const bool bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(iType);
     UpdateSnapshotControls();
     ui.m_pBtnAdvanced->setVisible(iType != TYPE_200);
@@ -395,7 +397,7 @@ void CStreamConfig::ShowStreamInfo_Schedule()
     const bool bHoliday = HolidayRowGranted();
     SetDVRState();
     // Without a camera the boxes keep their "Custom": no template store is asked.
-    if (!m_hStream.IsEmpty())
+    if (!m_shared.hStream.IsEmpty())
     {
         const auto pEditor = ScheduleEditor(
             ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
@@ -407,11 +409,11 @@ void CStreamConfig::ShowStreamInfo_Schedule()
         ShowScheduleCaption(ui.m_pcomboBox_RecordSchedule, TemplateName(*pEditor, week));
     }
     QString strNVR = tr("Camera is not added in NVR");
-    if (!m_hStream.IsEmpty())
+    if (!m_shared.hStream.IsEmpty())
     {
         try
         {
-            const Vexmira::CHandle<Vexmira::CNVR> hNVR = m_hStream->GetChannel()->GetNVR();
+            const Vexmira::CHandle<Vexmira::CNVR> hNVR = m_shared.hStream->GetChannel()->GetNVR();
             if (!hNVR.IsEmpty())
                 strNVR = LocalToQString(hNVR->GetInfo()->Name);
         }
@@ -437,7 +439,7 @@ void CStreamConfig::ShowStreamInfo_Schedule()
             ui.m_pChkBoxSnapshot->setChecked(m_snapshotSchedule.working.snapshotOn != 0);
     }
     OnSlotEnableSnapshotTemp();
-    if (!Types().IsSnapshotScheduleType(iType) || m_hStream.IsEmpty())
+    if (!Types().IsSnapshotScheduleType(iType) || m_shared.hStream.IsEmpty())
         return;
     const auto pEditor =
         ScheduleEditor(ScheduleWidget::SCHEDULE_CAPTURE | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
@@ -478,10 +480,10 @@ void CStreamConfig::SetRecordState()
 
 void CStreamConfig::OnShowRecordTemp()
 {
-    const int iType = DeviceType();
+    const int iType = m_shared.DeviceType();
     const bool bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(iType);
     const bool bHoliday = HolidayRowGranted() && Types().IsHolidayScheduleType(iType);
-    const bool bOther = m_pAlarmAbility->valid && !m_pAlarmAbility->channelEntries.empty();
+    const bool bOther = m_shared.pAlarmAbility->valid && !m_shared.pAlarmAbility->channelEntries.empty();
     const auto pEditor = ScheduleEditor(ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE,
                                         HolidayRowGranted(), bOther);
     if (bCameraRecorder)
@@ -536,7 +538,7 @@ void CStreamConfig::OnShowSnapshotTemp()
 void CStreamConfig::EditArmSchedule(int iKind, int iItemType, uint8_t* pSchedule, uint8_t* pHoliday,
                                     QComboBox* pCaption)
 {
-    const bool bHoliday = HolidayRowGranted() && Types().IsHolidayScheduleType(DeviceType());
+    const bool bHoliday = HolidayRowGranted() && Types().IsHolidayScheduleType(m_shared.DeviceType());
     const auto pEditor =
         ScheduleEditor(iKind | ScheduleWidget::SCHEDULE_EDITABLE, HolidayRowGranted(), false);
     pEditor->SetSchedule(ArmWeek(pSchedule, pHoliday, bHoliday, iItemType));
@@ -575,15 +577,15 @@ void CStreamConfig::OnShowVideoLossTemp()
 void CStreamConfig::OnBtnAdvRecordCfgClick()
 {
     bool bRedundancy = true;
-    if (m_pBasicAbility->valid && m_pBasicAbility->SoftwareCapability.valid)
-        bRedundancy = m_pBasicAbility->SoftwareCapability.RedundancyRecord;
+    if (m_shared.pBasicAbility->valid && m_shared.pBasicAbility->SoftwareCapability.valid)
+        bRedundancy = m_shared.pBasicAbility->SoftwareCapability.RedundancyRecord;
     AdvancedRecordCfg dialog(this);
-    if (DeviceType() == AdvancedRecordCfg::SHORT_PRE_RECORD_TYPE)
+    if (m_shared.DeviceType() == AdvancedRecordCfg::SHORT_PRE_RECORD_TYPE)
         dialog.SetShortPreRecordList();
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetRecordBlock(AsServiceRef(m_record.working));
     dialog.SetCabacBlock(AsServiceRef(m_cabac.working));
-    dialog.SetDeviceType(DeviceType());
+    dialog.SetDeviceType(m_shared.DeviceType());
     dialog.ShowSettings(bRedundancy);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -593,12 +595,12 @@ void CStreamConfig::OnBtnAdvRecordCfgClick()
 
 void CStreamConfig::OnBtnAdvSnapshotCfgClick()
 {
-    if (GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
     AdvancedSnapshotCfg dialog(this);
-    dialog.SetSnapshotCfg(m_iUserID, m_iChannelNo, AsServiceRef(m_pCapture->working), m_pJpegAbility.get(),
-                          Types().IsTimingCaptureType(DeviceType()),
-                          Types().IsCaptureResolutionType(DeviceType()));
+    dialog.SetSnapshotCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceRef(m_pCapture->working),
+                          m_pJpegAbility.get(), Types().IsTimingCaptureType(m_shared.DeviceType()),
+                          Types().IsCaptureResolutionType(m_shared.DeviceType()));
     dialog.SetTitle(tr("Advanced Settings"));
     if (dialog.exec() == QDialog::Accepted)
         dialog.GetSnapshotCfg(AsServiceRef(m_pCapture->working));
@@ -607,7 +609,7 @@ void CStreamConfig::OnBtnAdvSnapshotCfgClick()
 bool CStreamConfig::SavePageSchedule()
 {
     m_record.working.recordOn = m_pUi->m_pcheckBox_DVR->isChecked() ? 1 : 0;
-    if (Types().IsSnapshotScheduleType(DeviceType()))
+    if (Types().IsSnapshotScheduleType(m_shared.DeviceType()))
         m_snapshotSchedule.working.snapshotOn = m_pUi->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
     return true;
 }
@@ -616,7 +618,7 @@ bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>
                                         const QDR_RECORD_CFG& record, int iDeviceType, QString& strFailed)
 {
     const int32_t iChannel = GetChannelNo(hStream);
-    const int32_t iUserID = GetDeviceUserID(hStream);
+    const int32_t iUserID = m_shared.GetDeviceUserID(hStream);
     Vexmira::CChannelConfigApp channels;
     QDR_RECORD_CFG block = record;
     bool bDone = true;
@@ -632,7 +634,7 @@ bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>
         m_record.TakeFetched();
     if (bCurrent)
     {
-        const auto& video = m_pCompressAbility->VideoCompressInfo;
+        const auto& video = m_shared.pCompressAbility->VideoCompressInfo;
         const bool bCabac = !video.entries.empty() && video.entries.front().MainChannel.VideoCabac;
         if (bCabac && m_cabac.Differs())
         {
@@ -677,20 +679,22 @@ bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>
 
 void CStreamConfig::OnBtnSaveSchedule()
 {
-    if (m_hStream.IsEmpty() || !m_hStream->IsOnline() || GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
+        m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
     SavePageSchedule();
     QString strFailed;
     // Only what a device accepted becomes the saved copy: a refused write leaves the page modified.
-    const bool bDone = WriteScheduleBlocks(m_hStream, true, m_record.working, DeviceType(), strFailed);
+    const bool bDone =
+        WriteScheduleBlocks(m_shared.hStream, true, m_record.working, m_shared.DeviceType(), strFailed);
     if (bDone)
-        AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_RECORD, tr("Record configuration"));
+        AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_RECORD, tr("Record configuration"));
     bool bCopyDone = true;
-    if (m_arrCopy[1])
+    if (m_shared.arrCopy[1])
     {
         QDR_RECORD_CFG limited = m_record.working;
         limited.recordDays = std::min<uint32_t>(limited.recordDays, COPY_RECORD_DAYS);
-        for (const int iLsh : m_arrCopyStreams[1])
+        for (const int iLsh : m_shared.arrCopyStreams[1])
         {
             const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
             if (hTarget.IsEmpty())
@@ -707,9 +711,9 @@ void CStreamConfig::OnBtnSaveSchedule()
                 AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_RECORD, tr("Record configuration"));
             }
         }
-        GetDeviceUserID(m_hStream);
-        m_arrCopy[1] = false;
-        m_arrCopyStreams[1].clear();
+        m_shared.GetDeviceUserID(m_shared.hStream);
+        m_shared.arrCopy[1] = false;
+        m_shared.arrCopyStreams[1].clear();
     }
     if (bDone && bCopyDone)
     {

@@ -1,5 +1,6 @@
 // The Display page: the camera name and date/time overlays, eight text overlays and four privacy zones.
 // Positions are dragged and zones drawn in the preview, which works at half the device's scale.
+#include "CCameraDisplayPage.h"
 #include "CStreamConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -79,42 +80,65 @@ void TakePosition(const CStreamPreviewWnd& preview, int iItem, uint16_t& x, uint
 
 } // namespace
 
-int CStreamConfig::GetDrawMode() const
-{
-    return m_pUi->m_pcomboBox_DrawMode->currentData().toInt() == 1 ? 1 : 0;
-}
-
-void CStreamConfig::SetupDisplayPage()
+CCameraDisplayPage::CCameraDisplayPage(CameraConfigShared& shared) : CCameraPage("Display", shared)
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     ui.m_lineEdit_CameraName->setMaxLength(static_cast<int>(NAME_BYTES));
     ui.m_ptableWidgetString->SetColumnCount(1);
-    connect(ui.m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
-    connect(ui.m_pbtnDisplayCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
-    connect(ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CStreamConfig::SetDateState);
-    connect(ui.m_pcomboBox_DrawMode, &QComboBox::currentIndexChanged, this,
-            &CStreamConfig::DrawModeCombChanged);
+    connect(ui.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &CCameraDisplayPage::SetDateState);
 }
 
-void CStreamConfig::GetStreamConfig_Display()
+void CCameraDisplayPage::Clear()
 {
-    if (GetDeviceUserID(m_hStream) < 0)
+    std::memset(&m_showString.working, 0, sizeof(m_showString.working));
+    std::memset(&m_showString.fetched, 0, sizeof(m_showString.fetched));
+    m_osd = {};
+    m_osdSaved = {};
+    m_privacy = {};
+    m_privacySaved = {};
+    m_iTextAvailable = -1;
+}
+
+bool CCameraDisplayPage::Modified()
+{
+    Read();
+    return !SameBytes(&m_osd, &m_osdSaved, sizeof m_osd) || IsTextOverlayModified() ||
+           !SameBytes(&m_privacy, &m_privacySaved, sizeof m_privacy);
+}
+
+void CCameraDisplayPage::Restore()
+{
+    m_osd = m_osdSaved;
+    m_showString.working = m_showString.fetched;
+    m_privacy = m_privacySaved;
+    Show();
+}
+
+int CCameraDisplayPage::DrawMode() const
+{
+    return m_pUi->m_pcomboBox_DrawMode->currentData().toInt() == 1 ? 1 : 0;
+}
+
+void CCameraDisplayPage::Fetch()
+{
+    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
     Vexmira::CChannelConfigApp channels;
-    channels.GetOsdCfg(m_iUserID, m_iChannelNo, &m_osd);
-    m_iTextAvailable =
-        channels.GetShowStringCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_showString.working)) == 0 ? 0
-                                                                                                      : -1;
-    channels.GetPrivacyMaskCfg(m_iUserID, m_iChannelNo, &m_privacy);
+    channels.GetOsdCfg(m_shared.iUserID, m_shared.iChannelNo, &m_osd);
+    m_iTextAvailable = channels.GetShowStringCfg(m_shared.iUserID, m_shared.iChannelNo,
+                                                 AsServiceBlock(m_showString.working)) == 0
+                           ? 0
+                           : -1;
+    channels.GetPrivacyMaskCfg(m_shared.iUserID, m_shared.iChannelNo, &m_privacy);
     m_osdSaved = m_osd;
     m_showString.TakeFetched();
     m_privacySaved = m_privacy;
 }
 
-void CStreamConfig::ShowStreamInfo_Display()
+void CCameraDisplayPage::Show()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    const int iType = DeviceType();
+    const int iType = m_shared.DeviceType();
     if (Types().SupportsPrivacyZone(iType))
     {
         ui.m_pcheckBox_Tampering->show();
@@ -134,7 +158,7 @@ void CStreamConfig::ShowStreamInfo_Display()
     ui.m_pcheckBox_DisplayDate->setChecked(m_osd.dwShowOsd != 0);
     SetDateState();
     ui.m_pcheckBox_DisplayWeek->setChecked(m_osd.byDispWeek != 0);
-    const auto& formats = m_pVideoPicAbility->OSD.OSDType;
+    const auto& formats = m_shared.pVideoPicAbility->OSD.OSDType;
     if (formats.valid && !formats.options.empty())
     {
         static const char* const kFormats[] = {"YYYY-MM-DD", "MM-DD-YYYY", "YYYY MM DD",
@@ -145,7 +169,7 @@ void CStreamConfig::ShowStreamInfo_Display()
             bool bOk = false;
             const int iCode = QString::fromStdString(strCode).toInt(&bOk);
             if (bOk && iCode >= 0 && iCode <= 5 && strCode.size() == 1)
-                ui.m_pcomboBox_DateFormat->addItem(tr(kFormats[iCode]), iCode);
+                ui.m_pcomboBox_DateFormat->addItem(CStreamConfig::tr(kFormats[iCode]), iCode);
         }
     }
     SelectByData(ui.m_pcomboBox_DateFormat, m_osd.byOSDType);
@@ -174,12 +198,12 @@ void CStreamConfig::ShowStreamInfo_Display()
         pTexts->SetItemFlags(
             iRow, 0, Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     }
-    if (m_pPreviewWnd != nullptr && GetDrawMode() == 1)
-        ShowDisplayItemsInPreview();
+    if (m_shared.pPreviewWnd != nullptr && DrawMode() == 1)
+        ShowItemsInPreview();
     ui.m_pcheckBox_Tampering->setChecked(m_privacy.dwEnable != 0);
 }
 
-void CStreamConfig::SetDateState()
+void CCameraDisplayPage::SetDateState()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     const bool bOn = ui.m_pcheckBox_DisplayDate->isChecked();
@@ -190,49 +214,50 @@ void CStreamConfig::SetDateState()
         pWidget->setEnabled(bOn);
 }
 
-void CStreamConfig::ShowDisplayItemsInPreview()
+void CCameraDisplayPage::ShowItemsInPreview()
 {
-    if (m_pPreviewWnd == nullptr)
+    if (m_shared.pPreviewWnd == nullptr)
         return;
-    m_pPreviewWnd->ClearDisplayItems();
+    m_shared.pPreviewWnd->ClearDisplayItems();
     for (int i = 0; i < TEXTS; ++i)
     {
         const QDR_SHOWSTRING_ITEM& item = m_showString.working.items[i];
         if (item.show != 1)
             continue;
-        m_pPreviewWnd->SetDisplayText(i, TextOf(item));
-        m_pPreviewWnd->SetDisplayItemPos(i, QPoint(item.x / 2, item.y / 2));
+        m_shared.pPreviewWnd->SetDisplayText(i, TextOf(item));
+        m_shared.pPreviewWnd->SetDisplayItemPos(i, QPoint(item.x / 2, item.y / 2));
     }
     if (m_osd.dwShowChanName == 1)
     {
-        m_pPreviewWnd->SetDisplayText(
+        m_shared.pPreviewWnd->SetDisplayText(
             CStreamPreviewWnd::ITEM_NAME,
             QByteArray(m_osd.sChanName, static_cast<qsizetype>(strnlen(m_osd.sChanName, NAME_BYTES))));
-        m_pPreviewWnd->SetDisplayItemPos(CStreamPreviewWnd::ITEM_NAME,
-                                         QPoint(m_osd.wShowNameTopLeftX / 2, m_osd.wShowNameTopLeftY / 2));
+        m_shared.pPreviewWnd->SetDisplayItemPos(
+            CStreamPreviewWnd::ITEM_NAME, QPoint(m_osd.wShowNameTopLeftX / 2, m_osd.wShowNameTopLeftY / 2));
     }
     if (m_osd.dwShowOsd == 1)
     {
-        m_pPreviewWnd->SetDisplayText(CStreamPreviewWnd::ITEM_TIME, QByteArray(1, '\1'));
-        m_pPreviewWnd->SetDisplayItemPos(CStreamPreviewWnd::ITEM_TIME,
-                                         QPoint(m_osd.wOSDTopLeftX / 2, m_osd.wOSDTopLeftY / 2));
+        m_shared.pPreviewWnd->SetDisplayText(CStreamPreviewWnd::ITEM_TIME, QByteArray(1, '\1'));
+        m_shared.pPreviewWnd->SetDisplayItemPos(CStreamPreviewWnd::ITEM_TIME,
+                                                QPoint(m_osd.wOSDTopLeftX / 2, m_osd.wOSDTopLeftY / 2));
     }
-    m_pPreviewWnd->SetSelectedItem(CStreamPreviewWnd::ITEM_TIME);
+    m_shared.pPreviewWnd->SetSelectedItem(CStreamPreviewWnd::ITEM_TIME);
 }
 
-void CStreamConfig::ShowDrawAreaDisplay(bool bEnabled)
+void CCameraDisplayPage::ShowDrawArea(bool bEnabled)
 {
     if (!bEnabled)
         std::memset(m_privacy.areas, 0, sizeof m_privacy.areas);
-    if (m_pPreviewWnd == nullptr)
+    if (m_shared.pPreviewWnd == nullptr)
         return;
-    m_pPreviewWnd->ClearAreas();
+    m_shared.pPreviewWnd->ClearAreas();
     for (size_t z = 0; z < PRIVACY_ZONES; ++z)
-        m_pPreviewWnd->SetArea(static_cast<int>(z), DeviceAreaToPreview(ZoneOf(m_privacy, z)));
-    ShowDisplayItemsInPreview();
+        m_shared.pPreviewWnd->SetArea(static_cast<int>(z),
+                                      CStreamConfig::DeviceAreaToPreview(ZoneOf(m_privacy, z)));
+    ShowItemsInPreview();
 }
 
-bool CStreamConfig::GetDisplayParamFromUi()
+void CCameraDisplayPage::Read()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     m_osd.dwShowChanName = ui.m_pcheckBox_DisplayName->isChecked() ? 1 : 0;
@@ -245,7 +270,7 @@ bool CStreamConfig::GetDisplayParamFromUi()
     m_osd.byOSDAttrib = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_OSDAttrib));
     m_osd.byOSDType = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_DateFormat));
     m_osd.byHourOSDType = static_cast<uint8_t>(CurrentData(ui.m_pcomboBox_TimeFormat));
-    if (Types().SupportsOsdFontSize(DeviceType()))
+    if (Types().SupportsOsdFontSize(m_shared.DeviceType()))
         m_osd.byFontSize = static_cast<uint8_t>(CurrentData(ui.m_pComboOSDFontSize));
     CTableView* pTable = ui.m_ptableWidgetString;
     for (int i = 0; i < TEXTS && i < pTable->RowCount(); ++i)
@@ -262,47 +287,46 @@ bool CStreamConfig::GetDisplayParamFromUi()
         {
             item.x = 0;
             item.y = 0;
-            if (m_pPreviewWnd != nullptr)
+            if (m_shared.pPreviewWnd != nullptr)
             {
-                m_pPreviewWnd->SetDisplayItemPos(i, QPoint(0, 0));
-                m_pPreviewWnd->SetDisplayText(i, QByteArray());
-                m_pPreviewWnd->SetSelectedItem(-1);
+                m_shared.pPreviewWnd->SetDisplayItemPos(i, QPoint(0, 0));
+                m_shared.pPreviewWnd->SetDisplayText(i, QByteArray());
+                m_shared.pPreviewWnd->SetSelectedItem(-1);
             }
         }
-        else if (nLength != 0 && m_pPreviewWnd != nullptr)
+        else if (nLength != 0 && m_shared.pPreviewWnd != nullptr)
         {
             uint16_t x = item.x;
             uint16_t y = item.y;
-            TakePosition(*m_pPreviewWnd, i, x, y);
+            TakePosition(*m_shared.pPreviewWnd, i, x, y);
             item.x = x;
             item.y = y;
         }
     }
-    if (m_pPreviewWnd != nullptr)
+    if (m_shared.pPreviewWnd != nullptr)
     {
         if (m_osd.dwShowChanName == 1)
-            TakePosition(*m_pPreviewWnd, CStreamPreviewWnd::ITEM_NAME, m_osd.wShowNameTopLeftX,
+            TakePosition(*m_shared.pPreviewWnd, CStreamPreviewWnd::ITEM_NAME, m_osd.wShowNameTopLeftX,
                          m_osd.wShowNameTopLeftY);
         if (m_osd.dwShowOsd == 1)
-            TakePosition(*m_pPreviewWnd, CStreamPreviewWnd::ITEM_TIME, m_osd.wOSDTopLeftX,
+            TakePosition(*m_shared.pPreviewWnd, CStreamPreviewWnd::ITEM_TIME, m_osd.wOSDTopLeftX,
                          m_osd.wOSDTopLeftY);
         // The zones are the preview's only while the Display page has them there.
-        if (m_iCurrentPage == PAGE_DISPLAY)
+        if (m_pUi->stackedWidget->currentWidget() == m_pUi->pageDisplay)
         {
             for (size_t z = 0; z < PRIVACY_ZONES; ++z)
             {
                 QDR_AREA zone = ZoneOf(m_privacy, z);
-                PreviewAreaToDevice(zone, m_pPreviewWnd->Area(static_cast<int>(z)));
+                CStreamConfig::PreviewAreaToDevice(zone, m_shared.pPreviewWnd->Area(static_cast<int>(z)));
                 SetZone(m_privacy, z, zone);
             }
         }
-        if (GetDrawMode() == 1)
-            ShowDisplayItemsInPreview();
+        if (DrawMode() == 1)
+            ShowItemsInPreview();
     }
-    return true;
 }
 
-bool CStreamConfig::IsTextOverlayModified() const
+bool CCameraDisplayPage::IsTextOverlayModified() const
 {
     for (int i = 0; i < TEXTS; ++i)
     {
@@ -320,71 +344,63 @@ bool CStreamConfig::IsTextOverlayModified() const
     return false;
 }
 
-bool CStreamConfig::IsDisplayModified()
+void CCameraDisplayPage::Save()
 {
-    GetDisplayParamFromUi();
-    return !SameBytes(&m_osd, &m_osdSaved, sizeof m_osd) || IsTextOverlayModified() ||
-           !SameBytes(&m_privacy, &m_privacySaved, sizeof m_privacy);
-}
-
-void CStreamConfig::DrawModeCombChanged(int)
-{
-    GetDisplayParamFromUi();
-    UpdateDrawTools(m_iCurrentPage);
-}
-
-void CStreamConfig::OnBtnSaveDisplay()
-{
-    if (m_hStream.IsEmpty() || !m_hStream->IsOnline() || GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
+        m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
-    GetDisplayParamFromUi();
+    Read();
     Vexmira::CChannelConfigApp channels;
     // The camera being edited writes its own name; the copy targets keep theirs.
-    const bool bOsd = channels.SetOsdCfg(m_iUserID, m_iChannelNo, &m_osd, false) == 0;
+    const bool bOsd = channels.SetOsdCfg(m_shared.iUserID, m_shared.iChannelNo, &m_osd, false) == 0;
     const bool bTexts =
-        m_iTextAvailable != 0 ||
-        channels.SetShowStringCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_showString.working)) == 0;
-    const bool bPrivacy = channels.SetPrivacyMaskCfg(m_iUserID, m_iChannelNo, &m_privacy) == 0;
+        m_iTextAvailable != 0 || channels.SetShowStringCfg(m_shared.iUserID, m_shared.iChannelNo,
+                                                           AsServiceBlock(m_showString.working)) == 0;
+    const bool bPrivacy = channels.SetPrivacyMaskCfg(m_shared.iUserID, m_shared.iChannelNo, &m_privacy) == 0;
     QString strFailed;
     if (!bOsd || !bTexts || !bPrivacy)
-        AppendStreamName(strFailed, m_hStream);
+        CStreamConfig::AppendStreamName(strFailed, m_shared.hStream);
     if (bOsd)
     {
         m_osdSaved = m_osd;
-        AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_OSD, tr("OSD configuration"));
+        CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_OSD,
+                                       CStreamConfig::tr("OSD configuration"));
     }
     if (bTexts)
     {
         m_showString.TakeFetched();
-        AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_TEXT_DISPLAY, tr("Text Display configuration"));
+        CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_TEXT_DISPLAY,
+                                       CStreamConfig::tr("Text Display configuration"));
     }
     if (bPrivacy)
     {
         m_privacySaved = m_privacy;
-        AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_PRIVACY_ZONE, tr("Privacy Zone configuration"));
+        CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_PRIVACY_ZONE,
+                                       CStreamConfig::tr("Privacy Zone configuration"));
     }
-    if (m_arrCopy[2])
+    if (m_shared.arrCopy[2])
     {
-        for (const int iLsh : m_arrCopyStreams[2])
+        for (const int iLsh : m_shared.arrCopyStreams[2])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
-            const int32_t iChannel = GetChannelNo(hTarget);
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CStreamConfig::CopyTarget(iLsh);
+            const int32_t iChannel = CStreamConfig::GetChannelNo(hTarget);
             if (hTarget.IsEmpty() || iChannel < 0)
                 continue;
-            const int32_t iUserID = GetDeviceUserID(hTarget);
+            const int32_t iUserID = m_shared.GetDeviceUserID(hTarget);
             if (iUserID < 0 || channels.SetOsdCfg(iUserID, iChannel, &m_osd, true) != 0)
-                AppendStreamName(strFailed, hTarget);
+                CStreamConfig::AppendStreamName(strFailed, hTarget);
             else
-                AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_OSD, tr("OSD configuration"));
+                CStreamConfig::AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_OSD,
+                                               CStreamConfig::tr("OSD configuration"));
         }
-        GetDeviceUserID(m_hStream);
-        m_arrCopy[2] = false;
-        m_arrCopyStreams[2].clear();
+        m_shared.GetDeviceUserID(m_shared.hStream);
+        m_shared.arrCopy[2] = false;
+        m_shared.arrCopyStreams[2].clear();
     }
     if (strFailed.isEmpty())
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Save successful."), this,
-                                                                              false);
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            CStreamConfig::tr("Save successful."), m_shared.pWidget, false);
     else
-        CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Save failed! Failed Camera:") + strFailed,
-                                                           this);
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            CStreamConfig::tr("Save failed! Failed Camera:") + strFailed, m_shared.pWidget);
 }

@@ -1,5 +1,6 @@
 // The Quality page: the resolution and picture quality of the camera's main, sub and event streams
 // and its audio encoding and input, read when the page first shows and written by Save.
+#include "CCameraQualityPage.h"
 #include "CStreamConfig.h"
 
 #include "AdvancedResolutionCfg.h"
@@ -61,108 +62,61 @@ Resolutions FixedMainResolutions(bool bAnalog, int iType)
 
 } // namespace
 
-QString CStreamConfig::ResolutionName(const QString& strName, bool bPal)
+CCameraQualityPage::CCameraQualityPage(CameraConfigShared& shared)
+    : CCameraPage("Quality", shared), m_pCompressLists(std::make_unique<QDR_PICTURE_ABILITY>())
 {
-    const QString strUpper = strName.toUpper();
-    const struct
-    {
-        const char* pPattern;
-        const char* pPal;
-        const char* pNtsc;
-    } RULES[] = {{"DCIF", "DCIF(528*384)", "DCIF(528*320)"},
-                 {"QCIF", "QCIF(176*144)", "QCIF(176*120)"},
-                 {"4CIF", "4CIF(704*576)", "4CIF(704*480)"},
-                 {"2CIF", "2CIF(704*288)", "2CIF(704*240)"},
-                 {"WD1", "WD1(960*576)", "WD1(960*480)"},
-                 {"CIF", "CIF(352*288)", "CIF(352*240)"},
-                 {"QQVGA", "QQVGA(160*120)", "QQVGA(160*120)"},
-                 {"QVGA", "QVGA(320*240)", "QVGA(320*240)"},
-                 {"UXGA", "UXGA(1600*1200)", "UXGA(1600*1200)"},
-                 {"SVGA", "SVGA(800*600)", "SVGA(800*600)"},
-                 {"720", "HD720p(1280*720)", "HD720p(1280*720)"},
-                 {"720P", "720p(1280*720)", "720p(1280*720)"},
-                 {"XVGA", "XVGA(1280*960)", "XVGA(1280*960)"},
-                 {"900", "HD900p(1600*912)", "HD900p(1600*912)"},
-                 {"HD900", "HD900(1600*912)", "HD900(1600*912)"},
-                 {"SXGAP", "SXGAp(1280*1024)", "SXGAp(1280*1024)"},
-                 {"1080I", "HD1080i(1920*1080)", "HD1080i(1920*1080)"},
-                 {"1080", "HD1080p(1920*1080)", "HD1080p(1920*1080)"},
-                 {"SXGA", "SXGA(1280*1024)", "SXGA(1280*1024)"},
-                 {"XGA", "XGA(1024*768)", "XGA(1024*768)"},
-                 {"VGA", "VGA(640*480)", "VGA(640*480)"}};
-    for (const auto& rule : RULES)
-    {
-        if (strUpper.contains(QLatin1String(rule.pPattern)))
-        {
-            return QString::fromLatin1(bPal ? rule.pPal : rule.pNtsc);
-        }
-    }
-    return strName;
+    const std::array<QPushButton*, 3> arrButtons = {
+        m_pUi->m_pBtnAdvMainStreamCfg, m_pUi->m_pBtnAdvSubStreamCfg, m_pUi->m_pBtnAdvEventStreamCfg};
+    for (size_t i = 0; i < arrButtons.size(); ++i)
+        connect(arrButtons[i], &QPushButton::clicked, this, [this, i] { OpenAdvanced(static_cast<int>(i)); });
+    // From the SDK's thread the state comes queued to the page's thread.
+    connect(this, &CCameraQualityPage::AccessCameraState, this, &CCameraQualityPage::OnAccessCameraState);
 }
 
-uint32_t CStreamConfig::BitrateToKbps(uint32_t nCode)
+CCameraQualityPage::~CCameraQualityPage()
 {
-    if ((nCode & 0x80000000u) != 0)
-    {
-        return (nCode & 0x7FFFFFFFu) >> 10;
-    }
-    static const uint32_t KBPS[] = {16,   32,   48,   64,   80,   96,   128,  160,  192,  224,
-                                    256,  320,  384,  448,  512,  640,  768,  896,  1024, 1280,
-                                    1536, 1792, 2048, 2560, 3072, 4096, 5120, 6144, 7168, 8192};
-    return nCode >= 1 && nCode <= 30 ? KBPS[nCode - 1] : 0;
+    CloseAccessCameraHandle();
 }
 
-int CStreamConfig::RankToQuality(int iRank)
+void CCameraQualityPage::Clear()
 {
-    switch (iRank)
-    {
-    case 1:
-        return 5;
-    case 2:
-        return 3;
-    case 3:
-        return 1;
-    default:
-        return 2;
-    }
+    m_compress.Clear();
+    m_audioEncode.Clear();
+    m_audioIn.Clear();
+    m_accessCamera.Clear();
+    std::memset(m_pCompressLists.get(), 0, sizeof(*m_pCompressLists));
 }
 
-void CStreamConfig::SetupQualityPage()
+bool CCameraQualityPage::Modified()
 {
-    connect(m_pUi->m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
-    for (QPushButton* pButton :
-         {m_pUi->m_pBtnAdvMainStreamCfg, m_pUi->m_pBtnAdvSubStreamCfg, m_pUi->m_pBtnAdvEventStreamCfg})
-    {
-        connect(pButton, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvVideoCfgClick);
-    }
+    Read();
+    return m_compress.Differs() || m_audioEncode.Differs() || m_audioIn.Differs() || m_accessCamera.Differs();
 }
 
-void CStreamConfig::OnBtnAdvVideoCfgClick()
+void CCameraQualityPage::OpenAdvanced(int iStream)
 {
-    if (m_iUserID < 0)
+    if (m_shared.iUserID < 0)
     {
         return;
     }
-    const std::array<std::pair<QObject*, std::pair<StreamOf, QComboBox*>>, 3> arrStreams = {{
-        {m_pUi->m_pBtnAdvMainStreamCfg, {MAIN_AT, m_pUi->m_pcomboBox_Mainstream}},
-        {m_pUi->m_pBtnAdvSubStreamCfg, {SUB_AT, m_pUi->m_pcomboBox_Substream}},
-        {m_pUi->m_pBtnAdvEventStreamCfg, {EVENT_AT, m_pUi->m_pcomboBox_Eventstream}},
+    const std::array<std::pair<StreamOf, QComboBox*>, 3> arrStreams = {{
+        {MAIN_AT, m_pUi->m_pcomboBox_Mainstream},
+        {SUB_AT, m_pUi->m_pcomboBox_Substream},
+        {EVENT_AT, m_pUi->m_pcomboBox_Eventstream},
     }};
-    const auto it = std::find_if(arrStreams.begin(), arrStreams.end(),
-                                 [this](const auto& stream) { return stream.first == sender(); });
-    m_iLastStream = it == arrStreams.end() ? 0 : static_cast<int>(it - arrStreams.begin());
-    const auto& [nAt, pCombo] = arrStreams[static_cast<size_t>(m_iLastStream)].second;
+    m_iLastStream = iStream;
+    const auto& [nAt, pCombo] = arrStreams[static_cast<size_t>(m_iLastStream)];
     // The chosen resolution goes into the working block even when the dialog is cancelled.
     (m_compress.working.*nAt).resolution = static_cast<uint8_t>(pCombo->currentData().toInt());
-    AdvancedResolutionCfg dialog(this);
-    dialog.SetTitle(tr("Advanced Settings"));
-    dialog.SetUserID(m_iUserID);
-    dialog.SetChannel(m_iChannelNo);
+    AdvancedResolutionCfg dialog(m_shared.pWidget);
+    dialog.SetTitle(CStreamConfig::tr("Advanced Settings"));
+    dialog.SetUserID(m_shared.iUserID);
+    dialog.SetChannel(m_shared.iChannelNo);
     dialog.SetStreamIndex(m_iLastStream);
     dialog.SetCompressBlock(AsServiceRef(m_compress.working));
     dialog.SetCompressLists(AsServiceBlock(*m_pCompressLists));
-    dialog.SetDeviceType(DeviceType());
-    dialog.SetCompressCapability(m_pCompressAbility.get());
+    dialog.SetDeviceType(m_shared.DeviceType());
+    dialog.SetCompressCapability(m_shared.pCompressAbility.get());
     dialog.SetDrawnFrameVisible(false);
     dialog.BuildChoices();
     if (dialog.exec() != QDialog::Accepted)
@@ -174,30 +128,32 @@ void CStreamConfig::OnBtnAdvVideoCfgClick()
     UpdateFileSizePerDay();
 }
 
-void CStreamConfig::GetStreamConfig_Quality()
+void CCameraQualityPage::Fetch()
 {
-    if (GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
     {
         return;
     }
     Vexmira::CChannelConfigApp channels;
-    channels.GetCompressCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_compress.working));
-    channels.GetCompressAbility(m_iUserID, m_iChannelNo, AsServiceBlock(*m_pCompressLists));
-    channels.GetAudioEncodeCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_audioEncode.working));
-    channels.GetAudioInputCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_audioIn.working));
+    channels.GetCompressCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_compress.working));
+    channels.GetCompressAbility(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(*m_pCompressLists));
+    channels.GetAudioEncodeCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_audioEncode.working));
+    channels.GetAudioInputCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_audioIn.working));
     m_compress.TakeFetched();
     m_audioEncode.TakeFetched();
     m_audioIn.TakeFetched();
-    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAccessCameraDevice(DeviceType()))
+    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAccessCameraDevice(
+            m_shared.DeviceType()))
     {
         // The block's size word says what is asked for.
         m_accessCamera.working.size = sizeof(m_accessCamera.working);
-        channels.GetCompressExtCfg(m_iUserID, m_iChannelNo, AsServiceBlock(m_accessCamera.working));
+        channels.GetCompressExtCfg(m_shared.iUserID, m_shared.iChannelNo,
+                                   AsServiceBlock(m_accessCamera.working));
         m_accessCamera.TakeFetched();
     }
 }
 
-void CStreamConfig::ShowEventStreamRow(bool bShow)
+void CCameraQualityPage::ShowEventStreamRow(bool bShow)
 {
     for (QWidget* pWidget :
          {static_cast<QWidget*>(m_pUi->m_pEventCheckBox), static_cast<QWidget*>(m_pUi->label_17),
@@ -210,7 +166,7 @@ void CStreamConfig::ShowEventStreamRow(bool bShow)
     }
 }
 
-void CStreamConfig::ShowStreamInfo_Quality()
+void CCameraQualityPage::Show()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     QDR_COMPRESS_CFG& compress = m_compress.working;
@@ -225,8 +181,8 @@ void CStreamConfig::ShowStreamInfo_Quality()
         }
     }
 
-    const int iType = DeviceType();
-    const Vexmira::CAudioVideoCompressInfoCapability& ability = *m_pCompressAbility;
+    const int iType = m_shared.DeviceType();
+    const Vexmira::CAudioVideoCompressInfoCapability& ability = *m_shared.pCompressAbility;
     const bool bAudio = ability.valid && ability.AudioCompressInfo.valid;
     for (QWidget* pWidget :
          {static_cast<QWidget*>(ui.m_plabelCamInfo_4), static_cast<QWidget*>(ui.frame_17),
@@ -248,13 +204,14 @@ void CStreamConfig::ShowStreamInfo_Quality()
             ui.m_pcomboBox_AudioEncType->setVisible(bShown);
             ui.m_pcomboBox_AudioEncType->clear();
             const std::vector<int32_t>& vecOffered = talk.entries.front().VoiceTalkEncodeType.values;
-            for (const auto& [pText, iValue] :
-                 {std::pair{QT_TR_NOOP("OggVorbis"), 0}, std::pair{QT_TR_NOOP("G711_U"), 1},
-                  std::pair{QT_TR_NOOP("G711_A"), 2}, std::pair{QT_TR_NOOP("G726"), 6}})
+            for (const auto& [pText, iValue] : {std::pair{QT_TRANSLATE_NOOP("CStreamConfig", "OggVorbis"), 0},
+                                                std::pair{QT_TRANSLATE_NOOP("CStreamConfig", "G711_U"), 1},
+                                                std::pair{QT_TRANSLATE_NOOP("CStreamConfig", "G711_A"), 2},
+                                                std::pair{QT_TRANSLATE_NOOP("CStreamConfig", "G726"), 6}})
             {
                 if (std::find(vecOffered.begin(), vecOffered.end(), iValue) != vecOffered.end())
                 {
-                    ui.m_pcomboBox_AudioEncType->addItem(tr(pText), iValue);
+                    ui.m_pcomboBox_AudioEncType->addItem(CStreamConfig::tr(pText), iValue);
                 }
             }
             SelectByData(ui.m_pcomboBox_AudioEncType, m_audioEncode.working.encodeType);
@@ -297,7 +254,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
         SelectByData(ui.m_pcomboBox_InterfaceType, m_accessCamera.working.interfaceType);
     }
 
-    const bool bPal = m_pVideoOutCfg->videoStandard == 0;
+    const bool bPal = m_shared.pVideoOutCfg->videoStandard == 0;
     const auto fill =
         [bPal](QComboBox* pCombo, const std::vector<Vexmira::CCompressResolutionEntryCapability>& vecList)
     {
@@ -306,7 +263,8 @@ void CStreamConfig::ShowStreamInfo_Quality()
         {
             if (entry.Index != -1)
             {
-                pCombo->addItem(ResolutionName(QString::fromStdString(entry.Name), bPal), entry.Index);
+                pCombo->addItem(CStreamConfig::ResolutionName(QString::fromStdString(entry.Name), bPal),
+                                entry.Index);
             }
         }
     };
@@ -329,7 +287,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
             fill(ui.m_pcomboBox_Eventstream, channel.EventChannel.VideoResolutionList);
         }
     }
-    else if ((m_pDeviceCfg->support1 & SUPPORT_COMPRESS_LISTS) != 0)
+    else if ((m_shared.pDeviceCfg->support1 & SUPPORT_COMPRESS_LISTS) != 0)
     {
         // The device's fixed lists, analog and IP channels alike.
         ForEachCompressList(
@@ -346,26 +304,26 @@ void CStreamConfig::ShowStreamInfo_Quality()
                 pCombo->clear();
                 for (const auto& [strName, iValue] : lstNodes)
                 {
-                    pCombo->addItem(ResolutionName(strName, bPal), iValue);
+                    pCombo->addItem(CStreamConfig::ResolutionName(strName, bPal), iValue);
                 }
             });
     }
     else
     {
         // The analog channel count of the device parameters.
-        const int32_t iAnalog = static_cast<int32_t>(m_pDeviceCfg->common.analogChannels);
-        const Resolutions main = FixedMainResolutions(m_iChannelNo <= iAnalog, iType);
+        const int32_t iAnalog = static_cast<int32_t>(m_shared.pDeviceCfg->common.analogChannels);
+        const Resolutions main = FixedMainResolutions(m_shared.iChannelNo <= iAnalog, iType);
         for (QComboBox* pCombo : {ui.m_pcomboBox_Mainstream, ui.m_pcomboBox_Eventstream})
         {
             pCombo->clear();
             for (const auto& [pName, iCode] : main)
             {
-                pCombo->addItem(ResolutionName(QString::fromLatin1(pName), bPal), iCode);
+                pCombo->addItem(CStreamConfig::ResolutionName(QString::fromLatin1(pName), bPal), iCode);
             }
         }
         ui.m_pcomboBox_Substream->clear();
-        ui.m_pcomboBox_Substream->addItem(ResolutionName(QStringLiteral("CIF"), bPal), 1);
-        ui.m_pcomboBox_Substream->addItem(ResolutionName(QStringLiteral("QCIF"), bPal), 2);
+        ui.m_pcomboBox_Substream->addItem(CStreamConfig::ResolutionName(QStringLiteral("CIF"), bPal), 1);
+        ui.m_pcomboBox_Substream->addItem(CStreamConfig::ResolutionName(QStringLiteral("QCIF"), bPal), 2);
     }
     ShowEventStreamRow(bEventRow);
     if (bEventRow)
@@ -394,13 +352,13 @@ void CStreamConfig::ShowStreamInfo_Quality()
     {
         const uint8_t nQuality = (compress.*nAt).pictureQuality;
         const int iRank = nQuality <= 1 ? 3 : (nQuality <= 3 ? 2 : (nQuality <= 5 ? 1 : 2));
-        (m_compress.fetched.*nAt).pictureQuality = static_cast<uint8_t>(RankToQuality(iRank));
+        (m_compress.fetched.*nAt).pictureQuality = static_cast<uint8_t>(CStreamConfig::RankToQuality(iRank));
         pRank->SetRank(static_cast<uint>(iRank));
     }
     UpdateFileSizePerDay();
 }
 
-void CStreamConfig::ForEachCompressList(
+void CCameraQualityPage::ForEachCompressList(
     const std::function<void(int32_t, const QList<std::pair<QString, int>>&)>& fnList) const
 {
     for (const Vexmira::CAbilityList& list :
@@ -413,7 +371,7 @@ void CStreamConfig::ForEachCompressList(
     }
 }
 
-void CStreamConfig::UpdateFileSizePerDay()
+void CCameraQualityPage::UpdateFileSizePerDay()
 {
     const QDR_COMPRESS_CFG& compress = m_compress.working;
     const auto text = [](uint32_t nKbps)
@@ -425,9 +383,9 @@ void CStreamConfig::UpdateFileSizePerDay()
         }
         return QString::asprintf("%3.1fG", static_cast<double>(fGB));
     };
-    m_pUi->m_label_Mainstream->setText(text(BitrateToKbps(compress.mainStream.videoBitrate)));
-    m_pUi->m_label_Substream->setText(text(BitrateToKbps(compress.subStream.videoBitrate)));
-    uint32_t nEventKbps = BitrateToKbps(compress.eventStream.videoBitrate);
+    m_pUi->m_label_Mainstream->setText(text(CStreamConfig::BitrateToKbps(compress.mainStream.videoBitrate)));
+    m_pUi->m_label_Substream->setText(text(CStreamConfig::BitrateToKbps(compress.subStream.videoBitrate)));
+    uint32_t nEventKbps = CStreamConfig::BitrateToKbps(compress.eventStream.videoBitrate);
     if (nEventKbps == 0)
     {
         // An event stream without a rate of its own records at the device's event bitrate.
@@ -436,19 +394,19 @@ void CStreamConfig::UpdateFileSizePerDay()
             {
                 if (iType == 6 && !lstNodes.isEmpty())
                 {
-                    nEventKbps = BitrateToKbps(static_cast<uint32_t>(lstNodes.front().second));
+                    nEventKbps = CStreamConfig::BitrateToKbps(static_cast<uint32_t>(lstNodes.front().second));
                 }
             });
     }
     m_pUi->m_label_Eventstream->setText(text(nEventKbps));
 }
 
-bool CStreamConfig::GetQualityParamFromUi()
+void CCameraQualityPage::Read()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     QDR_COMPRESS_CFG& compress = m_compress.working;
-    const int iType = DeviceType();
-    if (ui.m_pEventCheckBox->isVisibleTo(this) &&
+    const int iType = m_shared.DeviceType();
+    if (ui.m_pEventCheckBox->isVisibleTo(m_shared.pWidget) &&
         !Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAdvancedVideoType(iType))
     {
         uint8_t& nStreamType = compress.eventStream.streamType;
@@ -470,7 +428,7 @@ bool CStreamConfig::GetQualityParamFromUi()
     compress.mainStream.resolution = static_cast<uint8_t>(ui.m_pcomboBox_Mainstream->currentData().toInt());
     compress.subStream.resolution = static_cast<uint8_t>(ui.m_pcomboBox_Substream->currentData().toInt());
     compress.eventStream.resolution = static_cast<uint8_t>(ui.m_pcomboBox_Eventstream->currentData().toInt());
-    const Vexmira::CAudioVideoCompressInfoCapability& ability = *m_pCompressAbility;
+    const Vexmira::CAudioVideoCompressInfoCapability& ability = *m_shared.pCompressAbility;
     const auto& talk = ability.AudioCompressInfo.VoiceTalk;
     if (ability.valid && !talk.entries.empty() && !talk.entries.front().VoiceTalkEncodeType.values.empty() &&
         ui.m_pcomboBox_AudioEncType->currentIndex() >= 0)
@@ -490,31 +448,25 @@ bool CStreamConfig::GetQualityParamFromUi()
     for (const auto& [nAt, pRank] : arrRanks)
     {
         const int iSaved = (m_compress.fetched.*nAt).pictureQuality;
-        const int iNew = RankToQuality(static_cast<int>(pRank->GetRank()));
+        const int iNew = CStreamConfig::RankToQuality(static_cast<int>(pRank->GetRank()));
         (compress.*nAt).pictureQuality = static_cast<uint8_t>(std::abs(iSaved - iNew) <= 1 ? iSaved : iNew);
     }
-    return true;
 }
 
-bool CStreamConfig::IsQualityModified() const
-{
-    return m_compress.Differs() || m_audioEncode.Differs() || m_audioIn.Differs() || m_accessCamera.Differs();
-}
-
-void CStreamConfig::RestoreQuality()
+void CCameraQualityPage::Restore()
 {
     m_compress.working = m_compress.fetched;
     m_audioEncode.working = m_audioEncode.fetched;
     m_audioIn.working = m_audioIn.fetched;
     m_accessCamera.working = m_accessCamera.fetched;
-    ShowStreamInfo_Quality();
+    Show();
 }
 
-bool CStreamConfig::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream,
-                                  const Vexmira::CAudioVideoCompressInfoCapability& ability)
+bool CCameraQualityPage::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                                       const Vexmira::CAudioVideoCompressInfoCapability& ability)
 {
-    const int32_t iChannel = GetChannelNo(hStream);
-    const int32_t iUserID = GetDeviceUserID(hStream);
+    const int32_t iChannel = CStreamConfig::GetChannelNo(hStream);
+    const int32_t iUserID = m_shared.GetDeviceUserID(hStream);
     if (iChannel < 0 || iUserID < 0)
     {
         return false;
@@ -538,28 +490,30 @@ bool CStreamConfig::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStr
     const auto& talk = ability.AudioCompressInfo.VoiceTalk;
     if (talk.valid && !talk.entries.empty() && !talk.entries.front().VoiceTalkEncodeType.values.empty() &&
         channels.SetAudioEncodeCfg(iUserID, iChannel, AsServiceBlock(m_audioEncode.working)) != 0 &&
-        !Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()))
+        !Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType()))
     {
         return false;
     }
     return true;
 }
 
-void CStreamConfig::OnBtnSaveQuality()
+void CCameraQualityPage::Save()
 {
-    if (m_hStream.IsEmpty() || !m_hStream->IsOnline() || GetDeviceUserID(m_hStream) < 0)
+    if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
+        m_shared.GetDeviceUserID(m_shared.hStream) < 0)
     {
         return;
     }
-    GetQualityParamFromUi();
-    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsInterfaceSelectDevice(DeviceType()))
+    Read();
+    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsInterfaceSelectDevice(
+            m_shared.DeviceType()))
     {
-        SendAccessCameraInfo(m_hStream);
+        SendAccessCameraInfo(m_shared.hStream);
     }
     SaveCompression();
 }
 
-void CStreamConfig::CloseAccessCameraHandle()
+void CCameraQualityPage::CloseAccessCameraHandle()
 {
     if (m_iAccessHandle >= 0)
     {
@@ -568,10 +522,10 @@ void CStreamConfig::CloseAccessCameraHandle()
     }
 }
 
-bool CStreamConfig::SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+bool CCameraQualityPage::SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream)
 {
-    const int32_t iChannel = GetChannelNo(hStream);
-    const int32_t iUserID = GetDeviceUserID(hStream);
+    const int32_t iChannel = CStreamConfig::GetChannelNo(hStream);
+    const int32_t iUserID = m_shared.GetDeviceUserID(hStream);
     if (iChannel < 0 || iUserID < 0)
     {
         return false;
@@ -579,46 +533,50 @@ bool CStreamConfig::SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream
     // A handle left open by the last write would stay open for good once replaced.
     CloseAccessCameraHandle();
     m_iAccessHandle = Vexmira::CDeviceOperationApp().SetAccessCameraInfo(
-        iUserID, iChannel, &m_accessCamera.working, &CStreamConfig::AccessCameraInfoCallback, this);
+        iUserID, iChannel, &m_accessCamera.working, &CCameraQualityPage::AccessCameraInfoCallback, this);
     return true;
 }
 
-void CStreamConfig::AccessCameraInfoCallback(uint32_t, uint32_t nState, void* pUser)
+void CCameraQualityPage::AccessCameraInfoCallback(uint32_t, uint32_t nState, void* pUser)
 {
     // On the SDK's thread: the queued signal takes the state to the page's thread.
-    emit static_cast<CStreamConfig*>(pUser)->SetAccessCameraInfo(static_cast<long>(nState));
+    emit static_cast<CCameraQualityPage*>(pUser)->AccessCameraState(static_cast<long>(nState));
 }
 
-void CStreamConfig::OnSetAccessCameraInfo(long lState)
+void CCameraQualityPage::OnAccessCameraState(long lState)
 {
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     switch (lState)
     {
     case 1:
-        pNotices->ShowInformationAtScreenRightBottom(tr("Set access camera info succeed."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(CStreamConfig::tr("Set access camera info succeed."),
+                                                     m_shared.pWidget, false);
         m_accessCamera.TakeFetched();
         // The Quality blocks went out with the same Save: the page only reads back what the camera has.
-        GetStreamConfig_Quality();
-        ShowStreamInfo_Quality();
+        Fetch();
+        Show();
         break;
     case 2:
-        pNotices->ShowInformationAtScreenRightBottom(tr("Set access camera info failed."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(CStreamConfig::tr("Set access camera info failed."),
+                                                     m_shared.pWidget, false);
         break;
     case 3:
-        pNotices->ShowInformationAtScreenRightBottom(tr("Setting access camera info..."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(CStreamConfig::tr("Setting access camera info..."),
+                                                     m_shared.pWidget, false);
         break;
     default:
         break;
     }
 }
 
-void CStreamConfig::SaveCompression()
+void CCameraQualityPage::SaveCompression()
 {
     QString strFailed;
-    if (!SetQualityCfg(m_hStream, *m_pCompressAbility))
+    if (!SetQualityCfg(m_shared.hStream, *m_shared.pCompressAbility))
     {
-        AppendStreamName(strFailed, m_hStream);
-        ShowInfoBox(tr("Error"), tr("Save failed! Failed Camera:") + strFailed, this);
+        CStreamConfig::AppendStreamName(strFailed, m_shared.hStream);
+        ShowInfoBox(CStreamConfig::tr("Error"), CStreamConfig::tr("Save failed! Failed Camera:") + strFailed,
+                    m_shared.pWidget);
         return;
     }
     const QDR_COMPRESS_CFG& now = m_compress.working;
@@ -631,17 +589,18 @@ void CStreamConfig::SaveCompression()
     m_compress.TakeFetched();
     m_audioEncode.TakeFetched();
     m_audioIn.TakeFetched();
-    AddOperationLog(m_hStream, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE, tr("Quality configuration"));
+    CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE,
+                                   CStreamConfig::tr("Quality configuration"));
     bool bAllCopies = true;
-    if (m_arrCopy[0])
+    if (m_shared.arrCopy[0])
     {
-        for (const int iLsh : m_arrCopyStreams[0])
+        for (const int iLsh : m_shared.arrCopyStreams[0])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CStreamConfig::CopyTarget(iLsh);
             // Each target is written as its own capability allows, not the chosen camera's.
             Vexmira::CAudioVideoCompressInfoCapability ability;
-            const int32_t iChannel = GetChannelNo(hTarget);
-            const int32_t iUserID = GetDeviceUserID(hTarget);
+            const int32_t iChannel = CStreamConfig::GetChannelNo(hTarget);
+            const int32_t iUserID = m_shared.GetDeviceUserID(hTarget);
             if (iChannel >= 0 && iUserID >= 0)
             {
                 int32_t iError = 0;
@@ -651,24 +610,29 @@ void CStreamConfig::SaveCompression()
             if (!SetQualityCfg(hTarget, ability))
             {
                 bAllCopies = false;
-                AppendStreamName(strFailed, hTarget);
+                CStreamConfig::AppendStreamName(strFailed, hTarget);
             }
             else if (bAllCopies)
             {
-                AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE, tr("Quality configuration"));
+                CStreamConfig::AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE,
+                                               CStreamConfig::tr("Quality configuration"));
             }
         }
-        GetDeviceUserID(m_hStream);
-        m_arrCopy[0] = false;
-        m_arrCopyStreams[0].clear();
+        m_shared.GetDeviceUserID(m_shared.hStream);
+        m_shared.arrCopy[0] = false;
+        m_shared.arrCopyStreams[0].clear();
     }
     if (!bAllCopies)
     {
-        ShowInfoBox(tr("Error"), tr("Save failed! Failed Camera:") + strFailed, this);
+        ShowInfoBox(CStreamConfig::tr("Error"), CStreamConfig::tr("Save failed! Failed Camera:") + strFailed,
+                    m_shared.pWidget);
         return;
     }
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-        bReboot ? tr("Save successful. The parameters will take effect after rebooting device.")
-                : tr("Save successful."),
-        this, false);
+        bReboot
+            ? CStreamConfig::tr("Save successful. The parameters will take effect after rebooting device.")
+            : CStreamConfig::tr("Save successful."),
+        m_shared.pWidget, false);
 }
+
+#include "moc_CCameraQualityPage.cpp"

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "InfoMgr/CHandle.h"
+#include "InfoMgr/CapabilitySet/CfgBlock.h"
+#include "Pages/Config/Frame/CConfigPage.h"
+
+#include <QList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include <quadrel/Quadrel.h>
+
+class CPTZControlWnd;
+class CStreamPreviewWnd;
+class QWidget;
+namespace Ui
+{
+class CStreamConfigClass;
+}
+namespace Vexmira
+{
+class CStream;
+struct CAudioVideoCompressInfoCapability;
+struct CBasicCapability;
+struct CCameraParamCapability;
+struct CAlarmCapability;
+struct CVideoPicCapability;
+} // namespace Vexmira
+
+// What the camera settings pages share: the form, the chosen camera with its login and channel, the
+// device-wide blocks and capabilities read once per camera, the preview and the copy targets.
+struct CameraConfigShared
+{
+    CameraConfigShared();
+    ~CameraConfigShared();
+
+    Ui::CStreamConfigClass* pUi = nullptr;
+    QWidget* pWidget = nullptr; // the parent of the pages' messages and sub-dialogs
+    Vexmira::CHandle<Vexmira::CStream> hStream;
+    int32_t iUserID = -1;
+    int32_t iChannelNo = -1;
+    bool bChannelType3 = false; // a channel without a login of its own
+
+    // The device-wide blocks read once per camera.
+    std::unique_ptr<QDR_DEVICECFG_V40> pDeviceCfg;
+    std::unique_ptr<QDR_IPPARA_CFG> pIPParaCfg;
+    std::unique_ptr<QDR_ALARMOUT_LIST> pAlarmOutCfg;
+    std::unique_ptr<QDR_IPALARMOUT_CFG> pIPAlarmOutCfg;
+    std::unique_ptr<QDR_AUDIO_IN_CFG> pAudioInCfg;
+    std::unique_ptr<QDR_VIDEOOUT_CFG> pVideoOutCfg;
+    // The camera's capabilities, with the error of the last compression or camera-parameter request.
+    std::unique_ptr<Vexmira::CAudioVideoCompressInfoCapability> pCompressAbility;
+    std::unique_ptr<Vexmira::CCameraParamCapability> pCameraParamAbility;
+    std::unique_ptr<Vexmira::CBasicCapability> pBasicAbility;
+    std::unique_ptr<Vexmira::CAlarmCapability> pAlarmAbility;
+    std::unique_ptr<Vexmira::CVideoPicCapability> pVideoPicAbility;
+    int32_t iAbilityError = 0;
+
+    CStreamPreviewWnd* pPreviewWnd = nullptr;
+    CPTZControlWnd* pPtzPanel = nullptr;
+
+    // The cameras (LSHs) each kind of page copies to on its next Save: 0 Quality,
+    // 1 Schedule, 2 Display, 3 PTZ, 4 Connection.
+    std::array<bool, 5> arrCopy{};
+    std::array<QList<int>, 5> arrCopyStreams;
+
+    // Logs the camera's device in when needed and keeps its login id; -1 when there is none.
+    int32_t GetDeviceUserID(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    // The 16-bit device type of the device parameters read at the load.
+    int DeviceType() const;
+    // The device-wide blocks back to zero.
+    void ClearDeviceBlocks();
+};
+
+// A page of the camera settings: it owns its records and reaches the form and the chosen camera
+// through what the pages share. The settings page reads a page on its first showing for a camera
+// (Fetch, then Show) and starts every page anew for the next camera (Clear).
+class CCameraPage : public CConfigPage
+{
+public:
+    CCameraPage(const char* pszName, CameraConfigShared& shared);
+
+    // The records move through the page's own reads and writes, not through binding rows.
+    void Describe(PageTable& /*table*/) override {}
+    // The page's records back to what a new camera starts from.
+    virtual void Clear() {}
+    // The form read into the records: they differ from what the device holds.
+    virtual bool Modified() { return false; }
+    // The records back to what the device holds, and shown.
+    virtual void Restore() {}
+
+protected:
+    CameraConfigShared& m_shared;
+    Ui::CStreamConfigClass* const m_pUi;
+};
