@@ -1,5 +1,6 @@
 #include "CDeviceConfig.h"
 #include "Pages/Config/DevicePages/CHolidayPage.h"
+#include "Pages/Config/DevicePages/COtherPage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Frame/CFunctionPage.h"
@@ -141,8 +142,7 @@ void CDeviceConfig::DescribePages()
     page("Files", &m_bFirstFiles, nullptr, {}, nullptr);
     page("Log", &m_bFirstLog, nullptr, {}, nullptr);
     m_pHolidayPage = &AddPage<CHolidayPage>(m_shared);
-    page("Other", &m_bFirstOther, &C::DescribePage_Other, {&C::SetDeviceInfo_Other},
-         &C::SaveDeviceInfo_Other);
+    m_pOtherPage = &AddPage<COtherPage>(m_shared, m_struDSTCfg, [this] { return DeviceType(); });
     m_pZeroPage = &AddPage<CZeroChannelPage>(m_shared);
     page("Resource", &m_bFirstUsage, nullptr, {}, nullptr);
     page("ATM", &m_bFirstATM, &C::DescribePage_ATM, {&C::SetDeviceInfo_ATM}, &C::SaveDeviceInfo_ATM);
@@ -221,15 +221,12 @@ void CDeviceConfig::ConnectSignals()
     connect(ui.m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
     connect(ui.m_ppushButton_Update, &QAbstractButton::clicked, this, &CDeviceConfig::UpgradeDevice);
     connect(ui.m_pBtnSet, &QAbstractButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
-    connect(ui.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
     connect(ui.m_pcomboBox_ExceptionType, &QComboBox::currentIndexChanged, this,
             &CDeviceConfig::GetExceptionType);
     connect(ui.m_pcomboBox_AlarmIn, &QComboBox::currentIndexChanged, this, &CDeviceConfig::GetAlarmIn);
     connect(ui.m_pcomboBox_AlarmOut, &QComboBox::currentIndexChanged, this, &CDeviceConfig::GetAlarmOut);
     connect(ui.m_pQueryModecomboBox, &QComboBox::currentIndexChanged, this, &CDeviceConfig::QueryModeChange);
     connect(ui.m_pMainTypecomboBox, &QComboBox::currentIndexChanged, this, &CDeviceConfig::MainTypeChange);
-    connect(ui.m_pcomboBox_COM, &QComboBox::currentIndexChanged, this, &CDeviceConfig::COMChange);
-    connect(ui.m_pcomboBox_Model, &QComboBox::currentIndexChanged, this, &CDeviceConfig::COMWorkModeChange);
     connect(ui.m_pFileSearchBtn, &QAbstractButton::clicked, this, &CDeviceConfig::QueryRemoteFile);
     connect(ui.m_pLogSearchBtn, &QAbstractButton::clicked, this, &CDeviceConfig::QueryRemoteLog);
     connect(ui.m_pBtnBackupRemoteLog, &QAbstractButton::clicked, this,
@@ -271,7 +268,6 @@ void CDeviceConfig::InitialControls()
     InitialControls_Exception();
     InitialControls_Files();
     InitialControls_Log();
-    InitialControls_Other();
     InitialControls_Maintenance();
     InitialControls_Usage();
     InitialControls_ATM();
@@ -319,7 +315,7 @@ void CDeviceConfig::InitialMembers()
                          &m_iRetNFS,
                          &m_iRetHDDGroup,
                          &m_iRetException,
-                         &m_iRetOther,
+                         &m_pOtherPage->m_iRetOther,
                          &m_pHolidayPage->m_iRetHoliday,
                          &m_pZeroPage->m_iRetZero,
                          &m_iRetMenuOutput,
@@ -354,7 +350,7 @@ void CDeviceConfig::InitialMembers()
     m_bNICSelect = false;
     for (bool* pFirst :
          {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD,
-          &m_bFirstException, &m_bFirstFiles, &m_bFirstLog, &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
+          &m_bFirstException, &m_bFirstFiles, &m_bFirstLog, &m_bFirstATM, &m_bFirstUsage})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -728,8 +724,8 @@ void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
 
 bool CDeviceConfig::ChangePagetoOther()
 {
-    return LoadOnce(m_bFirstOther, &CDeviceConfig::GetDeviceConfig_Other,
-                    &CDeviceConfig::ShowDeviceInfo_Other);
+    VisitPage(ROW_OTHER);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoZeroChannel()
@@ -826,9 +822,44 @@ bool CDeviceConfig::GetDeviceConfig_Log()
 
 bool CDeviceConfig::GetDeviceConfig_Other()
 {
+    m_pOtherPage->Fetch();
     ReadRecords(ROW_OTHER);
-    m_pUi->m_pTabWidgetOther->removeTab(2);
     return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_Other()
+{
+    m_pOtherPage->Show();
+}
+
+void CDeviceConfig::COMChange()
+{
+    m_pOtherPage->COMChange();
+}
+
+void CDeviceConfig::ShowRS232Info(int iPort)
+{
+    m_pOtherPage->ShowRS232Info(iPort);
+}
+
+void CDeviceConfig::COMWorkModeChange()
+{
+    m_pOtherPage->COMWorkModeChange();
+}
+
+void CDeviceConfig::SetDeviceInfo_Other()
+{
+    m_pOtherPage->Read();
+}
+
+void CDeviceConfig::SaveDeviceInfo_Other()
+{
+    m_pOtherPage->Save();
+}
+
+void CDeviceConfig::OnEnableDSTChecked(int iState)
+{
+    m_pOtherPage->OnEnableDSTChecked(iState);
 }
 
 bool CDeviceConfig::GetDeviceConfig_Zero()

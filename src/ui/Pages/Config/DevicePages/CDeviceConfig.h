@@ -10,7 +10,6 @@
 #include "CDeviceConfigLog.h"
 #include "CDeviceConfigMaintenance.h"
 #include "CDeviceConfigNetwork.h"
-#include "CDeviceConfigOther.h"
 #include "CDeviceConfigStatus.h"
 #include "CDeviceConfigUsage.h"
 #include "CDeviceConfigUser.h"
@@ -48,6 +47,7 @@
 class QComboBox;
 class QTimer;
 class CHolidayPage;
+class COtherPage;
 class CZeroChannelPage;
 
 namespace Vexmira
@@ -315,7 +315,7 @@ public slots:
     void OnSetLogInfoNullToView();
     void DeviceLogBackup();
 
-    // ---- Other (CDeviceConfigOther) ------------------------------------------------------------------
+    // ---- Other (COtherPage) ------------------------------------------------------------------------
     void ShowDeviceInfo_Other();
     void COMChange();
     void ShowRS232Info(int iPort);
@@ -381,7 +381,6 @@ protected:
     void InitialControls_Exception();
     void InitialControls_Files();
     void InitialControls_Log();
-    void InitialControls_Other();
     void InitialControls_Usage();
     void InitialControls_ATM();
     // The Alarm page's helpers (CDeviceConfigAlarm): the holiday day of its schedules, the widgets into
@@ -392,10 +391,6 @@ protected:
     bool EditAlarmSchedule(QDR_SCHED_TIME (&schedule)[7][8], QDR_HOLIDAY_SCHED_CFG& holiday,
                            QComboBox* pCaption);
     void PrepareOtherAlarms();
-    // The Other page's helpers (CDeviceConfigOther): the six boxes of a serial port and the shown
-    // port's boxes into its entry.
-    std::array<QComboBox*, 6> PortBoxes() const;
-    void StorePort();
     // The Log page's major types, filled by the first show.
     void FillLogMajorTypes();
     // A batch of record-file (1002) or picture (1003) rows was taken: the search goes on.
@@ -409,7 +404,6 @@ protected:
     void DescribePage_User(PageTable& table);
     void DescribePage_HDD(PageTable& table);
     void DescribePage_Exception(PageTable& table);
-    void DescribePage_Other(PageTable& table);
     void DescribePage_ATM(PageTable& table);
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
     void StopFileSearches();
@@ -496,7 +490,6 @@ protected:
     CRecordPair<QDR_DISK_QUOTA_LIST> m_struQuotaCfg;
     // Exception, Other, ZeroChannel, ATM
     CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
-    CRecordPair<QDR_RS232_CFG> m_struRS232Cfg;
     CRecordPair<QDR_ATM_FRAME_FORMAT> m_struAtmFrameFormat;
     CRecordPair<QDR_ATM_PROTOCOL> m_struAtmProtocol;
 
@@ -509,7 +502,6 @@ protected:
     bool m_bFirstException = true;
     bool m_bFirstFiles = true;
     bool m_bFirstLog = true;
-    bool m_bFirstOther = true;
     bool m_bFirstATM = true;
     bool m_bFirstUsage = true;
 
@@ -570,7 +562,6 @@ protected:
     int m_iRetNFS = 0;
     int m_iRetHDDGroup = 0;
     int m_iRetException = 0;
-    int m_iRetOther = 0;
     // Not reported, cleared with the others.
     int m_iRetMenuOutput = 0;
     int m_iRetAtm = 0;
@@ -600,7 +591,7 @@ protected:
     DeviceConfigHDDState m_hdd;
     DeviceConfigFilesState m_files;
     DeviceConfigLogState m_log;
-    DeviceConfigOtherState m_other;
+    COtherPage* m_pOtherPage = nullptr;
     DeviceConfigMaintenanceState m_maintenance;
 
 private:
