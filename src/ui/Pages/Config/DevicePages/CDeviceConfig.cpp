@@ -1,6 +1,7 @@
 #include "CDeviceConfig.h"
 #include "Pages/Config/DevicePages/CHolidayPage.h"
 #include "Pages/Config/DevicePages/COtherPage.h"
+#include "Pages/Config/DevicePages/CResourcePage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Frame/CFunctionPage.h"
@@ -49,16 +50,14 @@ constexpr int TYPE_ENCODE_SERVER = 200;
 
 } // namespace
 
-int CDeviceConfig::s_iUsagePollMs = 1000;
-
 void CDeviceConfig::SetUsagePollInterval(int iMs)
 {
-    s_iUsagePollMs = iMs > 0 ? iMs : 1000;
+    CResourcePage::SetPollInterval(iMs);
 }
 
 int CDeviceConfig::UsagePollInterval()
 {
-    return s_iUsagePollMs;
+    return CResourcePage::PollInterval();
 }
 
 CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
@@ -103,8 +102,6 @@ CDeviceConfig::~CDeviceConfig()
         m_logSearchThread.Stop();
         m_logSearchThread.wait();
     }
-    if (m_pUsageTimer != nullptr)
-        m_pUsageTimer->stop();
 }
 
 void CDeviceConfig::DescribePages()
@@ -144,7 +141,7 @@ void CDeviceConfig::DescribePages()
     m_pHolidayPage = &AddPage<CHolidayPage>(m_shared);
     m_pOtherPage = &AddPage<COtherPage>(m_shared, m_struDSTCfg, [this] { return DeviceType(); });
     m_pZeroPage = &AddPage<CZeroChannelPage>(m_shared);
-    page("Resource", &m_bFirstUsage, nullptr, {}, nullptr);
+    m_pResourcePage = &AddPage<CResourcePage>(m_shared);
     page("ATM", &m_bFirstATM, &C::DescribePage_ATM, {&C::SetDeviceInfo_ATM}, &C::SaveDeviceInfo_ATM);
     DescribeReport();
 }
@@ -269,7 +266,6 @@ void CDeviceConfig::InitialControls()
     InitialControls_Files();
     InitialControls_Log();
     InitialControls_Maintenance();
-    InitialControls_Usage();
     InitialControls_ATM();
 }
 
@@ -277,8 +273,6 @@ void CDeviceConfig::InitialMembers()
 {
     ResetPages();
     m_struIPAlarmOutCfg.Clear();
-    if (m_pUsageTimer == nullptr)
-        m_pUsageTimer = new QTimer(this);
     for (int* pResult : {&m_iRetGeneral,
                          &m_iRetScale,
                          &m_iRetSync,
@@ -348,9 +342,8 @@ void CDeviceConfig::InitialMembers()
     m_bVersionFeature = false;
     m_bType199 = false;
     m_bNICSelect = false;
-    for (bool* pFirst :
-         {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD,
-          &m_bFirstException, &m_bFirstFiles, &m_bFirstLog, &m_bFirstATM, &m_bFirstUsage})
+    for (bool* pFirst : {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser,
+                         &m_bFirstHDD, &m_bFirstException, &m_bFirstFiles, &m_bFirstLog, &m_bFirstATM})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -602,14 +595,6 @@ void CDeviceConfig::ClickDeviceConfigSlot(int iRow)
     default:
         break;
     }
-    // The usage poll asks the device only while its page shows.
-    if (m_pUsageTimer != nullptr && !m_bFirstUsage)
-    {
-        if (iRow == ROW_RESOURCE && !m_pUsageTimer->isActive())
-            m_pUsageTimer->start(s_iUsagePollMs);
-        else if (iRow != ROW_RESOURCE)
-            m_pUsageTimer->stop();
-    }
 }
 
 bool CDeviceConfig::LoadOnce(bool& bFirst, bool (CDeviceConfig::*read)(), void (CDeviceConfig::*show)())
@@ -736,7 +721,8 @@ bool CDeviceConfig::ChangePagetoZeroChannel()
 
 bool CDeviceConfig::ChangePagetoResourceUsage()
 {
-    return LoadOnce(m_bFirstUsage, &CDeviceConfig::GetDeviceInfo_Usage, &CDeviceConfig::ShowDeviceInfo_Usage);
+    VisitPage(ROW_RESOURCE);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoATM()
@@ -896,10 +882,18 @@ bool CDeviceConfig::GetDeviceConfig_ATM()
 
 bool CDeviceConfig::GetDeviceInfo_Usage()
 {
-    UpdateResourceUsage();
-    connect(m_pUsageTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateResourceUsage, Qt::UniqueConnection);
-    m_pUsageTimer->start(s_iUsagePollMs);
+    m_pResourcePage->Update();
     return true;
+}
+
+void CDeviceConfig::UpdateResourceUsage()
+{
+    m_pResourcePage->Update();
+}
+
+void CDeviceConfig::ShowDeviceInfo_Usage()
+{
+    m_pResourcePage->Show();
 }
 
 void CDeviceConfig::customEvent(QEvent* pEvent)

@@ -11,7 +11,6 @@
 #include "CDeviceConfigMaintenance.h"
 #include "CDeviceConfigNetwork.h"
 #include "CDeviceConfigStatus.h"
-#include "CDeviceConfigUsage.h"
 #include "CDeviceConfigUser.h"
 #include "Pages/Config/DevicePages/CDevicePage.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
@@ -48,6 +47,7 @@ class QComboBox;
 class QTimer;
 class CHolidayPage;
 class COtherPage;
+class CResourcePage;
 class CZeroChannelPage;
 
 namespace Vexmira
@@ -168,7 +168,7 @@ public slots:
     void OnDoubleClicked(const QModelIndex& index);
     void OnClose();
 
-    // ---- Status and Resource (CDeviceConfigStatus, CDeviceConfigUsage) -------------------------------
+    // ---- Status and Resource (CDeviceConfigStatus, CResourcePage) -----------------------------------
     void UpdateResourceUsage();
     void ShowDeviceInfo_Status();
     void ShowDeviceInfo_Usage();
@@ -381,7 +381,6 @@ protected:
     void InitialControls_Exception();
     void InitialControls_Files();
     void InitialControls_Log();
-    void InitialControls_Usage();
     void InitialControls_ATM();
     // The Alarm page's helpers (CDeviceConfigAlarm): the holiday day of its schedules, the widgets into
     // the shown input and output, and the weekly editor over a schedule (true on OK).
@@ -503,7 +502,6 @@ protected:
     bool m_bFirstFiles = true;
     bool m_bFirstLog = true;
     bool m_bFirstATM = true;
-    bool m_bFirstUsage = true;
 
     int m_iGetRetDDNS = 0;
     int m_iGetRetNTP = 0;
@@ -571,14 +569,13 @@ protected:
     int m_iRetQuota = 0;
     int m_iRetAuxAlarm = 0;
 
-    QTimer* m_pUsageTimer = nullptr;
     RemoteLogSearchThread m_logSearchThread;
     // Network flow tests of the first and second card (Status page); -1: none runs.
     std::array<int32_t, 2> m_aiFlowHandle{-1, -1};
 
     // The pages' own state.
     DeviceConfigStatusState m_status;
-    DeviceConfigUsageState m_usage;
+    CResourcePage* m_pResourcePage = nullptr;
     DeviceConfigGeneralState m_general;
     DeviceConfigExceptionState m_exception;
     CHolidayPage* m_pHolidayPage = nullptr;
@@ -604,6 +601,4 @@ private:
     void AdjustToDevice();
     bool LoadOnce(bool& bFirst, bool (CDeviceConfig::*read)(), void (CDeviceConfig::*show)());
     void SetRowHidden(int iRow, bool bHidden);
-
-    static int s_iUsagePollMs;
 };
