@@ -1,4 +1,5 @@
 #include "CDeviceConfig.h"
+#include "Pages/Config/DevicePages/CAtmPage.h"
 #include "Pages/Config/DevicePages/CHolidayPage.h"
 #include "Pages/Config/DevicePages/COtherPage.h"
 #include "Pages/Config/DevicePages/CResourcePage.h"
@@ -142,7 +143,7 @@ void CDeviceConfig::DescribePages()
     m_pOtherPage = &AddPage<COtherPage>(m_shared, m_struDSTCfg, [this] { return DeviceType(); });
     m_pZeroPage = &AddPage<CZeroChannelPage>(m_shared);
     m_pResourcePage = &AddPage<CResourcePage>(m_shared);
-    page("ATM", &m_bFirstATM, &C::DescribePage_ATM, {&C::SetDeviceInfo_ATM}, &C::SaveDeviceInfo_ATM);
+    m_pAtmPage = &AddPage<CAtmPage>(m_shared);
     DescribeReport();
 }
 
@@ -238,14 +239,6 @@ void CDeviceConfig::ConnectSignals()
     connect(ui.m_pRefreshBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnRefreshCamera);
     connect(ui.m_pFileTableView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnRecordFileListClick);
     connect(ui.m_pSnapshotFileList, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSnapshotListClick);
-    connect(ui.m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CDeviceConfig::OnSetATMEnable);
-    connect(ui.m_pcomboBox_InputMode, &QComboBox::currentIndexChanged, this,
-            &CDeviceConfig::OnInputModeChanged);
-    connect(ui.m_pcomboBox_ATM_Type, &QComboBox::currentTextChanged, this, &CDeviceConfig::OnATMTypeChanged);
-    connect(ui.m_pButton_Packet_Set, &QAbstractButton::clicked, this, &CDeviceConfig::OnClickPacketSet);
-    connect(ui.m_pButton_Transaction_Set, &QAbstractButton::clicked, this,
-            &CDeviceConfig::OnClickTransactionSet);
-    connect(ui.m_pButton_Channel_Set, &QAbstractButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
     connect(ui.m_pcomboBox_StorageMode, &QComboBox::currentIndexChanged, this,
             &CDeviceConfig::OnShowStorageMode);
     connect(ui.m_pProManageBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowCustomProCfg);
@@ -266,7 +259,6 @@ void CDeviceConfig::InitialControls()
     InitialControls_Files();
     InitialControls_Log();
     InitialControls_Maintenance();
-    InitialControls_ATM();
 }
 
 void CDeviceConfig::InitialMembers()
@@ -313,7 +305,7 @@ void CDeviceConfig::InitialMembers()
                          &m_pHolidayPage->m_iRetHoliday,
                          &m_pZeroPage->m_iRetZero,
                          &m_iRetMenuOutput,
-                         &m_iRetAtm,
+                         &m_pAtmPage->m_iRetAtm,
                          &m_iRetFtpSecond,
                          &m_iRetWifi,
                          &m_iRetWps,
@@ -343,7 +335,7 @@ void CDeviceConfig::InitialMembers()
     m_bType199 = false;
     m_bNICSelect = false;
     for (bool* pFirst : {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser,
-                         &m_bFirstHDD, &m_bFirstException, &m_bFirstFiles, &m_bFirstLog, &m_bFirstATM})
+                         &m_bFirstHDD, &m_bFirstException, &m_bFirstFiles, &m_bFirstLog})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -727,7 +719,8 @@ bool CDeviceConfig::ChangePagetoResourceUsage()
 
 bool CDeviceConfig::ChangePagetoATM()
 {
-    return LoadOnce(m_bFirstATM, &CDeviceConfig::GetDeviceConfig_ATM, &CDeviceConfig::ShowDeviceInfo_ATM);
+    VisitPage(ROW_ATM);
+    return true;
 }
 
 bool CDeviceConfig::GetDeviceConfig_General()
@@ -878,6 +871,56 @@ bool CDeviceConfig::GetDeviceConfig_ATM()
 {
     ReadRecords(ROW_ATM);
     return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_ATM()
+{
+    m_pAtmPage->Show();
+}
+
+void CDeviceConfig::SetDeviceInfo_ATM()
+{
+    m_pAtmPage->Read();
+}
+
+void CDeviceConfig::SaveDeviceInfo_ATM()
+{
+    m_pAtmPage->Save();
+}
+
+void CDeviceConfig::OnSetATMEnable()
+{
+    m_pAtmPage->OnSetATMEnable();
+}
+
+void CDeviceConfig::OnInputModeChanged(int iIndex)
+{
+    m_pAtmPage->OnInputModeChanged(iIndex);
+}
+
+void CDeviceConfig::SetATMType(int iType)
+{
+    m_pAtmPage->SetATMType(iType);
+}
+
+void CDeviceConfig::OnATMTypeChanged(const QString& strType)
+{
+    m_pAtmPage->OnATMTypeChanged(strType);
+}
+
+void CDeviceConfig::OnClickPacketSet()
+{
+    m_pAtmPage->OnClickPacketSet();
+}
+
+void CDeviceConfig::OnClickTransactionSet()
+{
+    m_pAtmPage->OnClickTransactionSet();
+}
+
+void CDeviceConfig::OnClickChannelSet()
+{
+    m_pAtmPage->OnClickChannelSet();
 }
 
 bool CDeviceConfig::GetDeviceInfo_Usage()

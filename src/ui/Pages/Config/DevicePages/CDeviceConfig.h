@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CDeviceConfigATM.h"
 #include "CDeviceConfigAlarm.h"
 #include "CDeviceConfigChannel.h"
 #include "CDeviceConfigException.h"
@@ -45,6 +44,7 @@
 
 class QComboBox;
 class QTimer;
+class CAtmPage;
 class CHolidayPage;
 class COtherPage;
 class CResourcePage;
@@ -189,7 +189,7 @@ public slots:
     void SetExceptionAlarmOutState();
     void OnSlotClickAction(const QModelIndex& index);
 
-    // ---- Channels, ZeroChannel, ATM (CDeviceConfigChannel, CZeroChannelPage, CDeviceConfigATM) ---------
+    // ---- Channels, ZeroChannel, ATM (CDeviceConfigChannel, CZeroChannelPage, CAtmPage) ---------------
     void SetAnalogChannel();
     void AddIPC();
     void ModifyIPC();
@@ -381,7 +381,6 @@ protected:
     void InitialControls_Exception();
     void InitialControls_Files();
     void InitialControls_Log();
-    void InitialControls_ATM();
     // The Alarm page's helpers (CDeviceConfigAlarm): the holiday day of its schedules, the widgets into
     // the shown input and output, and the weekly editor over a schedule (true on OK).
     bool AlarmHolidayDay();
@@ -403,7 +402,6 @@ protected:
     void DescribePage_User(PageTable& table);
     void DescribePage_HDD(PageTable& table);
     void DescribePage_Exception(PageTable& table);
-    void DescribePage_ATM(PageTable& table);
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
     void StopFileSearches();
     // HDD page formatting and device maintenance (CDeviceConfigHDD, CDeviceConfigMaintenance).
@@ -489,8 +487,6 @@ protected:
     CRecordPair<QDR_DISK_QUOTA_LIST> m_struQuotaCfg;
     // Exception, Other, ZeroChannel, ATM
     CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
-    CRecordPair<QDR_ATM_FRAME_FORMAT> m_struAtmFrameFormat;
-    CRecordPair<QDR_ATM_PROTOCOL> m_struAtmProtocol;
 
     bool m_bFirstGeneral = true;
     bool m_bFirstChannel = true;
@@ -501,7 +497,6 @@ protected:
     bool m_bFirstException = true;
     bool m_bFirstFiles = true;
     bool m_bFirstLog = true;
-    bool m_bFirstATM = true;
 
     int m_iGetRetDDNS = 0;
     int m_iGetRetNTP = 0;
@@ -562,7 +557,6 @@ protected:
     int m_iRetException = 0;
     // Not reported, cleared with the others.
     int m_iRetMenuOutput = 0;
-    int m_iRetAtm = 0;
     int m_iRetFtpSecond = 0;
     int m_iRetWifi = 0;
     int m_iRetWps = 0;
@@ -581,7 +575,7 @@ protected:
     CHolidayPage* m_pHolidayPage = nullptr;
     DeviceConfigChannelState m_channel;
     CZeroChannelPage* m_pZeroPage = nullptr;
-    DeviceConfigATMState m_atm;
+    CAtmPage* m_pAtmPage = nullptr;
     DeviceConfigNetworkState m_network;
     DeviceConfigAlarmState m_alarm;
     DeviceConfigUserState m_user;

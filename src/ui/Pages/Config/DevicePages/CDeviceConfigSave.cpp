@@ -1,4 +1,5 @@
 // Validation, saving, the save report and closing of the device configuration dialog.
+#include "CAtmPage.h"
 #include "CDeviceConfig.h"
 #include "COtherPage.h"
 #include "UserAccounts.h"
@@ -260,7 +261,7 @@ void CDeviceConfig::DescribeReport()
         {{&m_pHolidayPage->m_iRetHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ")},
         {{&m_pZeroPage->m_iRetZero}, QT_TRANSLATE_NOOP("CDeviceConfig", "ZeroCamera")},
         // A refused ATM record would otherwise go unreported.
-        {{&m_iRetAtm}, QT_TRANSLATE_NOOP("CDeviceConfig", "ATM ")},
+        {{&m_pAtmPage->m_iRetAtm}, QT_TRANSLATE_NOOP("CDeviceConfig", "ATM ")},
         // Not reported, cleared with the others.
         {{&m_iRetAuxAlarm}, nullptr},
     };
