@@ -1,10 +1,9 @@
 // A configuration page alone on its records: the ZeroChannel page over the device form, driven by a bare
 // frame (no device dialog), against the simulated world.
 
+#include "PageHost.h"
+
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
-#include "Pages/Config/Frame/CConfigFrame.h"
-#include "Pages/Devices/CDeviceLoginJob.h"
-#include "support/DevcfgHarness.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -17,62 +16,17 @@
 namespace
 {
 
-// The frame's driver with no dialog around it.
-class CPageHost : public CConfigFrame
-{
-public:
-    CPageHost() : CConfigFrame(nullptr, false, false, false, false, true) {}
-    using CConfigFrame::AddPage;
-    using CConfigFrame::AddReportLine;
-    using CConfigFrame::AnyRecordDiffers;
-    using CConfigFrame::ClearResults;
-    using CConfigFrame::FailedItems;
-    using CConfigFrame::Page;
-    using CConfigFrame::ReadPages;
-    using CConfigFrame::SavePages;
-    using CConfigFrame::VisitPage;
-};
-
-class ZeroChannelPage : public CDevcfgFixture
+class ZeroChannelPage : public CDevicePageFixture
 {
 protected:
-    void SetUp() override
-    {
-        CDevcfgFixture::SetUp();
-        m_ui.setupUi(&m_form);
-    }
-
     // The page of a device of type 196 (a zero channel) in the host, with the save's report line.
     CZeroChannelPage& Open(const char* pszAddress)
     {
-        m_hDevice = AddProfileDevice(196, pszAddress, &m_id);
-        m_shared.pUi = &m_ui;
-        m_shared.pDialog = &m_form;
-        m_shared.lUserID = CDeviceLoginJob::LoginForUse(m_hDevice, &m_form);
-        EXPECT_GE(m_shared.lUserID, 0);
-        m_shared.pApp = &m_app;
+        Login(196, pszAddress);
         CZeroChannelPage& page = m_host.AddPage<CZeroChannelPage>(m_shared);
         m_host.AddReportLine({&page.m_iRetZero}, "CDeviceConfig", "ZeroCamera");
         return page;
     }
-
-    static void Choose(QComboBox* pBox, const QString& strText)
-    {
-        // The operator's pick: arrow keys walk the items and report each as chosen.
-        const int iTarget = pBox->findText(strText);
-        ASSERT_GE(iTarget, 0) << strText.toStdString();
-        pBox->setFocus();
-        while (pBox->currentIndex() != iTarget)
-            QTest::keyClick(pBox, pBox->currentIndex() < iTarget ? Qt::Key_Down : Qt::Key_Up);
-    }
-
-    QWidget m_form;
-    Ui::DeviceWndConfig m_ui;
-    Vexmira::CRemoteConfigApp m_app;
-    DeviceConfigShared m_shared;
-    CPageHost m_host;
-    Vexmira::CHandle<Vexmira::CDevice> m_hDevice;
-    int m_id = -1;
 };
 
 // The first visit reads both records and shows them; an edit is told, read, written alone (the other

@@ -1,5 +1,8 @@
 #include "CDeviceConfig.h"
+#include "Pages/Config/DevicePages/CAtmPage.h"
 #include "Pages/Config/DevicePages/CHolidayPage.h"
+#include "Pages/Config/DevicePages/COtherPage.h"
+#include "Pages/Config/DevicePages/CResourcePage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Frame/CFunctionPage.h"
@@ -48,16 +51,14 @@ constexpr int TYPE_ENCODE_SERVER = 200;
 
 } // namespace
 
-int CDeviceConfig::s_iUsagePollMs = 1000;
-
 void CDeviceConfig::SetUsagePollInterval(int iMs)
 {
-    s_iUsagePollMs = iMs > 0 ? iMs : 1000;
+    CResourcePage::SetPollInterval(iMs);
 }
 
 int CDeviceConfig::UsagePollInterval()
 {
-    return s_iUsagePollMs;
+    return CResourcePage::PollInterval();
 }
 
 CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
@@ -102,8 +103,6 @@ CDeviceConfig::~CDeviceConfig()
         m_logSearchThread.Stop();
         m_logSearchThread.wait();
     }
-    if (m_pUsageTimer != nullptr)
-        m_pUsageTimer->stop();
 }
 
 void CDeviceConfig::DescribePages()
@@ -141,11 +140,10 @@ void CDeviceConfig::DescribePages()
     page("Files", &m_bFirstFiles, nullptr, {}, nullptr);
     page("Log", &m_bFirstLog, nullptr, {}, nullptr);
     m_pHolidayPage = &AddPage<CHolidayPage>(m_shared);
-    page("Other", &m_bFirstOther, &C::DescribePage_Other, {&C::SetDeviceInfo_Other},
-         &C::SaveDeviceInfo_Other);
+    m_pOtherPage = &AddPage<COtherPage>(m_shared, m_struDSTCfg, [this] { return DeviceType(); });
     m_pZeroPage = &AddPage<CZeroChannelPage>(m_shared);
-    page("Resource", &m_bFirstUsage, nullptr, {}, nullptr);
-    page("ATM", &m_bFirstATM, &C::DescribePage_ATM, {&C::SetDeviceInfo_ATM}, &C::SaveDeviceInfo_ATM);
+    m_pResourcePage = &AddPage<CResourcePage>(m_shared);
+    m_pAtmPage = &AddPage<CAtmPage>(m_shared);
     DescribeReport();
 }
 
@@ -221,15 +219,12 @@ void CDeviceConfig::ConnectSignals()
     connect(ui.m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
     connect(ui.m_ppushButton_Update, &QAbstractButton::clicked, this, &CDeviceConfig::UpgradeDevice);
     connect(ui.m_pBtnSet, &QAbstractButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
-    connect(ui.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CDeviceConfig::OnEnableDSTChecked);
     connect(ui.m_pcomboBox_ExceptionType, &QComboBox::currentIndexChanged, this,
             &CDeviceConfig::GetExceptionType);
     connect(ui.m_pcomboBox_AlarmIn, &QComboBox::currentIndexChanged, this, &CDeviceConfig::GetAlarmIn);
     connect(ui.m_pcomboBox_AlarmOut, &QComboBox::currentIndexChanged, this, &CDeviceConfig::GetAlarmOut);
     connect(ui.m_pQueryModecomboBox, &QComboBox::currentIndexChanged, this, &CDeviceConfig::QueryModeChange);
     connect(ui.m_pMainTypecomboBox, &QComboBox::currentIndexChanged, this, &CDeviceConfig::MainTypeChange);
-    connect(ui.m_pcomboBox_COM, &QComboBox::currentIndexChanged, this, &CDeviceConfig::COMChange);
-    connect(ui.m_pcomboBox_Model, &QComboBox::currentIndexChanged, this, &CDeviceConfig::COMWorkModeChange);
     connect(ui.m_pFileSearchBtn, &QAbstractButton::clicked, this, &CDeviceConfig::QueryRemoteFile);
     connect(ui.m_pLogSearchBtn, &QAbstractButton::clicked, this, &CDeviceConfig::QueryRemoteLog);
     connect(ui.m_pBtnBackupRemoteLog, &QAbstractButton::clicked, this,
@@ -244,14 +239,6 @@ void CDeviceConfig::ConnectSignals()
     connect(ui.m_pRefreshBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnRefreshCamera);
     connect(ui.m_pFileTableView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnRecordFileListClick);
     connect(ui.m_pSnapshotFileList, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSnapshotListClick);
-    connect(ui.m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CDeviceConfig::OnSetATMEnable);
-    connect(ui.m_pcomboBox_InputMode, &QComboBox::currentIndexChanged, this,
-            &CDeviceConfig::OnInputModeChanged);
-    connect(ui.m_pcomboBox_ATM_Type, &QComboBox::currentTextChanged, this, &CDeviceConfig::OnATMTypeChanged);
-    connect(ui.m_pButton_Packet_Set, &QAbstractButton::clicked, this, &CDeviceConfig::OnClickPacketSet);
-    connect(ui.m_pButton_Transaction_Set, &QAbstractButton::clicked, this,
-            &CDeviceConfig::OnClickTransactionSet);
-    connect(ui.m_pButton_Channel_Set, &QAbstractButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
     connect(ui.m_pcomboBox_StorageMode, &QComboBox::currentIndexChanged, this,
             &CDeviceConfig::OnShowStorageMode);
     connect(ui.m_pProManageBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowCustomProCfg);
@@ -271,18 +258,13 @@ void CDeviceConfig::InitialControls()
     InitialControls_Exception();
     InitialControls_Files();
     InitialControls_Log();
-    InitialControls_Other();
     InitialControls_Maintenance();
-    InitialControls_Usage();
-    InitialControls_ATM();
 }
 
 void CDeviceConfig::InitialMembers()
 {
     ResetPages();
     m_struIPAlarmOutCfg.Clear();
-    if (m_pUsageTimer == nullptr)
-        m_pUsageTimer = new QTimer(this);
     for (int* pResult : {&m_iRetGeneral,
                          &m_iRetScale,
                          &m_iRetSync,
@@ -319,11 +301,11 @@ void CDeviceConfig::InitialMembers()
                          &m_iRetNFS,
                          &m_iRetHDDGroup,
                          &m_iRetException,
-                         &m_iRetOther,
+                         &m_pOtherPage->m_iRetOther,
                          &m_pHolidayPage->m_iRetHoliday,
                          &m_pZeroPage->m_iRetZero,
                          &m_iRetMenuOutput,
-                         &m_iRetAtm,
+                         &m_pAtmPage->m_iRetAtm,
                          &m_iRetFtpSecond,
                          &m_iRetWifi,
                          &m_iRetWps,
@@ -352,9 +334,8 @@ void CDeviceConfig::InitialMembers()
     m_bVersionFeature = false;
     m_bType199 = false;
     m_bNICSelect = false;
-    for (bool* pFirst :
-         {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD,
-          &m_bFirstException, &m_bFirstFiles, &m_bFirstLog, &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
+    for (bool* pFirst : {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser,
+                         &m_bFirstHDD, &m_bFirstException, &m_bFirstFiles, &m_bFirstLog})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -606,14 +587,6 @@ void CDeviceConfig::ClickDeviceConfigSlot(int iRow)
     default:
         break;
     }
-    // The usage poll asks the device only while its page shows.
-    if (m_pUsageTimer != nullptr && !m_bFirstUsage)
-    {
-        if (iRow == ROW_RESOURCE && !m_pUsageTimer->isActive())
-            m_pUsageTimer->start(s_iUsagePollMs);
-        else if (iRow != ROW_RESOURCE)
-            m_pUsageTimer->stop();
-    }
 }
 
 bool CDeviceConfig::LoadOnce(bool& bFirst, bool (CDeviceConfig::*read)(), void (CDeviceConfig::*show)())
@@ -728,8 +701,8 @@ void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
 
 bool CDeviceConfig::ChangePagetoOther()
 {
-    return LoadOnce(m_bFirstOther, &CDeviceConfig::GetDeviceConfig_Other,
-                    &CDeviceConfig::ShowDeviceInfo_Other);
+    VisitPage(ROW_OTHER);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoZeroChannel()
@@ -740,12 +713,14 @@ bool CDeviceConfig::ChangePagetoZeroChannel()
 
 bool CDeviceConfig::ChangePagetoResourceUsage()
 {
-    return LoadOnce(m_bFirstUsage, &CDeviceConfig::GetDeviceInfo_Usage, &CDeviceConfig::ShowDeviceInfo_Usage);
+    VisitPage(ROW_RESOURCE);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoATM()
 {
-    return LoadOnce(m_bFirstATM, &CDeviceConfig::GetDeviceConfig_ATM, &CDeviceConfig::ShowDeviceInfo_ATM);
+    VisitPage(ROW_ATM);
+    return true;
 }
 
 bool CDeviceConfig::GetDeviceConfig_General()
@@ -826,9 +801,44 @@ bool CDeviceConfig::GetDeviceConfig_Log()
 
 bool CDeviceConfig::GetDeviceConfig_Other()
 {
+    m_pOtherPage->Fetch();
     ReadRecords(ROW_OTHER);
-    m_pUi->m_pTabWidgetOther->removeTab(2);
     return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_Other()
+{
+    m_pOtherPage->Show();
+}
+
+void CDeviceConfig::COMChange()
+{
+    m_pOtherPage->COMChange();
+}
+
+void CDeviceConfig::ShowRS232Info(int iPort)
+{
+    m_pOtherPage->ShowRS232Info(iPort);
+}
+
+void CDeviceConfig::COMWorkModeChange()
+{
+    m_pOtherPage->COMWorkModeChange();
+}
+
+void CDeviceConfig::SetDeviceInfo_Other()
+{
+    m_pOtherPage->Read();
+}
+
+void CDeviceConfig::SaveDeviceInfo_Other()
+{
+    m_pOtherPage->Save();
+}
+
+void CDeviceConfig::OnEnableDSTChecked(int iState)
+{
+    m_pOtherPage->OnEnableDSTChecked(iState);
 }
 
 bool CDeviceConfig::GetDeviceConfig_Zero()
@@ -863,12 +873,70 @@ bool CDeviceConfig::GetDeviceConfig_ATM()
     return true;
 }
 
+void CDeviceConfig::ShowDeviceInfo_ATM()
+{
+    m_pAtmPage->Show();
+}
+
+void CDeviceConfig::SetDeviceInfo_ATM()
+{
+    m_pAtmPage->Read();
+}
+
+void CDeviceConfig::SaveDeviceInfo_ATM()
+{
+    m_pAtmPage->Save();
+}
+
+void CDeviceConfig::OnSetATMEnable()
+{
+    m_pAtmPage->OnSetATMEnable();
+}
+
+void CDeviceConfig::OnInputModeChanged(int iIndex)
+{
+    m_pAtmPage->OnInputModeChanged(iIndex);
+}
+
+void CDeviceConfig::SetATMType(int iType)
+{
+    m_pAtmPage->SetATMType(iType);
+}
+
+void CDeviceConfig::OnATMTypeChanged(const QString& strType)
+{
+    m_pAtmPage->OnATMTypeChanged(strType);
+}
+
+void CDeviceConfig::OnClickPacketSet()
+{
+    m_pAtmPage->OnClickPacketSet();
+}
+
+void CDeviceConfig::OnClickTransactionSet()
+{
+    m_pAtmPage->OnClickTransactionSet();
+}
+
+void CDeviceConfig::OnClickChannelSet()
+{
+    m_pAtmPage->OnClickChannelSet();
+}
+
 bool CDeviceConfig::GetDeviceInfo_Usage()
 {
-    UpdateResourceUsage();
-    connect(m_pUsageTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateResourceUsage, Qt::UniqueConnection);
-    m_pUsageTimer->start(s_iUsagePollMs);
+    m_pResourcePage->Update();
     return true;
+}
+
+void CDeviceConfig::UpdateResourceUsage()
+{
+    m_pResourcePage->Update();
+}
+
+void CDeviceConfig::ShowDeviceInfo_Usage()
+{
+    m_pResourcePage->Show();
 }
 
 void CDeviceConfig::customEvent(QEvent* pEvent)

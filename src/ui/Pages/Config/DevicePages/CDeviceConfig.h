@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CDeviceConfigATM.h"
 #include "CDeviceConfigAlarm.h"
 #include "CDeviceConfigChannel.h"
 #include "CDeviceConfigException.h"
@@ -10,9 +9,7 @@
 #include "CDeviceConfigLog.h"
 #include "CDeviceConfigMaintenance.h"
 #include "CDeviceConfigNetwork.h"
-#include "CDeviceConfigOther.h"
 #include "CDeviceConfigStatus.h"
-#include "CDeviceConfigUsage.h"
 #include "CDeviceConfigUser.h"
 #include "Pages/Config/DevicePages/CDevicePage.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
@@ -47,7 +44,10 @@
 
 class QComboBox;
 class QTimer;
+class CAtmPage;
 class CHolidayPage;
+class COtherPage;
+class CResourcePage;
 class CZeroChannelPage;
 
 namespace Vexmira
@@ -168,7 +168,7 @@ public slots:
     void OnDoubleClicked(const QModelIndex& index);
     void OnClose();
 
-    // ---- Status and Resource (CDeviceConfigStatus, CDeviceConfigUsage) -------------------------------
+    // ---- Status and Resource (CDeviceConfigStatus, CResourcePage) -----------------------------------
     void UpdateResourceUsage();
     void ShowDeviceInfo_Status();
     void ShowDeviceInfo_Usage();
@@ -189,7 +189,7 @@ public slots:
     void SetExceptionAlarmOutState();
     void OnSlotClickAction(const QModelIndex& index);
 
-    // ---- Channels, ZeroChannel, ATM (CDeviceConfigChannel, CZeroChannelPage, CDeviceConfigATM) ---------
+    // ---- Channels, ZeroChannel, ATM (CDeviceConfigChannel, CZeroChannelPage, CAtmPage) ---------------
     void SetAnalogChannel();
     void AddIPC();
     void ModifyIPC();
@@ -315,7 +315,7 @@ public slots:
     void OnSetLogInfoNullToView();
     void DeviceLogBackup();
 
-    // ---- Other (CDeviceConfigOther) ------------------------------------------------------------------
+    // ---- Other (COtherPage) ------------------------------------------------------------------------
     void ShowDeviceInfo_Other();
     void COMChange();
     void ShowRS232Info(int iPort);
@@ -381,9 +381,6 @@ protected:
     void InitialControls_Exception();
     void InitialControls_Files();
     void InitialControls_Log();
-    void InitialControls_Other();
-    void InitialControls_Usage();
-    void InitialControls_ATM();
     // The Alarm page's helpers (CDeviceConfigAlarm): the holiday day of its schedules, the widgets into
     // the shown input and output, and the weekly editor over a schedule (true on OK).
     bool AlarmHolidayDay();
@@ -392,10 +389,6 @@ protected:
     bool EditAlarmSchedule(QDR_SCHED_TIME (&schedule)[7][8], QDR_HOLIDAY_SCHED_CFG& holiday,
                            QComboBox* pCaption);
     void PrepareOtherAlarms();
-    // The Other page's helpers (CDeviceConfigOther): the six boxes of a serial port and the shown
-    // port's boxes into its entry.
-    std::array<QComboBox*, 6> PortBoxes() const;
-    void StorePort();
     // The Log page's major types, filled by the first show.
     void FillLogMajorTypes();
     // A batch of record-file (1002) or picture (1003) rows was taken: the search goes on.
@@ -409,8 +402,6 @@ protected:
     void DescribePage_User(PageTable& table);
     void DescribePage_HDD(PageTable& table);
     void DescribePage_Exception(PageTable& table);
-    void DescribePage_Other(PageTable& table);
-    void DescribePage_ATM(PageTable& table);
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
     void StopFileSearches();
     // HDD page formatting and device maintenance (CDeviceConfigHDD, CDeviceConfigMaintenance).
@@ -496,9 +487,6 @@ protected:
     CRecordPair<QDR_DISK_QUOTA_LIST> m_struQuotaCfg;
     // Exception, Other, ZeroChannel, ATM
     CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
-    CRecordPair<QDR_RS232_CFG> m_struRS232Cfg;
-    CRecordPair<QDR_ATM_FRAME_FORMAT> m_struAtmFrameFormat;
-    CRecordPair<QDR_ATM_PROTOCOL> m_struAtmProtocol;
 
     bool m_bFirstGeneral = true;
     bool m_bFirstChannel = true;
@@ -509,9 +497,6 @@ protected:
     bool m_bFirstException = true;
     bool m_bFirstFiles = true;
     bool m_bFirstLog = true;
-    bool m_bFirstOther = true;
-    bool m_bFirstATM = true;
-    bool m_bFirstUsage = true;
 
     int m_iGetRetDDNS = 0;
     int m_iGetRetNTP = 0;
@@ -570,37 +555,34 @@ protected:
     int m_iRetNFS = 0;
     int m_iRetHDDGroup = 0;
     int m_iRetException = 0;
-    int m_iRetOther = 0;
     // Not reported, cleared with the others.
     int m_iRetMenuOutput = 0;
-    int m_iRetAtm = 0;
     int m_iRetFtpSecond = 0;
     int m_iRetWifi = 0;
     int m_iRetWps = 0;
     int m_iRetQuota = 0;
     int m_iRetAuxAlarm = 0;
 
-    QTimer* m_pUsageTimer = nullptr;
     RemoteLogSearchThread m_logSearchThread;
     // Network flow tests of the first and second card (Status page); -1: none runs.
     std::array<int32_t, 2> m_aiFlowHandle{-1, -1};
 
     // The pages' own state.
     DeviceConfigStatusState m_status;
-    DeviceConfigUsageState m_usage;
+    CResourcePage* m_pResourcePage = nullptr;
     DeviceConfigGeneralState m_general;
     DeviceConfigExceptionState m_exception;
     CHolidayPage* m_pHolidayPage = nullptr;
     DeviceConfigChannelState m_channel;
     CZeroChannelPage* m_pZeroPage = nullptr;
-    DeviceConfigATMState m_atm;
+    CAtmPage* m_pAtmPage = nullptr;
     DeviceConfigNetworkState m_network;
     DeviceConfigAlarmState m_alarm;
     DeviceConfigUserState m_user;
     DeviceConfigHDDState m_hdd;
     DeviceConfigFilesState m_files;
     DeviceConfigLogState m_log;
-    DeviceConfigOtherState m_other;
+    COtherPage* m_pOtherPage = nullptr;
     DeviceConfigMaintenanceState m_maintenance;
 
 private:
@@ -613,6 +595,4 @@ private:
     void AdjustToDevice();
     bool LoadOnce(bool& bFirst, bool (CDeviceConfig::*read)(), void (CDeviceConfig::*show)());
     void SetRowHidden(int iRow, bool bHidden);
-
-    static int s_iUsagePollMs;
 };

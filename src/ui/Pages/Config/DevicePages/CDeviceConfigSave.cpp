@@ -1,5 +1,7 @@
 // Validation, saving, the save report and closing of the device configuration dialog.
+#include "CAtmPage.h"
 #include "CDeviceConfig.h"
+#include "COtherPage.h"
 #include "UserAccounts.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -255,11 +257,11 @@ void CDeviceConfig::DescribeReport()
         // A refused channel quota is kept for the next save and reported.
         {{&m_iRetQuota}, QT_TRANSLATE_NOOP("CDeviceConfig", "Quota ")},
         {{&m_iRetException}, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception ")},
-        {{&m_iRetOther}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other ")},
+        {{&m_pOtherPage->m_iRetOther}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other ")},
         {{&m_pHolidayPage->m_iRetHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ")},
         {{&m_pZeroPage->m_iRetZero}, QT_TRANSLATE_NOOP("CDeviceConfig", "ZeroCamera")},
         // A refused ATM record would otherwise go unreported.
-        {{&m_iRetAtm}, QT_TRANSLATE_NOOP("CDeviceConfig", "ATM ")},
+        {{&m_pAtmPage->m_iRetAtm}, QT_TRANSLATE_NOOP("CDeviceConfig", "ATM ")},
         // Not reported, cleared with the others.
         {{&m_iRetAuxAlarm}, nullptr},
     };

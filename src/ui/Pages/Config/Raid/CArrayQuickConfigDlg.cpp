@@ -23,8 +23,7 @@ constexpr uint32_t kQuickAbnormal = 400;
 } // namespace
 
 CArrayQuickConfigDlg::CArrayQuickConfigDlg(int32_t lUserID, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true),
-      m_pUi(std::make_unique<Ui::CArrayQuickConfigDlgClass>()), m_lUserID(lUserID)
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CArrayQuickConfigDlgClass>()), m_lUserID(lUserID)
 {
     auto* pForm = new QWidget(this);
     m_pUi->setupUi(pForm);

@@ -37,7 +37,7 @@ std::vector<int> LevelsOfMask(int iMask)
 
 CCreateArrayDlg::CCreateArrayDlg(int32_t lUserID, int iRaidLevelMask, const QDR_PHY_DISK_LIST* pDisks,
                                  const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CCreateArrayDlgClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CCreateArrayDlgClass>())
 {
     Ui::CCreateArrayDlgClass& ui = *m_pUi;
     auto* pForm = new QWidget(this);

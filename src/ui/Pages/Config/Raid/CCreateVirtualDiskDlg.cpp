@@ -29,8 +29,7 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(int32_t lUserID, int iArrayIndex, Q
                                              QDR_ARRAY_SPACE* pSpaceAlloc,
                                              const Vexmira::CRaidParamCapability* pCapability,
                                              QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true),
-      m_pUi(std::make_unique<Ui::CCreateVirtualDiskDlgClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CCreateVirtualDiskDlgClass>())
 {
     Ui::CCreateVirtualDiskDlgClass& ui = *m_pUi;
     auto* pForm = new QWidget(this);

@@ -11,8 +11,7 @@
 CMigrateArrayDlg::CMigrateArrayDlg(int32_t lUserID, const QDR_ARRAY_INFO* pArray,
                                    const QDR_PHY_DISK_LIST* pDisks, std::vector<int> vecTargetLevels,
                                    const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true),
-      m_pUi(std::make_unique<Ui::CMigrateArrayDlgClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CMigrateArrayDlgClass>())
 {
     Ui::CMigrateArrayDlgClass& ui = *m_pUi;
     auto* pForm = new QWidget(this);

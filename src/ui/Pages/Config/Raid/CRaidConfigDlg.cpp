@@ -49,8 +49,7 @@ CBusinessInterfaceMgr* Notices()
 } // namespace
 
 CRaidConfigDlg::CRaidConfigDlg(int32_t lUserID, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CRaidConfigDlgClass>()),
-      m_lUserID(lUserID)
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CRaidConfigDlgClass>()), m_lUserID(lUserID)
 {
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
     auto* pForm = new QWidget(this);

@@ -12,8 +12,7 @@
 
 CRebuildArrayDlg::CRebuildArrayDlg(int32_t lUserID, const QDR_ARRAY_INFO* pArray,
                                    const QDR_PHY_DISK_LIST* pDisks, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true),
-      m_pUi(std::make_unique<Ui::CRebuildArrayDlgClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CRebuildArrayDlgClass>())
 {
     Ui::CRebuildArrayDlgClass& ui = *m_pUi;
     auto* pForm = new QWidget(this);
@@ -72,7 +71,7 @@ void CRebuildArrayDlg::OnOK()
 
 CSetSpareDlg::CSetSpareDlg(int32_t lUserID, int iSlot, const QDR_ARRAY_LIST* pArrays,
                            const Vexmira::CRaidParamCapability* pCapability, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CSetSpareDlgClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CSetSpareDlgClass>())
 {
     Ui::CSetSpareDlgClass& ui = *m_pUi;
     auto* pForm = new QWidget(this);

@@ -40,7 +40,7 @@ constexpr std::array<int, 5> WALLUX_REDUCED{4, 20, 703, 704, 706};
 } // namespace AlarmActionRecord
 
 CAlarmAction::CAlarmAction(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::DlgAlarmAction>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::DlgAlarmAction>())
 {
     using namespace AlarmActionRecord;
     m_pUi->setupUi(GetContentFrame());

@@ -40,7 +40,7 @@ template <class Fn> void VisitBlock(int iKind, std::vector<uint8_t>& block, Fn&&
 } // namespace AuxAlarmActionRecord
 
 CAuxAlarmAction::CAuxAlarmAction(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CAuxAlarmAction>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CAuxAlarmAction>())
 {
     m_pUi->setupUi(GetContentFrame());
     SetCloseBtnVisible(true);

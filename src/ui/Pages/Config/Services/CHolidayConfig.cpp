@@ -52,8 +52,7 @@ void Notice(const char* pszText, QWidget* pParent)
 } // namespace HolidayEdit
 
 CHolidayConfig::CHolidayConfig(CHolidayTempModel* pModel, int iRow, QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false), m_pUi(std::make_unique<Ui::UiHolidayConfig>()),
-      m_pModel(pModel), m_iRow(iRow)
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::UiHolidayConfig>()), m_pModel(pModel), m_iRow(iRow)
 {
     SetTitle(tr("Edit Holiday"));
     SetCloseBtnVisible(true);

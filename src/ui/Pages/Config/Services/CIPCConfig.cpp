@@ -11,7 +11,7 @@
 #include <string>
 
 CIPCConfig::CIPCConfig(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CIPC_ConfigClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CIPC_ConfigClass>())
 {
     m_pUi->setupUi(GetContentFrame());
     setFixedSize(400, 250);

@@ -49,7 +49,7 @@ void SelectData(QComboBox* pBox, int iData)
 } // namespace
 
 CIPCCustomProtocol::CIPCCustomProtocol(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CIPCCustomProtocol>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CIPCCustomProtocol>())
 {
     m_pUi->setupUi(GetContentFrame());
     setFixedSize(315, 465);

@@ -50,7 +50,7 @@ QString ChannelText(int iIndex)
 } // namespace
 
 CIPCParameter::CIPCParameter(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::IPCParameter>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::IPCParameter>())
 {
     m_pUi->setupUi(GetContentFrame());
     FixSizeWidenedToContent(this, GetContentFrame(), 340, 360);

@@ -12,7 +12,7 @@
 #include <string>
 
 CIPCPawwsord::CIPCPawwsord(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CIPC_PawwsordClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CIPC_PawwsordClass>())
 {
     m_pUi->setupUi(GetContentFrame());
     setFixedSize(400, 280);

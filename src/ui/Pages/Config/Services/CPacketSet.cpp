@@ -24,7 +24,7 @@ template <size_t N> void WriteText(char (&field)[N], const QString& strText)
 } // namespace
 
 CPacketSet::CPacketSet(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CPacketSetClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CPacketSetClass>())
 {
     m_pUi->setupUi(GetContentFrame());
     SetCloseBtnVisible(true);

@@ -24,7 +24,7 @@ constexpr int DETECTORS = 8;
 } // namespace
 
 CRemoteControlSet::CRemoteControlSet(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CRemoteControlSet>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CRemoteControlSet>())
 {
     setFixedSize(600, 250);
     SetCloseBtnVisible(true);

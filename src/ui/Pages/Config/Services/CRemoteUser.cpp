@@ -93,8 +93,7 @@ template <size_t N> std::string FieldText(const char (&field)[N])
 
 } // namespace
 
-CRemoteUser::CRemoteUser(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::RemoteUser>())
+CRemoteUser::CRemoteUser(QWidget* pParent) : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::RemoteUser>())
 {
     m_pUi->setupUi(GetContentFrame());
     setFixedSize(620, 586);

@@ -44,7 +44,7 @@ QString Number(uint32_t nValue)
 } // namespace
 
 CTransactionSet::CTransactionSet(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CTransactionSetClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CTransactionSetClass>())
 {
     m_pUi->setupUi(GetContentFrame());
     SetCloseBtnVisible(true);

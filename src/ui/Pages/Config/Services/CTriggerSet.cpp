@@ -26,7 +26,7 @@ QDR_ATM_TRIGGER& Fields(decltype(CTriggerSet::m_aTrigger)& bytes)
 } // namespace
 
 CTriggerSet::CTriggerSet(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CTriggerSetClass>())
+    : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CTriggerSetClass>())
 {
     m_pUi->setupUi(GetContentFrame());
     SetCloseBtnVisible(true);

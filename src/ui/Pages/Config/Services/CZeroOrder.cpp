@@ -32,8 +32,7 @@ bool KnownMode(int iMode)
 
 } // namespace
 
-CZeroOrder::CZeroOrder(QWidget* pParent)
-    : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::DlgZeroOrder>())
+CZeroOrder::CZeroOrder(QWidget* pParent) : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::DlgZeroOrder>())
 {
     m_pUi->setupUi(GetContentFrame());
     // Wide enough for four "IP Camera NN" lists side by side: at the form's 340 the names were cut.

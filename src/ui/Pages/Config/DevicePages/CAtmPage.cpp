@@ -1,20 +1,19 @@
-// The ATM page: whether the recorder takes in an ATM's transaction data, how it arrives, the ATM's
-// address or the listening port, the protocol type and, for a customised protocol, the packet,
-// transaction and trigger settings of their dialogs. An accepted write asks to reboot; a refused one
-// is reported as "ATM ".
-#include "CDeviceConfig.h"
+#include "CAtmPage.h"
+
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Config/Services/CPacketSet.h"
 #include "Pages/Config/Services/CTransactionSet.h"
 #include "Pages/Config/Services/CTriggerSet.h"
-#include "ui_DeviceWndConfig.h"
 
 #include "Public/CIntValidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -40,16 +39,26 @@ const QDR_ATM_PROTO_LIST& ProtocolList(const QDR_ATM_PROTOCOL& protocols, int iM
 
 } // namespace DevcfgATMPage
 
-void CDeviceConfig::InitialControls_ATM()
+CAtmPage::CAtmPage(DeviceConfigShared& shared) : CDevicePage("ATM", shared)
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     ui.m_plineEdit_IP->setMaxLength(15);
     ui.m_plineEdit_Port->setValidator(new CIntValidator(0, 65535, ui.m_plineEdit_Port));
-    ui.m_plineEdit_Port->setToolTip(tr("Device port ranges from 0 to 65535."));
-    SetHelpBanner(ROW_ATM, tr("Configure ATM parameters."), QString());
+    ui.m_plineEdit_Port->setToolTip(
+        QCoreApplication::translate("CDeviceConfig", "Device port ranges from 0 to 65535."));
+    SetHelpBanner(ui.m_pATMInfoLabel,
+                  QCoreApplication::translate("CDeviceConfig", "Configure ATM parameters."), QString());
+    connect(ui.m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CAtmPage::OnSetATMEnable);
+    connect(ui.m_pcomboBox_InputMode, &QComboBox::currentIndexChanged, this, &CAtmPage::OnInputModeChanged);
+    connect(ui.m_pcomboBox_ATM_Type, &QComboBox::currentTextChanged, this, &CAtmPage::OnATMTypeChanged);
+    connect(ui.m_pButton_Packet_Set, &QAbstractButton::clicked, this, &CAtmPage::OnClickPacketSet);
+    connect(ui.m_pButton_Transaction_Set, &QAbstractButton::clicked, this, &CAtmPage::OnClickTransactionSet);
+    connect(ui.m_pButton_Channel_Set, &QAbstractButton::clicked, this, &CAtmPage::OnClickChannelSet);
+    WatchEdits({ui.m_pcheckBox_EnableATM, ui.m_pcomboBox_InputMode, ui.m_pcomboBox_ATM_Type,
+                ui.m_plineEdit_IP, ui.m_plineEdit_Port});
 }
 
-void CDeviceConfig::DescribePage_ATM(PageTable& table)
+void CAtmPage::Describe(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
     table.Add(Record("frame format", m_struAtmFrameFormat, &App::GetAtmFrameFormat, &App::SetAtmFrameFormat))
@@ -58,10 +67,10 @@ void CDeviceConfig::DescribePage_ATM(PageTable& table)
     table.Add(Record("protocols", m_struAtmProtocol, &App::GetAtmProtocol, nullptr)).NotCompared();
 }
 
-void CDeviceConfig::ShowDeviceInfo_ATM()
+void CAtmPage::Show()
 {
     using namespace DevcfgATMPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     const QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
     ui.m_pcomboBox_ATM_Num->clear();
     ui.m_pcomboBox_ATM_Num->addItem(QStringLiteral("ATM1"));
@@ -77,9 +86,9 @@ void CDeviceConfig::ShowDeviceInfo_ATM()
     OnSetATMEnable();
 }
 
-void CDeviceConfig::OnSetATMEnable()
+void CAtmPage::OnSetATMEnable()
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     const bool bOn = ui.m_pcheckBox_EnableATM->isChecked();
     ui.m_pcomboBox_InputMode->setEnabled(bOn);
     ui.m_pcomboBox_ATM_Type->setEnabled(bOn);
@@ -97,11 +106,10 @@ void CDeviceConfig::OnSetATMEnable()
     OnInputModeChanged(iMode >= 0 && iMode <= 2 ? iMode : 3);
 }
 
-// The fields show the record's values, not what was typed before the mode changed.
-void CDeviceConfig::OnInputModeChanged(int iIndex)
+void CAtmPage::OnInputModeChanged(int iIndex)
 {
     using namespace DevcfgATMPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     const QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
     ui.m_plineEdit_IP->clear();
     ui.m_plineEdit_Port->clear();
@@ -120,10 +128,10 @@ void CDeviceConfig::OnInputModeChanged(int iIndex)
     SetATMType(iIndex >= 0 && iIndex <= 2 ? iIndex : 3);
 }
 
-void CDeviceConfig::SetATMType(int iType)
+void CAtmPage::SetATMType(int iType)
 {
     using namespace DevcfgATMPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     QComboBox* pTypes = ui.m_pcomboBox_ATM_Type;
     const QDR_ATM_PROTOCOL& protocols = m_struAtmProtocol.working;
     const int iMode = std::clamp(iType, 0, 3);
@@ -139,7 +147,8 @@ void CDeviceConfig::SetATMType(int iType)
             static_cast<uint>(entry.code));
     }
     if (iMode == 0 || iMode == 2)
-        pTypes->addItem(tr("Customize"), static_cast<uint>(protocols.custom.code));
+        pTypes->addItem(QCoreApplication::translate("CDeviceConfig", "Customize"),
+                        static_cast<uint>(protocols.custom.code));
     const QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
     if (iMode == record.inputMode)
     {
@@ -153,20 +162,21 @@ void CDeviceConfig::SetATMType(int iType)
     OnATMTypeChanged(pTypes->currentText());
 }
 
-void CDeviceConfig::OnATMTypeChanged(const QString& strType)
+void CAtmPage::OnATMTypeChanged(const QString& strType)
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    const bool bCustom =
-        !strType.isEmpty() && strType == tr("Customize") && ui.m_pcheckBox_EnableATM->isChecked();
+    Ui::DeviceWndConfig& ui = Form();
+    const bool bCustom = !strType.isEmpty() &&
+                         strType == QCoreApplication::translate("CDeviceConfig", "Customize") &&
+                         ui.m_pcheckBox_EnableATM->isChecked();
     ui.m_pButton_Packet_Set->setEnabled(bCustom);
     ui.m_pButton_Transaction_Set->setEnabled(bCustom);
     ui.m_pButton_Channel_Set->setEnabled(bCustom);
 }
 
-void CDeviceConfig::SetDeviceInfo_ATM()
+void CAtmPage::Read()
 {
     using namespace DevcfgATMPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
     if (!ui.m_pcheckBox_EnableATM->isChecked())
     {
@@ -194,14 +204,11 @@ void CDeviceConfig::SetDeviceInfo_ATM()
         record.protocol = ui.m_pcomboBox_ATM_Type->currentData().toUInt();
 }
 
-// The frame writes the record; an accepted write asks to reboot.
-void CDeviceConfig::SaveDeviceInfo_ATM() {}
-
-void CDeviceConfig::OnClickPacketSet()
+void CAtmPage::OnClickPacketSet()
 {
     using namespace DevcfgATMPage;
-    CPacketSet dialog(this);
-    dialog.SetTitle(tr("Packet Analysis"));
+    CPacketSet dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Packet Analysis"));
     QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
     CopyRecord(dialog.m_aPacket1, record.packetIdentity);
     CopyRecord(dialog.m_aPacket2, record.packetIdentity2);
@@ -212,11 +219,11 @@ void CDeviceConfig::OnClickPacketSet()
     CopyRecord(record.packetIdentity2, dialog.m_aPacket2);
 }
 
-void CDeviceConfig::OnClickTransactionSet()
+void CAtmPage::OnClickTransactionSet()
 {
     using namespace DevcfgATMPage;
-    CTransactionSet dialog(this);
-    dialog.SetTitle(tr("Trading information Analysis"));
+    CTransactionSet dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Trading information Analysis"));
     QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
     CopyRecord(dialog.m_aLayout1, record.layout1);
     CopyRecord(dialog.m_aLayout2, record.layout2);
@@ -231,15 +238,15 @@ void CDeviceConfig::OnClickTransactionSet()
     CopyRecord(record.layout4, dialog.m_aLayout4);
 }
 
-void CDeviceConfig::OnClickChannelSet()
+void CAtmPage::OnClickChannelSet()
 {
     using namespace DevcfgATMPage;
-    CTriggerSet dialog(this);
-    dialog.SetTitle(tr("Trigger Channel"));
+    CTriggerSet dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Trigger Channel"));
     QDR_ATM_FRAME_FORMAT& record = m_struAtmFrameFormat.working;
     CopyRecord(dialog.m_aTrigger, record.triggerChannels);
-    dialog.m_iAnalogChanNum = m_struDeviceCfg.working.common.analogChannels;
-    dialog.m_iStartChan = m_struDeviceCfg.working.common.startChannel;
+    dialog.m_iAnalogChanNum = m_shared.deviceCfg.working.common.analogChannels;
+    dialog.m_iStartChan = m_shared.deviceCfg.working.common.startChannel;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -1,15 +1,18 @@
-// The Other page's serial ports and daylight saving: the port entries shown one at a time and read
-// back at every save (written when they come back different), and the daylight-saving widgets that
-// mirror the Network page's record, written back only after a change in them.
-#include "CDeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "COtherPage.h"
+
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace DevcfgOtherPage
 {
@@ -67,27 +70,23 @@ void SetPortField(QDR_RS232_PORT& port, size_t nBox, uint32_t nValue)
 constexpr uint32_t QDR_DST_POINT::*DST_BOXES[] = {&QDR_DST_POINT::month, &QDR_DST_POINT::week,
                                                   &QDR_DST_POINT::weekday};
 
-void Fill(QComboBox* pBox, std::initializer_list<std::pair<QString, int>> items)
+// The items' texts are translated in the dialog's context (figures stay as they are).
+void Fill(QComboBox* pBox, std::initializer_list<std::pair<const char*, int>> items)
 {
     const QSignalBlocker blocker(pBox);
     pBox->clear();
-    for (const auto& [strText, iData] : items)
-        pBox->addItem(strText, iData);
+    for (const auto& [pszText, iData] : items)
+        pBox->addItem(QCoreApplication::translate("CDeviceConfig", pszText), iData);
 }
 
 } // namespace DevcfgOtherPage
 
-std::array<QComboBox*, 6> CDeviceConfig::PortBoxes() const
-{
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    return {ui.m_pcomboBox_bps,    ui.m_pcomboBox_Databits,    ui.m_pcomboBox_Stopbits,
-            ui.m_pcomboBox_Parity, ui.m_pcomboBox_FlowControl, ui.m_pcomboBox_Model};
-}
-
-void CDeviceConfig::InitialControls_Other()
+COtherPage::COtherPage(DeviceConfigShared& shared, CRecordPair<QDR_ZONE_DST_CFG>& dst,
+                       std::function<int()> deviceType)
+    : CDevicePage("Other", shared), m_struDSTCfg(dst), m_fnDeviceType(std::move(deviceType))
 {
     using namespace DevcfgOtherPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     {
         const QSignalBlocker blocker(ui.m_pcomboBox_COM);
         ui.m_pcomboBox_COM->clear();
@@ -104,34 +103,81 @@ void CDeviceConfig::InitialControls_Other()
     }
     Fill(ui.m_pcomboBox_Databits, {{"5", 0}, {"6", 1}, {"7", 2}, {"8", 3}});
     Fill(ui.m_pcomboBox_Stopbits, {{"1", 0}, {"2", 1}});
-    Fill(ui.m_pcomboBox_Parity, {{tr("None"), 0}, {tr("Odd"), 1}, {tr("Even"), 2}});
-    Fill(ui.m_pcomboBox_FlowControl, {{tr("None"), 0}, {tr("Software"), 1}, {tr("Hardware"), 2}});
-    Fill(ui.m_pcomboBox_Model, {{tr("Control Panel"), 1}, {tr("Transparent Channel"), 2}});
-    Fill(ui.m_pComboBoxDSTBias, {{tr("30m"), 30}, {tr("60m"), 60}, {tr("90m"), 90}, {tr("120m"), 120}});
+    Fill(ui.m_pcomboBox_Parity, {{QT_TRANSLATE_NOOP("CDeviceConfig", "None"), 0},
+                                 {QT_TRANSLATE_NOOP("CDeviceConfig", "Odd"), 1},
+                                 {QT_TRANSLATE_NOOP("CDeviceConfig", "Even"), 2}});
+    Fill(ui.m_pcomboBox_FlowControl, {{QT_TRANSLATE_NOOP("CDeviceConfig", "None"), 0},
+                                      {QT_TRANSLATE_NOOP("CDeviceConfig", "Software"), 1},
+                                      {QT_TRANSLATE_NOOP("CDeviceConfig", "Hardware"), 2}});
+    Fill(ui.m_pcomboBox_Model, {{QT_TRANSLATE_NOOP("CDeviceConfig", "Control Panel"), 1},
+                                {QT_TRANSLATE_NOOP("CDeviceConfig", "Transparent Channel"), 2}});
+    Fill(ui.m_pComboBoxDSTBias, {{QT_TRANSLATE_NOOP("CDeviceConfig", "30m"), 30},
+                                 {QT_TRANSLATE_NOOP("CDeviceConfig", "60m"), 60},
+                                 {QT_TRANSLATE_NOOP("CDeviceConfig", "90m"), 90},
+                                 {QT_TRANSLATE_NOOP("CDeviceConfig", "120m"), 120}});
     ui.m_plabel_COM->hide();
     ui.m_pcomboBox_COM->hide();
-    SetHelpBanner(ROW_OTHER, tr("Configure other parameters. "), QString());
+    SetHelpBanner(ui.m_pOtherInfoLabel,
+                  QCoreApplication::translate("CDeviceConfig", "Configure other parameters. "), QString());
+    connect(ui.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &COtherPage::OnEnableDSTChecked);
+    connect(ui.m_pcomboBox_COM, &QComboBox::currentIndexChanged, this, &COtherPage::COMChange);
+    connect(ui.m_pcomboBox_Model, &QComboBox::currentIndexChanged, this, &COtherPage::COMWorkModeChange);
     // A change of the daylight-saving widgets after the first show is the operator's.
     const auto changed = [this]
     {
-        if (m_other.bShown)
-            m_other.bDSTChanged = true;
+        if (m_bShown)
+            m_bDSTChanged = true;
     };
     connect(ui.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, changed);
-    for (QComboBox* pBox : std::initializer_list<QComboBox*>{
-             ui.m_pStartMonthComboBox, ui.m_pStartIndexComboBox, ui.m_pStartWeekComboBox,
-             ui.m_pEndMonthComboBox, ui.m_pEndIndexComboBox, ui.m_pEndWeekComboBox, ui.m_pComboBoxDSTBias})
+    const std::initializer_list<QComboBox*> dstBoxes{
+        ui.m_pStartMonthComboBox, ui.m_pStartIndexComboBox, ui.m_pStartWeekComboBox, ui.m_pEndMonthComboBox,
+        ui.m_pEndIndexComboBox,   ui.m_pEndWeekComboBox,    ui.m_pComboBoxDSTBias};
+    for (QComboBox* pBox : dstBoxes)
         connect(pBox, &QComboBox::currentIndexChanged, this, changed);
     for (QSpinBox* pSpin : {ui.m_pspinBoxStartHour, ui.m_pspinBoxEndHour})
         connect(pSpin, &QSpinBox::valueChanged, this, changed);
+    std::vector<QWidget*> vecEdited(dstBoxes.begin(), dstBoxes.end());
+    for (QComboBox* pBox : PortBoxes())
+        vecEdited.push_back(pBox);
+    vecEdited.push_back(ui.m_pChkBoxEnableDST);
+    WatchEdits(vecEdited);
     OnEnableDSTChecked(0);
 }
 
-void CDeviceConfig::ShowDeviceInfo_Other()
+std::array<QComboBox*, 6> COtherPage::PortBoxes() const
+{
+    Ui::DeviceWndConfig& ui = Form();
+    return {ui.m_pcomboBox_bps,    ui.m_pcomboBox_Databits,    ui.m_pcomboBox_Stopbits,
+            ui.m_pcomboBox_Parity, ui.m_pcomboBox_FlowControl, ui.m_pcomboBox_Model};
+}
+
+void COtherPage::Describe(PageTable& table)
+{
+    using App = Vexmira::CRemoteConfigApp;
+    table.Add(Record("serial ports", m_struRS232Cfg, &App::GetOtherCfg, &App::SetOtherCfg))
+        .Result(&m_iRetOther)
+        .Log(Vexmira::OPLOG_OTHER_CONFIG, QT_TRANSLATE_NOOP("QObject", "Other Param Configuration"))
+        .Reboot(RebootRule::Needed,
+                [this]
+                {
+                    // A new work mode of port 1 or 2 takes a reboot.
+                    const QDR_RS232_CFG& record = m_struRS232Cfg.working;
+                    return record.ports[0].workMode != m_anFetchedModes[0] ||
+                           record.ports[1].workMode != m_anFetchedModes[1];
+                });
+}
+
+// The third tab is not offered.
+void COtherPage::Fetch()
+{
+    Form().m_pTabWidgetOther->removeTab(2);
+}
+
+void COtherPage::Show()
 {
     using namespace DevcfgOtherPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    const bool bRemote = DeviceType() == REMOTE_CONTROL_TYPE;
+    Ui::DeviceWndConfig& ui = Form();
+    const bool bRemote = m_fnDeviceType && m_fnDeviceType() == REMOTE_CONTROL_TYPE;
     for (QWidget* pWidget : std::initializer_list<QWidget*>{ui.plabelRemoteSet, ui.plineRemoteSet,
                                                             ui.m_plabel_RemoteSet, ui.m_pBtnSet})
         pWidget->setVisible(bRemote);
@@ -140,29 +186,28 @@ void CDeviceConfig::ShowDeviceInfo_Other()
         const QSignalBlocker blocker(ui.m_pcomboBox_COM);
         ui.m_pcomboBox_COM->setCurrentIndex(0);
     }
-    m_other.iCurrentCOM = 0;
+    m_iCurrentCOM = 0;
     ShowRS232Info(0);
     const QDR_ZONE_DST_CFG& dst = m_struDSTCfg.working;
     ui.m_pChkBoxEnableDST->setChecked(dst.dstEnable != 0);
-    const QComboBox* const start[] = {ui.m_pStartMonthComboBox, ui.m_pStartIndexComboBox,
-                                      ui.m_pStartWeekComboBox};
-    const QComboBox* const end[] = {ui.m_pEndMonthComboBox, ui.m_pEndIndexComboBox, ui.m_pEndWeekComboBox};
+    QComboBox* const start[] = {ui.m_pStartMonthComboBox, ui.m_pStartIndexComboBox, ui.m_pStartWeekComboBox};
+    QComboBox* const end[] = {ui.m_pEndMonthComboBox, ui.m_pEndIndexComboBox, ui.m_pEndWeekComboBox};
     for (size_t i = 0; i < 3; ++i)
     {
-        const_cast<QComboBox*>(start[i])->setCurrentIndex(static_cast<int>(dst.begin.*DST_BOXES[i]));
-        const_cast<QComboBox*>(end[i])->setCurrentIndex(static_cast<int>(dst.end.*DST_BOXES[i]));
+        start[i]->setCurrentIndex(static_cast<int>(dst.begin.*DST_BOXES[i]));
+        end[i]->setCurrentIndex(static_cast<int>(dst.end.*DST_BOXES[i]));
     }
     ui.m_pspinBoxStartHour->setValue(static_cast<int>(dst.begin.hour));
     ui.m_pspinBoxEndHour->setValue(static_cast<int>(dst.end.hour));
     ui.m_pComboBoxDSTBias->setCurrentIndex(ui.m_pComboBoxDSTBias->findData(dst.dstBias));
-    m_other.bShown = true;
+    m_bShown = true;
 }
 
-// The shown port's boxes into its entry; a box without a current item keeps the stored value.
-void CDeviceConfig::StorePort()
+// A box without a current item keeps the stored value.
+void COtherPage::StorePort()
 {
     using namespace DevcfgOtherPage;
-    const int iPort = m_other.iCurrentCOM;
+    const int iPort = m_iCurrentCOM;
     if (iPort < 0 || iPort >= PORT_COUNT)
         return;
     QDR_RS232_PORT& port = m_struRS232Cfg.working.ports[iPort];
@@ -175,20 +220,20 @@ void CDeviceConfig::StorePort()
     }
 }
 
-void CDeviceConfig::COMChange()
+void COtherPage::COMChange()
 {
     using namespace DevcfgOtherPage;
-    if (!m_other.bShown)
+    if (!m_bShown)
         return;
     StorePort();
-    const int iPort = m_pUi->m_pcomboBox_COM->currentData().toInt();
+    const int iPort = Form().m_pcomboBox_COM->currentData().toInt();
     if (iPort < 0 || iPort >= PORT_COUNT)
         return;
-    m_other.iCurrentCOM = iPort;
+    m_iCurrentCOM = iPort;
     ShowRS232Info(iPort);
 }
 
-void CDeviceConfig::ShowRS232Info(int iPort)
+void COtherPage::ShowRS232Info(int iPort)
 {
     using namespace DevcfgOtherPage;
     if (iPort < 0 || iPort >= PORT_COUNT)
@@ -200,25 +245,24 @@ void CDeviceConfig::ShowRS232Info(int iPort)
     COMWorkModeChange();
 }
 
-// The PTZ mode fixes the line settings.
-void CDeviceConfig::COMWorkModeChange()
+void COtherPage::COMWorkModeChange()
 {
     using namespace DevcfgOtherPage;
-    const bool bLine = m_pUi->m_pcomboBox_Model->currentData().toInt() != PTZ_MODE;
+    const bool bLine = Form().m_pcomboBox_Model->currentData().toInt() != PTZ_MODE;
     const std::array<QComboBox*, 6> boxes = PortBoxes();
     for (size_t i = 0; i + 1 < boxes.size(); ++i)
         boxes[i]->setEnabled(bLine);
 }
 
-void CDeviceConfig::SetDeviceInfo_Other()
+void COtherPage::Read()
 {
     using namespace DevcfgOtherPage;
     StorePort();
     for (int iPort = 0; iPort < 2; ++iPort)
-        m_other.anFetchedModes[static_cast<size_t>(iPort)] = m_struRS232Cfg.fetched.ports[iPort].workMode;
-    if (!m_other.bDSTChanged)
+        m_anFetchedModes[static_cast<size_t>(iPort)] = m_struRS232Cfg.fetched.ports[iPort].workMode;
+    if (!m_bDSTChanged)
         return;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     QDR_ZONE_DST_CFG& dst = m_struDSTCfg.working;
     dst.dstEnable = ui.m_pChkBoxEnableDST->isChecked() ? 1u : 0u;
     const QComboBox* const start[] = {ui.m_pStartMonthComboBox, ui.m_pStartIndexComboBox,
@@ -234,32 +278,13 @@ void CDeviceConfig::SetDeviceInfo_Other()
     dst.dstBias = static_cast<uint8_t>(ui.m_pComboBoxDSTBias->currentData().toUInt());
 }
 
-// The frame writes the serial record and logs it; its reboot rule is in the row.
-void CDeviceConfig::SaveDeviceInfo_Other() {}
-
-void CDeviceConfig::OnEnableDSTChecked(int iState)
+void COtherPage::OnEnableDSTChecked(int iState)
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     for (QWidget* pWidget : std::initializer_list<QWidget*>{
              ui.m_pLabelDSTStartTime, ui.m_pStartMonthComboBox, ui.m_pStartIndexComboBox,
              ui.m_pStartWeekComboBox, ui.m_pspinBoxStartHour, ui.m_pLabelDSTStartTimeMin,
              ui.m_pLabelDSTStopTime, ui.m_pEndMonthComboBox, ui.m_pEndIndexComboBox, ui.m_pEndWeekComboBox,
              ui.m_pspinBoxEndHour, ui.m_pLabelDSTStopTimeMin, ui.m_pLabelDSTBias, ui.m_pComboBoxDSTBias})
         pWidget->setEnabled(iState == Qt::Checked);
-}
-
-void CDeviceConfig::DescribePage_Other(PageTable& table)
-{
-    using App = Vexmira::CRemoteConfigApp;
-    table.Add(Record("serial ports", m_struRS232Cfg, &App::GetOtherCfg, &App::SetOtherCfg))
-        .Result(&m_iRetOther)
-        .Log(Vexmira::OPLOG_OTHER_CONFIG, QT_TRANSLATE_NOOP("QObject", "Other Param Configuration"))
-        .Reboot(RebootRule::Needed,
-                [this]
-                {
-                    // A new work mode of port 1 or 2 takes a reboot.
-                    const QDR_RS232_CFG& record = m_struRS232Cfg.working;
-                    return record.ports[0].workMode != m_other.anFetchedModes[0] ||
-                           record.ports[1].workMode != m_other.anFetchedModes[1];
-                });
 }
