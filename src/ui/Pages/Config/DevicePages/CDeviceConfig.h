@@ -7,7 +7,6 @@
 #include "CDeviceConfigFiles.h"
 #include "CDeviceConfigGeneral.h"
 #include "CDeviceConfigHDD.h"
-#include "CDeviceConfigLog.h"
 #include "CDeviceConfigMaintenance.h"
 #include "CDeviceConfigNetwork.h"
 #include "CDeviceConfigOther.h"
@@ -17,7 +16,6 @@
 #include "Pages/Config/DevicePages/CDevicePage.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Frame/PageTable.h"
-#include "Pages/Config/Search/RemoteLogSearchThread.h"
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -48,6 +46,8 @@
 class QComboBox;
 class QTimer;
 class CHolidayPage;
+class CRemoteFilePage;
+class CRemoteLogPage;
 class CZeroChannelPage;
 
 namespace Vexmira
@@ -508,7 +508,6 @@ protected:
     bool m_bFirstHDD = true;
     bool m_bFirstException = true;
     bool m_bFirstFiles = true;
-    bool m_bFirstLog = true;
     bool m_bFirstOther = true;
     bool m_bFirstATM = true;
     bool m_bFirstUsage = true;
@@ -581,7 +580,6 @@ protected:
     int m_iRetAuxAlarm = 0;
 
     QTimer* m_pUsageTimer = nullptr;
-    RemoteLogSearchThread m_logSearchThread;
     // Network flow tests of the first and second card (Status page); -1: none runs.
     std::array<int32_t, 2> m_aiFlowHandle{-1, -1};
 
@@ -599,7 +597,8 @@ protected:
     DeviceConfigUserState m_user;
     DeviceConfigHDDState m_hdd;
     DeviceConfigFilesState m_files;
-    DeviceConfigLogState m_log;
+    CRemoteFilePage* m_pFilePage = nullptr;
+    CRemoteLogPage* m_pLogPage = nullptr;
     DeviceConfigOtherState m_other;
     DeviceConfigMaintenanceState m_maintenance;
 

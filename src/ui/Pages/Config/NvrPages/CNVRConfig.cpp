@@ -3,6 +3,8 @@
 #include "ui_NVRWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Pages/Config/DevicePages/CRemoteFilePage.h"
+#include "Pages/Config/DevicePages/CRemoteLogPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
 #include "Public/UiUtilities.h"
 
@@ -70,12 +72,7 @@ void CNVRConfig::ConnectSignals()
     connect(ui.m_pHDDFromatBtn, &QAbstractButton::clicked, this, &CNVRConfig::FormatHDD);
     connect(ui.m_pcomboBox_ExceptionType, &QComboBox::currentIndexChanged, this,
             &CNVRConfig::GetExceptionType);
-    connect(ui.m_pQueryModecomboBox, &QComboBox::currentIndexChanged, this, &CNVRConfig::QueryModeChange);
-    connect(ui.m_pMainTypecomboBox, &QComboBox::currentIndexChanged, this, &CNVRConfig::MainTypeChange);
     connect(ui.m_pComboBoxChannel, &QComboBox::currentIndexChanged, this, &CNVRConfig::GetChannelSchedule);
-    connect(ui.m_pFileSearchBtn, &QAbstractButton::clicked, this, &CNVRConfig::QueryRemoteFile);
-    connect(ui.m_pFileTableView, &CTableView::ClickedBtn, this, &CNVRConfig::OnRecordFileListClick);
-    connect(ui.m_pLogSearchBtn, &QAbstractButton::clicked, this, &CNVRConfig::QueryRemoteLog);
     if (ui.m_pUserTreeView->selectionModel() != nullptr)
         connect(ui.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CNVRConfig::OnSelectionChanged);
@@ -418,13 +415,6 @@ void CNVRConfig::keyPressEvent(QKeyEvent* pEvent)
     default:
         CBaseDialog::keyPressEvent(pEvent);
     }
-}
-
-void CNVRConfig::customEvent(QEvent* pEvent)
-{
-    if (CustomEvent_Files(pEvent) || CustomEvent_Log(pEvent))
-        return;
-    CBaseDialog::customEvent(pEvent);
 }
 
 void CNVRConfig::StopSearches()

@@ -2,8 +2,6 @@
 
 #include "CNVRConfigPages.h"
 #include "Pages/Config/Frame/CRecordPair.h"
-#include "Pages/Config/Search/RemoteFileSearchThread.h"
-#include "Pages/Config/Search/RemoteLogSearchThread.h"
 #include "Public/CBaseDialog.h"
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
@@ -29,7 +27,8 @@
 #include <string>
 #include <vector>
 
-class CRemotePlayWnd;
+class CRemoteFilePage;
+class CRemoteLogPage;
 class CRemoteUser;
 class ScheduleWidget;
 
@@ -58,8 +57,9 @@ template <class T> struct CNVRBlock : CRecordPair<T>
 // shown on its first visit, and Save sends the blocks of the visited pages that changed.
 //
 // The frame (this file's .cpp and CNVRConfigSave.cpp) owns the blocks, the page switching, the save
-// flow and closing; a page's slots live in CNVRConfig<Page>.cpp. The HDD, Schedule, Exception, Files
-// and Log pages keep their own state in CNVRConfigPages.h.
+// flow and closing; a page's slots live in CNVRConfig<Page>.cpp. The HDD, Schedule and Exception
+// pages keep their own state in CNVRConfigPages.h; the Files and Log pages are the device dialog's own
+// classes (CRemoteFilePage, CRemoteLogPage).
 class CNVRConfig : public CBaseDialog
 {
     Q_OBJECT
@@ -223,7 +223,6 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
-    void customEvent(QEvent* pEvent) override;
 
     // ---- hooks the frame calls into the pages' files ---------------------------------------------------
     // Each page's part of InitialControls.
@@ -239,9 +238,6 @@ protected:
     void InitialControls_Log();
     // The Log page's major types, by the device type just read.
     void InitialMainType();
-    // The search batches (events 1002 and 1001): true when the event was the page's.
-    bool CustomEvent_Files(QEvent* pEvent);
-    bool CustomEvent_Log(QEvent* pEvent);
     // Stop the page's search and wait for its worker; the close flow and the destructor call them.
     void StopFileSearch();
     void StopLogSearch();
@@ -312,17 +308,13 @@ protected:
 
     std::unique_ptr<Ui::NVRWndConfig> m_pUi;
 
-    RemoteLogSearchThread m_RemoteLogSearchThread;
-    RemoteFileSearchThread m_RemoteFileSearchThread;
-    CRemotePlayWnd* m_pRemotePlayWnd = nullptr;
-    int m_iFileChannel = -1;
+    std::unique_ptr<CRemoteFilePage> m_pFilePage; // shared with the device dialog
 
-    // ---- the HDD, Schedule, Exception, Files and Log pages' own state (CNVRConfigPages.h) ---------------
+    // ---- the HDD, Schedule and Exception pages' own state (CNVRConfigPages.h) -----------------------
     NVRConfigHDDState m_hdd;
     NVRConfigScheduleState m_schedule;
     NVRConfigExceptionState m_exception;
-    NVRConfigFilesState m_files;
-    NVRConfigLogState m_log;
+    std::unique_ptr<CRemoteLogPage> m_pLogPage; // shared with the device dialog
 
 private:
     // The Channels page's link pass and group search.
