@@ -235,15 +235,7 @@ void CDeviceConfig::ShowDeviceInfo_User()
 void CDeviceConfig::AddRemoteUser()
 {
     using namespace DevcfgUserPage;
-    int iFree = -1;
-    int iUsed = 0;
-    for (int i = 0; i < USER_ENTRIES; ++i)
-    {
-        if (!IsFree(m_struUserCfg.working.users[i]))
-            ++iUsed;
-        else if (iFree < 0)
-            iFree = i;
-    }
+    const int iFree = CountUserSlots(m_struUserCfg.working).iFree;
     if (iFree < 0)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(

@@ -365,15 +365,7 @@ void CNVRConfig::PrepareRemoteUser(CRemoteUser& dialog, int iMode) const
 void CNVRConfig::AddRemoteUser()
 {
     QDR_USER_CFG& users = m_UserCfg.working;
-    int iFree = -1;
-    int iCount = 0;
-    for (int i = 0; i < USER_ENTRIES; ++i)
-    {
-        if (!IsFree(users.users[i]))
-            ++iCount;
-        else if (iFree < 0)
-            iFree = i;
-    }
+    const auto [iFree, iCount] = CountUserSlots(users);
     if (iFree < 0)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
