@@ -24,7 +24,7 @@
 #include <cstring>
 
 CNVRConfig::CNVRConfig(QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true),
+    : CBaseDialog(pParent, Parts()),
       m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>()),
       m_pScheduleConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>()),
       m_pUi(std::make_unique<Ui::NVRWndConfig>())
@@ -170,18 +170,10 @@ bool CNVRConfig::IsPageFailed(int iRow) const
 
 QString CNVRConfig::GetNVRName() const
 {
-    try
-    {
-        const Vexmira::CHandle<Vexmira::CNVR> hNVR =
-            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID);
-        if (hNVR.IsEmpty())
-            return {};
-        return LocalToQString(hNVR->GetInfo()->Name);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return {};
-    }
+    if (const auto pNVR =
+            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID).TryPin())
+        return LocalToQString(pNVR->GetInfo()->Name);
+    return {};
 }
 
 int32_t CNVRConfig::GetDeviceCfg(CRecordPair<QDR_DEVICECFG_V40>& block)
