@@ -6,6 +6,7 @@
 #include "Pages/Config/DevicePages/CRemoteFilePage.h"
 #include "Pages/Config/DevicePages/CRemoteLogPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
+#include "Pages/Config/Frame/CFunctionPage.h"
 #include "Public/UiUtilities.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
@@ -24,12 +25,13 @@
 #include <cstring>
 
 CNVRConfig::CNVRConfig(QWidget* pParent)
-    : CBaseDialog(pParent, Parts()),
-      m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>()),
+    : CConfigFrame(pParent, Parts()), m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>()),
       m_pScheduleConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>()),
       m_pUi(std::make_unique<Ui::NVRWndConfig>())
 {
     m_pUi->setupUi(GetContentFrame());
+    SetPageWidgets(m_pUi->m_pListWidget, m_pUi->m_pStackedWidget);
+    DescribePages();
     setFixedSize(868, 660);
     SetCloseBtnVisible(true);
     SetAutoClose(false);
@@ -76,6 +78,25 @@ void CNVRConfig::ConnectSignals()
     if (ui.m_pUserTreeView->selectionModel() != nullptr)
         connect(ui.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CNVRConfig::OnSelectionChanged);
+}
+
+void CNVRConfig::DescribePages()
+{
+    static constexpr const char* NAMES[ROW_COUNT] = {"Status", "General", "Channels",  "Schedule", "Network",
+                                                     "User",   "HDD",     "Exception", "Files",    "Log"};
+    for (int iRow = 0; iRow < ROW_COUNT; ++iRow)
+    {
+        if (iRow == ROW_FILES)
+            AddFilesPage();
+        else if (iRow == ROW_LOG)
+            AddLogPage();
+        else
+            AddPage<CFunctionPage>(NAMES[iRow],
+                                   iRow == ROW_STATUS ? nullptr : &m_bNeedLoad[static_cast<size_t>(iRow)],
+                                   CFunctionPage::Parts{});
+    }
+    PageAt(ROW_FILES).Table().pFirst = &m_bNeedLoad[ROW_FILES];
+    PageAt(ROW_LOG).Table().pFirst = &m_bNeedLoad[ROW_LOG];
 }
 
 void CNVRConfig::InitialControls()
@@ -405,7 +426,7 @@ void CNVRConfig::keyPressEvent(QKeyEvent* pEvent)
         ClickSaveBtn();
         return;
     default:
-        CBaseDialog::keyPressEvent(pEvent);
+        CConfigFrame::keyPressEvent(pEvent);
     }
 }
 

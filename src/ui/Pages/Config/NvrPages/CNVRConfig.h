@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CNVRConfigPages.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Frame/CRecordPair.h"
-#include "Public/CBaseDialog.h"
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -53,14 +53,16 @@ template <class T> struct CNVRBlock : CRecordPair<T>
 };
 
 // The remote configuration of one NVR, on the NVR's own login, which it borrows for its whole life and
-// never logs in or out itself. Ten pages in a list and a stack; each page is read from the NVR and
-// shown on its first visit, and Save sends the blocks of the visited pages that changed.
+// never logs in or out itself. Ten pages in a list and a stack, listed on the configuration frame (the
+// Files and Log pages are the device dialog's page classes, the others still the dialog's functions);
+// each page is read from the NVR and shown on its first visit, and Save sends the blocks of the
+// visited pages that changed.
 //
 // The frame (this file's .cpp and CNVRConfigSave.cpp) owns the blocks, the page switching, the save
 // flow and closing; a page's slots live in CNVRConfig<Page>.cpp. The HDD, Schedule and Exception
 // pages keep their own state in CNVRConfigPages.h; the Files and Log pages are the device dialog's own
 // classes (CRemoteFilePage, CRemoteLogPage).
-class CNVRConfig : public CBaseDialog
+class CNVRConfig : public CConfigFrame
 {
     Q_OBJECT
 
@@ -308,13 +310,13 @@ protected:
 
     std::unique_ptr<Ui::NVRWndConfig> m_pUi;
 
-    std::unique_ptr<CRemoteFilePage> m_pFilePage; // shared with the device dialog
+    CRemoteFilePage* m_pFilePage = nullptr; // shared with the device dialog; the frame owns it
 
     // ---- the HDD, Schedule and Exception pages' own state (CNVRConfigPages.h) -----------------------
     NVRConfigHDDState m_hdd;
     NVRConfigScheduleState m_schedule;
     NVRConfigExceptionState m_exception;
-    std::unique_ptr<CRemoteLogPage> m_pLogPage; // shared with the device dialog
+    CRemoteLogPage* m_pLogPage = nullptr; // shared with the device dialog; the frame owns it
 
 private:
     // The Channels page's link pass and group search.
@@ -327,6 +329,10 @@ private:
     std::string LoginUserName() const;
     void PrepareRemoteUser(CRemoteUser& dialog, int iMode) const;
     void ConnectSignals();
+    // The frame's pages in row order; each page's first-visit flag is its m_bNeedLoad entry.
+    void DescribePages();
+    void AddFilesPage();
+    void AddLogPage();
     void AskReboot();
     // Reboots the NVR and says how it went; bPrivilegeText: a refusal for want of a right says so.
     void RebootNow(bool bPrivilegeText);

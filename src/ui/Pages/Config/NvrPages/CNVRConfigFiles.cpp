@@ -33,7 +33,7 @@ namespace NVRConfigFilesPage
 
 } // namespace NVRConfigFilesPage
 
-void CNVRConfig::InitialControls_Files()
+void CNVRConfig::AddFilesPage()
 {
     CRemoteFilePage::Host host;
     host.pszContext = "CNVRConfig";
@@ -43,8 +43,12 @@ void CNVRConfig::InitialControls_Files()
     host.pszNoPrivilege = QT_TR_NOOP("No privilege to query files.");
     host.bCheckable = false;
     host.aiWidths = {50, 180, 50, 130, 130, 50, 50};
-    m_pFilePage = std::make_unique<CRemoteFilePage>(CRemoteFilePage::Widgets::Of(*m_pUi), std::move(host));
-    connect(m_pFilePage.get(), &CRemoteFilePage::SetProgressChanged, this, &CNVRConfig::SetProgressChanged);
+    m_pFilePage = &AddPage<CRemoteFilePage>(CRemoteFilePage::Widgets::Of(*m_pUi), std::move(host));
+    connect(m_pFilePage, &CRemoteFilePage::SetProgressChanged, this, &CNVRConfig::SetProgressChanged);
+}
+
+void CNVRConfig::InitialControls_Files()
+{
     m_pUi->label_20->hide();
 }
 

@@ -25,7 +25,7 @@ namespace NVRConfigLogPage
 
 } // namespace NVRConfigLogPage
 
-void CNVRConfig::InitialControls_Log()
+void CNVRConfig::AddLogPage()
 {
     CRemoteLogPage::Host host{"CNVRConfig",
                               this,
@@ -33,9 +33,11 @@ void CNVRConfig::InitialControls_Log()
                               [this] { return DeviceType(); },
                               [this] { return GetNVRName(); },
                               false};
-    m_pLogPage = std::make_unique<CRemoteLogPage>(CRemoteLogPage::Widgets::Of(*m_pUi), std::move(host));
-    connect(m_pLogPage.get(), &CRemoteLogPage::SetProgressChanged, this, &CNVRConfig::SetProgressChanged);
+    m_pLogPage = &AddPage<CRemoteLogPage>(CRemoteLogPage::Widgets::Of(*m_pUi), std::move(host));
+    connect(m_pLogPage, &CRemoteLogPage::SetProgressChanged, this, &CNVRConfig::SetProgressChanged);
 }
+
+void CNVRConfig::InitialControls_Log() {}
 
 void CNVRConfig::InitialMainType()
 {
