@@ -26,12 +26,11 @@ public:
     using CNVRConfig::m_ExceptionCfg;
     using CNVRConfig::m_HDCfg;
     using CNVRConfig::m_hdd;
-    using CNVRConfig::m_iFileChannel;
     using CNVRConfig::m_IPParaCfg;
     using CNVRConfig::m_iScheduleChannel;
+    using CNVRConfig::m_pFilePage;
+    using CNVRConfig::m_pLogPage;
     using CNVRConfig::m_RecordCfg;
-    using CNVRConfig::m_RemoteFileSearchThread;
-    using CNVRConfig::m_RemoteLogSearchThread;
     using CNVRConfig::OnRecordFileListClick;
 };
 

@@ -3,6 +3,8 @@
 // playing a listed file, the major types of the NVR's type and the S.M.A.R.T.-only search.
 #include "NVRPagesFixture.h"
 
+#include "Pages/Config/DevicePages/CRemoteFilePage.h"
+#include "Pages/Config/DevicePages/CRemoteLogPage.h"
 #include "PlayWnd/CRemotePlayWnd.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CProgress.h"
@@ -103,7 +105,7 @@ TEST_F(NVRFileSearch, AHundredAndTwentyFilesComeInThreeBatchesAndViewPlaysOne)
     EXPECT_EQ(Files()->GetItemText(119, 0), "120");
     EXPECT_EQ(Files()->GetItemText(0, 3), "2001-05-01 00:00:00");
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindClose_V30"), 1);
-    EXPECT_EQ(Dialog().m_iFileChannel, m_iChannel);
+    EXPECT_EQ(Dialog().m_pFilePage->FileChannel(), m_iChannel);
     const std::vector<std::string> vecOpened = Calls("QDR_FindFile_V30");
     ASSERT_EQ(vecOpened.size(), 1u);
 
@@ -129,7 +131,7 @@ TEST_F(NVRFileSearch, EqualTimesSearchAndAStartAfterTheStopIsRefused)
     EXPECT_TRUE(WaitNotice("No file found!"));
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindFile_V30"), 1);
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindClose_V30"), 1);
-    EXPECT_EQ(Dialog().m_iFileChannel, m_iChannel);
+    EXPECT_EQ(Dialog().m_pFilePage->FileChannel(), m_iChannel);
     Form().m_pFileStartDateTimeEdit->setDateTime(FILES_FROM.addSecs(1));
     QuadrelSim::ClearJournal();
     Search();
@@ -155,7 +157,7 @@ TEST_F(NVRFileSearch, ARefusedSearchIsReportedAndOpensNoProgress)
         Search();
         EXPECT_TRUE(WaitNotice(NoticeOf(c.pszText)));
         EXPECT_EQ(Files()->GetRowCount(), 0);
-        EXPECT_EQ(Dialog().m_iFileChannel, -1);
+        EXPECT_EQ(Dialog().m_pFilePage->FileChannel(), -1);
     }
 }
 
@@ -167,7 +169,7 @@ TEST_F(NVRFileSearch, ACancelWhileTheNVRStillSearchesClosesItsSearch)
     CancelProgressSoon();
     Search();
     QuadrelSim::SetSearchBusy(0);
-    EXPECT_FALSE(Dialog().m_RemoteFileSearchThread.isRunning());
+    EXPECT_FALSE(Dialog().m_pFilePage->Thread().isRunning());
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindClose_V30"), 1);
     EXPECT_EQ(Files()->GetRowCount(), 0);
     // The next search starts anew and lists everything.
@@ -273,7 +275,7 @@ TEST_F(NVRLogSearch, ASmartOnlySearchReadsOneSearch)
         ChooseByType(c.iMajor, c.iMinor);
         QuadrelSim::ClearJournal();
         Search();
-        const RemoteLogSearchThread& worker = Dialog().m_RemoteLogSearchThread;
+        const RemoteLogSearchThread& worker = Dialog().m_pLogPage->Thread();
         EXPECT_EQ(!worker.IsSmartOnlySearch(), c.bGeneral);
         EXPECT_EQ(worker.IncludesSmartSearch(), c.bSmart);
         // Both searches are opened; the one not read is closed unread.
@@ -299,7 +301,7 @@ TEST_F(NVRLogSearch, ARefusedSearchAsksNothingMoreAndACancelClosesBoth)
     QuadrelSim::ClearJournal();
     CancelProgressSoon();
     Search();
-    EXPECT_FALSE(Dialog().m_RemoteLogSearchThread.isRunning());
+    EXPECT_FALSE(Dialog().m_pLogPage->Thread().isRunning());
     EXPECT_EQ(QuadrelSim::OpenLogSearches(id), 0);
     EXPECT_EQ(Logs()->GetRowCount(), 0);
 }

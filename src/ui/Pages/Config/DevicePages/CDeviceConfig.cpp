@@ -3,6 +3,8 @@
 #include "Pages/Config/DevicePages/CHolidayPage.h"
 #include "Pages/Config/DevicePages/COtherPage.h"
 #include "Pages/Config/DevicePages/CResourcePage.h"
+#include "Pages/Config/DevicePages/CRemoteFilePage.h"
+#include "Pages/Config/DevicePages/CRemoteLogPage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Frame/CFunctionPage.h"
@@ -13,8 +15,7 @@
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
-#include "Pages/Config/Search/RemoteFileEvent.h"
-#include "Pages/Config/Search/RemoteLogEvent.h"
+#include "Pages/Config/Search/CSearchBatchHandOff.h"
 #include "Pages/Config/Search/RemoteSnapshotEvent.h"
 #include "Public/CCustomEvent.h"
 #include "Public/HandOff.h"
@@ -98,11 +99,7 @@ CDeviceConfig::~CDeviceConfig()
     // Callbacks of a flow test or a search would post to a dialog that is gone.
     StopFlowTests();
     StopFileSearches();
-    if (m_logSearchThread.isRunning())
-    {
-        m_logSearchThread.Stop();
-        m_logSearchThread.wait();
-    }
+    m_pLogPage->StopSearch();
 }
 
 void CDeviceConfig::DescribePages()
@@ -137,8 +134,29 @@ void CDeviceConfig::DescribePages()
     page("HDD", &m_bFirstHDD, &C::DescribePage_HDD, {&C::SetDeviceInfo_HDD}, &C::SaveDeviceInfo_HDD);
     page("Exception", &m_bFirstException, &C::DescribePage_Exception, {&C::SetDeviceInfo_Exception},
          &C::SaveDeviceInfo_Exception);
-    page("Files", &m_bFirstFiles, nullptr, {}, nullptr);
-    page("Log", &m_bFirstLog, nullptr, {}, nullptr);
+    CRemoteFilePage::Host fileHost;
+    fileHost.pszContext = "CDeviceConfig";
+    fileHost.pDialog = this;
+    fileHost.userID = [this] { return m_lUserID; };
+    fileHost.deviceName = [this] { return GetDeviceName(); };
+    fileHost.pszNoPrivilege = QT_TR_NOOP("No query file privilege.");
+    fileHost.aiWidths = {60, 170, 50, 130, 130, 80, 50}; // "Unlocked" whole
+    fileHost.searchOpened = [this]
+    {
+        if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+            AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Query"));
+    };
+    m_pFilePage = &AddPage<CRemoteFilePage>(CRemoteFilePage::Widgets::Of(*m_pUi), std::move(fileHost));
+    m_pFilePage->Table().pFirst = &m_bFirstFiles; // the Channels page asks whether Files was shown
+    connect(m_pFilePage, &CRemoteFilePage::SetProgressChanged, this, &CDeviceConfig::SetProgressChanged);
+    CRemoteLogPage::Host logHost{"CDeviceConfig",
+                                 this,
+                                 [this] { return m_lUserID; },
+                                 [this] { return DeviceType(); },
+                                 [this] { return GetDeviceName(); },
+                                 true};
+    m_pLogPage = &AddPage<CRemoteLogPage>(CRemoteLogPage::Widgets::Of(*m_pUi), std::move(logHost));
+    connect(m_pLogPage, &CRemoteLogPage::SetProgressChanged, this, &CDeviceConfig::SetProgressChanged);
     m_pHolidayPage = &AddPage<CHolidayPage>(m_shared);
     m_pOtherPage = &AddPage<COtherPage>(m_shared, m_struDSTCfg, [this] { return DeviceType(); });
     m_pZeroPage = &AddPage<CZeroChannelPage>(m_shared);
@@ -223,10 +241,6 @@ void CDeviceConfig::ConnectSignals()
             &CDeviceConfig::GetExceptionType);
     connect(ui.m_pcomboBox_AlarmIn, &QComboBox::currentIndexChanged, this, &CDeviceConfig::GetAlarmIn);
     connect(ui.m_pcomboBox_AlarmOut, &QComboBox::currentIndexChanged, this, &CDeviceConfig::GetAlarmOut);
-    connect(ui.m_pQueryModecomboBox, &QComboBox::currentIndexChanged, this, &CDeviceConfig::QueryModeChange);
-    connect(ui.m_pMainTypecomboBox, &QComboBox::currentIndexChanged, this, &CDeviceConfig::MainTypeChange);
-    connect(ui.m_pFileSearchBtn, &QAbstractButton::clicked, this, &CDeviceConfig::QueryRemoteFile);
-    connect(ui.m_pLogSearchBtn, &QAbstractButton::clicked, this, &CDeviceConfig::QueryRemoteLog);
     connect(ui.m_pBtnBackupRemoteLog, &QAbstractButton::clicked, this,
             &CDeviceConfig::OnClickRemoteLogBackup);
     connect(ui.m_ppushButton_zero_settings, &QAbstractButton::clicked, this, &CDeviceConfig::ZeroChannelSet);
@@ -237,7 +251,6 @@ void CDeviceConfig::ConnectSignals()
     connect(ui.m_pIPCNetCfgBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowIPCConfig);
     connect(ui.m_pIPCPasswordCfgBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnShowIPCPasswordCfg);
     connect(ui.m_pRefreshBtn, &QAbstractButton::clicked, this, &CDeviceConfig::OnRefreshCamera);
-    connect(ui.m_pFileTableView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnRecordFileListClick);
     connect(ui.m_pSnapshotFileList, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSnapshotListClick);
     connect(ui.m_pcomboBox_StorageMode, &QComboBox::currentIndexChanged, this,
             &CDeviceConfig::OnShowStorageMode);
@@ -335,7 +348,7 @@ void CDeviceConfig::InitialMembers()
     m_bType199 = false;
     m_bNICSelect = false;
     for (bool* pFirst : {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser,
-                         &m_bFirstHDD, &m_bFirstException, &m_bFirstFiles, &m_bFirstLog})
+                         &m_bFirstHDD, &m_bFirstException, &m_bFirstFiles})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -680,7 +693,8 @@ bool CDeviceConfig::ChangePagetoFiles()
 
 bool CDeviceConfig::ChangePagetoLog()
 {
-    return LoadOnce(m_bFirstLog, &CDeviceConfig::GetDeviceConfig_Log, &CDeviceConfig::ShowDeviceInfo_Log);
+    VisitPage(ROW_LOG);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoHoliday()
@@ -941,31 +955,11 @@ void CDeviceConfig::ShowDeviceInfo_Usage()
 
 void CDeviceConfig::customEvent(QEvent* pEvent)
 {
-    const auto takeRows = [](QEvent* pRows, CTableView* pTable)
-    {
-        auto* pBatch = static_cast<CRemoteRowsEvent*>(pRows);
-        pTable->AppendItems(pBatch->TakeItems());
-        pTable->scrollTo(pTable->GetIndex(pTable->GetRowCount() - 1, 0));
-        int iDone = 0;
-        int iTotal = 0;
-        pBatch->GetCounts(iDone, iTotal);
-        return ProgressInfo{iDone, iTotal};
-    };
     switch (static_cast<int>(pEvent->type()))
     {
-    case RemoteLogEvent::TYPE:
-    {
-        const ProgressInfo progress = takeRows(pEvent, m_pUi->m_pLogTreeView);
-        m_logSearchThread.WakeUp();
-        emit SetProgressChanged(progress);
-        break;
-    }
-    case VxEvent::RecordFileRows:
     case VxEvent::SnapshotRows:
     {
-        const bool bFiles = pEvent->type() == VxEvent::RecordFileRows;
-        const ProgressInfo progress =
-            takeRows(pEvent, bFiles ? m_pUi->m_pFileTableView : m_pUi->m_pSnapshotFileList);
+        const ProgressInfo progress = AppendSearchRows(pEvent, m_pUi->m_pSnapshotFileList);
         WakeFileSearch(static_cast<int>(pEvent->type()));
         emit SetProgressChanged(progress);
         break;

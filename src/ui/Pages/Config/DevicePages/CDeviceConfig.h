@@ -6,7 +6,6 @@
 #include "CDeviceConfigFiles.h"
 #include "CDeviceConfigGeneral.h"
 #include "CDeviceConfigHDD.h"
-#include "CDeviceConfigLog.h"
 #include "CDeviceConfigMaintenance.h"
 #include "CDeviceConfigNetwork.h"
 #include "CDeviceConfigStatus.h"
@@ -14,7 +13,6 @@
 #include "Pages/Config/DevicePages/CDevicePage.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Frame/PageTable.h"
-#include "Pages/Config/Search/RemoteLogSearchThread.h"
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -48,6 +46,8 @@ class CAtmPage;
 class CHolidayPage;
 class COtherPage;
 class CResourcePage;
+class CRemoteFilePage;
+class CRemoteLogPage;
 class CZeroChannelPage;
 
 namespace Vexmira
@@ -496,7 +496,6 @@ protected:
     bool m_bFirstHDD = true;
     bool m_bFirstException = true;
     bool m_bFirstFiles = true;
-    bool m_bFirstLog = true;
 
     int m_iGetRetDDNS = 0;
     int m_iGetRetNTP = 0;
@@ -563,7 +562,6 @@ protected:
     int m_iRetQuota = 0;
     int m_iRetAuxAlarm = 0;
 
-    RemoteLogSearchThread m_logSearchThread;
     // Network flow tests of the first and second card (Status page); -1: none runs.
     std::array<int32_t, 2> m_aiFlowHandle{-1, -1};
 
@@ -581,8 +579,9 @@ protected:
     DeviceConfigUserState m_user;
     DeviceConfigHDDState m_hdd;
     DeviceConfigFilesState m_files;
-    DeviceConfigLogState m_log;
     COtherPage* m_pOtherPage = nullptr;
+    CRemoteFilePage* m_pFilePage = nullptr;
+    CRemoteLogPage* m_pLogPage = nullptr;
     DeviceConfigMaintenanceState m_maintenance;
 
 private:

@@ -1,9 +1,8 @@
-// The Files page: the device's record files searched by channel, lock state and time on the search
-// thread, shown a batch at a time under a progress dialog, played in the remote playback window, and
-// chosen for the device's own backup.
+// The Files page: the device's record files (CRemoteFilePage, shared with the NVR dialog) chosen for the
+// device's own backup, and the pictures searched, shown, exported and backed up.
 #include "CDeviceConfig.h"
 
-#include "Pages/Config/Search/RemoteFileEvent.h"
+#include "CRemoteFilePage.h"
 #include "Pages/Config/Search/RemoteSnapshotEvent.h"
 #include "Pages/Config/Search/SearchTime.h"
 #include "Pages/Config/Storage/CExportPicture.h"
@@ -14,7 +13,6 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
 #include "PlayWnd/CPicturePlayWnd.h"
-#include "PlayWnd/CRemotePlayWnd.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CProgress.h"
 #include "Public/Table/CTableView.h"
@@ -30,49 +28,20 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace DevcfgFilesPage
 {
 
 constexpr const char* VIEW_ICON = ":/images/MainView/ButtonIcon/StartViewing.png";
-constexpr int ALL_FILE_TYPES = 255;
 constexpr int BACKUP_FILES_MAX = 20;
 constexpr int BACKUP_PICTURES_MAX = 50;
-constexpr int PRIVILEGE_ERRORS[] = {2, 13};
-
-// The lock condition of the attribute box's data: all, unlocked only, locked only.
-int LockFilter(int iData)
-{
-    switch (iData)
-    {
-    case 0:
-        return 255;
-    case 1:
-        return 0;
-    case 2:
-        return 1;
-    default:
-        return 0;
-    }
-}
 
 } // namespace DevcfgFilesPage
 
 void CDeviceConfig::InitialControls_Files()
 {
     Ui::DeviceWndConfig& ui = *m_pUi;
-    ui.m_pcomboBoxAttribute->clear();
-    ui.m_pcomboBoxAttribute->addItem(tr("All"), 0);
-    ui.m_pcomboBoxAttribute->addItem(tr("Unlocked"), 1);
-    ui.m_pcomboBoxAttribute->addItem(tr("Locked"), 2);
-    CTableView* pTable = ui.m_pFileTableView;
-    pTable->SetHeaderLabels(
-        {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status"), tr("View")});
-    const int aiWidths[] = {60, 170, 50, 130, 130, 80, 50}; // "Unlocked" whole
-    for (int i = 0; i < 7; ++i)
-        pTable->setColumnWidth(i, aiWidths[i]);
-    pTable->SetHeaderCheckState(0, false);
-    pTable->SetMouseTracking(true);
     CTableView* pPictures = ui.m_pSnapshotFileList;
     pPictures->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Start Time"), tr("Size"), tr("View")});
     const int aiPictureWidths[] = {60, 260, 140, 80, 60};
@@ -96,7 +65,6 @@ void CDeviceConfig::InitialControls_Files()
     };
     for (const auto& [pszType, iType] : types)
         ui.m_pSnapshotTypeCmb->addItem(tr(pszType), iType);
-    SetSearchToday(ui.m_pFileStartDateTimeEdit, ui.m_pFileStopDateTimeEdit);
     SetSearchToday(ui.m_pSnapshotStartDateTime, ui.m_pSnapshotStopDateTime);
     SetHelpBanner(ROW_FILES, tr("Search and view the record files of a device."), QString());
 }
@@ -136,11 +104,7 @@ void CDeviceConfig::ShowDeviceInfo_File()
             ui.m_pSnapshotChannelCmb->addItem(strName, j + iFirst - 1);
         }
     }
-    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
-    connect(&m_files.fileSearchThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
-            &CDeviceConfig::OnSetFileInfoNullToView, Qt::UniqueConnection);
-    connect(&m_files.fileSearchThread, &RemoteFileSearchThread::SetFileInfoToView, this,
-            &CDeviceConfig::OnSetFileInfoToView, Qt::UniqueConnection);
+    m_pFilePage->Show();
     if (!m_files.pSnapshotThread)
     {
         m_files.pSnapshotSearch = std::make_unique<Vexmira::CRemotePictureSearch>();
@@ -154,100 +118,33 @@ void CDeviceConfig::ShowDeviceInfo_File()
 
 void CDeviceConfig::QueryRemoteFile()
 {
-    using namespace DevcfgFilesPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    // A search still being read keeps the device's search: none is opened beside it.
-    if (m_files.fileSearchThread.isRunning())
-        return;
-    ui.m_pFileTableView->Clear();
-    QDR_FILECOND_V30 condition{};
-    condition.channel = ui.m_pcomboBoxChannel->currentData().toInt() + 1;
-    condition.fileType = ALL_FILE_TYPES;
-    condition.lockedFilter = LockFilter(ui.m_pcomboBoxAttribute->currentData().toInt());
-    const QDateTime start = ui.m_pFileStartDateTimeEdit->dateTime();
-    const QDateTime stop = ui.m_pFileStopDateTimeEdit->dateTime();
-    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (start > stop)
-    {
-        pNotices->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this,
-            false);
-        return;
-    }
-    condition.start = SearchTimeOf(start);
-    condition.stop = SearchTimeOf(stop);
-    const int32_t iHandle = QDR_FindFile_V30(m_lUserID, &condition);
-    if (iHandle < 0)
-    {
-        const int iError = static_cast<int>(QDR_GetLastError());
-        const bool bPrivilege = std::find(std::begin(PRIVILEGE_ERRORS), std::end(PRIVILEGE_ERRORS), iError) !=
-                                std::end(PRIVILEGE_ERRORS);
-        pNotices->ShowInformation(
-            GetDeviceName() + QLatin1Char(' ') +
-                (bPrivilege ? tr("No query file privilege.") : tr("Query remote file failed!")),
-            this);
-        return;
-    }
-    auto* pProgress = new CProgress(this);
-    pProgress->setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &CDeviceConfig::SetProgressChanged, pProgress,
-            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
-    connect(pProgress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelFindFile);
-    m_files.fileSearchThread.SetFindHandle(iHandle);
-    m_files.fileSearchThread.Start();
-    if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
-        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Query"));
-    pProgress->exec();
-    FinishSearchThread(m_files.fileSearchThread);
-    m_files.iFileSearchChannel = condition.channel;
+    m_pFilePage->QueryRemoteFile();
 }
 
 void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
 {
-    using namespace DevcfgFilesPage;
-    // Rows of a search already given up were dropped by the thread.
-    if (!m_files.fileSearchThread.TakeHandOff(lstItems))
-        return;
-    // The view button's icon is made here, on the GUI thread.
-    const QIcon icon(QString::fromLatin1(VIEW_ICON));
-    for (CTreeViewItem* pItem : lstItems)
-    {
-        pItem->SetData(RemoteFileSearchThread::VIEW_COLUMN, VxRole::ButtonRole, true);
-        pItem->SetData(RemoteFileSearchThread::VIEW_COLUMN, Qt::DecorationRole, icon);
-    }
-    QCoreApplication::postEvent(this, new RemoteFileEvent(lstItems, iDone, iTotal));
+    m_pFilePage->OnSetFileInfoToView(std::move(lstItems), iDone, iTotal);
 }
 
-void CDeviceConfig::WakeFileSearch(int iEventType)
+void CDeviceConfig::WakeFileSearch(int /*iEventType*/)
 {
-    if (iEventType == RemoteFileEvent::TYPE)
-        m_files.fileSearchThread.WakeUp();
-    else if (m_files.pSnapshotThread)
+    if (m_files.pSnapshotThread)
         m_files.pSnapshotThread->WakeUp();
 }
 
 void CDeviceConfig::OnSetFileInfoNullToView()
 {
-    emit SetProgressChanged(ProgressInfo{1, 1});
-    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No file found!"), this, false);
+    m_pFilePage->OnSetFileInfoNullToView();
 }
 
 void CDeviceConfig::OnCancelFindFile()
 {
-    m_files.fileSearchThread.Stop();
-    m_files.fileSearchThread.wait();
-    // A batch sent before the stop is taken now: its rows stay and none is left in the queue.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(this, RemoteFileEvent::TYPE);
+    m_pFilePage->OnCancelFindFile();
 }
 
 void CDeviceConfig::StopFileSearches()
 {
-    if (m_files.fileSearchThread.isRunning())
-    {
-        m_files.fileSearchThread.Stop();
-        m_files.fileSearchThread.wait();
-    }
+    m_pFilePage->StopSearch();
     if (m_files.pSnapshotThread)
     {
         m_files.pSnapshotThread->Stop();
@@ -257,20 +154,7 @@ void CDeviceConfig::StopFileSearches()
 
 void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
 {
-    CTableView* pTable = m_pUi->m_pFileTableView;
-    const QVariant record =
-        pTable->GetItemData(index.row(), RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole);
-    if (!record.canConvert<QDR_FINDDATA_V30>())
-        return;
-    const QDR_FINDDATA_V30 data = RemoteFileSearchThread::RecordOf(record);
-    if (m_files.pRemotePlayWnd == nullptr)
-        m_files.pRemotePlayWnd = new CRemotePlayWnd(this);
-    if (m_files.pRemotePlayWnd->isHidden())
-        m_files.pRemotePlayWnd->show();
-    m_files.pRemotePlayWnd->OnStopPlay();
-    m_files.pRemotePlayWnd->SetPlayParam(m_lUserID, std::string(), -1, -1, m_files.iFileSearchChannel);
-    m_files.pRemotePlayWnd->SetPlayFile(data);
-    m_files.pRemotePlayWnd->OnStartPlay();
+    m_pFilePage->OnRecordFileListClick(index);
 }
 
 void CDeviceConfig::OnRecordFileRadioClick()

@@ -656,11 +656,7 @@ void CDeviceConfig::OnRaidEnabled()
     m_struRaidSwitchCfg.TakeFetched();
     StopNetworkFlowTest();
     StopFlowTests();
-    if (m_logSearchThread.isRunning())
-    {
-        m_logSearchThread.Stop();
-        m_logSearchThread.wait();
-    }
+    m_pLogPage->StopSearch();
     StopFileSearches();
     close();
 }

@@ -1,163 +1,64 @@
-// The Log page: the device-log search (opened here, read by the search thread, shown a batch at a time
-// under a progress dialog), its export to XML behind a wait dialog, and the device's own log backup
-// of the HDD page.
+// The Log page (CRemoteLogPage, shared with the NVR dialog) and what only this dialog has of it: the
+// export of the rows to XML behind a wait dialog, and the device's own log backup of the HDD page.
 #include "CDeviceConfig.h"
-#include "CDeviceLogTypes.h"
+#include "CRemoteLogPage.h"
 #include "Pages/Config/Search/CRemoteLogWriteThread.h"
-#include "Pages/Config/Search/RemoteLogEvent.h"
-#include "Pages/Config/Search/SearchTime.h"
 #include "Pages/Config/Services/CDeviceLogBackup.h"
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
-#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "Public/CLogBackup.h"
-#include "Public/CProgress.h"
 #include "Public/CWarningDlg.h"
 #include "Public/OffGuiThread.h"
 #include "Public/Table/CTableView.h"
 
-#include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QMetaType>
 
-namespace DevcfgLogPage
-{
-
-constexpr int MODE_ALL = 0;
-constexpr int MODE_TYPE = 1;
-constexpr int MODE_TIME = 2;
-constexpr int MINOR_POPUP_WIDTH = 260;
-constexpr int PRIVILEGE_ERRORS[] = {2, 13};
-
-} // namespace DevcfgLogPage
+#include <utility>
 
 void CDeviceConfig::InitialControls_Log()
 {
-    using namespace DevcfgLogPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    ui.m_pQueryModecomboBox->clear();
-    ui.m_pQueryModecomboBox->addItem(tr("All"), MODE_ALL);
-    ui.m_pQueryModecomboBox->addItem(tr("By Type"), MODE_TYPE);
-    ui.m_pQueryModecomboBox->addItem(tr("By Time"), MODE_TIME);
-    ui.m_pQueryModecomboBox->addItem(tr("By Type and Time"), 3);
-    ui.m_pQueryModecomboBox->setCurrentIndex(0);
-    ui.m_pMinorTypecomboBox->clear();
-    ui.m_pMinorTypecomboBox->addItem(tr("All"), 0);
-    ui.m_pMinorTypecomboBox->view()->setFixedWidth(MINOR_POPUP_WIDTH);
-    ui.m_pMinorTypecomboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (QWidget* pWidget :
-         std::initializer_list<QWidget*>{ui.m_pMainTypecomboBox, ui.m_pMinorTypecomboBox,
-                                         ui.m_pLogStartDateTimeEdit, ui.m_pLogStopDateTimeEdit})
-        pWidget->setEnabled(false);
-    CDeviceLogTypes::SetUpTable(ui.m_pLogTreeView);
-    SetSearchToday(ui.m_pLogStartDateTimeEdit, ui.m_pLogStopDateTimeEdit);
     SetHelpBanner(ROW_LOG, tr("Search and view logs."), QString());
 }
 
 void CDeviceConfig::FillLogMajorTypes()
 {
-    CDeviceLogTypes::FillMajorBox(m_pUi->m_pMainTypecomboBox, DeviceType());
+    m_pLogPage->FillMajorTypes();
 }
 
 void CDeviceConfig::ShowDeviceInfo_Log()
 {
-    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
-    connect(&m_logSearchThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
-            &CDeviceConfig::OnSetLogInfoNullToView, Qt::UniqueConnection);
-    connect(&m_logSearchThread, &RemoteLogSearchThread::SetLogInfoToView, this,
-            &CDeviceConfig::OnSetLogInfoToView, Qt::UniqueConnection);
-    m_logSearchThread.SetDeviceType(DeviceType());
+    m_pLogPage->Show();
 }
 
 void CDeviceConfig::QueryRemoteLog()
 {
-    using namespace DevcfgLogPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    // A search still being read keeps the device's searches: none is opened beside it.
-    if (m_logSearchThread.isRunning())
-        return;
-    ui.m_pLogTreeView->Clear();
-    const int iMode = ui.m_pQueryModecomboBox->currentData().toInt();
-    const int iMajor = CDeviceLogTypes::CurrentCode(ui.m_pMainTypecomboBox);
-    const int iMinor = CDeviceLogTypes::CurrentCode(ui.m_pMinorTypecomboBox);
-    const QDateTime start = ui.m_pLogStartDateTimeEdit->dateTime();
-    const QDateTime stop = ui.m_pLogStopDateTimeEdit->dateTime();
-    if ((iMode == MODE_TIME || iMode == 3) && start > stop)
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this,
-            false);
-        return;
-    }
-    const QDR_TIME struStart = SearchTimeOf(start);
-    const QDR_TIME struStop = SearchTimeOf(stop);
-    const Vexmira::CDeviceOperationApp ops;
-    const int32_t iNormal = ops.FindDVRLog(m_lUserID, iMode, static_cast<uint32_t>(iMajor),
-                                           static_cast<uint32_t>(iMinor), &struStart, &struStop, false);
-    m_logSearchThread.SetDeviceType(DeviceType());
-    if (iNormal < 0)
-    {
-        const int iError = Vexmira::CDeviceOperationApp::LastError();
-        if (std::find(std::begin(PRIVILEGE_ERRORS), std::end(PRIVILEGE_ERRORS), iError) !=
-            std::end(PRIVILEGE_ERRORS))
-            CBusinessInterfaceMgr::Instance()->ShowInformation(
-                GetDeviceName() + QLatin1Char(' ') + tr("No query log privilege."), this);
-        return;
-    }
-    const int32_t iSmart = ops.FindDVRLog(m_lUserID, iMode, static_cast<uint32_t>(iMajor),
-                                          static_cast<uint32_t>(iMinor), &struStart, &struStop, true);
-    auto* pProgress = new CProgress(this);
-    pProgress->setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &CDeviceConfig::SetProgressChanged, pProgress,
-            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
-    connect(pProgress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelFindLog);
-    m_logSearchThread.SetSearchParam(iNormal, iSmart, iMode, iMajor, iMinor);
-    m_logSearchThread.start(QThread::InheritPriority);
-    pProgress->exec();
-    FinishSearchThread(m_logSearchThread);
+    m_pLogPage->QueryRemoteLog();
 }
 
 void CDeviceConfig::OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
 {
-    // Rows of a search already given up were dropped by the thread.
-    if (!m_logSearchThread.TakeHandOff(lstItems))
-        return;
-    QCoreApplication::postEvent(this, new RemoteLogEvent(lstItems, iDone, iTotal));
+    m_pLogPage->OnSetLogInfoToView(std::move(lstItems), iDone, iTotal);
 }
 
 void CDeviceConfig::OnSetLogInfoNullToView()
 {
-    emit SetProgressChanged(ProgressInfo{1, 1});
-    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("No log found!"), this, false);
+    m_pLogPage->OnSetLogInfoNullToView();
 }
 
 void CDeviceConfig::OnCancelFindLog()
 {
-    m_logSearchThread.Stop();
-    m_logSearchThread.wait();
-    // A batch sent before the stop is taken now: its rows stay and none is left in the queue.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(this, RemoteLogEvent::TYPE);
+    m_pLogPage->OnCancelFindLog();
 }
 
 void CDeviceConfig::QueryModeChange()
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    const int iMode = ui.m_pQueryModecomboBox->currentData().toInt();
-    const bool bTypes = iMode != 0 && iMode != 2;
-    const bool bTimes = iMode != 0 && iMode != 1;
-    ui.m_pMainTypecomboBox->setEnabled(bTypes);
-    ui.m_pMinorTypecomboBox->setEnabled(bTypes);
-    ui.m_pLogStartDateTimeEdit->setEnabled(bTimes);
-    ui.m_pLogStopDateTimeEdit->setEnabled(bTimes);
+    m_pLogPage->QueryModeChange();
 }
 
 void CDeviceConfig::MainTypeChange()
 {
-    CDeviceLogTypes::FillMinorBox(m_pUi->m_pMinorTypecomboBox,
-                                  CDeviceLogTypes::CurrentCode(m_pUi->m_pMainTypecomboBox));
+    m_pLogPage->MainTypeChange();
 }
 
 void CDeviceConfig::OnClickRemoteLogBackup()

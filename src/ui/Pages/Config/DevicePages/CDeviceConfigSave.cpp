@@ -362,11 +362,7 @@ void CDeviceConfig::OnClose()
             CheckSaveState();
         }
     }
-    if (m_logSearchThread.isRunning())
-    {
-        m_logSearchThread.Stop();
-        m_logSearchThread.wait();
-    }
+    m_pLogPage->StopSearch();
     StopFileSearches();
     close();
 }

@@ -122,28 +122,22 @@ void CDeviceConfig::DescribePage_User(PageTable& table)
         using namespace DevcfgUserPage;
         const auto FollowLoginPassword = [this]
         {
-            const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-                Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
-            if (hDevice.IsEmpty())
-                return;
-            try
-            {
-                const std::string strLogin = hDevice->GetLoginUserName();
-                const int iEntry = FindUser(m_struUserCfg.working, strLogin);
-                if (iEntry < 0)
-                    return;
-                const QDR_USER_INFO& now = m_struUserCfg.working.users[iEntry];
-                const QDR_USER_INFO& was = m_struUserCfg.fetched.users[iEntry];
-                if (sodium_memcmp(now.password, was.password, sizeof(now.password)) == 0)
-                    return;
-                std::string strPassword(now.password, ::strnlen(now.password, sizeof(now.password)));
-                hDevice->UpdateLoginPassword(strPassword);
-                sodium_memzero(strPassword.data(), strPassword.size());
-            }
-            catch (const Vexmira::CHandleException&)
-            {
+            const auto pDevice = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()
+                                     ->GetDeviceByUserID(m_lUserID)
+                                     .TryPin();
+            if (!pDevice)
                 return; // the device went meanwhile: nothing to follow
-            }
+            const std::string strLogin = pDevice->GetLoginUserName();
+            const int iEntry = FindUser(m_struUserCfg.working, strLogin);
+            if (iEntry < 0)
+                return;
+            const QDR_USER_INFO& now = m_struUserCfg.working.users[iEntry];
+            const QDR_USER_INFO& was = m_struUserCfg.fetched.users[iEntry];
+            if (sodium_memcmp(now.password, was.password, sizeof(now.password)) == 0)
+                return;
+            std::string strPassword(now.password, ::strnlen(now.password, sizeof(now.password)));
+            pDevice->UpdateLoginPassword(strPassword);
+            sodium_memzero(strPassword.data(), strPassword.size());
         };
         Vexmira::CConfigWriteGate::SetLastError(0);
         const int iResult = m_pRemoteConfigApp->SetUserCfg(
@@ -166,18 +160,10 @@ void CDeviceConfig::DescribePage_User(PageTable& table)
 
 std::string CDeviceConfig::LoginUserName() const
 {
-    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
-    if (hDevice.IsEmpty())
-        return std::string();
-    try
-    {
-        return hDevice->GetLoginUserName();
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return std::string(); // the device went meanwhile
-    }
+    if (const auto pDevice =
+            Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).TryPin())
+        return pDevice->GetLoginUserName();
+    return std::string(); // the device went meanwhile
 }
 
 void CDeviceConfig::ShowDeviceInfo_User()
@@ -192,19 +178,11 @@ void CDeviceConfig::ShowDeviceInfo_User()
         m_struUserCfg.working.users[0].userType = TYPE_ADMINISTRATOR;
         m_struUserCfg.working.users[1].userType = TYPE_GUEST_LIKE;
     }
-    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
-    if (hDevice.IsEmpty())
+    const auto pDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).TryPin();
+    if (!pDevice)
         return;
-    std::string strLogin;
-    try
-    {
-        strLogin = hDevice->GetLoginUserName();
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return;
-    }
+    const std::string strLogin = pDevice->GetLoginUserName();
     const QDR_USER_CFG& users = m_struUserCfg.working;
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
@@ -235,15 +213,7 @@ void CDeviceConfig::ShowDeviceInfo_User()
 void CDeviceConfig::AddRemoteUser()
 {
     using namespace DevcfgUserPage;
-    int iFree = -1;
-    int iUsed = 0;
-    for (int i = 0; i < USER_ENTRIES; ++i)
-    {
-        if (!IsFree(m_struUserCfg.working.users[i]))
-            ++iUsed;
-        else if (iFree < 0)
-            iFree = i;
-    }
+    const int iFree = CountUserSlots(m_struUserCfg.working).iFree;
     if (iFree < 0)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(

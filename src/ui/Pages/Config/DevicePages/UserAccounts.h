@@ -43,6 +43,26 @@ inline bool IsAdministrator(const QDR_USER_CFG& table, int iEntry)
     return byType == TYPE_ADMINISTRATOR || (byType == TYPE_NONE && iEntry == 0);
 }
 
+// The first free entry of the table (-1 when it is full) and the number of entries in use.
+struct UserSlots
+{
+    int iFree = -1;
+    int iUsed = 0;
+};
+
+inline UserSlots CountUserSlots(const QDR_USER_CFG& table)
+{
+    UserSlots counted;
+    for (int i = 0; i < USER_ENTRIES; ++i)
+    {
+        if (!IsFree(table.users[i]))
+            ++counted.iUsed;
+        else if (counted.iFree < 0)
+            counted.iFree = i;
+    }
+    return counted;
+}
+
 // The first entry named strName; -1 when none.
 inline int FindUser(const QDR_USER_CFG& table, const std::string& strName)
 {

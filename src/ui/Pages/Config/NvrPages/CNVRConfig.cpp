@@ -3,7 +3,10 @@
 #include "ui_NVRWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Pages/Config/DevicePages/CRemoteFilePage.h"
+#include "Pages/Config/DevicePages/CRemoteLogPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
+#include "Pages/Config/Frame/CFunctionPage.h"
 #include "Public/UiUtilities.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
@@ -22,12 +25,13 @@
 #include <cstring>
 
 CNVRConfig::CNVRConfig(QWidget* pParent)
-    : CBaseDialog(pParent, false, false, false, false, true),
-      m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>()),
+    : CConfigFrame(pParent, Parts()), m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>()),
       m_pScheduleConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>()),
       m_pUi(std::make_unique<Ui::NVRWndConfig>())
 {
     m_pUi->setupUi(GetContentFrame());
+    SetPageWidgets(m_pUi->m_pListWidget, m_pUi->m_pStackedWidget);
+    DescribePages();
     setFixedSize(868, 660);
     SetCloseBtnVisible(true);
     SetAutoClose(false);
@@ -70,15 +74,29 @@ void CNVRConfig::ConnectSignals()
     connect(ui.m_pHDDFromatBtn, &QAbstractButton::clicked, this, &CNVRConfig::FormatHDD);
     connect(ui.m_pcomboBox_ExceptionType, &QComboBox::currentIndexChanged, this,
             &CNVRConfig::GetExceptionType);
-    connect(ui.m_pQueryModecomboBox, &QComboBox::currentIndexChanged, this, &CNVRConfig::QueryModeChange);
-    connect(ui.m_pMainTypecomboBox, &QComboBox::currentIndexChanged, this, &CNVRConfig::MainTypeChange);
     connect(ui.m_pComboBoxChannel, &QComboBox::currentIndexChanged, this, &CNVRConfig::GetChannelSchedule);
-    connect(ui.m_pFileSearchBtn, &QAbstractButton::clicked, this, &CNVRConfig::QueryRemoteFile);
-    connect(ui.m_pFileTableView, &CTableView::ClickedBtn, this, &CNVRConfig::OnRecordFileListClick);
-    connect(ui.m_pLogSearchBtn, &QAbstractButton::clicked, this, &CNVRConfig::QueryRemoteLog);
     if (ui.m_pUserTreeView->selectionModel() != nullptr)
         connect(ui.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CNVRConfig::OnSelectionChanged);
+}
+
+void CNVRConfig::DescribePages()
+{
+    static constexpr const char* NAMES[ROW_COUNT] = {"Status", "General", "Channels",  "Schedule", "Network",
+                                                     "User",   "HDD",     "Exception", "Files",    "Log"};
+    for (int iRow = 0; iRow < ROW_COUNT; ++iRow)
+    {
+        if (iRow == ROW_FILES)
+            AddFilesPage();
+        else if (iRow == ROW_LOG)
+            AddLogPage();
+        else
+            AddPage<CFunctionPage>(NAMES[iRow],
+                                   iRow == ROW_STATUS ? nullptr : &m_bNeedLoad[static_cast<size_t>(iRow)],
+                                   CFunctionPage::Parts{});
+    }
+    PageAt(ROW_FILES).Table().pFirst = &m_bNeedLoad[ROW_FILES];
+    PageAt(ROW_LOG).Table().pFirst = &m_bNeedLoad[ROW_LOG];
 }
 
 void CNVRConfig::InitialControls()
@@ -173,18 +191,10 @@ bool CNVRConfig::IsPageFailed(int iRow) const
 
 QString CNVRConfig::GetNVRName() const
 {
-    try
-    {
-        const Vexmira::CHandle<Vexmira::CNVR> hNVR =
-            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID);
-        if (hNVR.IsEmpty())
-            return {};
-        return LocalToQString(hNVR->GetInfo()->Name);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return {};
-    }
+    if (const auto pNVR =
+            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID).TryPin())
+        return LocalToQString(pNVR->GetInfo()->Name);
+    return {};
 }
 
 int32_t CNVRConfig::GetDeviceCfg(CRecordPair<QDR_DEVICECFG_V40>& block)
@@ -416,15 +426,8 @@ void CNVRConfig::keyPressEvent(QKeyEvent* pEvent)
         ClickSaveBtn();
         return;
     default:
-        CBaseDialog::keyPressEvent(pEvent);
+        CConfigFrame::keyPressEvent(pEvent);
     }
-}
-
-void CNVRConfig::customEvent(QEvent* pEvent)
-{
-    if (CustomEvent_Files(pEvent) || CustomEvent_Log(pEvent))
-        return;
-    CBaseDialog::customEvent(pEvent);
 }
 
 void CNVRConfig::StopSearches()

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "CNVRConfigPages.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Frame/CRecordPair.h"
-#include "Pages/Config/Search/RemoteFileSearchThread.h"
-#include "Pages/Config/Search/RemoteLogSearchThread.h"
-#include "Public/CBaseDialog.h"
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -29,7 +27,8 @@
 #include <string>
 #include <vector>
 
-class CRemotePlayWnd;
+class CRemoteFilePage;
+class CRemoteLogPage;
 class CRemoteUser;
 class ScheduleWidget;
 
@@ -54,13 +53,16 @@ template <class T> struct CNVRBlock : CRecordPair<T>
 };
 
 // The remote configuration of one NVR, on the NVR's own login, which it borrows for its whole life and
-// never logs in or out itself. Ten pages in a list and a stack; each page is read from the NVR and
-// shown on its first visit, and Save sends the blocks of the visited pages that changed.
+// never logs in or out itself. Ten pages in a list and a stack, listed on the configuration frame (the
+// Files and Log pages are the device dialog's page classes, the others still the dialog's functions);
+// each page is read from the NVR and shown on its first visit, and Save sends the blocks of the
+// visited pages that changed.
 //
 // The frame (this file's .cpp and CNVRConfigSave.cpp) owns the blocks, the page switching, the save
-// flow and closing; a page's slots live in CNVRConfig<Page>.cpp. The HDD, Schedule, Exception, Files
-// and Log pages keep their own state in CNVRConfigPages.h.
-class CNVRConfig : public CBaseDialog
+// flow and closing; a page's slots live in CNVRConfig<Page>.cpp. The HDD, Schedule and Exception
+// pages keep their own state in CNVRConfigPages.h; the Files and Log pages are the device dialog's own
+// classes (CRemoteFilePage, CRemoteLogPage).
+class CNVRConfig : public CConfigFrame
 {
     Q_OBJECT
 
@@ -223,7 +225,6 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
-    void customEvent(QEvent* pEvent) override;
 
     // ---- hooks the frame calls into the pages' files ---------------------------------------------------
     // Each page's part of InitialControls.
@@ -239,9 +240,6 @@ protected:
     void InitialControls_Log();
     // The Log page's major types, by the device type just read.
     void InitialMainType();
-    // The search batches (events 1002 and 1001): true when the event was the page's.
-    bool CustomEvent_Files(QEvent* pEvent);
-    bool CustomEvent_Log(QEvent* pEvent);
     // Stop the page's search and wait for its worker; the close flow and the destructor call them.
     void StopFileSearch();
     void StopLogSearch();
@@ -312,17 +310,13 @@ protected:
 
     std::unique_ptr<Ui::NVRWndConfig> m_pUi;
 
-    RemoteLogSearchThread m_RemoteLogSearchThread;
-    RemoteFileSearchThread m_RemoteFileSearchThread;
-    CRemotePlayWnd* m_pRemotePlayWnd = nullptr;
-    int m_iFileChannel = -1;
+    CRemoteFilePage* m_pFilePage = nullptr; // shared with the device dialog; the frame owns it
 
-    // ---- the HDD, Schedule, Exception, Files and Log pages' own state (CNVRConfigPages.h) ---------------
+    // ---- the HDD, Schedule and Exception pages' own state (CNVRConfigPages.h) -----------------------
     NVRConfigHDDState m_hdd;
     NVRConfigScheduleState m_schedule;
     NVRConfigExceptionState m_exception;
-    NVRConfigFilesState m_files;
-    NVRConfigLogState m_log;
+    CRemoteLogPage* m_pLogPage = nullptr; // shared with the device dialog; the frame owns it
 
 private:
     // The Channels page's link pass and group search.
@@ -335,6 +329,10 @@ private:
     std::string LoginUserName() const;
     void PrepareRemoteUser(CRemoteUser& dialog, int iMode) const;
     void ConnectSignals();
+    // The frame's pages in row order; each page's first-visit flag is its m_bNeedLoad entry.
+    void DescribePages();
+    void AddFilesPage();
+    void AddLogPage();
     void AskReboot();
     // Reboots the NVR and says how it went; bPrivilegeText: a refusal for want of a right says so.
     void RebootNow(bool bPrivilegeText);

@@ -266,16 +266,10 @@ void CNVRConfig::ShowUserRow(int iRow, int iEntry, bool bAppended)
 
 std::string CNVRConfig::LoginUserName() const
 {
-    try
-    {
-        const Vexmira::CHandle<Vexmira::CNVR> hNVR =
-            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID);
-        return hNVR.IsEmpty() ? std::string() : std::string(hNVR->GetInfo()->UserName);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return std::string(); // the NVR went meanwhile
-    }
+    if (const auto pNVR =
+            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID).TryPin())
+        return std::string(pNVR->GetInfo()->UserName);
+    return std::string(); // the NVR went meanwhile
 }
 
 void CNVRConfig::ShowDeviceInfo_User()
@@ -283,19 +277,11 @@ void CNVRConfig::ShowDeviceInfo_User()
     Ui::NVRWndConfig& ui = *m_pUi;
     if (!m_UserCfg.bRead)
         return;
-    std::string strLogin;
-    try
-    {
-        const Vexmira::CHandle<Vexmira::CNVR> hNVR =
-            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID);
-        if (hNVR.IsEmpty())
-            return;
-        strLogin = hNVR->GetInfo()->UserName;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
+    const auto pNVR =
+        Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID).TryPin();
+    if (!pNVR)
         return;
-    }
+    std::string strLogin = pNVR->GetInfo()->UserName;
     strLogin = strLogin.substr(0, sizeof(QDR_USER_INFO::name));
     const QDR_USER_CFG& users = m_UserCfg.working;
     for (int i = 0; i < USER_ENTRIES; ++i)
@@ -365,15 +351,7 @@ void CNVRConfig::PrepareRemoteUser(CRemoteUser& dialog, int iMode) const
 void CNVRConfig::AddRemoteUser()
 {
     QDR_USER_CFG& users = m_UserCfg.working;
-    int iFree = -1;
-    int iCount = 0;
-    for (int i = 0; i < USER_ENTRIES; ++i)
-    {
-        if (!IsFree(users.users[i]))
-            ++iCount;
-        else if (iFree < 0)
-            iFree = i;
-    }
+    const auto [iFree, iCount] = CountUserSlots(users);
     if (iFree < 0)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(

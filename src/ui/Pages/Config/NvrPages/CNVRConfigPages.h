@@ -1,7 +1,7 @@
 #pragma once
 
-// The state of the HDD, Schedule, Exception, Files and Log pages of the NVR configuration dialog,
-// one struct per page, held by CNVRConfig as m_hdd, m_schedule, m_exception, m_files and m_log. The
+// The state of the HDD, Schedule and Exception pages of the NVR configuration dialog,
+// one struct per page, held by CNVRConfig as m_hdd, m_schedule and m_exception. The
 // pages' own files (CNVRConfig<Page>.cpp) own these structs and what goes into them.
 
 #include <QString>
@@ -14,9 +14,6 @@ class CTableView;
 class QEvent;
 class QTimer;
 struct ProgressInfo;
-
-// A batch of search rows (record files or device log) into its table, the last row shown; its counts.
-ProgressInfo AppendSearchRows(QEvent* pEvent, CTableView* pTable);
 
 struct NVRConfigHDDState
 {
@@ -44,12 +41,4 @@ struct NVRConfigScheduleState
 struct NVRConfigExceptionState
 {
     bool bShown = false; // the check boxes show a type of the read block
-};
-
-struct NVRConfigFilesState
-{
-};
-
-struct NVRConfigLogState
-{
 };

@@ -1,5 +1,8 @@
 #include "CSearchBatchHandOff.h"
 
+#include "CRemoteRowsEvent.h"
+#include "Public/ProgressInfo.h"
+#include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/TsanSync.h"
 
@@ -74,4 +77,15 @@ void FinishSearchThread(QThread& thread)
 {
     while (!thread.wait(QDeadlineTimer(20)))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+ProgressInfo AppendSearchRows(QEvent* pEvent, CTableView* pTable)
+{
+    auto* pBatch = static_cast<CRemoteRowsEvent*>(pEvent);
+    pTable->AppendItems(pBatch->TakeItems());
+    pTable->scrollTo(pTable->GetIndex(pTable->GetRowCount() - 1, 0));
+    int iDone = 0;
+    int iTotal = 0;
+    pBatch->GetCounts(iDone, iTotal);
+    return ProgressInfo{iDone, iTotal};
 }

@@ -7,12 +7,18 @@
 #include <functional>
 #include <mutex>
 
+class CTableView;
 class CTreeViewItem;
+class QEvent;
 class QThread;
+struct ProgressInfo;
 
 // After its progress closed a search thread is still closing the device's searches: a search started at
 // once would find it running. Waits for its end, still taking what it posts.
 void FinishSearchThread(QThread& thread);
+
+// A batch of search rows (record files or device log) into its table, the last row shown; its counts.
+ProgressInfo AppendSearchRows(QEvent* pEvent, CTableView* pTable);
 
 // The hand-off of a search thread's rows to its owner, one batch at a time: the worker emits a batch
 // under the lock and waits until the owner has taken it (WakeUp) or a stop comes. The rows of a batch
