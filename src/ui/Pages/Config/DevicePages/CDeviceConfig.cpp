@@ -1,5 +1,6 @@
 #include "CDeviceConfig.h"
 #include "Pages/Config/DevicePages/CHolidayPage.h"
+#include "Pages/Config/DevicePages/CStatusPage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Frame/CFunctionPage.h"
@@ -125,7 +126,7 @@ void CDeviceConfig::DescribePages()
         AddPage<CFunctionPage>(pszName, pFirst, std::move(parts));
     };
     using C = CDeviceConfig;
-    page("Status", nullptr, nullptr, {}, nullptr);
+    m_pStatusPage = &AddPage<CStatusPage>(m_shared);
     page("General", &m_bFirstGeneral, &C::DescribePage_General, {&C::SetDeviceInfo_General},
          &C::SaveDeviceInfo_General);
     page("Channels", &m_bFirstChannel, &C::DescribePage_Channel, {&C::SetDeviceInfo_Channel},
@@ -261,7 +262,6 @@ void CDeviceConfig::ConnectSignals()
 // The frame's part of the widgets; each page prepares its own in InitialControls_<Page>.
 void CDeviceConfig::InitialControls()
 {
-    InitialControls_Status();
     InitialControls_General();
     InitialControls_Channel();
     InitialControls_Network();
@@ -936,12 +936,17 @@ void CDeviceConfig::keyPressEvent(QKeyEvent* pEvent)
 
 void CDeviceConfig::StopFlowTests()
 {
-    for (int32_t& iHandle : m_aiFlowHandle)
-    {
-        if (iHandle >= 0)
-            QDR_StopNetworkFlowTest(iHandle);
-        iHandle = -1;
-    }
+    m_pStatusPage->StopFlowTests();
+}
+
+void CDeviceConfig::ShowDeviceInfo_Status()
+{
+    m_pStatusPage->Show();
+}
+
+void CDeviceConfig::StopNetworkFlowTest()
+{
+    m_pStatusPage->StopNetworkFlowTest();
 }
 
 QString CDeviceConfig::GetDeviceName() const

@@ -11,7 +11,6 @@
 #include "CDeviceConfigMaintenance.h"
 #include "CDeviceConfigNetwork.h"
 #include "CDeviceConfigOther.h"
-#include "CDeviceConfigStatus.h"
 #include "CDeviceConfigUsage.h"
 #include "CDeviceConfigUser.h"
 #include "Pages/Config/DevicePages/CDevicePage.h"
@@ -48,6 +47,7 @@
 class QComboBox;
 class QTimer;
 class CHolidayPage;
+class CStatusPage;
 class CZeroChannelPage;
 
 namespace Vexmira
@@ -371,7 +371,6 @@ protected:
     void SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond);
     void AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const;
     // Each page's part of InitialControls and of loading (defined in the page's file).
-    void InitialControls_Status();
     void InitialControls_General();
     void InitialControls_Channel();
     void InitialControls_Network();
@@ -582,11 +581,9 @@ protected:
 
     QTimer* m_pUsageTimer = nullptr;
     RemoteLogSearchThread m_logSearchThread;
-    // Network flow tests of the first and second card (Status page); -1: none runs.
-    std::array<int32_t, 2> m_aiFlowHandle{-1, -1};
 
     // The pages' own state.
-    DeviceConfigStatusState m_status;
+    CStatusPage* m_pStatusPage = nullptr;
     DeviceConfigUsageState m_usage;
     DeviceConfigGeneralState m_general;
     DeviceConfigExceptionState m_exception;
