@@ -1,4 +1,5 @@
 #include "CDeviceConfig.h"
+#include "Pages/Config/DevicePages/CGeneralPage.h"
 #include "Pages/Config/DevicePages/CHolidayPage.h"
 #include "Pages/Config/DevicePages/CStatusPage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
@@ -127,8 +128,7 @@ void CDeviceConfig::DescribePages()
     };
     using C = CDeviceConfig;
     m_pStatusPage = &AddPage<CStatusPage>(m_shared);
-    page("General", &m_bFirstGeneral, &C::DescribePage_General, {&C::SetDeviceInfo_General},
-         &C::SaveDeviceInfo_General);
+    m_pGeneralPage = &AddPage<CGeneralPage>(m_shared, m_struBasicCap);
     page("Channels", &m_bFirstChannel, &C::DescribePage_Channel, {&C::SetDeviceInfo_Channel},
          &C::SaveDeviceInfo_Channel);
     page("Network", &m_bFirstNetwork, &C::DescribePage_Network,
@@ -262,7 +262,6 @@ void CDeviceConfig::ConnectSignals()
 // The frame's part of the widgets; each page prepares its own in InitialControls_<Page>.
 void CDeviceConfig::InitialControls()
 {
-    InitialControls_General();
     InitialControls_Channel();
     InitialControls_Network();
     InitialControls_Alarm();
@@ -283,9 +282,9 @@ void CDeviceConfig::InitialMembers()
     m_struIPAlarmOutCfg.Clear();
     if (m_pUsageTimer == nullptr)
         m_pUsageTimer = new QTimer(this);
-    for (int* pResult : {&m_iRetGeneral,
-                         &m_iRetScale,
-                         &m_iRetSync,
+    for (int* pResult : {&m_pGeneralPage->m_iRetGeneral,
+                         &m_pGeneralPage->m_iRetScale,
+                         &m_pGeneralPage->m_iRetSync,
                          &m_iRetChannel,
                          &m_iRetIPCPassword,
                          &m_iRetIPCNetCfg,
@@ -322,7 +321,7 @@ void CDeviceConfig::InitialMembers()
                          &m_iRetOther,
                          &m_pHolidayPage->m_iRetHoliday,
                          &m_pZeroPage->m_iRetZero,
-                         &m_iRetMenuOutput,
+                         &m_pGeneralPage->m_iRetMenuOutput,
                          &m_iRetAtm,
                          &m_iRetFtpSecond,
                          &m_iRetWifi,
@@ -353,8 +352,8 @@ void CDeviceConfig::InitialMembers()
     m_bType199 = false;
     m_bNICSelect = false;
     for (bool* pFirst :
-         {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD,
-          &m_bFirstException, &m_bFirstFiles, &m_bFirstLog, &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
+         {&m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD, &m_bFirstException,
+          &m_bFirstFiles, &m_bFirstLog, &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -648,8 +647,8 @@ void CDeviceConfig::DisableUnreadPage(int iRow)
 
 bool CDeviceConfig::ChangePagetoGeneral()
 {
-    return LoadOnce(m_bFirstGeneral, &CDeviceConfig::GetDeviceConfig_General,
-                    &CDeviceConfig::ShowDeviceInfo_General);
+    VisitPage(ROW_GENERAL);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoChannel()
@@ -750,11 +749,24 @@ bool CDeviceConfig::ChangePagetoATM()
 
 bool CDeviceConfig::GetDeviceConfig_General()
 {
-    if (OffersMenuOutput() && !m_pMenuOutputCfg)
-        m_pMenuOutputCfg = std::make_unique<CRecordPair<QDR_MENU_OUTPUT_CFG>>();
+    m_pGeneralPage->Fetch();
     ReadRecords(ROW_GENERAL);
-    m_pUi->m_pcheckBox_SynchronousIPC->setVisible(Types().IsSyncIPCType(DeviceType()));
     return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_General()
+{
+    m_pGeneralPage->Show();
+}
+
+void CDeviceConfig::SetDeviceInfo_General()
+{
+    m_pGeneralPage->Read();
+}
+
+void CDeviceConfig::SaveDeviceInfo_General()
+{
+    m_pGeneralPage->Save();
 }
 
 bool CDeviceConfig::GetDeviceConfig_Channel()
@@ -999,13 +1011,6 @@ int CDeviceConfig::DeviceType() const
 const Vexmira::CDeviceTypeSet& CDeviceConfig::Types()
 {
     return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
-}
-
-bool CDeviceConfig::OffersMenuOutput() const
-{
-    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
-    return m_struBasicCap.valid && software.LocalVout.mainVoutType.valid &&
-           !software.LocalVout.mainVoutType.options.empty();
 }
 
 void CDeviceConfig::SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond)

@@ -5,7 +5,6 @@
 #include "CDeviceConfigChannel.h"
 #include "CDeviceConfigException.h"
 #include "CDeviceConfigFiles.h"
-#include "CDeviceConfigGeneral.h"
 #include "CDeviceConfigHDD.h"
 #include "CDeviceConfigLog.h"
 #include "CDeviceConfigMaintenance.h"
@@ -46,6 +45,7 @@
 
 class QComboBox;
 class QTimer;
+class CGeneralPage;
 class CHolidayPage;
 class CStatusPage;
 class CZeroChannelPage;
@@ -365,13 +365,10 @@ protected:
     int DeviceType() const;
     int DeviceLSH() const;
     static const Vexmira::CDeviceTypeSet& Types();
-    // The device offers a menu output mode (a main output type list in its basic capability).
-    bool OffersMenuOutput() const;
     // The help banner at the top of a page: two sentences.
     void SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond);
     void AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const;
     // Each page's part of InitialControls and of loading (defined in the page's file).
-    void InitialControls_General();
     void InitialControls_Channel();
     void InitialControls_Network();
     void InitialControls_Alarm();
@@ -401,7 +398,6 @@ protected:
     void WakeFileSearch(int iEventType);
 
     // Each page's record rows; defined in the page's file.
-    void DescribePage_General(PageTable& table);
     void DescribePage_Channel(PageTable& table);
     void DescribePage_Network(PageTable& table);
     void DescribePage_Alarm(PageTable& table);
@@ -451,11 +447,6 @@ protected:
     CRecordPair<QDR_ALARMOUT_HOLIDAY_LIST> m_struAlarmOutHolidayCfg;
     CRecordPair<QDR_USER_CFG> m_struUserCfg;
 
-    // General
-    CRecordPair<QDR_SCALECFG> m_struScaleCfg;
-    CRecordPair<QDR_SYNC_IPC_CFG> m_struSyncIPCCfg;
-    std::unique_ptr<CRecordPair<QDR_MENU_OUTPUT_CFG>>
-        m_pMenuOutputCfg; // null unless the device offers the menu output
     // Channels
     CRecordPair<QDR_IPC_PROTO_LIST> m_struIPCProtoList;
     CRecordPair<QDR_CUSTOM_PROTOCOL_LIST> m_struCustomProtocol;
@@ -499,7 +490,6 @@ protected:
     CRecordPair<QDR_ATM_FRAME_FORMAT> m_struAtmFrameFormat;
     CRecordPair<QDR_ATM_PROTOCOL> m_struAtmProtocol;
 
-    bool m_bFirstGeneral = true;
     bool m_bFirstChannel = true;
     bool m_bFirstNetwork = true;
     bool m_bFirstAlarm = true;
@@ -533,9 +523,6 @@ protected:
     bool m_bType199 = false;
 
     // Save results, in the order of the report (0: written or not attempted, else the error).
-    int m_iRetGeneral = 0;
-    int m_iRetScale = 0;
-    int m_iRetSync = 0;
     int m_iRetChannel = 0;
     int m_iRetIPCPassword = 0;
     int m_iRetIPCNetCfg = 0;
@@ -571,7 +558,6 @@ protected:
     int m_iRetException = 0;
     int m_iRetOther = 0;
     // Not reported, cleared with the others.
-    int m_iRetMenuOutput = 0;
     int m_iRetAtm = 0;
     int m_iRetFtpSecond = 0;
     int m_iRetWifi = 0;
@@ -585,7 +571,7 @@ protected:
     // The pages' own state.
     CStatusPage* m_pStatusPage = nullptr;
     DeviceConfigUsageState m_usage;
-    DeviceConfigGeneralState m_general;
+    CGeneralPage* m_pGeneralPage = nullptr;
     DeviceConfigExceptionState m_exception;
     CHolidayPage* m_pHolidayPage = nullptr;
     DeviceConfigChannelState m_channel;

@@ -1,5 +1,6 @@
 // Validation, saving, the save report and closing of the device configuration dialog.
 #include "CDeviceConfig.h"
+#include "Pages/Config/DevicePages/CGeneralPage.h"
 #include "UserAccounts.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -217,11 +218,11 @@ void CDeviceConfig::DescribeReport()
         std::vector<int*> vecSlots;
         const char* pszLabel;
     } lines[] = {
-        {{&m_iRetGeneral}, QT_TRANSLATE_NOOP("CDeviceConfig", "General ")},
-        {{&m_iRetScale}, QT_TRANSLATE_NOOP("CDeviceConfig", "Scaling parameters")},
-        {{&m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synchronous ")},
+        {{&m_pGeneralPage->m_iRetGeneral}, QT_TRANSLATE_NOOP("CDeviceConfig", "General ")},
+        {{&m_pGeneralPage->m_iRetScale}, QT_TRANSLATE_NOOP("CDeviceConfig", "Scaling parameters")},
+        {{&m_pGeneralPage->m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synchronous ")},
         // A refused menu output would otherwise go unreported.
-        {{&m_iRetMenuOutput}, QT_TRANSLATE_NOOP("CDeviceConfig", "Menu Output Mode ")},
+        {{&m_pGeneralPage->m_iRetMenuOutput}, QT_TRANSLATE_NOOP("CDeviceConfig", "Menu Output Mode ")},
         {{&m_iRetChannel}, QT_TRANSLATE_NOOP("CDeviceConfig", "Channels ")},
         {{&m_iRetIPCPassword}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC Password ")},
         {{&m_iRetIPCNetCfg}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC NetConfig ")},
@@ -270,7 +271,7 @@ void CDeviceConfig::DescribeReport()
 QString CDeviceConfig::ReportItem(const ReportLine& line, int iError) const
 {
     // The labels are joined with ", ": some lack the blank that would part them from the next.
-    if (line.vecSlots.front() == &m_iRetScale && iError == ERR_NOT_SUPPORTED)
+    if (line.vecSlots.front() == &m_pGeneralPage->m_iRetScale && iError == ERR_NOT_SUPPORTED)
         return tr("Scaling parameters, device does not support");
     if (line.vecSlots.front() == &m_iRetUser && iError > 0)
         // The device refuses user tables for reasons of its own: the operator reads which.
