@@ -1,4 +1,5 @@
 #include "CDeviceConfig.h"
+#include "Pages/Config/DevicePages/CChannelsPage.h"
 #include "Pages/Config/DevicePages/CGeneralPage.h"
 #include "Pages/Config/DevicePages/CHolidayPage.h"
 #include "Pages/Config/DevicePages/CStatusPage.h"
@@ -129,8 +130,11 @@ void CDeviceConfig::DescribePages()
     using C = CDeviceConfig;
     m_pStatusPage = &AddPage<CStatusPage>(m_shared);
     m_pGeneralPage = &AddPage<CGeneralPage>(m_shared, m_struBasicCap);
-    page("Channels", &m_bFirstChannel, &C::DescribePage_Channel, {&C::SetDeviceInfo_Channel},
-         &C::SaveDeviceInfo_Channel);
+    m_pChannelsPage = &AddPage<CChannelsPage>(
+        m_shared,
+        CChannelsPage::Device{m_iStartDChan, m_bNICSelect, m_mapDynChanAbility,
+                              [this] { return GetDeviceName(); },
+                              [this] { return Page(ROW_FILES).IsLoaded(); }, [this] { OnRefreshCamera(); }});
     page("Network", &m_bFirstNetwork, &C::DescribePage_Network,
          {&C::SetDeviceInfo_Network, &C::SetDeviceInfo_NetworkDravo}, &C::SaveDeviceInfo_Network);
     page("Alarm", &m_bFirstAlarm, &C::DescribePage_Alarm, {&C::SetDeviceInfo_Alarm},
@@ -262,7 +266,6 @@ void CDeviceConfig::ConnectSignals()
 // The frame's part of the widgets; each page prepares its own in InitialControls_<Page>.
 void CDeviceConfig::InitialControls()
 {
-    InitialControls_Channel();
     InitialControls_Network();
     InitialControls_Alarm();
     InitialControls_User();
@@ -285,10 +288,10 @@ void CDeviceConfig::InitialMembers()
     for (int* pResult : {&m_pGeneralPage->m_iRetGeneral,
                          &m_pGeneralPage->m_iRetScale,
                          &m_pGeneralPage->m_iRetSync,
-                         &m_iRetChannel,
-                         &m_iRetIPCPassword,
-                         &m_iRetIPCNetCfg,
-                         &m_iRetCustomPro,
+                         &m_pChannelsPage->m_iRetChannel,
+                         &m_pChannelsPage->m_iRetIPCPassword,
+                         &m_pChannelsPage->m_iRetIPCNetCfg,
+                         &m_pChannelsPage->m_iRetCustomPro,
                          &m_iRetPoe,
                          &m_iRetNetwork,
                          &m_iRetNetwork2,
@@ -351,9 +354,8 @@ void CDeviceConfig::InitialMembers()
     m_bVersionFeature = false;
     m_bType199 = false;
     m_bNICSelect = false;
-    for (bool* pFirst :
-         {&m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD, &m_bFirstException,
-          &m_bFirstFiles, &m_bFirstLog, &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
+    for (bool* pFirst : {&m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD, &m_bFirstException,
+                         &m_bFirstFiles, &m_bFirstLog, &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -653,8 +655,8 @@ bool CDeviceConfig::ChangePagetoGeneral()
 
 bool CDeviceConfig::ChangePagetoChannel()
 {
-    return LoadOnce(m_bFirstChannel, &CDeviceConfig::GetDeviceConfig_Channel,
-                    &CDeviceConfig::ShowDeviceInfo_Channel);
+    VisitPage(ROW_CHANNEL);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoNetwork()
@@ -772,9 +774,80 @@ void CDeviceConfig::SaveDeviceInfo_General()
 bool CDeviceConfig::GetDeviceConfig_Channel()
 {
     ReadRecords(ROW_CHANNEL);
-    if (!Types().IsCustomProtocolType(DeviceType()))
-        m_pUi->m_pProManageBtn->hide();
     return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_Channel()
+{
+    m_pChannelsPage->Show();
+}
+
+// The page writes the working records while the operator acts.
+void CDeviceConfig::SetDeviceInfo_Channel() {}
+
+void CDeviceConfig::SaveDeviceInfo_Channel()
+{
+    m_pChannelsPage->Save();
+}
+
+void CDeviceConfig::SetAnalogChannel()
+{
+    m_pChannelsPage->SetAnalogChannel();
+}
+
+void CDeviceConfig::AddIPC()
+{
+    m_pChannelsPage->AddIPC();
+}
+
+void CDeviceConfig::ModifyIPC()
+{
+    m_pChannelsPage->ModifyIPC();
+}
+
+void CDeviceConfig::DeleteIPC()
+{
+    m_pChannelsPage->DeleteIPC();
+}
+
+void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    m_pChannelsPage->AnalogSelectionChanged(selected);
+}
+
+void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    m_pChannelsPage->DigitalSelectionChanged(selected);
+}
+
+void CDeviceConfig::OnShowIPCConfig()
+{
+    m_pChannelsPage->OnShowIPCConfig();
+}
+
+void CDeviceConfig::OnShowIPCPasswordCfg()
+{
+    m_pChannelsPage->OnShowIPCPasswordCfg();
+}
+
+void CDeviceConfig::OnShowCustomProCfg()
+{
+    m_pChannelsPage->OnShowCustomProCfg();
+}
+
+// The Channels page's records written at once (a camera's address or password changed), then read
+// again; a switched analog channel restarts the device, which is told here.
+void CDeviceConfig::OnRefreshCamera()
+{
+    SavePage(ROW_CHANNEL);
+    m_pChannelsPage->Save();
+    if (m_bRebooting)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Save settings successful. Device is rebooting now..."), this, false);
+        m_bRebooting = false;
+    }
+    m_pChannelsPage->Refresh();
 }
 
 bool CDeviceConfig::GetDeviceConfig_Network()

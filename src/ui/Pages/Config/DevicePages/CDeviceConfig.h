@@ -2,7 +2,6 @@
 
 #include "CDeviceConfigATM.h"
 #include "CDeviceConfigAlarm.h"
-#include "CDeviceConfigChannel.h"
 #include "CDeviceConfigException.h"
 #include "CDeviceConfigFiles.h"
 #include "CDeviceConfigHDD.h"
@@ -45,6 +44,7 @@
 
 class QComboBox;
 class QTimer;
+class CChannelsPage;
 class CGeneralPage;
 class CHolidayPage;
 class CStatusPage;
@@ -369,7 +369,6 @@ protected:
     void SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond);
     void AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const;
     // Each page's part of InitialControls and of loading (defined in the page's file).
-    void InitialControls_Channel();
     void InitialControls_Network();
     void InitialControls_Alarm();
     void InitialControls_User();
@@ -398,7 +397,6 @@ protected:
     void WakeFileSearch(int iEventType);
 
     // Each page's record rows; defined in the page's file.
-    void DescribePage_Channel(PageTable& table);
     void DescribePage_Network(PageTable& table);
     void DescribePage_Alarm(PageTable& table);
     void DescribePage_User(PageTable& table);
@@ -447,9 +445,6 @@ protected:
     CRecordPair<QDR_ALARMOUT_HOLIDAY_LIST> m_struAlarmOutHolidayCfg;
     CRecordPair<QDR_USER_CFG> m_struUserCfg;
 
-    // Channels
-    CRecordPair<QDR_IPC_PROTO_LIST> m_struIPCProtoList;
-    CRecordPair<QDR_CUSTOM_PROTOCOL_LIST> m_struCustomProtocol;
     // Network
     CRecordPair<QDR_NETCFG_V30> m_struNetCfg;
     CRecordPair<QDR_NETWORK_BONDING> m_struBondingCfg;
@@ -490,7 +485,6 @@ protected:
     CRecordPair<QDR_ATM_FRAME_FORMAT> m_struAtmFrameFormat;
     CRecordPair<QDR_ATM_PROTOCOL> m_struAtmProtocol;
 
-    bool m_bFirstChannel = true;
     bool m_bFirstNetwork = true;
     bool m_bFirstAlarm = true;
     bool m_bFirstUser = true;
@@ -523,10 +517,6 @@ protected:
     bool m_bType199 = false;
 
     // Save results, in the order of the report (0: written or not attempted, else the error).
-    int m_iRetChannel = 0;
-    int m_iRetIPCPassword = 0;
-    int m_iRetIPCNetCfg = 0;
-    int m_iRetCustomPro = 0;
     int m_iRetPoe = 0;
     int m_iRetNetwork = 0;
     int m_iRetNetwork2 = 0;
@@ -574,7 +564,7 @@ protected:
     CGeneralPage* m_pGeneralPage = nullptr;
     DeviceConfigExceptionState m_exception;
     CHolidayPage* m_pHolidayPage = nullptr;
-    DeviceConfigChannelState m_channel;
+    CChannelsPage* m_pChannelsPage = nullptr;
     CZeroChannelPage* m_pZeroPage = nullptr;
     DeviceConfigATMState m_atm;
     DeviceConfigNetworkState m_network;

@@ -1,5 +1,6 @@
 // Validation, saving, the save report and closing of the device configuration dialog.
 #include "CDeviceConfig.h"
+#include "Pages/Config/DevicePages/CChannelsPage.h"
 #include "Pages/Config/DevicePages/CGeneralPage.h"
 #include "UserAccounts.h"
 
@@ -223,10 +224,10 @@ void CDeviceConfig::DescribeReport()
         {{&m_pGeneralPage->m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synchronous ")},
         // A refused menu output would otherwise go unreported.
         {{&m_pGeneralPage->m_iRetMenuOutput}, QT_TRANSLATE_NOOP("CDeviceConfig", "Menu Output Mode ")},
-        {{&m_iRetChannel}, QT_TRANSLATE_NOOP("CDeviceConfig", "Channels ")},
-        {{&m_iRetIPCPassword}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC Password ")},
-        {{&m_iRetIPCNetCfg}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC NetConfig ")},
-        {{&m_iRetCustomPro}, QT_TRANSLATE_NOOP("CDeviceConfig", "Custom Protocol Manage")},
+        {{&m_pChannelsPage->m_iRetChannel}, QT_TRANSLATE_NOOP("CDeviceConfig", "Channels ")},
+        {{&m_pChannelsPage->m_iRetIPCPassword}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC Password ")},
+        {{&m_pChannelsPage->m_iRetIPCNetCfg}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC NetConfig ")},
+        {{&m_pChannelsPage->m_iRetCustomPro}, QT_TRANSLATE_NOOP("CDeviceConfig", "Custom Protocol Manage")},
         {{&m_iRetPoe}, QT_TRANSLATE_NOOP("CDeviceConfig", "Poe IP")},
         {{&m_iRetNetwork, &m_iRetNetwork2, &m_iRetNetwork3}, QT_TRANSLATE_NOOP("CDeviceConfig", "Network ")},
         {{&m_iRetRTSP}, QT_TRANSLATE_NOOP("CDeviceConfig", "RTSP")},
