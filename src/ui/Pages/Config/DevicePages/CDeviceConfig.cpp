@@ -1,5 +1,6 @@
 #include "CDeviceConfig.h"
 #include "Pages/Config/DevicePages/CChannelsPage.h"
+#include "Pages/Config/DevicePages/CExceptionPage.h"
 #include "Pages/Config/DevicePages/CGeneralPage.h"
 #include "Pages/Config/DevicePages/CHolidayPage.h"
 #include "Pages/Config/DevicePages/CStatusPage.h"
@@ -141,8 +142,7 @@ void CDeviceConfig::DescribePages()
          &C::SaveDeviceInfo_Alarm);
     page("User", &m_bFirstUser, &C::DescribePage_User, {&C::SetDeviceInfo_User}, &C::SaveDeviceInfo_User);
     page("HDD", &m_bFirstHDD, &C::DescribePage_HDD, {&C::SetDeviceInfo_HDD}, &C::SaveDeviceInfo_HDD);
-    page("Exception", &m_bFirstException, &C::DescribePage_Exception, {&C::SetDeviceInfo_Exception},
-         &C::SaveDeviceInfo_Exception);
+    m_pExceptionPage = &AddPage<CExceptionPage>(m_shared, m_struAlarmOutCfg, m_struIPAlarmOutCfg);
     page("Files", &m_bFirstFiles, nullptr, {}, nullptr);
     page("Log", &m_bFirstLog, nullptr, {}, nullptr);
     m_pHolidayPage = &AddPage<CHolidayPage>(m_shared);
@@ -270,7 +270,6 @@ void CDeviceConfig::InitialControls()
     InitialControls_Alarm();
     InitialControls_User();
     InitialControls_HDD();
-    InitialControls_Exception();
     InitialControls_Files();
     InitialControls_Log();
     InitialControls_Other();
@@ -320,7 +319,7 @@ void CDeviceConfig::InitialMembers()
                          &m_iRetStorageMode,
                          &m_iRetNFS,
                          &m_iRetHDDGroup,
-                         &m_iRetException,
+                         &m_pExceptionPage->m_iRetException,
                          &m_iRetOther,
                          &m_pHolidayPage->m_iRetHoliday,
                          &m_pZeroPage->m_iRetZero,
@@ -354,8 +353,8 @@ void CDeviceConfig::InitialMembers()
     m_bVersionFeature = false;
     m_bType199 = false;
     m_bNICSelect = false;
-    for (bool* pFirst : {&m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD, &m_bFirstException,
-                         &m_bFirstFiles, &m_bFirstLog, &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
+    for (bool* pFirst : {&m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD, &m_bFirstFiles,
+                         &m_bFirstLog, &m_bFirstOther, &m_bFirstATM, &m_bFirstUsage})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -696,8 +695,8 @@ bool CDeviceConfig::ChangePagetoHDD()
 
 bool CDeviceConfig::ChangePagetoException()
 {
-    return LoadOnce(m_bFirstException, &CDeviceConfig::GetDeviceConfig_Exception,
-                    &CDeviceConfig::ShowDeviceInfo_Exception);
+    VisitPage(ROW_EXCEPTION);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoFiles()
@@ -897,6 +896,36 @@ bool CDeviceConfig::GetDeviceConfig_Exception()
 {
     ReadRecords(ROW_EXCEPTION);
     return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_Exception()
+{
+    m_pExceptionPage->Show();
+}
+
+void CDeviceConfig::GetExceptionType(int)
+{
+    m_pExceptionPage->TypeChanged();
+}
+
+void CDeviceConfig::ShowExceptionAction(int iIndex)
+{
+    m_pExceptionPage->ShowAction(iIndex);
+}
+
+void CDeviceConfig::SetExceptionAlarmOutState()
+{
+    m_pExceptionPage->AlarmOutChecked();
+}
+
+void CDeviceConfig::SetDeviceInfo_Exception()
+{
+    m_pExceptionPage->Read();
+}
+
+void CDeviceConfig::SaveDeviceInfo_Exception()
+{
+    m_pExceptionPage->Save();
 }
 
 bool CDeviceConfig::GetDeviceConfig_Files()

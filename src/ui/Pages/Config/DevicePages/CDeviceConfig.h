@@ -2,7 +2,6 @@
 
 #include "CDeviceConfigATM.h"
 #include "CDeviceConfigAlarm.h"
-#include "CDeviceConfigException.h"
 #include "CDeviceConfigFiles.h"
 #include "CDeviceConfigHDD.h"
 #include "CDeviceConfigLog.h"
@@ -45,6 +44,7 @@
 class QComboBox;
 class QTimer;
 class CChannelsPage;
+class CExceptionPage;
 class CGeneralPage;
 class CHolidayPage;
 class CStatusPage;
@@ -373,7 +373,6 @@ protected:
     void InitialControls_Alarm();
     void InitialControls_User();
     void InitialControls_HDD();
-    void InitialControls_Exception();
     void InitialControls_Files();
     void InitialControls_Log();
     void InitialControls_Other();
@@ -401,7 +400,6 @@ protected:
     void DescribePage_Alarm(PageTable& table);
     void DescribePage_User(PageTable& table);
     void DescribePage_HDD(PageTable& table);
-    void DescribePage_Exception(PageTable& table);
     void DescribePage_Other(PageTable& table);
     void DescribePage_ATM(PageTable& table);
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
@@ -480,7 +478,6 @@ protected:
     CRecordPair<QDR_RAID_SWITCH_CFG> m_struRaidSwitchCfg;
     CRecordPair<QDR_DISK_QUOTA_LIST> m_struQuotaCfg;
     // Exception, Other, ZeroChannel, ATM
-    CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
     CRecordPair<QDR_RS232_CFG> m_struRS232Cfg;
     CRecordPair<QDR_ATM_FRAME_FORMAT> m_struAtmFrameFormat;
     CRecordPair<QDR_ATM_PROTOCOL> m_struAtmProtocol;
@@ -489,7 +486,6 @@ protected:
     bool m_bFirstAlarm = true;
     bool m_bFirstUser = true;
     bool m_bFirstHDD = true;
-    bool m_bFirstException = true;
     bool m_bFirstFiles = true;
     bool m_bFirstLog = true;
     bool m_bFirstOther = true;
@@ -545,7 +541,6 @@ protected:
     int m_iRetStorageMode = 0;
     int m_iRetNFS = 0;
     int m_iRetHDDGroup = 0;
-    int m_iRetException = 0;
     int m_iRetOther = 0;
     // Not reported, cleared with the others.
     int m_iRetAtm = 0;
@@ -562,7 +557,7 @@ protected:
     CStatusPage* m_pStatusPage = nullptr;
     DeviceConfigUsageState m_usage;
     CGeneralPage* m_pGeneralPage = nullptr;
-    DeviceConfigExceptionState m_exception;
+    CExceptionPage* m_pExceptionPage = nullptr;
     CHolidayPage* m_pHolidayPage = nullptr;
     CChannelsPage* m_pChannelsPage = nullptr;
     CZeroChannelPage* m_pZeroPage = nullptr;

@@ -1,6 +1,7 @@
 // Validation, saving, the save report and closing of the device configuration dialog.
 #include "CDeviceConfig.h"
 #include "Pages/Config/DevicePages/CChannelsPage.h"
+#include "Pages/Config/DevicePages/CExceptionPage.h"
 #include "Pages/Config/DevicePages/CGeneralPage.h"
 #include "UserAccounts.h"
 
@@ -256,7 +257,7 @@ void CDeviceConfig::DescribeReport()
         {{&m_iRetHDDGroup}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Group ")},
         // A refused channel quota is kept for the next save and reported.
         {{&m_iRetQuota}, QT_TRANSLATE_NOOP("CDeviceConfig", "Quota ")},
-        {{&m_iRetException}, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception ")},
+        {{&m_pExceptionPage->m_iRetException}, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception ")},
         {{&m_iRetOther}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other ")},
         {{&m_pHolidayPage->m_iRetHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ")},
         {{&m_pZeroPage->m_iRetZero}, QT_TRANSLATE_NOOP("CDeviceConfig", "ZeroCamera")},
