@@ -1,6 +1,7 @@
 // A configuration page alone on its records: the ZeroChannel page over the device form, driven by a bare
 // frame (no device dialog), against the simulated world.
 
+#include "PageHost.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
@@ -16,22 +17,6 @@
 
 namespace
 {
-
-// The frame's driver with no dialog around it.
-class CPageHost : public CConfigFrame
-{
-public:
-    CPageHost() : CConfigFrame(nullptr, false, false, false, false, true) {}
-    using CConfigFrame::AddPage;
-    using CConfigFrame::AddReportLine;
-    using CConfigFrame::AnyRecordDiffers;
-    using CConfigFrame::ClearResults;
-    using CConfigFrame::FailedItems;
-    using CConfigFrame::Page;
-    using CConfigFrame::ReadPages;
-    using CConfigFrame::SavePages;
-    using CConfigFrame::VisitPage;
-};
 
 class ZeroChannelPage : public CDevcfgFixture
 {
