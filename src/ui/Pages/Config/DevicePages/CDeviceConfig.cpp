@@ -65,7 +65,7 @@ int CDeviceConfig::UsagePollInterval()
 }
 
 CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
-    : CConfigFrame(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui::DeviceWndConfig>()),
+    : CConfigFrame(pParent, Parts()), m_pUi(std::make_unique<Ui::DeviceWndConfig>()),
       m_hDevice(Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(iUserID)),
       m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>())
 {

@@ -16,6 +16,8 @@ CConfigFrame::CConfigFrame(QWidget* pParent, bool bShowBottomFrame, bool bShowOk
 {
 }
 
+CConfigFrame::CConfigFrame(QWidget* pParent, Parts parts) : CBaseDialog(pParent, parts) {}
+
 CConfigFrame::~CConfigFrame() = default;
 
 void CConfigFrame::SetPageWidgets(QListWidget* pList, QStackedWidget* pStack)

@@ -28,6 +28,7 @@ class CConfigFrame : public CBaseDialog
 public:
     CConfigFrame(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, bool bShowCancel, bool bShowApply,
                  bool bShowClose);
+    CConfigFrame(QWidget* pParent, Parts parts);
     ~CConfigFrame() override;
 
     int PageCount() const { return static_cast<int>(m_vecPages.size()); }
