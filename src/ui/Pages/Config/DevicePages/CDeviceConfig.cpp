@@ -129,7 +129,7 @@ void CDeviceConfig::DescribePages()
         AddPage<CFunctionPage>(pszName, pFirst, std::move(parts));
     };
     using C = CDeviceConfig;
-    m_pStatusPage = &AddPage<CStatusPage>(m_shared);
+    m_pStatusPage = &AddPage<CStatusPage>(m_shared, m_struBondingCfg, m_struMultiNetCardCfg);
     m_pGeneralPage = &AddPage<CGeneralPage>(m_shared, m_struBasicCap);
     m_pChannelsPage = &AddPage<CChannelsPage>(
         m_shared,

@@ -54,7 +54,9 @@ QDR_FLOW_TEST_PARAM FlowParam(uint32_t nCard)
 
 } // namespace DevcfgStatusPage
 
-CStatusPage::CStatusPage(DeviceConfigShared& shared) : CDevicePage("Status", shared)
+CStatusPage::CStatusPage(DeviceConfigShared& shared, CRecordPair<QDR_NETWORK_BONDING>& bonding,
+                         CRecordPair<QDR_NETCFG_MULTI>& cards)
+    : CDevicePage("Status", shared), m_bonding(bonding), m_cards(cards)
 {
     Table().pFirst = nullptr; // nothing to read: shown by the dialog's first show
     Ui::DeviceWndConfig& ui = Form();
@@ -106,15 +108,14 @@ void CStatusPage::Show()
     // starts first. A test that cannot start leaves its row hidden.
     if (IsBondingDevice())
     {
-        // Read for this page alone (the Network page reads its own); a failed read leaves them zero:
-        // not bonded, not two cards.
-        QDR_NETWORK_BONDING bonding{};
-        QDR_NETCFG_MULTI cards{};
+        // Failed reads leave the zeroed blocks: not bonded, not two cards.
         Vexmira::CRemoteConfigApp& app = *m_shared.pApp;
         app.GetNetExtCfg(m_shared.lUserID,
-                         Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetNetExtCfg, bonding));
+                         Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetNetExtCfg, m_bonding.working));
         app.GetBondingCfg(m_shared.lUserID,
-                          Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetBondingCfg, cards));
+                          Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetBondingCfg, m_cards.working));
+        const QDR_NETWORK_BONDING& bonding = m_bonding.working;
+        const QDR_NETCFG_MULTI& cards = m_cards.working;
         for (QWidget* pWidget : {ui.label_37, ui.m_pLan2FlowLable, ui.label_42})
             pWidget->hide();
         QObject* pDialog = m_shared.pDialog;

@@ -13,7 +13,10 @@
 class CStatusPage : public CDevicePage
 {
 public:
-    explicit CStatusPage(DeviceConfigShared& shared);
+    // The bonding and network-card records are the Network page's: on the bonding family their read
+    // here is what that page shows where the device's capability does not list them.
+    CStatusPage(DeviceConfigShared& shared, CRecordPair<QDR_NETWORK_BONDING>& bonding,
+                CRecordPair<QDR_NETCFG_MULTI>& cards);
     // A page that goes stops its tests: their reports would post to a dialog that may be gone.
     ~CStatusPage() override;
 
@@ -35,4 +38,6 @@ private:
     // The flow tests' parameters: the first card (or the bonded interface) and the second card.
     QDR_FLOW_TEST_PARAM m_struFlowTestLan1{};
     QDR_FLOW_TEST_PARAM m_struFlowTestLan2{};
+    CRecordPair<QDR_NETWORK_BONDING>& m_bonding;
+    CRecordPair<QDR_NETCFG_MULTI>& m_cards;
 };
