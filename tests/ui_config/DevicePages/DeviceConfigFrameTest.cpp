@@ -3,6 +3,7 @@
 #include "support/DevcfgHarness.h"
 
 #include "InfoMgr/DeviceMgr/CDevice.h"
+#include "Pages/Config/DevicePages/CStatusPage.h"
 #include "Public/CCustomEvent.h"
 #include "Public/CTitleWidget.h"
 #include "Public/CustomEventTypes.h"
@@ -15,6 +16,7 @@
 #include <quadrel/Quadrel.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -294,7 +296,7 @@ public:
     using CDeviceConfig::CDeviceConfig;
     bool HoldInFreeSlot(int32_t iHandle)
     {
-        for (int32_t& iSlot : m_aiFlowHandle)
+        for (int32_t& iSlot : m_pStatusPage->m_aiFlowHandle)
         {
             if (iSlot < 0)
             {
@@ -306,8 +308,9 @@ public:
     }
     int Running() const
     {
-        return static_cast<int>(std::count_if(m_aiFlowHandle.begin(), m_aiFlowHandle.end(),
-                                              [](int32_t iHandle) { return iHandle >= 0; }));
+        const std::array<int32_t, 2>& aiHandles = m_pStatusPage->m_aiFlowHandle;
+        return static_cast<int>(
+            std::count_if(aiHandles.begin(), aiHandles.end(), [](int32_t iHandle) { return iHandle >= 0; }));
     }
 };
 

@@ -16,7 +16,7 @@
 class CPageHost : public CConfigFrame
 {
 public:
-    CPageHost() : CConfigFrame(nullptr, false, false, false, false, true) {}
+    CPageHost() : CConfigFrame(nullptr, Parts()) {}
     using CConfigFrame::AddPage;
     using CConfigFrame::AddReportLine;
     using CConfigFrame::AnyRecordDiffers;

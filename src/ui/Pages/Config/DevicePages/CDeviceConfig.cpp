@@ -1,10 +1,14 @@
 #include "CDeviceConfig.h"
 #include "Pages/Config/DevicePages/CAtmPage.h"
+#include "Pages/Config/DevicePages/CChannelsPage.h"
+#include "Pages/Config/DevicePages/CExceptionPage.h"
+#include "Pages/Config/DevicePages/CGeneralPage.h"
 #include "Pages/Config/DevicePages/CHolidayPage.h"
 #include "Pages/Config/DevicePages/COtherPage.h"
-#include "Pages/Config/DevicePages/CResourcePage.h"
 #include "Pages/Config/DevicePages/CRemoteFilePage.h"
 #include "Pages/Config/DevicePages/CRemoteLogPage.h"
+#include "Pages/Config/DevicePages/CResourcePage.h"
+#include "Pages/Config/DevicePages/CStatusPage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Frame/CFunctionPage.h"
@@ -63,7 +67,7 @@ int CDeviceConfig::UsagePollInterval()
 }
 
 CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
-    : CConfigFrame(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui::DeviceWndConfig>()),
+    : CConfigFrame(pParent, Parts()), m_pUi(std::make_unique<Ui::DeviceWndConfig>()),
       m_hDevice(Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(iUserID)),
       m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>())
 {
@@ -121,19 +125,20 @@ void CDeviceConfig::DescribePages()
         AddPage<CFunctionPage>(pszName, pFirst, std::move(parts));
     };
     using C = CDeviceConfig;
-    page("Status", nullptr, nullptr, {}, nullptr);
-    page("General", &m_bFirstGeneral, &C::DescribePage_General, {&C::SetDeviceInfo_General},
-         &C::SaveDeviceInfo_General);
-    page("Channels", &m_bFirstChannel, &C::DescribePage_Channel, {&C::SetDeviceInfo_Channel},
-         &C::SaveDeviceInfo_Channel);
+    m_pStatusPage = &AddPage<CStatusPage>(m_shared, m_struBondingCfg, m_struMultiNetCardCfg);
+    m_pGeneralPage = &AddPage<CGeneralPage>(m_shared, m_struBasicCap);
+    m_pChannelsPage = &AddPage<CChannelsPage>(
+        m_shared,
+        CChannelsPage::Device{m_iStartDChan, m_bNICSelect, m_mapDynChanAbility,
+                              [this] { return GetDeviceName(); },
+                              [this] { return Page(ROW_FILES).IsLoaded(); }, [this] { OnRefreshCamera(); }});
     page("Network", &m_bFirstNetwork, &C::DescribePage_Network,
          {&C::SetDeviceInfo_Network, &C::SetDeviceInfo_NetworkDravo}, &C::SaveDeviceInfo_Network);
     page("Alarm", &m_bFirstAlarm, &C::DescribePage_Alarm, {&C::SetDeviceInfo_Alarm},
          &C::SaveDeviceInfo_Alarm);
     page("User", &m_bFirstUser, &C::DescribePage_User, {&C::SetDeviceInfo_User}, &C::SaveDeviceInfo_User);
     page("HDD", &m_bFirstHDD, &C::DescribePage_HDD, {&C::SetDeviceInfo_HDD}, &C::SaveDeviceInfo_HDD);
-    page("Exception", &m_bFirstException, &C::DescribePage_Exception, {&C::SetDeviceInfo_Exception},
-         &C::SaveDeviceInfo_Exception);
+    m_pExceptionPage = &AddPage<CExceptionPage>(m_shared, m_struAlarmOutCfg, m_struIPAlarmOutCfg);
     CRemoteFilePage::Host fileHost;
     fileHost.pszContext = "CDeviceConfig";
     fileHost.pDialog = this;
@@ -261,14 +266,10 @@ void CDeviceConfig::ConnectSignals()
 // The frame's part of the widgets; each page prepares its own in InitialControls_<Page>.
 void CDeviceConfig::InitialControls()
 {
-    InitialControls_Status();
-    InitialControls_General();
-    InitialControls_Channel();
     InitialControls_Network();
     InitialControls_Alarm();
     InitialControls_User();
     InitialControls_HDD();
-    InitialControls_Exception();
     InitialControls_Files();
     InitialControls_Log();
     InitialControls_Maintenance();
@@ -278,13 +279,13 @@ void CDeviceConfig::InitialMembers()
 {
     ResetPages();
     m_struIPAlarmOutCfg.Clear();
-    for (int* pResult : {&m_iRetGeneral,
-                         &m_iRetScale,
-                         &m_iRetSync,
-                         &m_iRetChannel,
-                         &m_iRetIPCPassword,
-                         &m_iRetIPCNetCfg,
-                         &m_iRetCustomPro,
+    for (int* pResult : {&m_pGeneralPage->m_iRetGeneral,
+                         &m_pGeneralPage->m_iRetScale,
+                         &m_pGeneralPage->m_iRetSync,
+                         &m_pChannelsPage->m_iRetChannel,
+                         &m_pChannelsPage->m_iRetIPCPassword,
+                         &m_pChannelsPage->m_iRetIPCNetCfg,
+                         &m_pChannelsPage->m_iRetCustomPro,
                          &m_iRetPoe,
                          &m_iRetNetwork,
                          &m_iRetNetwork2,
@@ -313,11 +314,11 @@ void CDeviceConfig::InitialMembers()
                          &m_iRetStorageMode,
                          &m_iRetNFS,
                          &m_iRetHDDGroup,
-                         &m_iRetException,
+                         &m_pExceptionPage->m_iRetException,
                          &m_pOtherPage->m_iRetOther,
                          &m_pHolidayPage->m_iRetHoliday,
                          &m_pZeroPage->m_iRetZero,
-                         &m_iRetMenuOutput,
+                         &m_pGeneralPage->m_iRetMenuOutput,
                          &m_pAtmPage->m_iRetAtm,
                          &m_iRetFtpSecond,
                          &m_iRetWifi,
@@ -347,8 +348,7 @@ void CDeviceConfig::InitialMembers()
     m_bVersionFeature = false;
     m_bType199 = false;
     m_bNICSelect = false;
-    for (bool* pFirst : {&m_bFirstGeneral, &m_bFirstChannel, &m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser,
-                         &m_bFirstHDD, &m_bFirstException, &m_bFirstFiles})
+    for (bool* pFirst : {&m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD, &m_bFirstFiles})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -634,14 +634,14 @@ void CDeviceConfig::DisableUnreadPage(int iRow)
 
 bool CDeviceConfig::ChangePagetoGeneral()
 {
-    return LoadOnce(m_bFirstGeneral, &CDeviceConfig::GetDeviceConfig_General,
-                    &CDeviceConfig::ShowDeviceInfo_General);
+    VisitPage(ROW_GENERAL);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoChannel()
 {
-    return LoadOnce(m_bFirstChannel, &CDeviceConfig::GetDeviceConfig_Channel,
-                    &CDeviceConfig::ShowDeviceInfo_Channel);
+    VisitPage(ROW_CHANNEL);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoNetwork()
@@ -681,8 +681,8 @@ bool CDeviceConfig::ChangePagetoHDD()
 
 bool CDeviceConfig::ChangePagetoException()
 {
-    return LoadOnce(m_bFirstException, &CDeviceConfig::GetDeviceConfig_Exception,
-                    &CDeviceConfig::ShowDeviceInfo_Exception);
+    VisitPage(ROW_EXCEPTION);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoFiles()
@@ -739,19 +739,103 @@ bool CDeviceConfig::ChangePagetoATM()
 
 bool CDeviceConfig::GetDeviceConfig_General()
 {
-    if (OffersMenuOutput() && !m_pMenuOutputCfg)
-        m_pMenuOutputCfg = std::make_unique<CRecordPair<QDR_MENU_OUTPUT_CFG>>();
+    m_pGeneralPage->Fetch();
     ReadRecords(ROW_GENERAL);
-    m_pUi->m_pcheckBox_SynchronousIPC->setVisible(Types().IsSyncIPCType(DeviceType()));
     return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_General()
+{
+    m_pGeneralPage->Show();
+}
+
+void CDeviceConfig::SetDeviceInfo_General()
+{
+    m_pGeneralPage->Read();
+}
+
+void CDeviceConfig::SaveDeviceInfo_General()
+{
+    m_pGeneralPage->Save();
 }
 
 bool CDeviceConfig::GetDeviceConfig_Channel()
 {
     ReadRecords(ROW_CHANNEL);
-    if (!Types().IsCustomProtocolType(DeviceType()))
-        m_pUi->m_pProManageBtn->hide();
     return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_Channel()
+{
+    m_pChannelsPage->Show();
+}
+
+// The page writes the working records while the operator acts.
+void CDeviceConfig::SetDeviceInfo_Channel() {}
+
+void CDeviceConfig::SaveDeviceInfo_Channel()
+{
+    m_pChannelsPage->Save();
+}
+
+void CDeviceConfig::SetAnalogChannel()
+{
+    m_pChannelsPage->SetAnalogChannel();
+}
+
+void CDeviceConfig::AddIPC()
+{
+    m_pChannelsPage->AddIPC();
+}
+
+void CDeviceConfig::ModifyIPC()
+{
+    m_pChannelsPage->ModifyIPC();
+}
+
+void CDeviceConfig::DeleteIPC()
+{
+    m_pChannelsPage->DeleteIPC();
+}
+
+void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    m_pChannelsPage->AnalogSelectionChanged(selected);
+}
+
+void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    m_pChannelsPage->DigitalSelectionChanged(selected);
+}
+
+void CDeviceConfig::OnShowIPCConfig()
+{
+    m_pChannelsPage->OnShowIPCConfig();
+}
+
+void CDeviceConfig::OnShowIPCPasswordCfg()
+{
+    m_pChannelsPage->OnShowIPCPasswordCfg();
+}
+
+void CDeviceConfig::OnShowCustomProCfg()
+{
+    m_pChannelsPage->OnShowCustomProCfg();
+}
+
+// The Channels page's records written at once (a camera's address or password changed), then read
+// again; a switched analog channel restarts the device, which is told here.
+void CDeviceConfig::OnRefreshCamera()
+{
+    SavePage(ROW_CHANNEL);
+    m_pChannelsPage->Save();
+    if (m_bRebooting)
+    {
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            tr("Save settings successful. Device is rebooting now..."), this, false);
+        m_bRebooting = false;
+    }
+    m_pChannelsPage->Refresh();
 }
 
 bool CDeviceConfig::GetDeviceConfig_Network()
@@ -801,6 +885,36 @@ bool CDeviceConfig::GetDeviceConfig_Exception()
 {
     ReadRecords(ROW_EXCEPTION);
     return true;
+}
+
+void CDeviceConfig::ShowDeviceInfo_Exception()
+{
+    m_pExceptionPage->Show();
+}
+
+void CDeviceConfig::GetExceptionType(int)
+{
+    m_pExceptionPage->TypeChanged();
+}
+
+void CDeviceConfig::ShowExceptionAction(int iIndex)
+{
+    m_pExceptionPage->ShowAction(iIndex);
+}
+
+void CDeviceConfig::SetExceptionAlarmOutState()
+{
+    m_pExceptionPage->AlarmOutChecked();
+}
+
+void CDeviceConfig::SetDeviceInfo_Exception()
+{
+    m_pExceptionPage->Read();
+}
+
+void CDeviceConfig::SaveDeviceInfo_Exception()
+{
+    m_pExceptionPage->Save();
 }
 
 bool CDeviceConfig::GetDeviceConfig_Files()
@@ -998,12 +1112,17 @@ void CDeviceConfig::keyPressEvent(QKeyEvent* pEvent)
 
 void CDeviceConfig::StopFlowTests()
 {
-    for (int32_t& iHandle : m_aiFlowHandle)
-    {
-        if (iHandle >= 0)
-            QDR_StopNetworkFlowTest(iHandle);
-        iHandle = -1;
-    }
+    m_pStatusPage->StopFlowTests();
+}
+
+void CDeviceConfig::ShowDeviceInfo_Status()
+{
+    m_pStatusPage->Show();
+}
+
+void CDeviceConfig::StopNetworkFlowTest()
+{
+    m_pStatusPage->StopNetworkFlowTest();
 }
 
 QString CDeviceConfig::GetDeviceName() const
@@ -1056,13 +1175,6 @@ int CDeviceConfig::DeviceType() const
 const Vexmira::CDeviceTypeSet& CDeviceConfig::Types()
 {
     return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
-}
-
-bool CDeviceConfig::OffersMenuOutput() const
-{
-    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
-    return m_struBasicCap.valid && software.LocalVout.mainVoutType.valid &&
-           !software.LocalVout.mainVoutType.options.empty();
 }
 
 void CDeviceConfig::SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond)

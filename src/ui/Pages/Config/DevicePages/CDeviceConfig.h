@@ -1,14 +1,10 @@
 #pragma once
 
 #include "CDeviceConfigAlarm.h"
-#include "CDeviceConfigChannel.h"
-#include "CDeviceConfigException.h"
 #include "CDeviceConfigFiles.h"
-#include "CDeviceConfigGeneral.h"
 #include "CDeviceConfigHDD.h"
 #include "CDeviceConfigMaintenance.h"
 #include "CDeviceConfigNetwork.h"
-#include "CDeviceConfigStatus.h"
 #include "CDeviceConfigUser.h"
 #include "Pages/Config/DevicePages/CDevicePage.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
@@ -43,11 +39,15 @@
 class QComboBox;
 class QTimer;
 class CAtmPage;
+class CChannelsPage;
+class CExceptionPage;
+class CGeneralPage;
 class CHolidayPage;
 class COtherPage;
-class CResourcePage;
 class CRemoteFilePage;
 class CRemoteLogPage;
+class CResourcePage;
+class CStatusPage;
 class CZeroChannelPage;
 
 namespace Vexmira
@@ -365,20 +365,14 @@ protected:
     int DeviceType() const;
     int DeviceLSH() const;
     static const Vexmira::CDeviceTypeSet& Types();
-    // The device offers a menu output mode (a main output type list in its basic capability).
-    bool OffersMenuOutput() const;
     // The help banner at the top of a page: two sentences.
     void SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond);
     void AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const;
     // Each page's part of InitialControls and of loading (defined in the page's file).
-    void InitialControls_Status();
-    void InitialControls_General();
-    void InitialControls_Channel();
     void InitialControls_Network();
     void InitialControls_Alarm();
     void InitialControls_User();
     void InitialControls_HDD();
-    void InitialControls_Exception();
     void InitialControls_Files();
     void InitialControls_Log();
     // The Alarm page's helpers (CDeviceConfigAlarm): the holiday day of its schedules, the widgets into
@@ -395,13 +389,10 @@ protected:
     void WakeFileSearch(int iEventType);
 
     // Each page's record rows; defined in the page's file.
-    void DescribePage_General(PageTable& table);
-    void DescribePage_Channel(PageTable& table);
     void DescribePage_Network(PageTable& table);
     void DescribePage_Alarm(PageTable& table);
     void DescribePage_User(PageTable& table);
     void DescribePage_HDD(PageTable& table);
-    void DescribePage_Exception(PageTable& table);
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
     void StopFileSearches();
     // HDD page formatting and device maintenance (CDeviceConfigHDD, CDeviceConfigMaintenance).
@@ -443,14 +434,6 @@ protected:
     CRecordPair<QDR_ALARMOUT_HOLIDAY_LIST> m_struAlarmOutHolidayCfg;
     CRecordPair<QDR_USER_CFG> m_struUserCfg;
 
-    // General
-    CRecordPair<QDR_SCALECFG> m_struScaleCfg;
-    CRecordPair<QDR_SYNC_IPC_CFG> m_struSyncIPCCfg;
-    std::unique_ptr<CRecordPair<QDR_MENU_OUTPUT_CFG>>
-        m_pMenuOutputCfg; // null unless the device offers the menu output
-    // Channels
-    CRecordPair<QDR_IPC_PROTO_LIST> m_struIPCProtoList;
-    CRecordPair<QDR_CUSTOM_PROTOCOL_LIST> m_struCustomProtocol;
     // Network
     CRecordPair<QDR_NETCFG_V30> m_struNetCfg;
     CRecordPair<QDR_NETWORK_BONDING> m_struBondingCfg;
@@ -486,15 +469,11 @@ protected:
     CRecordPair<QDR_RAID_SWITCH_CFG> m_struRaidSwitchCfg;
     CRecordPair<QDR_DISK_QUOTA_LIST> m_struQuotaCfg;
     // Exception, Other, ZeroChannel, ATM
-    CRecordPair<QDR_EXCEPTION_CFG> m_struExceptionCfg;
 
-    bool m_bFirstGeneral = true;
-    bool m_bFirstChannel = true;
     bool m_bFirstNetwork = true;
     bool m_bFirstAlarm = true;
     bool m_bFirstUser = true;
     bool m_bFirstHDD = true;
-    bool m_bFirstException = true;
     bool m_bFirstFiles = true;
 
     int m_iGetRetDDNS = 0;
@@ -518,13 +497,6 @@ protected:
     bool m_bType199 = false;
 
     // Save results, in the order of the report (0: written or not attempted, else the error).
-    int m_iRetGeneral = 0;
-    int m_iRetScale = 0;
-    int m_iRetSync = 0;
-    int m_iRetChannel = 0;
-    int m_iRetIPCPassword = 0;
-    int m_iRetIPCNetCfg = 0;
-    int m_iRetCustomPro = 0;
     int m_iRetPoe = 0;
     int m_iRetNetwork = 0;
     int m_iRetNetwork2 = 0;
@@ -553,25 +525,20 @@ protected:
     int m_iRetStorageMode = 0;
     int m_iRetNFS = 0;
     int m_iRetHDDGroup = 0;
-    int m_iRetException = 0;
     // Not reported, cleared with the others.
-    int m_iRetMenuOutput = 0;
     int m_iRetFtpSecond = 0;
     int m_iRetWifi = 0;
     int m_iRetWps = 0;
     int m_iRetQuota = 0;
     int m_iRetAuxAlarm = 0;
 
-    // Network flow tests of the first and second card (Status page); -1: none runs.
-    std::array<int32_t, 2> m_aiFlowHandle{-1, -1};
-
     // The pages' own state.
-    DeviceConfigStatusState m_status;
+    CStatusPage* m_pStatusPage = nullptr;
     CResourcePage* m_pResourcePage = nullptr;
-    DeviceConfigGeneralState m_general;
-    DeviceConfigExceptionState m_exception;
+    CGeneralPage* m_pGeneralPage = nullptr;
+    CExceptionPage* m_pExceptionPage = nullptr;
     CHolidayPage* m_pHolidayPage = nullptr;
-    DeviceConfigChannelState m_channel;
+    CChannelsPage* m_pChannelsPage = nullptr;
     CZeroChannelPage* m_pZeroPage = nullptr;
     CAtmPage* m_pAtmPage = nullptr;
     DeviceConfigNetworkState m_network;

@@ -1,7 +1,10 @@
 // Validation, saving, the save report and closing of the device configuration dialog.
 #include "CAtmPage.h"
 #include "CDeviceConfig.h"
-#include "COtherPage.h"
+#include "Pages/Config/DevicePages/CChannelsPage.h"
+#include "Pages/Config/DevicePages/CExceptionPage.h"
+#include "Pages/Config/DevicePages/CGeneralPage.h"
+#include "Pages/Config/DevicePages/COtherPage.h"
 #include "UserAccounts.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -219,15 +222,15 @@ void CDeviceConfig::DescribeReport()
         std::vector<int*> vecSlots;
         const char* pszLabel;
     } lines[] = {
-        {{&m_iRetGeneral}, QT_TRANSLATE_NOOP("CDeviceConfig", "General ")},
-        {{&m_iRetScale}, QT_TRANSLATE_NOOP("CDeviceConfig", "Scaling parameters")},
-        {{&m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synchronous ")},
+        {{&m_pGeneralPage->m_iRetGeneral}, QT_TRANSLATE_NOOP("CDeviceConfig", "General ")},
+        {{&m_pGeneralPage->m_iRetScale}, QT_TRANSLATE_NOOP("CDeviceConfig", "Scaling parameters")},
+        {{&m_pGeneralPage->m_iRetSync}, QT_TRANSLATE_NOOP("CDeviceConfig", "Synchronous ")},
         // A refused menu output would otherwise go unreported.
-        {{&m_iRetMenuOutput}, QT_TRANSLATE_NOOP("CDeviceConfig", "Menu Output Mode ")},
-        {{&m_iRetChannel}, QT_TRANSLATE_NOOP("CDeviceConfig", "Channels ")},
-        {{&m_iRetIPCPassword}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC Password ")},
-        {{&m_iRetIPCNetCfg}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC NetConfig ")},
-        {{&m_iRetCustomPro}, QT_TRANSLATE_NOOP("CDeviceConfig", "Custom Protocol Manage")},
+        {{&m_pGeneralPage->m_iRetMenuOutput}, QT_TRANSLATE_NOOP("CDeviceConfig", "Menu Output Mode ")},
+        {{&m_pChannelsPage->m_iRetChannel}, QT_TRANSLATE_NOOP("CDeviceConfig", "Channels ")},
+        {{&m_pChannelsPage->m_iRetIPCPassword}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC Password ")},
+        {{&m_pChannelsPage->m_iRetIPCNetCfg}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC NetConfig ")},
+        {{&m_pChannelsPage->m_iRetCustomPro}, QT_TRANSLATE_NOOP("CDeviceConfig", "Custom Protocol Manage")},
         {{&m_iRetPoe}, QT_TRANSLATE_NOOP("CDeviceConfig", "Poe IP")},
         {{&m_iRetNetwork, &m_iRetNetwork2, &m_iRetNetwork3}, QT_TRANSLATE_NOOP("CDeviceConfig", "Network ")},
         {{&m_iRetRTSP}, QT_TRANSLATE_NOOP("CDeviceConfig", "RTSP")},
@@ -256,7 +259,7 @@ void CDeviceConfig::DescribeReport()
         {{&m_iRetHDDGroup}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Group ")},
         // A refused channel quota is kept for the next save and reported.
         {{&m_iRetQuota}, QT_TRANSLATE_NOOP("CDeviceConfig", "Quota ")},
-        {{&m_iRetException}, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception ")},
+        {{&m_pExceptionPage->m_iRetException}, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception ")},
         {{&m_pOtherPage->m_iRetOther}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other ")},
         {{&m_pHolidayPage->m_iRetHoliday}, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday ")},
         {{&m_pZeroPage->m_iRetZero}, QT_TRANSLATE_NOOP("CDeviceConfig", "ZeroCamera")},
@@ -272,7 +275,7 @@ void CDeviceConfig::DescribeReport()
 QString CDeviceConfig::ReportItem(const ReportLine& line, int iError) const
 {
     // The labels are joined with ", ": some lack the blank that would part them from the next.
-    if (line.vecSlots.front() == &m_iRetScale && iError == ERR_NOT_SUPPORTED)
+    if (line.vecSlots.front() == &m_pGeneralPage->m_iRetScale && iError == ERR_NOT_SUPPORTED)
         return tr("Scaling parameters, device does not support");
     if (line.vecSlots.front() == &m_iRetUser && iError > 0)
         // The device refuses user tables for reasons of its own: the operator reads which.

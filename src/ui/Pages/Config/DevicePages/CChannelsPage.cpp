@@ -1,23 +1,23 @@
-// The Channels page: the device's analog channels switched on and off, its IP cameras added, modified,
-// removed and refreshed, their network address and password, and the custom streaming protocols. Every
-// edit changes the working IP-channel block or a pending per-camera record; the frame writes the block
-// (a changed analog switch restarts the device), the page then sends the pending records.
-#include "CDeviceConfig.h"
+#include "CChannelsPage.h"
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Services/CIPCConfig.h"
 #include "Pages/Config/Services/CIPCCustomProtocol.h"
 #include "Pages/Config/Services/CIPCParameter.h"
 #include "Pages/Config/Services/CIPCPawwsord.h"
-#include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "DataProcess/CIPParaBlock.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/CWarningDlg.h"
 #include "Public/RecordFields.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
+#include <QItemSelection>
 #include <QListWidget>
 
 #include <sodium.h>
@@ -40,7 +40,7 @@ const char* const DIGITAL_OFF = ":/images/DeviceConfig/Digital_Channel_disable.p
 
 QString DigitalText(int iSlot)
 {
-    return CDeviceConfig::tr("IP Camera ") + QString::asprintf("%02d", iSlot + 1);
+    return QCoreApplication::translate("CDeviceConfig", "IP Camera ") + QString::asprintf("%02d", iSlot + 1);
 }
 
 // The analog enable flags of all 64 channels: a change of any restarts the device.
@@ -71,72 +71,85 @@ QListWidgetItem* SelectedItem(const QListWidget* pView)
     return lstItems.isEmpty() ? nullptr : lstItems.front();
 }
 
+const Vexmira::CDeviceTypeSet& Types()
+{
+    return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
+}
+
 } // namespace DevcfgChannelPage
 
-DeviceConfigChannelState::~DeviceConfigChannelState()
+CChannelsPage::CChannelsPage(DeviceConfigShared& shared, Device device)
+    : CDevicePage("Channels", shared), m_device(std::move(device))
 {
-    ClearPasswords();
-}
-
-void DeviceConfigChannelState::ClearPasswords()
-{
-    for (auto& [iSlot, record] : mapIPCPassword)
-        sodium_memzero(&record, sizeof(record));
-    mapIPCPassword.clear();
-}
-
-void CDeviceConfig::InitialControls_Channel()
-{
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     for (QWidget* pButton :
          std::initializer_list<QWidget*>{ui.m_pAnalogChannelBtn, ui.m_pDigitalModifyBtn, ui.m_pDigitalRemBtn,
                                          ui.m_pIPCNetCfgBtn, ui.m_pIPCPasswordCfgBtn})
         pButton->setEnabled(false);
-    SetHelpBanner(ROW_CHANNEL, tr("Configure channel parameters of a device "),
-                  tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.)."));
+    SetHelpBanner(
+        ui.m_pChannelInfoLabel,
+        QCoreApplication::translate("CDeviceConfig", "Configure channel parameters of a device "),
+        QCoreApplication::translate(
+            "CDeviceConfig", "(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.)."));
+}
+
+CChannelsPage::~CChannelsPage()
+{
+    ClearPasswords();
+}
+
+void CChannelsPage::ClearPasswords()
+{
+    for (auto& [iSlot, record] : m_mapIPCPassword)
+        sodium_memzero(&record, sizeof(record));
+    m_mapIPCPassword.clear();
 }
 
 // The frame writes the block; the write notes whether it switches an analog channel, which restarts
 // the device.
-void CDeviceConfig::DescribePage_Channel(PageTable& table)
+void CChannelsPage::Describe(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
-    PageRecord block = Record("IP channels", m_pIPParaCfg, nullptr, &App::SetIPParaCfgV40);
+    PageRecord block = Record("IP channels", m_shared.pIPParaCfg, nullptr, &App::SetIPParaCfgV40);
     block.set = [this](int32_t, uint8_t*)
     {
-        if (!m_pIPParaCfg)
+        const std::unique_ptr<CRecordPair<QDR_IPPARA_CFG>>& pIPParaCfg = m_shared.pIPParaCfg;
+        if (!pIPParaCfg)
             return -1;
-        m_channel.bAnalogChanged =
-            DevcfgChannelPage::IsAnalogEnableChanged(m_pIPParaCfg->Working(), m_pIPParaCfg->Fetched());
-        return m_pRemoteConfigApp->SetIPParaCfgV40(
-            m_lUserID, Vexmira::ServiceBlock(&App::SetIPParaCfgV40, m_pIPParaCfg->working));
+        m_bAnalogChanged =
+            DevcfgChannelPage::IsAnalogEnableChanged(pIPParaCfg->Working(), pIPParaCfg->Fetched());
+        return m_shared.pApp->SetIPParaCfgV40(
+            m_shared.lUserID, Vexmira::ServiceBlock(&App::SetIPParaCfgV40, pIPParaCfg->working));
     };
     table.Add(std::move(block))
         .ReadByFrame()
         .Result(&m_iRetChannel)
         .Log(Vexmira::OPLOG_CHANNEL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"))
-        .Reboot(RebootRule::Rebooting, [this] { return m_channel.bAnalogChanged; });
+        .Reboot(RebootRule::Rebooting, [this] { return m_bAnalogChanged; });
     table.Add(Record("protocols", m_struIPCProtoList, &App::GetIPCProtoList, nullptr)).NotCompared();
     table
         .Add(Record("custom protocols", m_struCustomProtocol, &App::GetCustomProtocols,
                     &App::SetCustomProtocols))
-        .When([this] { return Types().IsCustomProtocolType(DeviceType()); })
+        .When([this] { return DevcfgChannelPage::Types().IsCustomProtocolType(DeviceType()); })
         .Result(&m_iRetCustomPro);
 }
 
-void CDeviceConfig::ShowDeviceInfo_Channel()
+void CChannelsPage::Show()
 {
     using namespace DevcfgChannelPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
+    if (!Types().IsCustomProtocolType(DeviceType()))
+        ui.m_pProManageBtn->hide();
     ui.m_pAnalogView->clear();
     ui.m_pDigitalView->clear();
-    if (!m_pIPParaCfg)
+    if (!m_shared.pIPParaCfg)
         return;
-    const QDR_IPPARA_CFG& channels = m_pIPParaCfg->working;
-    const int iAnalog = std::min<int>(m_struDeviceCfg.working.common.analogChannels, CH_SLOTS);
+    const QDR_IPPARA_CFG& channels = m_shared.pIPParaCfg->working;
+    const int iAnalog = std::min<int>(m_shared.deviceCfg.working.common.analogChannels, CH_SLOTS);
     for (int i = 0; i < iAnalog; ++i)
     {
-        const QString strText = tr("Camera ") + QString::asprintf("%02d", i + 1);
+        const QString strText =
+            QCoreApplication::translate("CDeviceConfig", "Camera ") + QString::asprintf("%02d", i + 1);
         auto* pItem = new QListWidgetItem(
             QIcon(QLatin1String(channels.analogEnable[i] != 0 ? ANALOG_ON : ANALOG_OFF)), strText);
         pItem->setSizeHint(QSize(60, 80));
@@ -144,7 +157,7 @@ void CDeviceConfig::ShowDeviceInfo_Channel()
         pItem->setData(Qt::UserRole, i);
         ui.m_pAnalogView->addItem(pItem);
     }
-    const Vexmira::CIPParaBlock view = Vexmira::CIPParaBlock::View(m_pIPParaCfg->Working());
+    const Vexmira::CIPParaBlock view = Vexmira::CIPParaBlock::View(m_shared.pIPParaCfg->Working());
     for (int j = 0; j < CH_SLOTS; ++j)
     {
         const uint8_t byType = view.SourceType(j);
@@ -167,44 +180,44 @@ void CDeviceConfig::ShowDeviceInfo_Channel()
     ui.m_pDigitalView->setCurrentRow(0);
 }
 
-// The page writes the working records while the operator acts.
-void CDeviceConfig::SetDeviceInfo_Channel() {}
-
-void CDeviceConfig::SetAnalogChannel()
+void CChannelsPage::SetAnalogChannel()
 {
     using namespace DevcfgChannelPage;
-    QListWidgetItem* pItem = SelectedItem(m_pUi->m_pAnalogView);
-    if (pItem == nullptr || !m_pIPParaCfg)
+    QListWidgetItem* pItem = SelectedItem(Form().m_pAnalogView);
+    if (pItem == nullptr || !m_shared.pIPParaCfg)
         return;
     const int iChannel = pItem->data(Qt::UserRole).toInt();
-    uint8_t& byEnable = m_pIPParaCfg->working.analogEnable[iChannel];
+    uint8_t& byEnable = m_shared.pIPParaCfg->working.analogEnable[iChannel];
     byEnable = byEnable != 0 ? 0 : 1;
     pItem->setIcon(QIcon(QLatin1String(byEnable != 0 ? ANALOG_ON : ANALOG_OFF)));
-    m_pUi->m_pAnalogChannelBtn->setText(byEnable != 0 ? tr("Disable") : tr("Enable"));
+    Form().m_pAnalogChannelBtn->setText(byEnable != 0
+                                            ? QCoreApplication::translate("CDeviceConfig", "Disable")
+                                            : QCoreApplication::translate("CDeviceConfig", "Enable"));
 }
 
-void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+void CChannelsPage::AnalogSelectionChanged(const QItemSelection& selected)
 {
     using namespace DevcfgChannelPage;
-    m_pUi->m_pAnalogChannelBtn->setEnabled(!selected.isEmpty());
-    const QListWidgetItem* pItem = SelectedItem(m_pUi->m_pAnalogView);
-    if (pItem == nullptr || !m_pIPParaCfg)
+    Form().m_pAnalogChannelBtn->setEnabled(!selected.isEmpty());
+    const QListWidgetItem* pItem = SelectedItem(Form().m_pAnalogView);
+    if (pItem == nullptr || !m_shared.pIPParaCfg)
         return;
-    const bool bOn = m_pIPParaCfg->working.analogEnable[pItem->data(Qt::UserRole).toInt()] != 0;
-    m_pUi->m_pAnalogChannelBtn->setText(bOn ? tr("Disable") : tr("Enable"));
+    const bool bOn = m_shared.pIPParaCfg->working.analogEnable[pItem->data(Qt::UserRole).toInt()] != 0;
+    Form().m_pAnalogChannelBtn->setText(bOn ? QCoreApplication::translate("CDeviceConfig", "Disable")
+                                            : QCoreApplication::translate("CDeviceConfig", "Enable"));
 }
 
-void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+void CChannelsPage::DigitalSelectionChanged(const QItemSelection& selected)
 {
     using namespace DevcfgChannelPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     ui.m_pDigitalModifyBtn->setEnabled(!selected.isEmpty());
     ui.m_pDigitalRemBtn->setEnabled(!selected.isEmpty());
     const QListWidgetItem* pItem = SelectedItem(ui.m_pDigitalView);
-    if (selected.isEmpty() || pItem == nullptr || !m_pIPParaCfg)
+    if (selected.isEmpty() || pItem == nullptr || !m_shared.pIPParaCfg)
         return;
     const int iSlot = pItem->data(Qt::UserRole).toInt();
-    const Vexmira::CIPParaBlock view = Vexmira::CIPParaBlock::View(m_pIPParaCfg->Working());
+    const Vexmira::CIPParaBlock view = Vexmira::CIPParaBlock::View(m_shared.pIPParaCfg->Working());
     const int iDevice = view.DeviceNumber(iSlot);
     const bool bMaker = view.Online(iSlot) && iDevice >= 1 && iDevice <= CH_SLOTS &&
                         view.DeviceProtocol(iDevice - 1) == MakerProtocol(m_struIPCProtoList.working);
@@ -212,8 +225,8 @@ void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection& selected, 
         ui.m_pIPCNetCfgBtn->setEnabled(bMaker);
     if (Types().IsIPCPasswordType(DeviceType()))
         ui.m_pIPCPasswordCfgBtn->setEnabled(bMaker);
-    const auto it = m_mapDynChanAbility.find(m_iStartDChan + iSlot);
-    if (m_bNICSelect && it != m_mapDynChanAbility.end())
+    const auto it = m_device.mapAbility.find(m_device.iStartDChan + iSlot);
+    if (m_device.bNICSelect && it != m_device.mapAbility.end())
         ui.m_pDigitalRemBtn->setEnabled(!it->second.chanNICConfig.NICSelect);
 }
 
@@ -224,89 +237,93 @@ static bool RunIPCParameter(CIPCParameter& dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void CDeviceConfig::AddIPC()
+void CChannelsPage::AddIPC()
 {
     using namespace DevcfgChannelPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    if (!m_pIPParaCfg)
+    Ui::DeviceWndConfig& ui = Form();
+    if (!m_shared.pIPParaCfg)
         return;
-    if (ui.m_pDigitalView->count() >= m_struDeviceCfg.working.common.maxIpChannels)
+    if (ui.m_pDigitalView->count() >= m_shared.deviceCfg.working.common.maxIpChannels)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            tr("Channel number already achieved maximum."), this, false);
+            QCoreApplication::translate("CDeviceConfig", "Channel number already achieved maximum."),
+            m_shared.pDialog, false);
         return;
     }
-    CIPCParameter dialog(this);
-    dialog.SetTitle(tr("IPC Parameters"));
+    CIPCParameter dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "IPC Parameters"));
     dialog.m_iMode = 0;
-    dialog.m_iStartDChan = m_iStartDChan;
-    dialog.m_bNICSelect = m_bNICSelect;
-    dialog.m_lUserID = m_lUserID;
+    dialog.m_iStartDChan = m_device.iStartDChan;
+    dialog.m_bNICSelect = m_device.bNICSelect;
+    dialog.m_lUserID = m_shared.lUserID;
     dialog.m_iDevType = DeviceType();
-    dialog.m_pDynChanAbility = &m_mapDynChanAbility;
-    dialog.m_struIPParaCfg = m_pIPParaCfg->working;
-    dialog.m_iMaxIPChannels = m_struDeviceCfg.working.common.maxIpChannels;
+    dialog.m_pDynChanAbility = &m_device.mapAbility;
+    dialog.m_struIPParaCfg = m_shared.pIPParaCfg->working;
+    dialog.m_iMaxIPChannels = m_shared.deviceCfg.working.common.maxIpChannels;
     CopyRecord(dialog.m_struProtoList, m_struIPCProtoList.working);
     if (!RunIPCParameter(dialog))
         return;
     const int iSlot = dialog.m_iSlot;
     if (dialog.m_bNICChanged)
-        CopyRecord(m_channel.mapChanNICCfg[m_iStartDChan + iSlot], dialog.m_struNICCfg);
-    m_pIPParaCfg->working = dialog.m_struIPParaCfg;
+        CopyRecord(m_mapChanNICCfg[m_device.iStartDChan + iSlot], dialog.m_struNICCfg);
+    m_shared.pIPParaCfg->working = dialog.m_struIPParaCfg;
     const bool bRefresh = Types().IsCameraRefreshType(DeviceType());
     auto* pItem =
         new QListWidgetItem(QIcon(QLatin1String(bRefresh ? DIGITAL_OFF : DIGITAL_ON)), DigitalText(iSlot));
     pItem->setData(Qt::UserRole, iSlot);
     ui.m_pDigitalView->addItem(pItem);
-    if (!m_bFirstFiles)
+    if (m_device.filesShown())
     {
-        ui.m_pcomboBoxChannel->addItem(DigitalText(iSlot), iSlot + m_iStartDChan - 1);
-        ui.m_pSnapshotChannelCmb->addItem(DigitalText(iSlot), iSlot + m_iStartDChan - 1);
+        ui.m_pcomboBoxChannel->addItem(DigitalText(iSlot), iSlot + m_device.iStartDChan - 1);
+        ui.m_pSnapshotChannelCmb->addItem(DigitalText(iSlot), iSlot + m_device.iStartDChan - 1);
     }
     ui.m_pDigitalView->setCurrentItem(pItem);
 }
 
-void CDeviceConfig::ModifyIPC()
+void CChannelsPage::ModifyIPC()
 {
     using namespace DevcfgChannelPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     QListWidgetItem* pItem = SelectedItem(ui.m_pDigitalView);
-    if (pItem == nullptr || !m_pIPParaCfg)
+    if (pItem == nullptr || !m_shared.pIPParaCfg)
         return;
     const int iRow = ui.m_pDigitalView->row(pItem);
-    CIPCParameter dialog(this);
-    dialog.SetTitle(tr("IPC Parameters"));
+    CIPCParameter dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "IPC Parameters"));
     dialog.m_iMode = 1;
     dialog.m_iSlot = pItem->data(Qt::UserRole).toInt();
-    dialog.m_iStartDChan = m_iStartDChan;
-    dialog.m_bNICSelect = m_bNICSelect;
-    dialog.m_lUserID = m_lUserID;
+    dialog.m_iStartDChan = m_device.iStartDChan;
+    dialog.m_bNICSelect = m_device.bNICSelect;
+    dialog.m_lUserID = m_shared.lUserID;
     dialog.m_iDevType = DeviceType();
-    dialog.m_pDynChanAbility = &m_mapDynChanAbility;
-    dialog.m_struIPParaCfg = m_pIPParaCfg->working;
-    dialog.m_iMaxIPChannels = m_struDeviceCfg.working.common.maxIpChannels;
+    dialog.m_pDynChanAbility = &m_device.mapAbility;
+    dialog.m_struIPParaCfg = m_shared.pIPParaCfg->working;
+    dialog.m_iMaxIPChannels = m_shared.deviceCfg.working.common.maxIpChannels;
     CopyRecord(dialog.m_struProtoList, m_struIPCProtoList.working);
     if (RunIPCParameter(dialog))
     {
         if (dialog.m_bNICChanged)
-            CopyRecord(m_channel.mapChanNICCfg[m_iStartDChan + dialog.m_iSlot], dialog.m_struNICCfg);
-        m_pIPParaCfg->working = dialog.m_struIPParaCfg;
+            CopyRecord(m_mapChanNICCfg[m_device.iStartDChan + dialog.m_iSlot], dialog.m_struNICCfg);
+        m_shared.pIPParaCfg->working = dialog.m_struIPParaCfg;
     }
     ui.m_pDigitalView->setCurrentRow(iRow);
 }
 
-void CDeviceConfig::DeleteIPC()
+void CChannelsPage::DeleteIPC()
 {
     using namespace DevcfgChannelPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     QListWidgetItem* pItem = SelectedItem(ui.m_pDigitalView);
-    if (pItem == nullptr || !m_pIPParaCfg)
+    if (pItem == nullptr || !m_shared.pIPParaCfg)
         return;
     const int iRow = ui.m_pDigitalView->row(pItem);
-    if (ShowQuestionBox(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) != 1)
+    if (ShowQuestionBox(
+            QCoreApplication::translate("CDeviceConfig", "Delete Channel"),
+            QCoreApplication::translate("CDeviceConfig", "Are you sure you want to delete channel?"),
+            m_shared.pDialog) != 1)
         return;
     const int iSlot = pItem->data(Qt::UserRole).toInt();
-    Vexmira::CIPParaBlock view(m_pIPParaCfg->Working());
+    Vexmira::CIPParaBlock view(m_shared.pIPParaCfg->Working());
     const int iDevice = view.SourceType(iSlot) == 0 ? view.DeviceNumber(iSlot) : 0;
     if (iDevice >= 1 && iDevice <= CH_SLOTS)
     {
@@ -319,9 +336,9 @@ void CDeviceConfig::DeleteIPC()
     // The type byte goes too: a kept type 2 or 5 would end the list here and hide every later camera.
     view.EmptyEntry(iSlot);
     delete ui.m_pDigitalView->takeItem(iRow);
-    if (!m_bFirstFiles)
+    if (m_device.filesShown())
     {
-        const int iValue = iSlot + m_iStartDChan - 1;
+        const int iValue = iSlot + m_device.iStartDChan - 1;
         if (ui.m_pcomboBoxChannel->currentData().toInt() == iValue)
             ui.m_pFileTableView->Clear();
         for (QComboBox* pBox : {static_cast<QComboBox*>(ui.m_pcomboBoxChannel),
@@ -335,50 +352,54 @@ void CDeviceConfig::DeleteIPC()
     ui.m_pDigitalView->setCurrentRow(std::max(iRow - 1, 0));
 }
 
-void CDeviceConfig::OnShowIPCConfig()
+void CChannelsPage::OnShowIPCConfig()
 {
     using namespace DevcfgChannelPage;
-    QListWidgetItem* pItem = SelectedItem(m_pUi->m_pDigitalView);
-    if (pItem == nullptr || !m_pIPParaCfg)
+    QListWidgetItem* pItem = SelectedItem(Form().m_pDigitalView);
+    if (pItem == nullptr || !m_shared.pIPParaCfg)
         return;
     const int iSlot = pItem->data(Qt::UserRole).toInt();
-    Vexmira::CIPParaBlock view(m_pIPParaCfg->Working());
+    Vexmira::CIPParaBlock view(m_shared.pIPParaCfg->Working());
     if (!view.Online(iSlot))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
-            GetDeviceName() + QLatin1Char(' ') + tr("The channel is offline."), this);
+            m_device.name() + QLatin1Char(' ') +
+                QCoreApplication::translate("CDeviceConfig", "The channel is offline."),
+            m_shared.pDialog);
         return;
     }
     const int iDevice = view.DeviceNumber(iSlot) - 1;
     if (view.SourceType(iSlot) != 0 || iDevice < 0 || iDevice >= CH_SLOTS)
         return;
-    CIPCConfig dialog(this);
-    dialog.SetTitle(tr("IPC Net Parameter Config"));
+    CIPCConfig dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "IPC Net Parameter Config"));
     dialog.SetValues(QString::fromStdString(view.DeviceIPv4(iDevice)),
                      QString::number(view.DevicePort(iDevice)), pItem->text());
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
         return;
-    QDR_IPC_NETCFG& net = m_channel.mapIPCNetCfg[iSlot];
+    QDR_IPC_NETCFG& net = m_mapIPCNetCfg[iSlot];
     CopyRecord(net, dialog.Record());
     view.SetDeviceIPv4(iDevice,
                        std::string(net.address.ipv4, ::strnlen(net.address.ipv4, sizeof(net.address.ipv4))));
     view.SetDevicePort(iDevice, net.port);
-    OnRefreshCamera();
+    m_device.writeNow();
 }
 
-void CDeviceConfig::OnShowIPCPasswordCfg()
+void CChannelsPage::OnShowIPCPasswordCfg()
 {
     using namespace DevcfgChannelPage;
-    QListWidgetItem* pItem = m_pUi->m_pDigitalView->currentItem();
-    if (pItem == nullptr || !m_pIPParaCfg)
+    QListWidgetItem* pItem = Form().m_pDigitalView->currentItem();
+    if (pItem == nullptr || !m_shared.pIPParaCfg)
         return;
     const int iSlot = pItem->data(Qt::UserRole).toInt();
-    Vexmira::CIPParaBlock view(m_pIPParaCfg->Working());
+    Vexmira::CIPParaBlock view(m_shared.pIPParaCfg->Working());
     if (!view.Online(iSlot))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
-            GetDeviceName() + QLatin1Char(' ') + tr("The channel is offline."), this);
+            m_device.name() + QLatin1Char(' ') +
+                QCoreApplication::translate("CDeviceConfig", "The channel is offline."),
+            m_shared.pDialog);
         return;
     }
     const int iDevice = view.DeviceNumber(iSlot) - 1;
@@ -388,13 +409,13 @@ void CDeviceConfig::OnShowIPCPasswordCfg()
     std::string strStored = view.DevicePassword(iDevice);
     std::memcpy(aStored.data(), strStored.data(), std::min(aStored.size(), strStored.size()));
     sodium_memzero(strStored.data(), strStored.size());
-    CIPCPawwsord dialog(this);
-    dialog.SetTitle(tr("IPC Password Config"));
+    CIPCPawwsord dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "IPC Password Config"));
     dialog.ShowSettings(pItem->text(), aStored.data());
     const bool bAccepted = dialog.exec() == QDialog::Accepted;
     if (bAccepted)
     {
-        QDR_IPC_PASSWORD& record = m_channel.mapIPCPassword[iSlot];
+        QDR_IPC_PASSWORD& record = m_mapIPCPassword[iSlot];
         sodium_memzero(&record, sizeof(record));
         record.size = sizeof(record);
         std::memcpy(record.oldPassword, aStored.data(), sizeof(record.oldPassword));
@@ -407,37 +428,30 @@ void CDeviceConfig::OnShowIPCPasswordCfg()
     sodium_memzero(aStored.data(), aStored.size());
     if (!bAccepted)
         return;
-    OnRefreshCamera();
+    m_device.writeNow();
 }
 
-void CDeviceConfig::OnRefreshCamera()
+void CChannelsPage::Refresh()
 {
-    SavePage(ROW_CHANNEL);
-    SaveDeviceInfo_Channel();
-    if (m_bRebooting)
-    {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            tr("Save settings successful. Device is rebooting now..."), this, false);
-        m_bRebooting = false;
-    }
-    if (!m_pIPParaCfg)
+    std::unique_ptr<CRecordPair<QDR_IPPARA_CFG>>& pIPParaCfg = m_shared.pIPParaCfg;
+    if (!pIPParaCfg)
         return;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QDR_IPPARA_CFG fresh = m_pIPParaCfg->working;
-        if (m_pRemoteConfigApp->GetIPParaCfgV40(
-                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgV40, fresh)) == 0)
-            m_pIPParaCfg->working = fresh;
-        QApplication::restoreOverrideCursor();
+        const CBusyCursor busy;
+        QDR_IPPARA_CFG fresh = pIPParaCfg->working;
+        if (m_shared.pApp->GetIPParaCfgV40(
+                m_shared.lUserID,
+                Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgV40, fresh)) == 0)
+            pIPParaCfg->working = fresh;
     }
-    m_pIPParaCfg->TakeFetched();
-    ShowDeviceInfo_Channel();
+    pIPParaCfg->TakeFetched();
+    Show();
 }
 
-void CDeviceConfig::OnShowCustomProCfg()
+void CChannelsPage::OnShowCustomProCfg()
 {
-    CIPCCustomProtocol dialog(this);
-    dialog.SetTitle(tr("Custom Protocol Management"));
+    CIPCCustomProtocol dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Custom Protocol Management"));
     dialog.Protocols() = m_struCustomProtocol.working;
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
@@ -446,66 +460,70 @@ void CDeviceConfig::OnShowCustomProCfg()
 
 // After the frame wrote the block: the interface choices (once; a refusal reports "Channels "), then the
 // passwords and the network records of the cameras, each on its channel (first digital + slot).
-void CDeviceConfig::SaveDeviceInfo_Channel()
+void CChannelsPage::Save()
 {
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     Vexmira::CChannelConfigApp channels;
-    if (m_bNICSelect)
+    if (m_device.bNICSelect)
     {
-        for (auto it = m_channel.mapChanNICCfg.begin(); it != m_channel.mapChanNICCfg.end();)
+        for (auto it = m_mapChanNICCfg.begin(); it != m_mapChanNICCfg.end();)
         {
             const int iResult = channels.SetIPCNetInterfaceCfg(
-                m_lUserID, it->first,
+                m_shared.lUserID, it->first,
                 ChannelBlock(&Vexmira::CChannelConfigApp::SetIPCNetInterfaceCfg, it->second));
             if (iResult == 0)
             {
-                it = m_channel.mapChanNICCfg.erase(it);
+                it = m_mapChanNICCfg.erase(it);
                 continue;
             }
             m_iRetChannel = iResult;
             ++it;
         }
     }
-    if (Types().IsIPCPasswordType(DeviceType()) && !m_channel.mapIPCPassword.empty())
+    if (DevcfgChannelPage::Types().IsIPCPasswordType(DeviceType()) && !m_mapIPCPassword.empty())
     {
         m_iRetIPCPassword = 0;
-        for (const auto& [iSlot, record] : m_channel.mapIPCPassword)
+        for (const auto& [iSlot, record] : m_mapIPCPassword)
         {
-            if (m_pRemoteConfigApp->SetIPCPasswordCfg(
-                    m_lUserID, m_iStartDChan + iSlot,
+            if (m_shared.pApp->SetIPCPasswordCfg(
+                    m_shared.lUserID, m_device.iStartDChan + iSlot,
                     ChannelBlock(&Vexmira::CRemoteConfigApp::SetIPCPasswordCfg, record)) != 0)
                 m_iRetIPCPassword = -1;
         }
         if (m_iRetIPCPassword != 0)
         {
-            pNotices->ShowInformation(tr("Save failed! Error item:") + tr("IPC Password "), this);
+            pNotices->ShowInformation(
+                QCoreApplication::translate("CDeviceConfig", "Save failed! Error item:") +
+                    QCoreApplication::translate("CDeviceConfig", "IPC Password "),
+                m_shared.pDialog);
         }
         else
         {
-            m_channel.ClearPasswords();
-            AddConfigLog(Vexmira::OPLOG_CHANNEL_CONFIG,
-                         QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
+            ClearPasswords();
+            Log(Vexmira::OPLOG_CHANNEL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
         }
     }
-    if (Types().IsIPCNetCfgType(DeviceType()) && !m_channel.mapIPCNetCfg.empty())
+    if (DevcfgChannelPage::Types().IsIPCNetCfgType(DeviceType()) && !m_mapIPCNetCfg.empty())
     {
         m_iRetIPCNetCfg = 0;
-        for (const auto& [iSlot, record] : m_channel.mapIPCNetCfg)
+        for (const auto& [iSlot, record] : m_mapIPCNetCfg)
         {
-            if (m_pRemoteConfigApp->SetIPCNetCfg(
-                    m_lUserID, m_iStartDChan + iSlot,
-                    ChannelBlock(&Vexmira::CRemoteConfigApp::SetIPCNetCfg, record)) != 0)
+            if (m_shared.pApp->SetIPCNetCfg(m_shared.lUserID, m_device.iStartDChan + iSlot,
+                                            ChannelBlock(&Vexmira::CRemoteConfigApp::SetIPCNetCfg, record)) !=
+                0)
                 m_iRetIPCNetCfg = -1;
         }
         if (m_iRetIPCNetCfg != 0)
         {
-            pNotices->ShowInformation(tr("Save failed! Error item:") + tr("IPC NetConfig "), this);
+            pNotices->ShowInformation(
+                QCoreApplication::translate("CDeviceConfig", "Save failed! Error item:") +
+                    QCoreApplication::translate("CDeviceConfig", "IPC NetConfig "),
+                m_shared.pDialog);
         }
         else
         {
-            m_channel.mapIPCNetCfg.clear();
-            AddConfigLog(Vexmira::OPLOG_CHANNEL_CONFIG,
-                         QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
+            m_mapIPCNetCfg.clear();
+            Log(Vexmira::OPLOG_CHANNEL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
         }
     }
 }

@@ -1,10 +1,9 @@
-// The General page: the device's name and number, record replace, the scaling of the outputs, the
-// output of the local menu and the IP-camera switches. Its records are described as rows (the frame
-// reads, shows, compares and writes them); the slots add what rows cannot say.
-#include "CDeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "CGeneralPage.h"
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 
+#include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
 
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -64,77 +62,92 @@ void ShowMenuOutput(Ui::DeviceWndConfig& ui, const std::vector<std::string>& vec
 
 } // namespace DevcfgGeneralPage
 
-void CDeviceConfig::InitialControls_General()
+CGeneralPage::CGeneralPage(DeviceConfigShared& shared, const Vexmira::CBasicCapability& basicCap)
+    : CDevicePage("General", shared), m_basicCap(basicCap)
 {
-    using namespace DevcfgGeneralPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     ui.m_plineEdit_DeviceNumber->setValidator(new CIntValidator(1, 255, ui.m_plineEdit_DeviceNumber));
-    ui.m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
+    ui.m_plineEdit_DeviceNumber->setToolTip(
+        QCoreApplication::translate("CDeviceConfig", "Device No. ranges from 1 to 255."));
     ui.m_plineEdit_DeviceName->setValidator(
         new CRegExpValidator(sizeof(QDR_DEVICE_PARAM::deviceName), ui.m_plineEdit_DeviceName));
     ui.m_pcomboBox_RecordReplace->clear();
-    ui.m_pcomboBox_RecordReplace->addItem(tr("No"), 0u);
-    ui.m_pcomboBox_RecordReplace->addItem(tr("Yes"), 1u);
+    ui.m_pcomboBox_RecordReplace->addItem(QCoreApplication::translate("CDeviceConfig", "No"), 0u);
+    ui.m_pcomboBox_RecordReplace->addItem(QCoreApplication::translate("CDeviceConfig", "Yes"), 1u);
     for (QComboBox* pScale : {ui.m_pcomboBox_MainScale, ui.m_pcomboBox_SubScale})
     {
         pScale->clear();
-        pScale->addItem(tr("Disable"), 0u);
-        pScale->addItem(tr("Enable"), 1u);
+        pScale->addItem(QCoreApplication::translate("CDeviceConfig", "Disable"), 0u);
+        pScale->addItem(QCoreApplication::translate("CDeviceConfig", "Enable"), 1u);
     }
-    SetHelpBanner(ROW_GENERAL, tr("Configure general parameters of device "),
-                  tr("(e.g., device name, device number, etc.)."));
+    SetHelpBanner(ui.m_pGeneralInfoLabel,
+                  QCoreApplication::translate("CDeviceConfig", "Configure general parameters of device "),
+                  QCoreApplication::translate("CDeviceConfig", "(e.g., device name, device number, etc.)."));
+}
+
+bool CGeneralPage::OffersMenuOutput() const
+{
+    const Vexmira::CSoftwareCapability& software = m_basicCap.SoftwareCapability;
+    return m_basicCap.valid && software.LocalVout.mainVoutType.valid &&
+           !software.LocalVout.mainVoutType.options.empty();
 }
 
 // The general parameters (read by the first show), scaling, the camera synchronisation and the menu
 // output; the widgets over their fields.
-void CDeviceConfig::DescribePage_General(PageTable& table)
+void CGeneralPage::Describe(PageTable& table)
 {
-    using namespace DevcfgGeneralPage;
     using App = Vexmira::CRemoteConfigApp;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    table.Add(Record("device", m_struDeviceCfg, nullptr, &App::SetDeviceCfgV40))
+    using Device = QDR_DEVICECFG_V40;
+    using Param = QDR_DEVICE_PARAM;
+    Ui::DeviceWndConfig& ui = Form();
+    table.Add(Record("device", m_shared.deviceCfg, nullptr, &App::SetDeviceCfgV40))
         .ReadByFrame()
         .Result(&m_iRetGeneral)
         .Log(Vexmira::OPLOG_GENERAL_CONFIG, QT_TRANSLATE_NOOP("QObject", "General Param Configuration"))
-        .fields
-        .FixedText(ui.m_plineEdit_DeviceName, offsetof(QDR_DEVICECFG_V40, common.deviceName),
-                   sizeof(QDR_DEVICE_PARAM::deviceName))
-        .Number(ui.m_plineEdit_DeviceNumber, offsetof(QDR_DEVICECFG_V40, common.deviceId),
-                sizeof(QDR_DEVICE_PARAM::deviceId))
-        .Choice(ui.m_pcomboBox_RecordReplace, offsetof(QDR_DEVICECFG_V40, common.recycleRecord),
-                sizeof(QDR_DEVICE_PARAM::recycleRecord));
+        .fields.FixedText(ui.m_plineEdit_DeviceName, &Device::common, &Param::deviceName)
+        .Number(ui.m_plineEdit_DeviceNumber, &Device::common, &Param::deviceId)
+        .Choice(ui.m_pcomboBox_RecordReplace, &Device::common, &Param::recycleRecord);
     table.Add(Record("scale", m_struScaleCfg, &App::GetScaleCfg, &App::SetScaleCfg))
         .Result(&m_iRetScale)
         .Log(Vexmira::OPLOG_SCALE_CONFIG, QT_TRANSLATE_NOOP("QObject", "Scale Param Configuration"))
-        .fields
-        .Choice(ui.m_pcomboBox_MainScale, offsetof(QDR_SCALECFG, mainScale), sizeof(QDR_SCALECFG::mainScale))
-        .Choice(ui.m_pcomboBox_SubScale, offsetof(QDR_SCALECFG, spotScale), sizeof(QDR_SCALECFG::spotScale));
+        .fields.Choice(ui.m_pcomboBox_MainScale, &QDR_SCALECFG::mainScale)
+        .Choice(ui.m_pcomboBox_SubScale, &QDR_SCALECFG::spotScale);
     table.Add(Record("sync", m_struSyncIPCCfg, &App::GetSyncCfg, &App::SetSyncCfg))
-        .When([this] { return Types().IsSyncIPCType(DeviceType()); })
+        .When(
+            [this] {
+                return Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsSyncIPCType(
+                    DeviceType());
+            })
         .Result(&m_iRetSync)
         .Log(Vexmira::OPLOG_GENERAL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Synchronous Param Configuration"))
-        .fields.Flag(ui.m_pcheckBox_SynchronousIPC, offsetof(QDR_SYNC_IPC_CFG, enable),
-                     sizeof(QDR_SYNC_IPC_CFG::enable));
+        .fields.Flag(ui.m_pcheckBox_SynchronousIPC, &QDR_SYNC_IPC_CFG::enable);
     table.Add(Record("menu output", m_pMenuOutputCfg, &App::GetMenuOutputModeCfg, &App::SetMenuOutputModeCfg))
         .When([this] { return OffersMenuOutput(); })
         .Result(&m_iRetMenuOutput)
         .Log(Vexmira::OPLOG_GENERAL_CONFIG,
              QT_TRANSLATE_NOOP("QObject", "Menu Output Mode Param Configuration"))
         .Reboot(RebootRule::Needed,
-                [this] { return m_struBasicCap.SoftwareCapability.NeedReboot.LocalMainVoutTypeChange; })
-        .fields.Choice(ui.m_pcomboBox_MenuOutPutMode, offsetof(QDR_MENU_OUTPUT_CFG, mode),
-                       sizeof(QDR_MENU_OUTPUT_CFG::mode));
+                [this] { return m_basicCap.SoftwareCapability.NeedReboot.LocalMainVoutTypeChange; })
+        .fields.Choice(ui.m_pcomboBox_MenuOutPutMode, &QDR_MENU_OUTPUT_CFG::mode);
 }
 
-void CDeviceConfig::ShowDeviceInfo_General()
+void CGeneralPage::Fetch()
+{
+    if (OffersMenuOutput() && !m_pMenuOutputCfg)
+        m_pMenuOutputCfg = std::make_unique<CRecordPair<QDR_MENU_OUTPUT_CFG>>();
+}
+
+void CGeneralPage::Show()
 {
     using namespace DevcfgGeneralPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
-    if (m_struBasicCap.valid && software.IPCPlug)
+    Ui::DeviceWndConfig& ui = Form();
+    ui.m_pcheckBox_SynchronousIPC->setVisible(
+        Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsSyncIPCType(DeviceType()));
+    const Vexmira::CSoftwareCapability& software = m_basicCap.SoftwareCapability;
+    if (m_basicCap.valid && software.IPCPlug)
     {
         ui.m_pcheckBox_IPCPlug->show();
-        const uint8_t nPlug = m_struDeviceCfg.working.ipcPlug;
+        const uint8_t nPlug = m_shared.deviceCfg.working.ipcPlug;
         if (nPlug <= 1)
             ui.m_pcheckBox_IPCPlug->setChecked(nPlug == 1);
     }
@@ -142,7 +155,7 @@ void CDeviceConfig::ShowDeviceInfo_General()
     {
         ui.m_pcheckBox_IPCPlug->hide();
     }
-    if (m_struBasicCap.valid && software.valid && !software.VideoOutScaleConfig)
+    if (m_basicCap.valid && software.valid && !software.VideoOutScaleConfig)
     {
         for (QWidget* pWidget : std::initializer_list<QWidget*>{ui.label_4, ui.m_pcomboBox_MainScale,
                                                                 ui.label_6, ui.m_pcomboBox_SubScale})
@@ -151,21 +164,16 @@ void CDeviceConfig::ShowDeviceInfo_General()
     const bool bMenu = OffersMenuOutput() && m_pMenuOutputCfg;
     ShowMenuOutput(ui, software.LocalVout.mainVoutType.options, bMenu ? m_pMenuOutputCfg->working.mode : 0u,
                    bMenu);
-    if (Types().IsCameraRecorder(DeviceType()))
+    if (Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()))
     {
         ui.m_plabel_MenuOutPutMode->hide();
         ui.m_pcomboBox_MenuOutPutMode->hide();
     }
 }
 
-// The fields of the rows are read by the frame; the plug-and-play switch only where the device has it.
-void CDeviceConfig::SetDeviceInfo_General()
+void CGeneralPage::Read()
 {
-    using namespace DevcfgGeneralPage;
-    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
-    if (m_struBasicCap.valid && software.IPCPlug)
-        m_struDeviceCfg.working.ipcPlug = m_pUi->m_pcheckBox_IPCPlug->checkState() == Qt::Checked ? 1 : 0;
+    const Vexmira::CSoftwareCapability& software = m_basicCap.SoftwareCapability;
+    if (m_basicCap.valid && software.IPCPlug)
+        m_shared.deviceCfg.working.ipcPlug = Form().m_pcheckBox_IPCPlug->checkState() == Qt::Checked ? 1 : 0;
 }
-
-// The frame writes the page's records in their order.
-void CDeviceConfig::SaveDeviceInfo_General() {}

@@ -1,8 +1,9 @@
-// The Exception page: what the device does on each exception type (audio warning, upload to the
-// centre, e-mail, alarm outputs). All types share one set of widgets; the handler of the shown type
-// lives in the widgets until the type changes or the page is saved.
-#include "CDeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "CExceptionPage.h"
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
+#include "Public/Table/CTableView.h"
 
 #include "Public/RecordFields.h"
 #include "Public/Utilities/Utilities.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 
 #include <array>
 #include <cstring>
@@ -54,10 +56,12 @@ bool ValidType(int iType)
 
 } // namespace DevcfgExceptionPage
 
-void CDeviceConfig::InitialControls_Exception()
+CExceptionPage::CExceptionPage(DeviceConfigShared& shared, const CRecordPair<QDR_ALARMOUT_LIST>& alarmOuts,
+                               const CRecordPair<QDR_IPALARMOUT_CFG>& ipAlarmOuts)
+    : CDevicePage("Exception", shared), m_alarmOuts(alarmOuts), m_ipAlarmOuts(ipAlarmOuts)
 {
     using namespace DevcfgExceptionPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     ui.m_pAnalogTreeView->setEnabled(ui.m_pExceptioncheckBox_Alarmout->isChecked());
     ui.m_pAnalogTreeView->SetColumnCount(1);
     ui.m_pAnalogTreeView->header()->hide();
@@ -70,20 +74,23 @@ void CDeviceConfig::InitialControls_Exception()
         ui.m_pcomboBox_ExceptionType->setItemData(9, ui.m_pcomboBox_ExceptionType->itemText(9),
                                                   Qt::ToolTipRole);
     }
-    SetHelpBanner(ROW_EXCEPTION,
-                  tr("Configure the device exception triggered actions for each exception type."), QString());
+    SetHelpBanner(
+        ui.m_pExceptionInfoLabel,
+        QCoreApplication::translate(
+            "CDeviceConfig", "Configure the device exception triggered actions for each exception type."),
+        QString());
 }
 
 // The output list is built once per dialog: the device's own outputs that answered the first read,
 // then the IP outputs of the IP alarm-output list.
-void CDeviceConfig::ShowDeviceInfo_Exception()
+void CExceptionPage::Show()
 {
     using namespace DevcfgExceptionPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    m_exception.iAnalogAlarmOutRows = 0;
-    m_exception.iIPAlarmOutRows = 0;
-    m_exception.vecRowFlags.clear();
-    if (Types().IsCameraRecorder(DeviceType()))
+    Ui::DeviceWndConfig& ui = Form();
+    m_iAnalogAlarmOutRows = 0;
+    m_iIPAlarmOutRows = 0;
+    m_vecRowFlags.clear();
+    if (Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType()))
     {
         const QSignalBlocker blocker(ui.m_pcomboBox_ExceptionType);
         for (const int iValue : {3, 7, 8, 9})
@@ -94,7 +101,7 @@ void CDeviceConfig::ShowDeviceInfo_Exception()
         }
     }
     CTableView* pList = ui.m_pAnalogTreeView;
-    const QDR_ALARMOUT_LIST& outputs = m_struAlarmOutCfg.working;
+    const QDR_ALARMOUT_LIST& outputs = m_alarmOuts.working;
     for (int i = 0; i < ANALOG_FLAGS; ++i)
     {
         if (outputs.outputs[i].size == 0)
@@ -102,50 +109,50 @@ void CDeviceConfig::ShowDeviceInfo_Exception()
         const int iRow = pList->AppendRow();
         pList->SetItemText(iRow, 0, QString::asprintf("A->%d", i + 1));
         pList->SetItemCheckState(iRow, 0, false);
-        m_exception.vecRowFlags.push_back(i);
-        ++m_exception.iAnalogAlarmOutRows;
+        m_vecRowFlags.push_back(i);
+        ++m_iAnalogAlarmOutRows;
     }
-    const int iIPSlots = static_cast<int>(std::size(m_struIPAlarmOutCfg.working.entries));
+    const int iIPSlots = static_cast<int>(std::size(m_ipAlarmOuts.working.entries));
     for (int j = 0; j < iIPSlots; ++j)
     {
         const auto* pSource =
-            reinterpret_cast<const Vexmira::tagIPAlarmSource*>(&m_struIPAlarmOutCfg.working.entries[j]);
-        if (pSource->byIPID == 0 || !m_bIPParaSupported)
+            reinterpret_cast<const Vexmira::tagIPAlarmSource*>(&m_ipAlarmOuts.working.entries[j]);
+        if (pSource->byIPID == 0 || !m_shared.bIPParaSupported)
             continue;
         const std::string strLabel =
-            Types().IsCameraRecorder(DeviceType())
+            Vexmira::CDeviceTypeSet::IsCameraRecorder(DeviceType())
                 ? Vexmira::FormatIPAlarmOutLabelDirect(nullptr, pSource)
                 : Vexmira::FormatIPAlarmOutLabelV40(
-                      m_pIPParaCfg
-                          ? Vexmira::AsBlock<const Vexmira::tagIPChannelCfgV40>(m_pIPParaCfg->working)
+                      m_shared.pIPParaCfg
+                          ? Vexmira::AsBlock<const Vexmira::tagIPChannelCfgV40>(m_shared.pIPParaCfg->working)
                           : nullptr,
                       pSource);
         const int iRow = pList->AppendRow();
         pList->SetItemText(iRow, 0, QString::fromStdString(strLabel));
         pList->SetItemCheckState(iRow, 0, false);
-        m_exception.vecRowFlags.push_back(ANALOG_FLAGS + j);
-        ++m_exception.iIPAlarmOutRows;
+        m_vecRowFlags.push_back(ANALOG_FLAGS + j);
+        ++m_iIPAlarmOutRows;
     }
-    m_exception.iCurExceptionType = ui.m_pcomboBox_ExceptionType->itemData(0).toInt();
-    ShowExceptionAction(m_exception.iCurExceptionType);
+    m_iCurExceptionType = ui.m_pcomboBox_ExceptionType->itemData(0).toInt();
+    ShowAction(m_iCurExceptionType);
 }
 
 // The type's settings go back into the record before the newly chosen type is shown.
-void CDeviceConfig::GetExceptionType(int)
+void CExceptionPage::TypeChanged()
 {
-    if (m_bFirstException)
+    if (!Table().IsLoaded())
         return;
-    SetDeviceInfo_Exception();
-    m_exception.iCurExceptionType = m_pUi->m_pcomboBox_ExceptionType->currentData().toInt();
-    ShowExceptionAction(m_exception.iCurExceptionType);
+    Read();
+    m_iCurExceptionType = Form().m_pcomboBox_ExceptionType->currentData().toInt();
+    ShowAction(m_iCurExceptionType);
 }
 
-void CDeviceConfig::ShowExceptionAction(int iType)
+void CExceptionPage::ShowAction(int iType)
 {
     using namespace DevcfgExceptionPage;
     if (!ValidType(iType))
         return;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     const QDR_EXCEPTION_HANDLER& handler = m_struExceptionCfg.working.handlers[iType];
     const uint32_t nBits = handler.handleType;
     ui.m_pExceptioncheckBox_Upcenter->setEnabled(iType != 2 && iType != 3);
@@ -153,25 +160,25 @@ void CDeviceConfig::ShowExceptionAction(int iType)
     ui.m_pExceptioncheckBox_Alarmout->setChecked((nBits & ALARM_OUT) != 0);
     ui.m_pExceptioncheckBox_Upcenter->setChecked((nBits & UPLOAD) != 0);
     ui.m_pExceptioncheckBox_Email->setChecked((nBits & EMAIL) != 0);
-    for (size_t iRow = 0; iRow < m_exception.vecRowFlags.size(); ++iRow)
+    for (size_t iRow = 0; iRow < m_vecRowFlags.size(); ++iRow)
         ui.m_pAnalogTreeView->SetItemCheckState(static_cast<int>(iRow), 0,
-                                                handler.alarmOutTrigger[m_exception.vecRowFlags[iRow]] != 0);
+                                                handler.alarmOutTrigger[m_vecRowFlags[iRow]] != 0);
 }
 
-void CDeviceConfig::SetExceptionAlarmOutState()
+void CExceptionPage::AlarmOutChecked()
 {
-    m_pUi->m_pAnalogTreeView->setEnabled(m_pUi->m_pExceptioncheckBox_Alarmout->isChecked());
+    Form().m_pAnalogTreeView->setEnabled(Form().m_pExceptioncheckBox_Alarmout->isChecked());
 }
 
 // The shown type's widgets into its handler. Bits the page does not show stay as the device sent them,
 // so that a visit alone never changes the record.
-void CDeviceConfig::SetDeviceInfo_Exception()
+void CExceptionPage::Read()
 {
     using namespace DevcfgExceptionPage;
-    const int iType = m_exception.iCurExceptionType;
+    const int iType = m_iCurExceptionType;
     if (!ValidType(iType))
         return;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     QDR_EXCEPTION_HANDLER& handler = m_struExceptionCfg.working.handlers[iType];
     uint32_t nBits = handler.handleType & ~SHOWN_BITS;
     if (ui.m_pExceptioncheckBox_Audio->isChecked())
@@ -184,9 +191,9 @@ void CDeviceConfig::SetDeviceInfo_Exception()
         nBits |= EMAIL;
     handler.handleType = nBits;
     const QAbstractItemModel* pModel = ui.m_pAnalogTreeView->model();
-    for (size_t iRow = 0; iRow < m_exception.vecRowFlags.size(); ++iRow)
+    for (size_t iRow = 0; iRow < m_vecRowFlags.size(); ++iRow)
     {
-        const int iFlag = m_exception.vecRowFlags[iRow];
+        const int iFlag = m_vecRowFlags[iRow];
         if (pModel == nullptr || iFlag < 0 || iFlag >= ALL_FLAGS)
             continue;
         const auto state = static_cast<Qt::CheckState>(
@@ -196,9 +203,7 @@ void CDeviceConfig::SetDeviceInfo_Exception()
 }
 
 // The frame writes the record and logs it.
-void CDeviceConfig::SaveDeviceInfo_Exception() {}
-
-void CDeviceConfig::DescribePage_Exception(PageTable& table)
+void CExceptionPage::Describe(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
     table.Add(Record("exceptions", m_struExceptionCfg, &App::GetExceptionCfg, &App::SetExceptionCfg))

@@ -1,16 +1,16 @@
-// The Status page: the device's identity from its general parameters and, for the bonding family, the
-// live rates of its network cards. The flow-test callbacks run on the SDK's threads and only post.
-#include "CDeviceConfig.h"
+#include "CStatusPage.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Public/CCustomEvent.h"
 #include "Public/HandOff.h"
 #include "Public/UiUtilities.h"
-#include "ui_DeviceWndConfig.h"
 
 #include <quadrel/Quadrel.h>
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <cstring>
 
@@ -54,25 +54,41 @@ QDR_FLOW_TEST_PARAM FlowParam(uint32_t nCard)
 
 } // namespace DevcfgStatusPage
 
-void CDeviceConfig::InitialControls_Status()
+CStatusPage::CStatusPage(DeviceConfigShared& shared, CRecordPair<QDR_NETWORK_BONDING>& bonding,
+                         CRecordPair<QDR_NETCFG_MULTI>& cards)
+    : CDevicePage("Status", shared), m_bonding(bonding), m_cards(cards)
 {
-    using namespace DevcfgStatusPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Table().pFirst = nullptr; // nothing to read: shown by the dialog's first show
+    Ui::DeviceWndConfig& ui = Form();
     for (QLineEdit* pEdit :
          {ui.m_plineEdit_DeviceType, ui.m_plineEdit_ChannelNumber, ui.m_plineEdit_HDDNumber,
           ui.m_plineEdit_AlarmInNumber, ui.m_plineEdit_AlarmOutNumber})
         pEdit->setEnabled(false);
-    SetHelpBanner(ROW_STATUS, tr("Display device information, "),
-                  tr("including device type, channel number, HDD number, etc."));
+    SetHelpBanner(ui.m_pStatusInfoLabel,
+                  QCoreApplication::translate("CDeviceConfig", "Display device information, "),
+                  QCoreApplication::translate("CDeviceConfig",
+                                              "including device type, channel number, HDD number, etc."));
 }
 
-void CDeviceConfig::ShowDeviceInfo_Status()
+CStatusPage::~CStatusPage()
+{
+    StopFlowTests();
+}
+
+bool CStatusPage::IsBondingDevice() const
+{
+    return Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsBondingType(
+        m_shared.deviceCfg.fetched.deviceType);
+}
+
+void CStatusPage::Show()
 {
     using namespace DevcfgStatusPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    const QDR_DEVICE_PARAM& device = m_struDeviceCfg.working.common;
-    ui.m_plineEdit_DeviceType->setText(FixedTextToQString(m_struDeviceCfg.working.deviceTypeName,
-                                                          sizeof(m_struDeviceCfg.working.deviceTypeName)));
+    Ui::DeviceWndConfig& ui = Form();
+    const QDR_DEVICECFG_V40& deviceCfg = m_shared.deviceCfg.working;
+    const QDR_DEVICE_PARAM& device = deviceCfg.common;
+    ui.m_plineEdit_DeviceType->setText(
+        FixedTextToQString(deviceCfg.deviceTypeName, sizeof(deviceCfg.deviceTypeName)));
     ui.m_plineEdit_ChannelNumber->setText(QString::number(device.analogChannels));
     ui.m_plineEdit_HDDNumber->setText(QString::number(device.diskCount));
     ui.m_plineEdit_AlarmInNumber->setText(QString::number(device.alarmInCount));
@@ -90,33 +106,35 @@ void CDeviceConfig::ShowDeviceInfo_Status()
 
     // One row for the bonded interface, else a row per card of the first two; the second card's test
     // starts first. A test that cannot start leaves its row hidden.
-    if (Types().IsBondingType(DeviceType()))
+    if (IsBondingDevice())
     {
         // Failed reads leave the zeroed blocks: not bonded, not two cards.
-        m_pRemoteConfigApp->GetNetExtCfg(
-            m_lUserID,
-            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetNetExtCfg, m_struBondingCfg.working));
-        m_pRemoteConfigApp->GetBondingCfg(
-            m_lUserID,
-            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetBondingCfg, m_struMultiNetCardCfg.working));
+        Vexmira::CRemoteConfigApp& app = *m_shared.pApp;
+        app.GetNetExtCfg(m_shared.lUserID,
+                         Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetNetExtCfg, m_bonding.working));
+        app.GetBondingCfg(m_shared.lUserID,
+                          Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetBondingCfg, m_cards.working));
+        const QDR_NETWORK_BONDING& bonding = m_bonding.working;
+        const QDR_NETCFG_MULTI& cards = m_cards.working;
         for (QWidget* pWidget : {ui.label_37, ui.m_pLan2FlowLable, ui.label_42})
             pWidget->hide();
-        if (m_struBondingCfg.working.enable != 0)
+        QObject* pDialog = m_shared.pDialog;
+        if (bonding.enable != 0)
         {
-            m_status.struFlowTestLan1 = FlowParam(BONDED_INTERFACE);
-            ui.label_36->setText(tr("bonding:"));
+            m_struFlowTestLan1 = FlowParam(BONDED_INTERFACE);
+            ui.label_36->setText(QCoreApplication::translate("CDeviceConfig", "bonding:"));
         }
         else
         {
-            m_status.struFlowTestLan1 = FlowParam(0);
-            ui.label_36->setText(tr("LAN1:"));
-            if (m_struMultiNetCardCfg.working.cardCount == 2)
+            m_struFlowTestLan1 = FlowParam(0);
+            ui.label_36->setText(QCoreApplication::translate("CDeviceConfig", "LAN1:"));
+            if (cards.cardCount == 2)
             {
                 for (QWidget* pWidget : {ui.label_37, ui.m_pLan2FlowLable, ui.label_42})
                     pWidget->show();
-                m_status.struFlowTestLan2 = FlowParam(1);
-                m_aiFlowHandle[1] = QDR_StartNetworkFlowTest(
-                    m_lUserID, &m_status.struFlowTestLan2, FlowTestCallBackLan2, static_cast<QObject*>(this));
+                m_struFlowTestLan2 = FlowParam(1);
+                m_aiFlowHandle[1] = QDR_StartNetworkFlowTest(m_shared.lUserID, &m_struFlowTestLan2,
+                                                             FlowTestCallBackLan2, pDialog);
                 if (m_aiFlowHandle[1] < 0)
                 {
                     ui.label_37->hide();
@@ -124,8 +142,8 @@ void CDeviceConfig::ShowDeviceInfo_Status()
                 }
             }
         }
-        m_aiFlowHandle[0] = QDR_StartNetworkFlowTest(m_lUserID, &m_status.struFlowTestLan1,
-                                                     FlowTestCallBackLan1, static_cast<QObject*>(this));
+        m_aiFlowHandle[0] =
+            QDR_StartNetworkFlowTest(m_shared.lUserID, &m_struFlowTestLan1, FlowTestCallBackLan1, pDialog);
         if (m_aiFlowHandle[0] < 0)
         {
             ui.label_36->hide();
@@ -138,7 +156,7 @@ void CDeviceConfig::ShowDeviceInfo_Status()
             pWidget->hide();
     }
 
-    if (Types().IsCameraRecorder(DeviceType()))
+    if (Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.deviceCfg.fetched.deviceType))
     {
         for (QWidget* pWidget : std::initializer_list<QWidget*>{
                  ui.label_7, ui.m_plineEdit_ChannelNumber, ui.label_8, ui.m_plineEdit_HDDNumber, ui.label_12,
@@ -149,9 +167,18 @@ void CDeviceConfig::ShowDeviceInfo_Status()
     }
 }
 
-void CDeviceConfig::StopNetworkFlowTest()
+void CStatusPage::StopNetworkFlowTest()
 {
-    using namespace DevcfgStatusPage;
-    if (Types().IsBondingType(DeviceType()))
+    if (IsBondingDevice())
         StopFlowTests();
+}
+
+void CStatusPage::StopFlowTests()
+{
+    for (int32_t& iHandle : m_aiFlowHandle)
+    {
+        if (iHandle >= 0)
+            QDR_StopNetworkFlowTest(iHandle);
+        iHandle = -1;
+    }
 }
