@@ -571,6 +571,40 @@ TEST_F(RendoTest, OnceClosedPortsAreFreedTheHeapsFreePagesGoBackToTheSystem)
                                                << " KiB freed, " << after / 1024 << " KiB trimmed";
 }
 
+// A trim gives back pages the next group's players fault in again on the GUI thread: the closed ports of
+// several group changes within the spacing are trimmed once, when the spacing has passed.
+TEST_F(RendoTest, ClosedPortsFreedWithinTheTrimSpacingAreTrimmedOnceWhenItHasPassed)
+{
+    struct CSpacing
+    {
+        ~CSpacing() { RendoControl_SetTrimSpacing(60 * 1000); }
+    } spacing;
+    const std::vector<uint8_t> clip = ReadBytes(MediaPath("fixture_2s.vxs"));
+    const auto closeOne = [&]
+    {
+        ASSERT_TRUE(Vidra_OpenStream(m_port, clip.data(), 40, 2 * 1024 * 1024));
+        ASSERT_TRUE(Vidra_CloseStream(m_port));
+    };
+    ASSERT_NO_FATAL_FAILURE(closeOne());
+    RendoControl_WaitReleased();
+    const int trimmed = RendoControl_TrimCount();
+
+    RendoControl_SetTrimSpacing(3600 * 1000);
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_NO_FATAL_FAILURE(closeOne());
+        RendoControl_WaitFreed();
+        // Longer than the quiet moment a trim waits for after a batch.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    EXPECT_EQ(trimmed, RendoControl_TrimCount()) << "trimmed within the spacing";
+
+    RendoControl_SetTrimSpacing(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RendoControl_TrimCount() > trimmed; }, TimeLimit(10000)));
+    RendoControl_WaitReleased();
+    EXPECT_EQ(trimmed + 1, RendoControl_TrimCount()) << "one trim for the three batches";
+}
+
 TEST_F(RendoTest, FileOpensWithItsTimesPlaysToTheEndOnce)
 {
     RendoControl_SetFileTimeScale(20.0);

@@ -11,6 +11,7 @@
 #include "support/TimeLimitTestSupport.h"
 
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -216,6 +217,65 @@ TEST_F(AlarmModel, ABurstFromFourThreadsGoesInAsFewBlocksInArrivalOrder)
     EXPECT_EQ(Cell(0, CAlarmModel::ColumnId), "2000");
     for (int iRow = 1; iRow < CAlarmModel::MaxRows; ++iRow)
         ASSERT_EQ(Cell(iRow, CAlarmModel::ColumnId).toInt(), 2000 - iRow);
+}
+
+// A block's rows carry their cells when they are announced: a sorted view places them and never sorts
+// the whole list again, a filtered one takes only the rows it shows, and what a listener writes into a
+// new row stays.
+TEST_F(AlarmModel, ABlocksRowsAreFilledWhenAnnouncedSoASortedViewPlacesThemWithoutSortingAgain)
+{
+    std::vector<AlarmInfoPtr> alarms;
+    for (int i = 0; i < CAlarmModel::MaxRows; ++i)
+        alarms.push_back(Motion(1 + i % 4));
+    Start(alarms);
+
+    QSortFilterProxyModel sorted;
+    sorted.setSourceModel(m_pModel.get());
+    sorted.setSortRole(VxRole::SortKeyRole);
+    sorted.sort(CAlarmModel::ColumnId, Qt::DescendingOrder);
+    QSortFilterProxyModel filtered;
+    filtered.setSourceModel(m_pModel.get());
+    filtered.setFilterKeyColumn(CAlarmModel::ColumnContent);
+    filtered.setFilterRole(CAlarmModel::FilterKeyRole);
+    filtered.setFilterFixedString(CAlarmModel::FilterKey(alarms.front()->GetType()));
+    ASSERT_EQ(filtered.rowCount(), CAlarmModel::MaxRows);
+    QSignalSpy resorted(&sorted, &QAbstractItemModel::layoutChanged);
+    QStringList announced;
+    QObject::connect(&sorted, &QAbstractItemModel::rowsInserted, &sorted,
+                     [&](const QModelIndex&, int iFirst, int iLast)
+                     {
+                         for (int iRow = iFirst; iRow <= iLast; ++iRow)
+                         {
+                             announced << sorted.index(iRow, CAlarmModel::ColumnId).data().toString();
+                             const QModelIndex notation =
+                                 m_pModel->index(sorted.mapToSource(sorted.index(iRow, 0)).row(),
+                                                 CAlarmModel::ColumnNotation);
+                             m_pModel->setData(notation, "seen " + announced.back());
+                         }
+                     });
+    QStringList filteredIn;
+    QObject::connect(&filtered, &QAbstractItemModel::rowsInserted, &filtered,
+                     [&](const QModelIndex&, int iFirst, int iLast)
+                     {
+                         for (int iRow = iFirst; iRow <= iLast; ++iRow)
+                             filteredIn << filtered.index(iRow, CAlarmModel::ColumnId).data().toString();
+                     });
+
+    for (int i = 0; i < 3; ++i)
+        Start({Motion(2)});
+    Start({Motion(1), Motion(3)});
+    const AlarmInfoPtr pOther = MakeAlarmInfo<CSemaphoreAlarmInfo>(0, DVRLSH(), ChannelLSH(1), "DVR input 1");
+    Start({pOther});
+
+    EXPECT_EQ((QStringList{"1001", "1002", "1003", "1005", "1004", "1006"}), announced);
+    EXPECT_EQ((QStringList{"1001", "1002", "1003", "1005", "1004"}), filteredIn);
+    EXPECT_EQ(resorted.count(), 0);
+    EXPECT_EQ(m_pModel->rowCount(), CAlarmModel::MaxRows);
+    for (int iRow = 0; iRow < CAlarmModel::MaxRows; ++iRow)
+        ASSERT_EQ(sorted.index(iRow, CAlarmModel::ColumnId).data().toInt(), 1006 - iRow);
+    EXPECT_EQ(Cell(0, CAlarmModel::ColumnNotation), "seen 1006");
+    EXPECT_EQ(Cell(5, CAlarmModel::ColumnNotation), "seen 1001");
+    EXPECT_EQ(filtered.rowCount(), CAlarmModel::MaxRows - 1);
 }
 
 } // namespace

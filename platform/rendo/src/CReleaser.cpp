@@ -1,5 +1,6 @@
 #include "CReleaser.h"
 
+#include <algorithm>
 #include <malloc.h>
 #include <pthread.h>
 #include <system_error>
@@ -51,7 +52,29 @@ void CReleaser::Later(std::function<void()> free)
 void CReleaser::WaitIdle()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    m_trimAsked = true;
+    m_work.notify_one();
     m_done.wait(lock, [&] { return m_jobs.empty() && !m_busy && !m_trimDue; });
+    m_trimAsked = false;
+}
+
+void CReleaser::WaitFreed()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [&] { return m_jobs.empty() && !m_busy; });
+}
+
+void CReleaser::SetTrimSpacing(std::chrono::milliseconds spacing)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_trimSpacing = spacing;
+    m_work.notify_one();
+}
+
+int CReleaser::TrimCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_trims;
 }
 
 void CReleaser::Hold(bool hold)
@@ -68,14 +91,24 @@ void CReleaser::ThreadMain()
     for (;;)
     {
         const auto ready = [&] { return !m_jobs.empty() && !m_held; };
-        if (m_trimDue && !m_work.wait_for(lock, QUIET_BEFORE_TRIM, ready))
+        if (m_trimDue && !ready())
         {
+            const auto quiet = m_lastFreed + QUIET_BEFORE_TRIM;
+            const auto at = m_trimAsked ? quiet : std::max(quiet, m_lastTrim + m_trimSpacing);
+            if (std::chrono::steady_clock::now() < at)
+            {
+                // A job, a waiter's ask or a new spacing ends the wait early: the time is worked out again.
+                m_work.wait_until(lock, at);
+                continue;
+            }
             m_trimDue = false;
             m_busy = true;
             lock.unlock();
             malloc_trim(0);
             lock.lock();
             m_busy = false;
+            ++m_trims;
+            m_lastTrim = std::chrono::steady_clock::now();
             m_done.notify_all();
             continue;
         }
@@ -89,6 +122,7 @@ void CReleaser::ThreadMain()
         lock.lock();
         m_busy = false;
         m_trimDue = true;
+        m_lastFreed = std::chrono::steady_clock::now();
         if (m_jobs.empty())
             m_done.notify_all();
     }

@@ -417,3 +417,18 @@ void RendoControl_HoldReleases(bool hold)
 {
     rendo::CReleaser::Instance().Hold(hold);
 }
+
+void RendoControl_WaitFreed()
+{
+    rendo::CReleaser::Instance().WaitFreed();
+}
+
+void RendoControl_SetTrimSpacing(int32_t milliseconds)
+{
+    rendo::CReleaser::Instance().SetTrimSpacing(std::chrono::milliseconds(milliseconds));
+}
+
+int RendoControl_TrimCount()
+{
+    return rendo::CReleaser::Instance().TrimCount();
+}

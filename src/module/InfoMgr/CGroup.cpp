@@ -2,6 +2,7 @@
 
 #include "CGroupRows.h"
 #include "CStream.h"
+#include "CStreamIndex.h"
 #include "DataProcess/CNetSysTransaction.h"
 #include "DataProcess/CStreamDataProcess.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
@@ -40,7 +41,8 @@ void KeepFirstFailure(std::exception_ptr& pFailure)
 
 } // namespace
 
-CGroup::CGroup(const tagGroupData& struInfo) : m_struInfo(struInfo)
+CGroup::CGroup(const tagGroupData& struInfo, std::shared_ptr<CStreamIndex> pIndex)
+    : m_struInfo(struInfo), m_pIndex(std::move(pIndex))
 {
     try
     {
@@ -52,6 +54,10 @@ CGroup::CGroup(const tagGroupData& struInfo) : m_struInfo(struInfo)
         StreamList vecLoaded;
         vecLoaded.swap(m_vecStreams);
         m_mapDevices.clear();
+        if (m_pIndex)
+        {
+            m_pIndex->RemoveGroup(this);
+        }
         std::exception_ptr pIgnored;
         FreeStreamObjects(vecLoaded, pIgnored);
         std::lock_guard guard(m_observeMutex);
@@ -120,6 +126,7 @@ void CGroup::LoadStreams()
         const bool bNewDevice = m_mapDevices.find(hDevice) == m_mapDevices.end();
         m_mapDevices[hDevice].push_back(hStream);
         m_vecStreams.push_back(hStream);
+        IndexLocked(hStream);
         if (bNewDevice)
         {
             ObserveDevice(hDevice);
@@ -131,16 +138,8 @@ void CGroup::LoadStreams()
 
 int32_t CGroup::StreamKey(const CHandle<CStream>& hStream)
 {
-    try
-    {
-        StreamInfo struInfo;
-        hStream->GetInfo(struInfo);
-        return struInfo.LSH;
-    }
-    catch (const CHandleException&)
-    {
-        return -1;
-    }
+    const auto pStream = hStream.TryPin();
+    return pStream ? pStream->GetLSH() : -1;
 }
 
 CHandle<CStream> CGroup::GetStreamAt(unsigned uIndex) const
@@ -175,7 +174,8 @@ CHandle<CStream> CGroup::FindStreamByLSH(int iStreamLSH) const
     std::shared_lock lock(m_lock);
     for (const CHandle<CStream>& hStream : m_vecStreams)
     {
-        if (StreamKey(hStream) == iStreamLSH)
+        const auto pStream = hStream.TryPin();
+        if (pStream && pStream->GetLSH() == iStreamLSH)
         {
             return hStream;
         }
@@ -348,6 +348,27 @@ void CGroup::InsertLocked(const CHandle<CDevice>& hDevice, const CHandle<CStream
         m_vecStreams.push_back(hStream);
     }
     m_mapDevices[hDevice].push_back(hStream);
+    IndexLocked(hStream);
+}
+
+void CGroup::IndexLocked(const CHandle<CStream>& hStream)
+{
+    if (m_pIndex)
+    {
+        m_pIndex->Add(this, hStream);
+    }
+}
+
+void CGroup::UnindexLocked(const CHandle<CStream>& hStream)
+{
+    if (!m_pIndex)
+    {
+        return;
+    }
+    if (const auto pStream = hStream.TryPin())
+    {
+        m_pIndex->Remove(this, pStream->GetLSH());
+    }
 }
 
 void CGroup::AnnounceAdded(const CHandle<CDevice>& hDevice, const CHandle<CStream>& hStream)
@@ -499,6 +520,7 @@ bool CGroup::RemoveStreams(const StreamList& vecStreams, bool bDetachEmptied, bo
                 continue;
             }
             m_vecStreams.erase(it);
+            UnindexLocked(hStream);
             vecRemoved.push_back(hStream);
             for (auto itDevice = m_mapDevices.begin(); itDevice != m_mapDevices.end(); ++itDevice)
             {
@@ -678,6 +700,10 @@ void CGroup::ReleaseStreams()
         std::unique_lock lock(m_lock);
         vecStreams.clear();
         vecStreams.swap(m_vecStreams);
+        if (m_pIndex)
+        {
+            m_pIndex->RemoveGroup(this);
+        }
     }
     FreeStreamObjects(vecStreams, pFailure);
     NotifyGroup(EVENT_STREAMS_REMOVED, nullptr, pFailure);

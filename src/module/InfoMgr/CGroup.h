@@ -23,6 +23,7 @@ namespace Vexmira
 class CChannel;
 class CDevice;
 class CStream;
+class CStreamIndex;
 
 // A camera group: owns its cameras in the operator's order, keeps them in TInfo_Stream and itself in
 // TInfo_Group, and follows the devices its cameras come from so that cameras of deleted channels go
@@ -40,8 +41,8 @@ public:
 
     // Loads the group's cameras. Throws CError kind 4 for a camera whose stream-media server is
     // missing, or whose channel is stored but was not loaded; a camera whose channel row is gone is
-    // dropped with its rows.
-    explicit CGroup(const tagGroupData& struInfo);
+    // dropped with its rows. The index, when given, is kept with every change of the camera list.
+    explicit CGroup(const tagGroupData& struInfo, std::shared_ptr<CStreamIndex> pIndex = nullptr);
     // Frees the cameras without touching the database.
     ~CGroup() override;
     CGroup(const CGroup&) = delete;
@@ -95,6 +96,9 @@ private:
     // A camera whose stored row was moved into this group; empty when its channel's device is gone.
     CHandle<CStream> AdoptStream(const StreamInfo& struRow, const CHandle<CChannel>& hChannel,
                                  unsigned uPosition);
+    // Entered holding the write lock; both keep the index in step with m_vecStreams.
+    void IndexLocked(const CHandle<CStream>& hStream);
+    void UnindexLocked(const CHandle<CStream>& hStream);
     // Entered holding the write lock.
     void InsertLocked(const CHandle<CDevice>& hDevice, const CHandle<CStream>& hStream, unsigned uPosition);
     // Follows the device and tells the observers and the TV-wall library of a new camera.
@@ -120,6 +124,7 @@ private:
     void NotifyGroup(int iEvent, StreamList* pStreams, std::exception_ptr& pFailure);
 
     tagGroupData m_struInfo;
+    const std::shared_ptr<CStreamIndex> m_pIndex;
     CHandleOwner<CStream> m_streamOwner;
     StreamList m_vecStreams;
     std::map<CHandle<CDevice>, StreamList> m_mapDevices;

@@ -3,6 +3,7 @@
 #include "CGroupRows.h"
 #include "CSMSMgr.h"
 #include "CStream.h"
+#include "CStreamIndex.h"
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/UserMgr/RightCheck.h"
@@ -46,6 +47,8 @@ bool FindInGroups(const std::vector<CHandle<CGroup>>& vecGroups, CHandle<CGroup>
 
 } // namespace
 
+CGroupMgr::CGroupMgr() : m_pIndex(std::make_shared<CStreamIndex>()) {}
+
 CGroupMgr::~CGroupMgr()
 {
     try
@@ -70,7 +73,7 @@ void CGroupMgr::Init()
     m_vecGroups.reserve(m_vecGroups.size() + vecRows.size());
     for (const tagGroupData& struRow : vecRows)
     {
-        m_vecGroups.push_back(m_groupOwner.Create(struRow));
+        m_vecGroups.push_back(m_groupOwner.Create(struRow, m_pIndex));
     }
 }
 
@@ -131,7 +134,7 @@ CHandle<CGroup> CGroupMgr::AddGroup(const std::string& strName)
     {
         return CHandle<CGroup>();
     }
-    m_vecGroups.push_back(m_groupOwner.Create(struInfo));
+    m_vecGroups.push_back(m_groupOwner.Create(struInfo, m_pIndex));
     return m_vecGroups.back();
 }
 
@@ -248,9 +251,24 @@ int CGroupMgr::IndexOf(const CHandle<CGroup>& hGroup) const
 bool CGroupMgr::FindStream(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, int iStreamLSH) const
 {
     std::shared_lock lock(m_lock);
-    return FindInGroups(m_vecGroups, hGroup, hStream,
-                        [iStreamLSH](const CHandle<CGroup>& hCandidate)
-                        { return hCandidate->FindStreamByLSH(iStreamLSH); });
+    CStreamIndex::Entry entry;
+    if (m_pIndex->Find(iStreamLSH, entry) && !entry.hStream.IsEmpty())
+    {
+        // A group being deleted has left the list already: its cameras are not found, as before.
+        for (const CHandle<CGroup>& hCandidate : m_vecGroups)
+        {
+            const auto pCandidate = hCandidate.TryPin();
+            if (pCandidate && pCandidate.get() == entry.pGroup)
+            {
+                hGroup = hCandidate;
+                hStream = entry.hStream;
+                return true;
+            }
+        }
+    }
+    hGroup = CHandle<CGroup>();
+    hStream = CHandle<CStream>();
+    return false;
 }
 
 bool CGroupMgr::FindStreamByChannelLSH(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream,

@@ -8,6 +8,7 @@
 #include "Public/CSingleton.h"
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -18,6 +19,7 @@ namespace Vexmira
 
 class CDevice;
 class CStream;
+class CStreamIndex;
 
 // Owns every camera group: loads them at start-up (after devices and stream-media servers), adds
 // and deletes groups, finds groups and cameras, and at shut-down stores each group's camera order
@@ -53,7 +55,7 @@ public:
     CHandle<CGroup> GetGroupByName(const std::string& strName) const;
     int IndexOf(const CHandle<CGroup>& hGroup) const;
 
-    // Both outputs are emptied when no group holds the camera.
+    // Both outputs are emptied when no group holds the camera. Asks the camera index, not every group.
     bool FindStream(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, int iStreamLSH) const;
     bool FindStreamByChannelLSH(CHandle<CGroup>& hGroup, CHandle<CStream>& hStream, int iChannelLSH) const;
     // Throws CHandleException when the camera is gone.
@@ -78,10 +80,13 @@ public:
     static constexpr uint32_t ERR_GROUP_INVALID_INPUT = 0x20103;
     static constexpr uint32_t ERR_GROUP_FULL = 0x20105;
 
+    // Camera key -> group and camera, kept by the groups.
+    const CStreamIndex& GetStreamIndex() const { return *m_pIndex; }
+
 private:
     using WriteLock = std::unique_lock<std::shared_mutex>;
 
-    CGroupMgr() = default;
+    CGroupMgr();
     ~CGroupMgr();
 
     std::vector<CHandle<CGroup>> CopyList() const;
@@ -91,6 +96,8 @@ private:
     // Entered and left holding the write lock, which is released while the groups are deleted.
     void FreeAllGroups(WriteLock& lock);
 
+    // Shared with the groups: one freed after the manager still reaches it.
+    const std::shared_ptr<CStreamIndex> m_pIndex;
     CHandleOwner<CGroup> m_groupOwner;
     std::vector<CHandle<CGroup>> m_vecGroups;
     mutable std::shared_mutex m_lock;

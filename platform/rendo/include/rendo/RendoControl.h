@@ -63,3 +63,8 @@ int RendoControl_OpenPorts();
 void RendoControl_WaitReleased();
 // While held, nothing closed is given back (the wait above would not end).
 void RendoControl_HoldReleases(bool hold);
+// Until all given so far is back, without waiting for the trim.
+void RendoControl_WaitFreed();
+// The least time between two trims of the heap (a minute unless set); trims made so far.
+void RendoControl_SetTrimSpacing(int32_t milliseconds);
+int RendoControl_TrimCount();

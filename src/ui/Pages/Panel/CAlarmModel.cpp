@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -102,7 +103,10 @@ struct CAlarmModel::Row
 };
 
 CAlarmModel::CAlarmModel(QObject* pParent)
-    : QStandardItemModel(0, ColumnCount, pParent), CAlarmListener(-1, -1)
+    : QStandardItemModel(0, ColumnCount, pParent), CAlarmListener(-1, -1),
+      m_iconPreview(":/images/MainView/ButtonIcon/StartViewing.png"),
+      m_iconEmail(":/images/AlarmEvent/Email.png"), m_iconTvWall(":/images/Tab/ico_Main-View.png"),
+      m_iconPicture(":/images/MainView/Preview/snapshot.png")
 {
     setObjectName("CAlarmModel");
     setHorizontalHeaderLabels({tr("ID"), tr("Alarm Time"), tr("Alarm Source"), tr("Alarm Detail"),
@@ -271,17 +275,17 @@ QList<QStandardItem*> CAlarmModel::MakeItems(const Row& row) const
     pPreview->setData(row.iLogLSH, VxRole::AlarmLogKeyRole);
     if (row.bPreview)
     {
-        pPreview->setIcon(QIcon(":/images/MainView/ButtonIcon/StartViewing.png"));
+        pPreview->setIcon(m_iconPreview);
         pPreview->setData(true, VxRole::ButtonRole);
     }
     if (row.bStart)
     {
-        items[ColumnEmail]->setIcon(QIcon(":/images/AlarmEvent/Email.png"));
+        items[ColumnEmail]->setIcon(m_iconEmail);
         items[ColumnEmail]->setData(true, VxRole::ButtonRole);
     }
     if (row.bStart && row.uChannelLSH != kNoLSH)
     {
-        items[ColumnTvWall]->setIcon(QIcon(":/images/Tab/ico_Main-View.png"));
+        items[ColumnTvWall]->setIcon(m_iconTvWall);
         items[ColumnTvWall]->setData(true, VxRole::ButtonRole);
     }
     if (row.bStart && row.bVCA)
@@ -289,7 +293,7 @@ QList<QStandardItem*> CAlarmModel::MakeItems(const Row& row) const
         items[ColumnPicture]->setData(row.uPictureLSH, VxRole::CaptureKeyRole);
         if (row.uPictureLSH != kNoLSH)
         {
-            items[ColumnPicture]->setIcon(QIcon(":/images/MainView/Preview/snapshot.png"));
+            items[ColumnPicture]->setIcon(m_iconPicture);
             items[ColumnPicture]->setData(true, VxRole::ButtonRole);
         }
     }
@@ -365,15 +369,24 @@ void CAlarmModel::BuildRows()
         removeRows(iKeep, iTrimmed);
     }
 
-    // The block goes in at the top in one insertion, newest first; its cells are filled without a
-    // signal each and announced together.
+    // The block goes in at the top in one insertion, newest first. Its cells are made first and answered
+    // from there while the rows are announced, so a sorted or filtered view places each row as it
+    // comes; filling empty rows after would make it sort the whole list again for every block.
+    std::vector<QList<QStandardItem*>> vecItems;
+    vecItems.reserve(static_cast<size_t>(iShown));
+    for (int i = 0; i < iShown; ++i)
+        vecItems.push_back(MakeItems(vecRows[vecRows.size() - 1 - static_cast<size_t>(i)]));
+    m_pBlock = &vecItems;
+    m_iBlockRows = rowCount() + iShown;
+    m_vecBlockWritten.clear();
     insertRows(0, iShown);
+    m_pBlock = nullptr;
     {
         const QSignalBlocker blocker(this);
         for (int i = 0; i < iShown; ++i)
         {
             const Row& row = vecRows[vecRows.size() - 1 - static_cast<size_t>(i)];
-            const QList<QStandardItem*> items = MakeItems(row);
+            const QList<QStandardItem*>& items = vecItems[static_cast<size_t>(i)];
             for (int iColumn = 0; iColumn < ColumnCount; ++iColumn)
                 setItem(i, iColumn, items[iColumn]);
             if (row.bStart)
@@ -385,7 +398,9 @@ void CAlarmModel::BuildRows()
             }
         }
     }
-    emit dataChanged(index(0, 0), index(iShown - 1, ColumnCount - 1));
+    // Told cell by cell, so that a view sorted by another column keeps its order.
+    for (const QModelIndex& written : std::exchange(m_vecBlockWritten, {}))
+        emit dataChanged(written, written);
     emit SignalBlockChanged();
 
     if (bChannelStart)
@@ -396,6 +411,42 @@ void CAlarmModel::BuildRows()
     }
     for (const QString& strFile : lstSounds)
         CSoundPlayer::Play(ToAbsolutePath(strFile));
+}
+
+QStandardItem* CAlarmModel::BlockItem(const QModelIndex& index) const
+{
+    // Before the rows are in, the first rows are still the old ones.
+    if (m_pBlock == nullptr || !index.isValid() || index.parent().isValid() ||
+        static_cast<size_t>(index.row()) >= m_pBlock->size() || index.column() >= ColumnCount ||
+        QStandardItemModel::rowCount() != m_iBlockRows)
+        return nullptr;
+    return (*m_pBlock)[static_cast<size_t>(index.row())][index.column()];
+}
+
+QVariant CAlarmModel::data(const QModelIndex& index, int iRole) const
+{
+    if (const QStandardItem* pItem = BlockItem(index))
+        return pItem->data(iRole);
+    return QStandardItemModel::data(index, iRole);
+}
+
+bool CAlarmModel::setData(const QModelIndex& index, const QVariant& value, int iRole)
+{
+    // A listener of the insertion writing into a new row writes into the cell that goes in.
+    if (QStandardItem* pItem = BlockItem(index))
+    {
+        pItem->setData(value, iRole);
+        m_vecBlockWritten.push_back(index);
+        return true;
+    }
+    return QStandardItemModel::setData(index, value, iRole);
+}
+
+Qt::ItemFlags CAlarmModel::flags(const QModelIndex& index) const
+{
+    if (const QStandardItem* pItem = BlockItem(index))
+        return pItem->flags();
+    return QStandardItemModel::flags(index);
 }
 
 void CAlarmModel::ForgetRows(int iFirst, int iCount)

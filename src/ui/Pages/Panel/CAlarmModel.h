@@ -2,6 +2,7 @@
 
 #include "Alarm/Core/CAlarmListener.h"
 
+#include <QIcon>
 #include <QModelIndexList>
 #include <QStandardItemModel>
 
@@ -20,6 +21,8 @@ class CAlarmInfoEvent;
 // queue a copy and wake the GUI thread when the queue was empty; the GUI thread turns the queued
 // alarms into rows in their order and puts them in as one block of at most 128, so that a storm of
 // alarms costs one insertion and one pair of signals per block and never holds the GUI thread long.
+// A block's cells are there when its rows are announced: a sorted view places the new rows and does
+// not sort the whole list again.
 class CAlarmModel : public QStandardItemModel, public Vexmira::CAlarmListener
 {
     Q_OBJECT
@@ -65,6 +68,11 @@ public:
     // The Preview cells of the rows that offer a preview, lowest alarm number first.
     QModelIndexList GetPreviewAlarms() const;
 
+    // While a block is announced its rows are answered from the cells made for it.
+    QVariant data(const QModelIndex& index, int iRole = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int iRole = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
     // Every row built since the start, those a long block pushed out at once included.
     qint64 BuiltRows() const { return m_i64BuiltRows; }
 
@@ -101,7 +109,20 @@ private:
     Row MakeRow(const Vexmira::CAlarmInfo& alarm, bool bStart);
     QList<QStandardItem*> MakeItems(const Row& row) const;
     void ForgetRows(int iFirst, int iCount);
+    // The cell made for a row of the block being announced; null otherwise.
+    QStandardItem* BlockItem(const QModelIndex& index) const;
 
+    // Shared by every row: made once, not read from the resources per row.
+    const QIcon m_iconPreview;
+    const QIcon m_iconEmail;
+    const QIcon m_iconTvWall;
+    const QIcon m_iconPicture;
+    // The cells of the block being inserted, newest row first; null outside the insertion.
+    const std::vector<QList<QStandardItem*>>* m_pBlock = nullptr;
+    // The row count once the block is in.
+    int m_iBlockRows = 0;
+    // Cells a listener wrote into while the block was announced.
+    std::vector<QModelIndex> m_vecBlockWritten;
     bool m_bSoundOn = false;
     int32_t m_iRowCounter = 0;
     bool m_bAutoPreview = false;
