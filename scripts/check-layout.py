@@ -317,8 +317,8 @@ POLL_HELPER = 'tests/support/ThreadTestSupport.h'
 # each may keep; one more is a fault.
 REAL_TIME_SUBJECTS = {
     # the player's real-time mode paces on the steady clock: a device's feed every 40 ms, a callback
-    # that holds the port for 700 ms
-    'tests/media/RendoTest.cpp': 3,
+    # that holds the port for 700 ms; its release thread's quiet moment before a trim
+    'tests/media/RendoTest.cpp': 4,
     # the keyboard reads a serial line, where a frame ends at a gap of idle time
     'tests/padrik/PadrikPacedTest.cpp': 1,
 }

@@ -211,11 +211,12 @@ TEST_F(CAlarmCenterTest, TheThreadSweepsOnTheInjectedTick)
     Center()->AddListener(&recorder);
     ASSERT_TRUE(Center()->Start());
     Center()->ProcessAlarm({Motion(1)});
-    // Returns once a sweep has read the tick after it moved on.
+    // Returns once a sweep has read the tick after it moved on. The count is read before the tick moves:
+    // the thread may sweep before this one looks again.
     const auto passOnThread = [this](uint32_t uMs)
     {
-        m_uTickMs += uMs;
         const uint64_t u64Before = Center()->GetStats().m_u64Sweeps;
+        m_uTickMs += uMs;
         return WaitUntil([u64Before] { return Center()->GetStats().m_u64Sweeps > u64Before; });
     };
     EXPECT_TRUE(passOnThread(9000));

@@ -93,9 +93,10 @@ TEST_F(AlarmRoadE2E, FromTheWorldToTheAlarmLogAndBack)
         ASSERT_EQ(1, Motion());
     }
     EXPECT_EQ((std::vector<std::string>{"+3 DVR C1"}), m_recorder.Heard());
-    QuadrelSim::AdvanceClock(9000);
-    // The centre's thread sweeps on the world clock: its first sweep at 9 s ends nothing yet.
+    // The centre's thread sweeps on the world clock: its first sweep at 9 s ends nothing yet. The count is
+    // read before the clock moves, since that sweep may come before this thread looks again.
     const uint64_t u64Sweeps = CAlarmCenter::GetInstance()->GetStats().m_u64Sweeps;
+    QuadrelSim::AdvanceClock(9000);
     EXPECT_TRUE(
         WaitUntil([u64Sweeps] { return CAlarmCenter::GetInstance()->GetStats().m_u64Sweeps > u64Sweeps; }));
     EXPECT_EQ(0, m_recorder.Count("-"));
