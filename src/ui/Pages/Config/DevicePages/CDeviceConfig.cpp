@@ -137,7 +137,7 @@ void CDeviceConfig::DescribePages()
     page("Alarm", &m_bFirstAlarm, &C::DescribePage_Alarm, {&C::SetDeviceInfo_Alarm},
          &C::SaveDeviceInfo_Alarm);
     page("User", &m_bFirstUser, &C::DescribePage_User, {&C::SetDeviceInfo_User}, &C::SaveDeviceInfo_User);
-    page("HDD", &m_bFirstHDD, &C::DescribePage_HDD, {&C::SetDeviceInfo_HDD}, &C::SaveDeviceInfo_HDD);
+    AddHDDPage();
     m_pExceptionPage = &AddPage<CExceptionPage>(m_shared, m_struAlarmOutCfg, m_struIPAlarmOutCfg);
     CRemoteFilePage::Host fileHost;
     fileHost.pszContext = "CDeviceConfig";

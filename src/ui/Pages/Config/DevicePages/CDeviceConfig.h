@@ -396,6 +396,7 @@ protected:
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
     void StopFileSearches();
     // HDD page formatting and device maintenance (CDeviceConfigHDD, CDeviceConfigMaintenance).
+    void AddHDDPage();
     void StartNextFormat();
     void RefreshHDDAfterFormat(const std::vector<int>& vecDisks);
     void InitialControls_Maintenance();
@@ -545,6 +546,7 @@ protected:
     DeviceConfigAlarmState m_alarm;
     DeviceConfigUserState m_user;
     DeviceConfigHDDState m_hdd;
+    CHDDPage* m_pHDDPage = nullptr;
     DeviceConfigFilesState m_files;
     COtherPage* m_pOtherPage = nullptr;
     CRemoteFilePage* m_pFilePage = nullptr;

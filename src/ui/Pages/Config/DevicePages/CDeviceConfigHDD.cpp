@@ -1,5 +1,5 @@
-// The HDD page: the disk table, the storage mode, the RAID switch, the removal of lost disks and the
-// formatting of the checked disks, polled once a second on the GUI thread.
+// The HDD page: the disk table, the storage mode, the RAID switch and the removal of lost disks; the
+// formatting of the checked disks is the page class's (CHDDPage, shared with the NVR dialog).
 #include "CDeviceConfig.h"
 
 #include "Pages/Config/Raid/CRaidConfigDlg.h"
@@ -9,24 +9,18 @@
 #include "Pages/Config/Storage/CHDDGroupAttribute.h"
 #include "Pages/Config/Storage/CNFSSettings.h"
 #include "Pages/Config/Storage/ESATASASUsage.h"
-#include "Pages/Config/Storage/StorageChannels.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
-#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
-#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
-#include "Public/CErrorCode.h"
-#include "Public/CErrorCodeTranslator.h"
 #include "Public/CWarningDlg.h"
 #include "ui_DeviceWndConfig.h"
 
 #include <quadrel/Quadrel.h>
 
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -41,7 +35,6 @@ constexpr int DISK_ENTRIES = static_cast<int>(std::size(QDR_HDCFG{}.disks));
 constexpr int STATUS_ROLE = Qt::UserRole;
 constexpr int NO_DISK = 14;
 constexpr int NO_GROUP_TYPE = 200;
-constexpr int FORMAT_QUERIES_MAX = 30; // failed progress queries in a row that fail the disk
 constexpr int32_t DELETE_DISKS_COMMAND = 6107;
 
 // The device parameters, which the General page holds: the storage mode and the counts are read and
@@ -256,12 +249,6 @@ void RebuildHDDGroups(const QDR_HDCFG& disks, QDR_HDGROUP_CFG& groups)
 
 } // namespace DevcfgHDDPage
 
-DeviceConfigHDDState::~DeviceConfigHDDState()
-{
-    if (lFormatHandle >= 0)
-        Vexmira::CDeviceOperationApp().CloseFormatHandle(lFormatHandle);
-}
-
 void CDeviceConfig::InitialControls_HDD()
 {
     using namespace DevcfgHDDPage;
@@ -274,11 +261,7 @@ void CDeviceConfig::InitialControls_HDD()
         ui.m_pHDDTreeView->setColumnWidth(i, aiWidths[i]);
     ui.m_pHDDTreeView->SetHeaderCheckState(0, false);
     ui.m_pHDDModBtn->setEnabled(false);
-    ui.m_pHDDProgressBar->setRange(0, 100);
-    ui.m_pHDDProgressBar->setValue(0);
     ui.m_pHDDProgressBar->setTextVisible(false);
-    m_hdd.pFormatTimer = new QTimer(this);
-    connect(m_hdd.pFormatTimer, &QTimer::timeout, this, &CDeviceConfig::FormatOnTimer);
     SetHelpBanner(ROW_HDD, tr("Configure HDD parameters."), QString());
 }
 
@@ -683,202 +666,57 @@ void CDeviceConfig::OnDeleteHDD()
     ShowDeviceInfo_HDD();
 }
 
-// ---- formatting ---------------------------------------------------------------------------------------
+// ---- formatting: the page class's, in this dialog's texts ----------------------------------------------
+
+void CDeviceConfig::AddHDDPage()
+{
+    CHDDPage::Widgets widgets{m_pUi->m_pHDDTreeView, m_pUi->m_pHDDProgressBar, m_pUi->m_plabelFormatHDDNum,
+                              m_pUi->m_pHDDFromatBtn, m_pUi->m_pStackedWidget};
+    CHDDPage::Host host;
+    host.pszContext = "CDeviceConfig";
+    host.pDialog = this;
+    host.userID = [this] { return m_lUserID; };
+    host.deviceName = [this] { return GetDeviceName(); };
+    host.pApp = m_pRemoteConfigApp.get();
+    host.pDisks = &m_struHDCfg;
+    host.pRun = &m_hdd;
+    host.pszFormatQuestion = QT_TR_NOOP("Are you sure you want to format selected HDD?");
+    host.pszRebootQuestion =
+        QT_TR_NOOP("HDD formatting succeed. This will take effect after rebooting device, reboot now?");
+    host.formatByNumber = [this] { return Types().IsAdvancedVideoType(DeviceType()); };
+    host.rebootAfterFormat = [this] { return Types().IsRebootAfterFormatType(DeviceType()); };
+    host.describe = [this](PageTable& table) { DescribePage_HDD(table); };
+    host.read = [this] { SetDeviceInfo_HDD(); };
+    host.save = [this] { SaveDeviceInfo_HDD(); };
+    host.refreshed = [this]
+    {
+        using App = Vexmira::CRemoteConfigApp;
+        m_pRemoteConfigApp->GetWorkState(m_lUserID,
+                                         Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
+        ShowDeviceInfo_HDD();
+    };
+    m_pHDDPage = &AddPage<CHDDPage>(widgets, std::move(host));
+    m_pHDDPage->Table().pFirst = &m_bFirstHDD;
+}
 
 void CDeviceConfig::FormatHDD()
 {
-    using namespace DevcfgHDDPage;
-    CTableView* pTable = m_pUi->m_pHDDTreeView;
-    m_hdd.vecFormatDisk.clear();
-    m_hdd.vecFormatHDNo.clear();
-    m_hdd.vecFormatFailed.clear();
-    std::vector<int> vecChecked;
-    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
-    {
-        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() == Qt::Checked)
-            vecChecked.push_back(iRow);
-    }
-    if (vecChecked.empty())
-    {
-        ShowQuestionBox(tr("Information"), tr("Please select one disk at least."), this);
-        return;
-    }
-    if (ShowQuestionBox(tr("Format HDD"), tr("Are you sure you want to format selected HDD?"), this) != 1)
-        return;
-    const bool bByNumber = Types().IsAdvancedVideoType(DeviceType());
-    for (int iRow : vecChecked)
-    {
-        const int iNumber = pTable->GetItemText(iRow, 0).toInt() - 1;
-        const int iDisk = bByNumber ? iNumber : iRow;
-        if (iDisk < 0)
-            continue;
-        m_hdd.vecFormatDisk.push_back(iDisk);
-        m_hdd.vecFormatHDNo.push_back(iNumber);
-    }
-    m_hdd.nFormatAt = 0;
-    StartNextFormat();
+    m_pHDDPage->FormatHDD();
 }
 
 void CDeviceConfig::StartNextFormat()
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (m_hdd.nFormatAt >= m_hdd.vecFormatDisk.size())
-    {
-        setEnabled(true);
-        ui.m_pHDDFromatBtn->setEnabled(true);
-        if (!m_hdd.vecFormatFailed.empty())
-        {
-            RefreshHDDAfterFormat(m_hdd.vecFormatDisk);
-            QString strFailed;
-            for (const QString& strDisk : m_hdd.vecFormatFailed)
-                strFailed += strDisk;
-            pNotices->ShowInformation(
-                GetDeviceName() + QLatin1Char(' ') + strFailed + tr(" HDD formatting failed!"), this);
-        }
-        else
-        {
-            ui.m_plabelFormatHDDNum->setText(tr("Format Completed"));
-            if (Types().IsRebootAfterFormatType(DeviceType()))
-            {
-                if (ShowQuestionBox(
-                        tr("Information"),
-                        tr("HDD formatting succeed. This will take effect after rebooting device, "
-                           "reboot now?"),
-                        this) == 1)
-                {
-                    if (m_pRemoteConfigApp->RebootDevice(m_lUserID) >= 1)
-                        pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
-                    else
-                        pNotices->ShowInformation(GetDeviceName() + tr("Reboot failed!"), this);
-                }
-            }
-            else
-            {
-                RefreshHDDAfterFormat(m_hdd.vecFormatDisk);
-                pNotices->ShowInformationAtScreenRightBottom(tr("HDD formatting succeed."), this, false);
-            }
-        }
-        ui.m_plabelFormatHDDNum->clear();
-        return;
-    }
-    const int iDisk = m_hdd.vecFormatDisk[m_hdd.nFormatAt];
-    const int iNumber = m_hdd.vecFormatHDNo[m_hdd.nFormatAt];
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    m_hdd.lFormatHandle = Vexmira::CDeviceOperationApp().FormatDisk(m_lUserID, iDisk);
-    m_hdd.iFailedQueries = 0;
-    if (m_hdd.lFormatHandle < 0)
-    {
-        const int iError = Vexmira::CDeviceOperationApp::LastError();
-        // A refusal of the device as a whole (no right, a format or upgrade already running) ends the run.
-        const bool bBusy = iError == QDR_ERR_FORMATTING || iError == QDR_ERR_NOT_FINISHED;
-        if (iError == 13 || iError == 2 || bBusy)
-        {
-            pNotices->ShowInformation(
-                GetDeviceName() + QLatin1Char(' ') +
-                    (bBusy ? tr("HDD formatting failed!") + QLatin1Char(' ') +
-                                 Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
-                                     static_cast<uint32_t>(Vexmira::MakeErrorCode(7, 1)), iError)
-                           : tr("No privilege to format HDD.")),
-                this);
-            // The run stops here: what an earlier disk disabled is given back.
-            setEnabled(true);
-            ui.m_pHDDFromatBtn->setEnabled(true);
-            return;
-        }
-        m_hdd.vecFormatFailed.push_back(tr("Hard disk ") + QString::number(iNumber + 1) + QLatin1Char(' '));
-    }
-    else
-    {
-        ui.m_pHDDProgressBar->setValue(0);
-    }
-    ui.m_pHDDFromatBtn->setEnabled(false);
-    setEnabled(false);
-    m_hdd.pFormatTimer->start(DeviceConfigHDDState::s_iFormatPollMs);
+    m_pHDDPage->StartNextFormat();
 }
 
 void CDeviceConfig::FormatOnTimer()
 {
-    using namespace DevcfgHDDPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    const auto next = [this]
-    {
-        m_hdd.pFormatTimer->stop();
-        ++m_hdd.nFormatAt;
-        StartNextFormat();
-    };
-    if (m_hdd.nFormatAt >= m_hdd.vecFormatDisk.size())
-    {
-        m_hdd.pFormatTimer->stop();
-        return;
-    }
-    const int iDisk = m_hdd.vecFormatDisk[m_hdd.nFormatAt];
-    const int iNumber = m_hdd.vecFormatHDNo[m_hdd.nFormatAt];
-    const QString strFailed = tr("Hard disk ") + QString::number(iNumber + 1) + QLatin1Char(' ');
-    if (m_hdd.lFormatHandle < 0)
-    {
-        next();
-        return;
-    }
-    const Vexmira::CDeviceOperationApp ops;
-    int32_t iCurrent = 0;
-    int32_t iPosition = 0;
-    int32_t iStatus = 0;
-    if (!ops.GetFormatProgress(m_hdd.lFormatHandle, &iCurrent, &iPosition, &iStatus))
-    {
-        // A device that stopped answering fails the disk instead of keeping the dialog disabled.
-        if (++m_hdd.iFailedQueries < FORMAT_QUERIES_MAX)
-            return;
-        ops.CloseFormatHandle(m_hdd.lFormatHandle);
-        m_hdd.lFormatHandle = -1;
-        m_hdd.vecFormatFailed.push_back(strFailed);
-        next();
-        return;
-    }
-    m_hdd.iFailedQueries = 0;
-    ui.m_plabelFormatHDDNum->setText(tr("Formatting HDD ") + QString::number(iDisk + 1));
-    if (iStatus == 0)
-    {
-        ui.m_pHDDProgressBar->setValue(iPosition);
-        return;
-    }
-    ops.CloseFormatHandle(m_hdd.lFormatHandle);
-    m_hdd.lFormatHandle = -1;
-    if (iStatus == 1)
-    {
-        ui.m_pHDDProgressBar->setValue(100);
-    }
-    else
-    {
-        ui.m_pHDDProgressBar->setValue(iPosition);
-        m_hdd.vecFormatFailed.push_back(strFailed);
-    }
-    next();
+    m_pHDDPage->FormatOnTimer();
 }
 
-// The device's disks again, keeping the groups the operator gave the formatted disks: the next save
-// writes them back. A failed read keeps the table the page has, or a save would write an empty one.
 void CDeviceConfig::RefreshHDDAfterFormat(const std::vector<int>& vecDisks)
 {
-    using namespace DevcfgHDDPage;
-    if (vecDisks.empty())
-        return;
-    using App = Vexmira::CRemoteConfigApp;
-    QDR_HDCFG scratch{};
-    if (m_pRemoteConfigApp->GetHDCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetHDCfg, scratch)) != 0)
-        return;
-    m_struHDCfg.fetched = scratch;
-    for (int iDisk : vecDisks)
-    {
-        const int i = EntryOfDisk(m_struHDCfg.working, iDisk);
-        if (i < 0)
-            continue;
-        scratch.disks[i].group = m_struHDCfg.working.disks[i].group;
-    }
-    m_struHDCfg.working = scratch;
-    m_pRemoteConfigApp->GetWorkState(m_lUserID,
-                                     Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
-    ShowDeviceInfo_HDD();
+    m_pHDDPage->RefreshAfterFormat(vecDisks);
 }
 
 void CDeviceConfig::DescribePage_HDD(PageTable& table)

@@ -90,6 +90,8 @@ void CNVRConfig::DescribePages()
             AddFilesPage();
         else if (iRow == ROW_LOG)
             AddLogPage();
+        else if (iRow == ROW_HDD)
+            AddHDDPage();
         else
             AddPage<CFunctionPage>(NAMES[iRow],
                                    iRow == ROW_STATUS ? nullptr : &m_bNeedLoad[static_cast<size_t>(iRow)],
@@ -97,6 +99,7 @@ void CNVRConfig::DescribePages()
     }
     PageAt(ROW_FILES).Table().pFirst = &m_bNeedLoad[ROW_FILES];
     PageAt(ROW_LOG).Table().pFirst = &m_bNeedLoad[ROW_LOG];
+    PageAt(ROW_HDD).Table().pFirst = &m_bNeedLoad[ROW_HDD];
 }
 
 void CNVRConfig::InitialControls()

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+class CHDDPage;
 class CRemoteFilePage;
 class CRemoteLogPage;
 class CRemoteUser;
@@ -54,14 +55,14 @@ template <class T> struct CNVRBlock : CRecordPair<T>
 
 // The remote configuration of one NVR, on the NVR's own login, which it borrows for its whole life and
 // never logs in or out itself. Ten pages in a list and a stack, listed on the configuration frame (the
-// Files and Log pages are the device dialog's page classes, the others still the dialog's functions);
-// each page is read from the NVR and shown on its first visit, and Save sends the blocks of the
-// visited pages that changed.
+// HDD, Files and Log pages are the device dialog's page classes, the others still the dialog's
+// functions); each page is read from the NVR and shown on its first visit, and Save sends the blocks
+// of the visited pages that changed.
 //
 // The frame (this file's .cpp and CNVRConfigSave.cpp) owns the blocks, the page switching, the save
 // flow and closing; a page's slots live in CNVRConfig<Page>.cpp. The HDD, Schedule and Exception
-// pages keep their own state in CNVRConfigPages.h; the Files and Log pages are the device dialog's own
-// classes (CRemoteFilePage, CRemoteLogPage).
+// pages keep their own state in CNVRConfigPages.h; the HDD, Files and Log pages are the device
+// dialog's own classes (CHDDPage, CRemoteFilePage, CRemoteLogPage).
 class CNVRConfig : public CConfigFrame
 {
     Q_OBJECT
@@ -317,6 +318,7 @@ protected:
     NVRConfigScheduleState m_schedule;
     NVRConfigExceptionState m_exception;
     CRemoteLogPage* m_pLogPage = nullptr; // shared with the device dialog; the frame owns it
+    CHDDPage* m_pHDDPage = nullptr;       // shared with the device dialog; the frame owns it
 
 private:
     // The Channels page's link pass and group search.
@@ -333,6 +335,7 @@ private:
     void DescribePages();
     void AddFilesPage();
     void AddLogPage();
+    void AddHDDPage();
     void AskReboot();
     // Reboots the NVR and says how it went; bPrivilegeText: a refusal for want of a right says so.
     void RebootNow(bool bPrivilegeText);

@@ -4,6 +4,8 @@
 // one struct per page, held by CNVRConfig as m_hdd, m_schedule and m_exception. The
 // pages' own files (CNVRConfig<Page>.cpp) own these structs and what goes into them.
 
+#include "Pages/Config/DevicePages/CHDDPage.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -15,24 +17,8 @@ class QEvent;
 class QTimer;
 struct ProgressInfo;
 
-struct NVRConfigHDDState
-{
-    static inline int s_iFormatPollMs = 1000; // the format poll's interval; tests shorten it
-
-    // Formatting: one disk after the other, polled by the one timer.
-    std::vector<int> vecFormatDisk; // device disk numbers, in table order
-    size_t nFormatAt = 0;           // the disk being formatted; the size when the run is over
-    int32_t lFormatHandle = -1;
-    QTimer* pFormatTimer = nullptr; // a child of the dialog
-    std::vector<QString> vecFormatFail;
-    int iFailedQueries = 0; // progress queries failed in a row for the current disk
-
-    NVRConfigHDDState() = default;
-    NVRConfigHDDState(const NVRConfigHDDState&) = delete;
-    NVRConfigHDDState& operator=(const NVRConfigHDDState&) = delete;
-    // A format still open when the dialog goes is closed.
-    ~NVRConfigHDDState();
-};
+// The HDD page's format run, driven by the page class the device dialog shows too.
+using NVRConfigHDDState = HDDFormatState;
 
 struct NVRConfigScheduleState
 {
