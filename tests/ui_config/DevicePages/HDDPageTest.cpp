@@ -115,15 +115,14 @@ protected:
         return PollUntil("QDR_GetFormatProgress", [&] { return m_form.isEnabled(); });
     }
 
-    static std::vector<std::string> Calls(const std::string& strFunction)
+    // The disks of the format calls, in order.
+    static std::vector<std::string> FormattedDisks()
     {
-        std::vector<std::string> vecCalls;
+        std::vector<std::string> vecDisks;
         for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
-        {
-            if (entry.function == strFunction)
-                vecCalls.push_back(entry.arguments);
-        }
-        return vecCalls;
+            vecDisks.push_back(entry.function == "QDR_FormatDisk" ? Argument(entry.arguments, "disk") : "");
+        std::erase(vecDisks, std::string());
+        return vecDisks;
     }
 
     QWidget m_form;
@@ -155,10 +154,7 @@ TYPED_TEST(HDDPage, CheckedDisksFormatInRowOrderAndTheFailedOnesAreNamed)
     EXPECT_EQ(answerer.Asked(), QStringList{TypeParam::QUESTION});
     EXPECT_TRUE(this->WaitNotice("lobby Hard disk 1 Hard disk 3  HDD formatting failed!"))
         << this->Notices()->LastNotice().toStdString();
-    const std::vector<std::string> vecFormats = this->Calls("QDR_FormatDisk");
-    ASSERT_EQ(vecFormats.size(), 2u);
-    EXPECT_NE(vecFormats[0].find("disk=0"), std::string::npos);
-    EXPECT_NE(vecFormats[1].find("disk=2"), std::string::npos);
+    EXPECT_EQ(this->FormattedDisks(), (std::vector<std::string>{"0", "2"}));
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseFormatHandle"), 2);
     EXPECT_EQ(QuadrelSim::OpenJobHandles(this->m_id), 0);
     EXPECT_EQ(this->m_ui.m_pHDDProgressBar->value(), 40);
