@@ -127,10 +127,15 @@ function(vx_reuse_pch name)
   endif()
 endfunction()
 
-# vx_label_tests(program LABELS ... [TESTS ...]): the discovered tests of a test program (all of them, or
-# the named ones) carry these labels. Written to a file ctest reads after the program's discovered tests.
+# vx_label_tests(program LABELS ... [TIMEOUT s] [TESTS ...]): the discovered tests of a test program (all of
+# them, or the named ones) carry these labels, and the named ones this time-out instead of the program's (for
+# work too heavy for the program's time-out on a busy machine; VX_TEST_TIME_FACTOR stretches it too). Written
+# to a file ctest reads after the program's discovered tests.
 function(vx_label_tests name)
-  cmake_parse_arguments(A "" "" "LABELS;TESTS" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT" "LABELS;TESTS" ${ARGN})
+  if(A_TIMEOUT AND NOT A_TESTS)
+    message(FATAL_ERROR "vx_label_tests: a TIMEOUT needs the TESTS it is for")
+  endif()
   if(A_TESTS)
     list(JOIN A_TESTS " " tests)
   else()
@@ -145,7 +150,14 @@ function(vx_label_tests name)
   set_property(DIRECTORY PROPERTY VX_LABEL_FILES ${count})
   string(MAKE_C_IDENTIFIER "${A_LABELS}" suffix)
   set(file "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels_${suffix}_${count}.cmake")
-  file(WRITE "${file}" "set_tests_properties(${tests} PROPERTIES LABELS \"${A_LABELS}\")\n")
+  set(props "LABELS \"${A_LABELS}\"")
+  if(A_TIMEOUT)
+    string(APPEND props " TIMEOUT ${A_TIMEOUT}")
+    foreach(test IN LISTS A_TESTS)
+      set_property(DIRECTORY APPEND PROPERTY VX_DISCOVERED_TEST_TIMEOUTS "${test}=${A_TIMEOUT}")
+    endforeach()
+  endif()
+  file(WRITE "${file}" "set_tests_properties(${tests} PROPERTIES ${props})\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
 endfunction()
 
@@ -232,6 +244,13 @@ function(vx_write_timeout_scaling)
                        "    math(EXPR vx_timeout \"${timeout} * \$ENV{VX_TEST_TIME_FACTOR}\")\n"
                        "    set_tests_properties(\${${program}_TESTS} PROPERTIES TIMEOUT \${vx_timeout})\n"
                        "  endif()\n")
+  endforeach()
+  # After the programs' own: a test given a time-out of its own keeps it, stretched the same.
+  get_property(single DIRECTORY PROPERTY VX_DISCOVERED_TEST_TIMEOUTS)
+  foreach(entry IN LISTS single)
+    string(REGEX MATCH "^(.*)=([0-9]+)$" matched "${entry}")
+    string(APPEND text "  math(EXPR vx_timeout \"${CMAKE_MATCH_2} * \$ENV{VX_TEST_TIME_FACTOR}\")\n"
+                       "  set_tests_properties(${CMAKE_MATCH_1} PROPERTIES TIMEOUT \${vx_timeout})\n")
   endforeach()
   string(APPEND text "endif()\n")
   # Tests of plain add_test are added after this folder's include files run: cmake/test-timeouts sets theirs.

@@ -14,6 +14,7 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "alarmcore/AlarmCoreFixture.h"
 #include "support/ThreadTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <quadrel/SimControl.h>
 
@@ -25,10 +26,11 @@
 #include <thread>
 #include <vector>
 
-// Waits for a condition another thread makes true; false after the time.
+// Waits for a condition another thread makes true; false after the time, a hang guard stretched on a busy
+// machine.
 inline bool WaitUntil(const std::function<bool()>& done, int iMs = 5000)
 {
-    return PollUntil(done, std::chrono::milliseconds(iMs), std::chrono::milliseconds(1));
+    return PollUntil(done, TimeLimit(std::chrono::milliseconds(iMs)), std::chrono::milliseconds(1));
 }
 
 // What one listener heard, in order: "+" for a new alarm, "-" for an ended one, then type and text.

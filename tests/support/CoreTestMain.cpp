@@ -1,4 +1,5 @@
-// The main of the tests that need an event loop and no widgets (the SMTP server of the mail tests).
+// The main of the tests that need an event loop and no widgets (the SMTP server of the mail tests), or
+// Qt's main thread on the process's main thread, as in the program (Qt objects made on the world's threads).
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>

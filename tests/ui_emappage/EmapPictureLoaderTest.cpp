@@ -119,7 +119,8 @@ TEST_F(EmapPictureLoader, LargePicturesAreDecodedReducedBelowTheAllocationLimit)
     CEMapPictureLoader::Header header;
     const quint64 uStamp = loader.Load(strPath, QSize(202, 166), header);
     EXPECT_EQ(QSize(7000, 5000), header.size);
-    EXPECT_TRUE(QTest::qWaitFor([&ready] { return ready.size() == 1; }, TimeLimit(20000)));
+    // A hang guard: the decode of 35 million pixels alone takes seconds, and many more on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([&ready] { return ready.size() == 1; }, TimeLimit(60000)));
     ASSERT_EQ(1, ready.size());
     EXPECT_EQ(uStamp, ready[0][0].value<quint64>());
     const QImage picture = ready[0][1].value<QImage>();
