@@ -12,6 +12,8 @@ PACKAGES=(
   zlib1g-dev libavcodec-dev libavutil-dev libswscale-dev qt6-multimedia-dev
   libzip-dev libcurl4-openssl-dev openssl procps
   libxcb1-dev x11-apps imagemagick openbox
+  # the instruction counter of the benchmarks and the memory checker of the exit test
+  valgrind
   # Qt's own translations, and the faces of the interface languages: CJK (Chinese, Korean), Thai; Greek and
   # Cyrillic come with DejaVu
   qt6-translations-l10n fonts-noto-cjk fonts-tlwg-loma-otf

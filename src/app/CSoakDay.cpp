@@ -657,8 +657,12 @@ void CSoakDay::Sample()
             m_download.join();
         DriverSay(QStringLiteral("soak: settling"));
     }
+    // On a busy machine the panel may still be building the last burst's rows when the day ends: it is
+    // waited for while it moves, and given up on only once it stands still short of what was heard.
     const bool bCaughtUp = i64PanelRows >= m_pAlarms->Alarms() + m_pAlarms->Ends();
-    if (++m_iSettleSamples < 2 || (!bCaughtUp && m_iSettleSamples < 6))
+    const bool bPanelMoving = i64PanelRows > m_i64SettlePanelRows;
+    m_i64SettlePanelRows = i64PanelRows;
+    if (++m_iSettleSamples < 2 || (!bCaughtUp && (bPanelMoving || m_iSettleSamples < 6)))
         return;
     m_sampleTimer.stop();
     DriverSay(QStringLiteral("soak: end"));

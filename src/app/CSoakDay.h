@@ -139,6 +139,7 @@ private:
     int m_iFaults = 0;
     // Samples taken since the day ended, while what was raised is still coming in.
     int m_iSettleSamples = 0;
+    qint64 m_i64SettlePanelRows = -1;
     // The frames of each player port at the last sample.
     std::vector<quint64> m_vecShown;
     std::vector<quint64> m_vecDropped;
