@@ -13011,7 +13011,7 @@ image</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Utilisation des ressources</translation>
+        <translation>Ressources</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -13339,7 +13339,7 @@ image</translation>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation>Mode de déclenchement de l&apos;alarme, déclenchement de l&apos;enregistrement, action PTZ liée.</translation>
+        <translation>Déclenchement, enregistrement, action PTZ liée.</translation>
     </message>
     <message>
         <source>Other Alarm</source>

@@ -2,12 +2,13 @@
 //   vx_gallery --shots DIR [--check] [--only PREFIX]
 // writes DIR/<page>-<state>.png and the captioned contact sheet DIR/index.png; with --check it fails
 // when a shot is empty or of one colour.
-//   vx_gallery --fit LANG [--share K/N] [--report FILE]
+//   vx_gallery --fit LANG [--share K/N] [--report FILE] [--shots DIR]
 // builds every state in the language (en, pseudo: English lengthened by 30 %, or the suffix of a
 // translation beside the program, e.g. zh, fr) and lists the texts their widgets cut, one line each
 // (shot, widget, class, text, needed and available pixels), on standard output and into FILE; it fails
 // when the list is not empty, and ends with 77 when the language's translations are not there. A share
-// builds every N-th page only, starting with the K-th.
+// builds every N-th page only, starting with the K-th. With --shots the pictures in the language are
+// kept too, for a reader of it.
 
 #include "Gallery.h"
 
@@ -173,8 +174,10 @@ int main(int argc, char* argv[])
     }
     if ((strDir.isEmpty() && strFit.isEmpty()) || iShares < 1 || iShare < 1 || iShare > iShares)
     {
-        std::fprintf(stderr, "usage: vx_gallery --shots DIR [--check] [--only PAGE]\n"
-                             "       vx_gallery --fit LANG [--share K/N] [--report FILE] [--only PAGE]\n");
+        std::fprintf(
+            stderr,
+            "usage: vx_gallery --shots DIR [--check] [--only PAGE]\n"
+            "       vx_gallery --fit LANG [--share K/N] [--report FILE] [--only PAGE] [--shots DIR]\n");
         return 2;
     }
     VxInitUiResources();
@@ -210,7 +213,7 @@ int main(int argc, char* argv[])
             // The shots that grab their widget themselves are looked at while it still shows.
             audit.InspectWindows();
         }
-        else if (!img.save(strDir + "/" + strName + ".png"))
+        if (!strDir.isEmpty() && !img.save(strDir + "/" + strName + ".png"))
         {
             std::fprintf(stderr, "%s: cannot write\n", qPrintable(strName));
             ++iFailed;

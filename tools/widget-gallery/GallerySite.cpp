@@ -24,6 +24,9 @@
 
 #include <sodium.h>
 
+#include <cstdio>
+#include <string>
+
 void PrepareGallerySite(bool bWithUsers)
 {
     static QTemporaryDir* s_pDir = nullptr;
@@ -87,11 +90,30 @@ Vexmira::CHandle<Vexmira::CDevice> GalleryWorldEncoder(const char* pszName, cons
     setup.analogCount = iAnalog;
     if (iDeviceType >= 0)
         setup.deviceType = iDeviceType;
-    const int iWorldId = QuadrelSim::AddDevice(setup);
+    std::string strError;
+    int iWorldId = QuadrelSim::AddDevice(setup, &strError);
+    if (iWorldId < 0)
+    {
+        // A later call finds its own encoder at the address; another page's device there would give
+        // this page that device's login and pages.
+        iWorldId = QuadrelSim::FindDevice(setup.address, setup.port);
+        QuadrelSim::DeviceSetup there;
+        if (iWorldId < 0 || !QuadrelSim::GetDevice(iWorldId, &there) || there.serial != setup.serial)
+        {
+            std::fprintf(stderr, "%s: %s\n", pszName, strError.c_str());
+            return {};
+        }
+    }
     if (piWorldId != nullptr)
         *piWorldId = iWorldId;
     auto* pDevices = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance();
     auto hDevice = pDevices->GetDeviceByName(setup.name);
+    if (!hDevice.IsEmpty() && hDevice->GetAddress() != setup.address)
+    {
+        std::fprintf(stderr, "%s: the site has a device of that name at %s\n", pszName,
+                     hDevice->GetAddress().c_str());
+        return {};
+    }
     if (hDevice.IsEmpty())
         hDevice = pDevices->AddDeviceByAddress(setup.name, setup.address, setup.port, "admin", "12345", "");
     if (!hDevice.IsEmpty())

@@ -14,7 +14,7 @@ namespace
 QImage ShootSmart()
 {
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-        GalleryWorldEncoder("Yard encoder", "192.0.2.76", "GALLERY-SMART", 2);
+        GalleryWorldEncoder("Car park encoder", "192.0.2.76", "GALLERY-SMART", 2);
     TESSVIA_CHANNEL record{};
     if (!hDevice.IsEmpty())
         CSmartDevCfg::FillChannelRecord(*hDevice.Pin(), 2, record);

@@ -166,7 +166,7 @@ const GalleryRegistrar s_displayDefaults("camcfg", "display-defaults", &ShootDis
 // Brightness at the top of its range: the preview shows the camera's brighter picture.
 QImage ShootBrightnessAtTheTop()
 {
-    auto pPage = CameraPage("Dock encoder", "192.0.2.81", "Dock", [](int, std::vector<uint8_t>&) {});
+    auto pPage = CameraPage("Dock encoder", "192.0.2.82", "Dock", [](int, std::vector<uint8_t>&) {});
     GalleryWaitFor([&] { return pPage->PreviewWnd()->IsReady(); });
     Click(*pPage, "btnPicture");
     Settle(300);

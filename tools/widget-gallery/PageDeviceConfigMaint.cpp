@@ -67,7 +67,7 @@ QImage ShootUpgrade()
     DeviceConfigMaintenanceState::s_iUpgradePollMs = 20;
     QuadrelSim::PauseClock();
     s_pDialog = std::make_unique<CDeviceConfig>(hDevice->GetUserID(), nullptr);
-    s_pDialog->SetTitle(QObject::tr("Device Parameters"));
+    s_pDialog->SetTitle(CDeviceConfig::tr("Device Parameters"));
     if (!s_pDialog->ShowDeviceInfo())
         return {};
     Ui::DeviceWndConfig& ui = *s_pDialog->Form();

@@ -24,7 +24,7 @@ Vexmira::CHandle<Vexmira::CStream> YardCamera()
 {
     // A type that takes tag downloads: the bar shows the tag buttons too.
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-        GalleryWorldEncoder("Yard encoder", "192.0.2.81", "ENC-YARD", 1, nullptr, 2201);
+        GalleryWorldEncoder("Depot encoder", "192.0.2.81", "ENC-DEPOT", 1, nullptr, 2201);
     if (hDevice.IsEmpty() || !hDevice->IsLogin())
     {
         return {};

@@ -1,4 +1,5 @@
-// The NVR configuration dialog's schedule copy dialog and its HDD page while a disk formats.
+// The NVR configuration dialog's schedule copy dialog, its HDD page while a disk formats and each of
+// its pages.
 #include "Gallery.h"
 
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
@@ -77,5 +78,46 @@ QImage ShootFormat()
     return GrabWithPopups(&dialog);
 }
 const GalleryRegistrar s_format("nvrcfg", "format", &ShootFormat);
+
+} // namespace
+
+namespace
+{
+
+// The NVR configuration dialog with one page of its list in front, for the fit audit.
+QImage ShootNvrPage(int iRow)
+{
+    CNVRConfig dialog;
+    dialog.SetTitle(QCoreApplication::translate("CNVRManage", "NVR Parameters"));
+    dialog.SetUserID(GalleryNVRLogin());
+    if (!dialog.ShowDeviceInfo())
+        return {};
+    auto* pList = dialog.findChild<QListWidget*>(QStringLiteral("m_pListWidget"));
+    const QListWidgetItem* pItem = pList->item(iRow);
+    if (pItem == nullptr || pItem->isHidden())
+        return {};
+    dialog.show();
+    pList->setCurrentRow(iRow);
+    return GrabWithPopups(&dialog);
+}
+
+const struct
+{
+    const char* pszState;
+    int iRow;
+} kNvrPages[] = {
+    {"status", CNVRConfig::ROW_STATUS},    {"general", CNVRConfig::ROW_GENERAL},
+    {"channels", CNVRConfig::ROW_CHANNEL}, {"schedule", CNVRConfig::ROW_SCHEDULE},
+    {"network", CNVRConfig::ROW_NETWORK},  {"user", CNVRConfig::ROW_USER},
+    {"hdd", CNVRConfig::ROW_HDD},          {"exception", CNVRConfig::ROW_EXCEPTION},
+    {"files", CNVRConfig::ROW_FILES},      {"log", CNVRConfig::ROW_LOG},
+};
+
+const bool s_nvrPages = []
+{
+    for (const auto& page : kNvrPages)
+        GalleryRegistrar("nvrcfg-pages", page.pszState, [iRow = page.iRow] { return ShootNvrPage(iRow); });
+    return true;
+}();
 
 } // namespace

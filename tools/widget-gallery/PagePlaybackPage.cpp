@@ -38,7 +38,7 @@ CPlayBackWidget* SearchedPage()
         return s_pPage;
     Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->Login("admin", "Gallery-pass-1");
     int iWorld = -1;
-    const auto hDevice = GalleryWorldEncoder("Harbour recorder", "192.0.2.92", "HARB-92", 4, &iWorld, 196);
+    const auto hDevice = GalleryWorldEncoder("Harbour recorder", "192.0.2.102", "HARB-102", 4, &iWorld, 196);
     const int64_t i64Ten = QuadrelSim::WorldLocalTime(-1, 10, 0, 0);
     std::vector<Vexmira::CHandle<Vexmira::CStream>> streams;
     if (!hDevice.IsEmpty() && hDevice->IsLogin())

@@ -159,12 +159,12 @@ QImage ShootLogBackup()
     return shot;
 }
 
-// Pictures of 300 and 700 KiB onto the storage recorder's USB disk.
+// Pictures of 300 and 700 KiB onto the archive recorder's USB disk.
 QImage ShootPictureBackup()
 {
     int iWorldId = -1;
     const auto hDevice =
-        GalleryWorldEncoder("Storage recorder", "192.0.2.97", "GALLERY-BACKUP", 4, &iWorldId, 199);
+        GalleryWorldEncoder("Archive recorder", "192.0.2.99", "GALLERY-BACKUP", 4, &iWorldId, 199);
     if (hDevice.IsEmpty())
         return {};
     QuadrelSim::AttachBackupDevice(iWorldId, "USB Disk 1", 7600);
@@ -177,11 +177,12 @@ QImage ShootPictureBackup()
     return ShootStorage(std::move(pDialog), QObject::tr("Backup"));
 }
 
-// Two pictures of the Lobby DVR's camera 1 into a folder, the second held by the device: 50 %.
+// Two pictures of the reception DVR's camera 1 into a folder, the second held by the device: 50 %.
 QImage ShootExport()
 {
     int iWorldId = -1;
-    const auto hDevice = GalleryWorldEncoder("Lobby DVR", "192.0.2.98", "GALLERY-EXPORT", 4, &iWorldId, 65);
+    const auto hDevice =
+        GalleryWorldEncoder("Reception DVR", "192.0.2.98", "GALLERY-EXPORT", 4, &iWorldId, 65);
     if (hDevice.IsEmpty())
         return {};
     Vexmira::CRemotePictureSearch search;

@@ -89,6 +89,15 @@ void CHeaderView::paintSection(QPainter* pPainter, const QRect& rect, int iLogic
     pPainter->drawPixmap(box, QPixmap(QString::fromLatin1(pszImage)));
 }
 
+QSize CHeaderView::sectionSizeFromContents(int iLogicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(iLogicalIndex);
+    // The first section's text starts right of its check box (see paintSection).
+    if (iLogicalIndex == 0 && HeaderCheckState().isValid())
+        size.rwidth() += kBoxLeft + Indentation() + kBoxSize + 4;
+    return size;
+}
+
 void CHeaderView::mousePressEvent(QMouseEvent* pEvent)
 {
     m_bPressedOnBox = pEvent->button() == Qt::LeftButton && sectionsClickable() &&

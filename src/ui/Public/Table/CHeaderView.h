@@ -29,6 +29,7 @@ public slots:
 
 protected:
     void paintSection(QPainter* pPainter, const QRect& rect, int iLogicalIndex) const override;
+    QSize sectionSizeFromContents(int iLogicalIndex) const override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
 

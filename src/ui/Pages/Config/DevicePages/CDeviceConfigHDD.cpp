@@ -20,6 +20,7 @@
 
 #include <quadrel/Quadrel.h>
 
+#include <QHeaderView>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -256,10 +257,12 @@ void CDeviceConfig::InitialControls_HDD()
     ui.m_pHDDTreeView->SetHeaderLabels({tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"),
                                         tr("Free Space(MB)"), tr("Status"), tr("Type"), tr("HDD Array No."),
                                         tr("Attribute")});
+    ui.m_pHDDTreeView->SetHeaderCheckState(0, false);
+    // A translated title may need more than the English widths.
     const int aiWidths[] = {80, 80, 80, 95, 110, 80, 90, 80}; // "Normal Status" whole
     for (int i = 0; i < 8; ++i)
-        ui.m_pHDDTreeView->setColumnWidth(i, aiWidths[i]);
-    ui.m_pHDDTreeView->SetHeaderCheckState(0, false);
+        ui.m_pHDDTreeView->setColumnWidth(
+            i, std::max(aiWidths[i], ui.m_pHDDTreeView->header()->sectionSizeHint(i)));
     ui.m_pHDDModBtn->setEnabled(false);
     ui.m_pHDDProgressBar->setTextVisible(false);
     SetHelpBanner(ROW_HDD, tr("Configure HDD parameters."), QString());
