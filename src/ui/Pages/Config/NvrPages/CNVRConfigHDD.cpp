@@ -6,6 +6,7 @@
 #include "Pages/Config/DevicePages/CHDDPage.h"
 #include "Public/Table/CTableView.h"
 
+#include <QHeaderView>
 #include <QtGlobal>
 
 #include <utility>
@@ -75,10 +76,11 @@ void CNVRConfig::InitialControls_HDD()
     CTableView* pTable = ui.m_pHDDTreeView;
     pTable->SetHeaderLabels({tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"), tr("Free Space(MB)"),
                              tr("Status"), tr("Type")});
+    pTable->SetHeaderCheckState(0, false);
+    // A translated title may need more than the English widths.
     const int aiWidths[] = {85, 75, 95, 105, 105, 75}; // the headers (with the box) and "Normal Status" whole
     for (int i = 0; i < 6; ++i)
-        pTable->setColumnWidth(i, aiWidths[i]);
-    pTable->SetHeaderCheckState(0, false);
+        pTable->setColumnWidth(i, std::max(aiWidths[i], pTable->header()->sectionSizeHint(i)));
 }
 
 bool CNVRConfig::GetDeviceConfig_HDD()
