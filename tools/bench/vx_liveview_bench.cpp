@@ -440,7 +440,8 @@ int CountWork(CMainViewMulit* pView, const Options& o)
 {
     const size_t uWanted =
         static_cast<size_t>(std::min(CInterfaceSplitManager::GetWndCount(o.mode), o.windows));
-    if (!VxBench::Run(600000, [&] { return EveryTilePlays(ShownTiles(pView), uWanted); }))
+    // Under the instruction counter on a busy machine the tiles may take many minutes to start.
+    if (!VxBench::Run(1800000, [&] { return EveryTilePlays(ShownTiles(pView), uWanted); }))
     {
         std::fprintf(stderr, "vx_liveview_bench: not every tile plays\n");
         return 2;
