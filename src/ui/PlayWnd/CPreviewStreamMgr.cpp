@@ -49,9 +49,8 @@ int32_t CPreviewStreamMgr::ReadState()
     const auto pStream = m_pPreview->GetStream().TryPin();
     if (!pStream)
         return -1;
-    Vexmira::StreamInfo info;
-    pStream->GetInfo(info);
-    return (info.LSH << kStateBits) | (iState & ((1 << kStateBits) - 1));
+    // Only the key: a settings save may be writing the rest of the record on the GUI thread meanwhile.
+    return (pStream->GetLSH() << kStateBits) | (iState & ((1 << kStateBits) - 1));
 }
 
 void CPreviewStreamMgr::OnState(int iPacked)
