@@ -594,7 +594,8 @@ TEST_F(RendoTest, ClosedPortsFreedWithinTheTrimSpacingAreTrimmedOnceWhenItHasPas
     {
         ASSERT_NO_FATAL_FAILURE(closeOne());
         RendoControl_WaitFreed();
-        // Longer than the quiet moment a trim waits for after a batch.
+        // Longer than the quiet moment a trim waits for after a batch: the player times it on the real
+        // clock, and that no trim came can only be shown once the moment has passed.
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
     EXPECT_EQ(trimmed, RendoControl_TrimCount()) << "trimmed within the spacing";

@@ -179,6 +179,7 @@ TYPED_TEST(HDDPage, ThePollAsksOnlyWhileThePageIsInFront)
     EXPECT_FALSE(pPoll->isActive());
     const int iAsked = QuadrelSim::CountCalls("QDR_GetFormatProgress");
     QuadrelSim::AdvanceClock(20000);
+    // One pass, not a wait: a poll the moved clock made due would be posted before the check.
     QCoreApplication::processEvents();
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetFormatProgress"), iAsked);
 

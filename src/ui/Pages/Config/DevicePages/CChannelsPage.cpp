@@ -437,6 +437,8 @@ void CChannelsPage::Refresh()
     if (!pIPParaCfg)
         return;
     {
+        // Still the dialog's GUI-thread call under the busy cursor, as every page's read is until the frame
+        // runs a page's round trip as one job behind the wait dialog.
         const CBusyCursor busy;
         QDR_IPPARA_CFG fresh = pIPParaCfg->working;
         if (m_shared.pApp->GetIPParaCfgV40(
