@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Day</source>
-        <translation>天</translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Redundant:</source>
@@ -260,11 +260,11 @@
     </message>
     <message>
         <source>Variable</source>
-        <translation>可變位元率</translation>
+        <translation>可變</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation>固定位元率</translation>
+        <translation>固定</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
@@ -1341,11 +1341,11 @@
     </message>
     <message>
         <source>Day</source>
-        <translation>天</translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation>夜晚</translation>
+        <translation>夜</translation>
     </message>
     <message>
         <source>2s</source>
@@ -2465,7 +2465,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>一般</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Motion</source>
@@ -11125,7 +11125,7 @@ Settings</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation>一般</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -11751,7 +11751,7 @@ Settings</source>
     </message>
     <message>
         <source>Variable</source>
-        <translation>可變位元率</translation>
+        <translation>可變</translation>
     </message>
     <message>
         <source>Min:</source>
@@ -15967,7 +15967,7 @@ Settings</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation>一般</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Exception</source>

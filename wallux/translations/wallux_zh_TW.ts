@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>一般</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Get DecoderInfo</source>
