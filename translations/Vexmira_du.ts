@@ -5281,7 +5281,7 @@
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation>Grootte alle geselecteerde bestanden:</translation>
+        <translation>Totale grootte selectie:</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -5522,7 +5522,7 @@
     </message>
     <message>
         <source>Install Signed Certificate:</source>
-        <translation>Ondertekend certificaat installeren:</translation>
+        <translation>Certificaat installeren:</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -8338,7 +8338,7 @@
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation>Grootte alle geselecteerde bestanden:</translation>
+        <translation>Totale grootte selectie:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
@@ -9574,7 +9574,7 @@
     </message>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation>Activeren/deactiveren met afstandsbediening:</translation>
+        <translation>(De)activeren op afstand:</translation>
     </message>
     <message>
         <source>Delay Time:</source>
@@ -13451,7 +13451,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Snapshot File</source>
-        <translation>Momentopnamebestand</translation>
+        <translation>Momentopname</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -13783,11 +13783,11 @@ instellingen</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Apparaatconfiguratie importeren</translation>
+        <translation>Configuratie importeren</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Apparaatconfiguratie exporteren</translation>
+        <translation>Configuratie exporteren</translation>
     </message>
     <message>
         <source>Save</source>

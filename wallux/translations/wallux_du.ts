@@ -462,11 +462,11 @@
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Apparaatconfiguratie importeren</translation>
+        <translation>Configuratie importeren</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Apparaatconfiguratie exporteren</translation>
+        <translation>Configuratie exporteren</translation>
     </message>
     <message>
         <source>Save</source>
