@@ -5,2757 +5,2757 @@
     <name></name>
     <message>
         <source>Matrix BigScreen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie groot scherm matrix</translation>
     </message>
     <message>
         <source>Decoder BigScreen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie groot scherm decoder</translation>
     </message>
 </context>
 <context>
     <name>AddScreenDlg</name>
     <message>
         <source>AddScreenDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm toevoegen</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij:</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom:</translation>
     </message>
     <message>
         <source>Input Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingangsconfiguratie</translation>
     </message>
 </context>
 <context>
     <name>CAddDecoderDlg</name>
     <message>
         <source>CAddDecoderDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder toevoegen</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Privédomein</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortnr. ligt tussen 1 en 65535.</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat-ID:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam / serienr.</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr. apparaat:</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageDlg</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden mislukt!</translation>
     </message>
     <message>
         <source>Decoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderparameters</translation>
     </message>
 </context>
 <context>
     <name>CScreenCfgDlg</name>
     <message>
         <source>CScreenCfgDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermconfiguratie</translation>
     </message>
 </context>
 <context>
     <name>CScreenMgrFrame</name>
     <message>
         <source>ScreenManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermbeheer</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie</translation>
     </message>
 </context>
 <context>
     <name>CWarnDlgClass</name>
     <message>
         <source>CWarnDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>DecodeWndConfig</name>
     <message>
         <source>DecodeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderconfiguratie</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Storing</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattype:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kanalen:</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal alarmingangen:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal alarmuitgangen:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr. apparaat:</translation>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie-informatie</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
     <message>
         <source>Decoding Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderversie:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneelversie:</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwareversie:</translation>
     </message>
     <message>
         <source>Device Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatinformatie</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam:</translation>
     </message>
     <message>
         <source>Device No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnr.</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkinstellingen</translation>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC-type:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adres apparaat:</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Device Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatpoort:</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-poort:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetmasker:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardgateway:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>NTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen alarmingang</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmingang:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adres:</translation>
     </message>
     <message>
         <source>Alarm Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmnaam:</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmstatus:</translation>
     </message>
     <message>
         <source>Enable Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmacties inschakelen</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeringsschema:</translation>
     </message>
     <message>
         <source>Alarm Schedule settings, maximum 8 time frames per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen alarmschema, maximaal 8 tijdvakken per dag</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmacties</translation>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aansturingsmodus alarm, opname starten, PTZ-koppeling.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen alarmuitgang</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmuitgang:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging:</translation>
     </message>
     <message>
         <source>There are 8 time frames each day for arming, the alarm only valid during the time frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn per dag 8 tijdvakken voor activering; het alarm geldt alleen binnen deze tijdvakken.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Storingstype:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmafhandeling</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluidssignaal</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmuitgang aansturen</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden aan centrale</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmuitgang</translation>
     </message>
     <message>
         <source>Query Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekmodus:</translation>
     </message>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdtype:</translation>
     </message>
     <message>
         <source>Minor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtype:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begintijd:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtijd:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232-instellingen</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits per seconde:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Databits:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopbits:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pariteit:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flowcontrol:</translation>
     </message>
     <message>
         <source>Working Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkmodus:</translation>
     </message>
     <message>
         <source>Restart config</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstartconfiguratie</translation>
     </message>
     <message>
         <source>Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag:</translation>
     </message>
     <message>
         <source>Hour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uur:</translation>
     </message>
     <message>
         <source>Minite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuut:</translation>
     </message>
     <message>
         <source>Update Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade op afstand</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgradebestand:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgraden</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang:</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie importeren</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie exporteren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
     <name>DisplayMainFrame</name>
     <message>
         <source>WalluxMainFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Videowand</translation>
     </message>
     <message>
         <source>Screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm:</translation>
     </message>
     <message>
         <source>Screen Control4*4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermbesturing 4*4</translation>
     </message>
     <message>
         <source>Matrix Screen3*3</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrixscherm 3*3</translation>
     </message>
     <message>
         <source>Scene:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène:</translation>
     </message>
     <message>
         <source>default layout</source>
-        <translation type="unfinished"></translation>
+        <translation>standaardindeling</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Get DecoderInfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderinfo ophalen</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>DlgDecoderResoluntionCfg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam:</translation>
     </message>
     <message>
         <source>Decoder Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderresolutie:</translation>
     </message>
 </context>
 <context>
     <name>DlgScene</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Scene Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènenaam:</translation>
     </message>
 </context>
 <context>
     <name>DlgSceneRename</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Scene Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènenaam:</translation>
     </message>
 </context>
 <context>
     <name>DlgTVWallDecOut</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoformaat:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergaveformaat:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie:</translation>
     </message>
 </context>
 <context>
     <name>DlgUpdateLogo</name>
     <message>
         <source>UpdateLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo bijwerken</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandspad:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.:</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Knipperen</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>The decoder has no free decoding channel for this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>De decoder heeft geen vrij decodeerkanaal voor dit venster.</translation>
     </message>
     <message>
         <source>No decoding channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen decodeerkanaal</translation>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderen starten</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderen stoppen</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequentiedecodering starten</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequentiedecodering stoppen</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid aan</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid uit</translation>
     </message>
     <message>
         <source>Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderstatus</translation>
     </message>
     <message>
         <source>Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroten</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Upload Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo uploaden</translation>
     </message>
     <message>
         <source>Show Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo tonen</translation>
     </message>
     <message>
         <source>Hide Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo verbergen</translation>
     </message>
     <message>
         <source>Picture Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld aanpassen</translation>
     </message>
     <message>
         <source>Set Wind Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster bovenaan</translation>
     </message>
     <message>
         <source>Modify screen info</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherminfo wijzigen</translation>
     </message>
     <message>
         <source>clear configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>configuratie wissen</translation>
     </message>
 </context>
 <context>
     <name>QDecodeStateClass</name>
     <message>
         <source>Decode State</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodeerstatus</translation>
     </message>
     <message>
         <source>Decoder Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodernaam:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Label</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder toevoegen</translation>
     </message>
     <message>
         <source>Modify Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder wijzigen</translation>
     </message>
     <message>
         <source>Delete Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder verwijderen</translation>
     </message>
     <message>
         <source>Config Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder configureren</translation>
     </message>
     <message>
         <source>Screen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermconfiguratie</translation>
     </message>
     <message>
         <source>Add Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm toevoegen</translation>
     </message>
     <message>
         <source>Modify Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm wijzigen</translation>
     </message>
     <message>
         <source>Remove Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm verwijderen</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>No log found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen logboek gevonden!</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom</translation>
     </message>
 </context>
 <context>
     <name>RoveMonitor</name>
     <message>
         <source>Move the wind failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster verplaatsen mislukt</translation>
     </message>
 </context>
 <context>
     <name>Wallux::AddScreenDlg</name>
     <message>
         <source>Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherminfo</translation>
     </message>
     <message>
         <source>Row ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij ligt tussen 1 en 16</translation>
     </message>
     <message>
         <source>Column ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom ligt tussen 1 en 16</translation>
     </message>
     <message>
         <source>Add Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherminfo toevoegen</translation>
     </message>
     <message>
         <source>Modify Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherminfo wijzigen</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bijnaam bestaat al.</translation>
     </message>
     <message>
         <source>Row No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijnr. ligt tussen 1 en %1.</translation>
     </message>
     <message>
         <source>Column No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolomnr. ligt tussen 1 en %1.</translation>
     </message>
     <message>
         <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumaantal schermen is al bereikt.</translation>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CAddDecoderDlg</name>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>ongewijzigd</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradres:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverpoort:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bijnaam bestaat al.</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adres mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>IP address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adres mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat bestaat al.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortnr. ligt tussen 1 en 65535.</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumaantal decoders is al bereikt.</translation>
     </message>
     <message>
         <source>No permission to manage decoders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om decoders te beheren.</translation>
     </message>
     <message>
         <source>device serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>serienummer apparaat mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>Add failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen mislukt (aanmelden mislukt)!</translation>
     </message>
     <message>
         <source>The device you added is not a decoder device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het toegevoegde apparaat is geen decoder!</translation>
     </message>
     <message>
         <source>DNS address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-adres mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>DNS address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-adres mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>This decoder already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze decoder bestaat al.</translation>
     </message>
     <message>
         <source>Decoder serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer decoder mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>Modify failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen mislukt!</translation>
     </message>
     <message>
         <source>Modify failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen mislukt (aanmelden mislukt)!</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Online apparaat</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecodeState</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderstatus</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongebruikt</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>gebruikt</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>private 264</source>
-        <translation type="unfinished"></translation>
+        <translation>eigen 264</translation>
     </message>
     <message>
         <source>Standard H264</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard H264</translation>
     </message>
     <message>
         <source>MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG4</translation>
     </message>
     <message>
         <source>Original Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Originele stream</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld</translation>
     </message>
     <message>
         <source>Unknown Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend type</translation>
     </message>
     <message>
         <source>Private Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen type</translation>
     </message>
     <message>
         <source>Unpacketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verpakt</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecoderConfig</name>
     <message>
         <source>General </source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk </translation>
     </message>
     <message>
         <source>NTP </source>
-        <translation type="unfinished"></translation>
+        <translation>NTP </translation>
     </message>
     <message>
         <source>DDNS </source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS </translation>
     </message>
     <message>
         <source>Alarm In </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmingang </translation>
     </message>
     <message>
         <source>Alarm Out </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmuitgang </translation>
     </message>
     <message>
         <source>User </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker </translation>
     </message>
     <message>
         <source>Exception </source>
-        <translation type="unfinished"></translation>
+        <translation>Storing </translation>
     </message>
     <message>
         <source>Other </source>
-        <translation type="unfinished"></translation>
+        <translation>Overig </translation>
     </message>
     <message>
         <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnr. ligt tussen 1 en 255.</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatpoort ligt tussen 2000 en 65535.</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-poort ligt tussen 1 en 65535.</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M half-duplex</translation>
     </message>
     <message>
         <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M full-duplex</translation>
     </message>
     <message>
         <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M half-duplex</translation>
     </message>
     <message>
         <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M full-duplex</translation>
     </message>
     <message>
         <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>10M/100M/1000M auto</translation>
     </message>
     <message>
         <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>1000M full-duplex</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>NC</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 s</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 min</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriteit</translation>
     </message>
     <message>
         <source> IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation> IP-adres</translation>
     </message>
     <message>
         <source> Physical Address</source>
-        <translation type="unfinished"></translation>
+        <translation> Fysiek adres</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmuitgang</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Op type</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Op tijd</translation>
     </message>
     <message>
         <source>By Type and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Op type en tijd</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedieningstijd</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdtype</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtype</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe operator</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale operator</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres externe host</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaalnaam</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Oneven</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Even</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratiescherm</translation>
     </message>
     <message>
         <source>Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparant kanaal</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>maandag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>dinsdag</translation>
     </message>
     <message>
         <source>Wensday</source>
-        <translation type="unfinished"></translation>
+        <translation>woensdag</translation>
     </message>
     <message>
         <source>Thrisday</source>
-        <translation type="unfinished"></translation>
+        <translation>donderdag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>vrijdag</translation>
     </message>
     <message>
         <source>Satuday</source>
-        <translation type="unfinished"></translation>
+        <translation>zaterdag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>zondag</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgradebestand openen</translation>
     </message>
     <message>
         <source>Upgrade Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgradebestanden</translation>
     </message>
     <message>
         <source>Display device information, </source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatinformatie tonen, </translation>
     </message>
     <message>
         <source>including device type, channel number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>waaronder apparaattype, aantal kanalen enz.</translation>
     </message>
     <message>
         <source>Configure general parameters of device </source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene parameters van apparaat configureren </translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(bijv. apparaatnaam, apparaatnummer enz.).</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkparameters configureren </translation>
     </message>
     <message>
         <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(bijv. IP-adres, poort enz.).</translation>
     </message>
     <message>
         <source>Configure alarm input/output parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters alarmingang/-uitgang configureren </translation>
     </message>
     <message>
         <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(bijv. acties bij alarm, activeringsschema van alarmingang/-uitgang enz.).</translation>
     </message>
     <message>
         <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers toevoegen, wijzigen en verwijderen.</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke gebruiker bedieningsrechten toewijzen.</translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureer per storingstype de acties bij een apparaatstoring.</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboeken zoeken en bekijken.</translation>
     </message>
     <message>
         <source>Configure other parameters. </source>
-        <translation type="unfinished"></translation>
+        <translation>Overige parameters configureren. </translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Storing</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediening</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk verbroken</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adresconflict</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige toegang</translation>
     </message>
     <message>
         <source>Read parameters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen van parameters mislukt.</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt, reden: gebruikers-ID onjuist.</translation>
     </message>
     <message>
         <source>Failed to save decoder, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan decoder mislukt, reden: geen recht.</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen. De parameters worden actief na herstarten van het apparaat; nu herstarten?</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstart gelukt.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten mislukt!</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen.</translation>
     </message>
     <message>
         <source>Save failed! Error item:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt! Foutief item:</translation>
     </message>
     <message>
         <source>Device is upgrading, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat wordt geüpgraded, even geduld.</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de gewijzigde instellingen opslaan?</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagsjabloon</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkdag</translation>
     </message>
     <message>
         <source>Template%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon%1</translation>
     </message>
     <message>
         <source>Only 8 time frames per day are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per dag worden maar 8 tijdvakken bewaard.</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal</translation>
     </message>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties alarmingang</translation>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge alarmuitgang </translation>
     </message>
     <message>
         <source>IP AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-alarmuitgang </translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmingang</translation>
     </message>
     <message>
         <source>Motion Detection Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegingsdetectie begint</translation>
     </message>
     <message>
         <source>Motion Detection Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegingsdetectie stopt</translation>
     </message>
     <message>
         <source>Video Tampering Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosabotage begint</translation>
     </message>
     <message>
         <source>Video Tampering Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosabotage stopt</translation>
     </message>
     <message>
         <source>Signal Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaal verloren</translation>
     </message>
     <message>
         <source>HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf vol</translation>
     </message>
     <message>
         <source>HDD Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijfdefect</translation>
     </message>
     <message>
         <source>DCD Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>DCD verloren</translation>
     </message>
     <message>
         <source>Record Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamefout</translation>
     </message>
     <message>
         <source>IPC Link Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC-verbinding verbroken</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Storing video-ingang</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-camera heeft een dubbel IP-adres</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist afgesloten</translation>
     </message>
     <message>
         <source>Local Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat lokaal herstarten</translation>
     </message>
     <message>
         <source>Local Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal aanmelden</translation>
     </message>
     <message>
         <source>Local Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal afmelden</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale instellingen</translation>
     </message>
     <message>
         <source>Local Playback by File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal afspelen op bestand</translation>
     </message>
     <message>
         <source>Local Playback by Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal afspelen op tijd</translation>
     </message>
     <message>
         <source>Local Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal opname starten</translation>
     </message>
     <message>
         <source>Local Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal opname stoppen</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale PTZ-besturing</translation>
     </message>
     <message>
         <source>Local Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale liveweergave</translation>
     </message>
     <message>
         <source>Local Time Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale tijdconfiguratie</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale upgrade</translation>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal opnamebestanden exporteren</translation>
     </message>
     <message>
         <source>Local Formatting HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal HDD formatteren</translation>
     </message>
     <message>
         <source>Local Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal configuratiebestand exporteren</translation>
     </message>
     <message>
         <source>Local Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal configuratiebestand importeren</translation>
     </message>
     <message>
         <source>Local Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal bestand back-uppen</translation>
     </message>
     <message>
         <source>Local Lock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal opnamebestanden vergrendelen</translation>
     </message>
     <message>
         <source>Local Unlock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal opnamebestanden ontgrendelen</translation>
     </message>
     <message>
         <source>Manually Clear and Trigger Alarm Locally</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm lokaal handmatig wissen en aansturen</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal IPC toevoegen</translation>
     </message>
     <message>
         <source>Local Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal IPC verwijderen</translation>
     </message>
     <message>
         <source>Local Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal IPC configureren</translation>
     </message>
     <message>
         <source>Local Start Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal back-up starten</translation>
     </message>
     <message>
         <source>Local Stop Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal back-up stoppen</translation>
     </message>
     <message>
         <source>Local Backup Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Begintijd lokale back-up</translation>
     </message>
     <message>
         <source>Local Backup End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindtijd lokale back-up</translation>
     </message>
     <message>
         <source>Add Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal netwerkschijf toevoegen</translation>
     </message>
     <message>
         <source>Delete Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal netwerkschijf verwijderen</translation>
     </message>
     <message>
         <source>Configure Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal netwerkschijf configureren</translation>
     </message>
     <message>
         <source>Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden op afstand</translation>
     </message>
     <message>
         <source>Remote Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmelden op afstand</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname starten op afstand</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname stoppen op afstand</translation>
     </message>
     <message>
         <source>Establish Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparant kanaal opzetten</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparant kanaal verbreken</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters ophalen op afstand</translation>
     </message>
     <message>
         <source>Set Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters instellen op afstand</translation>
     </message>
     <message>
         <source>Get Status Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Status ophalen op afstand</translation>
     </message>
     <message>
         <source>Arm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Software activeren op afstand</translation>
     </message>
     <message>
         <source>Disarm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Software deactiveren op afstand</translation>
     </message>
     <message>
         <source>Remote Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten op afstand</translation>
     </message>
     <message>
         <source>Voice Talking Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercom begint</translation>
     </message>
     <message>
         <source>Voice Talking Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercom eindigt</translation>
     </message>
     <message>
         <source>Remote Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade op afstand</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen op bestand op afstand</translation>
     </message>
     <message>
         <source>Playback by Time Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen op tijd op afstand</translation>
     </message>
     <message>
         <source>PTZ Control Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ-besturing op afstand</translation>
     </message>
     <message>
         <source>Remote Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD formatteren op afstand</translation>
     </message>
     <message>
         <source>Remote Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen op afstand</translation>
     </message>
     <message>
         <source>Remote Lock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand vergrendelen op afstand</translation>
     </message>
     <message>
         <source>Remote Unlock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand ontgrendelen op afstand</translation>
     </message>
     <message>
         <source>Remote Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratiebestand exporteren op afstand</translation>
     </message>
     <message>
         <source>Remote Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratiebestand importeren op afstand</translation>
     </message>
     <message>
         <source>Export Recording Files Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamebestanden exporteren op afstand</translation>
     </message>
     <message>
         <source>Remote Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig alarm op afstand</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC toevoegen op afstand</translation>
     </message>
     <message>
         <source>Remote Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC verwijderen op afstand</translation>
     </message>
     <message>
         <source>Remote Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC configureren op afstand</translation>
     </message>
     <message>
         <source>Intelligent LIB Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Slimme bibliotheek herstart</translation>
     </message>
     <message>
         <source>Add Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkschijf toevoegen op afstand</translation>
     </message>
     <message>
         <source>Delete Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkschijf verwijderen op afstand</translation>
     </message>
     <message>
         <source>Configure Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkschijf configureren op afstand</translation>
     </message>
     <message>
         <source>HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD-informatie</translation>
     </message>
     <message>
         <source>SMART Information</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART-informatie</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname starten</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname stoppen</translation>
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out opname</translation>
     </message>
     <message>
         <source>Device Connect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat verbindt met front-end (IPC enz.)</translation>
     </message>
     <message>
         <source>Device Disconnect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat verbreekt verbinding met front-end (IPC enz.)</translation>
     </message>
     <message>
         <source>Network HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie netwerkschijf</translation>
     </message>
     <message>
         <source>Raid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-informatie</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De begintijd moet vóór de eindtijd liggen.</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om logboeken te zoeken.</translation>
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade decoder mislukt!</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om decoder te upgraden.</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade gelukt. Dit wordt actief na herstarten van het apparaat; nu herstarten?</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade mislukt!</translation>
     </message>
     <message>
         <source>Network is broken, unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk verbroken, status onbekend.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taalversie van upgradebestand komt niet overeen.</translation>
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder herstarten</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de decoder wilt herstarten?</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om decoder te herstarten.</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder resetten</translation>
     </message>
     <message>
         <source>Are you sure you want to restore factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de fabrieksinstellingen wilt herstellen?</translation>
     </message>
     <message>
         <source>No privilege to restore factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om fabrieksinstellingen te herstellen.</translation>
     </message>
     <message>
         <source>Restore factory default failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen van fabrieksinstellingen mislukt!</translation>
     </message>
     <message>
         <source>Resume factory default successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrieksinstellingen hersteld.</translation>
     </message>
     <message>
         <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrieksinstellingen hersteld; herstart om alle wijzigingen actief te maken. Nu herstarten?</translation>
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om decoder te herstarten.</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratiebestanden</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern configuratiebestand exporteren</translation>
     </message>
     <message>
         <source>Emport Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren van extern configuratiebestand mislukt!</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al. Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van extern configuratiebestand mislukt!</translation>
     </message>
     <message>
         <source>Emport Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern configuratiebestand geëxporteerd!</translation>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern configuratiebestand importeren</translation>
     </message>
     <message>
         <source>Import Remote config file successful! The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern configuratiebestand geïmporteerd! Het apparaat wordt nu herstart!</translation>
     </message>
     <message>
         <source>Import Remote config file successful! Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern configuratiebestand geïmporteerd! Actief na herstart</translation>
     </message>
     <message>
         <source>Device name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnaam mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>Device No. ranges is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatnr. ligt tussen 1 en 255.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adres is onjuist.</translation>
     </message>
     <message>
         <source>Device port ranges is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatpoort ligt tussen 2000 en 65535.</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetmasker mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Subnet mask address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetmasker is onjuist.</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardgateway is onjuist.</translation>
     </message>
     <message>
         <source>Alarm name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmnaam mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP-instellingen</translation>
     </message>
     <message>
         <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS-instellingen</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde instellingen</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Gast</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder</translation>
     </message>
     <message>
         <source>User Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersparameters</translation>
     </message>
     <message>
         <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumaantal gebruikers is al bereikt.</translation>
     </message>
     <message>
         <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan beheerder niet verwijderen.</translation>
     </message>
     <message>
         <source>Can not delete the user in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de gebruiker die in gebruik is niet verwijderen.</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker verwijderen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u deze gebruiker wilt verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecoderResolutionCfg</name>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDeviceManageDlg</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken...</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumaantal decoders is al bereikt.</translation>
     </message>
     <message>
         <source>No permission to manage decoders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recht om decoders te beheren.</translation>
     </message>
     <message>
         <source>Add Decoder Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder toevoegen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Online apparaat</translation>
     </message>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder toevoegen</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingsinstellingen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Delete the selected decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde decoder verwijderen?</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden mislukt!</translation>
     </message>
     <message>
         <source>The decoder&apos;s remote configuration is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>De configuratie op afstand van de decoder is niet beschikbaar.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CLogSearchProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CPTZControlWnd</name>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Auto Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto scannen</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherpstellen</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Iris</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlichting</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruitenwisser</translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset oproepen</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset toevoegen/wijzigen</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset verwijderen</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille oproepen</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille stoppen</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrouille</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon oproepen</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon stoppen</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon opnemen starten</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon opnemen stoppen</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Preset </translation>
     </message>
 </context>
 <context>
     <name>Wallux::CScreenCfgDlg</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles uitvouwen</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles samenvouwen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherminfo</translation>
     </message>
     <message>
         <source>The output has been used for screen splicing.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitgang wordt al gebruikt voor samengevoegde schermen.</translation>
     </message>
     <message>
         <source>the VGA0x and HDMI0x can only exist one.</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA0x en HDMI0x kunnen niet tegelijk bestaan.</translation>
     </message>
     <message>
         <source>the decoder is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>de decoder is in gebruik.</translation>
     </message>
     <message>
         <source>The decoding system of BNC1 have been used for the big screen, BNC2 cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>Het decodeersysteem van BNC1 wordt gebruikt voor het grote scherm; BNC2 is niet bruikbaar</translation>
     </message>
     <message>
         <source>KX7730 only support one output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>KX7730 ondersteunt maar één uitgang tegelijk.</translation>
     </message>
     <message>
         <source>set the decoder info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>instellen van decoderinfo mislukt.</translation>
     </message>
     <message>
         <source>Modify Decoder Output Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgangsinfo decoder wijzigen</translation>
     </message>
     <message>
         <source>Modify Decoder Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderinfo wijzigen</translation>
     </message>
     <message>
         <source>Get Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderstatus ophalen</translation>
     </message>
     <message>
         <source>Modify Decoder Resolution Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie-info decoder wijzigen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van decoderinfo mislukt</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CScreenMgrFrame</name>
     <message>
         <source>Screen Config Frame init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren van schermconfiguratie mislukt</translation>
     </message>
     <message>
         <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumaantal schermen is al bereikt.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected background?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u de geselecteerde achtergrond wilt verwijderen?</translation>
     </message>
     <message>
         <source>Delete failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen mislukt.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTVWallDecOut</name>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijnaam mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bijnaam bestaat al.</translation>
     </message>
     <message>
         <source>No Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen fout</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTvWallSceneCopy</name>
     <message>
         <source>Copy Scene To</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène kopiëren naar</translation>
     </message>
     <message>
         <source>Save Scene succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène opgeslagen!</translation>
     </message>
     <message>
         <source>Save Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène opslaan mislukt!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTvwallStreamModelEx</name>
     <message>
         <source>Camera (no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera (geen naam)</translation>
     </message>
     <message>
         <source>Camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera %1</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CUpdateLogo</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden</translation>
     </message>
     <message>
         <source>Upload Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo uploaden</translation>
     </message>
     <message>
         <source>Open Logo File</source>
-        <translation type="unfinished"></translation>
+        <translation>Logobestand openen</translation>
     </message>
     <message>
         <source>Picture Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestanden (*.bmp)</translation>
     </message>
     <message>
         <source>Pos is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie niet beschikbaar</translation>
     </message>
     <message>
         <source>The file is not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout</translation>
     </message>
     <message>
         <source>Update Logo Failed, please check the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo bijwerken mislukt, controleer het bestand!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::DisplayMainFrame</name>
     <message>
         <source>1x1</source>
-        <translation type="unfinished"></translation>
+        <translation>1x1</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Start Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderen starten</translation>
     </message>
     <message>
         <source>Stop Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderen stoppen</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequentie starten</translation>
     </message>
     <message>
         <source>Pause Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequentie pauzeren</translation>
     </message>
     <message>
         <source>Preview Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik liveweergave</translation>
     </message>
     <message>
         <source>Alarm Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik alarm</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Reset Screen Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermcontroller resetten</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles uitvouwen</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles samenvouwen</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasefout.</translation>
     </message>
     <message numerus="yes">
         <source>Cycling %n camera(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sequentie over %n camera</numerusform>
+            <numerusform>Sequentie over %n camera&apos;s</numerusform>
         </translation>
     </message>
     <message>
         <source>No camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen camera</translation>
     </message>
     <message>
         <source>Cannot connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet verbinden</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderen</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt</translation>
     </message>
     <message>
         <source>%1 channel %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kanaal %2</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisch decoderen starten</translation>
     </message>
     <message>
         <source>Stop Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisch decoderen stoppen</translation>
     </message>
     <message>
         <source>The decoder did not start cycling in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>De decoder is in dit venster niet met de sequentie begonnen.</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequentiedecodering starten</translation>
     </message>
     <message>
         <source>The decoder did not pause cycling in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>De decoder heeft de sequentie in dit venster niet gepauzeerd.</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequentiedecodering stoppen</translation>
     </message>
     <message>
         <source>Decode Window Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodeervenster indelen</translation>
     </message>
     <message>
         <source>set the decoder info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>instellen van decoderinfo mislukt.</translation>
     </message>
     <message>
         <source>Display Control failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavebesturing mislukt!</translation>
     </message>
     <message>
         <source>Open Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodeergeluid aan</translation>
     </message>
     <message>
         <source>Stop Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodeergeluid uit</translation>
     </message>
     <message>
         <source>The group has no camera to cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>De groep heeft geen camera voor de sequentie.</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulkanaal wordt niet ondersteund.</translation>
     </message>
     <message>
         <source>Output no association resources, please reallocate resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang heeft geen gekoppelde bronnen; wijs de bronnen opnieuw toe.</translation>
     </message>
     <message>
         <source>Login Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden bij decoder mislukt.</translation>
     </message>
     <message>
         <source>No empty decoder layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vrije decoderlaag.</translation>
     </message>
     <message>
         <source>Open the rove failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwevend venster openen mislukt</translation>
     </message>
     <message>
         <source>Start Dynamic Decode failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisch decoderen starten mislukt.</translation>
     </message>
     <message>
         <source>Start Alarm Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisch alarmdecoderen starten</translation>
     </message>
     <message>
         <source>All the child screen must be Normal screen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deelschermen moeten normale schermen zijn!</translation>
     </message>
     <message>
         <source>All the child screen must have the output info!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deelschermen moeten uitgangsinfo hebben!</translation>
     </message>
     <message>
         <source>All the child screen must be 1 divide!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deelschermen moeten 1 deel hebben!</translation>
     </message>
     <message>
         <source>BNC can&apos;t be join the screen except bnc1!</source>
-        <translation type="unfinished"></translation>
+        <translation>BNC kan niet aan het scherm worden gekoppeld, behalve BNC1!</translation>
     </message>
     <message>
         <source>All the child screen must be the matrix decoder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deelschermen moeten de matrixdecoder zijn!</translation>
     </message>
     <message>
         <source>All the child screen must be the same matrix!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deelschermen moeten dezelfde matrix zijn!</translation>
     </message>
     <message>
         <source>BNC2 has used, the decoding subsystem of BNC1 cannot be used as a large screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>BNC2 is in gebruik; het decodeersubsysteem van BNC1 kan niet als groot scherm worden gebruikt.</translation>
     </message>
     <message>
         <source>All the child screen must be the same decoder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deelschermen moeten dezelfde decoder zijn!</translation>
     </message>
     <message>
         <source>Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus niet ondersteund! (Modus: 2*2 2*3 3*2 2*4 4*2)</translation>
     </message>
     <message>
         <source>%1 cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan geen schermen samenvoegen: alleen een decoder van de samenvoegserie voegt zijn uitgangen samen tot een groot scherm.</translation>
     </message>
     <message>
         <source>The decoder cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>De decoder kan geen schermen samenvoegen: alleen een decoder van de samenvoegserie voegt zijn uitgangen samen tot een groot scherm.</translation>
     </message>
     <message>
         <source>Join Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermen samenvoegen</translation>
     </message>
     <message>
         <source>Do you want to join the screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de schermen samenvoegen?</translation>
     </message>
     <message>
         <source>Join the big screen failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot scherm samenvoegen mislukt</translation>
     </message>
     <message>
         <source>Output distribution channel decoding, please reconfigure output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgang verdeelt kanaaldecodering; configureer de uitgang opnieuw</translation>
     </message>
     <message>
         <source>Insufficient number of the large screen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende monitoren voor het grote scherm.</translation>
     </message>
     <message>
         <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van decoderinfo mislukt</translation>
     </message>
     <message>
         <source>Get screen informatrion failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van scherminformatie mislukt!</translation>
     </message>
     <message>
         <source>Modify Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm wijzigen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Modify screen informatrion failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen van scherminformatie mislukt!</translation>
     </message>
     <message>
         <source>Switch Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène wisselen mislukt!</translation>
     </message>
     <message>
         <source>Copy Scene To</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène kopiëren naar</translation>
     </message>
     <message>
         <source>Initialize Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène initialiseren</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Initialize Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène initialiseren mislukt!</translation>
     </message>
     <message>
         <source>Initialize Scene succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène geïnitialiseerd!</translation>
     </message>
     <message>
         <source>Modify Scene Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènenaam wijzigen</translation>
     </message>
     <message>
         <source>Modify Scene Name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènenaam wijzigen mislukt!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::QtDecodeStateItemModel</name>
     <message>
         <source>Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaalnummer</translation>
     </message>
     <message>
         <source>Decode State</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodeerstatus</translation>
     </message>
     <message>
         <source>Decode Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodeertype</translation>
     </message>
     <message>
         <source>Packet Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakkettype</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie</translation>
     </message>
     <message>
         <source>FpsDecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fps decoderen</translation>
     </message>
     <message>
         <source>FpsDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Fps weergave</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-belasting</translation>
     </message>
 </context>
 <context>
     <name>Wallux::QtPexd</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr.</translation>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat bestaat al.</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze apparaten bestaan al.</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit apparaat wilt toevoegen?</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u deze apparaten wilt toevoegen?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
 </context>
 <context>
     <name>Wallux::TvwallSceneReal</name>
     <message>
         <source>Delete Matrix BigScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot matrixscherm verwijderen</translation>
     </message>
     <message>
         <source>Delete Matrix RoveWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwevend matrixvenster verwijderen</translation>
     </message>
     <message>
         <source>Delete Decoder BigScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot decoderscherm verwijderen</translation>
     </message>
 </context>
 <context>
     <name>dlgScreenPicAdjust</name>
     <message>
         <source>Picture Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld aanpassen</translation>
     </message>
     <message>
         <source>CurrentPos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige pos.:</translation>
     </message>
     <message>
         <source>(0, 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0, 0)</translation>
     </message>
 </context>
 <context>
     <name>m_pDeviceManageDlg</name>
     <message>
         <source>DeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatbeheer</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remote Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie op afstand</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Online apparaten tonen</translation>
     </message>
 </context>
 </TS>
