@@ -5113,7 +5113,7 @@
     <name>CEventSearchClass</name>
     <message>
         <source>Motion Detection</source>
-        <translation>ตรวจจับการเคลื่อนไหว</translation>
+        <translation>ตรวจจับเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -5262,7 +5262,7 @@
     <name>CEventSearchThread</name>
     <message>
         <source>Motion Detection</source>
-        <translation>ตรวจจับการเคลื่อนไหว</translation>
+        <translation>ตรวจจับเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -6311,7 +6311,7 @@
     </message>
     <message>
         <source>Log Type:</source>
-        <translation>ชนิดบันทึกการทำงาน:</translation>
+        <translation>ชนิดบันทึก:</translation>
     </message>
 </context>
 <context>
@@ -6342,7 +6342,7 @@
     </message>
     <message>
         <source>Action</source>
-        <translation>การกระทำ</translation>
+        <translation>กิจกรรม</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
@@ -6401,7 +6401,7 @@
     </message>
     <message>
         <source>Log Type:</source>
-        <translation>ชนิดบันทึกการทำงาน:</translation>
+        <translation>ชนิดบันทึก:</translation>
     </message>
     <message>
         <source>User:</source>
@@ -7867,7 +7867,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>ลำดับ</translation>
+        <translation>ที่</translation>
     </message>
     <message>
         <source>Name</source>
@@ -9455,7 +9455,7 @@
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation>ตรวจจับการเคลื่อนไหว</translation>
+        <translation>ตรวจจับเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -12422,7 +12422,7 @@ Settings</source>
     <name>CWifiSelect</name>
     <message>
         <source>No.</source>
-        <translation>ลำดับ</translation>
+        <translation>ที่</translation>
     </message>
     <message>
         <source>SSID</source>
@@ -13338,7 +13338,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation>โหมดทริกเกอร์แจ้งเตือน ทริกเกอร์การบันทึก เชื่อมโยง PTZ</translation>
+        <translation>ทริกเกอร์แจ้งเตือน บันทึก และเชื่อมโยง PTZ</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -14245,7 +14245,7 @@ Settings</source>
     </message>
     <message>
         <source>No.</source>
-        <translation>ลำดับ</translation>
+        <translation>ที่</translation>
     </message>
     <message>
         <source>Server IP</source>
@@ -15060,7 +15060,7 @@ Settings</source>
     </message>
     <message>
         <source>Action</source>
-        <translation>การกระทำ</translation>
+        <translation>กิจกรรม</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
@@ -18820,7 +18820,7 @@ Settings</source>
     <name>UserModel</name>
     <message>
         <source>No.</source>
-        <translation>ลำดับ</translation>
+        <translation>ที่</translation>
     </message>
     <message>
         <source>User Name</source>

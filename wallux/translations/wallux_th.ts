@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation>โหมดทริกเกอร์แจ้งเตือน ทริกเกอร์การบันทึก เชื่อมโยง PTZ</translation>
+        <translation>ทริกเกอร์แจ้งเตือน บันทึก และเชื่อมโยง PTZ</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -2084,7 +2084,7 @@
     </message>
     <message>
         <source>No.</source>
-        <translation>ลำดับ</translation>
+        <translation>ที่</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2641,7 +2641,7 @@
     <name>Wallux::QtPexd</name>
     <message>
         <source>No.</source>
-        <translation>ลำดับ</translation>
+        <translation>ที่</translation>
     </message>
     <message>
         <source>IP</source>
