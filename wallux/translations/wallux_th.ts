@@ -5,2756 +5,2756 @@
     <name></name>
     <message>
         <source>Matrix BigScreen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าจอใหญ่แบบเมทริกซ์</translation>
     </message>
     <message>
         <source>Decoder BigScreen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าจอใหญ่ของตัวถอดรหัส</translation>
     </message>
 </context>
 <context>
     <name>AddScreenDlg</name>
     <message>
         <source>AddScreenDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มหน้าจอ</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>แถว:</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>คอลัมน์:</translation>
     </message>
     <message>
         <source>Input Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าอินพุต</translation>
     </message>
 </context>
 <context>
     <name>CAddDecoderDlg</name>
     <message>
         <source>CAddDecoderDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>โดเมนส่วนตัว</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสอุปกรณ์:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์ / หมายเลขซีเรียล</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageDlg</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Decoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ตัวถอดรหัส</translation>
     </message>
 </context>
 <context>
     <name>CScreenCfgDlg</name>
     <message>
         <source>CScreenCfgDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าหน้าจอ</translation>
     </message>
 </context>
 <context>
     <name>CScreenMgrFrame</name>
     <message>
         <source>ScreenManager</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการหน้าจอ</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
 </context>
 <context>
     <name>CWarnDlgClass</name>
     <message>
         <source>CWarnDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>DecodeWndConfig</name>
     <message>
         <source>DecodeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการถอดรหัส</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>แจ้งเตือน</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดปกติ</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการทำงาน</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>อื่นๆ</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดอุปกรณ์:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนช่อง:</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอินพุตแจ้งเตือน:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนเอาต์พุตแจ้งเตือน:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลเวอร์ชัน</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน:</translation>
     </message>
     <message>
         <source>Decoding Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันการถอดรหัส:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันแผงควบคุม:</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันฮาร์ดแวร์:</translation>
     </message>
     <message>
         <source>Device Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลอุปกรณ์</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์:</translation>
     </message>
     <message>
         <source>Device No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเครือข่าย</translation>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิด NIC:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP อุปกรณ์:</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>รับอัตโนมัติ</translation>
     </message>
     <message>
         <source>Device Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์:</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต HTTP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้น:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>NTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขั้นสูง:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าอินพุตแจ้งเตือน</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตแจ้งเตือน:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP:</translation>
     </message>
     <message>
         <source>Alarm Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแจ้งเตือน:</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะแจ้งเตือน:</translation>
     </message>
     <message>
         <source>Enable Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การตอบสนองแจ้งเตือน</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางเปิดแจ้งเตือน:</translation>
     </message>
     <message>
         <source>Alarm Schedule settings, maximum 8 time frames per day</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งตารางแจ้งเตือน สูงสุด 8 ช่วงเวลาต่อวัน</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบสนองแจ้งเตือน</translation>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทริกเกอร์แจ้งเตือน บันทึก และเชื่อมโยง PTZ</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเอาต์พุตแจ้งเตือน</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตแจ้งเตือน:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วงเวลา:</translation>
     </message>
     <message>
         <source>There are 8 time frames each day for arming, the alarm only valid during the time frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>แต่ละวันมี 8 ช่วงเวลาสำหรับเปิดแจ้งเตือน แจ้งเตือนมีผลเฉพาะในช่วงเวลาเหล่านั้น</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดข้อผิดปกติ:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีจัดการแจ้งเตือน</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงเตือน</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ทริกเกอร์เอาต์พุตแจ้งเตือน</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งไปศูนย์</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตแจ้งเตือน</translation>
     </message>
     <message>
         <source>Query Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดค้นหา:</translation>
     </message>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดหลัก:</translation>
     </message>
     <message>
         <source>Minor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดย่อย:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่ม:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาหยุด:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า RS232</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตต่อวินาที:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตข้อมูล:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตหยุด:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาริตี:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมการไหล:</translation>
     </message>
     <message>
         <source>Working Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการทำงาน:</translation>
     </message>
     <message>
         <source>Restart config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการรีสตาร์ต</translation>
     </message>
     <message>
         <source>Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>วัน:</translation>
     </message>
     <message>
         <source>Hour:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชั่วโมง:</translation>
     </message>
     <message>
         <source>Minite:</source>
-        <translation type="unfinished"></translation>
+        <translation>นาที:</translation>
     </message>
     <message>
         <source>Update Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตระยะไกล</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์อัปเกรด:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรด</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูต</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าค่าตั้งอุปกรณ์</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกค่าตั้งอุปกรณ์</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
 </context>
 <context>
     <name>DisplayMainFrame</name>
     <message>
         <source>WalluxMainFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>วอลล์ทีวี</translation>
     </message>
     <message>
         <source>Screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าจอ:</translation>
     </message>
     <message>
         <source>Screen Control4*4</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมหน้าจอ 4*4</translation>
     </message>
     <message>
         <source>Matrix Screen3*3</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าจอเมทริกซ์ 3*3</translation>
     </message>
     <message>
         <source>Scene:</source>
-        <translation type="unfinished"></translation>
+        <translation>ฉาก:</translation>
     </message>
     <message>
         <source>default layout</source>
-        <translation type="unfinished"></translation>
+        <translation>เลย์เอาต์เริ่มต้น</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็น...</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>การแสดงผล</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>ใหญ่</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>กลาง</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Get DecoderInfo</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านข้อมูลตัวถอดรหัส</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>DlgDecoderResoluntionCfg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น:</translation>
     </message>
     <message>
         <source>Decoder Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดตัวถอดรหัส:</translation>
     </message>
 </context>
 <context>
     <name>DlgScene</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Scene Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อฉาก:</translation>
     </message>
 </context>
 <context>
     <name>DlgSceneRename</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Scene Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อฉาก:</translation>
     </message>
 </context>
 <context>
     <name>DlgTVWallDecOut</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบวิดีโอ:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบการแสดงผล:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียด:</translation>
     </message>
 </context>
 <context>
     <name>DlgUpdateLogo</name>
     <message>
         <source>UpdateLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตโลโก้</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางไฟล์:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่ง:</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>กะพริบ</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>The decoder has no free decoding channel for this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวถอดรหัสไม่มีช่องถอดรหัสว่างสำหรับหน้าต่างนี้</translation>
     </message>
     <message>
         <source>No decoding channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีช่องถอดรหัส</translation>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัส</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดถอดรหัส</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัสแบบวน</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดถอดรหัสแบบวน</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยาย</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่า</translation>
     </message>
     <message>
         <source>Upload Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดโลโก้</translation>
     </message>
     <message>
         <source>Show Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงโลโก้</translation>
     </message>
     <message>
         <source>Hide Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนโลโก้</translation>
     </message>
     <message>
         <source>Picture Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับภาพ</translation>
     </message>
     <message>
         <source>Set Wind Top</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งหน้าต่างไว้บนสุด</translation>
     </message>
     <message>
         <source>Modify screen info</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขข้อมูลหน้าจอ</translation>
     </message>
     <message>
         <source>clear configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างการตั้งค่า</translation>
     </message>
 </context>
 <context>
     <name>QDecodeStateClass</name>
     <message>
         <source>Decode State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะการถอดรหัส</translation>
     </message>
     <message>
         <source>Decoder Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อตัวถอดรหัส:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้ายข้อความ</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Modify Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Delete Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Config Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Screen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าหน้าจอ</translation>
     </message>
     <message>
         <source>Add Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มหน้าจอ</translation>
     </message>
     <message>
         <source>Modify Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขหน้าจอ</translation>
     </message>
     <message>
         <source>Remove Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>นำหน้าจอออก</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล</translation>
     </message>
     <message>
         <source>No log found!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบบันทึกการทำงาน!</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>แถว</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>คอลัมน์</translation>
     </message>
 </context>
 <context>
     <name>RoveMonitor</name>
     <message>
         <source>Move the wind failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายหน้าต่างไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>Wallux::AddScreenDlg</name>
     <message>
         <source>Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลหน้าจอ</translation>
     </message>
     <message>
         <source>Row ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>แถวต้องอยู่ระหว่าง 1 ถึง 16</translation>
     </message>
     <message>
         <source>Column ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>คอลัมน์ต้องอยู่ระหว่าง 1 ถึง 16</translation>
     </message>
     <message>
         <source>Add Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มข้อมูลหน้าจอ</translation>
     </message>
     <message>
         <source>Modify Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขข้อมูลหน้าจอ</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นนี้มีอยู่แล้ว</translation>
     </message>
     <message>
         <source>Row No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขแถวต้องอยู่ระหว่าง 1 ถึง %1</translation>
     </message>
     <message>
         <source>Column No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขคอลัมน์ต้องอยู่ระหว่าง 1 ถึง %1</translation>
     </message>
     <message>
         <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนหน้าจอถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CAddDecoderDlg</name>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่เปลี่ยนแปลง</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตเซิร์ฟเวอร์:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นนี้มีอยู่แล้ว</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>IP address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนตัวถอดรหัสถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>No permission to manage decoders.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์จัดการตัวถอดรหัส</translation>
     </message>
     <message>
         <source>device serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ซีเรียลอุปกรณ์ต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>Add failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มไม่สำเร็จ (เข้าสู่ระบบไม่สำเร็จ)!</translation>
     </message>
     <message>
         <source>The device you added is not a decoder device!</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ที่เพิ่มไม่ใช่ตัวถอดรหัส!</translation>
     </message>
     <message>
         <source>DNS address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ DNS ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>DNS address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ DNS ต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>This decoder already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีตัวถอดรหัสนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Decoder serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ซีเรียลตัวถอดรหัสต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>Modify failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Modify failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขไม่สำเร็จ (เข้าสู่ระบบไม่สำเร็จ)!</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecodeState</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช</translation>
     </message>
     <message>
         <source>Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ใช้</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้แล้ว</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รู้จัก</translation>
     </message>
     <message>
         <source>private 264</source>
-        <translation type="unfinished"></translation>
+        <translation>264 เฉพาะ</translation>
     </message>
     <message>
         <source>Standard H264</source>
-        <translation type="unfinished"></translation>
+        <translation>H264 มาตรฐาน</translation>
     </message>
     <message>
         <source>MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG4</translation>
     </message>
     <message>
         <source>Original Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมต้นฉบับ</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพ</translation>
     </message>
     <message>
         <source>Unknown Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>Private Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดเฉพาะ</translation>
     </message>
     <message>
         <source>Unpacketed</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่แพ็กเก็ต</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecoderConfig</name>
     <message>
         <source>General </source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย </translation>
     </message>
     <message>
         <source>NTP </source>
-        <translation type="unfinished"></translation>
+        <translation>NTP </translation>
     </message>
     <message>
         <source>DDNS </source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS </translation>
     </message>
     <message>
         <source>Alarm In </source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตแจ้งเตือน </translation>
     </message>
     <message>
         <source>Alarm Out </source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตแจ้งเตือน </translation>
     </message>
     <message>
         <source>User </source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ </translation>
     </message>
     <message>
         <source>Exception </source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดปกติ </translation>
     </message>
     <message>
         <source>Other </source>
-        <translation type="unfinished"></translation>
+        <translation>อื่นๆ </translation>
     </message>
     <message>
         <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์ต้องอยู่ระหว่าง 1 ถึง 255</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์ต้องอยู่ระหว่าง 2000 ถึง 65535</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต HTTP ต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M ครึ่งดูเพล็กซ์</translation>
     </message>
     <message>
         <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M ดูเพล็กซ์เต็ม</translation>
     </message>
     <message>
         <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M ครึ่งดูเพล็กซ์</translation>
     </message>
     <message>
         <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M ดูเพล็กซ์เต็ม</translation>
     </message>
     <message>
         <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>10M/100M/1000M อัตโนมัติ</translation>
     </message>
     <message>
         <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>1000M ดูเพล็กซ์เต็ม</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>NC</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 วิ</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 วิ</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 วิ</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 นาที</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 นาที</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 นาที</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 นาที</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับความสำคัญ</translation>
     </message>
     <message>
         <source> IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation> ที่อยู่ IP</translation>
     </message>
     <message>
         <source> Physical Address</source>
-        <translation type="unfinished"></translation>
+        <translation> ที่อยู่กายภาพ</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตแจ้งเตือน</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามชนิด</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามเวลา</translation>
     </message>
     <message>
         <source>By Type and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามชนิดและเวลา</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาดำเนินการ</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดหลัก</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดย่อย</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้งานระยะไกล</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้งานในเครื่อง</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่โฮสต์ระยะไกล</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่อง</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>คี่</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ดแวร์</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>แผงควบคุม</translation>
     </message>
     <message>
         <source>Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>จันทร์</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>อังคาร</translation>
     </message>
     <message>
         <source>Wensday</source>
-        <translation type="unfinished"></translation>
+        <translation>พุธ</translation>
     </message>
     <message>
         <source>Thrisday</source>
-        <translation type="unfinished"></translation>
+        <translation>พฤหัสบดี</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>ศุกร์</translation>
     </message>
     <message>
         <source>Satuday</source>
-        <translation type="unfinished"></translation>
+        <translation>เสาร์</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>อาทิตย์</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์อัปเกรด</translation>
     </message>
     <message>
         <source>Upgrade Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์อัปเกรด</translation>
     </message>
     <message>
         <source>Display device information, </source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงข้อมูลอุปกรณ์ </translation>
     </message>
     <message>
         <source>including device type, channel number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมถึงชนิดอุปกรณ์ จำนวนช่อง ฯลฯ</translation>
     </message>
     <message>
         <source>Configure general parameters of device </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ทั่วไปของอุปกรณ์ </translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ชื่ออุปกรณ์ หมายเลขอุปกรณ์ ฯลฯ)</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์เครือข่าย </translation>
     </message>
     <message>
         <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ที่อยู่ IP พอร์ต ฯลฯ)</translation>
     </message>
     <message>
         <source>Configure alarm input/output parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์อินพุต/เอาต์พุตแจ้งเตือน </translation>
     </message>
     <message>
         <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น การตอบสนองเมื่อแจ้งเตือน ตารางเปิดแจ้งเตือนของอินพุต/เอาต์พุต ฯลฯ)</translation>
     </message>
     <message>
         <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม แก้ไข และลบผู้ใช้</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดสิทธิ์การใช้งานให้ผู้ใช้แต่ละคน</translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการตอบสนองของอุปกรณ์สำหรับข้อผิดปกติแต่ละชนิด</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาและดูบันทึกการทำงาน</translation>
     </message>
     <message>
         <source>Configure other parameters. </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์อื่นๆ </translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>แจ้งเตือน</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดปกติ</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การใช้งาน</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายขาด</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ชนกัน</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าถึงโดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>Read parameters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านพารามิเตอร์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ สาเหตุ: รหัสผู้ใช้ผิด</translation>
     </message>
     <message>
         <source>Failed to save decoder, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกตัวถอดรหัสไม่สำเร็จ สาเหตุ: ไม่มีสิทธิ์</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ พารามิเตอร์จะมีผลหลังรีบูตอุปกรณ์ ต้องการรีบูตเดี๋ยวนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตสำเร็จ</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ</translation>
     </message>
     <message>
         <source>Save failed! Error item:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ! รายการที่ผิด:</translation>
     </message>
     <message>
         <source>Device is upgrading, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์กำลังอัปเกรด โปรดรอสักครู่</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการบันทึกการตั้งค่าที่แก้ไขหรือไม่?</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>แม่แบบวัน</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>วันทำการ</translation>
     </message>
     <message>
         <source>Template%1</source>
-        <translation type="unfinished"></translation>
+        <translation>แม่แบบ%1</translation>
     </message>
     <message>
         <source>Only 8 time frames per day are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>เก็บได้เพียง 8 ช่วงเวลาต่อวัน</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>ในเครื่อง</translation>
     </message>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการตอบสนองอินพุตแจ้งเตือน</translation>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตแจ้งเตือนแอนะล็อก </translation>
     </message>
     <message>
         <source>IP AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตแจ้งเตือน IP </translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตแจ้งเตือน</translation>
     </message>
     <message>
         <source>Motion Detection Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Motion Detection Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Video Tampering Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการบังกล้อง</translation>
     </message>
     <message>
         <source>Video Tampering Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการบังกล้อง</translation>
     </message>
     <message>
         <source>Signal Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณหาย</translation>
     </message>
     <message>
         <source>HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD เต็ม</translation>
     </message>
     <message>
         <source>HDD Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD ขัดข้อง</translation>
     </message>
     <message>
         <source>DCD Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>DCD หาย</translation>
     </message>
     <message>
         <source>Record Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกขัดข้อง</translation>
     </message>
     <message>
         <source>IPC Link Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ IPC ขาด</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตวิดีโอผิดปกติ</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP มีที่อยู่ IP ซ้ำ</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเครื่อง</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่อง</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องผิดวิธี</translation>
     </message>
     <message>
         <source>Local Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตอุปกรณ์ในเครื่อง</translation>
     </message>
     <message>
         <source>Local Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบในเครื่อง</translation>
     </message>
     <message>
         <source>Local Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบในเครื่อง</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าในเครื่อง</translation>
     </message>
     <message>
         <source>Local Playback by File</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามไฟล์ในเครื่อง</translation>
     </message>
     <message>
         <source>Local Playback by Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามเวลาในเครื่อง</translation>
     </message>
     <message>
         <source>Local Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกในเครื่อง</translation>
     </message>
     <message>
         <source>Local Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกในเครื่อง</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ในเครื่อง</translation>
     </message>
     <message>
         <source>Local Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูสดในเครื่อง</translation>
     </message>
     <message>
         <source>Local Time Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเวลาในเครื่อง</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดในเครื่อง</translation>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์บันทึกในเครื่อง</translation>
     </message>
     <message>
         <source>Local Formatting HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD ในเครื่อง</translation>
     </message>
     <message>
         <source>Local Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์ตั้งค่าในเครื่อง</translation>
     </message>
     <message>
         <source>Local Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์ตั้งค่าในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ในเครื่อง</translation>
     </message>
     <message>
         <source>Local Lock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกไฟล์บันทึกในเครื่อง</translation>
     </message>
     <message>
         <source>Local Unlock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกไฟล์บันทึกในเครื่อง</translation>
     </message>
     <message>
         <source>Manually Clear and Trigger Alarm Locally</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างและทริกเกอร์แจ้งเตือนด้วยตนเองในเครื่อง</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IPC ในเครื่อง</translation>
     </message>
     <message>
         <source>Local Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ IPC ในเครื่อง</translation>
     </message>
     <message>
         <source>Local Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า IPC ในเครื่อง</translation>
     </message>
     <message>
         <source>Local Start Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสำรองในเครื่อง</translation>
     </message>
     <message>
         <source>Local Stop Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสำรองในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มสำรองในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุดสำรองในเครื่อง</translation>
     </message>
     <message>
         <source>Add Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์เครือข่ายในเครื่อง</translation>
     </message>
     <message>
         <source>Delete Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เครือข่ายในเครื่อง</translation>
     </message>
     <message>
         <source>Configure Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์เครือข่ายในเครื่อง</translation>
     </message>
     <message>
         <source>Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบระยะไกล</translation>
     </message>
     <message>
         <source>Remote Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบระยะไกล</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Establish Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านพารามิเตอร์ระยะไกล</translation>
     </message>
     <message>
         <source>Set Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งพารามิเตอร์ระยะไกล</translation>
     </message>
     <message>
         <source>Get Status Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านสถานะระยะไกล</translation>
     </message>
     <message>
         <source>Arm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดแจ้งเตือนซอฟต์แวร์ระยะไกล</translation>
     </message>
     <message>
         <source>Disarm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดแจ้งเตือนซอฟต์แวร์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตระยะไกล</translation>
     </message>
     <message>
         <source>Voice Talking Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนาเสียง</translation>
     </message>
     <message>
         <source>Voice Talking Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสนทนาเสียง</translation>
     </message>
     <message>
         <source>Remote Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดระยะไกล</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Playback by Time Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามเวลาระยะไกล</translation>
     </message>
     <message>
         <source>PTZ Control Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องระยะไกล</translation>
     </message>
     <message>
         <source>Remote Lock File</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Unlock File</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Remote Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Export Recording Files Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Remote Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>แจ้งเตือนด้วยตนเองระยะไกล</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Intelligent LIB Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>รีสตาร์ตไลบรารีอัจฉริยะ</translation>
     </message>
     <message>
         <source>Add Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Delete Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Configure Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล HDD</translation>
     </message>
     <message>
         <source>SMART Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล SMART</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกหมดเวลา</translation>
     </message>
     <message>
         <source>Device Connect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์เชื่อมต่อส่วนหน้า (IPC ฯลฯ)</translation>
     </message>
     <message>
         <source>Device Disconnect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ตัดการเชื่อมต่อส่วนหน้า (IPC ฯลฯ)</translation>
     </message>
     <message>
         <source>Network HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล HDD เครือข่าย</translation>
     </message>
     <message>
         <source>Raid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล RAID</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ค้นหาบันทึกการทำงาน</translation>
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดตัวถอดรหัสไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์อัปเกรดตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดสำเร็จ จะมีผลหลังรีบูตอุปกรณ์ ต้องการรีบูตเดี๋ยวนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Network is broken, unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายขาด ไม่ทราบสถานะ</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาของไฟล์อัปเกรดไม่ตรงกับรุ่น</translation>
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการรีบูตตัวถอดรหัสหรือไม่?</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์รีบูตตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Are you sure you want to restore factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการคืนค่าโรงงานหรือไม่?</translation>
     </message>
     <message>
         <source>No privilege to restore factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์คืนค่าโรงงาน</translation>
     </message>
     <message>
         <source>Restore factory default failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าโรงงานไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Resume factory default successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าโรงงานสำเร็จ</translation>
     </message>
     <message>
         <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าโรงงานสำเร็จ รีบูตเพื่อให้การเปลี่ยนแปลงทั้งหมดมีผล ต้องการรีบูตเดี๋ยวนี้หรือไม่?</translation>
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์รีบูตตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ตั้งค่า</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Emport Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์ตั้งค่าระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>มี %1 อยู่แล้ว ต้องการแทนที่หรือไม่?</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์ตั้งค่าระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Emport Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์ตั้งค่าระยะไกลสำเร็จ!</translation>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Import Remote config file successful! The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์ตั้งค่าระยะไกลสำเร็จ! อุปกรณ์กำลังรีบูต!</translation>
     </message>
     <message>
         <source>Import Remote config file successful! Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์ตั้งค่าระยะไกลสำเร็จ! มีผลหลังรีบูต</translation>
     </message>
     <message>
         <source>Device name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์ต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>Device No. ranges is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์อยู่ในช่วง 1-255</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Device port ranges is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์อยู่ในช่วง 2000-65535</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Subnet mask address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้นไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Alarm name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแจ้งเตือนต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า NTP</translation>
     </message>
     <message>
         <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า DDNS</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าขั้นสูง</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้เยี่ยมชม</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงาน</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>User Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ผู้ใช้</translation>
     </message>
     <message>
         <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนผู้ใช้ถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบผู้ดูแลระบบไม่ได้</translation>
     </message>
     <message>
         <source>Can not delete the user in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบผู้ใช้ที่กำลังใช้งานไม่ได้</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบผู้ใช้</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบผู้ใช้นี้หรือไม่?</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecoderResolutionCfg</name>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDeviceManageDlg</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนตัวถอดรหัสถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>No permission to manage decoders.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์จัดการตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Add Decoder Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์ถอดรหัส</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Delete the selected decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบตัวถอดรหัสที่เลือกหรือไม่?</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>The decoder&apos;s remote configuration is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระยะไกลของตัวถอดรหัสใช้ไม่ได้</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CLogSearchProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้า</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CPTZControlWnd</name>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Auto Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>สแกนอัตโนมัติ</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูม</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟกัส</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>ไอริส</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็ว</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟ</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่ปัดน้ำฝน</translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกพรีเซ็ต</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม/แก้ไขพรีเซ็ต</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>นำพรีเซ็ตออก</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทาง</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกลาดตระเวน</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดลาดตระเวน</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>ลาดตระเวน</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกรูปแบบ</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดรูปแบบ</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกรูปแบบ</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกรูปแบบ</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบ</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต </translation>
     </message>
 </context>
 <context>
     <name>Wallux::CScreenCfgDlg</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลหน้าจอ</translation>
     </message>
     <message>
         <source>The output has been used for screen splicing.</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตนี้ถูกใช้ต่อจอแล้ว</translation>
     </message>
     <message>
         <source>the VGA0x and HDMI0x can only exist one.</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA0x และ HDMI0x มีได้เพียงอย่างเดียว</translation>
     </message>
     <message>
         <source>the decoder is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวถอดรหัสถูกใช้งานอยู่</translation>
     </message>
     <message>
         <source>The decoding system of BNC1 have been used for the big screen, BNC2 cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบบถอดรหัสของ BNC1 ถูกใช้กับจอใหญ่แล้ว BNC2 ใช้ไม่ได้</translation>
     </message>
     <message>
         <source>KX7730 only support one output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>KX7730 รองรับเอาต์พุตได้ครั้งละหนึ่งเท่านั้น</translation>
     </message>
     <message>
         <source>set the decoder info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าข้อมูลตัวถอดรหัสไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Modify Decoder Output Info</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขข้อมูลเอาต์พุตตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Modify Decoder Info</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขข้อมูลตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Get Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านสถานะตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Modify Decoder Resolution Info</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขข้อมูลความละเอียดตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านข้อมูลตัวถอดรหัสไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CScreenMgrFrame</name>
     <message>
         <source>Screen Config Frame init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นเฟรมตั้งค่าหน้าจอไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนหน้าจอถึงขีดสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected background?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบพื้นหลังที่เลือกหรือไม่?</translation>
     </message>
     <message>
         <source>Delete failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTVWallDecOut</name>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นต้องไม่มีสัญลักษณ์ (&apos;)</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นนี้มีอยู่แล้ว</translation>
     </message>
     <message>
         <source>No Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีข้อผิดพลาด</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTvWallSceneCopy</name>
     <message>
         <source>Copy Scene To</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกฉากไปยัง</translation>
     </message>
     <message>
         <source>Save Scene succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกฉากสำเร็จ!</translation>
     </message>
     <message>
         <source>Save Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกฉากไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTvwallStreamModelEx</name>
     <message>
         <source>Camera (no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง (ไม่มีชื่อ)</translation>
     </message>
     <message>
         <source>Camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง %1</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CUpdateLogo</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลด</translation>
     </message>
     <message>
         <source>Upload Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดโลโก้</translation>
     </message>
     <message>
         <source>Open Logo File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์โลโก้</translation>
     </message>
     <message>
         <source>Picture Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ภาพ (*.bmp)</translation>
     </message>
     <message>
         <source>Pos is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งใช้ไม่ได้</translation>
     </message>
     <message>
         <source>The file is not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์นี้</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>Update Logo Failed, please check the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตโลโก้ไม่สำเร็จ โปรดตรวจสอบไฟล์!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::DisplayMainFrame</name>
     <message>
         <source>1x1</source>
-        <translation type="unfinished"></translation>
+        <translation>1x1</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Start Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัส</translation>
     </message>
     <message>
         <source>Stop Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดถอดรหัส</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มวน</translation>
     </message>
     <message>
         <source>Pause Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดวนชั่วคราว</translation>
     </message>
     <message>
         <source>Preview Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้สำหรับดูสด</translation>
     </message>
     <message>
         <source>Alarm Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้สำหรับแจ้งเตือน</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Reset Screen Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตตัวควบคุมหน้าจอ</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานข้อมูลผิดพลาด</translation>
     </message>
     <message numerus="yes">
         <source>Cycling %n camera(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>กำลังวนกล้อง %n ตัว</numerusform>
         </translation>
     </message>
     <message>
         <source>No camera</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีกล้อง</translation>
     </message>
     <message>
         <source>Cannot connect</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อไม่ได้</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังถอดรหัส</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดแล้ว</translation>
     </message>
     <message>
         <source>%1 channel %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ช่อง %2</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัสแบบไดนามิก</translation>
     </message>
     <message>
         <source>Stop Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดถอดรหัสแบบไดนามิก</translation>
     </message>
     <message>
         <source>The decoder did not start cycling in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวถอดรหัสยังไม่เริ่มวนในหน้าต่างนี้</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัสแบบวน</translation>
     </message>
     <message>
         <source>The decoder did not pause cycling in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวถอดรหัสยังไม่หยุดวนชั่วคราวในหน้าต่างนี้</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดถอดรหัสแบบวน</translation>
     </message>
     <message>
         <source>Decode Window Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>แบ่งหน้าต่างถอดรหัส</translation>
     </message>
     <message>
         <source>set the decoder info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าข้อมูลตัวถอดรหัสไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Display Control failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมการแสดงผลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Open Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงการถอดรหัส</translation>
     </message>
     <message>
         <source>Stop Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเสียงการถอดรหัส</translation>
     </message>
     <message>
         <source>The group has no camera to cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้ไม่มีกล้องให้วน</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับช่องศูนย์</translation>
     </message>
     <message>
         <source>Output no association resources, please reallocate resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตไม่มีทรัพยากรที่เชื่อมโยง โปรดจัดสรรทรัพยากรใหม่</translation>
     </message>
     <message>
         <source>Login Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบตัวถอดรหัสไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No empty decoder layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีเลเยอร์ตัวถอดรหัสว่าง</translation>
     </message>
     <message>
         <source>Open the rove failed</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดหน้าต่างลอยไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Start Dynamic Decode failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัสแบบไดนามิกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Start Alarm Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มไดนามิกแจ้งเตือน</translation>
     </message>
     <message>
         <source>All the child screen must be Normal screen!</source>
-        <translation type="unfinished"></translation>
+        <translation>จอย่อยทั้งหมดต้องเป็นจอปกติ!</translation>
     </message>
     <message>
         <source>All the child screen must have the output info!</source>
-        <translation type="unfinished"></translation>
+        <translation>จอย่อยทั้งหมดต้องมีข้อมูลเอาต์พุต!</translation>
     </message>
     <message>
         <source>All the child screen must be 1 divide!</source>
-        <translation type="unfinished"></translation>
+        <translation>จอย่อยทั้งหมดต้องแบ่ง 1 ช่อง!</translation>
     </message>
     <message>
         <source>BNC can&apos;t be join the screen except bnc1!</source>
-        <translation type="unfinished"></translation>
+        <translation>BNC นอกจาก BNC1 ร่วมต่อจอไม่ได้!</translation>
     </message>
     <message>
         <source>All the child screen must be the matrix decoder!</source>
-        <translation type="unfinished"></translation>
+        <translation>จอย่อยทั้งหมดต้องเป็นตัวถอดรหัสเมทริกซ์!</translation>
     </message>
     <message>
         <source>All the child screen must be the same matrix!</source>
-        <translation type="unfinished"></translation>
+        <translation>จอย่อยทั้งหมดต้องอยู่ในเมทริกซ์เดียวกัน!</translation>
     </message>
     <message>
         <source>BNC2 has used, the decoding subsystem of BNC1 cannot be used as a large screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>BNC2 ถูกใช้แล้ว ระบบถอดรหัสย่อยของ BNC1 ใช้เป็นจอใหญ่ไม่ได้</translation>
     </message>
     <message>
         <source>All the child screen must be the same decoder!</source>
-        <translation type="unfinished"></translation>
+        <translation>จอย่อยทั้งหมดต้องอยู่ในตัวถอดรหัสเดียวกัน!</translation>
     </message>
     <message>
         <source>Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับโหมดนี้! (โหมด: 2*2 2*3 3*2 2*4 4*2)</translation>
     </message>
     <message>
         <source>%1 cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ต่อจอไม่ได้: เฉพาะตัวถอดรหัสรุ่นต่อจอเท่านั้นที่รวมเอาต์พุตเป็นจอใหญ่ได้</translation>
     </message>
     <message>
         <source>The decoder cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวถอดรหัสต่อจอไม่ได้: เฉพาะตัวถอดรหัสรุ่นต่อจอเท่านั้นที่รวมเอาต์พุตเป็นจอใหญ่ได้</translation>
     </message>
     <message>
         <source>Join Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่อจอ</translation>
     </message>
     <message>
         <source>Do you want to join the screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการต่อจอหรือไม่?</translation>
     </message>
     <message>
         <source>Join the big screen failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่อจอใหญ่ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Output distribution channel decoding, please reconfigure output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตกำลังถอดรหัสช่องที่กระจายอยู่ โปรดตั้งค่าเอาต์พุตใหม่</translation>
     </message>
     <message>
         <source>Insufficient number of the large screen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนจอภาพของจอใหญ่ไม่พอ</translation>
     </message>
     <message>
         <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านข้อมูลตัวถอดรหัสไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get screen informatrion failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านข้อมูลหน้าจอไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Modify Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขหน้าจอ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Modify screen informatrion failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขข้อมูลหน้าจอไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Switch Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับฉากไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Copy Scene To</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกฉากไปยัง</translation>
     </message>
     <message>
         <source>Initialize Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นฉาก</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนชื่อ</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอก</translation>
     </message>
     <message>
         <source>Initialize Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นฉากไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Initialize Scene succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นฉากสำเร็จ!</translation>
     </message>
     <message>
         <source>Modify Scene Name</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขชื่อฉาก</translation>
     </message>
     <message>
         <source>Modify Scene Name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขชื่อฉากไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::QtDecodeStateItemModel</name>
     <message>
         <source>Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่อง</translation>
     </message>
     <message>
         <source>Decode State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะการถอดรหัส</translation>
     </message>
     <message>
         <source>Decode Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดการถอดรหัส</translation>
     </message>
     <message>
         <source>Packet Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดแพ็กเก็ต</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียด</translation>
     </message>
     <message>
         <source>FpsDecode</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟรมเรตถอดรหัส</translation>
     </message>
     <message>
         <source>FpsDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟรมเรตแสดงผล</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลด CPU</translation>
     </message>
 </context>
 <context>
     <name>Wallux::QtPexd</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล</translation>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแล้ว</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์เหล่านี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการเพิ่มอุปกรณ์นี้หรือไม่?</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการเพิ่มอุปกรณ์เหล่านี้หรือไม่?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
 </context>
 <context>
     <name>Wallux::TvwallSceneReal</name>
     <message>
         <source>Delete Matrix BigScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบจอใหญ่เมทริกซ์</translation>
     </message>
     <message>
         <source>Delete Matrix RoveWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบหน้าต่างลอยเมทริกซ์</translation>
     </message>
     <message>
         <source>Delete Decoder BigScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบจอใหญ่ของตัวถอดรหัส</translation>
     </message>
 </context>
 <context>
     <name>dlgScreenPicAdjust</name>
     <message>
         <source>Picture Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับภาพ</translation>
     </message>
     <message>
         <source>CurrentPos:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งปัจจุบัน:</translation>
     </message>
     <message>
         <source>(0, 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0, 0)</translation>
     </message>
 </context>
 <context>
     <name>m_pDeviceManageDlg</name>
     <message>
         <source>DeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการอุปกรณ์</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Remote Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงอุปกรณ์ออนไลน์</translation>
     </message>
 </context>
 </TS>
