@@ -5,2758 +5,2758 @@
     <name></name>
     <message>
         <source>Matrix BigScreen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace velké obrazovky matice</translation>
     </message>
     <message>
         <source>Decoder BigScreen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace velké obrazovky dekodéru</translation>
     </message>
 </context>
 <context>
     <name>AddScreenDlg</name>
     <message>
         <source>AddScreenDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat obrazovku</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdívka:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek:</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloupec:</translation>
     </message>
     <message>
         <source>Input Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace vstupů</translation>
     </message>
 </context>
 <context>
     <name>CAddDecoderDlg</name>
     <message>
         <source>CAddDecoderDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat dekodér</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Soukromá doména</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdívka:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo portu musí být v rozsahu 1 až 65535.</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zařízení:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zařízení / sériové číslo</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo zařízení:</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageDlg</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení selhalo!</translation>
     </message>
     <message>
         <source>Decoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry dekodéru</translation>
     </message>
 </context>
 <context>
     <name>CScreenCfgDlg</name>
     <message>
         <source>CScreenCfgDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace obrazovky</translation>
     </message>
 </context>
 <context>
     <name>CScreenMgrFrame</name>
     <message>
         <source>ScreenManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa obrazovek</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace</translation>
     </message>
 </context>
 <context>
     <name>CWarnDlgClass</name>
     <message>
         <source>CWarnDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>DecodeWndConfig</name>
     <message>
         <source>DecodeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace dekodéru</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Výjimka</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ zařízení:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kanálů:</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet alarmových vstupů:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet alarmových výstupů:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo zařízení:</translation>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o verzi</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze:</translation>
     </message>
     <message>
         <source>Decoding Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze dekódování:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze panelu:</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze hardwaru:</translation>
     </message>
     <message>
         <source>Device Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o zařízení</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zařízení:</translation>
     </message>
     <message>
         <source>Device No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo zařízení</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení sítě</translation>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ síťové karty:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa zařízení:</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Získat automaticky</translation>
     </message>
     <message>
         <source>Device Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zařízení:</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsítě:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí brána:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>NTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilé:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení alarmových vstupů</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový vstup:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>Alarm Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název alarmu:</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav alarmu:</translation>
     </message>
     <message>
         <source>Enable Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit akce alarmu</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán zastřežení:</translation>
     </message>
     <message>
         <source>Alarm Schedule settings, maximum 8 time frames per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení plánu alarmu, max. 8 časových úseků za den</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce alarmu</translation>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim spouštění alarmu, spuštění záznamu, propojení PTZ.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení alarmových výstupů</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový výstup:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpoždění:</translation>
     </message>
     <message>
         <source>There are 8 time frames each day for arming, the alarm only valid during the time frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro zastřežení je k dispozici 8 časových úseků denně, alarm platí jen v těchto úsecích.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ výjimky:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Způsob zpracování alarmu</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové upozornění</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit alarmový výstup</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat do centra</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový výstup</translation>
     </message>
     <message>
         <source>Query Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim hledání:</translation>
     </message>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní typ:</translation>
     </message>
     <message>
         <source>Minor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podtyp:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas začátku:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas konce:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení RS-232</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitů za sekundu:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datové bity:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop bity:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parita:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízení toku:</translation>
     </message>
     <message>
         <source>Working Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní režim:</translation>
     </message>
     <message>
         <source>Restart config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace restartu</translation>
     </message>
     <message>
         <source>Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Den:</translation>
     </message>
     <message>
         <source>Hour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodina:</translation>
     </message>
     <message>
         <source>Minite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuta:</translation>
     </message>
     <message>
         <source>Update Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená aktualizace</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor aktualizace:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh:</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartovat</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat konfiguraci</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat konfiguraci</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
 </context>
 <context>
     <name>DisplayMainFrame</name>
     <message>
         <source>WalluxMainFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Videostěna</translation>
     </message>
     <message>
         <source>Screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazovka:</translation>
     </message>
     <message>
         <source>Screen Control4*4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání obrazovky 4*4</translation>
     </message>
     <message>
         <source>Matrix Screen3*3</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazovka matice 3*3</translation>
     </message>
     <message>
         <source>Scene:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scéna:</translation>
     </message>
     <message>
         <source>default layout</source>
-        <translation type="unfinished"></translation>
+        <translation>výchozí rozvržení</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako...</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Velké</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>Get DecoderInfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Získat info o dekodéru</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>DlgDecoderResoluntionCfg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulář</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdívka:</translation>
     </message>
     <message>
         <source>Decoder Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišení dekodéru:</translation>
     </message>
 </context>
 <context>
     <name>DlgScene</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulář</translation>
     </message>
     <message>
         <source>Scene Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název scény:</translation>
     </message>
 </context>
 <context>
     <name>DlgSceneRename</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulář</translation>
     </message>
     <message>
         <source>Scene Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název scény:</translation>
     </message>
 </context>
 <context>
     <name>DlgTVWallDecOut</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulář</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdívka:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát videa:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát zobrazení:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišení:</translation>
     </message>
 </context>
 <context>
     <name>DlgUpdateLogo</name>
     <message>
         <source>UpdateLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat logo</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k souboru:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozice:</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Blikání</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>The decoder has no free decoding channel for this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodér nemá pro toto okno volný dekódovací kanál.</translation>
     </message>
     <message>
         <source>No decoding channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný dekódovací kanál</translation>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit dekódování</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit dekódování</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit sekvenční dekódování</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit sekvenční dekódování</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout zvuk</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout zvuk</translation>
     </message>
     <message>
         <source>Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav dekodéru</translation>
     </message>
     <message>
         <source>Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšit</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Upload Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát logo</translation>
     </message>
     <message>
         <source>Show Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit logo</translation>
     </message>
     <message>
         <source>Hide Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt logo</translation>
     </message>
     <message>
         <source>Picture Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava obrazu</translation>
     </message>
     <message>
         <source>Set Wind Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno navrch</translation>
     </message>
     <message>
         <source>Modify screen info</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit údaje obrazovky</translation>
     </message>
     <message>
         <source>clear configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>vymazat konfiguraci</translation>
     </message>
 </context>
 <context>
     <name>QDecodeStateClass</name>
     <message>
         <source>Decode State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav dekódování</translation>
     </message>
     <message>
         <source>Decoder Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název dekodéru:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Popisek</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat dekodér</translation>
     </message>
     <message>
         <source>Modify Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit dekodér</translation>
     </message>
     <message>
         <source>Delete Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit dekodér</translation>
     </message>
     <message>
         <source>Config Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurovat dekodér</translation>
     </message>
     <message>
         <source>Screen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace obrazovky</translation>
     </message>
     <message>
         <source>Add Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat obrazovku</translation>
     </message>
     <message>
         <source>Modify Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit obrazovku</translation>
     </message>
     <message>
         <source>Remove Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat obrazovku</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdívka</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo</translation>
     </message>
     <message>
         <source>No log found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezen žádný protokol!</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloupec</translation>
     </message>
 </context>
 <context>
     <name>RoveMonitor</name>
     <message>
         <source>Move the wind failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesun okna selhal</translation>
     </message>
 </context>
 <context>
     <name>Wallux::AddScreenDlg</name>
     <message>
         <source>Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje obrazovky</translation>
     </message>
     <message>
         <source>Row ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet řádků musí být v rozsahu 1 až 16</translation>
     </message>
     <message>
         <source>Column ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet sloupců musí být v rozsahu 1 až 16</translation>
     </message>
     <message>
         <source>Add Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat údaje obrazovky</translation>
     </message>
     <message>
         <source>Modify Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit údaje obrazovky</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdívka nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdívka nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato přezdívka již existuje.</translation>
     </message>
     <message>
         <source>Row No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo řádku musí být v rozsahu 1 až %1.</translation>
     </message>
     <message>
         <source>Column No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo sloupce musí být v rozsahu 1 až %1.</translation>
     </message>
     <message>
         <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byl dosažen max. počet obrazovek.</translation>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení parametrů selhalo.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CAddDecoderDlg</name>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>beze změny</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port serveru:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdívka nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdívka nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato přezdívka již existuje.</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa nesmí být prázdná.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>IP address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení již existuje.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno nesmí být prázdné.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo nesmí být prázdné.</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo portu musí být v rozsahu 1 až 65535.</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byl dosažen max. počet dekodérů.</translation>
     </message>
     <message>
         <source>No permission to manage decoders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění ke správě dekodérů.</translation>
     </message>
     <message>
         <source>device serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>sériové číslo zařízení nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>Add failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidání selhalo (přihlášení selhalo)!</translation>
     </message>
     <message>
         <source>The device you added is not a decoder device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidané zařízení není dekodér!</translation>
     </message>
     <message>
         <source>DNS address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa DNS nesmí být prázdná.</translation>
     </message>
     <message>
         <source>DNS address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa DNS nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>This decoder already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento dekodér již existuje.</translation>
     </message>
     <message>
         <source>Decoder serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo dekodéru nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>Modify failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava selhala!</translation>
     </message>
     <message>
         <source>Modify failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava selhala (přihlášení selhalo)!</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Online zařízení</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecodeState</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav dekodéru</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužito</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>použito</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>private 264</source>
-        <translation type="unfinished"></translation>
+        <translation>proprietární 264</translation>
     </message>
     <message>
         <source>Standard H264</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní H264</translation>
     </message>
     <message>
         <source>MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG4</translation>
     </message>
     <message>
         <source>Original Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Původní stream</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímek</translation>
     </message>
     <message>
         <source>Unknown Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý typ</translation>
     </message>
     <message>
         <source>Private Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietární typ</translation>
     </message>
     <message>
         <source>Unpacketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez paketizace</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecoderConfig</name>
     <message>
         <source>General </source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Síť </translation>
     </message>
     <message>
         <source>NTP </source>
-        <translation type="unfinished"></translation>
+        <translation>NTP </translation>
     </message>
     <message>
         <source>DDNS </source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS </translation>
     </message>
     <message>
         <source>Alarm In </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový vstup </translation>
     </message>
     <message>
         <source>Alarm Out </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový výstup </translation>
     </message>
     <message>
         <source>User </source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel </translation>
     </message>
     <message>
         <source>Exception </source>
-        <translation type="unfinished"></translation>
+        <translation>Výjimka </translation>
     </message>
     <message>
         <source>Other </source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné </translation>
     </message>
     <message>
         <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo zařízení musí být v rozsahu 1 až 255.</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zařízení musí být v rozsahu 2000 až 65535.</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP musí být v rozsahu 1 až 65535.</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M poloviční duplex</translation>
     </message>
     <message>
         <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M plný duplex</translation>
     </message>
     <message>
         <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M poloviční duplex</translation>
     </message>
     <message>
         <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M plný duplex</translation>
     </message>
     <message>
         <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>10M/100M/1000M auto</translation>
     </message>
     <message>
         <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>1000M plný duplex</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>NC</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 s</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 min</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručně</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorita</translation>
     </message>
     <message>
         <source> IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation> IP adresa</translation>
     </message>
     <message>
         <source> Physical Address</source>
-        <translation type="unfinished"></translation>
+        <translation> Fyzická adresa</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový výstup</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše</translation>
     </message>
     <message>
         <source>By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle typu</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle času</translation>
     </message>
     <message>
         <source>By Type and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle typu a času</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas operace</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní typ</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Podtyp</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený operátor</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní operátor</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa vzdáleného hostitele</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název kanálu</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichá</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudá</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládací panel</translation>
     </message>
     <message>
         <source>Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparentní kanál</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondělí</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Úterý</translation>
     </message>
     <message>
         <source>Wensday</source>
-        <translation type="unfinished"></translation>
+        <translation>Středa</translation>
     </message>
     <message>
         <source>Thrisday</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtek</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pátek</translation>
     </message>
     <message>
         <source>Satuday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Neděle</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor aktualizace</translation>
     </message>
     <message>
         <source>Upgrade Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory aktualizace</translation>
     </message>
     <message>
         <source>Display device information, </source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení informací o zařízení, </translation>
     </message>
     <message>
         <source>including device type, channel number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>včetně typu zařízení, počtu kanálů atd.</translation>
     </message>
     <message>
         <source>Configure general parameters of device </source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení obecných parametrů zařízení </translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(např. název zařízení, číslo zařízení atd.).</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení parametrů sítě </translation>
     </message>
     <message>
         <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(např. IP adresa, port atd.).</translation>
     </message>
     <message>
         <source>Configure alarm input/output parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení parametrů alarmových vstupů/výstupů </translation>
     </message>
     <message>
         <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(např. akce spouštěné alarmem, plán zastřežení alarmových vstupů/výstupů atd.).</translation>
     </message>
     <message>
         <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidání, úprava a odstranění uživatelů.</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidělení oprávnění každému uživateli.</translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení akcí spouštěných jednotlivými typy výjimek zařízení.</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání a zobrazení protokolů.</translation>
     </message>
     <message>
         <source>Configure other parameters. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení ostatních parametrů. </translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Výjimka</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operace</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušená síť</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt IP adres</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Neoprávněný přístup</translation>
     </message>
     <message>
         <source>Read parameters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení parametrů selhalo.</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení parametrů selhalo, důvod: chybné ID uživatele.</translation>
     </message>
     <message>
         <source>Failed to save decoder, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení dekodéru selhalo, důvod: chybí oprávnění.</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry uloženy. Projeví se po restartu zařízení, restartovat nyní?</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart proběhl úspěšně.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart selhal!</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry uloženy.</translation>
     </message>
     <message>
         <source>Save failed! Error item:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení parametrů selhalo! Chybná položka:</translation>
     </message>
     <message>
         <source>Device is upgrading, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá aktualizace zařízení, čekejte.</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit změněná nastavení?</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona dne</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní den</translation>
     </message>
     <message>
         <source>Template%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona%1</translation>
     </message>
     <message>
         <source>Only 8 time frames per day are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládá se jen 8 časových úseků za den.</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní</translation>
     </message>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce alarmového vstupu</translation>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>Analogový alarmový výstup </translation>
     </message>
     <message>
         <source>IP AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>IP alarmový výstup </translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový vstup</translation>
     </message>
     <message>
         <source>Motion Detection Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek detekce pohybu</translation>
     </message>
     <message>
         <source>Motion Detection Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec detekce pohybu</translation>
     </message>
     <message>
         <source>Video Tampering Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek sabotáže videa</translation>
     </message>
     <message>
         <source>Video Tampering Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec sabotáže videa</translation>
     </message>
     <message>
         <source>Signal Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztráta signálu</translation>
     </message>
     <message>
         <source>HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Plný HDD</translation>
     </message>
     <message>
         <source>HDD Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha HDD</translation>
     </message>
     <message>
         <source>DCD Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztráta DCD</translation>
     </message>
     <message>
         <source>Record Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba záznamu</translation>
     </message>
     <message>
         <source>IPC Link Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojení IP kamery</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Výjimka video vstupu</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera má duplicitní IP adresu</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnutí</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnutí</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neoprávněné vypnutí</translation>
     </message>
     <message>
         <source>Local Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní restart zařízení</translation>
     </message>
     <message>
         <source>Local Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní přihlášení</translation>
     </message>
     <message>
         <source>Local Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní odhlášení</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní nastavení</translation>
     </message>
     <message>
         <source>Local Playback by File</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní přehrávání podle souboru</translation>
     </message>
     <message>
         <source>Local Playback by Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní přehrávání podle času</translation>
     </message>
     <message>
         <source>Local Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní spuštění záznamu</translation>
     </message>
     <message>
         <source>Local Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní zastavení záznamu</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní ovládání PTZ</translation>
     </message>
     <message>
         <source>Local Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní náhled</translation>
     </message>
     <message>
         <source>Local Time Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní nastavení času</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní aktualizace</translation>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní export souborů záznamu</translation>
     </message>
     <message>
         <source>Local Formatting HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní formátování HDD</translation>
     </message>
     <message>
         <source>Local Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní export konfiguračního souboru</translation>
     </message>
     <message>
         <source>Local Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní import konfiguračního souboru</translation>
     </message>
     <message>
         <source>Local Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní záloha souborů</translation>
     </message>
     <message>
         <source>Local Lock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní zamčení souborů záznamu</translation>
     </message>
     <message>
         <source>Local Unlock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní odemčení souborů záznamu</translation>
     </message>
     <message>
         <source>Manually Clear and Trigger Alarm Locally</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní ruční vymazání a spuštění alarmu</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní přidání IP kamery</translation>
     </message>
     <message>
         <source>Local Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní odstranění IP kamery</translation>
     </message>
     <message>
         <source>Local Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní konfigurace IP kamery</translation>
     </message>
     <message>
         <source>Local Start Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní spuštění zálohy</translation>
     </message>
     <message>
         <source>Local Stop Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní zastavení zálohy</translation>
     </message>
     <message>
         <source>Local Backup Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas začátku místní zálohy</translation>
     </message>
     <message>
         <source>Local Backup End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas konce místní zálohy</translation>
     </message>
     <message>
         <source>Add Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní přidání síťového disku</translation>
     </message>
     <message>
         <source>Delete Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní odstranění síťového disku</translation>
     </message>
     <message>
         <source>Configure Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní konfigurace síťového disku</translation>
     </message>
     <message>
         <source>Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené přihlášení</translation>
     </message>
     <message>
         <source>Remote Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené odhlášení</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené spuštění záznamu</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené zastavení záznamu</translation>
     </message>
     <message>
         <source>Establish Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Navázání transparentního kanálu</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojení transparentního kanálu</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené čtení parametrů</translation>
     </message>
     <message>
         <source>Set Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené nastavení parametrů</translation>
     </message>
     <message>
         <source>Get Status Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené čtení stavu</translation>
     </message>
     <message>
         <source>Arm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené softwarové zastřežení</translation>
     </message>
     <message>
         <source>Disarm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené softwarové odstřežení</translation>
     </message>
     <message>
         <source>Remote Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený restart</translation>
     </message>
     <message>
         <source>Voice Talking Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek hlasové komunikace</translation>
     </message>
     <message>
         <source>Voice Talking Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec hlasové komunikace</translation>
     </message>
     <message>
         <source>Remote Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená aktualizace</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené přehrávání podle souboru</translation>
     </message>
     <message>
         <source>Playback by Time Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené přehrávání podle času</translation>
     </message>
     <message>
         <source>PTZ Control Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené ovládání PTZ</translation>
     </message>
     <message>
         <source>Remote Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené formátování HDD</translation>
     </message>
     <message>
         <source>Remote Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené vypnutí</translation>
     </message>
     <message>
         <source>Remote Lock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené zamčení souboru</translation>
     </message>
     <message>
         <source>Remote Unlock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené odemčení souboru</translation>
     </message>
     <message>
         <source>Remote Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený export konfiguračního souboru</translation>
     </message>
     <message>
         <source>Remote Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený import konfiguračního souboru</translation>
     </message>
     <message>
         <source>Export Recording Files Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený export souborů záznamu</translation>
     </message>
     <message>
         <source>Remote Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený ruční alarm</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené přidání IP kamery</translation>
     </message>
     <message>
         <source>Remote Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené odstranění IP kamery</translation>
     </message>
     <message>
         <source>Remote Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená konfigurace IP kamery</translation>
     </message>
     <message>
         <source>Intelligent LIB Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart inteligentní knihovny</translation>
     </message>
     <message>
         <source>Add Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené přidání síťového disku</translation>
     </message>
     <message>
         <source>Delete Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené odstranění síťového disku</translation>
     </message>
     <message>
         <source>Configure Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená konfigurace síťového disku</translation>
     </message>
     <message>
         <source>HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o HDD</translation>
     </message>
     <message>
         <source>SMART Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace SMART</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit záznam</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit záznam</translation>
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršení času záznamu</translation>
     </message>
     <message>
         <source>Device Connect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení připojilo koncové zařízení (IP kamera atd.)</translation>
     </message>
     <message>
         <source>Device Disconnect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení odpojilo koncové zařízení (IP kamera atd.)</translation>
     </message>
     <message>
         <source>Network HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o síťovém HDD</translation>
     </message>
     <message>
         <source>Raid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o RAID</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas začátku musí být dřívější než čas konce.</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k hledání v protokolech.</translation>
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace dekodéru selhala!</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k aktualizaci dekodéru.</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace proběhla úspěšně. Projeví se po restartu zařízení, restartovat nyní?</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace selhala!</translation>
     </message>
     <message>
         <source>Network is broken, unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť je přerušena, stav neznámý.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk souboru aktualizace neodpovídá.</translation>
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartovat dekodér</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete restartovat dekodér?</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k restartu dekodéru.</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat dekodér</translation>
     </message>
     <message>
         <source>Are you sure you want to restore factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete obnovit tovární nastavení?</translation>
     </message>
     <message>
         <source>No privilege to restore factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k obnovení továrního nastavení.</translation>
     </message>
     <message>
         <source>Restore factory default failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení továrního nastavení selhalo!</translation>
     </message>
     <message>
         <source>Resume factory default successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovární nastavení obnoveno.</translation>
     </message>
     <message>
         <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovární nastavení obnoveno, změny se projeví po restartu, restartovat nyní?</translation>
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k restartu dekodéru.</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurační soubory</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat vzdálený konfigurační soubor</translation>
     </message>
     <message>
         <source>Emport Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export vzdáleného konfiguračního souboru selhal!</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 již existuje. Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrání vzdáleného konfiguračního souboru selhalo!</translation>
     </message>
     <message>
         <source>Emport Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený konfigurační soubor byl exportován!</translation>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat vzdálený konfigurační soubor</translation>
     </message>
     <message>
         <source>Import Remote config file successful! The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený konfigurační soubor importován! Zařízení se restartuje!</translation>
     </message>
     <message>
         <source>Import Remote config file successful! Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený konfigurační soubor importován! Projeví se po restartu</translation>
     </message>
     <message>
         <source>Device name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zařízení nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>Device No. ranges is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo zařízení musí být v rozsahu 1 až 255.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa není správná.</translation>
     </message>
     <message>
         <source>Device port ranges is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zařízení musí být v rozsahu 2000 až 65535.</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsítě nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Subnet mask address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsítě není správná.</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí brána není správná.</translation>
     </message>
     <message>
         <source>Alarm name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Název alarmu nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení NTP</translation>
     </message>
     <message>
         <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení DDNS</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilé nastavení</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operátor</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrátor</translation>
     </message>
     <message>
         <source>User Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry uživatele</translation>
     </message>
     <message>
         <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byl dosažen max. počet uživatelů.</translation>
     </message>
     <message>
         <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrátora nelze odstranit.</translation>
     </message>
     <message>
         <source>Can not delete the user in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používaného uživatele nelze odstranit.</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit uživatele</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit tohoto uživatele?</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecoderResolutionCfg</name>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení parametrů selhalo.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDeviceManageDlg</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat...</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byl dosažen max. počet dekodérů.</translation>
     </message>
     <message>
         <source>No permission to manage decoders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění ke správě dekodérů.</translation>
     </message>
     <message>
         <source>Add Decoder Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat dekodér</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Online zařízení</translation>
     </message>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat dekodér</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení připojení</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <source>Delete the selected decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vybraný dekodér?</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení selhalo!</translation>
     </message>
     <message>
         <source>The decoder&apos;s remote configuration is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená konfigurace dekodéru není dostupná.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CLogSearchProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CPTZControlWnd</name>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Auto Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto skenování</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaostření</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Clona</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Osvětlení</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Stěrač</translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolat předvolbu</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat/upravit předvolbu</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat předvolbu</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolba</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzor</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolat trasu</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit trasu</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasa</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolat vzor</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit vzor</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit nahrávání vzoru</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit nahrávání vzoru</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzor</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolba </translation>
     </message>
 </context>
 <context>
     <name>Wallux::CScreenCfgDlg</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalit vše</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbalit vše</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje obrazovky</translation>
     </message>
     <message>
         <source>The output has been used for screen splicing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento výstup je již použit pro spojení obrazovek.</translation>
     </message>
     <message>
         <source>the VGA0x and HDMI0x can only exist one.</source>
-        <translation type="unfinished"></translation>
+        <translation>může existovat jen jeden výstup VGA0x nebo HDMI0x.</translation>
     </message>
     <message>
         <source>the decoder is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>dekodér je používán.</translation>
     </message>
     <message>
         <source>The decoding system of BNC1 have been used for the big screen, BNC2 cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekódovací systém BNC1 je použit pro velkou obrazovku, BNC2 nelze použít</translation>
     </message>
     <message>
         <source>KX7730 only support one output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>KX7730 podporuje současně jen jeden výstup.</translation>
     </message>
     <message>
         <source>set the decoder info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavení údajů dekodéru selhalo.</translation>
     </message>
     <message>
         <source>Modify Decoder Output Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit údaje výstupu dekodéru</translation>
     </message>
     <message>
         <source>Modify Decoder Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit údaje dekodéru</translation>
     </message>
     <message>
         <source>Get Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Získat stav dekodéru</translation>
     </message>
     <message>
         <source>Modify Decoder Resolution Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit údaje rozlišení dekodéru</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se získat údaje dekodéru</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CScreenMgrFrame</name>
     <message>
         <source>Screen Config Frame init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializace konfigurace obrazovek selhala</translation>
     </message>
     <message>
         <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byl dosažen max. počet obrazovek.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected background?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit vybrané pozadí?</translation>
     </message>
     <message>
         <source>Delete failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění selhalo.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTVWallDecOut</name>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdívka nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdívka nesmí obsahovat symbol (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato přezdívka již existuje.</translation>
     </message>
     <message>
         <source>No Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez chyby</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTvWallSceneCopy</name>
     <message>
         <source>Copy Scene To</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat scénu do</translation>
     </message>
     <message>
         <source>Save Scene succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scéna byla uložena!</translation>
     </message>
     <message>
         <source>Save Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení scény selhalo!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTvwallStreamModelEx</name>
     <message>
         <source>Camera (no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera (bez názvu)</translation>
     </message>
     <message>
         <source>Camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CUpdateLogo</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát</translation>
     </message>
     <message>
         <source>Upload Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát logo</translation>
     </message>
     <message>
         <source>Open Logo File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor loga</translation>
     </message>
     <message>
         <source>Picture Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory obrázků (*.bmp)</translation>
     </message>
     <message>
         <source>Pos is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozice není dostupná</translation>
     </message>
     <message>
         <source>The file is not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor neexistuje</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba</translation>
     </message>
     <message>
         <source>Update Logo Failed, please check the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace loga selhala, zkontrolujte soubor!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::DisplayMainFrame</name>
     <message>
         <source>1x1</source>
-        <translation type="unfinished"></translation>
+        <translation>1x1</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Start Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit dekódování</translation>
     </message>
     <message>
         <source>Stop Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit dekódování</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit sekvenci</translation>
     </message>
     <message>
         <source>Pause Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit sekvenci</translation>
     </message>
     <message>
         <source>Preview Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Použití pro náhled</translation>
     </message>
     <message>
         <source>Alarm Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Použití pro alarm</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Reset Screen Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat řadič obrazovky</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalit vše</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbalit vše</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba databáze.</translation>
     </message>
     <message numerus="yes">
         <source>Cycling %n camera(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sekvence: %n kamera</numerusform>
+            <numerusform>Sekvence: %n kamery</numerusform>
+            <numerusform>Sekvence: %n kamer</numerusform>
         </translation>
     </message>
     <message>
         <source>No camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná kamera</translation>
     </message>
     <message>
         <source>Cannot connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze se připojit</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekódování</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaveno</translation>
     </message>
     <message>
         <source>%1 channel %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kanál %2</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit dynamické dekódování</translation>
     </message>
     <message>
         <source>Stop Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit dynamické dekódování</translation>
     </message>
     <message>
         <source>The decoder did not start cycling in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodér v tomto okně nespustil sekvenci.</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit sekvenční dekódování</translation>
     </message>
     <message>
         <source>The decoder did not pause cycling in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodér v tomto okně nepozastavil sekvenci.</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit sekvenční dekódování</translation>
     </message>
     <message>
         <source>Decode Window Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdělení okna dekódování</translation>
     </message>
     <message>
         <source>set the decoder info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavení údajů dekodéru selhalo.</translation>
     </message>
     <message>
         <source>Display Control failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání zobrazení selhalo!</translation>
     </message>
     <message>
         <source>Open Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout zvuk dekódování</translation>
     </message>
     <message>
         <source>Stop Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout zvuk dekódování</translation>
     </message>
     <message>
         <source>The group has no camera to cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina nemá žádnou kameru pro sekvenci.</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový kanál není podporován.</translation>
     </message>
     <message>
         <source>Output no association resources, please reallocate resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup nemá přiřazené prostředky, přidělte prostředky znovu.</translation>
     </message>
     <message>
         <source>Login Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení k dekodéru selhalo.</translation>
     </message>
     <message>
         <source>No empty decoder layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná volná vrstva dekodéru.</translation>
     </message>
     <message>
         <source>Open the rove failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevření plovoucího okna selhalo</translation>
     </message>
     <message>
         <source>Start Dynamic Decode failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštění dynamického dekódování selhalo.</translation>
     </message>
     <message>
         <source>Start Alarm Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit dynamické dekódování alarmu</translation>
     </message>
     <message>
         <source>All the child screen must be Normal screen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny dílčí obrazovky musí být normální!</translation>
     </message>
     <message>
         <source>All the child screen must have the output info!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny dílčí obrazovky musí mít údaje výstupu!</translation>
     </message>
     <message>
         <source>All the child screen must be 1 divide!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny dílčí obrazovky musí mít jedno rozdělení!</translation>
     </message>
     <message>
         <source>BNC can&apos;t be join the screen except bnc1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Z výstupů BNC lze k obrazovce spojit jen BNC1!</translation>
     </message>
     <message>
         <source>All the child screen must be the matrix decoder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny dílčí obrazovky musí být na maticovém dekodéru!</translation>
     </message>
     <message>
         <source>All the child screen must be the same matrix!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny dílčí obrazovky musí být na stejné matici!</translation>
     </message>
     <message>
         <source>BNC2 has used, the decoding subsystem of BNC1 cannot be used as a large screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>BNC2 je použit, dekódovací subsystém BNC1 nelze použít jako velkou obrazovku.</translation>
     </message>
     <message>
         <source>All the child screen must be the same decoder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny dílčí obrazovky musí být na stejném dekodéru!</translation>
     </message>
     <message>
         <source>Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim není podporován! (Režimy: 2*2 2*3 3*2 2*4 4*2)</translation>
     </message>
     <message>
         <source>%1 cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nemůže spojovat obrazovky: své výstupy do velké obrazovky spojuje jen dekodér spojovací řady.</translation>
     </message>
     <message>
         <source>The decoder cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodér nemůže spojovat obrazovky: své výstupy do velké obrazovky spojuje jen dekodér spojovací řady.</translation>
     </message>
     <message>
         <source>Join Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojit obrazovky</translation>
     </message>
     <message>
         <source>Do you want to join the screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete spojit obrazovky?</translation>
     </message>
     <message>
         <source>Join the big screen failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení velké obrazovky selhalo</translation>
     </message>
     <message>
         <source>Output distribution channel decoding, please reconfigure output</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup je přidělen dekódování kanálů, nakonfigurujte výstup znovu</translation>
     </message>
     <message>
         <source>Insufficient number of the large screen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatečný počet monitorů pro velkou obrazovku.</translation>
     </message>
     <message>
         <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se získat údaje dekodéru</translation>
     </message>
     <message>
         <source>Get screen informatrion failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se získat údaje obrazovky!</translation>
     </message>
     <message>
         <source>Modify Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit obrazovku</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Modify screen informatrion failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava údajů obrazovky selhala!</translation>
     </message>
     <message>
         <source>Switch Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnutí scény selhalo!</translation>
     </message>
     <message>
         <source>Copy Scene To</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat scénu do</translation>
     </message>
     <message>
         <source>Initialize Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializovat scénu</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Initialize Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializace scény selhala!</translation>
     </message>
     <message>
         <source>Initialize Scene succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scéna byla inicializována!</translation>
     </message>
     <message>
         <source>Modify Scene Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat scénu</translation>
     </message>
     <message>
         <source>Modify Scene Name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenování scény selhalo!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::QtDecodeStateItemModel</name>
     <message>
         <source>Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanálu</translation>
     </message>
     <message>
         <source>Decode State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav dekódování</translation>
     </message>
     <message>
         <source>Decode Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ dekódování</translation>
     </message>
     <message>
         <source>Packet Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ paketu</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišení</translation>
     </message>
     <message>
         <source>FpsDecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sn./s dekód.</translation>
     </message>
     <message>
         <source>FpsDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sn./s zobraz.</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatížení CPU</translation>
     </message>
 </context>
 <context>
     <name>Wallux::QtPexd</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo</translation>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidáno</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení již existuje.</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato zařízení již existují.</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete přidat toto zařízení?</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete přidat tato zařízení?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
 </context>
 <context>
     <name>Wallux::TvwallSceneReal</name>
     <message>
         <source>Delete Matrix BigScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit velkou obrazovku matice</translation>
     </message>
     <message>
         <source>Delete Matrix RoveWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit plovoucí okno matice</translation>
     </message>
     <message>
         <source>Delete Decoder BigScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit velkou obrazovku dekodéru</translation>
     </message>
 </context>
 <context>
     <name>dlgScreenPicAdjust</name>
     <message>
         <source>Picture Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava obrazu</translation>
     </message>
     <message>
         <source>CurrentPos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální pozice:</translation>
     </message>
     <message>
         <source>(0, 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0, 0)</translation>
     </message>
 </context>
 <context>
     <name>m_pDeviceManageDlg</name>
     <message>
         <source>DeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa zařízení</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Remote Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená konfigurace</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Online zařízení</translation>
     </message>
 </context>
 </TS>
