@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>previous</source>
-        <translation>predchádzajúci</translation>
+        <translation>predošlý</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1277,11 +1277,11 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>Zakázať</translation>
+        <translation>Zakázané</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Povoliť</translation>
+        <translation>Povolené</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2233,11 +2233,11 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>Zakázať</translation>
+        <translation>Zakázané</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Povoliť</translation>
+        <translation>Povolené</translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
@@ -4166,7 +4166,7 @@
     <name>CDeviceManage</name>
     <message>
         <source>Search...</source>
-        <translation>Hľadá sa...</translation>
+        <translation>Hľadať...</translation>
     </message>
     <message>
         <source>Add failed!</source>
@@ -4780,7 +4780,7 @@
     </message>
     <message>
         <source>Map View</source>
-        <translation>Zobrazenie mapy</translation>
+        <translation>Zobraziť mapu</translation>
     </message>
     <message>
         <source>Edit Map</source>
@@ -5102,7 +5102,7 @@
     </message>
     <message>
         <source>Search...</source>
-        <translation>Hľadá sa...</translation>
+        <translation>Hľadať...</translation>
     </message>
     <message>
         <source>No files to find.</source>
@@ -5410,7 +5410,7 @@
     </message>
     <message>
         <source>Previous</source>
-        <translation>Predchádzajúci</translation>
+        <translation>Predošlý</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -5494,11 +5494,11 @@
     </message>
     <message>
         <source>Self-signed Certificate</source>
-        <translation>Certifikát podpísaný sebou samým</translation>
+        <translation>Samopodpísaný certifikát</translation>
     </message>
     <message>
         <source>Self-signed Certificate:</source>
-        <translation>Certifikát podpísaný sebou:</translation>
+        <translation>Samopodpísaný certifikát:</translation>
     </message>
     <message>
         <source>Create</source>
@@ -6759,7 +6759,7 @@
     </message>
     <message>
         <source>Previous</source>
-        <translation>Predchádzajúci</translation>
+        <translation>Predošlý</translation>
     </message>
     <message>
         <source>Next</source>
@@ -7687,7 +7687,7 @@
     <name>CNVRManage</name>
     <message>
         <source>Search...</source>
-        <translation>Hľadá sa...</translation>
+        <translation>Hľadať...</translation>
     </message>
     <message>
         <source>Add NVR</source>
@@ -8042,7 +8042,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation>Povoliť</translation>
+        <translation>Povolené</translation>
     </message>
     <message>
         <source>Filter text:</source>
@@ -8057,7 +8057,7 @@
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
-        <translation>Predchádzajúci</translation>
+        <translation>Predošlý</translation>
     </message>
     <message>
         <source>Next</source>
@@ -8106,7 +8106,7 @@
     </message>
     <message>
         <source>Previous</source>
-        <translation>Predchádzajúci</translation>
+        <translation>Predošlý</translation>
     </message>
     <message>
         <source>Next</source>
@@ -8436,7 +8436,7 @@
     </message>
     <message>
         <source>Search...</source>
-        <translation>Hľadá sa...</translation>
+        <translation>Hľadať...</translation>
     </message>
 </context>
 <context>
@@ -9575,7 +9575,7 @@
     </message>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation>Zastráženie/odstráženie ovládačom:</translation>
+        <translation>Stráženie ovládačom:</translation>
     </message>
     <message>
         <source>Delay Time:</source>
@@ -10004,7 +10004,7 @@
     <name>CSMSManage</name>
     <message>
         <source>Search...</source>
-        <translation>Hľadá sa...</translation>
+        <translation>Hľadať...</translation>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
@@ -10177,7 +10177,7 @@
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation>Hľadá sa...</translation>
+        <translation>Hľadať...</translation>
     </message>
 </context>
 <context>
@@ -11262,7 +11262,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -11904,7 +11904,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13304,7 +13304,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
-        <translation>Nastavenia alarmových vstupov</translation>
+        <translation>Alarmové vstupy</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
@@ -13924,7 +13924,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14070,11 +14070,11 @@ obrazu</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation>Zakázať</translation>
+        <translation>Zakázané</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Povoliť</translation>
+        <translation>Povolené</translation>
     </message>
     <message>
         <source>Default</source>
@@ -14153,7 +14153,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Email Address:</source>
@@ -14172,7 +14172,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Povoliť</translation>
+        <translation>Povolené</translation>
     </message>
     <message>
         <source>FTP Server:</source>
@@ -14184,7 +14184,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14349,7 +14349,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14412,7 +14412,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password Rank:</source>
@@ -14753,7 +14753,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Predchádzajúci</translation>
+        <translation>Predošlý</translation>
     </message>
     <message>
         <source>Next</source>
@@ -14999,7 +14999,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -18193,7 +18193,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -18578,7 +18578,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Povoliť</translation>
+        <translation>Povolené</translation>
     </message>
     <message>
         <source>Port</source>
@@ -18795,7 +18795,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Super User:</source>

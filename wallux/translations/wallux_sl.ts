@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Alarm Input Settings</source>
-        <translation>Nastavenia alarmových vstupov</translation>
+        <translation>Alarmové vstupy</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
@@ -1978,7 +1978,7 @@
     <name>Wallux::CDeviceManageDlg</name>
     <message>
         <source>Search...</source>
-        <translation>Hľadá sa...</translation>
+        <translation>Hľadať...</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
