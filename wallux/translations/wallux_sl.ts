@@ -5,2758 +5,2758 @@
     <name></name>
     <message>
         <source>Matrix BigScreen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia veľkej obrazovky matice</translation>
     </message>
     <message>
         <source>Decoder BigScreen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia veľkej obrazovky dekodéra</translation>
     </message>
 </context>
 <context>
     <name>AddScreenDlg</name>
     <message>
         <source>AddScreenDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať obrazovku</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezývka:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadok:</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stĺpec:</translation>
     </message>
     <message>
         <source>Input Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia vstupov</translation>
     </message>
 </context>
 <context>
     <name>CAddDecoderDlg</name>
     <message>
         <source>CAddDecoderDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať dekodér</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Súkromná doména</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezývka:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. portu musí byť od 1 do 65535.</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zariadenia:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov zariadenia / Sér. č.</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sér. č. zariadenia:</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageDlg</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásenie zlyhalo!</translation>
     </message>
     <message>
         <source>Decoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre dekodéra</translation>
     </message>
 </context>
 <context>
     <name>CScreenCfgDlg</name>
     <message>
         <source>CScreenCfgDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia obrazovky</translation>
     </message>
 </context>
 <context>
     <name>CScreenMgrFrame</name>
     <message>
         <source>ScreenManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa obrazoviek</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia</translation>
     </message>
 </context>
 <context>
     <name>CWarnDlgClass</name>
     <message>
         <source>CWarnDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornenie</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>DecodeWndConfig</name>
     <message>
         <source>DecodeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia dekodéra</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľ</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomália</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Denník</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Iné</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ zariadenia:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet alarmových vstupov:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet alarmových výstupov:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sér. č. zariadenia:</translation>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o verzii</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia:</translation>
     </message>
     <message>
         <source>Decoding Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia dekódovania:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia panela:</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia hardvéru:</translation>
     </message>
     <message>
         <source>Device Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o zariadení</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov zariadenia:</translation>
     </message>
     <message>
         <source>Device No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. zariadenia</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia siete</translation>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ sieťovej karty:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa zariadenia:</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Získať automaticky</translation>
     </message>
     <message>
         <source>Device Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zariadenia:</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsiete:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolená brána:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>NTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia</translation>
     </message>
     <message>
         <source>DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšírené:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmové vstupy</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový vstup:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>Alarm Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov alarmu:</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav alarmu:</translation>
     </message>
     <message>
         <source>Enable Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť akcie alarmu</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán stráženia:</translation>
     </message>
     <message>
         <source>Alarm Schedule settings, maximum 8 time frames per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia plánu alarmu, najviac 8 časových úsekov na deň</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akcie alarmu</translation>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim spúšťania alarmu, spustenie nahrávania, prepojenie PTZ.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia alarmových výstupov</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový výstup:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oneskorenie:</translation>
     </message>
     <message>
         <source>There are 8 time frames each day for arming, the alarm only valid during the time frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na stráženie je k dispozícii 8 časových úsekov denne, alarm platí len počas nich.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ anomálie:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Spôsob spracovania alarmu</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové upozornenie</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť alarmový výstup</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslať do centra</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový výstup</translation>
     </message>
     <message>
         <source>Query Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim hľadania:</translation>
     </message>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavný typ:</translation>
     </message>
     <message>
         <source>Minor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podtyp:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas začiatku:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas konca:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia RS-232</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bity za sekundu:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátové bity:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop bity:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parita:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadenie toku:</translation>
     </message>
     <message>
         <source>Working Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovný režim:</translation>
     </message>
     <message>
         <source>Restart config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia reštartu</translation>
     </message>
     <message>
         <source>Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deň:</translation>
     </message>
     <message>
         <source>Hour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodina:</translation>
     </message>
     <message>
         <source>Minite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minúta:</translation>
     </message>
     <message>
         <source>Update Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená aktualizácia</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor aktualizácie:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priebeh:</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Reštartovať</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolené</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať konfiguráciu</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať konfiguráciu</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
 </context>
 <context>
     <name>DisplayMainFrame</name>
     <message>
         <source>WalluxMainFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Videostena</translation>
     </message>
     <message>
         <source>Screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazovka:</translation>
     </message>
     <message>
         <source>Screen Control4*4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládanie obrazovky 4*4</translation>
     </message>
     <message>
         <source>Matrix Screen3*3</source>
-        <translation type="unfinished"></translation>
+        <translation>Maticová obrazovka 3*3</translation>
     </message>
     <message>
         <source>Scene:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scéna:</translation>
     </message>
     <message>
         <source>default layout</source>
-        <translation type="unfinished"></translation>
+        <translation>predvolené rozloženie</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako...</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľké</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredná</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normálny</translation>
     </message>
     <message>
         <source>Get DecoderInfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Získať info o dekodéri</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>DlgDecoderResoluntionCfg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezývka:</translation>
     </message>
     <message>
         <source>Decoder Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlíšenie dekodéra:</translation>
     </message>
 </context>
 <context>
     <name>DlgScene</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Scene Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov scény:</translation>
     </message>
 </context>
 <context>
     <name>DlgSceneRename</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Scene Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov scény:</translation>
     </message>
 </context>
 <context>
     <name>DlgTVWallDecOut</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezývka:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát videa:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát zobrazenia:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlíšenie:</translation>
     </message>
 </context>
 <context>
     <name>DlgUpdateLogo</name>
     <message>
         <source>UpdateLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať logo</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k súboru:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz.:</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Blikanie</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>The decoder has no free decoding channel for this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodér nemá pre toto okno voľný dekódovací kanál.</translation>
     </message>
     <message>
         <source>No decoding channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadny dekódovací kanál</translation>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť dekódovanie</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť dekódovanie</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť sekvenčné dekódovanie</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť sekvenčné dekódovanie</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zvuk</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnúť zvuk</translation>
     </message>
     <message>
         <source>Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav dekodéra</translation>
     </message>
     <message>
         <source>Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zväčšiť</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Upload Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslať logo</translation>
     </message>
     <message>
         <source>Show Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť logo</translation>
     </message>
     <message>
         <source>Hide Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Skryť logo</translation>
     </message>
     <message>
         <source>Picture Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava obrazu</translation>
     </message>
     <message>
         <source>Set Wind Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno navrch</translation>
     </message>
     <message>
         <source>Modify screen info</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť info o obrazovke</translation>
     </message>
     <message>
         <source>clear configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>vymazať konfiguráciu</translation>
     </message>
 </context>
 <context>
     <name>QDecodeStateClass</name>
     <message>
         <source>Decode State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav dekódovania</translation>
     </message>
     <message>
         <source>Decoder Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov dekodéra:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Popisok</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať dekodér</translation>
     </message>
     <message>
         <source>Modify Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť dekodér</translation>
     </message>
     <message>
         <source>Delete Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť dekodér</translation>
     </message>
     <message>
         <source>Config Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurovať dekodér</translation>
     </message>
     <message>
         <source>Screen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia obrazovky</translation>
     </message>
     <message>
         <source>Add Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať obrazovku</translation>
     </message>
     <message>
         <source>Modify Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť obrazovku</translation>
     </message>
     <message>
         <source>Remove Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať obrazovku</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezývka</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sér. č.</translation>
     </message>
     <message>
         <source>No log found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny denník!</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadok</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Stĺpec</translation>
     </message>
 </context>
 <context>
     <name>RoveMonitor</name>
     <message>
         <source>Move the wind failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Presun okna zlyhal</translation>
     </message>
 </context>
 <context>
     <name>Wallux::AddScreenDlg</name>
     <message>
         <source>Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o obrazovke</translation>
     </message>
     <message>
         <source>Row ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet riadkov musí byť od 1 do 16</translation>
     </message>
     <message>
         <source>Column ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet stĺpcov musí byť od 1 do 16</translation>
     </message>
     <message>
         <source>Add Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať info o obrazovke</translation>
     </message>
     <message>
         <source>Modify Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť info o obrazovke</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezývka nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezývka nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto prezývka už existuje.</translation>
     </message>
     <message>
         <source>Row No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. riadka musí byť od 1 do %1.</translation>
     </message>
     <message>
         <source>Column No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. stĺpca musí byť od 1 do %1.</translation>
     </message>
     <message>
         <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý max. počet obrazoviek.</translation>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie zlyhalo.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CAddDecoderDlg</name>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>nezmenené</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa servera:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port servera:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezývka nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezývka nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto prezývka už existuje.</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>IP address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zariadenie už existuje.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno nesmie byť prázdne.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo nesmie byť prázdne.</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. portu musí byť od 1 do 65535.</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý max. počet dekodérov.</translation>
     </message>
     <message>
         <source>No permission to manage decoders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnenie na správu dekodérov.</translation>
     </message>
     <message>
         <source>device serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>sériové číslo zariadenia nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>Add failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridanie zlyhalo (prihlásenie zlyhalo)!</translation>
     </message>
     <message>
         <source>The device you added is not a decoder device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridané zariadenie nie je dekodér!</translation>
     </message>
     <message>
         <source>DNS address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa DNS nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>DNS address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa DNS nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>This decoder already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento dekodér už existuje.</translation>
     </message>
     <message>
         <source>Decoder serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo dekodéra nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>Modify failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava zlyhala!</translation>
     </message>
     <message>
         <source>Modify failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava zlyhala (prihlásenie zlyhalo)!</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie online</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecodeState</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav dekodéra</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužité</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>použité</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznáme</translation>
     </message>
     <message>
         <source>private 264</source>
-        <translation type="unfinished"></translation>
+        <translation>proprietárny 264</translation>
     </message>
     <message>
         <source>Standard H264</source>
-        <translation type="unfinished"></translation>
+        <translation>Štandardný H264</translation>
     </message>
     <message>
         <source>MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG4</translation>
     </message>
     <message>
         <source>Original Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôvodný stream</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok</translation>
     </message>
     <message>
         <source>Unknown Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy typ</translation>
     </message>
     <message>
         <source>Private Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietárny typ</translation>
     </message>
     <message>
         <source>Unpacketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepaketizované</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecoderConfig</name>
     <message>
         <source>General </source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť </translation>
     </message>
     <message>
         <source>NTP </source>
-        <translation type="unfinished"></translation>
+        <translation>NTP </translation>
     </message>
     <message>
         <source>DDNS </source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS </translation>
     </message>
     <message>
         <source>Alarm In </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový vstup </translation>
     </message>
     <message>
         <source>Alarm Out </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový výstup </translation>
     </message>
     <message>
         <source>User </source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľ </translation>
     </message>
     <message>
         <source>Exception </source>
-        <translation type="unfinished"></translation>
+        <translation>Anomália </translation>
     </message>
     <message>
         <source>Other </source>
-        <translation type="unfinished"></translation>
+        <translation>Iné </translation>
     </message>
     <message>
         <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. zariadenia musí byť od 1 do 255.</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zariadenia musí byť od 2000 do 65535.</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP musí byť od 1 do 65535.</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M poloduplex</translation>
     </message>
     <message>
         <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M plný duplex</translation>
     </message>
     <message>
         <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M poloduplex</translation>
     </message>
     <message>
         <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M plný duplex</translation>
     </message>
     <message>
         <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>10M/100M/1000M auto</translation>
     </message>
     <message>
         <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>1000M plný duplex</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastné</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>NC</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 s</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 min</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručne</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorita</translation>
     </message>
     <message>
         <source> IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation> IP adresa</translation>
     </message>
     <message>
         <source> Physical Address</source>
-        <translation type="unfinished"></translation>
+        <translation> Fyzická adresa</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový výstup</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky</translation>
     </message>
     <message>
         <source>By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa typu</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa času</translation>
     </message>
     <message>
         <source>By Type and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa typu a času</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas operácie</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavný typ</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Podtyp</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený operátor</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálny operátor</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa vzdialeného hostiteľa</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov kanála</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepárna</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Párna</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Softvér</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardvér</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládací panel</translation>
     </message>
     <message>
         <source>Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparentný kanál</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondelok</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Utorok</translation>
     </message>
     <message>
         <source>Wensday</source>
-        <translation type="unfinished"></translation>
+        <translation>Streda</translation>
     </message>
     <message>
         <source>Thrisday</source>
-        <translation type="unfinished"></translation>
+        <translation>Štvrtok</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Piatok</translation>
     </message>
     <message>
         <source>Satuday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedeľa</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor aktualizácie</translation>
     </message>
     <message>
         <source>Upgrade Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory aktualizácie</translation>
     </message>
     <message>
         <source>Display device information, </source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie informácií o zariadení, </translation>
     </message>
     <message>
         <source>including device type, channel number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>vrátane typu zariadenia, počtu kanálov atď.</translation>
     </message>
     <message>
         <source>Configure general parameters of device </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia všeobecných parametrov zariadenia </translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(napr. názov zariadenia, číslo zariadenia atď.).</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia sieťových parametrov </translation>
     </message>
     <message>
         <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(napr. IP adresa, port atď.).</translation>
     </message>
     <message>
         <source>Configure alarm input/output parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov alarmových vstupov/výstupov </translation>
     </message>
     <message>
         <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(napr. akcie spúšťané alarmom, plán stráženia alarmových vstupov/výstupov atď.).</translation>
     </message>
     <message>
         <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridanie, úprava a odstránenie používateľov.</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridelenie oprávnení každému používateľovi.</translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia akcií spúšťaných jednotlivými typmi anomálií zariadenia.</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhľadanie a zobrazenie denníkov.</translation>
     </message>
     <message>
         <source>Configure other parameters. </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia ďalších parametrov. </translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomália</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operácia</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť prerušená</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt IP adries</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Neoprávnený prístup</translation>
     </message>
     <message>
         <source>Read parameters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čítanie parametrov zlyhalo.</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie zlyhalo, dôvod: chybné ID používateľa.</translation>
     </message>
     <message>
         <source>Failed to save decoder, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie dekodéra zlyhalo, dôvod: chýba oprávnenie.</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené. Parametre sa prejavia po reštarte zariadenia, reštartovať teraz?</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reštart úspešný.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Reštart zlyhal!</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené.</translation>
     </message>
     <message>
         <source>Save failed! Error item:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie zlyhalo! Chybná položka:</translation>
     </message>
     <message>
         <source>Device is upgrading, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie sa aktualizuje, čakajte.</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložiť zmenené nastavenia?</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna dňa</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovný deň</translation>
     </message>
     <message>
         <source>Template%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna%1</translation>
     </message>
     <message>
         <source>Only 8 time frames per day are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechá sa len 8 časových úsekov na deň.</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálny</translation>
     </message>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Akcie alarmového vstupu</translation>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>Analógový alarmový výstup </translation>
     </message>
     <message>
         <source>IP AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>IP alarmový výstup </translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmový vstup</translation>
     </message>
     <message>
         <source>Motion Detection Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok detekcie pohybu</translation>
     </message>
     <message>
         <source>Motion Detection Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec detekcie pohybu</translation>
     </message>
     <message>
         <source>Video Tampering Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok sabotáže videa</translation>
     </message>
     <message>
         <source>Video Tampering Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec sabotáže videa</translation>
     </message>
     <message>
         <source>Signal Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Strata signálu</translation>
     </message>
     <message>
         <source>HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD plný</translation>
     </message>
     <message>
         <source>HDD Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha HDD</translation>
     </message>
     <message>
         <source>DCD Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Strata DCD</translation>
     </message>
     <message>
         <source>Record Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha nahrávania</translation>
     </message>
     <message>
         <source>IPC Link Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojenie IP kamery</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomália video vstupu</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera má duplicitnú IP adresu</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnutie</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnutie</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávne vypnutie</translation>
     </message>
     <message>
         <source>Local Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálny reštart zariadenia</translation>
     </message>
     <message>
         <source>Local Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne prihlásenie</translation>
     </message>
     <message>
         <source>Local Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne odhlásenie</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne nastavenia</translation>
     </message>
     <message>
         <source>Local Playback by File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne prehrávanie podľa súboru</translation>
     </message>
     <message>
         <source>Local Playback by Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne prehrávanie podľa času</translation>
     </message>
     <message>
         <source>Local Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne spustenie nahrávania</translation>
     </message>
     <message>
         <source>Local Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne zastavenie nahrávania</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne ovládanie PTZ</translation>
     </message>
     <message>
         <source>Local Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálny náhľad</translation>
     </message>
     <message>
         <source>Local Time Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne nastavenie času</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálna aktualizácia</translation>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálny export súborov záznamu</translation>
     </message>
     <message>
         <source>Local Formatting HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne formátovanie HDD</translation>
     </message>
     <message>
         <source>Local Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálny export konfiguračného súboru</translation>
     </message>
     <message>
         <source>Local Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálny import konfiguračného súboru</translation>
     </message>
     <message>
         <source>Local Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálna záloha súborov</translation>
     </message>
     <message>
         <source>Local Lock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne zamknutie súborov záznamu</translation>
     </message>
     <message>
         <source>Local Unlock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne odomknutie súborov záznamu</translation>
     </message>
     <message>
         <source>Manually Clear and Trigger Alarm Locally</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne ručné zrušenie a spustenie alarmu</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne pridanie IP kamery</translation>
     </message>
     <message>
         <source>Local Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne odstránenie IP kamery</translation>
     </message>
     <message>
         <source>Local Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálna konfigurácia IP kamery</translation>
     </message>
     <message>
         <source>Local Start Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne spustenie zálohy</translation>
     </message>
     <message>
         <source>Local Stop Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne zastavenie zálohy</translation>
     </message>
     <message>
         <source>Local Backup Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas začiatku lokálnej zálohy</translation>
     </message>
     <message>
         <source>Local Backup End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas konca lokálnej zálohy</translation>
     </message>
     <message>
         <source>Add Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne pridanie sieťového disku</translation>
     </message>
     <message>
         <source>Delete Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne odstránenie sieťového disku</translation>
     </message>
     <message>
         <source>Configure Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálna konfigurácia sieťového disku</translation>
     </message>
     <message>
         <source>Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené prihlásenie</translation>
     </message>
     <message>
         <source>Remote Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené odhlásenie</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené spustenie nahrávania</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené zastavenie nahrávania</translation>
     </message>
     <message>
         <source>Establish Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie transparentného kanála</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojenie transparentného kanála</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené čítanie parametrov</translation>
     </message>
     <message>
         <source>Set Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené nastavenie parametrov</translation>
     </message>
     <message>
         <source>Get Status Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené čítanie stavu</translation>
     </message>
     <message>
         <source>Arm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené softvérové zastráženie</translation>
     </message>
     <message>
         <source>Disarm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené softvérové odstráženie</translation>
     </message>
     <message>
         <source>Remote Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený reštart</translation>
     </message>
     <message>
         <source>Voice Talking Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok hovoru</translation>
     </message>
     <message>
         <source>Voice Talking Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec hovoru</translation>
     </message>
     <message>
         <source>Remote Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená aktualizácia</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené prehrávanie podľa súboru</translation>
     </message>
     <message>
         <source>Playback by Time Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené prehrávanie podľa času</translation>
     </message>
     <message>
         <source>PTZ Control Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené ovládanie PTZ</translation>
     </message>
     <message>
         <source>Remote Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené formátovanie HDD</translation>
     </message>
     <message>
         <source>Remote Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené vypnutie</translation>
     </message>
     <message>
         <source>Remote Lock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené zamknutie súboru</translation>
     </message>
     <message>
         <source>Remote Unlock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené odomknutie súboru</translation>
     </message>
     <message>
         <source>Remote Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený export konfiguračného súboru</translation>
     </message>
     <message>
         <source>Remote Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený import konfiguračného súboru</translation>
     </message>
     <message>
         <source>Export Recording Files Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený export súborov záznamu</translation>
     </message>
     <message>
         <source>Remote Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený ručný alarm</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené pridanie IP kamery</translation>
     </message>
     <message>
         <source>Remote Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené odstránenie IP kamery</translation>
     </message>
     <message>
         <source>Remote Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená konfigurácia IP kamery</translation>
     </message>
     <message>
         <source>Intelligent LIB Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reštart inteligentnej knižnice</translation>
     </message>
     <message>
         <source>Add Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené pridanie sieťového disku</translation>
     </message>
     <message>
         <source>Delete Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené odstránenie sieťového disku</translation>
     </message>
     <message>
         <source>Configure Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená konfigurácia sieťového disku</translation>
     </message>
     <message>
         <source>HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o HDD</translation>
     </message>
     <message>
         <source>SMART Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie SMART</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť nahrávanie</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť nahrávanie</translation>
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový limit nahrávania</translation>
     </message>
     <message>
         <source>Device Connect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie pripojilo koncové zariadenie (IP kamera atď.)</translation>
     </message>
     <message>
         <source>Device Disconnect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie odpojilo koncové zariadenie (IP kamera atď.)</translation>
     </message>
     <message>
         <source>Network HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o sieťovom HDD</translation>
     </message>
     <message>
         <source>Raid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o RAID</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas začiatku musí byť skôr ako čas konca.</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnenie na vyhľadávanie v denníkoch.</translation>
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia dekodéra zlyhala!</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnenie na aktualizáciu dekodéra.</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia úspešná. Prejaví sa po reštarte zariadenia, reštartovať teraz?</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia zlyhala!</translation>
     </message>
     <message>
         <source>Network is broken, unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť je prerušená, stav neznámy.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk súboru aktualizácie sa nezhoduje.</translation>
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reštartovať dekodér</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete reštartovať dekodér?</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnenie na reštart dekodéra.</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovať dekodér</translation>
     </message>
     <message>
         <source>Are you sure you want to restore factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete obnoviť výrobné nastavenia?</translation>
     </message>
     <message>
         <source>No privilege to restore factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnenie na obnovenie výrobných nastavení.</translation>
     </message>
     <message>
         <source>Restore factory default failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovenie výrobných nastavení zlyhalo!</translation>
     </message>
     <message>
         <source>Resume factory default successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobné nastavenia obnovené.</translation>
     </message>
     <message>
         <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobné nastavenia obnovené, zmeny sa prejavia po reštarte, reštartovať teraz?</translation>
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnenie na reštart dekodéra.</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguračné súbory</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať vzdialený konfiguračný súbor</translation>
     </message>
     <message>
         <source>Emport Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export vzdialeného konfiguračného súboru zlyhal!</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už existuje. Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie vzdialeného konfiguračného súboru zlyhalo!</translation>
     </message>
     <message>
         <source>Emport Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený konfiguračný súbor bol exportovaný!</translation>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať vzdialený konfiguračný súbor</translation>
     </message>
     <message>
         <source>Import Remote config file successful! The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený konfiguračný súbor importovaný! Zariadenie sa reštartuje!</translation>
     </message>
     <message>
         <source>Import Remote config file successful! Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený konfiguračný súbor importovaný! Prejaví sa po reštarte</translation>
     </message>
     <message>
         <source>Device name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov zariadenia nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>Device No. ranges is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. zariadenia musí byť od 1 do 255.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa nie je správna.</translation>
     </message>
     <message>
         <source>Device port ranges is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zariadenia musí byť od 2000 do 65535.</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsiete nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Subnet mask address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsiete nie je správna.</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolená brána nie je správna.</translation>
     </message>
     <message>
         <source>Alarm name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov alarmu nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia NTP</translation>
     </message>
     <message>
         <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia DDNS</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšírené nastavenia</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosť</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operátor</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Správca</translation>
     </message>
     <message>
         <source>User Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre používateľa</translation>
     </message>
     <message>
         <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý max. počet používateľov.</translation>
     </message>
     <message>
         <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Správcu nemožno odstrániť.</translation>
     </message>
     <message>
         <source>Can not delete the user in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používaného používateľa nemožno odstrániť.</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť používateľa</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť tohto používateľa?</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecoderResolutionCfg</name>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie zlyhalo.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDeviceManageDlg</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať...</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý max. počet dekodérov.</translation>
     </message>
     <message>
         <source>No permission to manage decoders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnenie na správu dekodérov.</translation>
     </message>
     <message>
         <source>Add Decoder Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať dekodér</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie online</translation>
     </message>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať dekodér</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia pripojenia</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie</translation>
     </message>
     <message>
         <source>Delete the selected decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť vybraný dekodér?</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásenie zlyhalo!</translation>
     </message>
     <message>
         <source>The decoder&apos;s remote configuration is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená konfigurácia dekodéra nie je dostupná.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CLogSearchProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Priebeh</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CPTZControlWnd</name>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Auto Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto skenovanie</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaostrenie</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Clona</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Osvetlenie</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Stierač</translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolať predvoľbu</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať/upraviť predvoľbu</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť predvoľbu</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvoľba</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasa</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolať hliadku</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť hliadku</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Hliadka</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolať vzor</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť vzor</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť nahrávanie vzoru</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť nahrávanie vzoru</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzor</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Predvoľba </translation>
     </message>
 </context>
 <context>
     <name>Wallux::CScreenCfgDlg</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaliť všetko</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbaliť všetko</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o obrazovke</translation>
     </message>
     <message>
         <source>The output has been used for screen splicing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento výstup sa už používa na spojenie obrazoviek.</translation>
     </message>
     <message>
         <source>the VGA0x and HDMI0x can only exist one.</source>
-        <translation type="unfinished"></translation>
+        <translation>môže existovať len jeden z VGA0x a HDMI0x.</translation>
     </message>
     <message>
         <source>the decoder is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>dekodér sa používa.</translation>
     </message>
     <message>
         <source>The decoding system of BNC1 have been used for the big screen, BNC2 cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekódovací systém BNC1 sa používa pre veľkú obrazovku, BNC2 nemožno použiť</translation>
     </message>
     <message>
         <source>KX7730 only support one output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>KX7730 podporuje naraz len jeden výstup.</translation>
     </message>
     <message>
         <source>set the decoder info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavenie info o dekodéri zlyhalo.</translation>
     </message>
     <message>
         <source>Modify Decoder Output Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť info o výstupe dekodéra</translation>
     </message>
     <message>
         <source>Modify Decoder Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť info o dekodéri</translation>
     </message>
     <message>
         <source>Get Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Získať stav dekodéra</translation>
     </message>
     <message>
         <source>Modify Decoder Resolution Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť info o rozlíšení dekodéra</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie info o dekodéri zlyhalo</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CScreenMgrFrame</name>
     <message>
         <source>Screen Config Frame init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializácia konfigurácie obrazoviek zlyhala</translation>
     </message>
     <message>
         <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý max. počet obrazoviek.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected background?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť vybrané pozadie?</translation>
     </message>
     <message>
         <source>Delete failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie zlyhalo.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTVWallDecOut</name>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezývka nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezývka nesmie obsahovať symbol (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto prezývka už existuje.</translation>
     </message>
     <message>
         <source>No Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez chyby</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTvWallSceneCopy</name>
     <message>
         <source>Copy Scene To</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať scénu do</translation>
     </message>
     <message>
         <source>Save Scene succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scéna bola uložená!</translation>
     </message>
     <message>
         <source>Save Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie scény zlyhalo!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTvwallStreamModelEx</name>
     <message>
         <source>Camera (no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera (bez názvu)</translation>
     </message>
     <message>
         <source>Camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CUpdateLogo</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslať</translation>
     </message>
     <message>
         <source>Upload Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslať logo</translation>
     </message>
     <message>
         <source>Open Logo File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor loga</translation>
     </message>
     <message>
         <source>Picture Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory obrázkov (*.bmp)</translation>
     </message>
     <message>
         <source>Pos is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozícia nie je dostupná</translation>
     </message>
     <message>
         <source>The file is not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor neexistuje</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznáma chyba</translation>
     </message>
     <message>
         <source>Update Logo Failed, please check the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia loga zlyhala, skontrolujte súbor!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::DisplayMainFrame</name>
     <message>
         <source>1x1</source>
-        <translation type="unfinished"></translation>
+        <translation>1x1</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Start Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť dekódovanie</translation>
     </message>
     <message>
         <source>Stop Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť dekódovanie</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť sekvenciu</translation>
     </message>
     <message>
         <source>Pause Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastaviť sekvenciu</translation>
     </message>
     <message>
         <source>Preview Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Použitie pre náhľad</translation>
     </message>
     <message>
         <source>Alarm Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Použitie pre alarm</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Reset Screen Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovať ovládač obrazovky</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaliť všetko</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbaliť všetko</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba databázy.</translation>
     </message>
     <message numerus="yes">
         <source>Cycling %n camera(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sekvencia: %n kamera</numerusform>
+            <numerusform>Sekvencia: %n kamery</numerusform>
+            <numerusform>Sekvencia: %n kamier</numerusform>
         </translation>
     </message>
     <message>
         <source>No camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadna kamera</translation>
     </message>
     <message>
         <source>Cannot connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno sa pripojiť</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekódovanie</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavené</translation>
     </message>
     <message>
         <source>%1 channel %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kanál %2</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť dynamické dekódovanie</translation>
     </message>
     <message>
         <source>Stop Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť dynamické dekódovanie</translation>
     </message>
     <message>
         <source>The decoder did not start cycling in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodér v tomto okne nespustil sekvenciu.</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť sekvenčné dekódovanie</translation>
     </message>
     <message>
         <source>The decoder did not pause cycling in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodér v tomto okne nepozastavil sekvenciu.</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť sekvenčné dekódovanie</translation>
     </message>
     <message>
         <source>Decode Window Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdelenie okna dekódovania</translation>
     </message>
     <message>
         <source>set the decoder info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavenie info o dekodéri zlyhalo.</translation>
     </message>
     <message>
         <source>Display Control failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládanie zobrazenia zlyhalo!</translation>
     </message>
     <message>
         <source>Open Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zvuk dekódovania</translation>
     </message>
     <message>
         <source>Stop Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnúť zvuk dekódovania</translation>
     </message>
     <message>
         <source>The group has no camera to cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina nemá žiadnu kameru na sekvenciu.</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nultý kanál nie je podporovaný.</translation>
     </message>
     <message>
         <source>Output no association resources, please reallocate resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup nemá priradené prostriedky, priraďte prostriedky znova.</translation>
     </message>
     <message>
         <source>Login Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásenie do dekodéra zlyhalo.</translation>
     </message>
     <message>
         <source>No empty decoder layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadna voľná vrstva dekodéra.</translation>
     </message>
     <message>
         <source>Open the rove failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorenie plávajúceho okna zlyhalo</translation>
     </message>
     <message>
         <source>Start Dynamic Decode failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustenie dynamického dekódovania zlyhalo.</translation>
     </message>
     <message>
         <source>Start Alarm Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť dynamické dekódovanie alarmu</translation>
     </message>
     <message>
         <source>All the child screen must be Normal screen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky podobrazovky musia byť normálne obrazovky!</translation>
     </message>
     <message>
         <source>All the child screen must have the output info!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky podobrazovky musia mať info o výstupe!</translation>
     </message>
     <message>
         <source>All the child screen must be 1 divide!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky podobrazovky musia mať jedno rozdelenie!</translation>
     </message>
     <message>
         <source>BNC can&apos;t be join the screen except bnc1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Z výstupov BNC možno do obrazovky spojiť len BNC1!</translation>
     </message>
     <message>
         <source>All the child screen must be the matrix decoder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky podobrazovky musia byť na maticovom dekodéri!</translation>
     </message>
     <message>
         <source>All the child screen must be the same matrix!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky podobrazovky musia byť na rovnakej matici!</translation>
     </message>
     <message>
         <source>BNC2 has used, the decoding subsystem of BNC1 cannot be used as a large screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>BNC2 sa používa, dekódovací podsystém BNC1 nemožno použiť ako veľkú obrazovku.</translation>
     </message>
     <message>
         <source>All the child screen must be the same decoder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky podobrazovky musia byť na rovnakom dekodéri!</translation>
     </message>
     <message>
         <source>Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim nie je podporovaný! (Režimy: 2*2 2*3 3*2 2*4 4*2)</translation>
     </message>
     <message>
         <source>%1 cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nemôže spájať obrazovky: výstupy do veľkej obrazovky spája len dekodér spájacej série.</translation>
     </message>
     <message>
         <source>The decoder cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodér nemôže spájať obrazovky: výstupy do veľkej obrazovky spája len dekodér spájacej série.</translation>
     </message>
     <message>
         <source>Join Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojiť obrazovky</translation>
     </message>
     <message>
         <source>Do you want to join the screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete spojiť obrazovky?</translation>
     </message>
     <message>
         <source>Join the big screen failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojenie veľkej obrazovky zlyhalo</translation>
     </message>
     <message>
         <source>Output distribution channel decoding, please reconfigure output</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup je pridelený dekódovaniu kanálov, nakonfigurujte výstup znova</translation>
     </message>
     <message>
         <source>Insufficient number of the large screen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatočný počet monitorov pre veľkú obrazovku.</translation>
     </message>
     <message>
         <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie info o dekodéri zlyhalo</translation>
     </message>
     <message>
         <source>Get screen informatrion failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o obrazovke zlyhalo!</translation>
     </message>
     <message>
         <source>Modify Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť obrazovku</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Modify screen informatrion failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava informácií o obrazovke zlyhala!</translation>
     </message>
     <message>
         <source>Switch Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepnutie scény zlyhalo!</translation>
     </message>
     <message>
         <source>Copy Scene To</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať scénu do</translation>
     </message>
     <message>
         <source>Initialize Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializovať scénu</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>Initialize Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializácia scény zlyhala!</translation>
     </message>
     <message>
         <source>Initialize Scene succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scéna bola inicializovaná!</translation>
     </message>
     <message>
         <source>Modify Scene Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať scénu</translation>
     </message>
     <message>
         <source>Modify Scene Name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovanie scény zlyhalo!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::QtDecodeStateItemModel</name>
     <message>
         <source>Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanála</translation>
     </message>
     <message>
         <source>Decode State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav dekódovania</translation>
     </message>
     <message>
         <source>Decode Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ dekódovania</translation>
     </message>
     <message>
         <source>Packet Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ paketu</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlíšenie</translation>
     </message>
     <message>
         <source>FpsDecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekód. sn./s</translation>
     </message>
     <message>
         <source>FpsDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraz. sn./s</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Záťaž CPU</translation>
     </message>
 </context>
 <context>
     <name>Wallux::QtPexd</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sér. č.</translation>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridané</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zariadenie už existuje.</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieto zariadenia už existujú.</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete pridať toto zariadenie?</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete pridať tieto zariadenia?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie</translation>
     </message>
 </context>
 <context>
     <name>Wallux::TvwallSceneReal</name>
     <message>
         <source>Delete Matrix BigScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť veľkú obrazovku matice</translation>
     </message>
     <message>
         <source>Delete Matrix RoveWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť plávajúce okno matice</translation>
     </message>
     <message>
         <source>Delete Decoder BigScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť veľkú obrazovku dekodéra</translation>
     </message>
 </context>
 <context>
     <name>dlgScreenPicAdjust</name>
     <message>
         <source>Picture Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava obrazu</translation>
     </message>
     <message>
         <source>CurrentPos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálna pozícia:</translation>
     </message>
     <message>
         <source>(0, 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0, 0)</translation>
     </message>
 </context>
 <context>
     <name>m_pDeviceManageDlg</name>
     <message>
         <source>DeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa zariadení</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Remote Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená konfigurácia</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenia online</translation>
     </message>
 </context>
 </TS>
