@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation>Ενεργοποίηση</translation>
+        <translation>Ενεργ.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Προεπιλογή</translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2237,7 +2237,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation>Ενεργοποίηση</translation>
+        <translation>Ενεργ.</translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
@@ -2529,7 +2529,7 @@
     </message>
     <message>
         <source>Normal Status</source>
-        <translation>Κανονική κατάσταση</translation>
+        <translation>Κανονική</translation>
     </message>
     <message>
         <source>Raw</source>
@@ -7343,7 +7343,7 @@
     </message>
     <message>
         <source>Normal Status</source>
-        <translation>Κανονική κατάσταση</translation>
+        <translation>Κανονική</translation>
     </message>
     <message>
         <source>Raw</source>
@@ -8041,7 +8041,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation>Ενεργοποίηση</translation>
+        <translation>Ενεργ.</translation>
     </message>
     <message>
         <source>Filter text:</source>
@@ -10747,7 +10747,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Προεπιλογή</translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -11285,7 +11285,7 @@ Settings</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>Προεπιλογή</translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>Save</source>
@@ -11923,7 +11923,7 @@ Settings</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>Προεπιλογή</translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -13339,7 +13339,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation>Ενεργοπ., εγγραφή, συσχέτιση PTZ.</translation>
+        <translation>Ενεργ. εγγραφής, συσχέτιση PTZ.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -13779,7 +13779,7 @@ Settings</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>Προεπιλογή</translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>Import Device Config</source>
@@ -14073,11 +14073,11 @@ Settings</source>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Ενεργοποίηση</translation>
+        <translation>Ενεργ.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation>Προεπιλογή</translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>Sender Email:</source>
@@ -14171,7 +14171,7 @@ Settings</source>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Ενεργοποίηση</translation>
+        <translation>Ενεργ.</translation>
     </message>
     <message>
         <source>FTP Server:</source>
@@ -14748,7 +14748,7 @@ Settings</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>Προεπιλογή</translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -14817,7 +14817,7 @@ Settings</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>Προεπιλογή</translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>Redundant</source>
@@ -15456,7 +15456,7 @@ Settings</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>Προεπιλογή</translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>Save</source>
@@ -18577,7 +18577,7 @@ Settings</source>
     </message>
     <message>
         <source>Enable</source>
-        <translation>Ενεργοποίηση</translation>
+        <translation>Ενεργ.</translation>
     </message>
     <message>
         <source>Port</source>

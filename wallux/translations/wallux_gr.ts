@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation>Ενεργοπ., εγγραφή, συσχέτιση PTZ.</translation>
+        <translation>Ενεργ. εγγραφής, συσχέτιση PTZ.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Προεπιλογή</translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>Import Device Config</source>
