@@ -11589,7 +11589,7 @@ Settings</source>
     </message>
     <message>
         <source>Query</source>
-        <translation>Ερώτημα</translation>
+        <translation>Ερώτηση υπολοίπου</translation>
     </message>
     <message>
         <source>WithDraw</source>
@@ -13739,7 +13739,7 @@ Settings</source>
     </message>
     <message>
         <source>Network Interception</source>
-        <translation>Υποκλοπή δικτύου</translation>
+        <translation>Λήψη από δίκτυο</translation>
     </message>
     <message>
         <source>IP Network</source>
@@ -13747,7 +13747,7 @@ Settings</source>
     </message>
     <message>
         <source>Serial Interception</source>
-        <translation>Υποκλοπή σειριακής</translation>
+        <translation>Λήψη από σειριακή</translation>
     </message>
     <message>
         <source>Serial Network</source>
@@ -16048,7 +16048,7 @@ Settings</source>
     </message>
     <message>
         <source>Copy Back</source>
-        <translation>Αντιγραφή πίσω</translation>
+        <translation>Επαναντιγραφή</translation>
     </message>
     <message>
         <source>Alarm</source>
