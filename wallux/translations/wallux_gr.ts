@@ -5,2757 +5,2757 @@
     <name></name>
     <message>
         <source>Matrix BigScreen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση μεγάλης οθόνης μήτρας</translation>
     </message>
     <message>
         <source>Decoder BigScreen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση μεγάλης οθόνης αποκωδικοποιητή</translation>
     </message>
 </context>
 <context>
     <name>AddScreenDlg</name>
     <message>
         <source>AddScreenDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη οθόνης</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή:</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Στήλη:</translation>
     </message>
     <message>
         <source>Input Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση εισόδων</translation>
     </message>
 </context>
 <context>
     <name>CAddDecoderDlg</name>
     <message>
         <source>CAddDecoderDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιωτικός τομέας</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα:</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός θύρας πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID συσκευής:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συσκευής / Αρ. σειράς</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. σειράς συσκευής:</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageDlg</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης!</translation>
     </message>
     <message>
         <source>Decoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι αποκωδικοποιητή</translation>
     </message>
 </context>
 <context>
     <name>CScreenCfgDlg</name>
     <message>
         <source>CScreenCfgDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση οθόνης</translation>
     </message>
 </context>
 <context>
     <name>CScreenMgrFrame</name>
     <message>
         <source>ScreenManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση οθονών</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση</translation>
     </message>
 </context>
 <context>
     <name>CWarnDlgClass</name>
     <message>
         <source>CWarnDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Προειδοποίηση</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>DecodeWndConfig</name>
     <message>
         <source>DecodeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Γενικά</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίκτυο</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήστης</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανωμαλία</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Καταγραφή</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλο</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος συσκευής:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός καναλιών:</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός εισόδων συναγερμού:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός εξόδων συναγερμού:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. σειράς συσκευής:</translation>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες έκδοσης</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση:</translation>
     </message>
     <message>
         <source>Decoding Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση αποκωδικοποίησης:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση πίνακα:</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση υλικού:</translation>
     </message>
     <message>
         <source>Device Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες συσκευής</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συσκευής:</translation>
     </message>
     <message>
         <source>Device No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. συσκευής</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις δικτύου</translation>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος κάρτας δικτύου:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση IP συσκευής:</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη λήψη</translation>
     </message>
     <message>
         <source>Device Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα συσκευής:</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα HTTP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μάσκα υποδικτύου:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλεγμένη πύλη:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>NTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Για προχωρημένους:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εισόδων συναγερμού</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος συναγερμού:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση IP:</translation>
     </message>
     <message>
         <source>Alarm Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συναγερμού:</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση συναγερμού:</translation>
     </message>
     <message>
         <source>Enable Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ενεργειών συναγερμού</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόγραμμα όπλισης:</translation>
     </message>
     <message>
         <source>Alarm Schedule settings, maximum 8 time frames per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόγραμμα συναγερμού, έως 8 περίοδοι ανά ημέρα</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργειες συναγερμού</translation>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργ. εγγραφής, συσχέτιση PTZ.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εξόδων συναγερμού</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος συναγερμού:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθυστέρηση:</translation>
     </message>
     <message>
         <source>There are 8 time frames each day for arming, the alarm only valid during the time frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχουν 8 χρονικές περίοδοι όπλισης ανά ημέρα· ο συναγερμός ισχύει μόνο εντός αυτών.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος ανωμαλίας:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρόπος χειρισμού συναγερμού</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχητική ειδοποίηση</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργ. εξόδου συναγερμού</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή στο κέντρο</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος συναγερμού</translation>
     </message>
     <message>
         <source>Query Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρόπος αναζήτησης:</translation>
     </message>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύριος τύπος:</translation>
     </message>
     <message>
         <source>Minor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποτύπος:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα λήξης:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις RS-232</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit ανά δευτερόλεπτο:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit δεδομένων:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit τερματισμού:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμία:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ροής:</translation>
     </message>
     <message>
         <source>Working Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία εργασίας:</translation>
     </message>
     <message>
         <source>Restart config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση επανεκκίνησης</translation>
     </message>
     <message>
         <source>Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημέρα:</translation>
     </message>
     <message>
         <source>Hour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα:</translation>
     </message>
     <message>
         <source>Minite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεπτό:</translation>
     </message>
     <message>
         <source>Update Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη αναβάθμιση</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο αναβάθμισης:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναβάθμιση</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόοδος:</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανεκκίνηση</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή διαμόρφωσης</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή διαμόρφωσης</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
 </context>
 <context>
     <name>DisplayMainFrame</name>
     <message>
         <source>WalluxMainFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Βιντεοτοίχος</translation>
     </message>
     <message>
         <source>Screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Οθόνη:</translation>
     </message>
     <message>
         <source>Screen Control4*4</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος οθόνης 4*4</translation>
     </message>
     <message>
         <source>Matrix Screen3*3</source>
-        <translation type="unfinished"></translation>
+        <translation>Οθόνη μήτρας 3*3</translation>
     </message>
     <message>
         <source>Scene:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σκηνή:</translation>
     </message>
     <message>
         <source>default layout</source>
-        <translation type="unfinished"></translation>
+        <translation>προεπιλεγμένη διάταξη</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση ως...</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγάλο</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεσαία</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονικό</translation>
     </message>
     <message>
         <source>Get DecoderInfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>DlgDecoderResoluntionCfg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο:</translation>
     </message>
     <message>
         <source>Decoder Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση αποκωδ.:</translation>
     </message>
 </context>
 <context>
     <name>DlgScene</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Scene Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα σκηνής:</translation>
     </message>
 </context>
 <context>
     <name>DlgSceneRename</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Scene Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα σκηνής:</translation>
     </message>
 </context>
 <context>
     <name>DlgTVWallDecOut</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μορφή βίντεο:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μορφή εμφάνισης:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση:</translation>
     </message>
 </context>
 <context>
     <name>DlgUpdateLogo</name>
     <message>
         <source>UpdateLogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση λογότυπου</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή αρχείου:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση:</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναλαμπή</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>The decoder has no free decoding channel for this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αποκωδικοποιητής δεν έχει ελεύθερο κανάλι αποκωδικοποίησης για αυτό το παράθυρο.</translation>
     </message>
     <message>
         <source>No decoding channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένα κανάλι αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αποκωδικοποίησης εναλλαγής</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αποκωδικοποίησης εναλλαγής</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ήχου</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση ήχου</translation>
     </message>
     <message>
         <source>Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Enlarge</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγέθυνση</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>Upload Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή λογότυπου</translation>
     </message>
     <message>
         <source>Show Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση λογότυπου</translation>
     </message>
     <message>
         <source>Hide Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη λογότυπου</translation>
     </message>
     <message>
         <source>Picture Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση εικόνας</translation>
     </message>
     <message>
         <source>Set Wind Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράθυρο στο προσκήνιο</translation>
     </message>
     <message>
         <source>Modify screen info</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση πληροφοριών οθόνης</translation>
     </message>
     <message>
         <source>clear configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>διαγραφή διαμόρφωσης</translation>
     </message>
 </context>
 <context>
     <name>QDecodeStateClass</name>
     <message>
         <source>Decode State</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Decoder Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα αποκωδικοποιητή:</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτα κειμένου</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Modify Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Delete Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Config Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Screen Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση οθόνης</translation>
     </message>
     <message>
         <source>Add Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη οθόνης</translation>
     </message>
     <message>
         <source>Modify Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση οθόνης</translation>
     </message>
     <message>
         <source>Remove Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση οθόνης</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψευδώνυμο</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. σειράς</translation>
     </message>
     <message>
         <source>No log found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε καταγραφή!</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Στήλη</translation>
     </message>
 </context>
 <context>
     <name>RoveMonitor</name>
     <message>
         <source>Move the wind failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία μετακίνησης παραθύρου</translation>
     </message>
 </context>
 <context>
     <name>Wallux::AddScreenDlg</name>
     <message>
         <source>Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες οθόνης</translation>
     </message>
     <message>
         <source>Row ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι γραμμές πρέπει να είναι από 1 έως 16</translation>
     </message>
     <message>
         <source>Column ranges from 1 to 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι στήλες πρέπει να είναι από 1 έως 16</translation>
     </message>
     <message>
         <source>Add Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη πληροφοριών οθόνης</translation>
     </message>
     <message>
         <source>Modify Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση πληροφοριών οθόνης</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ψευδώνυμο δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ψευδώνυμο δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το ψευδώνυμο υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Row No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός γραμμής πρέπει να είναι από 1 έως %1.</translation>
     </message>
     <message>
         <source>Column No. ranges from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός στήλης πρέπει να είναι από 1 έως %1.</translation>
     </message>
     <message>
         <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός οθονών έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CAddDecoderDlg</name>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>αμετάβλητο</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα διακομιστή:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα:</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ψευδώνυμο δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ψευδώνυμο δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το ψευδώνυμο υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>IP address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η συσκευή υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός θύρας πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός αποκωδικοποιητών έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>No permission to manage decoders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα διαχείρισης αποκωδικοποιητών.</translation>
     </message>
     <message>
         <source>device serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ο σειριακός αριθμός συσκευής δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Add failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία προσθήκης (αποτυχία σύνδεσης)!</translation>
     </message>
     <message>
         <source>The device you added is not a decoder device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή που προσθέσατε δεν είναι αποκωδικοποιητής!</translation>
     </message>
     <message>
         <source>DNS address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση DNS δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>DNS address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση DNS δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>This decoder already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτός ο αποκωδικοποιητής υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Decoder serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σειριακός αριθμός αποκωδικοποιητή δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Modify failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης!</translation>
     </message>
     <message>
         <source>Modify failed(Login failed)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης (αποτυχία σύνδεσης)!</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργή συσκευή</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecodeState</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανανέωση</translation>
     </message>
     <message>
         <source>Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Αχρησιμοποίητο</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>σε χρήση</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο</translation>
     </message>
     <message>
         <source>private 264</source>
-        <translation type="unfinished"></translation>
+        <translation>ιδιόκτητο 264</translation>
     </message>
     <message>
         <source>Standard H264</source>
-        <translation type="unfinished"></translation>
+        <translation>Τυπικό H264</translation>
     </message>
     <message>
         <source>MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG4</translation>
     </message>
     <message>
         <source>Original Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχική ροή</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνα</translation>
     </message>
     <message>
         <source>Unknown Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστος τύπος</translation>
     </message>
     <message>
         <source>Private Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιόκτητος τύπος</translation>
     </message>
     <message>
         <source>Unpacketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς πακετοποίηση</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecoderConfig</name>
     <message>
         <source>General </source>
-        <translation type="unfinished"></translation>
+        <translation>Γενικά </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Δίκτυο </translation>
     </message>
     <message>
         <source>NTP </source>
-        <translation type="unfinished"></translation>
+        <translation>NTP </translation>
     </message>
     <message>
         <source>DDNS </source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS </translation>
     </message>
     <message>
         <source>Alarm In </source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος συναγερμού </translation>
     </message>
     <message>
         <source>Alarm Out </source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος συναγερμού </translation>
     </message>
     <message>
         <source>User </source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήστης </translation>
     </message>
     <message>
         <source>Exception </source>
-        <translation type="unfinished"></translation>
+        <translation>Ανωμαλία </translation>
     </message>
     <message>
         <source>Other </source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλο </translation>
     </message>
     <message>
         <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός συσκευής πρέπει να είναι από 1 έως 255.</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα συσκευής πρέπει να είναι από 2000 έως 65535.</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα HTTP πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M Half-Duplex</translation>
     </message>
     <message>
         <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M Full-Duplex</translation>
     </message>
     <message>
         <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M Half-Duplex</translation>
     </message>
     <message>
         <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M Full-Duplex</translation>
     </message>
     <message>
         <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>10M/100M/1000M Αυτόματο</translation>
     </message>
     <message>
         <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>1000M Full-Duplex</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>NC</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 δευτ.</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 δευτ.</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 δευτ.</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 λεπ.</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 λεπ.</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 λεπ.</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 λεπ.</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειροκίνητο</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Προτεραιότητα</translation>
     </message>
     <message>
         <source> IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation> Διεύθυνση IP</translation>
     </message>
     <message>
         <source> Physical Address</source>
-        <translation type="unfinished"></translation>
+        <translation> Φυσική διεύθυνση</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος συναγερμού</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα</translation>
     </message>
     <message>
         <source>By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανά τύπο</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανά ώρα</translation>
     </message>
     <message>
         <source>By Type and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανά τύπο και ώρα</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ενέργειας</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύριος τύπος</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποτύπος</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένος χειριστής</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικός χειριστής</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση απομακρυσμένου κεντρικού υπολογιστή</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα καναλιού</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιγραφή</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένα</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιττή</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Άρτια</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Λογισμικό</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Υλικό</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας ελέγχου</translation>
     </message>
     <message>
         <source>Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαφανές κανάλι</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Δευτέρα</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρίτη</translation>
     </message>
     <message>
         <source>Wensday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τετάρτη</translation>
     </message>
     <message>
         <source>Thrisday</source>
-        <translation type="unfinished"></translation>
+        <translation>Πέμπτη</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρασκευή</translation>
     </message>
     <message>
         <source>Satuday</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάββατο</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυριακή</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου αναβάθμισης</translation>
     </message>
     <message>
         <source>Upgrade Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία αναβάθμισης</translation>
     </message>
     <message>
         <source>Display device information, </source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση πληροφοριών συσκευής, </translation>
     </message>
     <message>
         <source>including device type, channel number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>όπως τύπος συσκευής, αριθμός καναλιών κ.λπ.</translation>
     </message>
     <message>
         <source>Configure general parameters of device </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση γενικών παραμέτρων συσκευής </translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. όνομα συσκευής, αριθμός συσκευής κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων δικτύου </translation>
     </message>
     <message>
         <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. διεύθυνση IP, θύρα κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure alarm input/output parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων εισόδων/εξόδων συναγερμού </translation>
     </message>
     <message>
         <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. ενέργειες κατά τον συναγερμό, πρόγραμμα όπλισης εισόδων/εξόδων συναγερμού κ.λπ.).</translation>
     </message>
     <message>
         <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη, τροποποίηση και διαγραφή χρηστών.</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάθεση δικαιωμάτων χειρισμού σε κάθε χρήστη.</translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση των ενεργειών για κάθε τύπο ανωμαλίας της συσκευής.</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση και προβολή καταγραφών.</translation>
     </message>
     <message>
         <source>Configure other parameters. </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση άλλων παραμέτρων. </translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανωμαλία</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργεια</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή δικτύου</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Διένεξη διεύθυνσης IP</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη εξουσιοδοτημένη πρόσβαση</translation>
     </message>
     <message>
         <source>Read parameters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ανάγνωσης παραμέτρων.</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης, αιτία: λάθος ID χρήστη.</translation>
     </message>
     <message>
         <source>Failed to save decoder, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης αποκωδικοποιητή, αιτία: δεν υπάρχει δικαίωμα.</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι παράμετροι αποθηκεύτηκαν. Θα ισχύσουν μετά την επανεκκίνηση της συσκευής. Επανεκκίνηση τώρα;</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχής επανεκκίνηση.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία επανεκκίνησης!</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι παράμετροι αποθηκεύτηκαν.</translation>
     </message>
     <message>
         <source>Save failed! Error item:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης! Στοιχείο με σφάλμα:</translation>
     </message>
     <message>
         <source>Device is upgrading, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή αναβαθμίζεται. Περιμένετε.</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να αποθηκεύσετε τις αλλαγμένες ρυθμίσεις;</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο ημέρας</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Εργάσιμη ημέρα</translation>
     </message>
     <message>
         <source>Template%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο%1</translation>
     </message>
     <message>
         <source>Only 8 time frames per day are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διατηρούνται μόνο 8 χρονικές περίοδοι ανά ημέρα.</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικό</translation>
     </message>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτός σύνδεσης</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργειες εισόδου συναγερμού</translation>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>Αναλογική έξοδος συναγερμού </translation>
     </message>
     <message>
         <source>IP AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος συναγερμού IP </translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος συναγ.</translation>
     </message>
     <message>
         <source>Motion Detection Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη ανίχνευσης κίνησης</translation>
     </message>
     <message>
         <source>Motion Detection Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη ανίχνευσης κίνησης</translation>
     </message>
     <message>
         <source>Video Tampering Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη παραβίασης βίντεο</translation>
     </message>
     <message>
         <source>Video Tampering Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη παραβίασης βίντεο</translation>
     </message>
     <message>
         <source>Signal Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Απώλεια σήματος</translation>
     </message>
     <message>
         <source>HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίσκος πλήρης</translation>
     </message>
     <message>
         <source>HDD Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Βλάβη δίσκου</translation>
     </message>
     <message>
         <source>DCD Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Απώλεια DCD</translation>
     </message>
     <message>
         <source>Record Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Βλάβη εγγραφής</translation>
     </message>
     <message>
         <source>IPC Link Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση σύνδεσης κάμερας IP</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανωμαλία εισόδου βίντεο</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διπλή διεύθυνση IP κάμερας IP</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη κανονικός τερματισμός</translation>
     </message>
     <message>
         <source>Local Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική επανεκκίνηση συσκευής</translation>
     </message>
     <message>
         <source>Local Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική σύνδεση</translation>
     </message>
     <message>
         <source>Local Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική αποσύνδεση</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικές ρυθμίσεις</translation>
     </message>
     <message>
         <source>Local Playback by File</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική αναπαραγωγή ανά αρχείο</translation>
     </message>
     <message>
         <source>Local Playback by Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική αναπαραγωγή ανά ώρα</translation>
     </message>
     <message>
         <source>Local Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Local Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικός έλεγχος PTZ</translation>
     </message>
     <message>
         <source>Local Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική προβολή</translation>
     </message>
     <message>
         <source>Local Time Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαμόρφωση ώρας</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική αναβάθμιση</translation>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική εξαγωγή αρχείων εγγραφής</translation>
     </message>
     <message>
         <source>Local Formatting HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική μορφοποίηση δίσκου</translation>
     </message>
     <message>
         <source>Local Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική εξαγωγή αρχείου διαμόρφωσης</translation>
     </message>
     <message>
         <source>Local Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική εισαγωγή αρχείου διαμόρφωσης</translation>
     </message>
     <message>
         <source>Local Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικό αντίγραφο ασφαλείας αρχείων</translation>
     </message>
     <message>
         <source>Local Lock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικό κλείδωμα αρχείων εγγραφής</translation>
     </message>
     <message>
         <source>Local Unlock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικό ξεκλείδωμα αρχείων εγγραφής</translation>
     </message>
     <message>
         <source>Manually Clear and Trigger Alarm Locally</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική χειροκίνητη διαγραφή και ενεργοποίηση συναγερμού</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική προσθήκη κάμερας IP</translation>
     </message>
     <message>
         <source>Local Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαγραφή κάμερας IP</translation>
     </message>
     <message>
         <source>Local Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαμόρφωση κάμερας IP</translation>
     </message>
     <message>
         <source>Local Start Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική έναρξη αντιγράφου ασφαλείας</translation>
     </message>
     <message>
         <source>Local Stop Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διακοπή αντιγράφου ασφαλείας</translation>
     </message>
     <message>
         <source>Local Backup Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης τοπικού αντιγράφου ασφαλείας</translation>
     </message>
     <message>
         <source>Local Backup End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα λήξης τοπικού αντιγράφου ασφαλείας</translation>
     </message>
     <message>
         <source>Add Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική προσθήκη δίσκου δικτύου</translation>
     </message>
     <message>
         <source>Delete Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαγραφή δίσκου δικτύου</translation>
     </message>
     <message>
         <source>Configure Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαμόρφωση δίσκου δικτύου</translation>
     </message>
     <message>
         <source>Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη σύνδεση</translation>
     </message>
     <message>
         <source>Remote Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη αποσύνδεση</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Establish Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία διαφανούς καναλιού</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση διαφανούς καναλιού</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη λήψη παραμέτρων</translation>
     </message>
     <message>
         <source>Set Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη ρύθμιση παραμέτρων</translation>
     </message>
     <message>
         <source>Get Status Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη λήψη κατάστασης</translation>
     </message>
     <message>
         <source>Arm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη όπλιση λογισμικού</translation>
     </message>
     <message>
         <source>Disarm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη αφόπλιση λογισμικού</translation>
     </message>
     <message>
         <source>Remote Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη επανεκκίνηση</translation>
     </message>
     <message>
         <source>Voice Talking Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη ενδοεπικοινωνίας</translation>
     </message>
     <message>
         <source>Voice Talking Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη ενδοεπικοινωνίας</translation>
     </message>
     <message>
         <source>Remote Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη αναβάθμιση</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη αναπαραγωγή ανά αρχείο</translation>
     </message>
     <message>
         <source>Playback by Time Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη αναπαραγωγή ανά ώρα</translation>
     </message>
     <message>
         <source>PTZ Control Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένος έλεγχος PTZ</translation>
     </message>
     <message>
         <source>Remote Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη μορφοποίηση δίσκου</translation>
     </message>
     <message>
         <source>Remote Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένος τερματισμός</translation>
     </message>
     <message>
         <source>Remote Lock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένο κλείδωμα αρχείου</translation>
     </message>
     <message>
         <source>Remote Unlock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένο ξεκλείδωμα αρχείου</translation>
     </message>
     <message>
         <source>Remote Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη εξαγωγή αρχείου διαμόρφωσης</translation>
     </message>
     <message>
         <source>Remote Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη εισαγωγή αρχείου διαμόρφωσης</translation>
     </message>
     <message>
         <source>Export Recording Files Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη εξαγωγή αρχείων εγγραφής</translation>
     </message>
     <message>
         <source>Remote Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένος χειροκίνητος συναγερμός</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη προσθήκη κάμερας IP</translation>
     </message>
     <message>
         <source>Remote Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαγραφή κάμερας IP</translation>
     </message>
     <message>
         <source>Remote Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαμόρφωση κάμερας IP</translation>
     </message>
     <message>
         <source>Intelligent LIB Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανεκκίνηση έξυπνης βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Add Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη προσθήκη δίσκου δικτύου</translation>
     </message>
     <message>
         <source>Delete Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαγραφή δίσκου δικτύου</translation>
     </message>
     <message>
         <source>Configure Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαμόρφωση δίσκου δικτύου</translation>
     </message>
     <message>
         <source>HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες δίσκου</translation>
     </message>
     <message>
         <source>SMART Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες SMART</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη χρόνου εγγραφής</translation>
     </message>
     <message>
         <source>Device Connect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση συσκευής με το άκρο (κάμερα IP κ.λπ.)</translation>
     </message>
     <message>
         <source>Device Disconnect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση συσκευής από το άκρο (κάμερα IP κ.λπ.)</translation>
     </message>
     <message>
         <source>Network HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες δίσκου δικτύου</translation>
     </message>
     <message>
         <source>Raid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες RAID</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ώρα έναρξης πρέπει να είναι πριν από την ώρα λήξης.</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αναζήτησης καταγραφών.</translation>
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναβάθμισης αποκωδικοποιητή!</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αναβάθμισης αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχής αναβάθμιση. Θα ισχύσει μετά την επανεκκίνηση της συσκευής. Επανεκκίνηση τώρα;</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναβάθμισης!</translation>
     </message>
     <message>
         <source>Network is broken, unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή δικτύου, άγνωστη κατάσταση.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα του αρχείου αναβάθμισης δεν ταιριάζει.</translation>
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανεκκίνηση αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να επανεκκινήσετε τον αποκωδικοποιητή;</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα επανεκκίνησης αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Are you sure you want to restore factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να επαναφέρετε τις εργοστασιακές ρυθμίσεις;</translation>
     </message>
     <message>
         <source>No privilege to restore factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα επαναφοράς εργοστασιακών ρυθμίσεων.</translation>
     </message>
     <message>
         <source>Restore factory default failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία επαναφοράς εργοστασιακών ρυθμίσεων!</translation>
     </message>
     <message>
         <source>Resume factory default successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγινε επαναφορά εργοστασιακών ρυθμίσεων.</translation>
     </message>
     <message>
         <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγινε επαναφορά εργοστασιακών ρυθμίσεων. Απαιτείται επανεκκίνηση για να ισχύσουν όλες οι αλλαγές. Επανεκκίνηση τώρα;</translation>
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα επανεκκίνησης αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία διαμόρφωσης</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή απομακρυσμένου αρχείου διαμόρφωσης</translation>
     </message>
     <message>
         <source>Emport Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εξαγωγής απομακρυσμένου αρχείου διαμόρφωσης!</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 υπάρχει ήδη. Θέλετε να αντικατασταθεί;</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αφαίρεσης απομακρυσμένου αρχείου διαμόρφωσης!</translation>
     </message>
     <message>
         <source>Emport Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το απομακρυσμένο αρχείο διαμόρφωσης εξήχθη!</translation>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή απομακρυσμένου αρχείου διαμόρφωσης</translation>
     </message>
     <message>
         <source>Import Remote config file successful! The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το απομακρυσμένο αρχείο διαμόρφωσης εισήχθη! Η συσκευή επανεκκινείται!</translation>
     </message>
     <message>
         <source>Import Remote config file successful! Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Το απομακρυσμένο αρχείο διαμόρφωσης εισήχθη! Θα ισχύσει μετά την επανεκκίνηση</translation>
     </message>
     <message>
         <source>Device name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα συσκευής δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Device No. ranges is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός συσκευής πρέπει να είναι 1-255.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Device port ranges is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα συσκευής πρέπει να είναι 2000-65535.</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μάσκα υποδικτύου δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Subnet mask address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μάσκα υποδικτύου δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προεπιλεγμένη πύλη δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Alarm name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα συναγερμού δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις NTP</translation>
     </message>
     <message>
         <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις DDNS</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις για προχωρημένους</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Επισκέπτης</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειριστής</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχειριστής</translation>
     </message>
     <message>
         <source>User Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι χρήστη</translation>
     </message>
     <message>
         <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός χρηστών έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η διαγραφή του διαχειριστή.</translation>
     </message>
     <message>
         <source>Can not delete the user in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η διαγραφή χρήστη που χρησιμοποιείται.</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή χρήστη</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε αυτόν τον χρήστη;</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDecoderResolutionCfg</name>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CDeviceManageDlg</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση...</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός αποκωδικοποιητών έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>No permission to manage decoders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα διαχείρισης αποκωδικοποιητών.</translation>
     </message>
     <message>
         <source>Add Decoder Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργή συσκευή</translation>
     </message>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις σύνδεσης</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Delete the selected decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή του επιλεγμένου αποκωδικοποιητή;</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης!</translation>
     </message>
     <message>
         <source>The decoder&apos;s remote configuration is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η απομακρυσμένη διαμόρφωση του αποκωδικοποιητή δεν είναι διαθέσιμη.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CLogSearchProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόοδος</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CPTZControlWnd</name>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Auto Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη σάρωση</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζουμ</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Εστίαση</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Ίριδα</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταχύτητα</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτισμός</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Υαλοκαθαριστήρας</translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση προεπιλογής</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη/τροποποίηση προεπιλογής</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση προεπιλογής</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοτίβο</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση περιπολίας</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή περιπολίας</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιπολία</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση μοτίβου</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή μοτίβου</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής μοτίβου</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής μοτίβου</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοτίβο</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή </translation>
     </message>
 </context>
 <context>
     <name>Wallux::CScreenCfgDlg</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάπτυξη όλων</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύμπτυξη όλων</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση</translation>
     </message>
     <message>
         <source>Screen Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες οθόνης</translation>
     </message>
     <message>
         <source>The output has been used for screen splicing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έξοδος χρησιμοποιείται ήδη για ένωση οθονών.</translation>
     </message>
     <message>
         <source>the VGA0x and HDMI0x can only exist one.</source>
-        <translation type="unfinished"></translation>
+        <translation>μπορεί να υπάρχει μόνο μία από τις VGA0x και HDMI0x.</translation>
     </message>
     <message>
         <source>the decoder is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>ο αποκωδικοποιητής χρησιμοποιείται.</translation>
     </message>
     <message>
         <source>The decoding system of BNC1 have been used for the big screen, BNC2 cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>Το σύστημα αποκωδικοποίησης του BNC1 χρησιμοποιείται για τη μεγάλη οθόνη, το BNC2 δεν μπορεί να χρησιμοποιηθεί</translation>
     </message>
     <message>
         <source>KX7730 only support one output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το KX7730 υποστηρίζει μόνο μία έξοδο κάθε φορά.</translation>
     </message>
     <message>
         <source>set the decoder info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>αποτυχία ρύθμισης πληροφοριών αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Modify Decoder Output Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση πληροφοριών εξόδου αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Modify Decoder Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση πληροφοριών αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Get Decoder Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη κατάστασης αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Modify Decoder Resolution Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση πληροφοριών ανάλυσης αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης πληροφοριών αποκωδικοποιητή</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CScreenMgrFrame</name>
     <message>
         <source>Screen Config Frame init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αρχικοποίησης διαμόρφωσης οθονών</translation>
     </message>
     <message>
         <source>Screen number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός οθονών έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected background?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε το επιλεγμένο φόντο;</translation>
     </message>
     <message>
         <source>Delete failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία διαγραφής.</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTVWallDecOut</name>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ψευδώνυμο δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Nick name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ψευδώνυμο δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το ψευδώνυμο υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>No Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένα σφάλμα</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTvWallSceneCopy</name>
     <message>
         <source>Copy Scene To</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή σκηνής σε</translation>
     </message>
     <message>
         <source>Save Scene succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σκηνή αποθηκεύτηκε!</translation>
     </message>
     <message>
         <source>Save Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης σκηνής!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CTvwallStreamModelEx</name>
     <message>
         <source>Camera (no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα (χωρίς όνομα)</translation>
     </message>
     <message>
         <source>Camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα %1</translation>
     </message>
 </context>
 <context>
     <name>Wallux::CUpdateLogo</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή</translation>
     </message>
     <message>
         <source>Upload Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή λογότυπου</translation>
     </message>
     <message>
         <source>Open Logo File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου λογότυπου</translation>
     </message>
     <message>
         <source>Picture Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία εικόνας (*.bmp)</translation>
     </message>
     <message>
         <source>Pos is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θέση δεν είναι διαθέσιμη</translation>
     </message>
     <message>
         <source>The file is not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν υπάρχει</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο σφάλμα</translation>
     </message>
     <message>
         <source>Update Logo Failed, please check the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενημέρωσης λογότυπου, ελέγξτε το αρχείο!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::DisplayMainFrame</name>
     <message>
         <source>1x1</source>
-        <translation type="unfinished"></translation>
+        <translation>1x1</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Start Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Stop Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εναλλαγής</translation>
     </message>
     <message>
         <source>Pause Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση εναλλαγής</translation>
     </message>
     <message>
         <source>Preview Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση σε προβολή</translation>
     </message>
     <message>
         <source>Alarm Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση σε συναγερμό</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Reset Screen Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά ελεγκτή οθόνης</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάπτυξη όλων</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύμπτυξη όλων</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα βάσης δεδομένων.</translation>
     </message>
     <message numerus="yes">
         <source>Cycling %n camera(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Εναλλαγή %n κάμερας</numerusform>
+            <numerusform>Εναλλαγή %n καμερών</numerusform>
         </translation>
     </message>
     <message>
         <source>No camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία κάμερα</translation>
     </message>
     <message>
         <source>Cannot connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Αδυναμία σύνδεσης</translation>
     </message>
     <message>
         <source>Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποκωδικοποίηση</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακόπηκε</translation>
     </message>
     <message>
         <source>%1 channel %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 κανάλι %2</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη δυναμικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Stop Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή δυναμικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>The decoder did not start cycling in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αποκωδικοποιητής δεν ξεκίνησε εναλλαγή σε αυτό το παράθυρο.</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αποκωδικοποίησης εναλλαγής</translation>
     </message>
     <message>
         <source>The decoder did not pause cycling in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αποκωδικοποιητής δεν έθεσε σε παύση την εναλλαγή σε αυτό το παράθυρο.</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αποκωδικοποίησης εναλλαγής</translation>
     </message>
     <message>
         <source>Decode Window Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαίρεση παραθύρου αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>set the decoder info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>αποτυχία ρύθμισης πληροφοριών αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Display Control failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ελέγχου εμφάνισης!</translation>
     </message>
     <message>
         <source>Open Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ήχου αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Stop Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση ήχου αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>The group has no camera to cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ομάδα δεν έχει κάμερες για εναλλαγή.</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι μηδέν δεν υποστηρίζεται.</translation>
     </message>
     <message>
         <source>Output no association resources, please reallocate resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έξοδος δεν έχει συσχετισμένους πόρους. Εκχωρήστε ξανά τους πόρους.</translation>
     </message>
     <message>
         <source>Login Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης στον αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>No empty decoder layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει κενό επίπεδο αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Open the rove failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ανοίγματος κινητού παραθύρου</translation>
     </message>
     <message>
         <source>Start Dynamic Decode failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης δυναμικής αποκωδικοποίησης.</translation>
     </message>
     <message>
         <source>Start Alarm Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη δυναμικής αποκωδικοποίησης συναγερμού</translation>
     </message>
     <message>
         <source>All the child screen must be Normal screen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι υπο-οθόνες πρέπει να είναι κανονικές οθόνες!</translation>
     </message>
     <message>
         <source>All the child screen must have the output info!</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι υπο-οθόνες πρέπει να έχουν πληροφορίες εξόδου!</translation>
     </message>
     <message>
         <source>All the child screen must be 1 divide!</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι υπο-οθόνες πρέπει να έχουν μία διαίρεση!</translation>
     </message>
     <message>
         <source>BNC can&apos;t be join the screen except bnc1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Από τις εξόδους BNC μόνο η BNC1 μπορεί να ενωθεί στην οθόνη!</translation>
     </message>
     <message>
         <source>All the child screen must be the matrix decoder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι υπο-οθόνες πρέπει να ανήκουν στον αποκωδικοποιητή μήτρας!</translation>
     </message>
     <message>
         <source>All the child screen must be the same matrix!</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι υπο-οθόνες πρέπει να ανήκουν στην ίδια μήτρα!</translation>
     </message>
     <message>
         <source>BNC2 has used, the decoding subsystem of BNC1 cannot be used as a large screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το BNC2 χρησιμοποιείται, το υποσύστημα αποκωδικοποίησης του BNC1 δεν μπορεί να χρησιμοποιηθεί ως μεγάλη οθόνη.</translation>
     </message>
     <message>
         <source>All the child screen must be the same decoder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι υπο-οθόνες πρέπει να ανήκουν στον ίδιο αποκωδικοποιητή!</translation>
     </message>
     <message>
         <source>Mode is not supported!(Mode:2*2 2*3 3*2 2*4 4*2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λειτουργία δεν υποστηρίζεται! (Λειτουργίες: 2*2 2*3 3*2 2*4 4*2)</translation>
     </message>
     <message>
         <source>%1 cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν μπορεί να ενώσει οθόνες: μόνο αποκωδικοποιητής της σειράς ένωσης ενώνει τις εξόδους του σε μεγάλη οθόνη.</translation>
     </message>
     <message>
         <source>The decoder cannot join screens: only a decoder of the joining series joins its outputs into a big screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αποκωδικοποιητής δεν μπορεί να ενώσει οθόνες: μόνο αποκωδικοποιητής της σειράς ένωσης ενώνει τις εξόδους του σε μεγάλη οθόνη.</translation>
     </message>
     <message>
         <source>Join Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένωση οθονών</translation>
     </message>
     <message>
         <source>Do you want to join the screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να ενώσετε τις οθόνες;</translation>
     </message>
     <message>
         <source>Join the big screen failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ένωσης μεγάλης οθόνης</translation>
     </message>
     <message>
         <source>Output distribution channel decoding, please reconfigure output</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έξοδος έχει εκχωρηθεί σε αποκωδικοποίηση καναλιών. Διαμορφώστε ξανά την έξοδο</translation>
     </message>
     <message>
         <source>Insufficient number of the large screen monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανεπαρκής αριθμός οθονών για τη μεγάλη οθόνη.</translation>
     </message>
     <message>
         <source>Get the decoder info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης πληροφοριών αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Get screen informatrion failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης πληροφοριών οθόνης!</translation>
     </message>
     <message>
         <source>Modify Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση οθόνης</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Modify screen informatrion failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία τροποποίησης πληροφοριών οθόνης!</translation>
     </message>
     <message>
         <source>Switch Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αλλαγής σκηνής!</translation>
     </message>
     <message>
         <source>Copy Scene To</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή σκηνής σε</translation>
     </message>
     <message>
         <source>Initialize Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικοποίηση σκηνής</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετονομασία</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή</translation>
     </message>
     <message>
         <source>Initialize Scene failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αρχικοποίησης σκηνής!</translation>
     </message>
     <message>
         <source>Initialize Scene succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σκηνή αρχικοποιήθηκε!</translation>
     </message>
     <message>
         <source>Modify Scene Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετονομασία σκηνής</translation>
     </message>
     <message>
         <source>Modify Scene Name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία μετονομασίας σκηνής!</translation>
     </message>
 </context>
 <context>
     <name>Wallux::QtDecodeStateItemModel</name>
     <message>
         <source>Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός καναλιού</translation>
     </message>
     <message>
         <source>Decode State</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Decode Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Packet Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος πακέτου</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση</translation>
     </message>
     <message>
         <source>FpsDecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fps αποκωδ.</translation>
     </message>
     <message>
         <source>FpsDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>Fps εμφάνισης</translation>
     </message>
     <message>
         <source>CPU Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορτίο CPU</translation>
     </message>
 </context>
 <context>
     <name>Wallux::QtPexd</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ.</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. σειράς</translation>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστέθηκε</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανανέωση</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η συσκευή υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτές οι συσκευές υπάρχουν ήδη.</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να προσθέσετε αυτή τη συσκευή;</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να προσθέσετε αυτές τις συσκευές;</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
 </context>
 <context>
     <name>Wallux::TvwallSceneReal</name>
     <message>
         <source>Delete Matrix BigScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή μεγάλης οθόνης μήτρας</translation>
     </message>
     <message>
         <source>Delete Matrix RoveWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή κινητού παραθύρου μήτρας</translation>
     </message>
     <message>
         <source>Delete Decoder BigScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή μεγάλης οθόνης αποκωδικοποιητή</translation>
     </message>
 </context>
 <context>
     <name>dlgScreenPicAdjust</name>
     <message>
         <source>Picture Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση εικόνας</translation>
     </message>
     <message>
         <source>CurrentPos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρέχουσα θέση:</translation>
     </message>
     <message>
         <source>(0, 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0, 0)</translation>
     </message>
 </context>
 <context>
     <name>m_pDeviceManageDlg</name>
     <message>
         <source>DeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση συσκευών</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>Remote Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαμόρφωση</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργές συσκευές</translation>
     </message>
 </context>
 </TS>
