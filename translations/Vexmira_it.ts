@@ -5113,7 +5113,7 @@
     <name>CEventSearchClass</name>
     <message>
         <source>Motion Detection</source>
-        <translation>Rilevamento movimento</translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -5262,7 +5262,7 @@
     <name>CEventSearchThread</name>
     <message>
         <source>Motion Detection</source>
-        <translation>Rilevamento movimento</translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -5281,7 +5281,7 @@
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation>Dimensione totale file selezionati:</translation>
+        <translation>Dimensione selezione:</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -5305,7 +5305,7 @@
     </message>
     <message>
         <source>Process(%1%):</source>
-        <translation>Avanzamento (%1%):</translation>
+        <translation>Progresso (%1%):</translation>
     </message>
     <message>
         <source>Export pictures successful:(%1), failed:(%2)</source>
@@ -5676,7 +5676,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Disattivo</translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -8338,7 +8338,7 @@
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation>Dimensione totale file selezionati:</translation>
+        <translation>Dimensione selezione:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
@@ -8462,7 +8462,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Disattivo</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Close Tag</source>
@@ -9456,7 +9456,7 @@
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation>Rilevamento movimento</translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -9574,7 +9574,7 @@
     </message>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation>Inserimento/disinserimento da telecomando:</translation>
+        <translation>Ins./disins. da telecomando:</translation>
     </message>
     <message>
         <source>Delay Time:</source>
@@ -12669,7 +12669,7 @@ immagine</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Disattivo</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Maximize</source>
@@ -13183,7 +13183,7 @@ immagine</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Ottieni automaticamente</translation>
+        <translation>Ottieni auto</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -13339,7 +13339,7 @@ immagine</translation>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation>Modalità di attivazione allarme, attivazione registrazione, azione PTZ collegata.</translation>
+        <translation>Attivazione allarme, registrazione, PTZ collegato.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -15360,7 +15360,7 @@ immagine</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Ottieni automaticamente</translation>
+        <translation>Ottieni auto</translation>
     </message>
     <message>
         <source>Device Port:</source>

@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Ottieni automaticamente</translation>
+        <translation>Ottieni auto</translation>
     </message>
     <message>
         <source>Device Port:</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation>Modalità di attivazione allarme, attivazione registrazione, azione PTZ collegata.</translation>
+        <translation>Attivazione allarme, registrazione, PTZ collegato.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -593,7 +593,7 @@
     </message>
     <message>
         <source>Display Format:</source>
-        <translation>Formato di visualizzazione:</translation>
+        <translation>Formato schermo:</translation>
     </message>
     <message>
         <source>Resolution:</source>
