@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Variable</source>
-        <translation>Переменный</translation>
+        <translation>Перем.</translation>
     </message>
     <message>
         <source>Constant</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation>Тип кодирования видео:</translation>
+        <translation>Видеокодек:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>No device is armed, so no alarm can arrive. Arm devices under Tools &gt; Device Setalarm.</source>
-        <translation>Ни одно устройство не на охране, поэтому тревоги не поступают. Поставьте устройства на охрану: Инструменты &gt; Охрана устройств.</translation>
+        <translation>Нет устройств на охране, тревоги не поступают. Поставьте их на охрану: Сервис &gt; Охрана устройств.</translation>
     </message>
 </context>
 <context>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation>Активировать тревожный выход</translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
@@ -2031,7 +2031,7 @@
     </message>
     <message>
         <source>Virtual Disk Name:</source>
-        <translation>Имя виртуального диска:</translation>
+        <translation>Имя вирт. диска:</translation>
     </message>
     <message>
         <source>Capacity(GB):</source>
@@ -2225,7 +2225,7 @@
     </message>
     <message>
         <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation>(например, включение/отключение аналоговой камеры, добавление/изменение/удаление IP-камеры и т. д.).</translation>
+        <translation>(например, вкл./откл. аналоговой камеры, добавление/изменение/удаление IP-камеры и т. д.).</translation>
     </message>
     <message>
         <source>Camera </source>
@@ -5113,7 +5113,7 @@
     <name>CEventSearchClass</name>
     <message>
         <source>Motion Detection</source>
-        <translation>Детекция движения</translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -5262,7 +5262,7 @@
     <name>CEventSearchThread</name>
     <message>
         <source>Motion Detection</source>
-        <translation>Детекция движения</translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -5494,11 +5494,11 @@
     </message>
     <message>
         <source>Self-signed Certificate</source>
-        <translation>Самоподписанный сертификат</translation>
+        <translation>Самоподп. сертификат</translation>
     </message>
     <message>
         <source>Self-signed Certificate:</source>
-        <translation>Самоподписанный сертификат:</translation>
+        <translation>Самоподп. сертификат:</translation>
     </message>
     <message>
         <source>Create</source>
@@ -5522,7 +5522,7 @@
     </message>
     <message>
         <source>Install Signed Certificate:</source>
-        <translation>Установить подписанный сертификат:</translation>
+        <translation>Подписанный сертификат:</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -6342,7 +6342,7 @@
     </message>
     <message>
         <source>Action</source>
-        <translation>Действие</translation>
+        <translation>Дейст.</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
@@ -6409,7 +6409,7 @@
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Время начала:</translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Sub Type:</source>
@@ -6421,7 +6421,7 @@
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Время окончания:</translation>
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Camera:</source>
@@ -8083,11 +8083,11 @@
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Время начала:</translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Время окончания:</translation>
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -9457,7 +9457,7 @@
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation>Детекция движения</translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -10920,7 +10920,7 @@
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation>Активировать тревожный выход</translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
@@ -11262,7 +11262,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -11753,7 +11753,7 @@ Settings</source>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Переменный</translation>
+        <translation>Перем.</translation>
     </message>
     <message>
         <source>Min:</source>
@@ -11904,7 +11904,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -12151,7 +12151,7 @@ Settings</source>
     </message>
     <message>
         <source>Super User</source>
-        <translation>Суперпользователь</translation>
+        <translation>Суперпольз.</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -13000,7 +13000,7 @@ Settings</source>
     </message>
     <message>
         <source>Holiday</source>
-        <translation>Праздники</translation>
+        <translation>Празд.</translation>
     </message>
     <message>
         <source>Other</source>
@@ -13340,7 +13340,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation>Режим активации тревоги, активация записи, реакция PTZ.</translation>
+        <translation>Активация: тревога, запись, PTZ.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -13400,7 +13400,7 @@ Settings</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Форматировать</translation>
+        <translation>Формат.</translation>
     </message>
     <message>
         <source>Storage Mode:</source>
@@ -13432,7 +13432,7 @@ Settings</source>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation>Активировать тревожный выход</translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -13464,11 +13464,11 @@ Settings</source>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Время начала:</translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Время окончания:</translation>
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -13568,7 +13568,7 @@ Settings</source>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation>Включить летнее время</translation>
+        <translation>Летнее время</translation>
     </message>
     <message>
         <source>January</source>
@@ -13889,7 +13889,7 @@ Settings</source>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation>Активировать тревожный выход</translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
@@ -13924,7 +13924,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13943,11 +13943,11 @@ Settings</source>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation>Включить летнее время</translation>
+        <translation>Летнее время</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Время начала:</translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>January</source>
@@ -14153,7 +14153,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Email Address:</source>
@@ -14184,7 +14184,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14200,7 +14200,7 @@ Settings</source>
     </message>
     <message>
         <source>Enable Top Directory</source>
-        <translation>Папка верхнего уровня</translation>
+        <translation>Верхняя папка</translation>
     </message>
     <message>
         <source>Enable Sub Two Directory</source>
@@ -14208,7 +14208,7 @@ Settings</source>
     </message>
     <message>
         <source>Top Directory:</source>
-        <translation>Папка верхнего уровня:</translation>
+        <translation>Верхняя папка:</translation>
     </message>
     <message>
         <source>Enable Device Name</source>
@@ -14349,7 +14349,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14412,7 +14412,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password Rank:</source>
@@ -14999,7 +14999,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -15062,7 +15062,7 @@ Settings</source>
     </message>
     <message>
         <source>Action</source>
-        <translation>Действие</translation>
+        <translation>Дейст.</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
@@ -15401,7 +15401,7 @@ Settings</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Форматировать</translation>
+        <translation>Формат.</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -15429,11 +15429,11 @@ Settings</source>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Время начала:</translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Время окончания:</translation>
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -18193,7 +18193,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -18306,7 +18306,7 @@ Settings</source>
     </message>
     <message>
         <source>Holiday</source>
-        <translation>Праздники</translation>
+        <translation>Празд.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -18321,7 +18321,7 @@ Settings</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
-        <translation>Праздники</translation>
+        <translation>Празд.</translation>
     </message>
 </context>
 <context>
@@ -18558,7 +18558,7 @@ Settings</source>
     </message>
     <message>
         <source>Port Status:</source>
-        <translation>Состояние порта:</translation>
+        <translation>Состояние:</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
@@ -18795,7 +18795,7 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Super User:</source>

@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation>Режим активации тревоги, активация записи, реакция PTZ.</translation>
+        <translation>Активация: тревога, запись, PTZ.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation>Активировать тревожный выход</translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -382,11 +382,11 @@
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Время начала:</translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Время окончания:</translation>
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Search</source>
