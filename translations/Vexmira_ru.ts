@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>previous</source>
-        <translation>назад</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3137,7 +3137,7 @@
     </message>
     <message>
         <source>User </source>
-        <translation>Пользователь </translation>
+        <translation>Пользователи </translation>
     </message>
     <message>
         <source>HDD </source>
@@ -7620,7 +7620,7 @@
     </message>
     <message>
         <source>User </source>
-        <translation>Пользователь </translation>
+        <translation>Пользователи </translation>
     </message>
     <message>
         <source>Exception </source>
@@ -12980,7 +12980,7 @@ Settings</source>
     </message>
     <message>
         <source>User</source>
-        <translation>Пользователь</translation>
+        <translation>Пользователи</translation>
     </message>
     <message>
         <source>HDD</source>
@@ -15253,7 +15253,7 @@ Settings</source>
     </message>
     <message>
         <source>User</source>
-        <translation>Пользователь</translation>
+        <translation>Пользователи</translation>
     </message>
     <message>
         <source>HDD</source>

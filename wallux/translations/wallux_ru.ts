@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>User</source>
-        <translation>Пользователь</translation>
+        <translation>Пользователи</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>User </source>
-        <translation>Пользователь </translation>
+        <translation>Пользователи </translation>
     </message>
     <message>
         <source>Exception </source>
