@@ -5,6881 +5,6881 @@
     <name></name>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите фрагмент.</translation>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на резервное копирование записей.</translation>
     </message>
 </context>
 <context>
     <name>AddDVRWidgetClass</name>
     <message>
         <source>AddDVRWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить устройство</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Частный домен</translation>
     </message>
     <message>
         <source>Add Third-Party IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить стороннюю IP-камеру</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдоним:</translation>
     </message>
     <message>
         <source>Protocol Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип протокола:</translation>
     </message>
     <message>
         <source>IP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-сервер</translation>
     </message>
     <message>
         <source>OrvaDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>OrvaDDNS</translation>
     </message>
     <message>
         <source>IP/DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ порта: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства / серийный №</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Factory Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала: от 1 до 64.</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный № устройства:</translation>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт в группу</translation>
     </message>
 </context>
 <context>
     <name>AddSMSDlgUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдоним:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfg</name>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>Без предзаписи</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 с</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 с</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 с</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 с</translation>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25 с</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 с</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ограничений</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 мин</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 мин</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 мин</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 мин</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность: от 0 до 60.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная запись</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Предзапись:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Постзапись:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись аудио:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить CABAC:</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>ZAN_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAN_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкая</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео &amp; аудио</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Перем.</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянный</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал I-кадров: от 1 до 400.</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт: от 32 до 16384.</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт: от %1 до %2.</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт:</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал I-кадров не может быть пустым.</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт не может быть пустым.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт: от 32 до 16384.</translation>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Все кадры</translation>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>свой</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные параметры потока</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип потока:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип битрейта:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт:</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Кбит/с</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров:</translation>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип кадра:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал I-кадров:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеокодек:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сложность кодирования:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить пропуск кадров</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>1s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 с</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2 с</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 с</translation>
     </message>
     <message>
         <source>4s</source>
-        <translation type="unfinished"></translation>
+        <translation>4 с</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 с</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал: от %1 до %2.</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество: от %1 до %2.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный снимок</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрерывно</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрерывно:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал:</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество:</translation>
     </message>
 </context>
 <context>
     <name>CAbsentLibraryPage</name>
     <message>
         <source>The TV wall module is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль видеостены не установлен.</translation>
     </message>
 </context>
 <context>
     <name>CAddDeviceThread</name>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить устройство</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено!</translation>
     </message>
     <message>
         <source>Add failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка добавления!</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число устройств.</translation>
     </message>
     <message>
         <source>The failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить устройства:</translation>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить NVR</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к устройству.</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт камер</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число групп.</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать группу!</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить группу</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>В группе уже максимум камер.</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже достигнуто максимальное число камер.</translation>
     </message>
 </context>
 <context>
     <name>CAddDvrDialog</name>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ порта: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала: от 1 до 64.</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера:</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID устройства:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства / серийный №</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Доменное имя устройства:</translation>
     </message>
     <message>
         <source>IP/DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдоним не может быть пустым.</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такой псевдоним уже существует.</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не может быть пустым.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом устройстве идёт просмотр или запись канала, остановите их, чтобы продолжить!</translation>
     </message>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство ведёт трансляцию переговоров, сначала остановите её.</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление...</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт выполнен!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка импорта!</translation>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать устройства:</translation>
     </message>
 </context>
 <context>
     <name>CAddNvrDialog</name>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID устройства:</translation>
     </message>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>без изменений</translation>
     </message>
     <message>
         <source>DNS Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес DNS:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес:</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдоним не может быть пустым.</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такой псевдоним уже существует.</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не может быть пустым.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такой NVR уже существует.</translation>
     </message>
     <message>
         <source>Device identification cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор устройства не может быть пустым.</translation>
     </message>
     <message>
         <source>Device identification cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор устройства не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ порта: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Logging in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход...</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление...</translation>
     </message>
 </context>
 <context>
     <name>CAddSMSDlg</name>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ порта: от 554 до 65535.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдоним не может быть пустым.</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такой псевдоним уже существует.</translation>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP не может быть пустым.</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес.</translation>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такой IP уже существует.</translation>
     </message>
     <message>
         <source>Add stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить сервер потокового вещания!</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может быть пустым.</translation>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такое имя уже существует.</translation>
     </message>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить сервер потокового вещания!</translation>
     </message>
 </context>
 <context>
     <name>CAlarmAction</name>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>Аналоговый тревожный выход </translation>
     </message>
     <message>
         <source>IP AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>IP тревожный выход </translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить e-mail?</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога</translation>
     </message>
     <message>
         <source>Open AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. автопросмотр</translation>
     </message>
     <message>
         <source>Clear Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. звук</translation>
     </message>
     <message>
         <source>Auto Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоскрытие</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл. звук</translation>
     </message>
     <message>
         <source>Close AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл. автопросмотр</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> не существует.</translation>
     </message>
     <message>
         <source>No TV wall operate privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на управление видеостеной.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear alarm information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить сведения о тревогах?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear event information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить сведения о событиях?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>No device is armed, so no alarm can arrive. Arm devices under Tools &gt; Device Setalarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет устройств на охране, тревоги не поступают. Поставьте их на охрану: Сервис &gt; Охрана устройств.</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEventClass</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие</translation>
     </message>
     <message>
         <source>Clear Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Open AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. автопросмотр</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. звук</translation>
     </message>
     <message>
         <source>Auto Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоскрытие</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Video Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой видео</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный вход</translation>
     </message>
     <message>
         <source>Device Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой устройства</translation>
     </message>
     <message>
         <source>Other Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая тревога</translation>
     </message>
 </context>
 <context>
     <name>CAlarmModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время тревоги</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник тревоги</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности</translation>
     </message>
     <message>
         <source>Alarm Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание тревоги</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить e-mail</translation>
     </message>
     <message>
         <source>Show In TV Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>На видеостену</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Декодер</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
 </context>
 <context>
     <name>CAlarmPreviewClass</name>
     <message>
         <source>CAlarmPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр тревоги</translation>
     </message>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес тревоги:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип тревоги:</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
     <name>CAlarmPreviewWnd</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlg</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может быть пустым.</translation>
     </message>
     <message>
         <source>Failed to quick create array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось быстро создать массив.</translation>
     </message>
     <message>
         <source>Device is quick-creating array now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство быстро создаёт массив...</translation>
     </message>
     <message>
         <source>Quick create array successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив быстро создан.</translation>
     </message>
     <message>
         <source>Quick create array abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой быстрого создания массива.</translation>
     </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
     <message>
         <source>CArrayQuickConfigDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое создание массива</translation>
     </message>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя массива:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход:</translation>
     </message>
 </context>
 <context>
     <name>CAuxAlarmAction</name>
     <message>
         <source>CAuxAlarmAction</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия вспомогательной тревоги</translation>
     </message>
     <message>
         <source>actionForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма действий</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок</translation>
     </message>
     <message>
         <source>rule</source>
-        <translation type="unfinished"></translation>
+        <translation>правило</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковое оповещение</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление по e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить в центр</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Оповещение на мониторе</translation>
     </message>
     <message>
         <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить снимок на FTP</translation>
     </message>
     <message>
         <source>Wireless Audible and Visual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводная свето-звуковая тревога</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Активировать запись</translation>
     </message>
     <message>
         <source>actionList</source>
-        <translation type="unfinished"></translation>
+        <translation>Список действий</translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>Аналоговый тревожный выход </translation>
     </message>
 </context>
 <context>
     <name>CBackupDialogBase</name>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно (МБ):</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства в сети</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CBaseFrame</name>
     <message>
         <source>The tools of this page are not part of this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты этой страницы не входят в эту версию.</translation>
     </message>
 </context>
 <context>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыватель</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Cannot play %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся воспроизвести %1.</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать воспроизведение!</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сделать снимок!</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор видеофайла</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайлы</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайл не поддерживает звук.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспр.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. звук</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл. звук</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
 </context>
 <context>
     <name>CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно воспроизведения</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>время/время</translation>
     </message>
 </context>
 <context>
     <name>CBonjourCfg</name>
     <message>
         <source>Bonjour Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Bonjour</translation>
     </message>
     <message>
         <source>Enable Bonjour</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить Bonjour</translation>
     </message>
     <message>
         <source>Friendly Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Понятное имя:</translation>
     </message>
     <message>
         <source>Friendly name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Понятное имя не может быть пустым.</translation>
     </message>
 </context>
 <context>
     <name>CBroadCastThread</name>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить трансляцию</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на трансляцию.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать трансляцию!</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать трансляцию</translation>
     </message>
 </context>
 <context>
     <name>CBroadCastWidget</name>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция начата.</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция остановлена.</translation>
     </message>
 </context>
 <context>
     <name>CCDParam</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкая</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Откл.</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>AWB1</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB1</translation>
     </message>
     <message>
         <source>AWB2</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB2</translation>
     </message>
     <message>
         <source>Auto Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоуправление</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Auto Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Автослежение</translation>
     </message>
     <message>
         <source>One Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Одно нажатие</translation>
     </message>
     <message>
         <source>Indoor</source>
-        <translation type="unfinished"></translation>
+        <translation>В помещении</translation>
     </message>
     <message>
         <source>Outdoor</source>
-        <translation type="unfinished"></translation>
+        <translation>На улице</translation>
     </message>
     <message>
         <source>Outdoor Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Улица, авто</translation>
     </message>
     <message>
         <source>SodiumLight Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Натриевая лампа, авто</translation>
     </message>
     <message>
         <source>Autotrace</source>
-        <translation type="unfinished"></translation>
+        <translation>Автослежение</translation>
     </message>
     <message>
         <source>Auto Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Автодиафрагма</translation>
     </message>
     <message>
         <source>Manual Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная диафрагма</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Ночь</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2 с</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 с</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 с</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 с</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 с</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 с</translation>
     </message>
     <message>
         <source>45s</source>
-        <translation type="unfinished"></translation>
+        <translation>45 с</translation>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 с</translation>
     </message>
     <message>
         <source>Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный режим</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспертный режим</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Left-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Влево-вправо</translation>
     </message>
     <message>
         <source>Up-Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх-вниз</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр</translation>
     </message>
     <message>
         <source>BNC Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход BNC</translation>
     </message>
     <message>
         <source>Auto * 8(320000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто * 8 (320000 мкс)</translation>
     </message>
     <message>
         <source>Auto * 5(200000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто * 5 (200000 мкс)</translation>
     </message>
     <message>
         <source>Auto * 4(160000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто * 4 (160000 мкс)</translation>
     </message>
     <message>
         <source>Auto * 2(80000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто * 2 (80000 мкс)</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
     <message>
         <source>Input exposure time is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное время экспозиции.</translation>
     </message>
     <message>
         <source>Save successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено!</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено.</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения!</translation>
     </message>
     <message>
         <source> Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Сбой сети: %1 не удалось получить набор возможностей. Код ошибки: %2.</translation>
     </message>
     <message>
         <source>Default.</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Settings modified, do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры изменены. Сохранить?</translation>
     </message>
 </context>
 <context>
     <name>CCDParamClass</name>
     <message>
         <source>CCDParam</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры CCD</translation>
     </message>
     <message>
         <source>Video Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры видео</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс белого</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспозиция</translation>
     </message>
     <message>
         <source>WDR</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR</translation>
     </message>
     <message>
         <source>Day Night Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр день/ночь</translation>
     </message>
     <message>
         <source>Gamma Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма-коррекция</translation>
     </message>
     <message>
         <source>Digital Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровое шумоподавление</translation>
     </message>
     <message>
         <source>Back Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Засветка</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочее</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Контраст:</translation>
     </message>
     <message>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Насыщенность:</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Оттенок:</translation>
     </message>
     <message>
         <source>Sharpness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Резкость:</translation>
     </message>
     <message>
         <source>Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление:</translation>
     </message>
     <message>
         <source>White Balance Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим баланса белого:</translation>
     </message>
     <message>
         <source>White Balance R Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление R:</translation>
     </message>
     <message>
         <source>White Balance B Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление B:</translation>
     </message>
     <message>
         <source>Exposure Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим экспозиции:</translation>
     </message>
     <message>
         <source>Exposure Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выдержка:</translation>
     </message>
     <message>
         <source>us</source>
-        <translation type="unfinished"></translation>
+        <translation>мкс</translation>
     </message>
     <message>
         <source>Iris Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим диафрагмы:</translation>
     </message>
     <message>
         <source>Auto Aperture Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень автодиафрагмы:</translation>
     </message>
     <message>
         <source>WDR Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим WDR:</translation>
     </message>
     <message>
         <source>WDR Level 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень WDR 1:</translation>
     </message>
     <message>
         <source>WDR Level 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень WDR 2:</translation>
     </message>
     <message>
         <source>WDR Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Контраст WDR:</translation>
     </message>
     <message>
         <source>Filter Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим фильтра:</translation>
     </message>
     <message>
         <source>Day -&gt; Night:</source>
-        <translation type="unfinished"></translation>
+        <translation>День -&gt; Ночь:</translation>
     </message>
     <message>
         <source>Night -&gt; Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ночь -&gt; День:</translation>
     </message>
     <message>
         <source>Filter Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра:</translation>
     </message>
     <message>
         <source>Gamma Correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма-коррекция:</translation>
     </message>
     <message>
         <source>Correction level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень коррекции:</translation>
     </message>
     <message>
         <source>Digital Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шумоподавление:</translation>
     </message>
     <message>
         <source>DNR Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень DNR:</translation>
     </message>
     <message>
         <source>DNR Spectral Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пространств. DNR:</translation>
     </message>
     <message>
         <source>DNR Temporal Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Временной DNR:</translation>
     </message>
     <message>
         <source>Back Light Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим засветки:</translation>
     </message>
     <message>
         <source>Back Light Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень засветки:</translation>
     </message>
     <message>
         <source>Power Line Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота сети:</translation>
     </message>
     <message>
         <source>Mirror:</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеркало:</translation>
     </message>
     <message>
         <source>Digital Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровой зум:</translation>
     </message>
     <message>
         <source>Dead Pixel Detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Битые пиксели:</translation>
     </message>
     <message>
         <source>EPTZ:</source>
-        <translation type="unfinished"></translation>
+        <translation>EPTZ:</translation>
     </message>
     <message>
         <source>Local Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный выход:</translation>
     </message>
     <message>
         <source>Line Encode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Построчное кодир.:</translation>
     </message>
     <message>
         <source>Mode Trans:</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена режима:</translation>
     </message>
     <message>
         <source>Scene Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сцены:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>CCameraImport</name>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт камер</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт выполнен!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка импорта!</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже достигнуто максимальное число камер.</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>В группе уже максимум камер.</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось для каналов:</translation>
     </message>
 </context>
 <context>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера01</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>История тревог</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить тревогу</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>CChartFrame</name>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалить</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Приблизить</translation>
     </message>
 </context>
 <context>
     <name>CComplexCalendarTimePopupClass</name>
     <message>
         <source>CComplexCalendarTimePopup</source>
-        <translation type="unfinished"></translation>
+        <translation>Календарь и время</translation>
     </message>
     <message>
         <source>Quick select</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый выбор</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Это остановит весь циклический просмотр. Продолжить?</translation>
     </message>
     <message>
         <source>Main View: Live view and playback; realize video operations </source>
-        <translation type="unfinished"></translation>
+        <translation>Главный вид: живое видео и воспроизведение; операции с видео </translation>
     </message>
     <message>
         <source>(e.g., picture capture, recording, PTZ control, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, захват изображения, запись, управление PTZ и т. д.).</translation>
     </message>
     <message>
         <source>Emap View: Manage and display Emap and hot spots; realize Emap operations </source>
-        <translation type="unfinished"></translation>
+        <translation>Вид э-карты: управление э-картами и точками, их отображение; операции с картой </translation>
     </message>
     <message>
         <source>(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, приближение/отдаление карты, просмотр точек, отображение тревог и т. д.).</translation>
     </message>
     <message>
         <source>Event Search: Search and play back event record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск событий: поиск и воспроизведение записей по событиям.</translation>
     </message>
     <message>
         <source>Playback: Search and play back remote record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение: поиск и воспроизведение удалённых записей.</translation>
     </message>
     <message>
         <source>TV Wall View: Configure and operate TV wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеостена: настройка видеостены и управление ею.</translation>
     </message>
     <message>
         <source>Camera Import: Add, modify and delete groups; import/export camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт камер: добавление, изменение и удаление групп; импорт/экспорт камер.</translation>
     </message>
     <message>
         <source>Local Log Search: Search, view and backup of local logs (alarm, operation, system logs).</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в локальном журнале: поиск, просмотр и резервное копирование локальных журналов (тревоги, операции, система).</translation>
     </message>
     <message>
         <source>User Management: Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователи: добавление, изменение и удаление пользователей.</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение прав каждому пользователю.</translation>
     </message>
     <message>
         <source>DVR Management: Add, modify and delete the encoding device; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Управление DVR: добавление, изменение и удаление кодирующих устройств; настройка параметров </translation>
     </message>
     <message>
         <source>(e.g., network, alarm input/output, HDD, etc.) of the added device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, сеть, тревожные входы/выходы, HDD и т. д.) добавленного устройства.</translation>
     </message>
     <message>
         <source>NVR Management: Add, modify and delete the storage server; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Управление NVR: добавление, изменение и удаление серверов хранения; настройка параметров </translation>
     </message>
     <message>
         <source>(e.g., record schedule, network, HDD, etc.) of the added storage server.</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, расписание записи, сеть, HDD и т. д.) добавленного сервера хранения.</translation>
     </message>
     <message>
         <source>Stream Media Server: Add, modify and delete the stream media server; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер потокового вещания: добавление, изменение и удаление серверов; настройка параметров </translation>
     </message>
     <message>
         <source>(e.g., RTSP port, port upper/lower limit, etc.) of the added stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, порт RTSP, верхняя/нижняя граница портов и т. д.) добавленного сервера.</translation>
     </message>
     <message>
         <source>Hardware Decoder: Add, modify and delete the decoder; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратный декодер: добавление, изменение и удаление декодеров; настройка параметров </translation>
     </message>
     <message>
         <source>(e.g., network, alarm input/output, exception, etc.) of the added decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, сеть, тревожные входы/выходы, сбои и т. д.) добавленного декодера.</translation>
     </message>
     <message>
         <source>Camera Config: Configure camera parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка камеры: параметры камеры </translation>
     </message>
     <message>
         <source>(e.g., image quality, record schedule, motion detection, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, качество изображения, расписание записи, детекция движения и т. д.).</translation>
     </message>
     <message>
         <source>Configure the general parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка общих параметров </translation>
     </message>
     <message>
         <source>(e.g., saving path of files, alarm sound, Email, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, путь сохранения файлов, звук тревоги, e-mail и т. д.).</translation>
     </message>
     <message>
         <source>Screen Management: Add, modify and delete the screen; configure parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Экраны: добавление, изменение и удаление экранов; настройка параметров</translation>
     </message>
     <message>
         <source>(e.g. the rows or cols of the screen, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, число строк и столбцов экрана и т. д.).</translation>
     </message>
 </context>
 <context>
     <name>CCreateArrayDlg</name>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая инициализация</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация на переднем плане</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновая инициализация</translation>
     </message>
     <message>
         <source>Not Initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Не инициализирован</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может быть пустым.</translation>
     </message>
     <message>
         <source>Failed to create array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать массив!</translation>
     </message>
     <message>
         <source>Create array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив создан.</translation>
     </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
     <message>
         <source>CCreateArrayDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание массива</translation>
     </message>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя массива:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип массива:</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип инициализации:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск:</translation>
     </message>
     <message>
         <source>Array Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ёмкость массива (ГБ):</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlg</name>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая инициализация</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация на переднем плане</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновая инициализация</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ёмкость (ГБ)</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделено</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выделено</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может быть пустым.</translation>
     </message>
     <message>
         <source>Capacity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ёмкость не может быть пустой.</translation>
     </message>
     <message>
         <source>Failed to create virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать виртуальный диск!</translation>
     </message>
     <message>
         <source>Create virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск создан.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить виртуальный диск</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>При удалении виртуального диска все его данные будут потеряны. Продолжить?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить виртуальный диск!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск удалён.</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о выделении ёмкости массива!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о виртуальном диске!</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlgClass</name>
     <message>
         <source>CCreateVirtualDiskDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание виртуального диска</translation>
     </message>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя массива:</translation>
     </message>
     <message>
         <source>Virtual Disk Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя вирт. диска:</translation>
     </message>
     <message>
         <source>Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ёмкость (ГБ):</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип инициализации:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
 </context>
 <context>
     <name>CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать базу данных: нет доступа к файлу. </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать базу данных: нет доступа к папке. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать базу данных: файл базы данных не существует. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать базу данных: файлы базы данных недоступны. </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать базу данных: ошибка сжатия файлов базы данных. Код ошибки: </translation>
     </message>
 </context>
 <context>
     <name>CDBImportThread</name>
     <message>
         <source>No imported database. </source>
-        <translation type="unfinished"></translation>
+        <translation>Нет импортированной базы данных. </translation>
     </message>
     <message>
         <source>Invalid parameters: </source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные параметры: </translation>
     </message>
     <message>
         <source>Failed to import the database, failed to compress database files. Error Code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать базу данных: ошибка сжатия файлов базы данных. Код ошибки: </translation>
     </message>
     <message>
         <source>Unrecognized database: </source>
-        <translation type="unfinished"></translation>
+        <translation>Нераспознанная база данных: </translation>
     </message>
     <message>
         <source>No files can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файлов для импорта.</translation>
     </message>
 </context>
 <context>
     <name>CDDNSSettings</name>
     <message>
         <source>IP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-сервер</translation>
     </message>
     <message>
         <source>Dyndns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyndns</translation>
     </message>
     <message>
         <source>PeanutHull</source>
-        <translation type="unfinished"></translation>
+        <translation>PeanutHull</translation>
     </message>
     <message>
         <source>No-IP</source>
-        <translation type="unfinished"></translation>
+        <translation>No-IP</translation>
     </message>
     <message>
         <source>TavirnDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>TavirnDDNS</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля:</translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Server address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера не может быть пустым.</translation>
     </message>
     <message>
         <source>Server address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Server name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сервера не может быть пустым.</translation>
     </message>
     <message>
         <source>Server name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сервера не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённые пароли не совпадают.</translation>
     </message>
     <message>
         <source>Domain name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доменное имя не может быть пустым.</translation>
     </message>
     <message>
         <source>Domain name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Доменное имя не может содержать символ (&apos;).</translation>
     </message>
 </context>
 <context>
     <name>CDSTSettings</name>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
 </context>
 <context>
     <name>CDataDistributionThread</name>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
     <message>
         <source>Device port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт устройства: от 0 до 65535.</translation>
     </message>
     <message>
         <source>Configure ATM parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров банкомата.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
     <message>
         <source>Packet Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ пакетов</translation>
     </message>
     <message>
         <source>Trading information Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ данных транзакций</translation>
     </message>
     <message>
         <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал активации</translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
     <message>
         <source>Configure channel parameters of a device </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров каналов устройства </translation>
     </message>
     <message>
         <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, вкл./откл. аналоговой камеры, добавление/изменение/удаление IP-камеры и т. д.).</translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Откл.</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число каналов.</translation>
     </message>
     <message>
         <source>IPC Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры IP-камеры</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить канал</translation>
     </message>
     <message>
         <source>Are you sure you want to delete channel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить канал?</translation>
     </message>
     <message>
         <source>The channel is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал не в сети.</translation>
     </message>
     <message>
         <source>IPC Net Parameter Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевые параметры IP-камеры</translation>
     </message>
     <message>
         <source>IPC Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль IP-камеры</translation>
     </message>
     <message>
         <source>Custom Protocol Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление своими протоколами</translation>
     </message>
     <message>
         <source>Save failed! Error item:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения! Ошибочный параметр:</translation>
     </message>
     <message>
         <source>IPC Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль IP-камер </translation>
     </message>
     <message>
         <source>IPC NetConfig </source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть IP-камер </translation>
     </message>
     <message>
         <source>No query file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на поиск файлов.</translation>
     </message>
     <message>
         <source>Display device information, </source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об устройстве, </translation>
     </message>
     <message>
         <source>Configure general parameters of device </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка общих параметров устройства </translation>
     </message>
     <message>
         <source>PTZ Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим PTZ</translation>
     </message>
     <message>
         <source>Alarm Box Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим тревожного блока</translation>
     </message>
     <message>
         <source>HDD Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправность HDD</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрыв сети</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Несанкционированный доступ</translation>
     </message>
     <message>
         <source>Pir Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога PIR</translation>
     </message>
     <message>
         <source>Wireless Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводная тревога</translation>
     </message>
     <message>
         <source>Emergency Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Экстренная тревога</translation>
     </message>
     <message>
         <source>Read parameters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать параметры.</translation>
     </message>
     <message>
         <source>Save settings successful. Device is rebooting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сохранены. Устройство перезагружается...</translation>
     </message>
     <message>
         <source>Send: %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка: %1 кбит/с</translation>
     </message>
     <message>
         <source>Receive: %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Приём: %1 кбит/с</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 с</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 с</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 с</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 мин</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 мин</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 мин</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 мин</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный</translation>
     </message>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в сети</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон дня</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий день</translation>
     </message>
     <message>
         <source>Template%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон%1</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>НР</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>НЗ</translation>
     </message>
     <message>
         <source>Configure alarm input/output parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров тревожных входов/выходов </translation>
     </message>
     <message>
         <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, реакции на тревогу, расписание охраны тревожных входов/выходов и т. д.).</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Реакции тревожного входа</translation>
     </message>
     <message>
         <source>Only 8 time frames per day are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняются только 8 периодов в день.</translation>
     </message>
     <message>
         <source>Wireless Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводная тревога %1</translation>
     </message>
     <message>
         <source>PIR Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Реакции на тревогу PIR</translation>
     </message>
     <message>
         <source>Wireless Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Реакции на беспроводную тревогу</translation>
     </message>
     <message>
         <source>Emergency Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Реакции на экстренную тревогу</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога</translation>
     </message>
     <message>
         <source>Alarm | Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога | Движение</translation>
     </message>
     <message>
         <source>Alarm &amp; Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога &amp; движение</translation>
     </message>
     <message>
         <source>Continuous Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрерывный захват</translation>
     </message>
     <message>
         <source>PIR Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога PIR</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват</translation>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск и просмотр записей устройства.</translation>
     </message>
     <message>
         <source>Only support select 20 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно выбрать не более 20 файлов.</translation>
     </message>
     <message>
         <source>Please select one file at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один файл.</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Only support select 50 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно выбрать не более 50 файлов.</translation>
     </message>
     <message>
         <source>No log files can be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файлов журнала для копирования.</translation>
     </message>
     <message>
         <source>No file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы не найдены.</translation>
     </message>
     <message>
         <source>Query remote snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска удалённых снимков!</translation>
     </message>
     <message>
         <source>Normal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Не размечен</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>SMART State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние SMART</translation>
     </message>
     <message>
         <source>Unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>Несовместим</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Сон</translation>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation type="unfinished"></translation>
+        <translation>Норма, расширяемый</translation>
     </message>
     <message>
         <source>No HDD Found </source>
-        <translation type="unfinished"></translation>
+        <translation>HDD не найден </translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активен</translation>
     </message>
     <message>
         <source>Hibernation</source>
-        <translation type="unfinished"></translation>
+        <translation>Спящий режим</translation>
     </message>
     <message>
         <source>Hibernation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка спящего режима</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
-        <translation type="unfinished"></translation>
+        <translation>Форматирование HDD </translation>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение-запись</translation>
     </message>
     <message>
         <source>Redundant Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервный диск</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Только чтение</translation>
     </message>
     <message>
         <source>ESATA</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA</translation>
     </message>
     <message>
         <source>NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>NAS</translation>
     </message>
     <message>
         <source>iSCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>iSCSI</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск</translation>
     </message>
     <message>
         <source>HDD No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ HDD</translation>
     </message>
     <message>
         <source>Disk Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск</translation>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ёмкость (МБ)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно (МБ)</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ группы HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут</translation>
     </message>
     <message>
         <source>Configure HDD parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров HDD.</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сетевых дисков</translation>
     </message>
     <message>
         <source>HDD Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки групп HDD</translation>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки пропуска кадров</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о RAID-адаптере!</translation>
     </message>
     <message>
         <source>Array Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки массивов</translation>
     </message>
     <message>
         <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход к настройке массивов сбросит параметры HDD. Продолжить?</translation>
     </message>
     <message>
         <source>Quota Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки квот</translation>
     </message>
     <message>
         <source>eSATA And miniSAS Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование eSATA и miniSAS</translation>
     </message>
     <message>
         <source>HDD Attribute Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибуты HDD</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут группы HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>Квота</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуск кадров</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>Raid Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключение RAID</translation>
     </message>
     <message>
         <source>Switch of the raid will take effect after rebooting device and it will close the config window, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключение RAID вступит в силу после перезагрузки устройства, окно настройки закроется. Продолжить?</translation>
     </message>
     <message>
         <source>Failed to save RAID information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить сведения о RAID!</translation>
     </message>
     <message>
         <source>Delete invalid disks failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить недействительные диски.</translation>
     </message>
     <message>
         <source>Delete invalid disks successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недействительные диски удалены.</translation>
     </message>
     <message>
         <source>Are you sure you want to format selected HDD?</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматировать выбранный HDD?</translation>
     </message>
     <message>
         <source>HDD formatting succeed. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD отформатирован. Изменения вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск и просмотр журналов.</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись...</translation>
     </message>
     <message>
         <source>Open file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл!</translation>
     </message>
     <message>
         <source>Backup successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия создана.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Please select one disk at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один диск.</translation>
     </message>
     <message>
         <source>Backup Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия журнала</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы настроек</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл обновления</translation>
     </message>
     <message>
         <source>Upgrade Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы обновления</translation>
     </message>
     <message>
         <source>Update file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу обновления не может быть пустым.</translation>
     </message>
     <message>
         <source>File path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинный путь к файлу.</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления!</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено. Оно вступит в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка выполнена.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка перезагрузки!</translation>
     </message>
     <message>
         <source>The file is not firmware for this device; it keeps the firmware it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является прошивкой этого устройства; текущая прошивка сохранена.</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка приёма данных от устройства или другая неизвестная ошибка.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык файла обновления не совпадает.</translation>
     </message>
     <message>
         <source>Logging in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход...</translation>
     </message>
     <message>
         <source>The device is restarting. Try again once it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство перезагружается. Повторите, когда оно снова будет доступно.</translation>
     </message>
     <message>
         <source>Remote Control Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка пульта ДУ</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить устройство?</translation>
     </message>
     <message>
         <source>No device reboot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на перезагрузку устройства.</translation>
     </message>
     <message>
         <source>Reboot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка перезагрузки.</translation>
     </message>
     <message>
         <source>Reset Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс устройства</translation>
     </message>
     <message>
         <source>Are you sure you want to restore factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить заводские настройки?</translation>
     </message>
     <message>
         <source>No privilege to restore factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на восстановление заводских настроек.</translation>
     </message>
     <message>
         <source>Restore factory default failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить заводские настройки!</translation>
     </message>
     <message>
         <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводские настройки восстановлены. Для применения всех изменений нужна перезагрузка. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файла настроек устройства</translation>
     </message>
     <message>
         <source>Import Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать файл настроек устройства!</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт...</translation>
     </message>
     <message>
         <source>Import Remote config file successful! The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек импортирован! Устройство перезагружается!</translation>
     </message>
     <message>
         <source>Import Remote config file successful! Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек импортирован! Вступит в силу после перезагрузки</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт файла настроек устройства</translation>
     </message>
     <message>
         <source>Export Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать файл настроек устройства!</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл настроек устройства!</translation>
     </message>
     <message>
         <source>Export Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек устройства экспортирован!</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M полудуплекс</translation>
     </message>
     <message>
         <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M полный дуплекс</translation>
     </message>
     <message>
         <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M полудуплекс</translation>
     </message>
     <message>
         <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M полный дуплекс</translation>
     </message>
     <message>
         <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>10M/100M/1000M авто</translation>
     </message>
     <message>
         <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>1000M полный дуплекс</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт устройства: от 2000 до 65535.</translation>
     </message>
     <message>
         <source>MTU ranges from 500 to 9676.</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU: от 500 до 9676.</translation>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP: от 1024 до 65535 или 554.</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка сетевых параметров </translation>
     </message>
     <message>
         <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, IP-адрес, порт и т. д.).</translation>
     </message>
     <message>
         <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки NTP</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки e-mail</translation>
     </message>
     <message>
         <source>Ftp Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки FTP</translation>
     </message>
     <message>
         <source>SNMP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки SNMP</translation>
     </message>
     <message>
         <source>UPnP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки UPnP</translation>
     </message>
     <message>
         <source>PPPOE Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки PPPoE</translation>
     </message>
     <message>
         <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки DDNS</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Wi-Fi</translation>
     </message>
     <message>
         <source>Bonjour Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Bonjour</translation>
     </message>
     <message>
         <source>Qos Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки QoS</translation>
     </message>
     <message>
         <source>SOCKS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки SOCKS</translation>
     </message>
     <message>
         <source>HTTPS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки HTTPS</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения. Причина: неверный ID пользователя.</translation>
     </message>
     <message>
         <source>Save failed, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения. Причина: нет права.</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска подсети не может быть пустой.</translation>
     </message>
     <message>
         <source>Subnet mask address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная маска подсети.</translation>
     </message>
     <message>
         <source>Default gateway cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз по умолчанию не может быть пустым.</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный шлюз по умолчанию.</translation>
     </message>
     <message>
         <source>Device No. range is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ устройства: от 1 до 255.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес.</translation>
     </message>
     <message>
         <source>Device port range is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт устройства: от 2000 до 65535.</translation>
     </message>
     <message>
         <source>Multicast address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес многоадресной рассылки.</translation>
     </message>
     <message>
         <source>Http port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Rtsp port range should be 554 or 1024-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP: 554 или от 1024 до 65535.</translation>
     </message>
     <message>
         <source>The month of DST start time and end time are the same. Operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяцы начала и окончания летнего времени совпадают. Операция не выполнена.</translation>
     </message>
     <message>
         <source>General </source>
-        <translation type="unfinished"></translation>
+        <translation>Общие </translation>
     </message>
     <message>
         <source>Scaling parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры масштабирования</translation>
     </message>
     <message>
         <source>Synchronous </source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронно </translation>
     </message>
     <message>
         <source>Menu Output Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Режим вывода меню </translation>
     </message>
     <message>
         <source>Channels </source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы </translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Свои протоколы</translation>
     </message>
     <message>
         <source>Poe IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP PoE</translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть </translation>
     </message>
     <message>
         <source>RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP</translation>
     </message>
     <message>
         <source>Bonjour</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour</translation>
     </message>
     <message>
         <source>Qos</source>
-        <translation type="unfinished"></translation>
+        <translation>QoS</translation>
     </message>
     <message>
         <source>SOCKS</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS</translation>
     </message>
     <message>
         <source>HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS</translation>
     </message>
     <message>
         <source>NTP </source>
-        <translation type="unfinished"></translation>
+        <translation>NTP </translation>
     </message>
     <message>
         <source>DST </source>
-        <translation type="unfinished"></translation>
+        <translation>Летнее время </translation>
     </message>
     <message>
         <source>Email </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail </translation>
     </message>
     <message>
         <source>FTP </source>
-        <translation type="unfinished"></translation>
+        <translation>FTP </translation>
     </message>
     <message>
         <source>SNMP </source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP </translation>
     </message>
     <message>
         <source>UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP</translation>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуск кадров HDD</translation>
     </message>
     <message>
         <source>DDNS </source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS </translation>
     </message>
     <message>
         <source>Wi-Fi </source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi </translation>
     </message>
     <message>
         <source>Alarm In </source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный вход </translation>
     </message>
     <message>
         <source>Alarm Out </source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный выход </translation>
     </message>
     <message>
         <source>Other Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая тревога</translation>
     </message>
     <message>
         <source>User </source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователи </translation>
     </message>
     <message>
         <source>HDD </source>
-        <translation type="unfinished"></translation>
+        <translation>HDD </translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка eSATA/miniSAS </translation>
     </message>
     <message>
         <source>Storage Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хранения </translation>
     </message>
     <message>
         <source>NFS </source>
-        <translation type="unfinished"></translation>
+        <translation>NFS </translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Группа HDD </translation>
     </message>
     <message>
         <source>Quota </source>
-        <translation type="unfinished"></translation>
+        <translation>Квота </translation>
     </message>
     <message>
         <source>Exception </source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой </translation>
     </message>
     <message>
         <source>Other </source>
-        <translation type="unfinished"></translation>
+        <translation>Прочее </translation>
     </message>
     <message>
         <source>Holiday </source>
-        <translation type="unfinished"></translation>
+        <translation>Праздники </translation>
     </message>
     <message>
         <source>ZeroCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевой канал</translation>
     </message>
     <message>
         <source>ATM </source>
-        <translation type="unfinished"></translation>
+        <translation>Банкомат </translation>
     </message>
     <message>
         <source>Scaling parameters, device does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры масштабирования: устройство не поддерживает</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено. Параметры вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено.</translation>
     </message>
     <message>
         <source>The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>Device is upgrading, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство обновляется, подождите.</translation>
     </message>
     <message>
         <source>Do you want to exit the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти без сохранения изменений?</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменённые настройки?</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Гость</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Администратор</translation>
     </message>
     <message>
         <source>User Privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>Права пользователя</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет</translation>
     </message>
     <message>
         <source> IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation> IP-адрес</translation>
     </message>
     <message>
         <source> Physical Address</source>
-        <translation type="unfinished"></translation>
+        <translation> Физический адрес</translation>
     </message>
     <message>
         <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление, изменение и удаление пользователей.</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение прав каждому пользователю.</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пользователя</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this user ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить этого пользователя?</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный вход</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Motion Detection Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало детекции движения</translation>
     </message>
     <message>
         <source>Motion Detection Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец детекции движения</translation>
     </message>
     <message>
         <source>Video Tampering Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало саботажа видео</translation>
     </message>
     <message>
         <source>Video Tampering Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец саботажа видео</translation>
     </message>
     <message>
         <source>Wireless Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало беспроводной тревоги</translation>
     </message>
     <message>
         <source>Wireless Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец беспроводной тревоги</translation>
     </message>
     <message>
         <source>Pir Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало тревоги PIR</translation>
     </message>
     <message>
         <source>Pir Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец тревоги PIR</translation>
     </message>
     <message>
         <source>Emergency Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало экстренной тревоги</translation>
     </message>
     <message>
         <source>Emergency Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец экстренной тревоги</translation>
     </message>
     <message>
         <source>Intelligent Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало интеллектуальной тревоги</translation>
     </message>
     <message>
         <source>Intelligent Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец интеллектуальной тревоги</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало тревоги IP-канала</translation>
     </message>
     <message>
         <source>IP Channel Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец тревоги IP-канала</translation>
     </message>
     <message>
         <source>Signal Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря сигнала</translation>
     </message>
     <message>
         <source>HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD заполнен</translation>
     </message>
     <message>
         <source>DCD Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря DCD</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликт IP-адресов</translation>
     </message>
     <message>
         <source>Record Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой записи</translation>
     </message>
     <message>
         <source>IPC Link Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрыв связи с IP-камерой</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой видеовхода</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублирующийся IP-адрес IP-камеры</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Несоответствие разрешения входа и записи</translation>
     </message>
     <message>
         <source>Capture Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка захвата</translation>
     </message>
     <message>
         <source>Video Out Standard Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Несоответствие стандарта видеовыхода</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Включение</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключение</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Аварийное выключение</translation>
     </message>
     <message>
         <source>Local Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная перезагрузка устройства</translation>
     </message>
     <message>
         <source>Local Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный вход</translation>
     </message>
     <message>
         <source>Local Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный выход из системы</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка</translation>
     </message>
     <message>
         <source>Local Playback by File</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное воспроизведение по файлу</translation>
     </message>
     <message>
         <source>Local Playback by Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное воспроизведение по времени</translation>
     </message>
     <message>
         <source>Local Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный запуск записи</translation>
     </message>
     <message>
         <source>Local Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная остановка записи</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное управление PTZ</translation>
     </message>
     <message>
         <source>Local Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный просмотр</translation>
     </message>
     <message>
         <source>Local Time Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка времени</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное обновление</translation>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный экспорт записей</translation>
     </message>
     <message>
         <source>Local Formatting HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное форматирование HDD</translation>
     </message>
     <message>
         <source>Local Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный экспорт файла настроек</translation>
     </message>
     <message>
         <source>Local Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный импорт файла настроек</translation>
     </message>
     <message>
         <source>Local Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное резервное копирование файлов</translation>
     </message>
     <message>
         <source>Local Lock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная блокировка записей</translation>
     </message>
     <message>
         <source>Local Unlock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная разблокировка записей</translation>
     </message>
     <message>
         <source>Manually Clear and Trigger Alarm Locally</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный ручной сброс и запуск тревоги</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное добавление IP-камеры</translation>
     </message>
     <message>
         <source>Local Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное удаление IP-камеры</translation>
     </message>
     <message>
         <source>Local Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка IP-камеры</translation>
     </message>
     <message>
         <source>Local Start Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный запуск резервного копирования</translation>
     </message>
     <message>
         <source>Local Stop Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная остановка резервного копирования</translation>
     </message>
     <message>
         <source>Local Backup Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало локального резервного копирования</translation>
     </message>
     <message>
         <source>Local Backup End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец локального резервного копирования</translation>
     </message>
     <message>
         <source>Add Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное добавление сетевого диска</translation>
     </message>
     <message>
         <source>Delete Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное удаление сетевого диска</translation>
     </message>
     <message>
         <source>Configure Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка сетевого диска</translation>
     </message>
     <message>
         <source>Local Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка автоперестроения</translation>
     </message>
     <message>
         <source>Local Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка резервного диска</translation>
     </message>
     <message>
         <source>Local Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное создание массива</translation>
     </message>
     <message>
         <source>Local Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное удаление массива</translation>
     </message>
     <message>
         <source>Local Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный перенос массива</translation>
     </message>
     <message>
         <source>Local Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное перестроение массива</translation>
     </message>
     <message>
         <source>Local Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная быстрая настройка</translation>
     </message>
     <message>
         <source>Local Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное создание виртуального диска</translation>
     </message>
     <message>
         <source>Local Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное удаление виртуального диска</translation>
     </message>
     <message>
         <source>Local Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное восстановление виртуального диска</translation>
     </message>
     <message>
         <source>Local Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное расширение виртуального диска</translation>
     </message>
     <message>
         <source>Local RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное обновление RAID-адаптера</translation>
     </message>
     <message>
         <source>Local Operation: Restore Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная операция: сброс пароля</translation>
     </message>
     <message>
         <source>Local Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная операция: экспорт изображения</translation>
     </message>
     <message>
         <source>Local Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная операция: начало захвата</translation>
     </message>
     <message>
         <source>Local Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная операция: конец захвата</translation>
     </message>
     <message>
         <source>Local Operation: Operate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная операция: работа с метками</translation>
     </message>
     <message>
         <source>Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый вход</translation>
     </message>
     <message>
         <source>Remote Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый выход из системы</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый запуск записи</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая остановка записи</translation>
     </message>
     <message>
         <source>Establish Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие прозрачного канала</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытие прозрачного канала</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое чтение параметров</translation>
     </message>
     <message>
         <source>Set Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая запись параметров</translation>
     </message>
     <message>
         <source>Get Status Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое чтение состояния</translation>
     </message>
     <message>
         <source>Arm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая постановка на охрану</translation>
     </message>
     <message>
         <source>Disarm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое снятие с охраны</translation>
     </message>
     <message>
         <source>Remote Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая перезагрузка</translation>
     </message>
     <message>
         <source>Voice Talking Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало переговоров</translation>
     </message>
     <message>
         <source>Voice Talking Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец переговоров</translation>
     </message>
     <message>
         <source>Remote Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое обновление</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое воспроизведение по файлу</translation>
     </message>
     <message>
         <source>Playback by Time Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое воспроизведение по времени</translation>
     </message>
     <message>
         <source>PTZ Control Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое управление PTZ</translation>
     </message>
     <message>
         <source>Remote Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое форматирование HDD</translation>
     </message>
     <message>
         <source>Remote Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое выключение</translation>
     </message>
     <message>
         <source>Remote Lock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая блокировка файла</translation>
     </message>
     <message>
         <source>Remote Unlock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая разблокировка файла</translation>
     </message>
     <message>
         <source>Remote Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый экспорт файла настроек</translation>
     </message>
     <message>
         <source>Remote Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый импорт файла настроек</translation>
     </message>
     <message>
         <source>Export Recording Files Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый экспорт записей</translation>
     </message>
     <message>
         <source>Remote Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая ручная тревога</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое добавление IP-камеры</translation>
     </message>
     <message>
         <source>Remote Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое удаление IP-камеры</translation>
     </message>
     <message>
         <source>Remote Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая настройка IP-камеры</translation>
     </message>
     <message>
         <source>Intelligent LIB Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск интеллектуальной библиотеки</translation>
     </message>
     <message>
         <source>Add Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое добавление сетевого диска</translation>
     </message>
     <message>
         <source>Delete Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое удаление сетевого диска</translation>
     </message>
     <message>
         <source>Configure Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая настройка сетевого диска</translation>
     </message>
     <message>
         <source>Remote Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая настройка автоперестроения</translation>
     </message>
     <message>
         <source>Remote Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая настройка резервного диска</translation>
     </message>
     <message>
         <source>Remote Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое создание массива</translation>
     </message>
     <message>
         <source>Remote Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое удаление массива</translation>
     </message>
     <message>
         <source>Remote Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый перенос массива</translation>
     </message>
     <message>
         <source>Remote Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое перестроение массива</translation>
     </message>
     <message>
         <source>Remote Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая быстрая настройка</translation>
     </message>
     <message>
         <source>Remote Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое создание виртуального диска</translation>
     </message>
     <message>
         <source>Remote Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое удаление виртуального диска</translation>
     </message>
     <message>
         <source>Remote Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое восстановление виртуального диска</translation>
     </message>
     <message>
         <source>Remote Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое расширение виртуального диска</translation>
     </message>
     <message>
         <source>Remote RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое обновление RAID-адаптера</translation>
     </message>
     <message>
         <source>Remote Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая операция: экспорт изображения</translation>
     </message>
     <message>
         <source>Remote Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая операция: начало захвата</translation>
     </message>
     <message>
         <source>Remote Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая операция: конец захвата</translation>
     </message>
     <message>
         <source>Remote Operation: Operate Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая операция: работа с метками</translation>
     </message>
     <message>
         <source>HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о HDD</translation>
     </message>
     <message>
         <source>SMART Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения SMART</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут записи</translation>
     </message>
     <message>
         <source>Device Connect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение устройства к источнику (IP-камера и т. д.)</translation>
     </message>
     <message>
         <source>Device Disconnect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключение устройства от источника (IP-камера и т. д.)</translation>
     </message>
     <message>
         <source>Network HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о сетевом HDD</translation>
     </message>
     <message>
         <source>Raid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о RAID</translation>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать захват</translation>
     </message>
     <message>
         <source>Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить захват</translation>
     </message>
     <message>
         <source>Delete Expired Picture Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление устаревших изображений</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время операции</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной тип</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтип</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый оператор</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный оператор</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес удалённого узла</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя канала</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой видеосигнала</translation>
     </message>
     <message>
         <source>Record | Capture Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой записи | захвата</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой массива</translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка реакций на каждый тип сбоя устройства.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Main CVBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной CVBS</translation>
     </message>
     <message>
         <source>HDMI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI</translation>
     </message>
     <message>
         <source>HDMI/VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI/VGA</translation>
     </message>
     <message>
         <source>VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA</translation>
     </message>
     <message>
         <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ устройства: от 1 до 255.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, имя устройства, номер устройства и т. д.).</translation>
     </message>
     <message>
         <source>Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматировать HDD</translation>
     </message>
     <message>
         <source> HDD formatting failed!</source>
-        <translation type="unfinished"></translation>
+        <translation> Ошибка форматирования HDD!</translation>
     </message>
     <message>
         <source>Format Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматирование завершено</translation>
     </message>
     <message>
         <source>HDD formatting succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD отформатирован.</translation>
     </message>
     <message>
         <source>HDD formatting failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка форматирования HDD!</translation>
     </message>
     <message>
         <source>No privilege to format HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на форматирование HDD.</translation>
     </message>
     <message>
         <source>Hard disk </source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткий диск </translation>
     </message>
     <message>
         <source>Holiday settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки праздников.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечёт</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёт</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Программное</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратное</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель управления</translation>
     </message>
     <message>
         <source>Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозрачный канал</translation>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 мин</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60 мин</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90 мин</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120 мин</translation>
     </message>
     <message>
         <source>Configure other parameters. </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка прочих параметров. </translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокирован</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокирован</translation>
     </message>
     <message>
         <source>Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время окончания</translation>
     </message>
     <message>
         <source>Query remote file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска удалённых файлов!</translation>
     </message>
     <message>
         <source>No file found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы не найдены!</translation>
     </message>
     <message>
         <source>By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>По типу</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>По времени</translation>
     </message>
     <message>
         <source>By Type and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>По типу и времени</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на поиск в журнале.</translation>
     </message>
     <message>
         <source>No log found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы не найдены!</translation>
     </message>
     <message>
         <source>Network Resource Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование сетевых ресурсов.</translation>
     </message>
     <message>
         <source> Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation> Мбит/с</translation>
     </message>
     <message>
         <source>including device type, channel number, HDD number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>включая тип устройства, число каналов, число HDD и т. д.</translation>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>агрегация:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Все кадры</translation>
     </message>
     <message>
         <source>No Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Без переключения</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 с</translation>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 с</translation>
     </message>
     <message>
         <source>120s</source>
-        <translation type="unfinished"></translation>
+        <translation>120 с</translation>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300 с</translation>
     </message>
     <message>
         <source>Zero channel settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки нулевого канала.</translation>
     </message>
     <message>
         <source>Channel sequence Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки цикла каналов</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённую настройку.</translation>
     </message>
     <message>
         <source>Device Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры устройства</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка входа!</translation>
     </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
     <message>
         <source>CDeviceLogBackup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия журнала устройства</translation>
     </message>
     <message>
         <source>Disk List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Список дисков:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно: 1000 МБ</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о дисках для копирования!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой резервного копирования файлов!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места, операция не может быть продолжена.</translation>
     </message>
     <message>
         <source>Backup device not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство для копирования не существует</translation>
     </message>
     <message>
         <source>Device do not have log</source>
-        <translation type="unfinished"></translation>
+        <translation>На устройстве нет журнала</translation>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать файлы!</translation>
     </message>
 </context>
 <context>
     <name>CDeviceLoginJob</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка входа!</translation>
     </message>
     <message>
         <source>Logging in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход...</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
     <message>
         <source>Add failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка добавления!</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить DVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры подключения</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом устройстве идёт просмотр или воспроизведение канала. Удалить?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранное устройство?</translation>
     </message>
     <message>
         <source>Device Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры устройства</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка импорта!</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к устройству.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число групп.</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать группу!</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить группу</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление устройствами</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства в сети</translation>
     </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Status of Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние охраны</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Охрана устройств</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Декодер</translation>
     </message>
     <message>
         <source>On Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>На охране</translation>
     </message>
     <message>
         <source>Off Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>Снято с охраны</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения об устройстве.</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая ёмкость дисков (ГБ):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего свободно (ГБ):</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о ёмкости дисков.</translation>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>агрегация:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2:</translation>
     </message>
     <message>
         <source>Send: %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка: %1 кбит/с</translation>
     </message>
     <message>
         <source>Receive: %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Приём: %1 кбит/с</translation>
     </message>
 </context>
 <context>
     <name>CDiskQuotaCfg</name>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. объём записей &amp; снимков всех каналов превышает общую ёмкость HDD.</translation>
     </message>
 </context>
 <context>
     <name>CDiskQuotaCfgClass</name>
     <message>
         <source>CDiskQuotaCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Квота диска</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал:</translation>
     </message>
     <message>
         <source>Total Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего места:</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>Quota For Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Квота записей:</translation>
     </message>
     <message>
         <source>Quota For Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Квота снимков:</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальные снимки</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение.</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файлов должен быть меньше 5 МБ.</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные файлы?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл!</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер (КБ):</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Создан:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые файлы уже существуют. Заменить их?</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись...</translation>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы изображений</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайлы</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Save as succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл сохранён.</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы:</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения файла!</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить файл</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальные фрагменты</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файлов должен быть меньше 5 МБ.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>фрагмент</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные файлы?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл!</translation>
     </message>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер (МБ):</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанная камера</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя точки</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет точки</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspotClass</name>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя точки:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанная камера:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет точки:</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о карте</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл изображения</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может быть пустым.</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу не может быть пустым.</translation>
     </message>
     <message>
         <source>File path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинный путь к файлу.</translation>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл не существует.</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить файл карты.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанная карта</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя зоны</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет зоны</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegionClass</name>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя зоны:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанная карта:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет зоны:</translation>
     </message>
 </context>
 <context>
     <name>CEMapInputInfo</name>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя карты:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к карте:</translation>
     </message>
 </context>
 <context>
     <name>CEMapPickDialog</name>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёлтый</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрный</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может быть пустым.</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewBottom</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Переговоры</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровой зум</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка камеры</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключено.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить поток, переподключение.</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой переговоров.</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Несколько ключевых слов разделяйте пробелами.</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск точки...</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть все</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть все</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map. Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки и зоны этой карты будут удалены. Удалить эту карту?</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет камер.</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить точку</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет камер, или все камеры уже связаны с точками.</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить точку</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эту точку?</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет карт.</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить зону</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет карт, или все карты уже связаны с зонами.</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить зону</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить зоны?</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>Электронная карта</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Most Appropriate</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Приблизить</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалить</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить карту</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл карты не найден.</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид карты</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка карты</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить э-карту</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать э-карту</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить камеру</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить камеру</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать камеру</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить зону</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить зону</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать зону</translation>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>К родительской карте</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить тревогу</translation>
     </message>
 </context>
 <context>
     <name>CEmailSettings</name>
     <message>
         <source>Email test failed! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка проверки e-mail! Проверьте настройки и состояние сети.</translation>
     </message>
     <message>
         <source>User Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип пользователя</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>SMTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт SMTP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправитель</translation>
     </message>
     <message>
         <source>Receiver01</source>
-        <translation type="unfinished"></translation>
+        <translation>Получатель01</translation>
     </message>
     <message>
         <source>Receiver02</source>
-        <translation type="unfinished"></translation>
+        <translation>Получатель02</translation>
     </message>
     <message>
         <source>Receiver03</source>
-        <translation type="unfinished"></translation>
+        <translation>Получатель03</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки e-mail</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>SMTP cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Range cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон не может быть пустым.</translation>
     </message>
     <message>
         <source>Port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Network exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сети.</translation>
     </message>
 </context>
 <context>
     <name>CEmailUserSettings</name>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Address is illegal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый адрес.</translation>
     </message>
 </context>
 <context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать время</translation>
     </message>
     <message>
         <source>Device </source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство </translation>
     </message>
     <message>
         <source> synchronize time Successful.</source>
-        <translation type="unfinished"></translation>
+        <translation> — время синхронизировано.</translation>
     </message>
     <message>
         <source> synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> — ошибка синхронизации времени.</translation>
     </message>
 </context>
 <context>
     <name>CEventPlaybackControl</name>
     <message>
         <source>All channels are not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступных каналов.</translation>
     </message>
     <message>
         <source>All channels no remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни у одного канала нет права на удалённое воспроизведение.</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать удалённое воспроизведение</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать удалённое воспроизведение!</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить удалённое воспроизведение</translation>
     </message>
 </context>
 <context>
     <name>CEventPlaybackPlayWnd</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. звук</translation>
     </message>
     <message>
         <source>Switch a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить канал</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать канал</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённое скачивание.</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённый снимок.</translation>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый захват</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сделать снимок.</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённую запись.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось начать запись.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось включить звук.</translation>
     </message>
     <message>
         <source>Channel_</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал_</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из полноэкранного режима</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл. звук</translation>
     </message>
     <message>
         <source>Play complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение завершено.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сети при воспроизведении по запросу, воспроизведение прервано.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый запуск записи</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая остановка записи</translation>
     </message>
     <message>
         <source>get stream timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>тайм-аут получения потока.</translation>
     </message>
 </context>
 <context>
     <name>CEventSearch</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить воспроизведение?</translation>
     </message>
     <message>
         <source>Zero channel does not support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевой канал не поддерживает эту функцию.</translation>
     </message>
     <message>
         <source>Do you want to stop playback and go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить воспроизведение и продолжить?</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск удалённых записей</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
     <message>
         <source>No files to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы не найдены.</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchClass</name>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный вход</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера:</translation>
     </message>
     <message>
         <source>IO:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вх/вых:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты поиска</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспр.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Single Frame Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Покадрово вперёд</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchDownLoad</name>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка файлов</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время окончания</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл для скачивания.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённое скачивание.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать удалённое скачивание!</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать скачивание удалённых файлов</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить скачивание удалённых файлов</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная остановка</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание завершено.</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой скачивания</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание завершено</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchDownLoadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchThread</name>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный вход</translation>
     </message>
 </context>
 <context>
     <name>CExportPicture</name>
     <message>
         <source>CExportPicture</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт изображений</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу:</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер выбранных файлов:</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход:</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу не может быть пустым.</translation>
     </message>
     <message>
         <source>Process(%1%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход (%1%):</translation>
     </message>
     <message>
         <source>Export pictures successful:(%1), failed:(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт изображений: успешно (%1), ошибок (%2)</translation>
     </message>
 </context>
 <context>
     <name>CFTPSettings</name>
     <message>
         <source>FTP port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт FTP: от 0 до 65535.</translation>
     </message>
     <message>
         <source>FTP Server cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер FTP не может быть пустым.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес.</translation>
     </message>
     <message>
         <source>User Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>User Name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>Password contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль содержит символ (&apos;).</translation>
     </message>
     <message>
         <source>FTP Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт FTP: от 0 до 65535.</translation>
     </message>
 </context>
 <context>
     <name>CFieldBinding</name>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>без изменений</translation>
     </message>
 </context>
 <context>
     <name>CFilterLineEdit</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить текст</translation>
     </message>
 </context>
 <context>
     <name>CGroupComboBox</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть все</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть все</translation>
     </message>
 </context>
 <context>
     <name>CGroupInfoWnd</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может быть пустым.</translation>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такое имя группы уже существует.</translation>
     </message>
 </context>
 <context>
     <name>CGroupModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск мастера</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialogClass</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер</translation>
     </message>
     <message>
         <source>Welcome to the Vexmira monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер добавления камер видеонаблюдения Vexmira</translation>
     </message>
     <message>
         <source>This wizard helps you configure Vexmira needed to run the monitoring camera are added, to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот мастер поможет добавить в Vexmira камеры видеонаблюдения, необходимые для нормальной работы.</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера добавлена!</translation>
     </message>
 </context>
 <context>
     <name>CHDDDrawFrame</name>
     <message>
         <source>CHDDDrawFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуск кадров HDD</translation>
     </message>
     <message>
         <source>Ordinary Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычная запись:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись с пропуском кадров:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимки:</translation>
     </message>
 </context>
 <context>
     <name>CHDDGroupAttribute</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Группа HDD </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
 </context>
 <context>
     <name>CHTTPSCfg</name>
     <message>
         <source>HTTPS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки HTTPS</translation>
     </message>
     <message>
         <source>Enable HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить HTTPS</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTPS:</translation>
     </message>
     <message>
         <source>Self-signed Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Самоподп. сертификат</translation>
     </message>
     <message>
         <source>Self-signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Самоподп. сертификат:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Subject Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя субъекта:</translation>
     </message>
     <message>
         <source>Certificate Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос сертификата</translation>
     </message>
     <message>
         <source>Certificate Request:</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос сертификата:</translation>
     </message>
     <message>
         <source>Install Signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подписанный сертификат:</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: от 0 до 65535.</translation>
     </message>
     <message>
         <source>Signed Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Подписанный сертификат</translation>
     </message>
     <message>
         <source>Certificate (*.pem *.crt *.cer *.der)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат (*.pem *.crt *.cer *.der)</translation>
     </message>
     <message>
         <source>No signed certificate is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подписанный сертификат не установлен.</translation>
     </message>
     <message>
         <source>Installed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Установлен: %1</translation>
     </message>
     <message>
         <source>Choose the signed certificate file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите файл подписанного сертификата.</translation>
     </message>
     <message>
         <source>The certificate file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл сертификата.</translation>
     </message>
     <message>
         <source>The file is not a certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является сертификатом.</translation>
     </message>
     <message>
         <source>Failed to install the certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить сертификат.</translation>
     </message>
     <message>
         <source>The certificate is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат установлен.</translation>
     </message>
     <message>
         <source>Failed to read the certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать сертификат.</translation>
     </message>
     <message>
         <source>Certificate (*.pem)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат (*.pem)</translation>
     </message>
     <message>
         <source>Failed to save the certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить сертификат.</translation>
     </message>
     <message>
         <source>The certificate is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат сохранён.</translation>
     </message>
     <message>
         <source>Subject name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя субъекта не может быть пустым.</translation>
     </message>
     <message>
         <source>Subject name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинное имя субъекта.</translation>
     </message>
 </context>
 <context>
     <name>CHolidayConfig</name>
     <message>
         <source>Edit Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить праздник</translation>
     </message>
     <message>
         <source>Holiday name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Название праздника не может быть пустым.</translation>
     </message>
     <message>
         <source>Holiday name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Название праздника не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Holiday name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинное название праздника.</translation>
     </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
     <message>
         <source> First Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Первая неделя </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Вторая неделя </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Третья неделя </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Четвёртая неделя </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Последняя неделя </translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>месяц</translation>
     </message>
     <message>
         <source>Day2</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Holiday Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название праздника</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата начала</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата окончания</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Зона</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога</translation>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к карте</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить тревогу</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>CIPCConfig</name>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP не может быть пустым.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес.</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт не может быть пустым.</translation>
     </message>
     <message>
         <source>Port numbers range from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер порта: от 2000 до 65535.</translation>
     </message>
 </context>
 <context>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>CIPCCustomProtocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой протокол</translation>
     </message>
     <message>
         <source>dialogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Custom Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой протокол:</translation>
     </message>
     <message>
         <source>Protocol name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя протокола:</translation>
     </message>
     <message>
         <source>Main Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры основного потока:</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок</translation>
     </message>
     <message>
         <source>Protocol type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип протокола:</translation>
     </message>
     <message>
         <source>Transfer type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип передачи:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Resource Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к ресурсу:</translation>
     </message>
     <message>
         <source>Sub Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры доп. потока:</translation>
     </message>
     <message>
         <source>Enable Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить доп. поток</translation>
     </message>
     <message>
         <source>Custom </source>
-        <translation type="unfinished"></translation>
+        <translation>Свой </translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>RTP over RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP over RTSP</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Custom Protocol </source>
-        <translation type="unfinished"></translation>
+        <translation>Свой протокол </translation>
     </message>
     <message>
         <source>Protocol name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя протокола не может быть пустым.</translation>
     </message>
     <message>
         <source>Main stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт основного потока: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Sub stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт доп. потока: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Protocol name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такое имя протокола уже существует.</translation>
     </message>
 </context>
 <context>
     <name>CIPCParameter</name>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Domain Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Доменное имя</translation>
     </message>
     <message>
         <source>IP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-сервер</translation>
     </message>
     <message>
         <source>ZANDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>ZANDDNS</translation>
     </message>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>без изменений</translation>
     </message>
     <message>
         <source>Plug-and-Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-and-Play</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>No free IP channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет свободного IP-канала.</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не может быть пустым.</translation>
     </message>
     <message>
         <source>Domain name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Доменное имя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес.</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт не может быть пустым.</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: от 1 до 65535.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Channel No. cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала не может быть пустым.</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала: от 1 до 64.</translation>
     </message>
     <message>
         <source>Device name and serial cannot be both empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства и серийный номер не могут быть пустыми одновременно.</translation>
     </message>
     <message>
         <source>Device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства не может быть пустым.</translation>
     </message>
     <message>
         <source>No free IP device entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет свободной записи IP-устройства.</translation>
     </message>
 </context>
 <context>
     <name>CIPCPawwsord</name>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>The old password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Старый пароль введён неверно.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>Password cannot exceed 16 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может превышать 16 байт.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённые пароли не совпадают.</translation>
     </message>
 </context>
 <context>
     <name>CIPC_ConfigClass</name>
     <message>
         <source>CIPC_Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка IP-камеры</translation>
     </message>
     <message>
         <source>dialogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Net Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевые параметры</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя IP-канала:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
 </context>
 <context>
     <name>CIPC_PawwsordClass</name>
     <message>
         <source>CIPC_Pawwsord</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль IP-камеры</translation>
     </message>
     <message>
         <source>dialogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль пользователя</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя IP-канала:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Старый пароль:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пароль:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля:</translation>
     </message>
 </context>
 <context>
     <name>CImportComboBoxModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
 </context>
 <context>
     <name>CImportGroupWidget</name>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на добавление групп.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число групп.</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить группу</translation>
     </message>
     <message>
         <source>Create group failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать группу!</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на изменение групп.</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить группу</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на изменение потоков.</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить камеру</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удаление потоков.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта камера в просмотре или воспроизведении. Удалить?</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удаление групп.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой группе есть камеры в просмотре или воспроизведении. Удалить?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить?</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на работу с потоками.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой группе есть камеры в просмотре или воспроизведении.</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить камеры!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>В группе уже максимум камер.</translation>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось для камер:</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать камеру</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть все</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть все</translation>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переименовать камеру!</translation>
     </message>
 </context>
 <context>
     <name>CImportGroupWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
 </context>
 <context>
     <name>CImportStream</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть все</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть все</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число устройств.</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить DVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите группу.</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите одну группу.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на добавление групп.</translation>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите камеру.</translation>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Камеры этой группы в просмотре. Остановить?</translation>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранные каналы уже есть в группе.</translation>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой группы идёт циклический просмотр. Остановить?</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка импорта!</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к устройству.</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все каналы этого устройства уже есть в группе.</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на изменение устройств.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры подключения</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удаление устройств.</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом устройстве идёт просмотр или воспроизведение канала. Удалить?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранное устройство?</translation>
     </message>
 </context>
 <context>
     <name>CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт потоков</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор устройства</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить устройство</translation>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт выбранного</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт всего</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
 </context>
 <context>
     <name>CInputInfoClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
 </context>
 <context>
     <name>CInputInfoDlg</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может быть пустым.</translation>
     </message>
 </context>
 <context>
     <name>CKBMsgProcThread</name>
     <message>
         <source>The keyboard is currently switch window mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиатура сейчас в режиме переключения окон.</translation>
     </message>
     <message>
         <source>The keyboard is currently PTZ control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиатура сейчас в режиме управления PTZ.</translation>
     </message>
     <message>
         <source>The joystick is currently switch window mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Джойстик сейчас в режиме переключения окон.</translation>
     </message>
     <message>
         <source>The joystick is currently PTZ control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Джойстик сейчас в режиме управления PTZ.</translation>
     </message>
 </context>
 <context>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метку</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время метки:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метки:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метки не может быть пустым.</translation>
     </message>
 </context>
 <context>
     <name>CLoadLogFileUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип журнала:</translation>
     </message>
 </context>
 <context>
     <name>CLocalLogWidget</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время операции</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сервера</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя канала</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Дейст.</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала должно быть раньше времени окончания.</translation>
     </message>
     <message>
         <source>Only support the log query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в журнале возможен только в пределах одного месяца.</translation>
     </message>
     <message>
         <source>Local Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в локальном журнале</translation>
     </message>
     <message>
         <source>Only the first 100000 entries are shown. Narrow the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показаны только первые 100000 записей. Уточните поиск.</translation>
     </message>
     <message>
         <source>No log to backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет журнала для копирования.</translation>
     </message>
     <message>
         <source>Local Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия локального журнала</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись...</translation>
     </message>
     <message>
         <source>Backup successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия создана.</translation>
     </message>
     <message>
         <source>Open file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл!</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка.</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> не существует.</translation>
     </message>
 </context>
 <context>
     <name>CLocalLogWidgetClass</name>
     <message>
         <source>CLocalLogWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный журнал</translation>
     </message>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип журнала:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Sub Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтип:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
     <message>
         <source>Use space to separate the keywords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделяйте ключевые слова пробелами.</translation>
     </message>
 </context>
 <context>
     <name>CLogBackup</name>
     <message>
         <source>Backup Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия журнала</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла копии журнала</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу не может быть пустым.</translation>
     </message>
 </context>
 <context>
     <name>CLogSubTypeModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога датчика</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: HDD заполнен</translation>
     </message>
     <message>
         <source>Video lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: потеря видео</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: детекция движения</translation>
     </message>
     <message>
         <source>HDD unFormatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: HDD не отформатирован</translation>
     </message>
     <message>
         <source>HDD R/W error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: ошибка чтения/записи HDD</translation>
     </message>
     <message>
         <source>Video tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: саботаж видео</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: несоответствие видеостандарта</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: несанкционированный доступ</translation>
     </message>
     <message>
         <source>Video Signal error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: ошибка видеосигнала</translation>
     </message>
     <message>
         <source>Alarm for record error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: ошибка записи</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: несоответствие разрешения входа и записи</translation>
     </message>
     <message>
         <source>Cross armed surface Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: пересечение зоны</translation>
     </message>
     <message>
         <source>Enter Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: вход в зону</translation>
     </message>
     <message>
         <source>Leave Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: выход из зоны</translation>
     </message>
     <message>
         <source>Intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: вторжение</translation>
     </message>
     <message>
         <source>Loitering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: праздношатание</translation>
     </message>
     <message>
         <source>Things take place Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: оставленный предмет</translation>
     </message>
     <message>
         <source>Parking Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: парковка</translation>
     </message>
     <message>
         <source>Rapid motion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: быстрое движение</translation>
     </message>
     <message>
         <source>People Gathering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: скопление людей</translation>
     </message>
     <message>
         <source>Device Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление устройствами</translation>
     </message>
     <message>
         <source>Group Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление группами</translation>
     </message>
     <message>
         <source>Network Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевой просмотр</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Переговоры</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>Channel Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров каналов</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок просмотра</translation>
     </message>
     <message>
         <source>Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное воспроизведение</translation>
     </message>
     <message>
         <source>Local File Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование локальных файлов</translation>
     </message>
     <message>
         <source>Device Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров устройства</translation>
     </message>
     <message>
         <source>Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в журнале</translation>
     </message>
     <message>
         <source>Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия журнала</translation>
     </message>
     <message>
         <source>EMap Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление э-картами</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить e-mail</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка локальных параметров</translation>
     </message>
     <message>
         <source>User Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление пользователями</translation>
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Охрана устройств</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход пользователя</translation>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход пользователя</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать</translation>
     </message>
 </context>
 <context>
     <name>CLogTypeModel</name>
     <message>
         <source>Alarm Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал тревог</translation>
     </message>
     <message>
         <source>Operation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал операций</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный журнал</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulit</name>
     <message>
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановка...</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Это остановит просмотр. Продолжить?</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить цикл</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить цикл</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Это остановит цикл текущей группы. Продолжить?</translation>
     </message>
     <message>
         <source>This group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой группы идёт циклический просмотр. Остановить?</translation>
     </message>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать переговоры.</translation>
     </message>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить состояние потока.</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время синхронизировано.</translation>
     </message>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска!</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала остановите скачивание меток.</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на e-mail.</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить e-mail?</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран</translation>
     </message>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать просмотр</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить цикл</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail (до 5 МБ)</translation>
     </message>
 </context>
 <context>
     <name>CMainWindow</name>
     <message>
         <source>Vexmira</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexmira</translation>
     </message>
     <message>
         <source>No close software privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на закрытие программы.</translation>
     </message>
 </context>
 <context>
     <name>CMainviewGroupModel</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальные фрагменты</translation>
     </message>
     <message>
         <source>SnapShots</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимки</translation>
     </message>
 </context>
 <context>
     <name>CMainviewGroupView</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Start Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать переговоры</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние камеры</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка камеры</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать время</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной поток</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. поток</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть все</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть все</translation>
     </message>
     <message>
         <source>All Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Все: основной поток</translation>
     </message>
     <message>
         <source>All Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Все: доп. поток</translation>
     </message>
     <message>
         <source>Stop Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить переговоры</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено. Вступит в силу после переподключения.</translation>
     </message>
     <message>
         <source>Setting succeed, it will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроено, вступит в силу после переподключения.</translation>
     </message>
     <message numerus="yes">
         <source>%n camera(s) skipped without the permission.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n камера пропущена: нет права.</numerusform>
+            <numerusform>%n камеры пропущены: нет права.</numerusform>
+            <numerusform>%n камер пропущено: нет права.</numerusform>
         </translation>
     </message>
 </context>
@@ -6887,11953 +6887,11954 @@
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать воспроизведение</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить воспроизведение</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1</translation>
     </message>
     <message>
         <source>Failed to migrate array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перенести массив!</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
     <message>
         <source>CMigrateArrayDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенос массива</translation>
     </message>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя массива:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип массива:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск массива:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск:</translation>
     </message>
 </context>
 <context>
     <name>CNFSSettings</name>
     <message>
         <source>NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>NAS</translation>
     </message>
     <message>
         <source>IP SAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IP SAN</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес.</translation>
     </message>
     <message>
         <source>Please input file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите путь к файлу.</translation>
     </message>
     <message>
         <source>NFS already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такой NFS уже существует.</translation>
     </message>
     <message>
         <source>Please input the IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите IP-адрес</translation>
     </message>
     <message>
         <source>File Path cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Only support 1 IP SAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживается только 1 IP SAN.</translation>
     </message>
 </context>
 <context>
     <name>CNTPSettings</name>
     <message>
         <source>(GMT-12:00)Eniwetok, Kwajalein</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-12:00) Эниветок, Кваджалейн</translation>
     </message>
     <message>
         <source>(GMT-11:00) Midway Island, Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-11:00) о. Мидуэй, Самоа</translation>
     </message>
     <message>
         <source>(GMT-10:00) Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-10:00) Гавайи</translation>
     </message>
     <message>
         <source>(GMT-09:00) Alaska</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-09:00) Аляска</translation>
     </message>
     <message>
         <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-08:00) Тихоокеанское время (США и Канада), Тихуана</translation>
     </message>
     <message>
         <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-07:00) Горное время (США и Канада), Аризона</translation>
     </message>
     <message>
         <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-06:00) Центральное время (США и Канада), Мехико</translation>
     </message>
     <message>
         <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-05:00) Восточное время (США и Канада), Богота, Лима, Кито</translation>
     </message>
     <message>
         <source>(GMT-04:30) Caracas</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:30) Каракас</translation>
     </message>
     <message>
         <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:00) Атлантическое время (Канада), Каракас, Ла-Пас</translation>
     </message>
     <message>
         <source>(GMT-03:30) Newfoundland</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:30) Ньюфаундленд</translation>
     </message>
     <message>
         <source>(GMT-03:00) Brasilia, Buenos Aires, Georgetown, Falkland Is</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:00) Бразилиа, Буэнос-Айрес, Джорджтаун, Фолклендские о-ва</translation>
     </message>
     <message>
         <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-02:00) Среднеатлантическое время, о. Вознесения, о. Св. Елены</translation>
     </message>
     <message>
         <source>(GMT-01:00) Azores, Cape Verde Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-01:00) Азорские о-ва, о-ва Зелёного Мыса</translation>
     </message>
     <message>
         <source>(GMT) Dublin, Edinburgh, London</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) Дублин, Эдинбург, Лондон</translation>
     </message>
     <message>
         <source>(GMT) Casablanca, Monrovia, Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) Касабланка, Монровия, Лиссабон</translation>
     </message>
     <message>
         <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+01:00) Амстердам, Берлин, Брюссель, Мадрид, Париж, Рим</translation>
     </message>
     <message>
         <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+02:00) Каир, Хельсинки, Калининград, ЮАР</translation>
     </message>
     <message>
         <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:00) Багдад, Эр-Рияд, Москва, Найроби</translation>
     </message>
     <message>
         <source>(GMT+03:30) Teheran</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:30) Тегеран</translation>
     </message>
     <message>
         <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:00) Абу-Даби, Баку, Маскат, Тбилиси</translation>
     </message>
     <message>
         <source>(GMT+04:30) Kabul</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:30) Кабул</translation>
     </message>
     <message>
         <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:00) Екатеринбург, Исламабад, Карачи, Ташкент</translation>
     </message>
     <message>
         <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:30) Мадрас, Бомбей, Нью-Дели</translation>
     </message>
     <message>
         <source>(GMT+05:45) Kathmandu</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:45) Катманду</translation>
     </message>
     <message>
         <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:00) Алматы, Коломбо, Дакка, Новосибирск</translation>
     </message>
     <message>
         <source>(GMT+06:30) Rangoon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:30) Рангун</translation>
     </message>
     <message>
         <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+07:00) Бангкок, Ханой, Джакарта</translation>
     </message>
     <message>
         <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+08:00) Пекин, Гонконг, Перт, Сингапур, Тайбэй</translation>
     </message>
     <message>
         <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:00) Осака, Саппоро, Сеул, Токио, Якутск</translation>
     </message>
     <message>
         <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:30) Дарвин, Артелеку</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+10:00) Канберра, Гуам, Мельбурн, Сидней, Владивосток</translation>
     </message>
     <message>
         <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+11:00) Магадан, Новая Каледония, Соломоновы о-ва</translation>
     </message>
     <message>
         <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+12:00) Окленд, Веллингтон, Фиджи, Маршалловы о-ва</translation>
     </message>
     <message>
         <source>(GMT+13:00) Nuku&apos;alofa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+13:00) Нукуалофа</translation>
     </message>
     <message>
         <source>NTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт NTP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>NTP synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал синхронизации NTP: от 1 до 10080.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
     <message>
         <source>Server name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сервера не может быть пустым.</translation>
     </message>
     <message>
         <source>Server name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сервера не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт не может быть пустым.</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал не может быть пустым.</translation>
     </message>
     <message>
         <source>Synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал синхронизации: от 1 до 10080.</translation>
     </message>
 </context>
 <context>
     <name>CNVRChannel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число цифровых каналов.</translation>
     </message>
 </context>
 <context>
     <name>CNVRChannelInfoWidget</name>
     <message>
         <source>Channel Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о канале</translation>
     </message>
 </context>
 <context>
     <name>CNVRConfig</name>
     <message>
         <source>Display device information, </source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об устройстве, </translation>
     </message>
     <message>
         <source>including device type, channel number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>включая тип устройства, число каналов и т. д.</translation>
     </message>
     <message>
         <source>Configure general parameters of device </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка общих параметров устройства </translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, имя устройства, номер устройства и т. д.).</translation>
     </message>
     <message>
         <source>Configure channel parameters of a device </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров каналов устройства </translation>
     </message>
     <message>
         <source>(e.g., add/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, добавление/удаление IP-камеры и т. д.).</translation>
     </message>
     <message>
         <source>Configure record schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка расписания записи.</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка сетевых параметров </translation>
     </message>
     <message>
         <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, IP-адрес, порт и т. д.).</translation>
     </message>
     <message>
         <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление, изменение и удаление пользователей.</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение прав каждому пользователю.</translation>
     </message>
     <message>
         <source>Configure HDD parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров HDD.</translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка реакций на каждый тип сбоя устройства.</translation>
     </message>
     <message>
         <source>Search the record files of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск записей устройства.</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск и просмотр журналов.</translation>
     </message>
     <message>
         <source>Read parameters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать параметры.</translation>
     </message>
     <message>
         <source>IPC </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число цифровых каналов.</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить каналы</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера</translation>
     </message>
     <message>
         <source>IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить канал</translation>
     </message>
     <message>
         <source>Are you sure you want to delete channel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить канал?</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя группы:</translation>
     </message>
     <message>
         <source> Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation> Имя камеры:</translation>
     </message>
     <message>
         <source>No groups containing this camera are found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы с этой камерой не найдены.</translation>
     </message>
     <message>
         <source>The groups containing this camera are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы с этой камерой:</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрыв сети</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Несанкционированный доступ</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокирован</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокирован</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала</translation>
     </message>
     <message>
         <source>Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время окончания</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Query remote file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска удалённых файлов!</translation>
     </message>
     <message>
         <source>No file found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы не найдены!</translation>
     </message>
     <message>
         <source>No privilege to query files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на поиск файлов.</translation>
     </message>
     <message>
         <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ устройства: от 1 до 255.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Normal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Не размечен</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>SMART State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние SMART</translation>
     </message>
     <message>
         <source>Unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>Несовместим</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Сон</translation>
     </message>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в сети</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный</translation>
     </message>
     <message>
         <source>ESATA</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA</translation>
     </message>
     <message>
         <source>NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>NAS</translation>
     </message>
     <message>
         <source>iSCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>iSCSI</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Please select one disk at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один диск.</translation>
     </message>
     <message>
         <source>Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматировать HDD</translation>
     </message>
     <message>
         <source> HDD formatting failed!</source>
-        <translation type="unfinished"></translation>
+        <translation> Ошибка форматирования HDD!</translation>
     </message>
     <message>
         <source>Format Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматирование завершено</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка перезагрузки!</translation>
     </message>
     <message>
         <source>No privilege to format HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на форматирование HDD.</translation>
     </message>
     <message>
         <source>Hard disk </source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткий диск </translation>
     </message>
     <message>
         <source>Formatting HDD </source>
-        <translation type="unfinished"></translation>
+        <translation>Форматирование HDD </translation>
     </message>
     <message>
         <source>It won&apos;t delete the original data of your disk. Are you sure you want to format selected HDD?</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходные данные диска не будут удалены. Форматировать выбранный HDD?</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD отформатирован, требуется перезагрузка NVR. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>HDD No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ HDD</translation>
     </message>
     <message>
         <source>Disk Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск</translation>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ёмкость (МБ)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно (МБ)</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>По типу</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>По времени</translation>
     </message>
     <message>
         <source>By Type and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>По типу и времени</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на поиск в журнале.</translation>
     </message>
     <message>
         <source>No log found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы не найдены!</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Гость</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Администратор</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт устройства: от 2000 до 65535.</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M полудуплекс</translation>
     </message>
     <message>
         <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M полный дуплекс</translation>
     </message>
     <message>
         <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M полудуплекс</translation>
     </message>
     <message>
         <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M полный дуплекс</translation>
     </message>
     <message>
         <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>10M/100M/1000M авто</translation>
     </message>
     <message>
         <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>1000M полный дуплекс</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет</translation>
     </message>
     <message>
         <source> IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation> IP-адрес</translation>
     </message>
     <message>
         <source> Physical Address</source>
-        <translation type="unfinished"></translation>
+        <translation> Физический адрес</translation>
     </message>
     <message>
         <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки NTP</translation>
     </message>
     <message>
         <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки DDNS</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
     <message>
         <source>User Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры пользователя</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пользователя</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить этого пользователя?</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения. Причина: неверный ID пользователя.</translation>
     </message>
     <message>
         <source>Save failed! Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения! Причина: нет права.</translation>
     </message>
     <message>
         <source>Device NO. range is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ устройства: от 1 до 255.</translation>
     </message>
     <message>
         <source>IP Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес не может быть пустым.</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес.</translation>
     </message>
     <message>
         <source>Device Port range is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт устройства: от 2000 до 65535.</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска подсети не может быть пустой.</translation>
     </message>
     <message>
         <source>Subnet mask address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная маска подсети.</translation>
     </message>
     <message>
         <source>Default gateway cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз по умолчанию не может быть пустым.</translation>
     </message>
     <message>
         <source>Default Gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный шлюз по умолчанию.</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено. Параметры вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>No privilege to reboot NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на перезагрузку NVR.</translation>
     </message>
     <message>
         <source>General </source>
-        <translation type="unfinished"></translation>
+        <translation>Общие </translation>
     </message>
     <message>
         <source>Channels </source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть </translation>
     </message>
     <message>
         <source>NTP </source>
-        <translation type="unfinished"></translation>
+        <translation>NTP </translation>
     </message>
     <message>
         <source>DDNS </source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS </translation>
     </message>
     <message>
         <source>User </source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователи </translation>
     </message>
     <message>
         <source>Exception </source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой </translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание</translation>
     </message>
     <message>
         <source>Save failed! Error item:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения! Ошибочный параметр:</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить NVR?</translation>
     </message>
     <message>
         <source>Reset NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс NVR</translation>
     </message>
     <message>
         <source>Are you sure you want to restore factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить заводские настройки?</translation>
     </message>
     <message>
         <source>No privilege to restore factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на восстановление заводских настроек!</translation>
     </message>
     <message>
         <source>Restore factory default failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить заводские настройки!</translation>
     </message>
     <message>
         <source>Restore factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводские настройки восстановлены. Для применения всех изменений нужна перезагрузка. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменённые настройки?</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Only 8 time frames per day are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняются только 8 периодов в день.</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в</translation>
     </message>
 </context>
 <context>
     <name>CNVRManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить NVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранный NVR?</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры подключения</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка входа!</translation>
     </message>
     <message>
         <source>NVR Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры NVR</translation>
     </message>
 </context>
 <context>
     <name>CNetAdvanceSettings</name>
     <message>
         <source>Alarm host port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт тревожного сервера: от 0 до 65535.</translation>
     </message>
     <message>
         <source>DNS server1 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес DNS-сервера 1.</translation>
     </message>
     <message>
         <source>DNS Server2 Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес DNS-сервера 2.</translation>
     </message>
     <message>
         <source>Alarm host IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес тревожного сервера.</translation>
     </message>
     <message>
         <source>DNS server1 address contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес DNS-сервера 1 содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>DNS server2 address contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес DNS-сервера 2 содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Alarm host IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес тревожного сервера содержит символ (&apos;).</translation>
     </message>
     <message>
         <source>DNS Server2 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес DNS-сервера 2.</translation>
     </message>
     <message>
         <source>DDNS1 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS1 содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>DDNS2 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS2 содержит символ (&apos;)!</translation>
     </message>
 </context>
 <context>
     <name>COnlineDeviceDialog</name>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство в сети</translation>
     </message>
 </context>
 <context>
     <name>CPPPOESettings</name>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённые пароли не совпадают.</translation>
     </message>
 </context>
 <context>
     <name>CPTZAddPatrolPath</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время патруля:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость патруля:</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlClass</name>
     <message>
         <source>CPTZControlWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление PTZ</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрут</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Патруль</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlWnd</name>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-позиционирование</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсветка</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Стеклоочиститель</translation>
     </message>
     <message>
         <source>One-Touch Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус одним касанием</translation>
     </message>
     <message>
         <source>Lens Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация объектива</translation>
     </message>
     <message>
         <source>Onekey focus failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка фокусировки одним касанием.</translation>
     </message>
     <message>
         <source>Reset length failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сброса объектива.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка </translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрут</translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Вызвать предустановку</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить/изменить предустановку</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить предустановку</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Вызвать маршрут</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить маршрут</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись маршрута</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись маршрута</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Вызвать патруль</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить патруль</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить точку патруля</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить предустановку</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить предустановку</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такое имя предустановки уже существует.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить?</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить предустановку: </translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка удалена.</translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите запись маршрута!</translation>
     </message>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время патруля: от 1 до 30.</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость патруля: от 1 до 40.</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить точку патруля</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время не может быть пустым.</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость не может быть пустой.</translation>
     </message>
 </context>
 <context>
     <name>CPTZTarget</name>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка управления PTZ.</translation>
     </message>
 </context>
 <context>
     <name>CPacketSet</name>
     <message>
         <source>Position range is 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция: от 0 до 255.</translation>
     </message>
     <message>
         <source>Hex must be even number, please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число шестнадцатеричных цифр должно быть чётным, введите снова.</translation>
     </message>
     <message>
         <source>Please input valid hex digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите допустимую шестнадцатеричную цифру.</translation>
     </message>
     <message>
         <source>Position cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция не может быть пустой.</translation>
     </message>
 </context>
 <context>
     <name>CPacketSetClass</name>
     <message>
         <source>CPacketSet</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка пакетов</translation>
     </message>
     <message>
         <source>dialogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Packet Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификация пакетов</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок</translation>
     </message>
     <message>
         <source>Start Identifier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный идентификатор:</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Stop Identifier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный идентификатор:</translation>
     </message>
     <message>
         <source>Data Packet Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр пакетов данных</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Filter text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст фильтра:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция:</translation>
     </message>
 </context>
 <context>
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>CPathComboBox</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки</translation>
     </message>
 </context>
 <context>
     <name>CPictureFilterBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>
     <name>CPicturePlayWnd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпись</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Picture Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр изображений</translation>
     </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть все</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть все</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать область</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Вся область</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить область</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущее событие</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее событие</translation>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть анализ</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить воспроизведение?</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось включить синхронное воспроизведение!</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать громкость!</translation>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта не может быть пустой.</translation>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите камеру для поиска.</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск удалённых записей</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальный поиск</translation>
     </message>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка входа.</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackDownLoad</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время окончания</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метки</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время метки</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка файлов</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённое скачивание.</translation>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>время начала должно быть раньше времени окончания.</translation>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>Периоды пересекаются.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать удалённое скачивание!</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление потоком задано во время скачивания.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать управление потоком.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление потоком задано.</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать скачивание удалённых файлов</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная остановка</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить скачивание удалённых файлов</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание завершено.</translation>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой скачивания.</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой скачивания</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание завершено</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackDownloadClass</name>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать по файлу</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать по времени</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время окончания</translation>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Период 1</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Период 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Период 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Период 4</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать метки</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер выбранных файлов:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно на диске:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление потоком (кбит/с):</translation>
     </message>
     <message>
         <source>ranges from 0 to 49152</source>
-        <translation type="unfinished"></translation>
+        <translation>диапазон от 0 до 49152</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метки</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время метки</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала остановите скачивание меток.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить метку?</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackEditTagClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackPaneSearch</name>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск завершён.</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось найти файлы для камер:</translation>
     </message>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска файлов меток.</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>нет интеллектуальных файлов.</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackTagToolBarClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая метка</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя метка</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метку</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Close Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть метки</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackWidgetClass</name>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по № карты</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файла:</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронно</translation>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронное воспроизведение</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить все</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackWnd</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспр.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Покадрово</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровой зум</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление метками</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальный поиск</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. звук</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка файлов меток</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить удалённое воспроизведение</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать удалённое воспроизведение</translation>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение завершено.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сети при воспроизведении по запросу, воспроизведение прервано.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый запуск записи</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая остановка записи</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из полноэкранного режима</translation>
     </message>
     <message>
         <source>Tag Control: this device does not support tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление метками: устройство не поддерживает метки.</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала задайте область поиска.</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала остановите скачивание.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить свою метку</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённое скачивание.</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённый снимок.</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сделать снимок.</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённую запись.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось начать запись.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл. звук</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая метка</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя метка</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать метки</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Start Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать переговоры</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровой зум</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние камеры</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка камеры</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить просмотр</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. звук</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить звук</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспр.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Покадрово</translation>
     </message>
     <message>
         <source>tracking zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>коэффициент зума слежения</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayDlg</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка просмотра!</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Start Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать переговоры</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление PTZ</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Зум</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние камеры</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка камеры</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать время</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл. звук</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить просмотр</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из полноэкранного режима</translation>
     </message>
     <message>
         <source>Start intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать интеллектуальный анализ</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспр.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Покадровое воспроизведение</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая метка</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя метка</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать метки</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на просмотр.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось начать запись.</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время синхронизировано.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось включить звук.</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой переговоров.</translation>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно свободного места на диске для записи.</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключено.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить поток, переподключение.</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл. звук</translation>
     </message>
     <message>
         <source>Stop Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить переговоры</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось начать 3D-позиционирование.</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Get Intelligent State failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить состояние анализа.</translation>
     </message>
     <message>
         <source>Stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить интеллектуальный анализ</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение завершено.</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычное воспроизведение</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить звук</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить звук</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание завершено!</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> Нет права на удалённую запись.</translation>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить метку!</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала остановите скачивание.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить свою метку</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка файлов</translation>
     </message>
     <message>
         <source>Failed to start intelligent analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать интеллектуальный анализ.</translation>
     </message>
     <message>
         <source>Failed to stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось остановить интеллектуальный анализ</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить коэффициент зума слежения.</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить коэффициент зума слежения </translation>
     </message>
     <message>
         <source>Failed to set the tracking zoom ratio value</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать коэффициент зума слежения</translation>
     </message>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка входа.</translation>
     </message>
 </context>
 <context>
     <name>CProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход выполнения</translation>
     </message>
 </context>
 <context>
     <name>CQosCfg</name>
     <message>
         <source>Qos Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки QoS</translation>
     </message>
     <message>
         <source>Enable Qos</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить QoS</translation>
     </message>
     <message>
         <source>Manage DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP управления:</translation>
     </message>
     <message>
         <source>Alarm DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP тревог:</translation>
     </message>
     <message>
         <source>Video DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP видео:</translation>
     </message>
     <message>
         <source>Audio DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP аудио:</translation>
     </message>
     <message>
         <source>DSCP ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP: от 0 до 63.</translation>
     </message>
 </context>
 <context>
     <name>CQuitClass</name>
     <message>
         <source>CQuit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из программы?</translation>
     </message>
 </context>
 <context>
     <name>CRaidConfigDlg</name>
     <message>
         <source>HDD No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ HDD</translation>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ёмкость (ГБ)</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Free Space(GB)/Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно (ГБ)/ёмкость (ГБ)</translation>
     </message>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск</translation>
     </message>
     <message>
         <source>Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервный диск</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл обновления</translation>
     </message>
     <message>
         <source>Upgrade Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы обновления</translation>
     </message>
     <message>
         <source>Failure to obtain raid capability set! Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить набор возможностей RAID! Код ошибки:</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о физическом диске!</translation>
     </message>
     <message>
         <source>Failed to get the information of array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о массиве!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о виртуальном диске!</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о выделении ёмкости массива!</translation>
     </message>
     <message>
         <source>Non-Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять резерв</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать резервным</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая настройка</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать массив</translation>
     </message>
     <message>
         <source>Failed to set the disk as Non-spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось снять с диска статус резервного!</translation>
     </message>
     <message>
         <source>Rescan raid failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка повторного сканирования RAID.</translation>
     </message>
     <message>
         <source>Rescan raid succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторное сканирование RAID выполнено.</translation>
     </message>
     <message>
         <source>Rescan raid, please don&apos;t close the window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторное сканирование RAID, не закрывайте окно...</translation>
     </message>
     <message>
         <source>The device is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает.</translation>
     </message>
     <message>
         <source>Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить массив</translation>
     </message>
     <message>
         <source>Deleting array &quot;%1&quot; will make all the data of the array lost, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>При удалении массива «%1» все его данные будут потеряны. Продолжить?</translation>
     </message>
     <message>
         <source>Delete array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив удалён.</translation>
     </message>
     <message>
         <source>Failed to delete array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить массив!</translation>
     </message>
     <message>
         <source>Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестроить массив</translation>
     </message>
     <message>
         <source>Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенести массив</translation>
     </message>
     <message>
         <source>Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать виртуальный диск</translation>
     </message>
     <message>
         <source>Unplug disk failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось извлечь диск.</translation>
     </message>
     <message>
         <source>Unplug disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск извлечён.</translation>
     </message>
     <message>
         <source>Unplug disk, please don&apos;t close the window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечение диска, не закрывайте окно...</translation>
     </message>
     <message>
         <source>The array is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив не существует.</translation>
     </message>
     <message>
         <source>Fix virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск восстановлен.</translation>
     </message>
     <message>
         <source>Failed to fix virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить виртуальный диск!</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить виртуальный диск</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>При удалении виртуального диска все его данные будут потеряны. Продолжить?</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск удалён.</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить виртуальный диск!</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о RAID-адаптере!</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Save RAID adapter information succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о RAID-адаптере сохранены.</translation>
     </message>
     <message>
         <source>Failed to save RAID adapter information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить сведения о RAID-адаптере!</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу не может быть пустым.</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления!</translation>
     </message>
     <message>
         <source>Upgrading now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление...</translation>
     </message>
     <message>
         <source>Upgrade is successful, please reboot remote device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено, перезагрузите удалённое устройство.</translation>
     </message>
     <message>
         <source>Network is broken, unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть разорвана, состояние неизвестно.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык файла обновления не совпадает.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка перезагрузки!</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка выполнена.</translation>
     </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
     <message>
         <source>CRaidConfigDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка RAID</translation>
     </message>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересканировать</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая настройка</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать массив</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать резервным</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив</translation>
     </message>
     <message>
         <source>Unplug safely</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасно извлечь</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестроить</translation>
     </message>
     <message>
         <source>Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенести</translation>
     </message>
     <message>
         <source>Create VD</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать ВД</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>RAID Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-адаптер</translation>
     </message>
     <message>
         <source>Adapter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об адаптере</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия:</translation>
     </message>
     <message>
         <source>Interface Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число интерфейсов:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип интерфейса:</translation>
     </message>
     <message>
         <source>Array Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число массивов:</translation>
     </message>
     <message>
         <source>Virtual Disk Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число виртуальных дисков:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип RAID:</translation>
     </message>
     <message>
         <source>Migrate Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка переноса:</translation>
     </message>
     <message>
         <source>Expand Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка расширения:</translation>
     </message>
     <message>
         <source>Auto Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоперестроение</translation>
     </message>
     <message>
         <source>Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление адаптера</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл обновления:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход:</translation>
     </message>
 </context>
 <context>
     <name>CRankButton</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкая</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая</translation>
     </message>
 </context>
 <context>
     <name>CRebuildArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1</translation>
     </message>
     <message>
         <source>Failed to rebuild array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перестроить массив!</translation>
     </message>
     <message>
         <source>Rebuild array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив перестроен.</translation>
     </message>
 </context>
 <context>
     <name>CRebuildArrayDlgClass</name>
     <message>
         <source>CRebuildArrayDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестроение массива</translation>
     </message>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя массива:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип массива:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск массива:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск:</translation>
     </message>
 </context>
 <context>
     <name>CRecordFileTypeModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание</translation>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога</translation>
     </message>
     <message>
         <source>Approach Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога приближения</translation>
     </message>
     <message>
         <source>Alarm | Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога | Движение</translation>
     </message>
     <message>
         <source>CashOut Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога выдачи наличных</translation>
     </message>
     <message>
         <source>Alarm &amp; Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога &amp; движение</translation>
     </message>
     <message>
         <source>CashIn Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога приёма наличных</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда</translation>
     </message>
     <message>
         <source>Manual Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная запись</translation>
     </message>
     <message>
         <source>Intelligent Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальная запись</translation>
     </message>
     <message>
         <source>Vibration Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога вибрации</translation>
     </message>
     <message>
         <source>Environment Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога среды</translation>
     </message>
     <message>
         <source>Intelligent Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальная тревога</translation>
     </message>
     <message>
         <source>PIR Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись PIR</translation>
     </message>
     <message>
         <source>Wireless Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводная запись</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Экстренная запись</translation>
     </message>
     <message>
         <source>Motion | Alarm Input | PIR | Wireless | Emergency Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись: движение | тревожный вход | PIR | беспроводная | экстренная</translation>
     </message>
 </context>
 <context>
     <name>CRemoteBackup</name>
     <message>
         <source>Space required for backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется места для копии:</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о дисках для копирования!</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой резервного копирования файлов!</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>The files size is bigger then free space, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файлов больше свободного места. Продолжить?</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает эту функцию.</translation>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места, операция не может быть продолжена.</translation>
     </message>
     <message>
         <source>Cannot find the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск не найден.</translation>
     </message>
     <message>
         <source>File backup in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт резервное копирование файлов.</translation>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать файлы!</translation>
     </message>
 </context>
 <context>
     <name>CRemoteControlSet</name>
     <message>
         <source>CRemoteControlSet</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка пульта ДУ</translation>
     </message>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Охрана с пульта ДУ:</translation>
     </message>
     <message>
         <source>Delay Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>Remote Control Study:</source>
-        <translation type="unfinished"></translation>
+        <translation>Привязка пульта ДУ:</translation>
     </message>
     <message>
         <source>Delay time ranges from 0 to 300.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка: от 0 до 300.</translation>
     </message>
     <message>
         <source>Remote Control Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Постановка на охрану с пульта</translation>
     </message>
     <message>
         <source>Remote Control Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Снятие с охраны с пульта</translation>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>свой</translation>
     </message>
     <message>
         <source>Remote Control Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Привязка пульта ДУ</translation>
     </message>
     <message>
         <source>Wireless Magnetic Door Detector Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Привязка беспроводного магнитоконтактного датчика</translation>
     </message>
     <message>
         <source>Delay time is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка не указана.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Remote control arm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось поставить на охрану с пульта!</translation>
     </message>
     <message>
         <source>Remote control disarm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось снять с охраны с пульта!</translation>
     </message>
     <message>
         <source>Remote control arm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставлено на охрану с пульта.</translation>
     </message>
     <message>
         <source>Remote control disarm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Снято с охраны с пульта.</translation>
     </message>
     <message>
         <source>Remote control study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка привязки пульта ДУ!</translation>
     </message>
     <message>
         <source>Remote control study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт ДУ привязан.</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка привязки беспроводного магнитоконтактного датчика!</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводной магнитоконтактный датчик привязан.</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыватель</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать удалённое воспроизведение!</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>время/время</translation>
     </message>
 </context>
 <context>
     <name>CRemoteSearchDownLoad</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метки</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время метки</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление потоком (кбит/с):</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл для скачивания.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённое скачивание.</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать удалённое скачивание!</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать управление потоком.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление потоком задано.</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная остановка</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой скачивания</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание завершено</translation>
     </message>
 </context>
 <context>
     <name>CRemoteUser</name>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное управление PTZ</translation>
     </message>
     <message>
         <source>Local Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная ручная запись</translation>
     </message>
     <message>
         <source>Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное воспроизведение</translation>
     </message>
     <message>
         <source>Local Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка параметров</translation>
     </message>
     <message>
         <source>Local Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный поиск в журнале</translation>
     </message>
     <message>
         <source>Local Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное расширенное управление</translation>
     </message>
     <message>
         <source>Local Parameters View</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный просмотр параметров</translation>
     </message>
     <message>
         <source>Local Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное управление каналами</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное копирование</translation>
     </message>
     <message>
         <source>Local Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное выключение/перезагрузка</translation>
     </message>
     <message>
         <source>Remote PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое управление PTZ</translation>
     </message>
     <message>
         <source>Remote Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая ручная запись</translation>
     </message>
     <message>
         <source>Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое воспроизведение</translation>
     </message>
     <message>
         <source>Remote Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая настройка параметров</translation>
     </message>
     <message>
         <source>Remote Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый поиск в журнале</translation>
     </message>
     <message>
         <source>Remote Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое расширенное управление</translation>
     </message>
     <message>
         <source>Remote Voice Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённые переговоры</translation>
     </message>
     <message>
         <source>Remote Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый просмотр</translation>
     </message>
     <message>
         <source>Remote Alarm Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая отправка тревог</translation>
     </message>
     <message>
         <source>Remote Control Local Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое управление локальным выходом</translation>
     </message>
     <message>
         <source>Remote Control Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое управление послед. портом</translation>
     </message>
     <message>
         <source>Remote Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый резерв</translation>
     </message>
     <message>
         <source>Remote Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое управление каналами</translation>
     </message>
     <message>
         <source>Remote Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое выключение/перезагрузка</translation>
     </message>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>без изменений</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Гость</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Администратор</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>This user name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такое имя пользователя уже существует.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённые пароли не совпадают.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес.</translation>
     </message>
     <message>
         <source>MAC address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный MAC-адрес.</translation>
     </message>
 </context>
 <context>
     <name>CSCEServerCfgDlg</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкая</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт: от 32 до 16384.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт: от 32 до 16384.</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено.</translation>
     </message>
 </context>
 <context>
     <name>CSMSConfigDlg</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка сервера потокового вещания</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить параметры пула портов!</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал пула портов не может быть меньше 200.</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ порта: от 554 до 65535.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт прослушивания не может совпадать с частным портом.</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено. Вступит в силу после переподключения.</translation>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка удалённой настройки!</translation>
     </message>
 </context>
 <context>
     <name>CSMSManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число серверов потокового вещания.</translation>
     </message>
     <message>
         <source>Add Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить сервер потокового вещания</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера в просмотре через этот сервер потокового вещания.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры подключения</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить сервер потокового вещания</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Камеры в просмотре через сервер потокового вещания. Удалить?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранный сервер потокового вещания?</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать сервер потокового вещания</translation>
     </message>
     <message>
         <source>Delete successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено. Вступит в силу после переподключения.</translation>
     </message>
 </context>
 <context>
     <name>CSMSManageClass</name>
     <message>
         <source>CSMSManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Серверы потокового вещания</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
 </context>
 <context>
     <name>CSNMPSettings</name>
     <message>
         <source>Trap port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт trap: от 1 до 65535.</translation>
     </message>
     <message>
         <source>SNMP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт SNMP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>No check</source>
-        <translation type="unfinished"></translation>
+        <translation>Без проверки</translation>
     </message>
     <message>
         <source>No authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Без проверки авторизации</translation>
     </message>
     <message>
         <source>Authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка авторизации</translation>
     </message>
     <message>
         <source>Read community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество чтения не может быть пустым.</translation>
     </message>
     <message>
         <source>Read community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество чтения содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Write community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество записи не может быть пустым.</translation>
     </message>
     <message>
         <source>Write community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество записи содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Trap IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес trap содержит символ (&apos;).</translation>
     </message>
     <message>
         <source>Read and write user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя (чтение-запись) не может быть пустым.</translation>
     </message>
     <message>
         <source>Read and write user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя (чтение-запись) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ аутентификации (чтение-запись) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password Confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение ключа аутентификации (чтение-запись) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ шифрования (чтение-запись) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение ключа шифрования (чтение-запись) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя (только чтение) не может быть пустым.</translation>
     </message>
     <message>
         <source>Read only user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя (только чтение) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ аутентификации (только чтение) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение ключа аутентификации (только чтение) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ шифрования (только чтение) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение ключа шифрования (только чтение) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённые пароли не совпадают.</translation>
     </message>
 </context>
 <context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
 </context>
 <context>
     <name>CSearchLineEditUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
     <name>CSelectCutNum</name>
     <message>
         <source>%1 windows on a %2 x %2 grid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 окон, сетка %2 x %2</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1</translation>
     </message>
     <message>
         <source>Failed to set spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось назначить резервный диск!</translation>
     </message>
     <message>
         <source>Set spare disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервный диск назначен.</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlgClass</name>
     <message>
         <source>CSetSpareDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение резервного диска</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск:</translation>
     </message>
     <message>
         <source>Spare Disk Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип резервного диска:</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальный резерв</translation>
     </message>
 </context>
 <context>
     <name>CSmartDevCfg</name>
     <message>
         <source>CSmartDevCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальное устройство</translation>
     </message>
     <message>
         <source>Smart Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка интеллектуального устройства</translation>
     </message>
 </context>
 <context>
     <name>CSocksCfg</name>
     <message>
         <source>CSocksCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки SOCKS</translation>
     </message>
     <message>
         <source>Enable SOCKS</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить SOCKS</translation>
     </message>
     <message>
         <source>SOCKS Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия SOCKS:</translation>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес прокси:</translation>
     </message>
     <message>
         <source>Proxy Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт прокси:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Local Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный адрес:</translation>
     </message>
     <message>
         <source>(use ; to separate local address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(локальные адреса разделяйте ;)</translation>
     </message>
     <message>
         <source>SOCKS Version 4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS версии 4</translation>
     </message>
     <message>
         <source>SOCKS Version 5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS версии 5</translation>
     </message>
     <message>
         <source>Port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: от 1 до 65535.</translation>
     </message>
 </context>
 <context>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать переговоры.</translation>
     </message>
 </context>
 <context>
     <name>CStreamConfig</name>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной поток</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. поток</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>Network Connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка сетевого подключения</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения!</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено. Вступит в силу после переподключения.</translation>
     </message>
     <message>
         <source>OSD configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка OSD</translation>
     </message>
     <message>
         <source>Text Display configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка вывода текста</translation>
     </message>
     <message>
         <source>Privacy Zone configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка зон приватности</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено.</translation>
     </message>
     <message>
         <source>Save failed! Failed Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения! Камеры с ошибкой:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечёт</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёт</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Программное</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратное</translation>
     </message>
     <message>
         <source>PTZ address ranges from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес PTZ: от 0 до 255.</translation>
     </message>
     <message>
         <source>PTZ configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка PTZ</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
     <message>
         <source>OggVorbis</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis</translation>
     </message>
     <message>
         <source>G711_U</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_U</translation>
     </message>
     <message>
         <source>G711_A</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_A</translation>
     </message>
     <message>
         <source>G726</source>
-        <translation type="unfinished"></translation>
+        <translation>G726</translation>
     </message>
     <message>
         <source>Set access camera info succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные доступа к камере заданы.</translation>
     </message>
     <message>
         <source>Set access camera info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать данные доступа к камере.</translation>
     </message>
     <message>
         <source>Setting access camera info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись данных доступа к камере...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Quality configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка качества</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено. Параметры вступят в силу после перезагрузки устройства.</translation>
     </message>
     <message>
         <source>mic in</source>
-        <translation type="unfinished"></translation>
+        <translation>микрофонный вход</translation>
     </message>
     <message>
         <source>line in</source>
-        <translation type="unfinished"></translation>
+        <translation>линейный вход</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки качества изменены. Сохранить сейчас?</translation>
     </message>
     <message>
         <source>Record settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки записи изменены. Сохранить сейчас?</translation>
     </message>
     <message>
         <source>Display settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки отображения изменены. Сохранить сейчас?</translation>
     </message>
     <message>
         <source>Motion settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки движения изменены. Сохранить сейчас?</translation>
     </message>
     <message>
         <source>Tampering settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки саботажа изменены. Сохранить сейчас?</translation>
     </message>
     <message>
         <source>Video Loss settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки потери видео изменены. Сохранить сейчас?</translation>
     </message>
     <message>
         <source>PTZ settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки PTZ изменены. Сохранить сейчас?</translation>
     </message>
     <message>
         <source>Connection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки подключения изменены. Сохранить сейчас?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка входа!</translation>
     </message>
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось инициализировать библиотеку интеллектуальной настройки.</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление NVR</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление серверами потокового вещания</translation>
     </message>
     <message>
         <source>Draw Privacy Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать зону приватности</translation>
     </message>
     <message>
         <source>Draw OSD/Name/Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Разместить OSD/имя/текст</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>ГГГГ-ММ-ДД</translation>
     </message>
     <message>
         <source>MM-DD-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>ММ-ДД-ГГГГ</translation>
     </message>
     <message>
         <source>YYYY MM DD</source>
-        <translation type="unfinished"></translation>
+        <translation>ГГГГ ММ ДД</translation>
     </message>
     <message>
         <source>MM DD YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>ММ ДД ГГГГ</translation>
     </message>
     <message>
         <source>DD-MM-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>ДД-ММ-ГГГГ</translation>
     </message>
     <message>
         <source>DD MM YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>ДД ММ ГГГГ</translation>
     </message>
     <message>
         <source>24 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>24 часа</translation>
     </message>
     <message>
         <source>12 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>12 часов</translation>
     </message>
     <message>
         <source>small</source>
-        <translation type="unfinished"></translation>
+        <translation>мелкий</translation>
     </message>
     <message>
         <source>middle</source>
-        <translation type="unfinished"></translation>
+        <translation>средний</translation>
     </message>
     <message>
         <source>large</source>
-        <translation type="unfinished"></translation>
+        <translation>крупный</translation>
     </message>
     <message>
         <source>Transparent, Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>прозрачный, мигающий</translation>
     </message>
     <message>
         <source>Transparent, not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>прозрачный, без мигания</translation>
     </message>
     <message>
         <source>Flash, not Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>мигающий, непрозрачный</translation>
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>непрозрачный, без мигания</translation>
     </message>
     <message>
         <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, расписание охраны, реакции на тревогу, зона детекции и т. д.).</translation>
     </message>
     <message>
         <source>Configure video parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров видео </translation>
     </message>
     <message>
         <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, яркость, оттенок, контраст, насыщенность и т. д.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка качества изображения, разрешения и других параметров видео.</translation>
     </message>
     <message>
         <source>Configure record schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка расписания записи.</translation>
     </message>
     <message>
         <source>Configure display parameters, including OSD, privacy mask, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров отображения: OSD, маска приватности и т. д.</translation>
     </message>
     <message>
         <source>Configure motion detection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка детекции движения </translation>
     </message>
     <message>
         <source>Configure video tampering parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка детекции саботажа видео </translation>
     </message>
     <message>
         <source>Configure video loss detection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка детекции потери видео </translation>
     </message>
     <message>
         <source>(e.g., arming time, alarm triggered actions, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, время охраны, реакции на тревогу и т. д.).</translation>
     </message>
     <message>
         <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров PTZ (например, скорость, протокол, адрес PTZ и т. д.).</translation>
     </message>
     <message>
         <source>Configure connection parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров подключения </translation>
     </message>
     <message>
         <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(например, протокол, тип потока, вкл./откл. сервера потокового вещания и т. д.).</translation>
     </message>
     <message>
         <source>Motion Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка детекции движения</translation>
     </message>
     <message>
         <source>Tampering Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка детекции саботажа</translation>
     </message>
     <message>
         <source>Video Loss Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка детекции потери видео</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера</translation>
     </message>
     <message>
         <source>Sensitivity(%1) </source>
-        <translation type="unfinished"></translation>
+        <translation>Чувствительность (%1) </translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим1</translation>
     </message>
     <message>
         <source>Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим2</translation>
     </message>
     <message>
         <source>Mode3</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим3</translation>
     </message>
     <message>
         <source>Set camera parameters failed. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать параметры камеры. </translation>
     </message>
     <message>
         <source>Picture Settings: Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение: яркость</translation>
     </message>
     <message>
         <source>Picture Settings: Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение: контраст</translation>
     </message>
     <message>
         <source>Picture Settings: Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение: насыщенность</translation>
     </message>
     <message>
         <source>Picture Settings: Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение: оттенок</translation>
     </message>
     <message>
         <source>Picture Settings: Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение: резкость</translation>
     </message>
     <message>
         <source>Picture Settings: Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение: шумоподавление</translation>
     </message>
     <message>
         <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сети: %1 не удалось получить набор возможностей. Код ошибки: %2.</translation>
     </message>
     <message>
         <source>Network anomalies, %1 fails to obtain capability values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сети: %1 не удалось получить значения возможностей.</translation>
     </message>
     <message>
         <source>CCD Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры CCD</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено. Параметры вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка выполнена.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка перезагрузки!</translation>
     </message>
     <message>
         <source>Camera is not added in NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера не добавлена в NVR</translation>
     </message>
     <message>
         <source>Unsupported record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый тип записи.</translation>
     </message>
     <message>
         <source>Record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка записи</translation>
     </message>
 </context>
 <context>
     <name>CStreamConfigClass</name>
     <message>
         <source>CStreamConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка камеры</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Контраст:</translation>
     </message>
     <message>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Насыщенность:</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Оттенок:</translation>
     </message>
     <message>
         <source>Sharpness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Резкость:</translation>
     </message>
     <message>
         <source>Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шумоподавление:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
     <message>
         <source>Video elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео:</translation>
     </message>
     <message>
         <source>Camera Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о камере:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип интерфейса:</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество основного потока:</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной поток (обычный):</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём файлов в сутки:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество доп. потока:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. поток:</translation>
     </message>
     <message>
         <source>Enable event param</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить параметры события</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество при событии:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной поток (событие):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио:</translation>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип кодирования аудио:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип аудиовхода:</translation>
     </message>
     <message>
         <source>Copy to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Use DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Через DVR</translation>
     </message>
     <message>
         <source>Record schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание записи:</translation>
     </message>
     <message>
         <source>Use NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Через NVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление NVR</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание снимков:</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать имя камеры</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя камеры:</translation>
     </message>
     <message>
         <source>Display Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать дату</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат даты:</translation>
     </message>
     <message>
         <source>Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат времени:</translation>
     </message>
     <message>
         <source>Display Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать день недели</translation>
     </message>
     <message>
         <source>OSD Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибуты OSD</translation>
     </message>
     <message>
         <source>OSD Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер шрифта OSD:</translation>
     </message>
     <message>
         <source>Enable Privacy Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить зоны приватности</translation>
     </message>
     <message>
         <source>Text display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод текста:</translation>
     </message>
     <message>
         <source>Enable Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить детекцию движения</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание охраны:</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковое оповещение</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление по e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить в центр</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Оповещение на мониторе</translation>
     </message>
     <message>
         <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить снимок на FTP</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Активировать запись</translation>
     </message>
     <message>
         <source>Enable Tampering Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить детекцию саботажа</translation>
     </message>
     <message>
         <source>Enable Video Loss Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить детекцию потери видео</translation>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Бит в секунду:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Биты данных:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоповые биты:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Чётность:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление потоком:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол:</translation>
     </message>
     <message>
         <source>PTZ address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес PTZ:</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Camera Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип камеры:</translation>
     </message>
     <message>
         <source>Use Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Через сервер потокового вещания</translation>
     </message>
     <message>
         <source>Stream Media Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер потокового вещания:</translation>
     </message>
     <message>
         <source>Stream Media Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Серверы потокового вещания</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера:</translation>
     </message>
     <message>
         <source>Sensitivity </source>
-        <translation type="unfinished"></translation>
+        <translation>Чувствительность </translation>
     </message>
     <message>
         <source>Whole Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Вся область</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>Picture
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки
+изображения</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображение</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation type="unfinished"></translation>
+        <translation>Саботаж</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря видео</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватность</translation>
     </message>
     <message>
         <source>Host Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство-хост</translation>
     </message>
     <message>
         <source>Smart Device Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка интеллектуального устройства</translation>
     </message>
 </context>
 <context>
     <name>CStreamPreviewWnd</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключено.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить поток, переподключение.</translation>
     </message>
 </context>
 <context>
     <name>CStreamStateClass</name>
     <message>
         <source>CStreamStateWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние потока</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя группы:</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя камеры:</translation>
     </message>
 </context>
 <context>
     <name>CStreamStateWnd</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние записи</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние сигнала</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние оборудования</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт (Кбит/с)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Число подключений</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключённая IP-камера</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние камеры</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет записи</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой</translation>
     </message>
 </context>
 <context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры системы</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук тревоги</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>TV Wall Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время показа на видеостене:</translation>
     </message>
     <message>
         <source>Log Expire After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранить журнал:</translation>
     </message>
     <message>
         <source>Display Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб отображения:</translation>
     </message>
     <message>
         <source>Instant Playback Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время мгновенного повтора:</translation>
     </message>
     <message>
         <source>COM Joystick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Джойстик COM:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество изображения:</translation>
     </message>
     <message>
         <source>Network Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Производительность сети:</translation>
     </message>
     <message>
         <source>CPU Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Производительность CPU:</translation>
     </message>
     <message>
         <source>Enable ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический вход</translation>
     </message>
     <message>
         <source>NVR Playback Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет воспроизведения с NVR</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозапуск</translation>
     </message>
     <message>
         <source>Resume Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновлять просмотр</translation>
     </message>
     <message>
         <source>Automatic Synchronize Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Автосинхронизация времени:</translation>
     </message>
     <message>
         <source>Switch Stream Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопереключение потока</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык:</translation>
     </message>
     <message>
         <source>Video Files Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка видеофайлов:</translation>
     </message>
     <message>
         <source>Images Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка изображений:</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка файлов удалённой настройки:</translation>
     </message>
     <message>
         <source>Motion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение:</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспр.</translation>
     </message>
     <message>
         <source>Video Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой видео:</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный вход:</translation>
     </message>
     <message>
         <source>Device Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой устройства:</translation>
     </message>
     <message>
         <source>SMTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер SMTP:</translation>
     </message>
     <message>
         <source>SMTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт SMTP:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Email From:</source>
-        <translation type="unfinished"></translation>
+        <translation>От кого:</translation>
     </message>
     <message>
         <source>Email To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кому:</translation>
     </message>
     <message>
         <source>Enable SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить SSL</translation>
     </message>
     <message>
         <source>Test Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить e-mail</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>(unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(без изменений)</translation>
     </message>
     <message>
         <source>Configure general settings of Vexmira</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка общих параметров Vexmira</translation>
     </message>
     <message>
         <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(время показа на видеостене, срок хранения журнала, качество изображения и т. д.).</translation>
     </message>
     <message>
         <source>Configure the saving path for record files, captured images,</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка путей сохранения записей, снимков,</translation>
     </message>
     <message>
         <source>remote configuration files, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>файлов удалённой настройки и т. д.</translation>
     </message>
     <message>
         <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка звука тревоги для детекции движения, сбоя видео,</translation>
     </message>
     <message>
         <source>alarm input and device abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>тревожного входа и сбоя устройства.</translation>
     </message>
     <message>
         <source>Configure Email sending/receiving parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров отправки и приёма e-mail.</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 с</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 с</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 с</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 с</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 мин</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 мин</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3 мин</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 мин</translation>
     </message>
     <message>
         <source>A Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <source>Half A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Полмесяца</translation>
     </message>
     <message>
         <source>A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 мин</translation>
     </message>
     <message>
         <source>Open Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть аудиофайл</translation>
     </message>
     <message>
         <source>Audio Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудиофайлы</translation>
     </message>
     <message>
         <source>The language could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить язык.</translation>
     </message>
     <message>
         <source>The language changes when the client starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык сменится при следующем запуске клиента.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>SMTP cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Password contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль содержит символ (&apos;).</translation>
     </message>
     <message>
         <source>SMTP port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ порта SMTP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>The folder path is too long for the recordings&apos; paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к папке слишком длинный для путей записей.</translation>
     </message>
     <message>
         <source>A system folder cannot hold the client&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системная папка не может хранить файлы клиента.</translation>
     </message>
     <message>
         <source>The folder cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка недоступна для записи.</translation>
     </message>
     <message>
         <source>The path is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь не является папкой.</translation>
     </message>
     <message>
         <source>Video files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места в папке видеофайлов.</translation>
     </message>
     <message>
         <source>Picture files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места в папке изображений.</translation>
     </message>
     <message>
         <source>Do you still want to save the path(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё равно сохранить пути?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>The video file path modified, please reboot the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к видеофайлам изменён, перезапустите клиент.</translation>
     </message>
     <message>
         <source>The CPU performance modified, please replay the videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Производительность CPU изменена, перезапустите воспроизведение.</translation>
     </message>
     <message>
         <source>The network performance modified, please re-preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Производительность сети изменена, перезапустите просмотр.</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка локальных параметров</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено.</translation>
     </message>
     <message>
         <source>System configuration restore the default configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановлены системные настройки по умолчанию.</translation>
     </message>
     <message>
         <source>Do you want to save the modified system settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменённые системные настройки?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>You are required to use user name and password to log in next time</source>
-        <translation type="unfinished"></translation>
+        <translation>В следующий раз потребуется войти с именем пользователя и паролем</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не существует.</translation>
     </message>
     <message>
         <source>Invalid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес e-mail.</translation>
     </message>
     <message>
         <source>Enter the password again to test a changed account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для проверки изменённой учётной записи введите пароль ещё раз.</translation>
     </message>
     <message>
         <source>Email Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка e-mail</translation>
     </message>
     <message>
         <source>Email test send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовое письмо отправлено.</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на e-mail.</translation>
     </message>
 </context>
 <context>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метку</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить метку</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить метку?</translation>
     </message>
 </context>
 <context>
     <name>CTimeSliderFilterPopup</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>CTitleBar</name>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
 </context>
 <context>
     <name>CTransactionSet</name>
     <message>
         <source>Card NO.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ карты</translation>
     </message>
     <message>
         <source>Trade Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция</translation>
     </message>
     <message>
         <source>Trade amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма операции</translation>
     </message>
     <message>
         <source>Serial NO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>InCard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод карты</translation>
     </message>
     <message>
         <source>OutCard</source>
-        <translation type="unfinished"></translation>
+        <translation>Выдача карты</translation>
     </message>
     <message>
         <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал активации</translation>
     </message>
     <message>
         <source>SetTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка времени</translation>
     </message>
     <message>
         <source>GetStatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос состояния</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос баланса</translation>
     </message>
     <message>
         <source>WithDraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Снятие наличных</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Внесение наличных</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена ПИН-кода</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод</translation>
     </message>
     <message>
         <source>Multiplier range is 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Множитель: от 0 до 255.</translation>
     </message>
     <message>
         <source>Extra length range is 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. длина: от 0 до 255.</translation>
     </message>
     <message>
         <source>Fixed length range is 0 to 32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксированная длина: от 0 до 32.</translation>
     </message>
     <message>
         <source>Min value range is 0 to 32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. значение: от 0 до 32.</translation>
     </message>
     <message>
         <source>Max value range is 0 to 32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. значение: от 0 до 32.</translation>
     </message>
     <message>
         <source>X-axis range is 0 to 704.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X: от 0 до 704.</translation>
     </message>
     <message>
         <source>Y-axis range is 0 to 544.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y: от 0 до 544.</translation>
     </message>
     <message>
         <source>Fixed offset cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксированное смещение не может быть пустым.</translation>
     </message>
     <message>
         <source>Multiplier cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Множитель не может быть пустым.</translation>
     </message>
     <message>
         <source>Extra character len cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина доп. символов не может быть пустой.</translation>
     </message>
     <message>
         <source>Fixed cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксированное значение не может быть пустым.</translation>
     </message>
     <message>
         <source>Min cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. значение не может быть пустым.</translation>
     </message>
     <message>
         <source>Max cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. значение не может быть пустым.</translation>
     </message>
     <message>
         <source>Length value cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина не может быть пустой.</translation>
     </message>
     <message>
         <source>Position cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция не может быть пустой.</translation>
     </message>
     <message>
         <source>X-axis cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X не может быть пустой.</translation>
     </message>
     <message>
         <source>Y-axis cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y не может быть пустой.</translation>
     </message>
     <message>
         <source>Hex must be even number, please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число шестнадцатеричных цифр должно быть чётным, введите снова.</translation>
     </message>
     <message>
         <source>Please input valid hex digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите допустимую шестнадцатеричную цифру.</translation>
     </message>
     <message>
         <source>Variable max value should not be less than min value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. значение переменной не должно быть меньше минимального.</translation>
     </message>
 </context>
 <context>
     <name>CTransactionSetClass</name>
     <message>
         <source>CTransactionSet</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка транзакций</translation>
     </message>
     <message>
         <source>dialogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной тип:</translation>
     </message>
     <message>
         <source>Sub Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтип:</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок</translation>
     </message>
     <message>
         <source>Fixed Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс. смещение</translation>
     </message>
     <message>
         <source>Token Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение по маркеру</translation>
     </message>
     <message>
         <source>Token Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение маркера:</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Multiplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Множитель:</translation>
     </message>
     <message>
         <source>Extra Character Len:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина доп. символов:</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Фикс.</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Перем.</translation>
     </message>
     <message>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин.:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс.:</translation>
     </message>
     <message>
         <source>Termination Character:</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ конца:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Length Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция:</translation>
     </message>
     <message>
         <source>Overlay Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция наложения</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>X-axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X:</translation>
     </message>
     <message>
         <source>Y-axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочее</translation>
     </message>
     <message>
         <source>Display Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать префикс:</translation>
     </message>
     <message>
         <source>Action Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Код операции:</translation>
     </message>
 </context>
 <context>
     <name>CTriggerSet</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Time delay range is 0 to 3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка: от 0 до 3600.</translation>
     </message>
     <message>
         <source>Analog </source>
-        <translation type="unfinished"></translation>
+        <translation>Аналоговый </translation>
     </message>
     <message>
         <source>Time delay cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка не может быть пустой.</translation>
     </message>
 </context>
 <context>
     <name>CTriggerSetClass</name>
     <message>
         <source>CTriggerSet</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка активации</translation>
     </message>
     <message>
         <source>dialogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал активации</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок</translation>
     </message>
     <message>
         <source>Enable Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить задержку</translation>
     </message>
     <message>
         <source>Time delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка:</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунды</translation>
     </message>
 </context>
 <context>
     <name>CUiPlayerWndBottom</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
     <name>CUiSnapshotInfoWnd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
     <name>CUserConfig</name>
     <message>
         <source>Modify user level failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить уровень пользователя!</translation>
     </message>
     <message>
         <source>Modify user name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить имя пользователя!</translation>
     </message>
     <message>
         <source>(unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(без изменений)</translation>
     </message>
     <message>
         <source>Modify user password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить пароль пользователя!</translation>
     </message>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>Основное</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип пользователя:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение:</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Права</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>This user name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такое имя пользователя уже существует.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённые пароли не совпадают.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>Register failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка регистрации!</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить пользователя</translation>
     </message>
     <message>
         <source>Save succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено!</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление PTZ</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка камер</translation>
     </message>
     <message>
         <source>Playback Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение удалённых файлов</translation>
     </message>
     <message>
         <source>Download Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание удалённых файлов</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая запись</translation>
     </message>
     <message>
         <source>Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Переговоры</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать время</translation>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование локальных снимков</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование локальных записей</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров устройств</translation>
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить e-mail</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление видеостеной</translation>
     </message>
     <message>
         <source>Set Record Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание расписания записи</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление устройствами</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление группами</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление серверами потокового вещания</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление NVR</translation>
     </message>
     <message>
         <source>Decoder Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление декодерами</translation>
     </message>
     <message>
         <source>Close Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытие программы</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка локальных параметров</translation>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка э-карт</translation>
     </message>
     <message>
         <source>TVwall Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка видеостены</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт | экспорт файла настроек</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа со всеми журналами</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление всеми пользователями</translation>
     </message>
 </context>
 <context>
     <name>CUserLoginDialog</name>
     <message>
         <source>Register Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация администратора</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировка</translation>
     </message>
     <message>
         <source>User Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена пользователя</translation>
     </message>
     <message>
         <source>Please register super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарегистрируйте суперпользователя.</translation>
     </message>
     <message>
         <source>Password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённые пароли не совпадают.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>Failed to register the super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось зарегистрировать суперпользователя.</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход пользователя</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>Too many failed attempts. Try again in %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много неудачных попыток. Повторите через %1 с.</translation>
     </message>
     <message>
         <source>User does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь не существует.</translation>
     </message>
     <message>
         <source>Password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть камеры в просмотре или воспроизведении. Остановить их?</translation>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход пользователя</translation>
     </message>
     <message>
         <source>User Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировка</translation>
     </message>
     <message>
         <source>Super User</source>
-        <translation type="unfinished"></translation>
+        <translation>Суперпольз.</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Администратор</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор</translation>
     </message>
 </context>
 <context>
     <name>CUserManagement</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить пользователя</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить пользователя</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пользователя</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранного пользователя?</translation>
     </message>
 </context>
 <context>
     <name>CUserPerModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
 </context>
 <context>
     <name>CValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя вводить следующие символы:</translation>
     </message>
 </context>
 <context>
     <name>CVexmiraApplication</name>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход пользователя</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход пользователя</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой базы данных, перезапустите программу. Код ошибки: %1.</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выделить память, перезапустите программу.</translation>
     </message>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка, перезапустите программу. Код ошибки первого уровня: %1. Код ошибки второго уровня: %2.</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение экрана меньше 1024*768. Всё равно запустить программу?</translation>
     </message>
     <message>
         <source>Vexmira</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexmira</translation>
     </message>
     <message>
         <source>Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент уже запущен.</translation>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Образ базы данных повреждён, попытка восстановления.</translation>
     </message>
     <message>
         <source>Take effect after reboot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вступит в силу после перезапуска.</translation>
     </message>
     <message>
         <source>Initializing parameters, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация параметров, подождите...</translation>
     </message>
     <message>
         <source>Init Client...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск клиента...</translation>
     </message>
     <message>
         <source>Restore State...</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление состояния...</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога датчика</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: HDD заполнен</translation>
     </message>
     <message>
         <source>Video Lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: потеря видео</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: детекция движения</translation>
     </message>
     <message>
         <source>HDD Unformatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: HDD не отформатирован</translation>
     </message>
     <message>
         <source>HDD Read/Write Error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: ошибка чтения/записи HDD</translation>
     </message>
     <message>
         <source>Video Tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: саботаж видео</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: несоответствие видеостандарта</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: несанкционированный доступ</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой видеосигнала</translation>
     </message>
     <message>
         <source>Alarm For Record Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: ошибка записи</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой массива</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Несоответствие разрешения входа и записи</translation>
     </message>
     <message>
         <source>Unknown alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная тревога</translation>
     </message>
     <message>
         <source>Pir alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога PIR</translation>
     </message>
     <message>
         <source>Wireless alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводная тревога</translation>
     </message>
     <message>
         <source>Emergency alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Экстренная тревога</translation>
     </message>
     <message>
         <source>Cross armed surface alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: пересечение зоны</translation>
     </message>
     <message>
         <source>Enter alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: вход в зону</translation>
     </message>
     <message>
         <source>Leave alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: выход из зоны</translation>
     </message>
     <message>
         <source>Intrusion alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: вторжение</translation>
     </message>
     <message>
         <source>Loitering alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: праздношатание</translation>
     </message>
     <message>
         <source>Things take place alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: оставленный предмет</translation>
     </message>
     <message>
         <source>Parking alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: парковка</translation>
     </message>
     <message>
         <source>Rapid motion alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: быстрое движение</translation>
     </message>
     <message>
         <source>People gathering alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога: скопление людей</translation>
     </message>
     <message>
         <source>Failed to setup alarm, device name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось поставить на охрану, устройство: %s, код ошибки: %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, NVR name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось поставить на охрану, NVR: %s, код ошибки: %d.</translation>
     </message>
     <message>
         <source>Failed to setup alarm, decoder name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось поставить на охрану, декодер: %s, код ошибки: %d.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>IPCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера</translation>
     </message>
     <message>
         <source>ZeroCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевой канал</translation>
     </message>
     <message>
         <source>Database is being upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт обновление базы данных.</translation>
     </message>
     <message>
         <source>Database is not existed or read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных не существует или доступна только для чтения.</translation>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой базы данных, переустановите базу данных. Код:</translation>
     </message>
 </context>
 <context>
     <name>CVolumeWidgetUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>CWarnDlgClass</name>
     <message>
         <source>CWarmDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
     <name>CWifiSelect</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Working Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим работы</translation>
     </message>
     <message>
         <source>Encryption type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип шифрования</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>Signal intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень сигнала</translation>
     </message>
     <message>
         <source>Rate(Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость (Мбит/с)</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-Enterprise</translation>
     </message>
     <message>
         <source>WPA2_PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2_PSK</translation>
     </message>
     <message>
         <source>WPA2-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-Enterprise</translation>
     </message>
 </context>
 <context>
     <name>CWifiSettings</name>
     <message>
         <source>Automatic Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопереключение</translation>
     </message>
     <message>
         <source>Wired Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Проводной режим</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Certificate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы сертификатов</translation>
     </message>
     <message>
         <source>Open Certificate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл сертификата</translation>
     </message>
     <message>
         <source>Wifi Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор Wi-Fi</translation>
     </message>
     <message>
         <source>Key %1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ %1 не может быть пустым.</translation>
     </message>
     <message>
         <source>Key %1 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ %1 не может содержать символы (например, &apos;.).</translation>
     </message>
     <message>
         <source>Please input valid hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите допустимые шестнадцатеричные символы.</translation>
     </message>
     <message>
         <source>Please input 10 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите 10 шестнадцатеричных символов.</translation>
     </message>
     <message>
         <source>Please input 26 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите 26 шестнадцатеричных символов.</translation>
     </message>
     <message>
         <source>Please input 5 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите 5 символов ASCII.</translation>
     </message>
     <message>
         <source>Please input 13 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите 13 символов ASCII.</translation>
     </message>
     <message>
         <source>Key 1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 1 не может быть пустым.</translation>
     </message>
     <message>
         <source>Key 1 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 1 не может содержать символы (например, &apos;.).</translation>
     </message>
     <message>
         <source>Key length ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина ключа: от 0 до 63.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>Identity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор не может быть пустым.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес.</translation>
     </message>
     <message>
         <source>Subnet mask is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная маска подсети.</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный шлюз по умолчанию.</translation>
     </message>
     <message>
         <source>DNS 1 is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный DNS 1.</translation>
     </message>
     <message>
         <source>DNS 2 is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный DNS 2.</translation>
     </message>
     <message>
         <source>SSID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID не может быть пустым.</translation>
     </message>
     <message>
         <source>SSID cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID не может содержать символы (например, &apos;.).</translation>
     </message>
     <message>
         <source>Update device Pin code succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-код устройства обновлён.</translation>
     </message>
     <message>
         <source>Update device Pin code failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить PIN-код устройства.</translation>
     </message>
     <message>
         <source>Pin code is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный PIN-код.</translation>
     </message>
     <message>
         <source>Correct failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка исправления.</translation>
     </message>
     <message>
         <source>Correct successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправлено.</translation>
     </message>
     <message>
         <source>Stopping certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прервать отправку сертификата.</translation>
     </message>
     <message>
         <source>Stopping certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка сертификата прервана.</translation>
     </message>
     <message>
         <source>Certificate file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу сертификата не может быть пустым.</translation>
     </message>
     <message>
         <source>Certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки сертификата.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат отправлен.</translation>
     </message>
     <message>
         <source>Network disconnected. Unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть отключена. Состояние неизвестно.</translation>
     </message>
 </context>
 <context>
     <name>CWindowTitle</name>
     <message>
         <source>Vexmira</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexmira</translation>
     </message>
     <message>
         <source>1024*768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024*768</translation>
     </message>
     <message>
         <source>1280*1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280*1024</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер окна</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Open Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл снимка</translation>
     </message>
     <message>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть видеофайл</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл журнала</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Система</translation>
     </message>
     <message>
         <source>Switch User</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить пользователя</translation>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры системы</translation>
     </message>
     <message>
         <source>Import Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файла настроек клиента</translation>
     </message>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт файла настроек клиента</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель управления</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный вид</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>Э-карта</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск событий</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;ервис</translation>
     </message>
     <message>
         <source>Camera Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт камер</translation>
     </message>
     <message>
         <source>Camera Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка камер</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователи</translation>
     </message>
     <message>
         <source>DVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление DVR</translation>
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Охрана устройств</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Спр&amp;авка</translation>
     </message>
     <message>
         <source>Open Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть мастер</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство пользователя</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство ведёт трансляцию или переговоры, сначала остановите их.</translation>
     </message>
     <message>
         <source>No import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на импорт файла настроек.</translation>
     </message>
     <message>
         <source>Please Select A Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл базы данных</translation>
     </message>
     <message>
         <source>Database Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы базы данных</translation>
     </message>
     <message>
         <source>Being Imported Into The Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт в базу данных</translation>
     </message>
     <message>
         <source>Filed to Import the database, not allowed to import this file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать базу данных: импорт этого файла запрещён. </translation>
     </message>
     <message>
         <source>Being imported into the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт импорт в базу данных.</translation>
     </message>
     <message>
         <source>Import databases successful. Please restart the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Базы данных импортированы. Перезапустите программу.</translation>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на экспорт файла настроек.</translation>
     </message>
     <message>
         <source>Export Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт файла базы данных</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы настроек</translation>
     </message>
     <message>
         <source>Being Exported Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт базы данных</translation>
     </message>
     <message>
         <source>Export databases successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Базы данных экспортированы.</translation>
     </message>
     <message>
         <source>Cannot find the user manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство пользователя не найдено.</translation>
     </message>
 </context>
 <context>
     <name>CZeroOrder</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
 </context>
 <context>
     <name>CyclePreviewCtrl</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл в одном окне</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл в нескольких окнах</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время показа</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 с</translation>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40 с</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 мин</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3 мин</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 мин</translation>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка невозможна во время просмотра.</translation>
     </message>
 </context>
 <context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдоним</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
 </context>
 <context>
     <name>DeviceBroadCastModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить трансляцию</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на трансляцию.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать трансляцию!</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать трансляцию</translation>
     </message>
 </context>
 <context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдоним</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Device Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный № устройства</translation>
     </message>
 </context>
 <context>
     <name>DeviceWndConfig</name>
     <message>
         <source>DeviceConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка устройства</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователи</translation>
     </message>
     <message>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Празд.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочее</translation>
     </message>
     <message>
         <source>ZeroChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевой канал</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурсы</translation>
     </message>
     <message>
         <source>ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>Банкомат</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип устройства:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число HDD:</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число тревожных входов:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число тревожных выходов:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный № устройства:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2:</translation>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о версии</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия:</translation>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия кодека:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия панели:</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия оборудования:</translation>
     </message>
     <message>
         <source>Device Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об устройстве</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства:</translation>
     </message>
     <message>
         <source>Device No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ устройства:</translation>
     </message>
     <message>
         <source>Record Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапись:</translation>
     </message>
     <message>
         <source>Main BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб основного BNC:</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб спот-BNC:</translation>
     </message>
     <message>
         <source>Synchronous IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация IP-камер</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим вывода меню:</translation>
     </message>
     <message>
         <source>IPC Plug and Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug and Play IP-камер</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналоговые каналы:</translation>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл./откл.</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровые каналы:  </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Net Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Свои протоколы</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сети</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим:</translation>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказоустойчивость</translation>
     </message>
     <message>
         <source>Load Balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>Балансировка нагрузки</translation>
     </message>
     <message>
         <source>Multiple Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Несколько адресов</translation>
     </message>
     <message>
         <source>NIC1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая карта 1</translation>
     </message>
     <message>
         <source>NIC2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая карта 2</translation>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сетевой карты:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес устройства:</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска подсети:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз по умолчанию:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>MTU(Byte):</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU (байт):</translation>
     </message>
     <message>
         <source>Device Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт устройства:</translation>
     </message>
     <message>
         <source>Multicast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicast:</translation>
     </message>
     <message>
         <source>Http Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP:</translation>
     </message>
     <message>
         <source>Default Route:</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрут по умолчанию:</translation>
     </message>
     <message>
         <source>LAN1</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1</translation>
     </message>
     <message>
         <source>LAN2</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2</translation>
     </message>
     <message>
         <source>Main NIC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Основная сетевая карта:</translation>
     </message>
     <message>
         <source>Rtsp Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP:</translation>
     </message>
     <message>
         <source>POE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE:</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
     <message>
         <source>NTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>PPPOE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE:</translation>
     </message>
     <message>
         <source>DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Wifi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi:</translation>
     </message>
     <message>
         <source>FTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP:</translation>
     </message>
     <message>
         <source>SNMP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP:</translation>
     </message>
     <message>
         <source>UPnP:</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP:</translation>
     </message>
     <message>
         <source>Bonjour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour:</translation>
     </message>
     <message>
         <source>SOCKS:</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS:</translation>
     </message>
     <message>
         <source>Qos:</source>
-        <translation type="unfinished"></translation>
+        <translation>QoS:</translation>
     </message>
     <message>
         <source>HTTPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно:</translation>
     </message>
     <message>
         <source>DST:</source>
-        <translation type="unfinished"></translation>
+        <translation>Летнее время:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки тревожного входа</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный вход:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>Alarm Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя тревоги:</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние тревоги:</translation>
     </message>
     <message>
         <source>Enable Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить реакции на тревогу</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание охраны:</translation>
     </message>
     <message>
         <source>Alarm Schedule settings, maximum 8 time frames per day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки расписания тревог, не более 8 периодов в день.</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Реакции на тревогу</translation>
     </message>
     <message>
         <source>Alarm trigger Mode, Trigger Recording, PTZ Linkage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Активация: тревога, запись, PTZ.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая тревога</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип тревоги:</translation>
     </message>
     <message>
         <source>Alarm trigger Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим активации тревоги.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки тревожного выхода</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный выход:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка:</translation>
     </message>
     <message>
         <source>There are 8 time frames each day for arming, the alarm only valid during the time frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для охраны доступно 8 периодов в день; тревога действует только в эти периоды.</translation>
     </message>
     <message>
         <source>Disk Raid</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID дисков</translation>
     </message>
     <message>
         <source>NFS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка NFS</translation>
     </message>
     <message>
         <source>Raid Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка RAID</translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка eSATA/miniSAS</translation>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить недействительные диски</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия журнала устройства</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход:</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат.</translation>
     </message>
     <message>
         <source>Storage Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хранения:</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут группы HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>Квота</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуск кадров</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сбоя:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ обработки тревоги</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковое оповещение</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить в центр</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление по e-mail</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл записи</translation>
     </message>
     <message>
         <source>Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл снимка</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал:</translation>
     </message>
     <message>
         <source>Attribute:</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип:</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт изображений</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Query Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим поиска:</translation>
     </message>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной тип:</translation>
     </message>
     <message>
         <source>Minor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтип:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки RS-232</translation>
     </message>
     <message>
         <source>Serial Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт:</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Бит в секунду:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Биты данных:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоповые биты:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Чётность:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление потоком:</translation>
     </message>
     <message>
         <source>Working Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим работы:</translation>
     </message>
     <message>
         <source>Update and Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление и управление</translation>
     </message>
     <message>
         <source>Update Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое обновление</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл обновления:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход:</translation>
     </message>
     <message>
         <source>Remote control Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки пульта ДУ</translation>
     </message>
     <message>
         <source>Remote control Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки пульта ДУ:</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки летнего времени</translation>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Летнее время</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Январь</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Февраль</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Март</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Апрель</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Май</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Июнь</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Июль</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Август</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Октябрь</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Декабрь</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>Третий</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Четвёртый</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Воскресенье</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Понедельник</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторник</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Четверг</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятница</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Суббота</translation>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг летнего времени:</translation>
     </message>
     <message>
         <source>Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодирование нулевого канала:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров:</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки разделения экрана</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время показа:</translation>
     </message>
     <message>
         <source>Camera Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок камер:</translation>
     </message>
     <message>
         <source>Resource Usage Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование ресурсов</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр:</translation>
     </message>
     <message>
         <source>Playback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение:</translation>
     </message>
     <message>
         <source>IPC Module:</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль IP-камер:</translation>
     </message>
     <message>
         <source>Network Disk R/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение/запись сетевого диска:</translation>
     </message>
     <message>
         <source>ATM Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки банкомата</translation>
     </message>
     <message>
         <source>ATM:</source>
-        <translation type="unfinished"></translation>
+        <translation>Банкомат:</translation>
     </message>
     <message>
         <source>Enable ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить банкомат</translation>
     </message>
     <message>
         <source>Input Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим ввода:</translation>
     </message>
     <message>
         <source>Network Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>Перехват по сети</translation>
     </message>
     <message>
         <source>IP Network</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-сеть</translation>
     </message>
     <message>
         <source>Serial Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>Перехват по порту</translation>
     </message>
     <message>
         <source>Serial Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательная сеть</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>ATM Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип банкомата:</translation>
     </message>
     <message>
         <source>Packet Analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ пакетов:</translation>
     </message>
     <message>
         <source>Transaction information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные транзакций:</translation>
     </message>
     <message>
         <source>Channel Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Активация канала:</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт настроек</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт настроек</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>DiskSpace</name>
     <message>
         <source>No folder is set for these files. Choose one in System Option, &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка для этих файлов не задана. Выберите её в разделе «Параметры системы», «%1»</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be written. Choose another in System Option, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка «%1» недоступна для записи. Выберите другую в разделе «Параметры системы», «%2»</translation>
     </message>
 </context>
 <context>
     <name>DlgAdvanceSettings</name>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
     <message>
         <source>DNS Server Address1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес DNS-сервера 1:</translation>
     </message>
     <message>
         <source>DNS Server Address2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес DNS-сервера 2:</translation>
     </message>
     <message>
         <source>Alarm Host IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP тревожного сервера:</translation>
     </message>
     <message>
         <source>Alarm Host Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт тревожного сервера:</translation>
     </message>
 </context>
 <context>
     <name>DlgAlarmAction</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>actionForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма действий</translation>
     </message>
     <message>
         <source>PTZ Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Реакция PTZ</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок</translation>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала:</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Патруль</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрут</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковое оповещение</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление по e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить в центр</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Оповещение на мониторе</translation>
     </message>
     <message>
         <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить снимок на FTP</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Активировать запись</translation>
     </message>
     <message>
         <source>actionList</source>
-        <translation type="unfinished"></translation>
+        <translation>Список действий</translation>
     </message>
 </context>
 <context>
     <name>DlgDDNSSettings</name>
     <message>
         <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки DDNS</translation>
     </message>
     <message>
         <source>Enable DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить DDNS</translation>
     </message>
     <message>
         <source>Protocol Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип протокола:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Домен:</translation>
     </message>
 </context>
 <context>
     <name>DlgDSTSettings</name>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки летнего времени</translation>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Летнее время</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Январь</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Февраль</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Март</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Апрель</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Май</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Июнь</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Июль</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Август</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Октябрь</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Декабрь</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Первое</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Второе</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Третье</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Четвёртый</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вс</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пн</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вт</translation>
     </message>
     <message>
         <source>Wed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ср</translation>
     </message>
     <message>
         <source>Thu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чт</translation>
     </message>
     <message>
         <source>Fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пт</translation>
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сб</translation>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время окончания:</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг летнего времени:</translation>
     </message>
 </context>
 <context>
     <name>DlgEmailSettings</name>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки e-mail</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Откл.</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Sender Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail отправителя:</translation>
     </message>
     <message>
         <source>Sender Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль отправителя:</translation>
     </message>
     <message>
         <source>Receiver Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail получателя:</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Send Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал отправки:</translation>
     </message>
     <message>
         <source>1min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 мин</translation>
     </message>
     <message>
         <source>3min</source>
-        <translation type="unfinished"></translation>
+        <translation>3 мин</translation>
     </message>
     <message>
         <source>5min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 мин</translation>
     </message>
     <message>
         <source>10min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 мин</translation>
     </message>
     <message>
         <source>15min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 мин</translation>
     </message>
     <message>
         <source>30min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 мин</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Вложение</translation>
     </message>
     <message>
         <source>SMTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Enable SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить SSL</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
 </context>
 <context>
     <name>DlgEmailUserSettings</name>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки e-mail</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Email Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес e-mail:</translation>
     </message>
 </context>
 <context>
     <name>DlgFTPSettings</name>
     <message>
         <source>Ftp Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки FTP</translation>
     </message>
     <message>
         <source>Main FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной FTP</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>FTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер FTP:</translation>
     </message>
     <message>
         <source>FTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт FTP:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка:</translation>
     </message>
     <message>
         <source>Save In Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять в корневую папку</translation>
     </message>
     <message>
         <source>Enable Top Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя папка</translation>
     </message>
     <message>
         <source>Enable Sub Two Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка второго уровня</translation>
     </message>
     <message>
         <source>Top Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя папка:</translation>
     </message>
     <message>
         <source>Enable Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства</translation>
     </message>
     <message>
         <source>Enable Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер устройства</translation>
     </message>
     <message>
         <source>Enable Device Ip</source>
-        <translation type="unfinished"></translation>
+        <translation>IP устройства</translation>
     </message>
     <message>
         <source>Sub Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпапка:</translation>
     </message>
     <message>
         <source>Enable Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя канала</translation>
     </message>
     <message>
         <source>Enable Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер канала</translation>
     </message>
     <message>
         <source>Second FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй FTP</translation>
     </message>
 </context>
 <context>
     <name>DlgNFSSettings</name>
     <message>
         <source>DlgNFSSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки NFS</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP сервера</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
 </context>
 <context>
     <name>DlgNTPSettings</name>
     <message>
         <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки NTP</translation>
     </message>
     <message>
         <source>Enable NTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить NTP</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера:</translation>
     </message>
     <message>
         <source>NTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт NTP:</translation>
     </message>
     <message>
         <source>Synchronize Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать каждые:</translation>
     </message>
     <message>
         <source>Minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>Select Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой пояс:</translation>
     </message>
     <message>
         <source>GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT:</translation>
     </message>
     <message>
         <source>Hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ч</translation>
     </message>
 </context>
 <context>
     <name>DlgPPPOESettings</name>
     <message>
         <source>PPPOE Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки PPPoE</translation>
     </message>
     <message>
         <source>Enable PPPOE</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить PPPoE</translation>
     </message>
     <message>
         <source>PPPOE IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP PPPoE:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля:</translation>
     </message>
 </context>
 <context>
     <name>DlgSNMPSettings</name>
     <message>
         <source>DlgSNMPSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки SNMP</translation>
     </message>
     <message>
         <source>SNMP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт SNMP:</translation>
     </message>
     <message>
         <source>SNMP v1/v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v1/v2c</translation>
     </message>
     <message>
         <source>Enable SNMP v1</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить SNMP v1</translation>
     </message>
     <message>
         <source>Enable SNMP v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить SNMP v2c</translation>
     </message>
     <message>
         <source>Read Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество чтения:</translation>
     </message>
     <message>
         <source>Write Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество записи:</translation>
     </message>
     <message>
         <source>Trap IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP trap:</translation>
     </message>
     <message>
         <source>Trap Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт trap:</translation>
     </message>
     <message>
         <source>SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v3</translation>
     </message>
     <message>
         <source>Enable SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить SNMP v3</translation>
     </message>
     <message>
         <source>Read And Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение и запись</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password Rank:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень безопасности:</translation>
     </message>
     <message>
         <source>License Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип аутентификации:</translation>
     </message>
     <message>
         <source>MD5</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>License Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ аутентификации:</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение ключа:</translation>
     </message>
     <message>
         <source>Private Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип шифрования:</translation>
     </message>
     <message>
         <source>DES</source>
-        <translation type="unfinished"></translation>
+        <translation>DES</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>Private Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ шифрования:</translation>
     </message>
     <message>
         <source>Private Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение ключа:</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только чтение</translation>
     </message>
 </context>
 <context>
     <name>DlgWifiSelect</name>
     <message>
         <source>DlgWifiSelect</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор Wi-Fi</translation>
     </message>
     <message>
         <source>Wireless networkresource</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступные беспроводные сети</translation>
     </message>
 </context>
 <context>
     <name>DlgWifiSettings</name>
     <message>
         <source>DlgWifiSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Wi-Fi</translation>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Wi-Fi</translation>
     </message>
     <message>
         <source>Wifi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Wi-Fi</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID:</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать...</translation>
     </message>
     <message>
         <source>Working Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим работы:</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>Security Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим безопасности:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-Enterprise</translation>
     </message>
     <message>
         <source>WPA2-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-PSK</translation>
     </message>
     <message>
         <source>WPA2-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-Enterprise</translation>
     </message>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип шифрования:</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>TKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>TKIP</translation>
     </message>
     <message>
         <source>Certify Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим аутентификации:</translation>
     </message>
     <message>
         <source>Open Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытый</translation>
     </message>
     <message>
         <source>Shared Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий ключ</translation>
     </message>
     <message>
         <source>Key Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина ключа:</translation>
     </message>
     <message>
         <source>64bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 бит</translation>
     </message>
     <message>
         <source>128bit</source>
-        <translation type="unfinished"></translation>
+        <translation>128 бит</translation>
     </message>
     <message>
         <source>152bit</source>
-        <translation type="unfinished"></translation>
+        <translation>152 бит</translation>
     </message>
     <message>
         <source>Key Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип ключа:</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 1</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 2</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 3</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 4</translation>
     </message>
     <message>
         <source>Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип аутентификации:</translation>
     </message>
     <message>
         <source>EAP-TTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TTLS</translation>
     </message>
     <message>
         <source>EAP-TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TLS</translation>
     </message>
     <message>
         <source>EAP-PEAP</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-PEAP</translation>
     </message>
     <message>
         <source>Anonymous Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Анонимный идентификатор:</translation>
     </message>
     <message>
         <source>Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>EAPOL Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия EAPOL:</translation>
     </message>
     <message>
         <source>Inner Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя аутентификация:</translation>
     </message>
     <message>
         <source>PEAP Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия PEAP:</translation>
     </message>
     <message>
         <source>PEAP Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка PEAP:</translation>
     </message>
     <message>
         <source>CA Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат ЦС:</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>User Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат пользователя:</translation>
     </message>
     <message>
         <source>Private key Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат закрытого ключа:</translation>
     </message>
     <message>
         <source>WPS</source>
-        <translation type="unfinished"></translation>
+        <translation>WPS</translation>
     </message>
     <message>
         <source>Device PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN устройства:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Connect Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип подключения:</translation>
     </message>
     <message>
         <source>PBC</source>
-        <translation type="unfinished"></translation>
+        <translation>PBC</translation>
     </message>
     <message>
         <source>AP PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN точки доступа</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Router PIN Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-код маршрутизатора:</translation>
     </message>
     <message>
         <source>Wlan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки WLAN</translation>
     </message>
     <message>
         <source>NIC Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сетевой карты:</translation>
     </message>
     <message>
         <source>Enable DHCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить DHCP:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска подсети:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз по умолчанию:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>Obtain DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Получать DNS автоматически</translation>
     </message>
     <message>
         <source>DNS1 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP DNS1:</translation>
     </message>
     <message>
         <source>DNS2 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP DNS2:</translation>
     </message>
 </context>
 <context>
     <name>DlgZeroOrder</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>ESATASASUsage</name>
     <message>
         <source>ESATASASUsage</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование eSATA/miniSAS</translation>
     </message>
     <message>
         <source>eSATA:</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA:</translation>
     </message>
     <message>
         <source>Record / Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись / снимок</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>miniSAS:</source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS:</translation>
     </message>
     <message>
         <source>eSATA </source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA </translation>
     </message>
     <message>
         <source>miniSAS </source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS </translation>
     </message>
 </context>
 <context>
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Все группы</translation>
     </message>
 </context>
 <context>
     <name>HDDAttribute</name>
     <message>
         <source>HDDAttribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут HDD</translation>
     </message>
     <message>
         <source>HDD No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ HDD:</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ группы HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервный</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только чтение</translation>
     </message>
 </context>
 <context>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDDGroupAttribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут группы HDD</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ группы HDD</translation>
     </message>
 </context>
 <context>
     <name>HourTimeEditPopupClass</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр</translation>
     </message>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая строка</translation>
     </message>
     <message>
         <source>New Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый столбец</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>13</source>
-        <translation type="unfinished"></translation>
+        <translation>13</translation>
     </message>
     <message>
         <source>14</source>
-        <translation type="unfinished"></translation>
+        <translation>14</translation>
     </message>
     <message>
         <source>15</source>
-        <translation type="unfinished"></translation>
+        <translation>15</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished"></translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>17</source>
-        <translation type="unfinished"></translation>
+        <translation>17</translation>
     </message>
     <message>
         <source>18</source>
-        <translation type="unfinished"></translation>
+        <translation>18</translation>
     </message>
     <message>
         <source>19</source>
-        <translation type="unfinished"></translation>
+        <translation>19</translation>
     </message>
     <message>
         <source>20</source>
-        <translation type="unfinished"></translation>
+        <translation>20</translation>
     </message>
     <message>
         <source>21</source>
-        <translation type="unfinished"></translation>
+        <translation>21</translation>
     </message>
     <message>
         <source>22</source>
-        <translation type="unfinished"></translation>
+        <translation>22</translation>
     </message>
     <message>
         <source>23</source>
-        <translation type="unfinished"></translation>
+        <translation>23</translation>
     </message>
 </context>
 <context>
     <name>IPCParameter</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>dialogForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>IPChannel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ IP-канала:</translation>
     </message>
     <message>
         <source>Login Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим входа:</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/доменное имя:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный № устройства:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Доменное имя устройства:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала:</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала: от 1 до 64.</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель:</translation>
     </message>
     <message>
         <source>Adding Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ добавления:</translation>
     </message>
 </context>
 <context>
     <name>LoadLogFile</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл журнала</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл журнала</translation>
     </message>
     <message>
         <source>Log Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы журнала (*.xml)</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время операции</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сервера</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя канала</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Дейст.</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время операции</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной тип</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтип</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый оператор</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный оператор</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес удалённого узла</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Log File is not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл журнала не подходит!</translation>
     </message>
     <message>
         <source>Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный журнал</translation>
     </message>
     <message>
         <source>Remote Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый журнал</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> не существует.</translation>
     </message>
 </context>
 <context>
     <name>MinuteTimeEditPopupClass</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр</translation>
     </message>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая строка</translation>
     </message>
     <message>
         <source>New Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый столбец</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>15</source>
-        <translation type="unfinished"></translation>
+        <translation>15</translation>
     </message>
     <message>
         <source>20</source>
-        <translation type="unfinished"></translation>
+        <translation>20</translation>
     </message>
     <message>
         <source>25</source>
-        <translation type="unfinished"></translation>
+        <translation>25</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished"></translation>
+        <translation>30</translation>
     </message>
     <message>
         <source>35</source>
-        <translation type="unfinished"></translation>
+        <translation>35</translation>
     </message>
     <message>
         <source>40</source>
-        <translation type="unfinished"></translation>
+        <translation>40</translation>
     </message>
     <message>
         <source>45</source>
-        <translation type="unfinished"></translation>
+        <translation>45</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>55</source>
-        <translation type="unfinished"></translation>
+        <translation>55</translation>
     </message>
 </context>
 <context>
     <name>NVRChannel</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить каналы</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера:</translation>
     </message>
 </context>
 <context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдоним</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>NVR Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный № NVR</translation>
     </message>
 </context>
 <context>
     <name>NVRScheCopy</name>
     <message>
         <source>NVRScheCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование расписания NVR</translation>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
 </context>
 <context>
     <name>NVRWndConfig</name>
     <message>
         <source>NVRConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка NVR</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователи</translation>
     </message>
     <message>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип устройства:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число HDD:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный № устройства:</translation>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о версии</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия:</translation>
     </message>
     <message>
         <source>Encode Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия кодирования:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия панели:</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия оборудования:</translation>
     </message>
     <message>
         <source>Device Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об устройстве</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства:</translation>
     </message>
     <message>
         <source>Device No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ устройства</translation>
     </message>
     <message>
         <source>Record Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапись:</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровые каналы:  </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал:</translation>
     </message>
     <message>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание:</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сети</translation>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сетевой карты:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес устройства:</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Device Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт устройства:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска подсети:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз по умолчанию:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>NTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно:</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат.</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход:</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сбоя:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ обработки тревоги</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковое оповещение</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить в центр</translation>
     </message>
     <message>
         <source>Attribute:</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Query Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим поиска:</translation>
     </message>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной тип:</translation>
     </message>
     <message>
         <source>Minor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтип:</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>Permission</name>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на просмотр.</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на управление PTZ.</translation>
     </message>
     <message>
         <source>No snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на снимки.</translation>
     </message>
     <message>
         <source>No record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на запись.</translation>
     </message>
     <message>
         <source>No camera configure privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на настройку камер.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённое воспроизведение.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на удалённое скачивание.</translation>
     </message>
     <message>
         <source>No playback video file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на воспроизведение видеофайлов.</translation>
     </message>
     <message>
         <source>No voice talk privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на переговоры.</translation>
     </message>
     <message>
         <source>No synchronize time privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на синхронизацию времени.</translation>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на копирование локальных снимков.</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на копирование локальных записей.</translation>
     </message>
     <message>
         <source>No audio broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на аудиотрансляцию.</translation>
     </message>
     <message>
         <source>No Emap config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на настройку э-карт.</translation>
     </message>
     <message>
         <source>Camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>У камеры нет права на просмотр.</translation>
     </message>
     <message>
         <source>Some camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>У некоторых камер нет права на просмотр.</translation>
     </message>
 </context>
 <context>
     <name>PreviewActions</name>
     <message>
         <source>starts preview failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось начать просмотр.</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать удалённое воспроизведение!</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сделать снимок.</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой при воспроизведении камеры %1, воспроизведение остановлено!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой при скачивании с камеры %1, скачивание остановлено!</translation>
     </message>
 </context>
 <context>
     <name>ProgressUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить группу</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить группу</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать группу</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить камеру</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать камеру</translation>
     </message>
     <message>
         <source>Start Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать просмотр</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить просмотр</translation>
     </message>
     <message>
         <source>Preview Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок при просмотре</translation>
     </message>
     <message>
         <source>Start Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись просмотра</translation>
     </message>
     <message>
         <source>Stop Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись просмотра</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление PTZ</translation>
     </message>
     <message>
         <source>Start Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать переговоры</translation>
     </message>
     <message>
         <source>Stop Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить переговоры</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать время</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать удалённое воспроизведение</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить удалённое воспроизведение</translation>
     </message>
     <message>
         <source>Start Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать воспроизведение</translation>
     </message>
     <message>
         <source>Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить воспроизведение</translation>
     </message>
     <message>
         <source>Start Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать скачивание записи</translation>
     </message>
     <message>
         <source>Stop Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить скачивание записи</translation>
     </message>
     <message>
         <source>Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок при воспроизведении</translation>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать локальное воспроизведение</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить локальное воспроизведение</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить карту</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить карту</translation>
     </message>
     <message>
         <source>Remove Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать карту</translation>
     </message>
     <message>
         <source>Add hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить точку</translation>
     </message>
     <message>
         <source>Modify hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить точку</translation>
     </message>
     <message>
         <source>Remove hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать точку</translation>
     </message>
     <message>
         <source>Add HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить зону</translation>
     </message>
     <message>
         <source>Modify HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить зону</translation>
     </message>
     <message>
         <source>Remove HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать зону</translation>
     </message>
     <message>
         <source>Email send success</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail отправлен</translation>
     </message>
     <message>
         <source>Email send failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки e-mail</translation>
     </message>
     <message>
         <source>Start Remote Playback Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись удалённого воспроизведения</translation>
     </message>
     <message>
         <source>Stop Remote Playback Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись удалённого воспроизведения</translation>
     </message>
     <message>
         <source>Start auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать автоповорот</translation>
     </message>
     <message>
         <source>Stop auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить автоповорот</translation>
     </message>
     <message>
         <source>PTZ Preset Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция с предустановкой PTZ</translation>
     </message>
     <message>
         <source>PTZ Track Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция с маршрутом PTZ</translation>
     </message>
     <message>
         <source>PTZ Cruise Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция с патрулём PTZ</translation>
     </message>
     <message>
         <source>Remote Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок при удалённом воспроизведении</translation>
     </message>
     <message>
         <source>Start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать запись.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось включить звук.</translation>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно свободного места на диске для записи.</translation>
     </message>
     <message>
         <source>Start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать 3D-позиционирование.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число маршрутов патруля.</translation>
     </message>
     <message>
         <source>Channel Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров каналов</translation>
     </message>
     <message>
         <source>Remote File Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск удалённых файлов</translation>
     </message>
     <message>
         <source>Alarm Out Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка тревожных выходов</translation>
     </message>
     <message>
         <source>Alarm Out Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка праздников тревожных выходов</translation>
     </message>
     <message>
         <source>Alarm In Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка тревожных входов</translation>
     </message>
     <message>
         <source>Alarm In Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка праздников тревожных входов</translation>
     </message>
     <message>
         <source>Remote File Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование удалённых файлов</translation>
     </message>
     <message>
         <source>Remote SnapshotFile Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование удалённых снимков</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала должно быть раньше времени окончания.</translation>
     </message>
     <message>
         <source>Remote SnapshotFile Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск удалённых снимков</translation>
     </message>
     <message>
         <source>NFS Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров NFS</translation>
     </message>
     <message>
         <source>HDD Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров HDD</translation>
     </message>
     <message>
         <source>HDD Group Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка групп HDD</translation>
     </message>
     <message>
         <source>HDD Quota Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка квот HDD</translation>
     </message>
     <message>
         <source>No Import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на импорт файла настроек.</translation>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на экспорт файла настроек.</translation>
     </message>
     <message>
         <source>Device not support NTP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает настройку NTP.</translation>
     </message>
     <message>
         <source>Device not support Email config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает настройку e-mail.</translation>
     </message>
     <message>
         <source>Device not support Ftp config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает настройку FTP.</translation>
     </message>
     <message>
         <source>Device not support SNMP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает настройку SNMP.</translation>
     </message>
     <message>
         <source>Device not support DDNS config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает настройку DDNS.</translation>
     </message>
     <message>
         <source>Device not support Wifi config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает настройку Wi-Fi.</translation>
     </message>
     <message>
         <source>Device not support Bonjour config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает настройку Bonjour.</translation>
     </message>
     <message>
         <source>Device not support Qos config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает настройку QoS.</translation>
     </message>
     <message>
         <source>Device not support HTTPS config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает настройку HTTPS.</translation>
     </message>
     <message>
         <source>Net Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка сетевых параметров</translation>
     </message>
     <message>
         <source>DDNS Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров DDNS</translation>
     </message>
     <message>
         <source>NTP Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров NTP</translation>
     </message>
     <message>
         <source>Email Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров e-mail</translation>
     </message>
     <message>
         <source>RTSP Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров RTSP</translation>
     </message>
     <message>
         <source>WIFI Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров Wi-Fi</translation>
     </message>
     <message>
         <source>Bonjour Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров Bonjour</translation>
     </message>
     <message>
         <source>Qos Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров QoS</translation>
     </message>
     <message>
         <source>HTTPS Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров HTTPS</translation>
     </message>
     <message>
         <source>User Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров пользователей</translation>
     </message>
     <message>
         <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число пользователей.</translation>
     </message>
     <message>
         <source>Exception Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров сбоев</translation>
     </message>
     <message>
         <source>General Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка общих параметров</translation>
     </message>
     <message>
         <source>Scale Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров масштабирования</translation>
     </message>
     <message>
         <source>Synchronous Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров синхронизации</translation>
     </message>
     <message>
         <source>Menu Output Mode Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка режима вывода меню</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка выполнена.</translation>
     </message>
     <message>
         <source>Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка праздников</translation>
     </message>
     <message>
         <source>Other Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка прочих параметров</translation>
     </message>
     <message>
         <source>Zero Channel Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка нулевого канала</translation>
     </message>
     <message>
         <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя удалить администратора.</translation>
     </message>
     <message>
         <source>Can not delete the user in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя удалить используемого пользователя.</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено.</translation>
     </message>
     <message>
         <source>Please select the physical disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите физический диск.</translation>
     </message>
     <message>
         <source>Array start to migrate, during the migrate process please do not pull out the physical disks. After migration completes, please reboot the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начался перенос массива; не извлекайте физические диски во время переноса. После завершения перезагрузите устройство.</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальный резерв</translation>
     </message>
     <message>
         <source>Array Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервный диск массива</translation>
     </message>
     <message>
         <source>Raid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск RAID</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>В сети</translation>
     </message>
     <message>
         <source>Disk Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск потерян</translation>
     </message>
     <message>
         <source>Out of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в сети</translation>
     </message>
     <message>
         <source>Demotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Деградирован</translation>
     </message>
     <message>
         <source>Sub Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ниже нормы</translation>
     </message>
     <message>
         <source>Foreign</source>
-        <translation type="unfinished"></translation>
+        <translation>Чужой</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалён</translation>
     </message>
     <message>
         <source>Out off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в сети</translation>
     </message>
     <message>
         <source>No Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет задачи</translation>
     </message>
     <message>
         <source>Task Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача прервана</translation>
     </message>
     <message>
         <source>Task Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача на паузе</translation>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестроить</translation>
     </message>
     <message>
         <source>Check Consistency and Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка целостности и исправление</translation>
     </message>
     <message>
         <source>Check Consistency</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка целостности</translation>
     </message>
     <message>
         <source>Quick Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая инициализация</translation>
     </message>
     <message>
         <source>Background Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновая инициализация</translation>
     </message>
     <message>
         <source>Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенести</translation>
     </message>
     <message>
         <source>Foreground Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация на переднем плане</translation>
     </message>
     <message>
         <source>Copy Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратное копирование</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный вход</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Motion Detection Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало детекции движения</translation>
     </message>
     <message>
         <source>Motion Detection Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец детекции движения</translation>
     </message>
     <message>
         <source>Video Tampering Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало саботажа видео</translation>
     </message>
     <message>
         <source>Video Tampering Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец саботажа видео</translation>
     </message>
     <message>
         <source>VCA Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало тревоги VCA</translation>
     </message>
     <message>
         <source>VCA Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец тревоги VCA</translation>
     </message>
     <message>
         <source>ITS Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало тревоги ITS</translation>
     </message>
     <message>
         <source>ITS Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец тревоги ITS</translation>
     </message>
     <message>
         <source>Wireless Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало беспроводной тревоги</translation>
     </message>
     <message>
         <source>Wireless Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец беспроводной тревоги</translation>
     </message>
     <message>
         <source>Pir Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало тревоги PIR</translation>
     </message>
     <message>
         <source>Pir Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец тревоги PIR</translation>
     </message>
     <message>
         <source>Emergency Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало экстренной тревоги</translation>
     </message>
     <message>
         <source>Emergency Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец экстренной тревоги</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало тревоги IP-канала</translation>
     </message>
     <message>
         <source>IP Channel Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец тревоги IP-канала</translation>
     </message>
     <message>
         <source>Video Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря видео</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Несанкционированный доступ</translation>
     </message>
     <message>
         <source>HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD заполнен</translation>
     </message>
     <message>
         <source>HDD Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправность HDD</translation>
     </message>
     <message>
         <source>DCD Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря DCD</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликт IP-адресов</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрыв сети</translation>
     </message>
     <message>
         <source>Record Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой записи</translation>
     </message>
     <message>
         <source>IPC Link Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрыв связи с IP-камерой</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой видеовхода</translation>
     </message>
     <message>
         <source>IPC Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликт адресов IP-камер</translation>
     </message>
     <message>
         <source>Capture Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка захвата</translation>
     </message>
     <message>
         <source>Video Out Standard Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Несоответствие стандарта видеовыхода</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Несоответствие разрешения входа и записи</translation>
     </message>
     <message>
         <source>zorira dedude vadudoz</source>
-        <translation type="unfinished"></translation>
+        <translation>zorira dedude vadudoz</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Включение</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключение</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Аварийное выключение</translation>
     </message>
     <message>
         <source>Local Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная перезагрузка устройства</translation>
     </message>
     <message>
         <source>Local Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный вход</translation>
     </message>
     <message>
         <source>Local Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный выход из системы</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка</translation>
     </message>
     <message>
         <source>Local Playback by File</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное воспроизведение по файлу</translation>
     </message>
     <message>
         <source>Local Playback by Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное воспроизведение по времени</translation>
     </message>
     <message>
         <source>Local Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный запуск записи</translation>
     </message>
     <message>
         <source>Local Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная остановка записи</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное управление PTZ</translation>
     </message>
     <message>
         <source>Local Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный просмотр</translation>
     </message>
     <message>
         <source>Local Configuration Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время локальной настройки</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное обновление</translation>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный экспорт записей</translation>
     </message>
     <message>
         <source>Local Formatting HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное форматирование HDD</translation>
     </message>
     <message>
         <source>Local Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный экспорт файла настроек</translation>
     </message>
     <message>
         <source>Local Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный импорт файла настроек</translation>
     </message>
     <message>
         <source>Local Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное резервное копирование файлов</translation>
     </message>
     <message>
         <source>Local Lock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная блокировка записей</translation>
     </message>
     <message>
         <source>Local Unlock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная разблокировка записей</translation>
     </message>
     <message>
         <source>Manually Clear and Trigger Alarm Locally</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный ручной сброс и запуск тревоги</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное добавление IP-камеры</translation>
     </message>
     <message>
         <source>Local Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное удаление IP-камеры</translation>
     </message>
     <message>
         <source>Local Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка IP-камеры</translation>
     </message>
     <message>
         <source>Local Start Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный запуск резервного копирования</translation>
     </message>
     <message>
         <source>Local Stop Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная остановка резервного копирования</translation>
     </message>
     <message>
         <source>Local Backup Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало локального резервного копирования</translation>
     </message>
     <message>
         <source>Local Backup End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец локального резервного копирования</translation>
     </message>
     <message>
         <source>Add Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное добавление сетевого диска</translation>
     </message>
     <message>
         <source>Delete Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное удаление сетевого диска</translation>
     </message>
     <message>
         <source>Configure Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка сетевого диска</translation>
     </message>
     <message>
         <source>Local Operation: Restore Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная операция: сброс пароля</translation>
     </message>
     <message>
         <source>Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый вход</translation>
     </message>
     <message>
         <source>Remote Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый выход из системы</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый запуск записи</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая остановка записи</translation>
     </message>
     <message>
         <source>Establish Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие прозрачного канала</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытие прозрачного канала</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое чтение параметров</translation>
     </message>
     <message>
         <source>Set Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая запись параметров</translation>
     </message>
     <message>
         <source>Get Status Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое чтение состояния</translation>
     </message>
     <message>
         <source>Arm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая постановка на охрану</translation>
     </message>
     <message>
         <source>Disarm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое снятие с охраны</translation>
     </message>
     <message>
         <source>Remote Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая перезагрузка</translation>
     </message>
     <message>
         <source>Voice Talking Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало переговоров</translation>
     </message>
     <message>
         <source>Voice Talking Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец переговоров</translation>
     </message>
     <message>
         <source>Remote Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое обновление</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое воспроизведение по файлу</translation>
     </message>
     <message>
         <source>Playback by Time Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое воспроизведение по времени</translation>
     </message>
     <message>
         <source>PTZ Control Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое управление PTZ</translation>
     </message>
     <message>
         <source>Remote Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое форматирование HDD</translation>
     </message>
     <message>
         <source>Remote Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое выключение</translation>
     </message>
     <message>
         <source>Remote Lock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая блокировка файла</translation>
     </message>
     <message>
         <source>Remote Unlock File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая разблокировка файла</translation>
     </message>
     <message>
         <source>Remote Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый экспорт файла настроек</translation>
     </message>
     <message>
         <source>Remote Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый импорт файла настроек</translation>
     </message>
     <message>
         <source>Export Recording Files Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый экспорт записей</translation>
     </message>
     <message>
         <source>Remote Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая ручная тревога</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое добавление IP-камеры</translation>
     </message>
     <message>
         <source>Remote Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое удаление IP-камеры</translation>
     </message>
     <message>
         <source>Remote Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая настройка IP-камеры</translation>
     </message>
     <message>
         <source>Intelligent LIB Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск интеллектуальной библиотеки</translation>
     </message>
     <message>
         <source>Add Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое добавление сетевого диска</translation>
     </message>
     <message>
         <source>Delete Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое удаление сетевого диска</translation>
     </message>
     <message>
         <source>Configure Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая настройка сетевого диска</translation>
     </message>
     <message>
         <source>Morvik zhuan yong</source>
-        <translation type="unfinished"></translation>
+        <translation>Только для Morvik</translation>
     </message>
     <message>
         <source>Local Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная операция: экспорт изображения</translation>
     </message>
     <message>
         <source>Remote Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая операция: экспорт изображения</translation>
     </message>
     <message>
         <source>Local Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка автоперестроения</translation>
     </message>
     <message>
         <source>Local Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка резервного диска</translation>
     </message>
     <message>
         <source>Local Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное создание массива</translation>
     </message>
     <message>
         <source>Local Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное удаление массива</translation>
     </message>
     <message>
         <source>Local Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный перенос массива</translation>
     </message>
     <message>
         <source>Local Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное перестроение массива</translation>
     </message>
     <message>
         <source>Local Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная быстрая настройка</translation>
     </message>
     <message>
         <source>Local Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное создание виртуального диска</translation>
     </message>
     <message>
         <source>Local Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное удаление виртуального диска</translation>
     </message>
     <message>
         <source>Local Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное восстановление виртуального диска</translation>
     </message>
     <message>
         <source>Local Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное расширение виртуального диска</translation>
     </message>
     <message>
         <source>Local RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное обновление RAID-адаптера</translation>
     </message>
     <message>
         <source>Remote Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая настройка автоперестроения</translation>
     </message>
     <message>
         <source>Remote Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая настройка резервного диска</translation>
     </message>
     <message>
         <source>Remote Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое создание массива</translation>
     </message>
     <message>
         <source>Remote Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое удаление массива</translation>
     </message>
     <message>
         <source>Remote Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый перенос массива</translation>
     </message>
     <message>
         <source>Remote Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое перестроение массива</translation>
     </message>
     <message>
         <source>Remote Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая быстрая настройка</translation>
     </message>
     <message>
         <source>Remote Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое создание виртуального диска</translation>
     </message>
     <message>
         <source>Remote Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое удаление виртуального диска</translation>
     </message>
     <message>
         <source>Remote Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое восстановление виртуального диска</translation>
     </message>
     <message>
         <source>Remote Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое расширение виртуального диска</translation>
     </message>
     <message>
         <source>Remote RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое обновление RAID-адаптера</translation>
     </message>
     <message>
         <source>Local Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная операция: начало захвата</translation>
     </message>
     <message>
         <source>Local Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная операция: конец захвата</translation>
     </message>
     <message>
         <source>Local Operation: Operate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная операция: работа с метками</translation>
     </message>
     <message>
         <source>Remote Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая операция: начало захвата</translation>
     </message>
     <message>
         <source>Remote Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая операция: конец захвата</translation>
     </message>
     <message>
         <source>Remote Operation: Operate Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая операция: работа с метками</translation>
     </message>
     <message>
         <source>HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о HDD</translation>
     </message>
     <message>
         <source>SMART Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения SMART</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут записи</translation>
     </message>
     <message>
         <source>Device Connect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение устройства к источнику (IP-камера и т. д.)</translation>
     </message>
     <message>
         <source>Device Disconnect the front-end (IPC, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключение устройства от источника (IP-камера и т. д.)</translation>
     </message>
     <message>
         <source>Network HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о сетевом HDD</translation>
     </message>
     <message>
         <source>Raid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о RAID</translation>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать захват</translation>
     </message>
     <message>
         <source>Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить захват</translation>
     </message>
     <message>
         <source>Delete Expired Picture Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление устаревших изображений</translation>
     </message>
     <message>
         <source>Backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование завершено.</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите устройство для копирования.</translation>
     </message>
     <message>
         <source>Test Email successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка e-mail выполнена.</translation>
     </message>
     <message>
         <source>Holiday date error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная дата праздника!</translation>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>Периоды пересекаются.</translation>
     </message>
     <message>
         <source>This IP channel already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такой IP-канал уже существует.</translation>
     </message>
     <message>
         <source>Select backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор устройства для копирования</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число устройств.</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить устройство</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить устройство</translation>
     </message>
     <message>
         <source>Remove Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать устройство</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённая настройка</translation>
     </message>
     <message>
         <source>NVR number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число NVR.</translation>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск удалённых записей возможен только в пределах одних суток.</translation>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый захват</translation>
     </message>
     <message>
         <source>Username and password error. Please check the username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное имя пользователя или пароль. Проверьте имя пользователя и пароль.</translation>
     </message>
     <message>
         <source>No privilege. The registered user has no permission to perform the current operation of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права. У пользователя нет разрешения на эту операцию с устройством.</translation>
     </message>
     <message>
         <source>SDK is uninitialized. Please call the QDR_Init() interface before calling other interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK не инициализирован. Вызовите QDR_Init() перед вызовом других интерфейсов.</translation>
     </message>
     <message>
         <source>Channel number error. The device doesn&apos;t have the corresponding channel, or this channel has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка номера канала: у устройства нет такого канала, или канал отключён.</translation>
     </message>
     <message>
         <source>The number of users connected to the device exceeds the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число пользователей, подключённых к устройству, превышает максимум.</translation>
     </message>
     <message>
         <source>Version not match between SDK and device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версии SDK и устройства не совпадают.</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к устройству.</translation>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить данные на устройство.</translation>
     </message>
     <message>
         <source>Failed to receive the data from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить данные от устройства.</translation>
     </message>
     <message>
         <source>Due to a busy device or network, response to the request timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут ответа на запрос: устройство или сеть заняты.</translation>
     </message>
     <message>
         <source>The data transmitted is incorrect. The data send to equipment or received from the device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переданы неверные данные: ошибка в данных, отправленных на устройство или полученных от него.</translation>
     </message>
     <message>
         <source>The called order error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный порядок вызовов.</translation>
     </message>
     <message>
         <source>Device command time out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут команды устройства.</translation>
     </message>
     <message>
         <source>Serial port number error. When send data to the serial port, the specified serial port does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка номера последовательного порта: указанный для отправки данных порт не существует.</translation>
     </message>
     <message>
         <source>Alarm port number error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка номера тревожного порта.</translation>
     </message>
     <message>
         <source>Parameter error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка параметра.</translation>
     </message>
     <message>
         <source>Channel is in error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал в состоянии ошибки.</translation>
     </message>
     <message>
         <source>There is no hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет жёсткого диска.</translation>
     </message>
     <message>
         <source>HDD number error. The HDD number does not exist when format the HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка номера HDD: форматируемый HDD не существует.</translation>
     </message>
     <message>
         <source>Device hark disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткий диск устройства заполнен.</translation>
     </message>
     <message>
         <source>Device HDD error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка HDD устройства.</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает эту функцию.</translation>
     </message>
     <message>
         <source>Device is busy. Multi-decoder-dedicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство занято (многоканальное декодирование).</translation>
     </message>
     <message>
         <source>Failed to modify in the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось внести изменение на устройстве.</translation>
     </message>
     <message>
         <source>The password inputting format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат введённого пароля.</translation>
     </message>
     <message>
         <source>Hard disk is formatting, operation cannot be done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт форматирование диска, операция невозможна.</translation>
     </message>
     <message>
         <source>Resources allocation error. Device&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выделения ресурсов. Возможно, у устройства недостаточно памяти.</translation>
     </message>
     <message>
         <source>Device operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка операции на устройстве.</translation>
     </message>
     <message>
         <source>The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программе не удалось захватить голос или открыть аудиовыход во время переговоров или трансляции.</translation>
     </message>
     <message>
         <source>Device is doing voice talk with other client software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство ведёт переговоры с другим клиентом.</translation>
     </message>
     <message>
         <source>Time input is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверно введено время.</translation>
     </message>
     <message>
         <source>There is no appointed file when playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан файл для воспроизведения.</translation>
     </message>
     <message>
         <source>Failed to create a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл.</translation>
     </message>
     <message>
         <source>Failed to open a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл.</translation>
     </message>
     <message>
         <source>The last operation is not finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая операция не завершена.</translation>
     </message>
     <message>
         <source>Failed to get the current play time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить текущую позицию воспроизведения.</translation>
     </message>
     <message>
         <source>Failed to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка воспроизведения.</translation>
     </message>
     <message>
         <source>The file input format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат файла.</translation>
     </message>
     <message>
         <source>The path is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный путь.</translation>
     </message>
     <message>
         <source>Resources allocation error. PC&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выделения ресурсов. Возможно, у компьютера недостаточно памяти.</translation>
     </message>
     <message>
         <source>Sound card mode error. The audio play mode in use does not match the one in configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка режима звуковой карты: используемый режим воспроизведения аудио не совпадает с настроенным.</translation>
     </message>
     <message>
         <source>Buffer is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно буфера.</translation>
     </message>
     <message>
         <source>Failed to establish socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать сокет.</translation>
     </message>
     <message>
         <source>Failed to set socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось настроить сокет.</translation>
     </message>
     <message>
         <source>The number of registration connections or the number of preview connections exceeds the maximum number of SDK supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число подключений или сеансов просмотра превышает максимум, поддерживаемый SDK.</translation>
     </message>
     <message>
         <source>The user does not exist. Registered User ID has written off or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь не существует. ID пользователя отозван или недоступен.</translation>
     </message>
     <message>
         <source>Failed to write on the device&apos;s flash during upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи во флеш-память устройства при обновлении.</translation>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить устройство.</translation>
     </message>
     <message>
         <source>The decode card is initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта декодирования инициализирована.</translation>
     </message>
     <message>
         <source>The number of login users has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число вошедших пользователей.</translation>
     </message>
     <message>
         <source>Failed to get the local PC&apos;s IP or MAC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить IP или MAC локального компьютера.</translation>
     </message>
     <message>
         <source>The channel of the device did not start coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал устройства не начал кодирование.</translation>
     </message>
     <message>
         <source>IP address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес не совпадает.</translation>
     </message>
     <message>
         <source>MAC address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-адрес не совпадает.</translation>
     </message>
     <message>
         <source>Language mismatch. Language of the firmware does not match the language of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Несовпадение языка: язык прошивки не совпадает с языком устройства.</translation>
     </message>
     <message>
         <source>The number of play channel has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число каналов воспроизведения.</translation>
     </message>
     <message>
         <source>There is no enough space to backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места для резервной копии файла.</translation>
     </message>
     <message>
         <source>There is no backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет устройства для копирования.</translation>
     </message>
     <message>
         <source>The bits of picture does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина цвета изображения не совпадает.</translation>
     </message>
     <message>
         <source>The dimension is over 128*256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер превышает 128*256.</translation>
     </message>
     <message>
         <source>The size of picture is over 100K.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер изображения превышает 100 КБ.</translation>
     </message>
     <message>
         <source>Failed to load to the current directory Player SDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить SDK проигрывателя из текущей папки.</translation>
     </message>
     <message>
         <source>Failed to load Dekora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить Dekora.</translation>
     </message>
     <message>
         <source>Sound card is used exclusively by other application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковая карта занята другим приложением.</translation>
     </message>
     <message>
         <source>Failed to join the multicast group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось присоединиться к группе multicast.</translation>
     </message>
     <message>
         <source>Failed to create log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл журнала.</translation>
     </message>
     <message>
         <source>Failed to bind socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось привязать сокет.</translation>
     </message>
     <message>
         <source>Socket is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сокет закрыт.</translation>
     </message>
     <message>
         <source>The user ID is operating.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пользователя занят операцией.</translation>
     </message>
     <message>
         <source>Failed to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка прослушивания.</translation>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой программы SDK.</translation>
     </message>
     <message>
         <source>Write file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи файла.</translation>
     </message>
     <message>
         <source>Formatting read-only HDD is forbidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматирование HDD только для чтения запрещено.</translation>
     </message>
     <message>
         <source>There exist a user with the same name as in the remote user configuration structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>В настройках удалённых пользователей уже есть пользователь с таким именем.</translation>
     </message>
     <message>
         <source>Device model does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель устройства не совпадает при импорте параметров.</translation>
     </message>
     <message>
         <source>The language does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык не совпадает при импорте параметров.</translation>
     </message>
     <message>
         <source>The software version does not match when importing parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПО не совпадает при импорте параметров.</translation>
     </message>
     <message>
         <source>IP channel isn&apos;t online when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-канал не в сети при просмотре.</translation>
     </message>
     <message>
         <source>This record file insert the record label to limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом файле записи достигнут предел меток.</translation>
     </message>
     <message>
         <source>Existing name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя уже существует.</translation>
     </message>
     <message>
         <source>Number of arrays has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число массивов.</translation>
     </message>
     <message>
         <source>Number of virtual disks has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число виртуальных дисков.</translation>
     </message>
     <message>
         <source>Virtual disk slot is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слоты виртуальных дисков заполнены.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is with error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск для перестроения массива в состоянии ошибки.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is specified as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск для перестроения массива назначен резервным.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is not idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск для перестроения массива не свободен.</translation>
     </message>
     <message>
         <source>Unable to migrate from the current array type to the new array type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможен перенос массива текущего типа в новый тип.</translation>
     </message>
     <message>
         <source>The migration operation has been paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенос приостановлен.</translation>
     </message>
     <message>
         <source>The migration operation has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенос отменён.</translation>
     </message>
     <message>
         <source>Operation failed! Please delete the virtual disk existed in the array first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка операции! Сначала удалите виртуальный диск массива.</translation>
     </message>
     <message>
         <source>Target physical disk is part of the virtual disk and is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевой физический диск входит в виртуальный диск и работает.</translation>
     </message>
     <message>
         <source>Specified physical disk is assigned to a virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Указанный физический диск назначен виртуальному диску.</translation>
     </message>
     <message>
         <source>Number of physical disks doesn&apos;t fit the specified RAID level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число физических дисков не подходит для указанного уровня RAID.</translation>
     </message>
     <message>
         <source>Specified virtual disk is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Указанный виртуальный диск работает.</translation>
     </message>
     <message>
         <source>BGA is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт фоновая инициализация (BGA).</translation>
     </message>
     <message>
         <source>Can not create virtual disk with ATAPI drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя создать виртуальный диск на приводе ATAPI.</translation>
     </message>
     <message>
         <source>Migration is not necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенос не требуется.</translation>
     </message>
     <message>
         <source>Physical disks are not of the same type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Физические диски разного типа.</translation>
     </message>
     <message>
         <source>No virtual disk exist on the specified array.</source>
-        <translation type="unfinished"></translation>
+        <translation>В указанном массиве нет виртуальных дисков.</translation>
     </message>
     <message>
         <source>Disk space is too small to be assigned as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск слишком мал для резервного.</translation>
     </message>
     <message>
         <source>Disk is already assigned as a spare drive for an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск уже назначен резервным для массива.</translation>
     </message>
     <message>
         <source>Disk is missing from an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>В массиве отсутствует диск.</translation>
     </message>
     <message>
         <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пустое.</translation>
     </message>
     <message>
         <source>Parameters Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка параметров.</translation>
     </message>
     <message>
         <source>The physical disk is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск недоступен.</translation>
     </message>
     <message>
         <source>The array is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив недоступен.</translation>
     </message>
     <message>
         <source>The physical disk number is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный номер физического диска.</translation>
     </message>
     <message>
         <source>The size of virtual disk is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком маленький размер виртуального диска.</translation>
     </message>
     <message>
         <source>Not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не существует.</translation>
     </message>
     <message>
         <source>The operation is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимая операция.</translation>
     </message>
     <message>
         <source>The array doesn&apos;t work in normal status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив не в нормальном состоянии.</translation>
     </message>
     <message>
         <source>The device node of the virtual disk doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Узел устройства виртуального диска не существует.</translation>
     </message>
     <message>
         <source>No more slot can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше нельзя добавить слоты.</translation>
     </message>
     <message>
         <source>No virtual disk for the array.</source>
-        <translation type="unfinished"></translation>
+        <translation>У массива нет виртуальных дисков.</translation>
     </message>
     <message>
         <source>Invalid slot for the virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый слот для виртуального диска.</translation>
     </message>
     <message>
         <source>No enough space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места.</translation>
     </message>
     <message>
         <source>Only the array in the normal status can be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещать можно только массив в нормальном состоянии.</translation>
     </message>
     <message>
         <source>Disk re-scanning or safe removing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт пересканирование или безопасное извлечение дисков.</translation>
     </message>
     <message>
         <source>The array with size bigger than 16T is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Массивы больше 16 ТБ не поддерживаются.</translation>
     </message>
     <message>
         <source>Not enough permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно прав.</translation>
     </message>
     <message>
         <source>Stream media server init loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки при инициализации сервера потокового вещания.</translation>
     </message>
     <message>
         <source>Stream media server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сервера потокового вещания.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный входной параметр.</translation>
     </message>
     <message>
         <source>The session is ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс завершён.</translation>
     </message>
     <message>
         <source>The query sql is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в SQL-запросе.</translation>
     </message>
     <message>
         <source>The database is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных заблокирована.</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка базы данных.</translation>
     </message>
     <message>
         <source>Reboot stream media server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перезапустить сервер потокового вещания.</translation>
     </message>
     <message>
         <source>Get steam media server status failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить состояние сервера потокового вещания.</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сети.</translation>
     </message>
     <message>
         <source>Allocate memory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выделить память.</translation>
     </message>
     <message>
         <source>Open the file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл.</translation>
     </message>
     <message>
         <source>Create thread or event failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать поток выполнения или событие.</translation>
     </message>
     <message>
         <source>The file data is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестные данные файла.</translation>
     </message>
     <message>
         <source>Read file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения файла.</translation>
     </message>
     <message>
         <source>Get file information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о файле.</translation>
     </message>
     <message>
         <source>No matching file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подходящие файлы не найдены.</translation>
     </message>
     <message>
         <source>Can&apos;t move to the specified position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся перейти к указанной позиции.</translation>
     </message>
     <message>
         <source>Get stream size failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить размер потока.</translation>
     </message>
     <message>
         <source>Get stream header failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить заголовок потока.</translation>
     </message>
     <message>
         <source>File dir error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка папки файлов.</translation>
     </message>
     <message>
         <source>No support version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия не поддерживается.</translation>
     </message>
     <message>
         <source>Parameters are incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные параметры.</translation>
     </message>
     <message>
         <source>Video file operation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка операции с видеофайлом.</translation>
     </message>
     <message>
         <source>Video channel in the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеоканал в видео.</translation>
     </message>
     <message>
         <source>Frame analysis library error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка библиотеки анализа кадров.</translation>
     </message>
     <message>
         <source>Not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не инициализировано.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен.</translation>
     </message>
     <message>
         <source>Disk detection of thread creation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка создания потока детекции дисков.</translation>
     </message>
     <message>
         <source>Need to repair the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется восстановить индекс.</translation>
     </message>
     <message>
         <source>The index management object initialization error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка инициализации объекта управления индексом.</translation>
     </message>
     <message>
         <source>Create an index management object error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка создания объекта управления индексом.</translation>
     </message>
     <message>
         <source>Need to stop playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется остановить воспроизведение.</translation>
     </message>
     <message>
         <source>Camera not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера недоступна.</translation>
     </message>
     <message>
         <source>DVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска файлов DVR.</translation>
     </message>
     <message>
         <source>NVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска файлов NVR.</translation>
     </message>
     <message>
         <source>NAS files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска файлов NAS.</translation>
     </message>
     <message>
         <source>No play files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файлов для воспроизведения.</translation>
     </message>
     <message>
         <source>The player is not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыватель не инициализирован.</translation>
     </message>
     <message>
         <source>Invalid input parameters of play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные параметры воспроизведения.</translation>
     </message>
     <message>
         <source>Did not start playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение не начато.</translation>
     </message>
     <message>
         <source>Snapshot failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка снимка.</translation>
     </message>
     <message>
         <source>Clip failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка фрагмента.</translation>
     </message>
     <message>
         <source>Get stream failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка получения потока.</translation>
     </message>
     <message>
         <source>Download failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка скачивания.</translation>
     </message>
     <message>
         <source>Cannot find the file at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл сейчас не найден.</translation>
     </message>
     <message>
         <source>Open file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл.</translation>
     </message>
     <message>
         <source>Init player failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка инициализации проигрывателя.</translation>
     </message>
     <message>
         <source>Camera disable or not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера отключена или не существует.</translation>
     </message>
     <message>
         <source>Analyze data no resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ресурсов для анализа данных.</translation>
     </message>
     <message>
         <source>Alarm Input does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожный вход не существует.</translation>
     </message>
     <message>
         <source>The user to cancel the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция отменена пользователем.</translation>
     </message>
     <message>
         <source>Do not find the record label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка записи не найдена.</translation>
     </message>
     <message>
         <source>Insert the record label failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось вставить метку записи.</translation>
     </message>
     <message>
         <source>Get play ctrl resource failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить ресурс управления воспроизведением.</translation>
     </message>
     <message>
         <source>Smart files lookup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска интеллектуальных файлов.</translation>
     </message>
     <message>
         <source>The space of hard drive is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места на жёстком диске.</translation>
     </message>
     <message>
         <source>DVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR не в сети.</translation>
     </message>
     <message>
         <source>NVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR не в сети.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка.</translation>
     </message>
     <message>
         <source>Preview module is not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль просмотра не инициализирован.</translation>
     </message>
     <message>
         <source>Stream has not been set to preview module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток не передан модулю просмотра.</translation>
     </message>
     <message>
         <source>The handle of the window is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дескриптор окна пуст.</translation>
     </message>
     <message>
         <source>This window has been previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом окне уже идёт просмотр.</translation>
     </message>
     <message>
         <source>Channel or device is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал или устройство не существует.</translation>
     </message>
     <message>
         <source>Device is not login or the login operation is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход на устройство не выполнен или завершился ошибкой.</translation>
     </message>
     <message>
         <source>The address of device is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес устройства.</translation>
     </message>
     <message>
         <source>The head of stream data is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный заголовок данных потока.</translation>
     </message>
     <message>
         <source>Finding the parameter of stream media is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось найти параметры потокового вещания.</translation>
     </message>
     <message>
         <source>Preview is started by channel mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр запущен в режиме канала.</translation>
     </message>
     <message>
         <source>Preview is started by stream mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр запущен в режиме потока.</translation>
     </message>
     <message>
         <source>Getting data from media device is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить данные от медиаустройства.</translation>
     </message>
     <message>
         <source>The preview has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр не запущен.</translation>
     </message>
     <message>
         <source>The handle is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный дескриптор.</translation>
     </message>
     <message>
         <source>The sound is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук воспроизводится.</translation>
     </message>
     <message>
         <source>Starting play sound is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать воспроизведение звука.</translation>
     </message>
     <message>
         <source>This stream has not been playing sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом потоке звук не воспроизводится.</translation>
     </message>
     <message>
         <source>Stopping playing sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось остановить воспроизведение звука.</translation>
     </message>
     <message>
         <source>Record has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись уже начата.</translation>
     </message>
     <message>
         <source>Record has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись не начата.</translation>
     </message>
     <message>
         <source>This operation is not supported by stream media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция не поддерживается потоковым вещанием.</translation>
     </message>
     <message>
         <source>The channel is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал недоступен.</translation>
     </message>
     <message>
         <source>Do not get to the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток не получен.</translation>
     </message>
     <message>
         <source>Device does not have picture capability set.</source>
-        <translation type="unfinished"></translation>
+        <translation>У устройства нет набора возможностей изображения.</translation>
     </message>
     <message>
         <source>Device not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход на устройство не выполнен.</translation>
     </message>
     <message>
         <source>DNS of Device failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка DNS устройства.</translation>
     </message>
     <message>
         <source>Login the Device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка входа на устройство.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные входные параметры устройства.</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства, а также адрес и порт устройства не должны повторяться.</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства, а также идентификатор устройства не должны повторяться.</translation>
     </message>
     <message>
         <source>Channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс канала вне диапазона.</translation>
     </message>
     <message>
         <source>Device index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс устройства вне диапазона.</translation>
     </message>
     <message>
         <source>The device is not encoding equipment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не является кодирующим.</translation>
     </message>
     <message>
         <source>The device already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство уже существует.</translation>
     </message>
     <message>
         <source>Invalid input name of Channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное имя канала.</translation>
     </message>
     <message>
         <source>Invalid PTZ Speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная скорость PTZ.</translation>
     </message>
     <message>
         <source>Preset index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс предустановки вне диапазона.</translation>
     </message>
     <message>
         <source>Channel is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал пуст.</translation>
     </message>
     <message>
         <source>Channel does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал не существует.</translation>
     </message>
     <message>
         <source>Camera exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера уже существует.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные входные параметры группы.</translation>
     </message>
     <message>
         <source>Group index can not same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индексы групп не должны совпадать.</translation>
     </message>
     <message>
         <source>Camera index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс камеры вне диапазона.</translation>
     </message>
     <message>
         <source>Invalid input parameters of camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные входные параметры камеры.</translation>
     </message>
     <message>
         <source>Decoder not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход на декодер не выполнен.</translation>
     </message>
     <message>
         <source>DNS of Decoder failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка DNS декодера.</translation>
     </message>
     <message>
         <source>Login the Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка входа на декодер.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные входные параметры декодера.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя декодера, а также адрес и порт декодера не должны повторяться.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя декодера, а также идентификатор декодера не должны повторяться.</translation>
     </message>
     <message>
         <source>Decoder channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс канала декодера вне диапазона.</translation>
     </message>
     <message>
         <source>Decoder output index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс выхода декодера вне диапазона.</translation>
     </message>
     <message>
         <source>Decoder index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс декодера вне диапазона.</translation>
     </message>
     <message>
         <source>The device is not decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не является декодером.</translation>
     </message>
     <message>
         <source>The decoder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Декодер уже существует.</translation>
     </message>
     <message>
         <source>Unknown login type of decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный тип входа декодера.</translation>
     </message>
     <message>
         <source>Invalid input parameters of decoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные входные параметры выхода декодера.</translation>
     </message>
     <message>
         <source>Obtain resolution failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить разрешение.</translation>
     </message>
     <message>
         <source>Invalid input parameters of emap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные входные параметры э-карты.</translation>
     </message>
     <message>
         <source>Invalid input parameters of hot spot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные входные параметры точки.</translation>
     </message>
     <message>
         <source>NVR not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход на NVR не выполнен.</translation>
     </message>
     <message>
         <source>DNS of NVR failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка DNS NVR.</translation>
     </message>
     <message>
         <source>Login the NVR failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка входа на NVR.</translation>
     </message>
     <message>
         <source>Invalid input parameters of NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные входные параметры NVR.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя NVR, а также адрес и порт NVR не должны повторяться.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя NVR, а также идентификатор NVR не должны повторяться.</translation>
     </message>
     <message>
         <source>NVR index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс NVR вне диапазона.</translation>
     </message>
     <message>
         <source>The device is not NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не является NVR.</translation>
     </message>
     <message>
         <source>The NVR already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR уже существует.</translation>
     </message>
     <message>
         <source>Invalid input parameters of stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные входные параметры сервера потокового вещания.</translation>
     </message>
     <message>
         <source>Stream media server address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес и порт сервера потокового вещания не должны повторяться.</translation>
     </message>
     <message>
         <source>This stream media server name is already used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это имя сервера потокового вещания уже используется.</translation>
     </message>
     <message>
         <source>This stream media server address is already used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот адрес сервера потокового вещания уже используется.</translation>
     </message>
     <message>
         <source>Invalid setting in the SMTP server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес сервера SMTP.</translation>
     </message>
     <message>
         <source>Invalid SMTP server login user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное имя пользователя сервера SMTP.</translation>
     </message>
     <message>
         <source>Invalid SMTP server password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль сервера SMTP.</translation>
     </message>
     <message>
         <source>Invalid email to address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес получателя.</translation>
     </message>
     <message>
         <source>Invalid email from address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес отправителя.</translation>
     </message>
     <message>
         <source>Invalid video file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный путь к видеофайлам.</translation>
     </message>
     <message>
         <source>Invalid snapshot file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный путь к снимкам.</translation>
     </message>
     <message>
         <source>Invalid remote configuration file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный путь к файлам удалённой настройки.</translation>
     </message>
     <message>
         <source>Invalid motion detection sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный путь к звуковому файлу детекции движения.</translation>
     </message>
     <message>
         <source>Invalid video abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный путь к звуковому файлу тревоги сбоя видео.</translation>
     </message>
     <message>
         <source>Invalid alarm input alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный путь к звуковому файлу тревожного входа.</translation>
     </message>
     <message>
         <source>Invalid device abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный путь к звуковому файлу тревоги сбоя устройства.</translation>
     </message>
     <message>
         <source>Invalid user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное имя пользователя.</translation>
     </message>
     <message>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль.</translation>
     </message>
     <message>
         <source>Invalid input user permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные права пользователя.</translation>
     </message>
     <message>
         <source>Input user-level error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка уровня пользователя.</translation>
     </message>
     <message>
         <source>Without the permission of the user-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого уровня пользователя нет такого права.</translation>
     </message>
     <message>
         <source>The camera does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера не существует.</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не существует.</translation>
     </message>
     <message>
         <source>Delete the snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл снимка!</translation>
     </message>
     <message>
         <source>Delete the download/clip file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить скачанный файл/фрагмент!</translation>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Логическая ошибка базы данных!</translation>
     </message>
     <message>
         <source>Import the database failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать базу данных!</translation>
     </message>
     <message>
         <source>Compare databases failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сравнить базы данных!</translation>
     </message>
     <message>
         <source>Query the database field!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка запроса к базе данных!</translation>
     </message>
     <message>
         <source>Construct mail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сформировать письмо.</translation>
     </message>
     <message>
         <source>Add accessories failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить вложения.</translation>
     </message>
     <message>
         <source>Send email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки e-mail.</translation>
     </message>
     <message>
         <source>Send email failed: the SMTP server&apos;s name was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки e-mail: имя сервера SMTP не найдено.</translation>
     </message>
     <message>
         <source>Send email failed: the SMTP server refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки e-mail: сервер SMTP отклонил подключение.</translation>
     </message>
     <message>
         <source>Send email failed: the secure connection (TLS) to the SMTP server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки e-mail: не удалось защищённое подключение (TLS) к серверу SMTP.</translation>
     </message>
     <message>
         <source>Send email failed: the SMTP server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки e-mail: сервер SMTP отклонил имя пользователя или пароль.</translation>
     </message>
     <message>
         <source>Send email failed: the SMTP server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки e-mail: сервер SMTP не ответил вовремя.</translation>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такое имя уже существует.</translation>
     </message>
     <message>
         <source>Get hard device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения об оборудовании.</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся получить включённый канал декодирования!</translation>
     </message>
     <message>
         <source>Error code is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код ошибки: %1.</translation>
     </message>
     <message>
         <source>Set Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставить на охрану</translation>
     </message>
     <message>
         <source>Set Unarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять с охраны</translation>
     </message>
     <message>
         <source>Failed to replace database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заменить базу данных: копирование невозможно.</translation>
     </message>
     <message>
         <source>Failed to upgrade database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить базу данных: копирование невозможно.</translation>
     </message>
     <message>
         <source>Failed to upgrade database, error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить базу данных, код ошибки:</translation>
     </message>
     <message>
         <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать базу данных: недопустимая версия базы данных. Путь к базе данных: </translation>
     </message>
     <message>
         <source>Failed to import database, the database version is higher than the benchmark database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать базу данных: её версия новее эталонной.</translation>
     </message>
     <message>
         <source>Failed to import database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать базу данных: копирование невозможно.</translation>
     </message>
     <message>
         <source>Failed to import database, error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать базу данных, код ошибки:</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, benchmark database is not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать эталонную базу данных: она не существует.</translation>
     </message>
     <message>
         <source>Failed to copy benchmark database, unable to copy database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать эталонную базу данных: копирование невозможно.</translation>
     </message>
     <message>
         <source>Requires the application to repair a database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложению требуется восстановить базу данных.</translation>
     </message>
 </context>
 <context>
     <name>QSCEServerCfgDlg</name>
     <message>
         <source>QSCECfgDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка сервера SCE</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение:</translation>
     </message>
     <message>
         <source>Max BitRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт:</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Кбит/с</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров:</translation>
     </message>
 </context>
 <context>
     <name>QtPexd</name>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт устройства: от 2000 до 65535.</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Недействителен</translation>
     </message>
     <message>
         <source>The device reported port %1, outside 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство сообщило порт %1 вне диапазона 1-65535.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите устройство.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес не может быть пустым.</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес.</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска подсети не может быть пустой.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная маска подсети.</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевые параметры изменены.</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить сетевые параметры!</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не может быть пустым.</translation>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль по умолчанию восстановлен.</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить пароль по умолчанию!</translation>
     </message>
     <message>
         <source>The device reported a port outside 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство сообщило порт вне диапазона 1-65535.</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это устройство уже существует.</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти устройства уже существуют.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить это устройство?</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить эти устройства?</translation>
     </message>
 </context>
 <context>
     <name>QtPexdClass</name>
     <message>
         <source>Online Device Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства в сети</translation>
     </message>
     <message>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Основное</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-адрес:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПО:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный № устройства:</translation>
     </message>
     <message>
         <source>Network Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска подсети:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль для изменения сетевых параметров:</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Comeback Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить пароль по умолчанию</translation>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Refresh(Pexd updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить (Pexd обновляется каждые 15 секунд)</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор устройства</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
     <name>QtPexdItemModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип устройства</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала</translation>
     </message>
 </context>
 <context>
     <name>RemoteBackup</name>
     <message>
         <source>RemoteBackup</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое копирование</translation>
     </message>
     <message>
         <source>Backup Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство копирования:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно: 1000 МБ</translation>
     </message>
     <message>
         <source>Space required for backup:1000.00MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется места для копии: 1000,00 МБ</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыватель копии</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход:</translation>
     </message>
     <message>
         <source>Get Disk Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о диске</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
 </context>
 <context>
     <name>RemoteFileSearchThread</name>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокирован</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокирован</translation>
     </message>
 </context>
 <context>
     <name>RemoteLogSearchThread</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
 </context>
 <context>
     <name>RemoteUser</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>Основное</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип пользователя:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Права</translation>
     </message>
 </context>
 <context>
     <name>SMSConfigUi</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка сервера потокового вещания</translation>
     </message>
     <message>
         <source>Port Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка портов</translation>
     </message>
     <message>
         <source>RTSP listen Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт прослушивания RTSP:</translation>
     </message>
     <message>
         <source>Private Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частный порт:</translation>
     </message>
     <message>
         <source>Port pool upper limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя граница пула портов:</translation>
     </message>
     <message>
         <source>Port pool lower limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя граница пула портов:</translation>
     </message>
     <message>
         <source>Channel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка каналов</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера:</translation>
     </message>
 </context>
 <context>
     <name>SMSModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
 </context>
 <context>
     <name>ScheduleDaySelect</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Понедельник</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторник</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Четверг</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятница</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Суббота</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Воскресенье</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Празд.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Празд.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор шаблона</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Schedule Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимки по расписанию</translation>
     </message>
     <message>
         <source>Event Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимки по событию</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон дня</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий день</translation>
     </message>
     <message>
         <source>Alarm Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон тревоги</translation>
     </message>
     <message>
         <source>Template%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон%1</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в</translation>
     </message>
     <message>
         <source>Templates Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка шаблонов</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя шаблона не может быть пустым.</translation>
     </message>
     <message>
         <source>Template name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такое имя шаблона уже существует.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон расписания изменён. Сохранить сейчас?</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить шаблон?</translation>
     </message>
 </context>
 <context>
     <name>ScheduleWidgetClass</name>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрерывно</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочее</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
     <name>SnapShotDialog</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы изображений (*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок просмотра</translation>
     </message>
 </context>
 <context>
     <name>SnapshotEmail</name>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на e-mail.</translation>
     </message>
     <message>
         <source>Email send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail отправлен.</translation>
     </message>
     <message>
         <source>Email send result: not known (the server did not answer after the message).</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат отправки e-mail неизвестен (сервер не ответил после письма).</translation>
     </message>
 </context>
 <context>
     <name>StatusMoreWidget</name>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип пользователя:</translation>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время входа:</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно системных ресурсов, весь просмотр будет остановлен.</translation>
     </message>
 </context>
 <context>
     <name>StreamCfgCopy</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
 </context>
 <context>
     <name>StreamCfgCopyDlg</name>
     <message>
         <source>StreamCfgCopyDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование настроек потока</translation>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в:</translation>
     </message>
 </context>
 <context>
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Все камеры</translation>
     </message>
 </context>
 <context>
     <name>StreamConfigPreviewThread</name>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на просмотр.</translation>
     </message>
 </context>
 <context>
     <name>UPnPSettings</name>
     <message>
         <source>UPnPSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки UPnP</translation>
     </message>
     <message>
         <source>Enable UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить UPnP</translation>
     </message>
     <message>
         <source>Port Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип порта:</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера:</translation>
     </message>
     <message>
         <source>RTSP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP:</translation>
     </message>
     <message>
         <source>Port Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние:</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Server port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера: от 1 до 65535.</translation>
     </message>
     <message>
         <source>RTSP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Port Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип порта</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний IP</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний порт</translation>
     </message>
     <message>
         <source>Port Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние порта</translation>
     </message>
     <message>
         <source>HTTP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера</translation>
     </message>
     <message>
         <source>RTSP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Not Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Недействителен</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Действителен</translation>
     </message>
     <message>
         <source>HTTP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Server port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера: от 1 до 65535.</translation>
     </message>
     <message>
         <source>RTSP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
 </context>
 <context>
     <name>UiHolidayConfig</name>
     <message>
         <source>Enable Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить праздник</translation>
     </message>
     <message>
         <source>Holiday Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Название праздника:</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим:</translation>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>По месяцу</translation>
     </message>
     <message>
         <source>By Week</source>
-        <translation type="unfinished"></translation>
+        <translation>По неделе</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation type="unfinished"></translation>
+        <translation>По дню</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата начала:</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Январь</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Февраль</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Март</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Апрель</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Май</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Июнь</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Июль</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Август</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Октябрь</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Декабрь</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>Третий</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Четвёртый</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Понедельник</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторник</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Четверг</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятница</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Суббота</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Воскресенье</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата окончания:</translation>
     </message>
 </context>
 <context>
     <name>UiLogBackup</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу:</translation>
     </message>
 </context>
 <context>
     <name>UserLoginWidget</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>Please create a super user for login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создайте суперпользователя для входа.</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Super User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Суперпользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение:</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический вход</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>UserModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>All User</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пользователи</translation>
     </message>
 </context>
 <context>
@@ -18841,204 +18842,220 @@ Settings</source>
     <message>
         <source>Control
 Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель
+управления</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель управления</translation>
     </message>
     <message>
         <source>Main
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный
+вид</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный вид</translation>
     </message>
     <message>
         <source>Main View(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный вид (2)</translation>
     </message>
     <message>
         <source>Main View(3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный вид (3)</translation>
     </message>
     <message>
         <source>Main View(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный вид (4)</translation>
     </message>
     <message>
         <source>Emap
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Электронная
+карта</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>Э-карта</translation>
     </message>
     <message>
         <source>Event
 Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск
+событий</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск событий</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>Camera
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт
+камер</translation>
     </message>
     <message>
         <source>Camera Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт камер</translation>
     </message>
     <message>
         <source>Local
 Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный
+журнал</translation>
     </message>
     <message>
         <source>Local Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в локальном журнале</translation>
     </message>
     <message>
         <source>User
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользо-
+ватели</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователи</translation>
     </message>
     <message>
         <source>Device
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление
+устройствами</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление устройствами</translation>
     </message>
     <message>
         <source>Camera
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка
+камер</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка камер</translation>
     </message>
     <message>
         <source>System
 Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры
+системы</translation>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры системы</translation>
     </message>
     <message>
         <source>Alarm
 Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожные
+события</translation>
     </message>
     <message>
         <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревожные события</translation>
     </message>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление
+NVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление NVR</translation>
     </message>
     <message>
         <source>Stream Media
 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер
+вещания</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление серверами потокового вещания</translation>
     </message>
     <message>
         <source>TV
 Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео-
+стена</translation>
     </message>
     <message>
         <source>TV Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеостена</translation>
     </message>
     <message>
         <source>Decoder
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление
+декодерами</translation>
     </message>
     <message>
         <source>Decoder Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление декодерами</translation>
     </message>
     <message>
         <source>Screen
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление
+экранами</translation>
     </message>
     <message>
         <source>Screen Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление экранами</translation>
     </message>
 </context>
 <context>
     <name>pAboutWnd</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Copyright (C) Vexmira. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) Vexmira. Все права защищены.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>Vexmira</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexmira</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия:</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число управляемых камер:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель управления</translation>
     </message>
 </context>
 </TS>
