@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>No device is armed, so no alarm can arrive. Arm devices under Tools &gt; Device Setalarm.</source>
-        <translation>Žádné zařízení není zastřeženo, proto nemůže přijít žádný alarm. Zastřežte zařízení v Nástroje &gt; Zastřežení zařízení.</translation>
+        <translation>Nic není zastřeženo: alarmy nepřijdou. Zastřežte v Nástroje &gt; Zastřežení zařízení.</translation>
     </message>
 </context>
 <context>
@@ -4245,7 +4245,7 @@
     </message>
     <message>
         <source>Config</source>
-        <translation>Konfigurovat</translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>Show online devices</source>
@@ -10075,7 +10075,7 @@
     </message>
     <message>
         <source>Config</source>
-        <translation>Konfigurovat</translation>
+        <translation>Nastavit</translation>
     </message>
 </context>
 <context>

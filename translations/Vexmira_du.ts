@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>No device is armed, so no alarm can arrive. Arm devices under Tools &gt; Device Setalarm.</source>
-        <translation>Geen apparaat is geactiveerd, dus er kan geen alarm binnenkomen. Activeer apparaten via Extra &gt; Apparaatalarm instellen.</translation>
+        <translation>Geen apparaat actief: geen alarmen. Activeer via Extra &gt; Apparaatalarm instellen.</translation>
     </message>
 </context>
 <context>

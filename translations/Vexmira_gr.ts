@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>No device is armed, so no alarm can arrive. Arm devices under Tools &gt; Device Setalarm.</source>
-        <translation>Καμία συσκευή δεν είναι οπλισμένη, οπότε δεν μπορεί να φτάσει συναγερμός. Οπλίστε συσκευές στο Εργαλεία &gt; Όπλιση συσκευών.</translation>
+        <translation>Καμία συσκευή σε όπλιση: δεν έρχονται συναγερμοί. Εργαλεία &gt; Όπλιση συσκευών.</translation>
     </message>
 </context>
 <context>
@@ -4245,7 +4245,7 @@
     </message>
     <message>
         <source>Config</source>
-        <translation>Διαμόρφωση</translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Show online devices</source>
@@ -10074,7 +10074,7 @@
     </message>
     <message>
         <source>Config</source>
-        <translation>Διαμόρφωση</translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
 </context>
 <context>

@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>No device is armed, so no alarm can arrive. Arm devices under Tools &gt; Device Setalarm.</source>
-        <translation>Нет устройств на охране, тревоги не поступают. Поставьте их на охрану: Сервис &gt; Охрана устройств.</translation>
+        <translation>Нет устройств на охране — тревог не будет. Сервис &gt; Охрана устройств.</translation>
     </message>
 </context>
 <context>
@@ -8486,7 +8486,7 @@
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation>Синхронное воспроизведение</translation>
+        <translation>Синхр. воспроизведение</translation>
     </message>
     <message>
         <source>Search</source>

@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>No device is armed, so no alarm can arrive. Arm devices under Tools &gt; Device Setalarm.</source>
-        <translation>Žiadne zariadenie nie je zastrážené, preto nemôže prísť žiadny alarm. Zastrážte zariadenia v Nástroje &gt; Zastráženie zariadení.</translation>
+        <translation>Nič nie je zastrážené: alarmy neprídu. Zastrážte v Nástroje &gt; Zastráženie zariadení.</translation>
     </message>
 </context>
 <context>
@@ -4245,7 +4245,7 @@
     </message>
     <message>
         <source>Config</source>
-        <translation>Konfigurovať</translation>
+        <translation>Nastaviť</translation>
     </message>
     <message>
         <source>Show online devices</source>
@@ -10075,7 +10075,7 @@
     </message>
     <message>
         <source>Config</source>
-        <translation>Konfigurovať</translation>
+        <translation>Nastaviť</translation>
     </message>
 </context>
 <context>
