@@ -29,6 +29,11 @@ import importlib  # noqa: E402
 catalogue_check = importlib.import_module('check-catalogue')
 
 SOURCE_LANGUAGE = 'en'
+# The locale a new catalogue is written for, by the program's file suffix: several suffixes are not
+# the language's code (lupdate would read "sl" as Slovenian and "gr" as nothing), and the locale sets
+# the number of plural forms.
+LOCALES = {'en': 'en_US', 'zh': 'zh_CN', 'fr': 'fr_FR', 'gr': 'el_GR', 'du': 'nl_NL', 'cz': 'cs_CZ', 'sl': 'sk_SK',
+           'it': 'it_IT', 'ru': 'ru_RU', 'ko': 'ko_KR', 'th': 'th_TH', 'zh_TW': 'zh_TW', 'zh_cn': 'zh_CN'}
 
 
 class Catalogue:
@@ -78,8 +83,9 @@ def program_languages():
 
 
 def language_of(catalogue_language):
-    """The glossary and fill language of a catalogue's language suffix."""
-    return catalogue_language.split('_')[0].lower()
+    """The glossary and fill language of a catalogue's language suffix: the analysis catalogue's zh_cn is
+    Simplified Chinese; zh_TW, the traditional script, is a language of its own."""
+    return 'zh' if catalogue_language.lower() == 'zh_cn' else catalogue_language
 
 
 def qt_tool(given, name):
@@ -155,8 +161,12 @@ def command_update(args):
     for catalogue in CATALOGUES:
         wanted = catalogue.languages if catalogue.languages is not None else languages
         targets = [catalogue.path(x) for x in wanted]
-        for target in targets:
+        for language, target in zip(wanted, targets):
             os.makedirs(os.path.dirname(target), exist_ok=True)
+            if not os.path.isfile(target) and language in LOCALES:
+                with open(target, 'w', encoding='utf-8') as f:
+                    f.write(f'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
+                            f'<TS version="2.1" language="{LOCALES[language]}">\n</TS>\n')
         ok = lupdate_run(lupdate, catalogue, targets, ['-no-obsolete']) and ok
         print(f'{catalogue.name}: ' + ', '.join(f'{x} {counts(catalogue.path(x))}' for x in wanted))
     return 0 if ok else 1

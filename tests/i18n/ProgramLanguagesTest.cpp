@@ -102,7 +102,7 @@ TEST_F(ProgramLanguages, FrenchKeepsItsTextsWithoutQtsFile)
 TEST_F(ProgramLanguages, ChineseWithoutQtsFileAndKoreanWithoutItsOwnGiveEnglish)
 {
     m_files.Remove("qt_zh_CN.qm");
-    ASSERT_FALSE(QFile::exists(m_files.File("Vexmira_ko.qm")));
+    m_files.Remove("Vexmira_ko.qm");
     const std::unique_ptr<ClientLanguageList> pList = List();
     EXPECT_EQ(pList->FindLanguage(1), nullptr);
     EXPECT_EQ(pList->FindLanguage(13), nullptr);

@@ -27,6 +27,8 @@ int Found(const CWalluxLanguage& list, int iModule, int iLanguage)
 TEST(WalluxLanguages, EntriesFollowTheLibrarysRules)
 {
     const I18nTest::TranslationFolder files;
+    // Korean without the library's file.
+    files.Remove("wallux_ko.qm");
     {
         const CWalluxLanguage list(files.Path());
         const struct
@@ -63,6 +65,8 @@ TEST(WalluxLanguages, TheHostsNumberInstallsTheLibrarysTexts)
     const auto translated = [](const I18nTest::Message& m)
     { return QCoreApplication::translate(m.strContext.toUtf8(), m.strSource.toUtf8()); };
     const I18nTest::TranslationFolder files;
+    // Greek without the library's file.
+    files.Remove("wallux_gr.qm");
     CWalluxLanguage list(files.Path());
     list.Choose(13);
     EXPECT_EQ(list.Current(), 1);

@@ -112,7 +112,9 @@ void PrintTo(const FitLanguage& language, std::ostream* pOut)
 }
 
 // The languages whose forms are fitted (as the gallery's fit tests).
-const FitLanguage kLanguages[] = {{"English", 0}, {"Chinese", 1}, {"French", 6}};
+const FitLanguage kLanguages[] = {{"English", 0}, {"Chinese", 1}, {"Greek", 2},  {"Dutch", 3},
+                                  {"Czech", 4},   {"Slovak", 5},  {"French", 6}, {"Italian", 7},
+                                  {"Russian", 8}, {"Korean", 9},  {"Thai", 10},  {"TraditionalChinese", 11}};
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowFit, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<FitLanguage>& info)
                          { return info.param.pszName; });

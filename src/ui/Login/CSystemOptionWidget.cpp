@@ -251,6 +251,10 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* pParent)
                  tr("alarm input and device abnormal.")));
     m_pUi->m_pEmailInfoLabel->setText(
         InfoText(tr("Configure Email sending/receiving parameters."), QString()));
+    // Two lines of a script with tall lines need more than the designed height.
+    for (QLabel* pLabel : {m_pUi->m_pGeneralInfoLabel, m_pUi->m_pFileInfoLabel, m_pUi->m_pAlarmSoundInfoLabel,
+                           m_pUi->m_pEmailInfoLabel})
+        pLabel->setFixedHeight(std::max(60, pLabel->heightForWidth(pLabel->minimumWidth()) + 8));
 
     m_pUi->m_pChkPlaybackPriority->hide();
     m_pUi->m_checkBox_SwitchStream->hide();

@@ -10,19 +10,31 @@
 
 #include <algorithm>
 
+namespace
+{
+// A dialog of fixed size squeezes its rows first: a bottom button keeps the height its text needs.
+void SetButtonText(QPushButton* pButton, const QString& strText)
+{
+    pButton->setText(strText);
+    pButton->setMinimumHeight(RowHeightForText(pButton, strText, 24, 8));
+}
+} // namespace
+
 CBaseDialog::CBaseDialog(QWidget* pParent, Parts parts)
     : QDialog(pParent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setupUi(this);
     m_pCloseBtn->hide();
+    for (QPushButton* pButton : {m_pLeftBtn, m_pConfirmBtn, m_pCancelBtn})
+        SetButtonText(pButton, pButton->text());
     m_pConfirmBtn->setVisible(parts.testFlag(Part::OkButton));
     m_pCancelBtn->setVisible(parts.testFlag(Part::CancelButton));
     m_pLeftBtn->setVisible(parts.testFlag(Part::LeftButton));
     SetBottomFrameVisible(parts.testFlag(Part::BottomFrame));
     if (parts.testFlag(Part::YesNoTexts))
     {
-        m_pConfirmBtn->setText(tr("Yes"));
-        m_pCancelBtn->setText(tr("No"));
+        SetButtonText(m_pConfirmBtn, tr("Yes"));
+        SetButtonText(m_pCancelBtn, tr("No"));
     }
     connect(m_pLeftBtn, &QPushButton::clicked, this, &CBaseDialog::SignalLeftBtnClicked);
     connect(m_pConfirmBtn, &QPushButton::clicked, this, &CBaseDialog::OnConfirmBtnClicked);
@@ -123,7 +135,7 @@ void CBaseDialog::SetOkBtnVisible(bool bVisible)
 
 void CBaseDialog::SetOkBtnText(const QString& strText)
 {
-    m_pConfirmBtn->setText(strText);
+    SetButtonText(m_pConfirmBtn, strText);
 }
 
 void CBaseDialog::SetCancelBtnVisible(bool bVisible)
@@ -133,7 +145,7 @@ void CBaseDialog::SetCancelBtnVisible(bool bVisible)
 
 void CBaseDialog::SetCancelBtnText(const QString& strText)
 {
-    m_pCancelBtn->setText(strText);
+    SetButtonText(m_pCancelBtn, strText);
 }
 
 void CBaseDialog::SetLeftBtnVisible(bool bVisible)
@@ -143,7 +155,7 @@ void CBaseDialog::SetLeftBtnVisible(bool bVisible)
 
 void CBaseDialog::SetLeftBtnText(const QString& strText)
 {
-    m_pLeftBtn->setText(strText);
+    SetButtonText(m_pLeftBtn, strText);
 }
 
 void CBaseDialog::SetOkBtnEnable(bool bEnable)

@@ -18,8 +18,8 @@ CPageInfo::CPageInfo(QWidget* pParent) : QFrame(pParent)
 
     m_pPrevButton = new CPushButton(this);
     m_pPrevButton->setObjectName("m_pPrevButton");
-    m_pPrevButton->setFixedHeight(20);
     m_pPrevButton->setText(tr("Previous"));
+    m_pPrevButton->setFixedHeight(RowHeightForText(m_pPrevButton, m_pPrevButton->text(), 20, 4));
     m_pPrevButton->show();
     m_pLayout->addWidget(m_pPrevButton);
     connect(m_pPrevButton, &QPushButton::clicked, this, &CPageInfo::ClickedPrior);
@@ -36,8 +36,8 @@ CPageInfo::CPageInfo(QWidget* pParent) : QFrame(pParent)
 
     m_pNextButton = new CPushButton(this);
     m_pNextButton->setObjectName("m_pNextButton");
-    m_pNextButton->setFixedHeight(20);
     m_pNextButton->setText(tr("Next"));
+    m_pNextButton->setFixedHeight(RowHeightForText(m_pNextButton, m_pNextButton->text(), 20, 4));
     m_pLayout->addWidget(m_pNextButton);
     connect(m_pNextButton, &QPushButton::clicked, this, &CPageInfo::ClickedNext);
     HideAll();

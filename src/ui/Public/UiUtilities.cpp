@@ -204,6 +204,13 @@ bool HasNoSpecialChar(const QString& strText)
     return !s_special.match(strText).hasMatch();
 }
 
+int RowHeightForText(QWidget* pWidget, const QString& strText, int iDesigned, int iChrome)
+{
+    // The style sheet may set the widget's font.
+    pWidget->ensurePolished();
+    return std::max(iDesigned, pWidget->fontMetrics().size(Qt::TextShowMnemonic, strText).height() + iChrome);
+}
+
 void FitSizeKeepAspect(int iSrcWidth, int iSrcHeight, int iBoxWidth, int iBoxHeight, int& iOutWidth,
                        int& iOutHeight)
 {

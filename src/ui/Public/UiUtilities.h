@@ -141,6 +141,10 @@ bool HasNoSpecialChar(const QString& strText);
 // source.
 void FitSizeKeepAspect(int iSrcWidth, int iSrcHeight, int iBoxWidth, int iBoxHeight, int& iOutWidth,
                        int& iOutHeight);
+// The height of a row the design fixed for a Latin line, or more where the widget draws TEXT taller
+// (Thai stacks its marks above and below; the fall-back font of a script sets the line): CHROME is
+// what the row keeps besides the text.
+int RowHeightForText(QWidget* pWidget, const QString& strText, int iDesigned, int iChrome);
 // False for 30 and 31 February and the 31st of April, June, September and November.
 bool IsValidMonthDay(int iMonth, int iDay);
 // "1023 bytes", "1 KB", "1.0 MB", "1.00 GB", "1.000 TB" in the default locale.

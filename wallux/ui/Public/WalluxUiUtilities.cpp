@@ -50,3 +50,10 @@ void Restyle(QWidget* pWidget)
     pWidget->style()->polish(pWidget);
     pWidget->update();
 }
+
+int RowHeightForText(QWidget* pWidget, const QString& strText, int iDesigned, int iChrome)
+{
+    // The style sheet may set the widget's font.
+    pWidget->ensurePolished();
+    return std::max(iDesigned, pWidget->fontMetrics().size(Qt::TextShowMnemonic, strText).height() + iChrome);
+}

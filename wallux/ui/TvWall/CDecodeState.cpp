@@ -35,7 +35,8 @@ CDecodeState::CDecodeState(QWidget* pParent)
     for (int i = 0; i <= 6; ++i)
         m_pForm->treeView->setColumnWidth(i, std::max(i == 0 ? 120 : 100, pHeader->sectionSizeHint(i)));
     SetCloseBtnVisible(true);
-    setFixedSize(680, 330);
+    // Taller where the buttons' script draws taller lines.
+    setFixedSize(680, std::max(330, minimumSizeHint().height()));
     SetTitle(tr("Decoder Status"));
 }
 

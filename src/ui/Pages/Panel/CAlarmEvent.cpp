@@ -56,6 +56,8 @@ CAlarmEvent::CAlarmEvent(QWidget* pParent)
     : CBaseFrame(pParent), m_pUi(std::make_unique<Ui::CAlarmEventClass>())
 {
     m_pUi->setupUi(this);
+    m_pUi->pFrameDown->setFixedHeight(
+        RowHeightForText(m_pUi->pMotionChBox, m_pUi->pMotionChBox->text(), 35, 18));
     setObjectName("CAlarmEvent");
     InitTable();
     HideContent();

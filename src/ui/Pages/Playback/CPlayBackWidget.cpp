@@ -136,6 +136,8 @@ CPlayBackWidget::CPlayBackWidget(QWidget* pParent)
       m_pUi(std::make_unique<Ui::CPlaybackWidgetClass>())
 {
     m_pUi->setupUi(this);
+    m_pUi->m_pSearchBtn->setMaximumHeight(
+        RowHeightForText(m_pUi->m_pSearchBtn, m_pUi->m_pSearchBtn->text(), 24, 8));
     m_pData->m_pPage = this;
     m_pUi->m_pSyncBtn->hide();
     m_pData->m_pMultiTimeSlider = m_pUi->m_pMultiTimeSlider;
