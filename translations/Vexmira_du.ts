@@ -3588,7 +3588,7 @@
         <translation>Opname starten op afstand</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Opname stoppen op afstand</translation>
     </message>
     <message>
@@ -6082,7 +6082,7 @@
         <translation>Deze groep heeft het maximumaantal camera&apos;s.</translation>
     </message>
     <message>
-        <source>The failed cameras(s) are:</source>
+        <source>The failed camera(s) are:</source>
         <translation>Mislukte camera&apos;s:</translation>
     </message>
     <message>
@@ -6993,7 +6993,7 @@
         <translation>(GMT-06:00) Central Time (VS en Canada), Mexico-Stad</translation>
     </message>
     <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Quito</source>
         <translation>(GMT-05:00) Eastern Time (VS en Canada), Bogota, Lima, Quito</translation>
     </message>
     <message>
@@ -7085,8 +7085,8 @@
         <translation>(GMT+09:00) Osaka, Sapporo, Seoul, Tokio, Jakoetsk</translation>
     </message>
     <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation>(GMT+09:30) Darwin, Arteleku</translation>
+        <source>(GMT+09:30) Darwin, Adelaide</source>
+        <translation>(GMT+09:30) Darwin, Adelaide</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
@@ -9542,7 +9542,7 @@
         <translation>Back-up</translation>
     </message>
     <message>
-        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation>De bestanden zijn groter dan de vrije ruimte; weet u zeker dat u wilt doorgaan?</translation>
     </message>
     <message>
@@ -10938,7 +10938,7 @@
         <translation>Bits per seconde:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Databits:</translation>
     </message>
     <message>
@@ -12808,7 +12808,7 @@ instellingen</translation>
         <translation>Bezig met importeren in de database</translation>
     </message>
     <message>
-        <source>Filed to Import the database, not allowed to import this file. </source>
+        <source>Failed to import the database, not allowed to import this file. </source>
         <translation>Importeren van database mislukt, dit bestand mag niet worden geïmporteerd. </translation>
     </message>
     <message>
@@ -13510,7 +13510,7 @@ instellingen</translation>
         <translation>Bits per seconde:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Databits:</translation>
     </message>
     <message>
@@ -14469,7 +14469,7 @@ instellingen</translation>
         <translation>Wi-Fi selecteren</translation>
     </message>
     <message>
-        <source>Wireless networkresource</source>
+        <source>Wireless network resource</source>
         <translation>Beschikbare draadloze netwerken</translation>
     </message>
 </context>
@@ -16343,7 +16343,7 @@ instellingen</translation>
         <translation>Opname starten op afstand</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Opname stoppen op afstand</translation>
     </message>
     <message>
@@ -16779,7 +16779,7 @@ instellingen</translation>
         <translation>Fout in HDD-nummer. Het HDD-nummer bestaat niet bij het formatteren.</translation>
     </message>
     <message>
-        <source>Device hark disk is full.</source>
+        <source>Device hard disk is full.</source>
         <translation>Harde schijf van apparaat is vol.</translation>
     </message>
     <message>
@@ -17215,7 +17215,7 @@ instellingen</translation>
         <translation>Herstarten van streamingserver mislukt.</translation>
     </message>
     <message>
-        <source>Get steam media server status failed.</source>
+        <source>Get stream media server status failed.</source>
         <translation>Ophalen van status van streamingserver mislukt.</translation>
     </message>
     <message>
@@ -17883,7 +17883,7 @@ instellingen</translation>
         <translation>Upgraden van database mislukt, foutcode:</translation>
     </message>
     <message>
-        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <source>Failed to import database, the database version is NOT valid. The database path: </source>
         <translation>Importeren van database mislukt, de databaseversie is NIET geldig. Het databasepad: </translation>
     </message>
     <message>
@@ -18444,8 +18444,8 @@ instellingen</translation>
         <translation>Bestand selecteren</translation>
     </message>
     <message>
-        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation>Afbeeldingsbestanden (*.png *.jpg *jpeg *.bmp)</translation>
+        <source>Image Files(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Afbeeldingsbestanden (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>

@@ -2868,7 +2868,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6082,7 +6082,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The failed cameras(s) are:</source>
+        <source>The failed camera(s) are:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7025,7 +7025,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Quito</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7113,7 +7113,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <source>(GMT+09:30) Darwin, Adelaide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9542,7 +9542,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11018,7 +11018,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12807,7 +12807,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Filed to Import the database, not allowed to import this file. </source>
+        <source>Failed to import the database, not allowed to import this file. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13489,7 +13489,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14468,7 +14468,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wireless networkresource</source>
+        <source>Wireless network resource</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15634,7 +15634,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device hark disk is full.</source>
+        <source>Device hard disk is full.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16054,7 +16054,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Get steam media server status failed.</source>
+        <source>Get stream media server status failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16838,7 +16838,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <source>Failed to import database, the database version is NOT valid. The database path: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17218,7 +17218,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18443,7 +18443,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
+        <source>Image Files(*.png *.jpg *.jpeg *.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -3812,7 +3812,7 @@
         <translation>Démarrage de l&apos;enregistrement à distance</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Arrêt de l&apos;enregistrement à distance</translation>
     </message>
     <message>
@@ -6082,7 +6082,7 @@
         <translation>Ce groupe contient déjà le nombre maximal de caméras.</translation>
     </message>
     <message>
-        <source>The failed cameras(s) are:</source>
+        <source>The failed camera(s) are:</source>
         <translation>Caméras en échec&#xa0;:</translation>
     </message>
     <message>
@@ -6993,7 +6993,7 @@
         <translation>(GMT-06:00) Heure du Centre (É.-U. &amp; Canada), Mexico</translation>
     </message>
     <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Quito</source>
         <translation>(GMT-05:00) Heure de l&apos;Est (É.-U. &amp; Canada), Bogota, Lima, Quito</translation>
     </message>
     <message>
@@ -7085,8 +7085,8 @@
         <translation>(GMT+09:00) Osaka, Sapporo, Séoul, Tokyo, Iakoutsk</translation>
     </message>
     <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation>(GMT+09:30) Darwin, Arteleku</translation>
+        <source>(GMT+09:30) Darwin, Adelaide</source>
+        <translation>(GMT+09:30) Darwin, Adelaide</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
@@ -9542,7 +9542,7 @@
         <translation>Sauvegarder</translation>
     </message>
     <message>
-        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation>La taille des fichiers dépasse l&apos;espace libre, voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
@@ -10938,7 +10938,7 @@
         <translation>Bits par seconde&#xa0;:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Bits de données&#xa0;:</translation>
     </message>
     <message>
@@ -12808,7 +12808,7 @@ image</translation>
         <translation>Importation dans la base de données</translation>
     </message>
     <message>
-        <source>Filed to Import the database, not allowed to import this file. </source>
+        <source>Failed to import the database, not allowed to import this file. </source>
         <translation>Échec de l&apos;importation de la base de données&#xa0;: l&apos;importation de ce fichier n&apos;est pas autorisée. </translation>
     </message>
     <message>
@@ -13510,7 +13510,7 @@ image</translation>
         <translation>Bits par seconde&#xa0;:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Bits de données&#xa0;:</translation>
     </message>
     <message>
@@ -14469,7 +14469,7 @@ image</translation>
         <translation>Sélection Wi-Fi</translation>
     </message>
     <message>
-        <source>Wireless networkresource</source>
+        <source>Wireless network resource</source>
         <translation>Réseaux sans fil disponibles</translation>
     </message>
 </context>
@@ -16363,7 +16363,7 @@ image</translation>
         <translation>Démarrage de l&apos;enregistrement à distance</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Arrêt de l&apos;enregistrement à distance</translation>
     </message>
     <message>
@@ -16779,7 +16779,7 @@ image</translation>
         <translation>Erreur de numéro de disque&#xa0;: le disque à formater n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>Device hark disk is full.</source>
+        <source>Device hard disk is full.</source>
         <translation>Le disque dur du périphérique est plein.</translation>
     </message>
     <message>
@@ -17215,7 +17215,7 @@ image</translation>
         <translation>Échec du redémarrage du serveur de streaming.</translation>
     </message>
     <message>
-        <source>Get steam media server status failed.</source>
+        <source>Get stream media server status failed.</source>
         <translation>Échec de l&apos;obtention de l&apos;état du serveur de streaming.</translation>
     </message>
     <message>
@@ -17883,7 +17883,7 @@ image</translation>
         <translation>Échec de la mise à niveau de la base de données, code d&apos;erreur&#xa0;:</translation>
     </message>
     <message>
-        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <source>Failed to import database, the database version is NOT valid. The database path: </source>
         <translation>Échec de l&apos;importation de la base de données&#xa0;: version de base de données non valide. Chemin de la base de données&#xa0;: </translation>
     </message>
     <message>
@@ -18444,8 +18444,8 @@ image</translation>
         <translation>Sélectionner un fichier</translation>
     </message>
     <message>
-        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation>Fichiers image (*.png *.jpg *jpeg *.bmp)</translation>
+        <source>Image Files(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Fichiers image (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>

@@ -3588,7 +3588,7 @@
         <translation>Απομακρυσμένη έναρξη εγγραφής</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Απομακρυσμένη διακοπή εγγραφής</translation>
     </message>
     <message>
@@ -6082,7 +6082,7 @@
         <translation>Η ομάδα έχει ήδη τον μέγιστο αριθμό καμερών.</translation>
     </message>
     <message>
-        <source>The failed cameras(s) are:</source>
+        <source>The failed camera(s) are:</source>
         <translation>Κάμερες που απέτυχαν:</translation>
     </message>
     <message>
@@ -6993,7 +6993,7 @@
         <translation>(GMT-06:00) Κεντρική ώρα (ΗΠΑ &amp; Καναδάς), Πόλη του Μεξικού</translation>
     </message>
     <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Quito</source>
         <translation>(GMT-05:00) Ανατολική ώρα (ΗΠΑ &amp; Καναδάς), Μπογκοτά, Λίμα, Κίτο</translation>
     </message>
     <message>
@@ -7085,8 +7085,8 @@
         <translation>(GMT+09:00) Οσάκα, Σαπόρο, Σεούλ, Τόκιο, Γιακούτσκ</translation>
     </message>
     <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation>(GMT+09:30) Darwin, Arteleku</translation>
+        <source>(GMT+09:30) Darwin, Adelaide</source>
+        <translation>(GMT+09:30) Darwin, Adelaide</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
@@ -9542,7 +9542,7 @@
         <translation>Αντίγραφο</translation>
     </message>
     <message>
-        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation>Το μέγεθος των αρχείων υπερβαίνει τον ελεύθερο χώρο. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
@@ -10938,7 +10938,7 @@
         <translation>Bit ανά δευτερόλεπτο:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Bit δεδομένων:</translation>
     </message>
     <message>
@@ -12808,7 +12808,7 @@ Settings</source>
         <translation>Εισαγωγή στη βάση δεδομένων</translation>
     </message>
     <message>
-        <source>Filed to Import the database, not allowed to import this file. </source>
+        <source>Failed to import the database, not allowed to import this file. </source>
         <translation>Αποτυχία εισαγωγής βάσης δεδομένων: η εισαγωγή αυτού του αρχείου δεν επιτρέπεται. </translation>
     </message>
     <message>
@@ -13510,7 +13510,7 @@ Settings</source>
         <translation>Bit ανά δευτερόλεπτο:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Bit δεδομένων:</translation>
     </message>
     <message>
@@ -14469,7 +14469,7 @@ Settings</source>
         <translation>Επιλογή Wi-Fi</translation>
     </message>
     <message>
-        <source>Wireless networkresource</source>
+        <source>Wireless network resource</source>
         <translation>Διαθέσιμα ασύρματα δίκτυα</translation>
     </message>
 </context>
@@ -16343,7 +16343,7 @@ Settings</source>
         <translation>Απομακρυσμένη έναρξη εγγραφής</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Απομακρυσμένη διακοπή εγγραφής</translation>
     </message>
     <message>
@@ -16779,7 +16779,7 @@ Settings</source>
         <translation>Σφάλμα αριθμού δίσκου: ο δίσκος προς μορφοποίηση δεν υπάρχει.</translation>
     </message>
     <message>
-        <source>Device hark disk is full.</source>
+        <source>Device hard disk is full.</source>
         <translation>Ο σκληρός δίσκος της συσκευής είναι πλήρης.</translation>
     </message>
     <message>
@@ -17215,7 +17215,7 @@ Settings</source>
         <translation>Αποτυχία επανεκκίνησης διακομιστή ροής.</translation>
     </message>
     <message>
-        <source>Get steam media server status failed.</source>
+        <source>Get stream media server status failed.</source>
         <translation>Αποτυχία λήψης κατάστασης διακομιστή ροής.</translation>
     </message>
     <message>
@@ -17883,7 +17883,7 @@ Settings</source>
         <translation>Αποτυχία αναβάθμισης βάσης δεδομένων, κωδικός σφάλματος:</translation>
     </message>
     <message>
-        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <source>Failed to import database, the database version is NOT valid. The database path: </source>
         <translation>Αποτυχία εισαγωγής βάσης δεδομένων: μη έγκυρη έκδοση βάσης δεδομένων. Διαδρομή βάσης δεδομένων: </translation>
     </message>
     <message>
@@ -18444,8 +18444,8 @@ Settings</source>
         <translation>Επιλογή αρχείου</translation>
     </message>
     <message>
-        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation>Αρχεία εικόνας (*.png *.jpg *jpeg *.bmp)</translation>
+        <source>Image Files(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Αρχεία εικόνας (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>

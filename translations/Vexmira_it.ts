@@ -3588,7 +3588,7 @@
         <translation>Avvio remoto registrazione</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Arresto remoto registrazione</translation>
     </message>
     <message>
@@ -6082,7 +6082,7 @@
         <translation>Questo gruppo ha già il numero massimo di telecamere.</translation>
     </message>
     <message>
-        <source>The failed cameras(s) are:</source>
+        <source>The failed camera(s) are:</source>
         <translation>Telecamere non riuscite:</translation>
     </message>
     <message>
@@ -6993,7 +6993,7 @@
         <translation>(GMT-06:00) Ora centrale (USA e Canada), Città del Messico</translation>
     </message>
     <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Quito</source>
         <translation>(GMT-05:00) Ora orientale (USA e Canada), Bogotá, Lima, Quito</translation>
     </message>
     <message>
@@ -7085,8 +7085,8 @@
         <translation>(GMT+09:00) Osaka, Sapporo, Seul, Tokyo, Jakutsk</translation>
     </message>
     <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation>(GMT+09:30) Darwin, Arteleku</translation>
+        <source>(GMT+09:30) Darwin, Adelaide</source>
+        <translation>(GMT+09:30) Darwin, Adelaide</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
@@ -9542,7 +9542,7 @@
         <translation>Backup</translation>
     </message>
     <message>
-        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation>La dimensione dei file supera lo spazio libero: continuare?</translation>
     </message>
     <message>
@@ -10938,7 +10938,7 @@
         <translation>Bit al secondo:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Bit di dati:</translation>
     </message>
     <message>
@@ -12808,7 +12808,7 @@ immagine</translation>
         <translation>Importazione nel database</translation>
     </message>
     <message>
-        <source>Filed to Import the database, not allowed to import this file. </source>
+        <source>Failed to import the database, not allowed to import this file. </source>
         <translation>Importazione del database non riuscita: l&apos;importazione di questo file non è consentita. </translation>
     </message>
     <message>
@@ -13510,7 +13510,7 @@ immagine</translation>
         <translation>Bit al secondo:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Bit di dati:</translation>
     </message>
     <message>
@@ -14469,7 +14469,7 @@ immagine</translation>
         <translation>Selezione Wi-Fi</translation>
     </message>
     <message>
-        <source>Wireless networkresource</source>
+        <source>Wireless network resource</source>
         <translation>Reti wireless disponibili</translation>
     </message>
 </context>
@@ -16343,7 +16343,7 @@ immagine</translation>
         <translation>Avvio remoto registrazione</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Arresto remoto registrazione</translation>
     </message>
     <message>
@@ -16779,7 +16779,7 @@ immagine</translation>
         <translation>Errore nel numero di disco: il disco da formattare non esiste.</translation>
     </message>
     <message>
-        <source>Device hark disk is full.</source>
+        <source>Device hard disk is full.</source>
         <translation>Il disco del dispositivo è pieno.</translation>
     </message>
     <message>
@@ -17215,7 +17215,7 @@ immagine</translation>
         <translation>Riavvio del server di streaming non riuscito.</translation>
     </message>
     <message>
-        <source>Get steam media server status failed.</source>
+        <source>Get stream media server status failed.</source>
         <translation>Impossibile ottenere lo stato del server di streaming.</translation>
     </message>
     <message>
@@ -17883,7 +17883,7 @@ immagine</translation>
         <translation>Aggiornamento del database non riuscito, codice di errore:</translation>
     </message>
     <message>
-        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <source>Failed to import database, the database version is NOT valid. The database path: </source>
         <translation>Importazione del database non riuscita: versione del database non valida. Percorso del database: </translation>
     </message>
     <message>
@@ -18444,8 +18444,8 @@ immagine</translation>
         <translation>Seleziona file</translation>
     </message>
     <message>
-        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation>File immagine (*.png *.jpg *jpeg *.bmp)</translation>
+        <source>Image Files(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>File immagine (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>

@@ -3588,7 +3588,7 @@
         <translation>원격 녹화 시작</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>원격 녹화 중지</translation>
     </message>
     <message>
@@ -6082,7 +6082,7 @@
         <translation>이 그룹의 카메라 수가 최대입니다.</translation>
     </message>
     <message>
-        <source>The failed cameras(s) are:</source>
+        <source>The failed camera(s) are:</source>
         <translation>실패한 카메라:</translation>
     </message>
     <message>
@@ -6992,7 +6992,7 @@
         <translation>(GMT-06:00) 중부 표준시(미국 및 캐나다), 멕시코시티</translation>
     </message>
     <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Quito</source>
         <translation>(GMT-05:00) 동부 표준시(미국 및 캐나다), 보고타, 리마, 키토</translation>
     </message>
     <message>
@@ -7084,7 +7084,7 @@
         <translation>(GMT+09:00) 오사카, 삿포로, 서울, 도쿄, 야쿠츠크</translation>
     </message>
     <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <source>(GMT+09:30) Darwin, Adelaide</source>
         <translation>(GMT+09:30) 다윈, 애들레이드</translation>
     </message>
     <message>
@@ -9541,7 +9541,7 @@
         <translation>백업</translation>
     </message>
     <message>
-        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation>파일 크기가 여유 공간보다 큽니다. 계속하시겠습니까?</translation>
     </message>
     <message>
@@ -10937,7 +10937,7 @@
         <translation>보드레이트:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>데이터 비트:</translation>
     </message>
     <message>
@@ -12807,7 +12807,7 @@ Settings</source>
         <translation>데이터베이스로 가져오는 중</translation>
     </message>
     <message>
-        <source>Filed to Import the database, not allowed to import this file. </source>
+        <source>Failed to import the database, not allowed to import this file. </source>
         <translation>데이터베이스를 가져오지 못했습니다. 이 파일은 가져올 수 없습니다. </translation>
     </message>
     <message>
@@ -13509,7 +13509,7 @@ Settings</source>
         <translation>보드레이트:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>데이터 비트:</translation>
     </message>
     <message>
@@ -14468,7 +14468,7 @@ Settings</source>
         <translation>Wi-Fi 선택</translation>
     </message>
     <message>
-        <source>Wireless networkresource</source>
+        <source>Wireless network resource</source>
         <translation>무선 네트워크 리소스</translation>
     </message>
 </context>
@@ -16342,7 +16342,7 @@ Settings</source>
         <translation>원격 녹화 시작</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>원격 녹화 중지</translation>
     </message>
     <message>
@@ -16778,7 +16778,7 @@ Settings</source>
         <translation>HDD 번호 오류입니다. 포맷할 HDD 번호가 없습니다.</translation>
     </message>
     <message>
-        <source>Device hark disk is full.</source>
+        <source>Device hard disk is full.</source>
         <translation>장치 하드디스크가 가득 찼습니다.</translation>
     </message>
     <message>
@@ -17214,7 +17214,7 @@ Settings</source>
         <translation>스트리밍 서버를 다시 시작하지 못했습니다.</translation>
     </message>
     <message>
-        <source>Get steam media server status failed.</source>
+        <source>Get stream media server status failed.</source>
         <translation>스트리밍 서버 상태를 가져오지 못했습니다.</translation>
     </message>
     <message>
@@ -17882,7 +17882,7 @@ Settings</source>
         <translation>데이터베이스를 업그레이드하지 못했습니다. 오류 코드:</translation>
     </message>
     <message>
-        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <source>Failed to import database, the database version is NOT valid. The database path: </source>
         <translation>데이터베이스를 가져오지 못했습니다. 데이터베이스 버전이 잘못되었습니다. 데이터베이스 경로: </translation>
     </message>
     <message>
@@ -18443,8 +18443,8 @@ Settings</source>
         <translation>파일 선택</translation>
     </message>
     <message>
-        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation>이미지 파일(*.png *.jpg *jpeg *.bmp)</translation>
+        <source>Image Files(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>이미지 파일(*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>

@@ -3588,7 +3588,7 @@
         <translation>Удалённый запуск записи</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Удалённая остановка записи</translation>
     </message>
     <message>
@@ -6082,7 +6082,7 @@
         <translation>В группе уже максимум камер.</translation>
     </message>
     <message>
-        <source>The failed cameras(s) are:</source>
+        <source>The failed camera(s) are:</source>
         <translation>Не удалось для камер:</translation>
     </message>
     <message>
@@ -6994,7 +6994,7 @@
         <translation>(GMT-06:00) Центральное время (США и Канада), Мехико</translation>
     </message>
     <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Quito</source>
         <translation>(GMT-05:00) Восточное время (США и Канада), Богота, Лима, Кито</translation>
     </message>
     <message>
@@ -7086,7 +7086,7 @@
         <translation>(GMT+09:00) Осака, Саппоро, Сеул, Токио, Якутск</translation>
     </message>
     <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <source>(GMT+09:30) Darwin, Adelaide</source>
         <translation>(GMT+09:30) Дарвин, Артелеку</translation>
     </message>
     <message>
@@ -9543,7 +9543,7 @@
         <translation>Копировать</translation>
     </message>
     <message>
-        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation>Размер файлов больше свободного места. Продолжить?</translation>
     </message>
     <message>
@@ -10939,7 +10939,7 @@
         <translation>Бит в секунду:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Биты данных:</translation>
     </message>
     <message>
@@ -12809,7 +12809,7 @@ Settings</source>
         <translation>Импорт в базу данных</translation>
     </message>
     <message>
-        <source>Filed to Import the database, not allowed to import this file. </source>
+        <source>Failed to import the database, not allowed to import this file. </source>
         <translation>Не удалось импортировать базу данных: импорт этого файла запрещён. </translation>
     </message>
     <message>
@@ -13511,7 +13511,7 @@ Settings</source>
         <translation>Бит в секунду:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Биты данных:</translation>
     </message>
     <message>
@@ -14470,7 +14470,7 @@ Settings</source>
         <translation>Выбор Wi-Fi</translation>
     </message>
     <message>
-        <source>Wireless networkresource</source>
+        <source>Wireless network resource</source>
         <translation>Доступные беспроводные сети</translation>
     </message>
 </context>
@@ -16344,7 +16344,7 @@ Settings</source>
         <translation>Удалённый запуск записи</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Удалённая остановка записи</translation>
     </message>
     <message>
@@ -16780,7 +16780,7 @@ Settings</source>
         <translation>Ошибка номера HDD: форматируемый HDD не существует.</translation>
     </message>
     <message>
-        <source>Device hark disk is full.</source>
+        <source>Device hard disk is full.</source>
         <translation>Жёсткий диск устройства заполнен.</translation>
     </message>
     <message>
@@ -17216,7 +17216,7 @@ Settings</source>
         <translation>Не удалось перезапустить сервер потокового вещания.</translation>
     </message>
     <message>
-        <source>Get steam media server status failed.</source>
+        <source>Get stream media server status failed.</source>
         <translation>Не удалось получить состояние сервера потокового вещания.</translation>
     </message>
     <message>
@@ -17884,7 +17884,7 @@ Settings</source>
         <translation>Не удалось обновить базу данных, код ошибки:</translation>
     </message>
     <message>
-        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <source>Failed to import database, the database version is NOT valid. The database path: </source>
         <translation>Не удалось импортировать базу данных: недопустимая версия базы данных. Путь к базе данных: </translation>
     </message>
     <message>
@@ -18445,8 +18445,8 @@ Settings</source>
         <translation>Выбор файла</translation>
     </message>
     <message>
-        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation>Файлы изображений (*.png *.jpg *jpeg *.bmp)</translation>
+        <source>Image Files(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Файлы изображений (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>

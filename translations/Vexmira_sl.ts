@@ -3588,7 +3588,7 @@
         <translation>Vzdialené spustenie nahrávania</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Vzdialené zastavenie nahrávania</translation>
     </message>
     <message>
@@ -6082,7 +6082,7 @@
         <translation>Táto skupina už má max. počet kamier.</translation>
     </message>
     <message>
-        <source>The failed cameras(s) are:</source>
+        <source>The failed camera(s) are:</source>
         <translation>Kamery, ktoré zlyhali:</translation>
     </message>
     <message>
@@ -6994,7 +6994,7 @@
         <translation>(GMT-06:00) Centrálny čas (USA a Kanada), Mexiko</translation>
     </message>
     <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Quito</source>
         <translation>(GMT-05:00) Východný čas (USA a Kanada), Bogota, Lima, Quito</translation>
     </message>
     <message>
@@ -7086,8 +7086,8 @@
         <translation>(GMT+09:00) Osaka, Sapporo, Soul, Tokio, Jakutsk</translation>
     </message>
     <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation>(GMT+09:30) Darwin, Arteleku</translation>
+        <source>(GMT+09:30) Darwin, Adelaide</source>
+        <translation>(GMT+09:30) Darwin, Adelaide</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
@@ -9543,7 +9543,7 @@
         <translation>Zálohovať</translation>
     </message>
     <message>
-        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation>Veľkosť súborov presahuje voľné miesto, naozaj chcete pokračovať?</translation>
     </message>
     <message>
@@ -10939,7 +10939,7 @@
         <translation>Bity za sekundu:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Dátové bity:</translation>
     </message>
     <message>
@@ -12809,7 +12809,7 @@ obrazu</translation>
         <translation>Import do databázy</translation>
     </message>
     <message>
-        <source>Filed to Import the database, not allowed to import this file. </source>
+        <source>Failed to import the database, not allowed to import this file. </source>
         <translation>Import databázy zlyhal, tento súbor nemožno importovať. </translation>
     </message>
     <message>
@@ -13511,7 +13511,7 @@ obrazu</translation>
         <translation>Bity za sekundu:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Dátové bity:</translation>
     </message>
     <message>
@@ -14470,7 +14470,7 @@ obrazu</translation>
         <translation>Výber Wi-Fi</translation>
     </message>
     <message>
-        <source>Wireless networkresource</source>
+        <source>Wireless network resource</source>
         <translation>Dostupné bezdrôtové siete</translation>
     </message>
 </context>
@@ -16344,7 +16344,7 @@ obrazu</translation>
         <translation>Vzdialené spustenie nahrávania</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Vzdialené zastavenie nahrávania</translation>
     </message>
     <message>
@@ -16780,7 +16780,7 @@ obrazu</translation>
         <translation>Chybné číslo HDD. HDD na formátovanie neexistuje.</translation>
     </message>
     <message>
-        <source>Device hark disk is full.</source>
+        <source>Device hard disk is full.</source>
         <translation>Pevný disk zariadenia je plný.</translation>
     </message>
     <message>
@@ -17216,7 +17216,7 @@ obrazu</translation>
         <translation>Reštart streamovacieho servera zlyhal.</translation>
     </message>
     <message>
-        <source>Get steam media server status failed.</source>
+        <source>Get stream media server status failed.</source>
         <translation>Získanie stavu streamovacieho servera zlyhalo.</translation>
     </message>
     <message>
@@ -17884,7 +17884,7 @@ obrazu</translation>
         <translation>Aktualizácia databázy zlyhala, kód chyby:</translation>
     </message>
     <message>
-        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <source>Failed to import database, the database version is NOT valid. The database path: </source>
         <translation>Import databázy zlyhal, verzia databázy NIE JE platná. Cesta k databáze: </translation>
     </message>
     <message>
@@ -18445,8 +18445,8 @@ obrazu</translation>
         <translation>Vybrať súbor</translation>
     </message>
     <message>
-        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation>Súbory obrázkov (*.png *.jpg *jpeg *.bmp)</translation>
+        <source>Image Files(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Súbory obrázkov (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>

@@ -3588,7 +3588,7 @@
         <translation>เริ่มบันทึกระยะไกล</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>หยุดบันทึกระยะไกล</translation>
     </message>
     <message>
@@ -6082,7 +6082,7 @@
         <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
-        <source>The failed cameras(s) are:</source>
+        <source>The failed camera(s) are:</source>
         <translation>กล้องที่ไม่สำเร็จ:</translation>
     </message>
     <message>
@@ -6992,7 +6992,7 @@
         <translation>(GMT-06:00) เวลากลาง (สหรัฐฯ และแคนาดา) เม็กซิโกซิตี</translation>
     </message>
     <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Quito</source>
         <translation>(GMT-05:00) เวลาตะวันออก (สหรัฐฯ และแคนาดา) โบโกตา ลิมา กีโต</translation>
     </message>
     <message>
@@ -7084,7 +7084,7 @@
         <translation>(GMT+09:00) โอซากา ซัปโปโร โซล โตเกียว ยาคุตสค์</translation>
     </message>
     <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <source>(GMT+09:30) Darwin, Adelaide</source>
         <translation>(GMT+09:30) ดาร์วิน แอดิเลด</translation>
     </message>
     <message>
@@ -9541,7 +9541,7 @@
         <translation>สำรอง</translation>
     </message>
     <message>
-        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation>ขนาดไฟล์ใหญ่กว่าพื้นที่ว่าง ต้องการดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
@@ -10937,7 +10937,7 @@
         <translation>บิตต่อวินาที:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>บิตข้อมูล:</translation>
     </message>
     <message>
@@ -12807,7 +12807,7 @@ Settings</source>
         <translation>กำลังนำเข้าสู่ฐานข้อมูล</translation>
     </message>
     <message>
-        <source>Filed to Import the database, not allowed to import this file. </source>
+        <source>Failed to import the database, not allowed to import this file. </source>
         <translation>นำเข้าฐานข้อมูลไม่สำเร็จ ไม่อนุญาตให้นำเข้าไฟล์นี้ </translation>
     </message>
     <message>
@@ -13509,7 +13509,7 @@ Settings</source>
         <translation>บิตต่อวินาที:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>บิตข้อมูล:</translation>
     </message>
     <message>
@@ -14468,7 +14468,7 @@ Settings</source>
         <translation>เลือก Wi-Fi</translation>
     </message>
     <message>
-        <source>Wireless networkresource</source>
+        <source>Wireless network resource</source>
         <translation>ทรัพยากรเครือข่ายไร้สาย</translation>
     </message>
 </context>
@@ -16342,7 +16342,7 @@ Settings</source>
         <translation>เริ่มบันทึกระยะไกล</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>หยุดบันทึกระยะไกล</translation>
     </message>
     <message>
@@ -16778,7 +16778,7 @@ Settings</source>
         <translation>หมายเลข HDD ผิด ไม่มี HDD หมายเลขนี้เมื่อฟอร์แมต</translation>
     </message>
     <message>
-        <source>Device hark disk is full.</source>
+        <source>Device hard disk is full.</source>
         <translation>ฮาร์ดดิสก์ของอุปกรณ์เต็ม</translation>
     </message>
     <message>
@@ -17214,7 +17214,7 @@ Settings</source>
         <translation>รีบูตเซิร์ฟเวอร์สตรีมมีเดียไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>Get steam media server status failed.</source>
+        <source>Get stream media server status failed.</source>
         <translation>อ่านสถานะเซิร์ฟเวอร์สตรีมมีเดียไม่สำเร็จ</translation>
     </message>
     <message>
@@ -17882,7 +17882,7 @@ Settings</source>
         <translation>อัปเกรดฐานข้อมูลไม่สำเร็จ รหัสข้อผิดพลาด:</translation>
     </message>
     <message>
-        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <source>Failed to import database, the database version is NOT valid. The database path: </source>
         <translation>นำเข้าฐานข้อมูลไม่สำเร็จ เวอร์ชันฐานข้อมูลไม่ถูกต้อง เส้นทางฐานข้อมูล: </translation>
     </message>
     <message>
@@ -18443,8 +18443,8 @@ Settings</source>
         <translation>เลือกไฟล์</translation>
     </message>
     <message>
-        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation>ไฟล์ภาพ (*.png *.jpg *jpeg *.bmp)</translation>
+        <source>Image Files(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>ไฟล์ภาพ (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>

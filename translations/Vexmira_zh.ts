@@ -3812,7 +3812,7 @@
         <translation>远程开始录像</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>远程停止录像</translation>
     </message>
     <message>
@@ -6082,7 +6082,7 @@
         <translation>该分组的监控点数已达上限。</translation>
     </message>
     <message>
-        <source>The failed cameras(s) are:</source>
+        <source>The failed camera(s) are:</source>
         <translation>失败的监控点：</translation>
     </message>
     <message>
@@ -6992,7 +6992,7 @@
         <translation>(GMT-06:00) 中部时间(美国 &amp; 加拿大)、墨西哥城</translation>
     </message>
     <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Quito</source>
         <translation>(GMT-05:00) 东部时间(美国 &amp; 加拿大)、波哥大、利马、基多</translation>
     </message>
     <message>
@@ -7084,7 +7084,7 @@
         <translation>(GMT+09:00) 大阪、札幌、首尔、东京、雅库茨克</translation>
     </message>
     <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <source>(GMT+09:30) Darwin, Adelaide</source>
         <translation>(GMT+09:30) 达尔文、阿德莱德</translation>
     </message>
     <message>
@@ -9541,7 +9541,7 @@
         <translation>备份</translation>
     </message>
     <message>
-        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation>文件大小超过剩余空间，确定要继续吗？</translation>
     </message>
     <message>
@@ -10937,7 +10937,7 @@
         <translation>波特率：</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>数据位：</translation>
     </message>
     <message>
@@ -12807,7 +12807,7 @@ Settings</source>
         <translation>正在导入数据库</translation>
     </message>
     <message>
-        <source>Filed to Import the database, not allowed to import this file. </source>
+        <source>Failed to import the database, not allowed to import this file. </source>
         <translation>导入数据库失败，不允许导入该文件。 </translation>
     </message>
     <message>
@@ -13509,7 +13509,7 @@ Settings</source>
         <translation>波特率：</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>数据位：</translation>
     </message>
     <message>
@@ -14468,7 +14468,7 @@ Settings</source>
         <translation>Wi-Fi选择</translation>
     </message>
     <message>
-        <source>Wireless networkresource</source>
+        <source>Wireless network resource</source>
         <translation>无线网络资源</translation>
     </message>
 </context>
@@ -16362,7 +16362,7 @@ Settings</source>
         <translation>远程开始录像</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>远程停止录像</translation>
     </message>
     <message>
@@ -16778,7 +16778,7 @@ Settings</source>
         <translation>硬盘号错误。格式化硬盘时指定的硬盘号不存在。</translation>
     </message>
     <message>
-        <source>Device hark disk is full.</source>
+        <source>Device hard disk is full.</source>
         <translation>设备硬盘已满。</translation>
     </message>
     <message>
@@ -17214,7 +17214,7 @@ Settings</source>
         <translation>重启流媒体服务器失败。</translation>
     </message>
     <message>
-        <source>Get steam media server status failed.</source>
+        <source>Get stream media server status failed.</source>
         <translation>获取流媒体服务器状态失败。</translation>
     </message>
     <message>
@@ -17882,7 +17882,7 @@ Settings</source>
         <translation>升级数据库失败，错误码：</translation>
     </message>
     <message>
-        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <source>Failed to import database, the database version is NOT valid. The database path: </source>
         <translation>导入数据库失败，数据库版本无效。数据库路径： </translation>
     </message>
     <message>
@@ -18443,8 +18443,8 @@ Settings</source>
         <translation>选择文件</translation>
     </message>
     <message>
-        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation>图片文件(*.png *.jpg *jpeg *.bmp)</translation>
+        <source>Image Files(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>

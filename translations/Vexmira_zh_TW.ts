@@ -3588,7 +3588,7 @@
         <translation>遠端開始錄影</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>遠端停止錄影</translation>
     </message>
     <message>
@@ -6082,7 +6082,7 @@
         <translation>該群組的攝影機數已達上限。</translation>
     </message>
     <message>
-        <source>The failed cameras(s) are:</source>
+        <source>The failed camera(s) are:</source>
         <translation>失敗的攝影機：</translation>
     </message>
     <message>
@@ -6992,7 +6992,7 @@
         <translation>(GMT-06:00) 中部時間(美國 &amp; 加拿大)、墨西哥市</translation>
     </message>
     <message>
-        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
+        <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Quito</source>
         <translation>(GMT-05:00) 東部時間(美國 &amp; 加拿大)、波哥大、利馬、基多</translation>
     </message>
     <message>
@@ -7084,7 +7084,7 @@
         <translation>(GMT+09:00) 大阪、札幌、首爾、東京、雅庫茨克</translation>
     </message>
     <message>
-        <source>(GMT+09:30) Darwin, Arteleku</source>
+        <source>(GMT+09:30) Darwin, Adelaide</source>
         <translation>(GMT+09:30) 達爾文、阿得雷德</translation>
     </message>
     <message>
@@ -9541,7 +9541,7 @@
         <translation>備份</translation>
     </message>
     <message>
-        <source>The files size is bigger then free space, are you sure you want to continue?</source>
+        <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation>檔案大小超過剩餘空間，確定要繼續嗎？</translation>
     </message>
     <message>
@@ -10937,7 +10937,7 @@
         <translation>鮑率：</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>資料位元：</translation>
     </message>
     <message>
@@ -12807,7 +12807,7 @@ Settings</source>
         <translation>正在匯入資料庫</translation>
     </message>
     <message>
-        <source>Filed to Import the database, not allowed to import this file. </source>
+        <source>Failed to import the database, not allowed to import this file. </source>
         <translation>匯入資料庫失敗，不允許匯入該檔案。 </translation>
     </message>
     <message>
@@ -13509,7 +13509,7 @@ Settings</source>
         <translation>鮑率：</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>資料位元：</translation>
     </message>
     <message>
@@ -14468,7 +14468,7 @@ Settings</source>
         <translation>Wi-Fi選擇</translation>
     </message>
     <message>
-        <source>Wireless networkresource</source>
+        <source>Wireless network resource</source>
         <translation>無線網路資源</translation>
     </message>
 </context>
@@ -16342,7 +16342,7 @@ Settings</source>
         <translation>遠端開始錄影</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>遠端停止錄影</translation>
     </message>
     <message>
@@ -16778,7 +16778,7 @@ Settings</source>
         <translation>硬碟號錯誤。格式化硬碟時指定的硬碟號不存在。</translation>
     </message>
     <message>
-        <source>Device hark disk is full.</source>
+        <source>Device hard disk is full.</source>
         <translation>裝置硬碟已滿。</translation>
     </message>
     <message>
@@ -17214,7 +17214,7 @@ Settings</source>
         <translation>重新啟動串流媒體伺服器失敗。</translation>
     </message>
     <message>
-        <source>Get steam media server status failed.</source>
+        <source>Get stream media server status failed.</source>
         <translation>取得串流媒體伺服器狀態失敗。</translation>
     </message>
     <message>
@@ -17882,7 +17882,7 @@ Settings</source>
         <translation>升級資料庫失敗，錯誤碼：</translation>
     </message>
     <message>
-        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <source>Failed to import database, the database version is NOT valid. The database path: </source>
         <translation>匯入資料庫失敗，資料庫版本無效。資料庫路徑： </translation>
     </message>
     <message>
@@ -18443,8 +18443,8 @@ Settings</source>
         <translation>選擇檔案</translation>
     </message>
     <message>
-        <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation>圖片檔案(*.png *.jpg *jpeg *.bmp)</translation>
+        <source>Image Files(*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>圖片檔案(*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>

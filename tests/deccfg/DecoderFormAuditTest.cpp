@@ -110,8 +110,8 @@ TEST_F(DecoderFormAudit, TheFormLeavesEveryValueEmptyWithTheStatusPageShown)
 TEST_F(DecoderFormAudit, OddTextsStayAsTheDecoderShowsThem)
 {
     EXPECT_EQ("IP Address:", m_ui.label_127->text());
-    EXPECT_EQ("Date Bits:", m_ui.label_215->text());
-    EXPECT_EQ("Minite:", m_ui.label_8->text());
+    EXPECT_EQ("Data Bits:", m_ui.label_215->text());
+    EXPECT_EQ("Minute:", m_ui.label_8->text());
     EXPECT_EQ("Alarm Schedule settings, maximum 8 time frames per day", m_ui.label_130->text());
     EXPECT_EQ("There are 8 time frames each day for arming, the alarm only valid during the time frames.",
               m_ui.label_132->text());

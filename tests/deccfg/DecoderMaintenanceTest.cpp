@@ -332,7 +332,7 @@ TEST_F(DecoderMaintenance, ExportWritesAPrivateBinFileAndReplacesOnlyWhatWasConf
     // A name without ".bin" gets it; one with ".bin" anywhere stays.
     ChooserScript::s_strAnswer = ConfigPath("decoder");
     m_pDialog->ExportRemoteCfgFile();
-    EXPECT_EQ(QStringList{"Emport Remote config file successful!"}, m_lstPopups);
+    EXPECT_EQ(QStringList{"Export Remote config file successful!"}, m_lstPopups);
     EXPECT_TRUE(QFileInfo(ConfigPath("decoder.bin")).isFile());
     struct stat st
     {
@@ -359,7 +359,7 @@ TEST_F(DecoderMaintenance, ExportWritesAPrivateBinFileAndReplacesOnlyWhatWasConf
     EXPECT_TRUE(QFileInfo(ConfigPath("decoder.bin")).isFile());
     m_iAnswer = 1;
     m_pDialog->ExportRemoteCfgFile();
-    EXPECT_EQ(QStringList{"Emport Remote config file successful!"}, m_lstPopups);
+    EXPECT_EQ(QStringList{"Export Remote config file successful!"}, m_lstPopups);
 
     // Without the host's parameters nothing opens.
     Vexmira::CSingleton<Wallux::CSystemParamCallBack>::GetInstance()->SetGetSystemParamDataCallBack(
@@ -421,7 +421,7 @@ TEST_F(DecoderMaintenance, ImportTellsWhetherTheDeviceRebootsByItsType)
     m_lstPopups.clear();
     ChooserScript::s_strAnswer = junk.fileName();
     m_pDialog->ImportRemoteCfgFile();
-    EXPECT_EQ(QStringList{"Emport Remote config file failed!"}, m_lstPopups);
+    EXPECT_EQ(QStringList{"Export Remote config file failed!"}, m_lstPopups);
 }
 
 } // namespace

@@ -210,7 +210,7 @@ TEST_F(DatabaseFilesTest, ImportsStageAFileForTheNextStart)
     const std::string text = m_dir / "text.db";
     std::ofstream(text) << "words";
     EXPECT_FALSE(ImportNetSysDb(error, Q(text)));
-    EXPECT_EQ("Failed to import database, the database version is NOT valid. The database pathe: " + text +
+    EXPECT_EQ("Failed to import database, the database version is NOT valid. The database path: " + text +
                   ".",
               error.toStdString());
     EXPECT_TRUE(std::filesystem::exists(text));
@@ -241,7 +241,7 @@ TEST_F(DatabaseFilesTest, AHostileFileIsNeitherStagedNorRunByTheRepair)
     MakeHostile("hostile.db");
     QString error;
     EXPECT_FALSE(ImportNetSysDb(error, Q(Db("hostile.db"))));
-    EXPECT_EQ("Failed to import database, the database version is NOT valid. The database pathe: " +
+    EXPECT_EQ("Failed to import database, the database version is NOT valid. The database path: " +
                   Db("hostile.db") + ".",
               error.toStdString());
     EXPECT_FALSE(Exists("maintain/NetSys.db"));

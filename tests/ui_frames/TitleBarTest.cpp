@@ -327,7 +327,7 @@ TEST_F(TitleBar, ImportingTheLiveDatabaseIsRefusedWithoutALogEntry)
     Frame0()->GetTitle()->OnImportConfigFile();
     CFileDialog::SetChooserHook(nullptr);
     EXPECT_TRUE(Notices()->LastNotice().startsWith(
-        "Filed to Import the database, not allowed to import this file. "));
+        "Failed to import the database, not allowed to import this file. "));
     EXPECT_TRUE(Notices()->LastNotice().endsWith("/NetSys.db"));
     EXPECT_EQ(LoggedRows(1103, "Import Client Config File"), 0);
     QFile::remove(strLive);

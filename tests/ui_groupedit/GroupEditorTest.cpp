@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             {{"Full", GroupEditorFixture::CameraNames(0, 64)},
              {"Source", {"lobby_Camera65", "lobby_Camera66"}}},
-            "Move cameras failed!This group has maximum cameras. The failed cameras(s) are:\nlobby_Camera65\n"
+            "Move cameras failed!This group has maximum cameras. The failed camera(s) are:\nlobby_Camera65\n"
             "lobby_Camera66"},
         DropCase{"ACameraGoesBeforeTheRowItWasDroppedOn",
                  {{"A", {0, 1}}, {"B", {2, 3}}},

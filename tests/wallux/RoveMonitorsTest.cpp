@@ -142,7 +142,7 @@ TEST_F(RoveMonitors, OnlyRealMovesAreCommittedAndARefusedOneSpringsBack)
     Drag(pRove, QRect(10, 10, 120, 90));
     EXPECT_EQ(QRect(52, 42, 202, 152), StoredRect(id));
     EXPECT_EQ(QRect(52, 42, 202, 152), pRove->geometry());
-    EXPECT_EQ("Move the wind failed", Notice());
+    EXPECT_EQ("Move the window failed", Notice());
 }
 
 TEST_F(RoveMonitors, RegistryCreatesOnceAndLooksUpByIdAlone)

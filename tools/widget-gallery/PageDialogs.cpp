@@ -260,7 +260,7 @@ QImage ShootFile()
     QWidget anchor;
     GrabChooserInto(anchor, &img);
     CFileDialog::GetOpenFileName(&anchor, "Select File", QDir::tempPath() + "/vx-gallery",
-                                 "Image Files(*.png *.jpg *jpeg *.bmp)");
+                                 "Image Files(*.png *.jpg *.jpeg *.bmp)");
     CFileDialog::SetChooserHook(nullptr);
     return img;
 }

@@ -279,7 +279,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -311,7 +311,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -549,11 +549,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -561,7 +561,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -929,7 +929,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1177,7 +1177,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -279,7 +279,7 @@
         <translation>波特率：</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>数据位：</translation>
     </message>
     <message>
@@ -311,7 +311,7 @@
         <translation>时：</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>分：</translation>
     </message>
     <message>
@@ -549,11 +549,11 @@
         <translation>星期二</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>星期三</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>星期四</translation>
     </message>
     <message>
@@ -561,7 +561,7 @@
         <translation>星期五</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>星期六</translation>
     </message>
     <message>
@@ -929,7 +929,7 @@
         <translation>远程开始录像</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>远程停止录像</translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@
         <translation>导出远程配置文件</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>导出远程配置文件失败！</translation>
     </message>
     <message>
@@ -1177,7 +1177,7 @@
         <translation>删除远程配置文件失败！</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>导出远程配置文件成功！</translation>
     </message>
     <message>

@@ -401,7 +401,7 @@
         <translation>Bitů za sekundu:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Datové bity:</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@
         <translation>Hodina:</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>Minuta:</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>Úprava obrazu</translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation>Okno navrch</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation>Přesun okna selhal</translation>
     </message>
 </context>
@@ -1243,11 +1243,11 @@
         <translation>Úterý</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>Středa</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>Čtvrtek</translation>
     </message>
     <message>
@@ -1255,7 +1255,7 @@
         <translation>Pátek</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>Sobota</translation>
     </message>
     <message>
@@ -1623,7 +1623,7 @@
         <translation>Vzdálené spuštění záznamu</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Vzdálené zastavení záznamu</translation>
     </message>
     <message>
@@ -1859,7 +1859,7 @@
         <translation>Exportovat vzdálený konfigurační soubor</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>Export vzdáleného konfiguračního souboru selhal!</translation>
     </message>
     <message>
@@ -1871,7 +1871,7 @@
         <translation>Odebrání vzdáleného konfiguračního souboru selhalo!</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>Vzdálený konfigurační soubor byl exportován!</translation>
     </message>
     <message>
@@ -2552,7 +2552,7 @@
         <translation>Nepodařilo se získat údaje dekodéru</translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation>Nepodařilo se získat údaje obrazovky!</translation>
     </message>
     <message>
@@ -2564,7 +2564,7 @@
         <translation>Upravit</translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation>Úprava údajů obrazovky selhala!</translation>
     </message>
     <message>

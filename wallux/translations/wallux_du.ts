@@ -401,7 +401,7 @@
         <translation>Bits per seconde:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Databits:</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@
         <translation>Uur:</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>Minuut:</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>Beeld aanpassen</translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation>Venster bovenaan</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation>Venster verplaatsen mislukt</translation>
     </message>
 </context>
@@ -1243,11 +1243,11 @@
         <translation>dinsdag</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>woensdag</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>donderdag</translation>
     </message>
     <message>
@@ -1255,7 +1255,7 @@
         <translation>vrijdag</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>zaterdag</translation>
     </message>
     <message>
@@ -1623,7 +1623,7 @@
         <translation>Opname starten op afstand</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Opname stoppen op afstand</translation>
     </message>
     <message>
@@ -1859,7 +1859,7 @@
         <translation>Extern configuratiebestand exporteren</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>Exporteren van extern configuratiebestand mislukt!</translation>
     </message>
     <message>
@@ -1871,7 +1871,7 @@
         <translation>Verwijderen van extern configuratiebestand mislukt!</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>Extern configuratiebestand geëxporteerd!</translation>
     </message>
     <message>
@@ -2551,7 +2551,7 @@
         <translation>Ophalen van decoderinfo mislukt</translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation>Ophalen van scherminformatie mislukt!</translation>
     </message>
     <message>
@@ -2563,7 +2563,7 @@
         <translation>Wijzigen</translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation>Wijzigen van scherminformatie mislukt!</translation>
     </message>
     <message>

@@ -385,7 +385,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -417,7 +417,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -674,7 +674,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1207,11 +1207,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1695,7 +1695,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1907,7 +1907,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1919,7 +1919,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2540,7 +2540,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2548,7 +2548,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

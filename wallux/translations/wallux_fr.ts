@@ -401,7 +401,7 @@
         <translation>Bits par seconde&#xa0;:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Bits de données&#xa0;:</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@
         <translation>Heure&#xa0;:</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>Minute&#xa0;:</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>Réglage de l&apos;image</translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation>Mettre la fenêtre au premier plan</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation>Échec du déplacement de la fenêtre</translation>
     </message>
 </context>
@@ -1207,11 +1207,11 @@
         <translation>Mardi</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>Mercredi</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>Jeudi</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@
         <translation>Vendredi</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>Samedi</translation>
     </message>
     <message>
@@ -1623,7 +1623,7 @@
         <translation>Démarrage de l&apos;enregistrement à distance</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Arrêt de l&apos;enregistrement à distance</translation>
     </message>
     <message>
@@ -1859,7 +1859,7 @@
         <translation>Exporter le fichier de configuration distant</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>Échec de l&apos;exportation du fichier de configuration distant&#xa0;!</translation>
     </message>
     <message>
@@ -1871,7 +1871,7 @@
         <translation>Échec de la suppression du fichier de configuration distant&#xa0;!</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>Fichier de configuration distant exporté&#xa0;!</translation>
     </message>
     <message>
@@ -2551,7 +2551,7 @@
         <translation>Échec de l&apos;obtention des infos du décodeur</translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation>Échec de l&apos;obtention des informations de l&apos;écran&#xa0;!</translation>
     </message>
     <message>
@@ -2563,7 +2563,7 @@
         <translation>Modifier</translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation>Échec de la modification des informations de l&apos;écran&#xa0;!</translation>
     </message>
     <message>

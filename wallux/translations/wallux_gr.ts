@@ -401,7 +401,7 @@
         <translation>Bit ανά δευτερόλεπτο:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Bit δεδομένων:</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@
         <translation>Ώρα:</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>Λεπτό:</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>Ρύθμιση εικόνας</translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation>Παράθυρο στο προσκήνιο</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation>Αποτυχία μετακίνησης παραθύρου</translation>
     </message>
 </context>
@@ -1243,11 +1243,11 @@
         <translation>Τρίτη</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>Τετάρτη</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>Πέμπτη</translation>
     </message>
     <message>
@@ -1255,7 +1255,7 @@
         <translation>Παρασκευή</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>Σάββατο</translation>
     </message>
     <message>
@@ -1623,7 +1623,7 @@
         <translation>Απομακρυσμένη έναρξη εγγραφής</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Απομακρυσμένη διακοπή εγγραφής</translation>
     </message>
     <message>
@@ -1859,7 +1859,7 @@
         <translation>Εξαγωγή απομακρυσμένου αρχείου διαμόρφωσης</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>Αποτυχία εξαγωγής απομακρυσμένου αρχείου διαμόρφωσης!</translation>
     </message>
     <message>
@@ -1871,7 +1871,7 @@
         <translation>Αποτυχία αφαίρεσης απομακρυσμένου αρχείου διαμόρφωσης!</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>Το απομακρυσμένο αρχείο διαμόρφωσης εξήχθη!</translation>
     </message>
     <message>
@@ -2551,7 +2551,7 @@
         <translation>Αποτυχία λήψης πληροφοριών αποκωδικοποιητή</translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation>Αποτυχία λήψης πληροφοριών οθόνης!</translation>
     </message>
     <message>
@@ -2563,7 +2563,7 @@
         <translation>Αλλαγή</translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation>Αποτυχία τροποποίησης πληροφοριών οθόνης!</translation>
     </message>
     <message>

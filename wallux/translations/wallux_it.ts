@@ -401,7 +401,7 @@
         <translation>Bit al secondo:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Bit di dati:</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@
         <translation>Ora:</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>Minuto:</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>Regolazione immagine</translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation>Porta finestra in primo piano</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation>Spostamento della finestra non riuscito</translation>
     </message>
 </context>
@@ -1243,11 +1243,11 @@
         <translation>Martedì</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>Mercoledì</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>Giovedì</translation>
     </message>
     <message>
@@ -1255,7 +1255,7 @@
         <translation>Venerdì</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>Sabato</translation>
     </message>
     <message>
@@ -1623,7 +1623,7 @@
         <translation>Avvio remoto registrazione</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Arresto remoto registrazione</translation>
     </message>
     <message>
@@ -1859,7 +1859,7 @@
         <translation>Esporta file di configurazione remoto</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>Esportazione del file di configurazione remoto non riuscita!</translation>
     </message>
     <message>
@@ -1871,7 +1871,7 @@
         <translation>Rimozione del file di configurazione remoto non riuscita!</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>File di configurazione remoto esportato!</translation>
     </message>
     <message>
@@ -2551,7 +2551,7 @@
         <translation>Impossibile ottenere le info del decoder</translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation>Impossibile ottenere le informazioni dello schermo!</translation>
     </message>
     <message>
@@ -2563,7 +2563,7 @@
         <translation>Modifica</translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation>Modifica delle informazioni dello schermo non riuscita!</translation>
     </message>
     <message>

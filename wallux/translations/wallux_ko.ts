@@ -401,7 +401,7 @@
         <translation>보드레이트:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>데이터 비트:</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@
         <translation>시:</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>분:</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>영상 조정</translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation>창 맨 위로</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation>창을 이동하지 못했습니다</translation>
     </message>
 </context>
@@ -1243,11 +1243,11 @@
         <translation>화요일</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>수요일</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>목요일</translation>
     </message>
     <message>
@@ -1255,7 +1255,7 @@
         <translation>금요일</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>토요일</translation>
     </message>
     <message>
@@ -1623,7 +1623,7 @@
         <translation>원격 녹화 시작</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>원격 녹화 중지</translation>
     </message>
     <message>
@@ -1859,7 +1859,7 @@
         <translation>원격 설정 파일 내보내기</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>원격 설정 파일을 내보내지 못했습니다!</translation>
     </message>
     <message>
@@ -1871,7 +1871,7 @@
         <translation>원격 설정 파일을 제거하지 못했습니다!</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>원격 설정 파일을 내보냈습니다!</translation>
     </message>
     <message>
@@ -2550,7 +2550,7 @@
         <translation>디코더 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation>화면 정보를 가져오지 못했습니다!</translation>
     </message>
     <message>
@@ -2562,7 +2562,7 @@
         <translation>수정</translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation>화면 정보를 수정하지 못했습니다!</translation>
     </message>
     <message>

@@ -401,7 +401,7 @@
         <translation>Бит в секунду:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Биты данных:</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@
         <translation>Час:</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>Минута:</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>Настройка изображения</translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation>Поверх всех окон</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation>Не удалось переместить окно</translation>
     </message>
 </context>
@@ -1243,11 +1243,11 @@
         <translation>Вторник</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>Среда</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>Четверг</translation>
     </message>
     <message>
@@ -1255,7 +1255,7 @@
         <translation>Пятница</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>Суббота</translation>
     </message>
     <message>
@@ -1623,7 +1623,7 @@
         <translation>Удалённый запуск записи</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Удалённая остановка записи</translation>
     </message>
     <message>
@@ -1859,7 +1859,7 @@
         <translation>Экспорт файла настроек устройства</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>Не удалось экспортировать файл настроек устройства!</translation>
     </message>
     <message>
@@ -1871,7 +1871,7 @@
         <translation>Не удалось удалить файл настроек устройства!</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>Файл настроек устройства экспортирован!</translation>
     </message>
     <message>
@@ -2552,7 +2552,7 @@
         <translation>Не удалось получить сведения о декодере</translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation>Не удалось получить сведения об экране!</translation>
     </message>
     <message>
@@ -2564,7 +2564,7 @@
         <translation>Изменить</translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation>Не удалось изменить сведения об экране!</translation>
     </message>
     <message>

@@ -401,7 +401,7 @@
         <translation>Bity za sekundu:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>Dátové bity:</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@
         <translation>Hodina:</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>Minúta:</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>Úprava obrazu</translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation>Okno navrch</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation>Presun okna zlyhal</translation>
     </message>
 </context>
@@ -1243,11 +1243,11 @@
         <translation>Utorok</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>Streda</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>Štvrtok</translation>
     </message>
     <message>
@@ -1255,7 +1255,7 @@
         <translation>Piatok</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>Sobota</translation>
     </message>
     <message>
@@ -1623,7 +1623,7 @@
         <translation>Vzdialené spustenie nahrávania</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>Vzdialené zastavenie nahrávania</translation>
     </message>
     <message>
@@ -1859,7 +1859,7 @@
         <translation>Exportovať vzdialený konfiguračný súbor</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>Export vzdialeného konfiguračného súboru zlyhal!</translation>
     </message>
     <message>
@@ -1871,7 +1871,7 @@
         <translation>Odstránenie vzdialeného konfiguračného súboru zlyhalo!</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>Vzdialený konfiguračný súbor bol exportovaný!</translation>
     </message>
     <message>
@@ -2552,7 +2552,7 @@
         <translation>Získanie info o dekodéri zlyhalo</translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation>Získanie informácií o obrazovke zlyhalo!</translation>
     </message>
     <message>
@@ -2564,7 +2564,7 @@
         <translation>Upraviť</translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation>Úprava informácií o obrazovke zlyhala!</translation>
     </message>
     <message>

@@ -401,7 +401,7 @@
         <translation>บิตต่อวินาที:</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>บิตข้อมูล:</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@
         <translation>ชั่วโมง:</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>นาที:</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>ปรับภาพ</translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation>ตั้งหน้าต่างไว้บนสุด</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation>ย้ายหน้าต่างไม่สำเร็จ</translation>
     </message>
 </context>
@@ -1243,11 +1243,11 @@
         <translation>อังคาร</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>พุธ</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>พฤหัสบดี</translation>
     </message>
     <message>
@@ -1255,7 +1255,7 @@
         <translation>ศุกร์</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>เสาร์</translation>
     </message>
     <message>
@@ -1623,7 +1623,7 @@
         <translation>เริ่มบันทึกระยะไกล</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>หยุดบันทึกระยะไกล</translation>
     </message>
     <message>
@@ -1859,7 +1859,7 @@
         <translation>ส่งออกไฟล์ตั้งค่าระยะไกล</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>ส่งออกไฟล์ตั้งค่าระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
@@ -1871,7 +1871,7 @@
         <translation>ลบไฟล์ตั้งค่าระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>ส่งออกไฟล์ตั้งค่าระยะไกลสำเร็จ!</translation>
     </message>
     <message>
@@ -2550,7 +2550,7 @@
         <translation>อ่านข้อมูลตัวถอดรหัสไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation>อ่านข้อมูลหน้าจอไม่สำเร็จ!</translation>
     </message>
     <message>
@@ -2562,7 +2562,7 @@
         <translation>แก้ไข</translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation>แก้ไขข้อมูลหน้าจอไม่สำเร็จ!</translation>
     </message>
     <message>

@@ -401,7 +401,7 @@
         <translation>波特率：</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>数据位：</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@
         <translation>时：</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>分：</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>图像调节</translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation>窗口置顶</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation>移动窗口失败</translation>
     </message>
 </context>
@@ -1207,11 +1207,11 @@
         <translation>星期二</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>星期三</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>星期四</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@
         <translation>星期五</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>星期六</translation>
     </message>
     <message>
@@ -1623,7 +1623,7 @@
         <translation>远程开始录像</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>远程停止录像</translation>
     </message>
     <message>
@@ -1859,7 +1859,7 @@
         <translation>导出远程配置文件</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>导出远程配置文件失败！</translation>
     </message>
     <message>
@@ -1871,7 +1871,7 @@
         <translation>删除远程配置文件失败！</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>导出远程配置文件成功！</translation>
     </message>
     <message>
@@ -2550,7 +2550,7 @@
         <translation>获取解码器信息失败</translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation>获取屏幕信息失败！</translation>
     </message>
     <message>
@@ -2562,7 +2562,7 @@
         <translation>修改</translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation>修改屏幕信息失败！</translation>
     </message>
     <message>

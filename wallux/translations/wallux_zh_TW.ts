@@ -401,7 +401,7 @@
         <translation>鮑率：</translation>
     </message>
     <message>
-        <source>Date Bits:</source>
+        <source>Data Bits:</source>
         <translation>資料位元：</translation>
     </message>
     <message>
@@ -433,7 +433,7 @@
         <translation>時：</translation>
     </message>
     <message>
-        <source>Minite:</source>
+        <source>Minute:</source>
         <translation>分：</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@
         <translation>影像調整</translation>
     </message>
     <message>
-        <source>Set Wind Top</source>
+        <source>Set Window Top</source>
         <translation>視窗置頂</translation>
     </message>
     <message>
@@ -783,7 +783,7 @@
 <context>
     <name>RoveMonitor</name>
     <message>
-        <source>Move the wind failed</source>
+        <source>Move the window failed</source>
         <translation>移動視窗失敗</translation>
     </message>
 </context>
@@ -1243,11 +1243,11 @@
         <translation>星期二</translation>
     </message>
     <message>
-        <source>Wensday</source>
+        <source>Wednesday</source>
         <translation>星期三</translation>
     </message>
     <message>
-        <source>Thrisday</source>
+        <source>Thursday</source>
         <translation>星期四</translation>
     </message>
     <message>
@@ -1255,7 +1255,7 @@
         <translation>星期五</translation>
     </message>
     <message>
-        <source>Satuday</source>
+        <source>Saturday</source>
         <translation>星期六</translation>
     </message>
     <message>
@@ -1623,7 +1623,7 @@
         <translation>遠端開始錄影</translation>
     </message>
     <message>
-        <source>Stop Start Recording</source>
+        <source>Remote Stop Recording</source>
         <translation>遠端停止錄影</translation>
     </message>
     <message>
@@ -1859,7 +1859,7 @@
         <translation>匯出遠端設定檔案</translation>
     </message>
     <message>
-        <source>Emport Remote config file failed!</source>
+        <source>Export Remote config file failed!</source>
         <translation>匯出遠端設定檔案失敗！</translation>
     </message>
     <message>
@@ -1871,7 +1871,7 @@
         <translation>刪除遠端設定檔案失敗！</translation>
     </message>
     <message>
-        <source>Emport Remote config file successful!</source>
+        <source>Export Remote config file successful!</source>
         <translation>匯出遠端設定檔案成功！</translation>
     </message>
     <message>
@@ -2550,7 +2550,7 @@
         <translation>取得解碼器資訊失敗</translation>
     </message>
     <message>
-        <source>Get screen informatrion failed!</source>
+        <source>Get screen information failed!</source>
         <translation>取得螢幕資訊失敗！</translation>
     </message>
     <message>
@@ -2562,7 +2562,7 @@
         <translation>修改</translation>
     </message>
     <message>
-        <source>Modify screen informatrion failed!</source>
+        <source>Modify screen information failed!</source>
         <translation>修改螢幕資訊失敗！</translation>
     </message>
     <message>

@@ -86,7 +86,7 @@ void DisplayMainFrame::ModifyScreen()
     BigScreenCtrl& screens = Get<BigScreenCtrl>();
     if (!screens.GetJoinScreenInfo(iDecoderLsh, iScreenNo, &cfg))
     {
-        ShowInfoPopup(tr("Get screen informatrion failed!"), this);
+        ShowInfoPopup(tr("Get screen information failed!"), this);
         return;
     }
     CBaseDialog dialog(this, true, true, true, false, true);
@@ -120,7 +120,7 @@ void DisplayMainFrame::ModifyScreen()
                          ? form.m_pcomboBoxResolution->currentData(Qt::UserRole).toUInt()
                          : 0;
     if (!screens.ModifyDecoderScreenInfo(iDecoderLsh, iScreenNo, &cfg))
-        ShowInfoPopup(tr("Modify screen informatrion failed!"), this);
+        ShowInfoPopup(tr("Modify screen information failed!"), this);
 }
 
 void DisplayMainFrame::UploadLogo()

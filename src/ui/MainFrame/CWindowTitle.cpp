@@ -703,7 +703,7 @@ void CWindowTitle::OnImportConfigFile()
     {
         if (IsProgramDatabase(strFile))
         {
-            Notices()->ShowInformation(tr("Filed to Import the database, not allowed "
+            Notices()->ShowInformation(tr("Failed to import the database, not allowed "
                                           "to import this file. ") +
                                            strFile,
                                        this);

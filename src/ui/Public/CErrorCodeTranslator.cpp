@@ -50,7 +50,7 @@ constexpr ErrorText s_SDKErrors[] = {
     {19, QT_TRANSLATE_NOOP("QObject", "There is no hard disk.")},
     {20,
      QT_TRANSLATE_NOOP("QObject", "HDD number error. The HDD number does not exist when format the HDD.")},
-    {21, QT_TRANSLATE_NOOP("QObject", "Device hark disk is full.")},
+    {21, QT_TRANSLATE_NOOP("QObject", "Device hard disk is full.")},
     {22, QT_TRANSLATE_NOOP("QObject", "Device HDD error.")},
     {23, QT_TRANSLATE_NOOP("QObject", "Device doesn't support this function.")},
     {24, QT_TRANSLATE_NOOP("QObject", "Device is busy. Multi-decoder-dedicated.")},
@@ -176,7 +176,7 @@ constexpr ErrorText s_StreamServerErrors[] = {
     {203, QT_TRANSLATE_NOOP("QObject", "The database is locked.")},
     {204, QT_TRANSLATE_NOOP("QObject", "Database error.")},
     {205, QT_TRANSLATE_NOOP("QObject", "Reboot stream media server failed.")},
-    {206, QT_TRANSLATE_NOOP("QObject", "Get steam media server status failed.")},
+    {206, QT_TRANSLATE_NOOP("QObject", "Get stream media server status failed.")},
     {210, QT_TRANSLATE_NOOP("QObject", "Network error.")},
 };
 

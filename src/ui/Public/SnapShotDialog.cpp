@@ -27,7 +27,7 @@ SnapShotDialog::SnapShotDialog(QWidget* pParent)
     m_pPathBox->setMinimumSize(280, 0);
     m_pPathBox->SetPathMode(CPathComboBox::OpenFile);
     m_pPathBox->SetCaption(tr("Select File"));
-    m_pPathBox->SetFilter(tr("Image Files(*.png *.jpg *jpeg *.bmp)"));
+    m_pPathBox->SetFilter(tr("Image Files(*.png *.jpg *.jpeg *.bmp)"));
     pLayout->addWidget(m_pPathBox, 0, 0);
     pLayout->addItem(new QSpacerItem(305, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
     m_pImageLabel->setObjectName("pImageLabel");

@@ -396,7 +396,7 @@ bool Import(const DatabaseKind& kind, QString& strError, const QString& strFile)
     ReadState(kind.benchmark, kind.bNetSys, &benchmark);
     ReadState(strFile, kind.bNetSys, &file);
     const QString invalid =
-        QObject::tr("Failed to import database, the database version is NOT valid. The database pathe: ") +
+        QObject::tr("Failed to import database, the database version is NOT valid. The database path: ") +
         strFile + ".";
     if (!file.IsValid())
     {

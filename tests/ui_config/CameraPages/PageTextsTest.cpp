@@ -63,7 +63,7 @@ TEST_F(PageTextsTest, TheFormsTextsFollowTwoLanguageChanges)
     };
     EXPECT_GT(check(false, false), 100);
     EXPECT_EQ("Picture\nSettings", ui.btnPicture->text());
-    EXPECT_EQ("Date Bits:", ui.label_232->text());
+    EXPECT_EQ("Data Bits:", ui.label_232->text());
     EXPECT_EQ("Sensitivity ", ui.m_plabel_Sensitivity->text());
     EXPECT_EQ("Delete All", ui.m_pbtnDeleteAll->toolTip());
 

@@ -79,7 +79,7 @@ TEST_F(FormAudit, OddTextsStayAsTheDeviceShowsThem)
         {"label_11", "Device Information"},
         {"label_127", "IP Address:"},
         {"label_128", "IP Address:"},
-        {"label_249", "Date Bits:"},
+        {"label_249", "Data Bits:"},
         {"label_132",
          "There are 8 time frames each day for arming, the alarm only valid during the time frames."},
         {"label_130", "Alarm Schedule settings, maximum 8 time frames per day."},

@@ -276,8 +276,8 @@ void CDecoderConfig::InitialControls()
     addItems(ui.m_pcomboBox_Parity, {{tr("None"), 0}, {tr("Odd"), 1}, {tr("Even"), 2}});
     addItems(ui.m_pcomboBox_FlowControl, {{tr("None"), 0}, {tr("Software"), 1}, {tr("Hardware"), 2}});
     addItems(ui.m_pcomboBox_Model, {{tr("Control Panel"), 1}, {tr("Transparent Channel"), 2}});
-    ui.m_pComboBoxRestartDay->addItems({tr("Monday"), tr("Tuesday"), tr("Wensday"), tr("Thrisday"),
-                                        tr("Friday"), tr("Satuday"), tr("Sunday")});
+    ui.m_pComboBoxRestartDay->addItems({tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"),
+                                        tr("Friday"), tr("Saturday"), tr("Sunday")});
     ui.m_plineEditResultHour->setValidator(new QIntValidator(0, 23, this));
     ui.m_plineEditResultHour->setMaxLength(2);
     ui.m_plineEditResultMinite->setValidator(new QIntValidator(0, 59, this));

@@ -97,7 +97,7 @@ constexpr MinorType OPERATION_TYPES[] = {
     {112, QT_TRANSLATE_NOOP("Wallux::CDecoderConfig", "Remote Login")},
     {113, QT_TRANSLATE_NOOP("Wallux::CDecoderConfig", "Remote Logout")},
     {114, QT_TRANSLATE_NOOP("Wallux::CDecoderConfig", "Remote Start Recording")},
-    {115, QT_TRANSLATE_NOOP("Wallux::CDecoderConfig", "Stop Start Recording")},
+    {115, QT_TRANSLATE_NOOP("Wallux::CDecoderConfig", "Remote Stop Recording")},
     {116, QT_TRANSLATE_NOOP("Wallux::CDecoderConfig", "Establish Transparent Channel")},
     {117, QT_TRANSLATE_NOOP("Wallux::CDecoderConfig", "Disconnect Transparent Channel")},
     {118, QT_TRANSLATE_NOOP("Wallux::CDecoderConfig", "Get Parameters Remotely")},

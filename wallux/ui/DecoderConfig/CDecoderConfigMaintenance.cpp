@@ -338,7 +338,7 @@ void CDecoderConfig::ExportRemoteCfgFile()
     const QByteArray baPath = QFile::encodeName(strPath);
     if (static_cast<size_t>(baPath.size()) > CONFIG_PATH_MAX)
     {
-        ShowPopupInformation(tr("Emport Remote config file failed!"), this);
+        ShowPopupInformation(tr("Export Remote config file failed!"), this);
         return;
     }
     const QFileInfo info(strPath);
@@ -376,8 +376,8 @@ void CDecoderConfig::ExportRemoteCfgFile()
         }
     }
     ShowPopupInformation(Vexmira::CDeviceOperationApp().GetConfigFile(m_lUserID, baPath.toStdString())
-                             ? tr("Emport Remote config file successful!")
-                             : tr("Emport Remote config file failed!"),
+                             ? tr("Export Remote config file successful!")
+                             : tr("Export Remote config file failed!"),
                          this);
 }
 
@@ -395,7 +395,7 @@ void CDecoderConfig::ImportRemoteCfgFile()
     if (static_cast<size_t>(baPath.size()) > CONFIG_PATH_MAX ||
         !Vexmira::CDeviceOperationApp().SetConfigFile(m_lUserID, baPath.toStdString()))
     {
-        ShowPopupInformation(tr("Emport Remote config file failed!"), this);
+        ShowPopupInformation(tr("Export Remote config file failed!"), this);
         return;
     }
     ShowPopupInformation(Vexmira::CSingleton<CDeviceTypeSet>::GetInstance()->RebootsOnConfigImport(

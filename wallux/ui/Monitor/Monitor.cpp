@@ -315,7 +315,7 @@ Monitor::Monitor(QWidget* pParent) : QFrame(pParent)
     m_mapActions[1][LOGO_SHOW] = QCoreApplication::translate("Monitor", "Show Logo");
     m_mapActions[1][LOGO_HIDE] = QCoreApplication::translate("Monitor", "Hide Logo");
     m_mapActions[2][PICTURE_ADJUST] = QCoreApplication::translate("Monitor", "Picture Adjust");
-    m_mapActions[4][SET_WIND_TOP] = QCoreApplication::translate("Monitor", "Set Wind Top");
+    m_mapActions[4][SET_WIND_TOP] = QCoreApplication::translate("Monitor", "Set Window Top");
     m_mapActions[7][MODIFY_SCREEN] = QCoreApplication::translate("Monitor", "Modify screen info");
 }
 

@@ -113,7 +113,7 @@ void RoveMonitor::OnTimerMoveMonitor()
     pInfo->SetRect(rc);
     if (CSingleton<CTvwallCtrlCenter>::GetInstance()->MoveRoveWindow(m_monitorId))
         return;
-    ShowInformationAtScreenRightBottom(QCoreApplication::translate("RoveMonitor", "Move the wind failed"),
+    ShowInformationAtScreenRightBottom(QCoreApplication::translate("RoveMonitor", "Move the window failed"),
                                        this, false);
     pInfo->SetRect(rcStored);
     setGeometry(rcStored);

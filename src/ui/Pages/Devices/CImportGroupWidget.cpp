@@ -589,7 +589,7 @@ void CImportGroupWidget::MoveCameras(
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             tr("Move cameras failed!") + tr("This group has maximum cameras.") + " " +
-                tr("The failed cameras(s) are:") + "\n" + lstFailed.join("\n"),
+                tr("The failed camera(s) are:") + "\n" + lstFailed.join("\n"),
             this);
     }
 }

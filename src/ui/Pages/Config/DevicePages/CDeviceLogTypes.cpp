@@ -118,7 +118,7 @@ constexpr CDeviceLogTypes::Entry OPERATION_TYPES[] = {
     {112, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Login")},
     {113, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Logout")},
     {114, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Start Recording")},
-    {115, QT_TRANSLATE_NOOP("CDeviceConfig", "Stop Start Recording")},
+    {115, QT_TRANSLATE_NOOP("CDeviceConfig", "Remote Stop Recording")},
     {116, QT_TRANSLATE_NOOP("CDeviceConfig", "Establish Transparent Channel")},
     {117, QT_TRANSLATE_NOOP("CDeviceConfig", "Disconnect Transparent Channel")},
     {118, QT_TRANSLATE_NOOP("CDeviceConfig", "Get Parameters Remotely")},

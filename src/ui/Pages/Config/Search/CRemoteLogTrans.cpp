@@ -107,7 +107,7 @@ const tagCodeText kOperationTexts[] = {
     {0x70, QT_TRANSLATE_NOOP("QObject", "Remote Login")},
     {0x71, QT_TRANSLATE_NOOP("QObject", "Remote Logout")},
     {0x72, QT_TRANSLATE_NOOP("QObject", "Remote Start Recording")},
-    {0x73, QT_TRANSLATE_NOOP("QObject", "Stop Start Recording")},
+    {0x73, QT_TRANSLATE_NOOP("QObject", "Remote Stop Recording")},
     {0x74, QT_TRANSLATE_NOOP("QObject", "Establish Transparent Channel")},
     {0x75, QT_TRANSLATE_NOOP("QObject", "Disconnect Transparent Channel")},
     {0x76, QT_TRANSLATE_NOOP("QObject", "Get Parameters Remotely")},

@@ -110,7 +110,7 @@ void CRemoteBackup::OnStartBackup()
     const int64_t i64NeededMb = m_bRecordFiles ? m_i64Required : m_i64Required / 1024;
     if (i64NeededMb >= m_list.FreeMb(static_cast<uint32_t>(ChosenEntry())) &&
         ShowQuestionBox(tr("Backup"),
-                        tr("The files size is bigger then free space, are you sure you want to continue?"),
+                        tr("The files size is bigger than free space, are you sure you want to continue?"),
                         this) != 1)
         return;
     QDR_BACKUP_FILES_REQUEST& files = *Vexmira::AsBlock<QDR_BACKUP_FILES_REQUEST>(m_aFiles);
