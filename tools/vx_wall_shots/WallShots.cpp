@@ -319,6 +319,10 @@ int main(int argc, char* argv[])
         app.processEvents();
         iFailures += ShootDecoderMaintenance(world, strOut);
         app.processEvents();
+        // The pool's monitors go as the wall page lets them go, before the world they show ends.
+        Registry().ResetAll();
+        Registry().ResetRoveMonitors();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (!strFit.isEmpty())
     {
