@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace
 {
@@ -93,20 +92,17 @@ QString Paragraph(const QString& strLine)
                           "font-size:10pt; font-weight:600; color:#467735;\">") +
            strLine.toHtmlEscaped() + QStringLiteral("</span></p>\n");
 }
-// The tiles and their rows are drawn for two Latin lines under the icon; a script with taller lines
+// The tiles and their row are drawn for two Latin lines under the icon; a script with taller lines
 // (Thai) needs taller ones, or the second line is cut.
-void FitTilesToCaptions(std::initializer_list<CListWidget*> lists)
+void FitTilesToCaptions(CListWidget* pList)
 {
-    for (CListWidget* pList : lists)
-    {
-        const QSize grid = pList->gridSize();
-        int iTile = grid.height();
-        for (int i = 0; i < pList->count(); ++i)
-            iTile = std::max(iTile, RowHeightForText(pList, pList->item(i)->text(), grid.height(),
-                                                     pList->iconSize().height() + 16));
-        pList->setGridSize(QSize(grid.width(), iTile));
-        pList->setMaximumHeight(pList->maximumHeight() + iTile - grid.height());
-    }
+    const QSize grid = pList->gridSize();
+    int iTile = grid.height();
+    for (int i = 0; i < pList->count(); ++i)
+        iTile = std::max(iTile, RowHeightForText(pList, pList->item(i)->text(), grid.height(),
+                                                 pList->iconSize().height() + 16));
+    pList->setGridSize(QSize(grid.width(), iTile));
+    pList->setMaximumHeight(pList->maximumHeight() + iTile - grid.height());
 }
 } // namespace
 
@@ -116,9 +112,9 @@ CControlPanelFrame::CControlPanelFrame(QWidget* pParent)
     m_pUi->setupUi(this);
     resize(714, 704);
     InitItems();
-    FitTilesToCaptions({m_pUi->pOperationLWidget, m_pUi->pManagementLWidget, m_pUi->pConfigLWidget});
     for (CListWidget* pList : {m_pUi->pOperationLWidget, m_pUi->pManagementLWidget, m_pUi->pConfigLWidget})
     {
+        FitTilesToCaptions(pList);
         connect(pList, &QListWidget::itemClicked, this, &CControlPanelFrame::ItemClicked);
         connect(pList, &CListWidget::LeaveWidget, this, &CControlPanelFrame::OnLeveWidget);
         connect(pList, &QListWidget::itemEntered, this, &CControlPanelFrame::OnItemEntered);
