@@ -30,6 +30,7 @@
 
 #include <quadrel/SimControl.h>
 #include <vxstream/TestPattern.h>
+#include <vxstream/VxStream.h>
 
 namespace
 {
@@ -70,6 +71,18 @@ protected:
         return iFiles;
     }
 
+    static uintmax_t BytesBelow(const std::string& strFolder)
+    {
+        std::error_code ignored;
+        uintmax_t uBytes = 0;
+        for (auto it = std::filesystem::recursive_directory_iterator(strFolder, ignored);
+             it != std::filesystem::recursive_directory_iterator(); ++it)
+        {
+            uBytes += it->is_regular_file() ? it->file_size(ignored) : 0;
+        }
+        return uBytes;
+    }
+
     static unsigned Mode(const std::string& strPath)
     {
         struct stat info = {};
@@ -107,10 +120,9 @@ TEST_F(NewOperatorLiveTest, AFreshInstallTakesASnapshotAndRecordsIntoFoldersOfIt
         << CBusinessInterfaceMgr::Instance()->LastNotice().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.RecordText() == "Stop recording"; }, TimeLimit(5000)));
     EXPECT_TRUE(window.PreviewSurface()->HasRecordMark()) << "a recording window says so without the mouse";
-    // Some seconds of video in the file before it is closed.
-    const QImage first = window.PreviewSurface()->CurrentImage();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window.PreviewSurface()->CurrentImage() != first; }, TimeLimit(5000)));
+    // Video in the file before it is closed: a picture on the screen may have come before the start,
+    // and a file of a head alone holds nothing to list.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BytesBelow(strVideo) > vxs::HEAD_SIZE; }, TimeLimit(5000)));
     EXPECT_TRUE(window.StopLocalRecord());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.PreviewSurface()->HasRecordMark(); }, TimeLimit(5000)));
     const auto clips = [&]
