@@ -1037,10 +1037,13 @@ void DemoPlayback(const DriverOptions& options)
     pPage->findChild<QCheckBox*>("m_pSynchronousChkBox")->setChecked(options.bSync);
     DriverSay(QStringLiteral("demo: %1 cameras ticked").arg(iTicked));
     const QTime at = options.atTime;
+    const int iPanes = std::clamp(iTicked, 0, 4);
     QPointer<CPlayBackWidget> guard(pPage);
+    // The shot waits for the panes' pictures: a busy machine starts them late.
+    ShotHeld() = at.isValid();
     QTimer::singleShot(
         0, pPage,
-        [guard, at]
+        [guard, at, iPanes]
         {
             // The search runs behind its modal wait dialog and returns when it ended.
             guard->findChild<QFrame*>("m_pBottomFrame")->findChild<QPushButton*>("m_pSearchBtn")->click();
@@ -1049,8 +1052,28 @@ void DemoPlayback(const DriverOptions& options)
                 return;
             guard->OnStartPlayback(0, QuadrelSim::WorldLocalTime(-1, at.hour(), at.minute(), at.second()));
             DriverSay(QStringLiteral("demo: row 0 clicked at %1").arg(at.toString("hh:mm:ss")));
-            // Once the panes show pictures.
-            QTimer::singleShot(3000, guard.data(), [guard] { SayPlaybackLayout(guard.data()); });
+            auto* pTimer = new QTimer(guard.data());
+            const auto started = std::chrono::steady_clock::now();
+            QObject::connect(pTimer, &QTimer::timeout, guard.data(),
+                             [guard, pTimer, started, iPanes]
+                             {
+                                 int iShowing = 0;
+                                 for (int i = 0; i < iPanes; ++i)
+                                 {
+                                     const auto* pSurface =
+                                         qobject_cast<const CVideoSurface*>(guard->Pane(i)->GetPlaySurface());
+                                     iShowing +=
+                                         pSurface != nullptr && !pSurface->CurrentImage().isNull() ? 1 : 0;
+                                 }
+                                 const bool bLate = std::chrono::steady_clock::now() - started >
+                                                    std::chrono::seconds(60) * DriverTimeFactor();
+                                 if (iShowing < iPanes && !bLate)
+                                     return;
+                                 pTimer->stop();
+                                 SayPlaybackLayout(guard.data());
+                                 ShotHeld() = false;
+                             });
+            pTimer->start(200);
         });
 }
 
