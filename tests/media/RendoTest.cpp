@@ -561,6 +561,8 @@ TEST_F(RendoTest, OnceClosedPortsAreFreedTheHeapsFreePagesGoBackToTheSystem)
     }
     // Taken from the top of the heap, above the blocks: their pages are not given back as they are freed.
     char* pin = static_cast<char*>(std::malloc(BLOCK + 1024));
+    // Used, or an optimising compiler drops the allocation and the heap's top is free to shrink.
+    asm volatile("" : : "r"(pin) : "memory");
     for (char* block : blocks)
         std::free(block);
     const size_t kept = ResidentBytes();
