@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
 
 std::vector<GalleryShot>& GalleryShots()
 {
@@ -14,14 +16,13 @@ std::vector<GalleryShot>& GalleryShots()
     return s_shots;
 }
 
+// Waits in an event loop: a loop of processEvents spins a core for the whole time, which a small machine
+// running other tests beside the gallery cannot spare.
 void Settle(int iMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < iMs)
-    {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    QEventLoop loop;
+    QTimer::singleShot(iMs, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool GalleryWaitFor(const std::function<bool()>& done, int iMs)
