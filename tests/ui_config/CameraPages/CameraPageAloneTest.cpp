@@ -2,8 +2,13 @@
 #include "CameraRoundTrip.h"
 #include "InfoMgr/CStream.h"
 #include "Pages/Config/CameraPages/CCameraConnectionPage.h"
+#include "Pages/Config/CameraPages/CCameraMotionPage.h"
 #include "Pages/Config/CameraPages/CCameraPage.h"
+#include "Pages/Config/CameraPages/CCameraPicturePage.h"
 #include "Pages/Config/CameraPages/CCameraPtzPage.h"
+#include "Pages/Config/CameraPages/CCameraSchedulePage.h"
+#include "Public/CSlider.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 
@@ -33,6 +38,50 @@ protected:
                                                                    AsServiceBlock(ptz)));
         return ptz;
     }
+
+    std::array<uint32_t, 4> DeviceLevels() const
+    {
+        std::array<uint32_t, 4> arr{};
+        EXPECT_TRUE(
+            QDR_GetVideoEffect(m_shared.iUserID, m_shared.iChannelNo, &arr[0], &arr[1], &arr[2], &arr[3]));
+        return arr;
+    }
+    std::array<int, 4> SliderLevels() const
+    {
+        return {m_ui.m_pSlider_Brightness->value(), m_ui.m_pSlider_Contrast->value(),
+                m_ui.m_pSlider_Saturation->value(), m_ui.m_pSlider_Hue->value()};
+    }
+    QDR_RECORD_CFG DeviceRecord() const
+    {
+        QDR_RECORD_CFG record{};
+        EXPECT_EQ(0, Vexmira::CChannelConfigApp().GetRecordCfg(m_shared.iUserID, m_shared.iChannelNo,
+                                                               AsServiceBlock(record)));
+        return record;
+    }
+    // The on/off word of a detection block as the device holds it.
+    uint32_t DeviceDetectionOn(int iPage) const
+    {
+        Vexmira::CChannelConfigApp channels;
+        if (iPage == CStreamConfig::PAGE_MOTION)
+        {
+            QDR_MOTION_CFG motion{};
+            EXPECT_EQ(0,
+                      channels.GetMotionCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(motion)));
+            return motion.enable;
+        }
+        if (iPage == CStreamConfig::PAGE_COVER)
+        {
+            QDR_TAMPER_CFG tamper{};
+            EXPECT_EQ(0,
+                      channels.GetTamperCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(tamper)));
+            return tamper.enable;
+        }
+        QDR_VIDEOLOSS_CFG videoLoss{};
+        EXPECT_EQ(0,
+                  channels.GetVideoLossCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(videoLoss)));
+        return videoLoss.enable;
+    }
+    static QString LastNotice() { return CBusinessInterfaceMgr::Instance()->LastNotice(); }
 
     std::vector<Vexmira::CHandle<Vexmira::CStream>> m_cameras;
     int m_id = -1;
@@ -100,6 +149,125 @@ TEST_F(CameraPageAlone, TheConnectionPageWritesTheCamerasOwnRecordAndGivesUpEdit
     EXPECT_EQ(after.StreamType, iOtherStream);
     EXPECT_EQ(after.Protocol, 1);
     EXPECT_FALSE(page.Modified());
+}
+
+// Without its video the page shows the camera's levels and sends nothing; with it, a moved slider and
+// Default reach the camera.
+TEST_F(CameraPageAlone, ThePicturePageShowsTheCamerasLevelsAndSendsThemOnlyWhileItsVideoRuns)
+{
+    ASSERT_TRUE(QDR_SetVideoEffect(m_shared.iUserID, m_shared.iChannelNo, 3, 4, 5, 7));
+    CCameraPicturePage page(m_shared);
+    page.Clear();
+    page.Fetch();
+    page.Show();
+    page.LoadVideoEffect();
+    EXPECT_EQ(SliderLevels(), (std::array<int, 4>{3, 4, 5, 7}));
+    EXPECT_EQ(page.LiveValues()[3], 7);
+
+    QuadrelSim::ClearJournal();
+    m_ui.m_pSlider_Brightness->setValue(9);
+    emit m_ui.m_pSlider_Brightness->SignalSliderChangedReleased(9);
+    page.OnBtnPictureDefault();
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetVideoEffect"), 0);
+    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{3, 4, 5, 7})) << "no video, nothing changed";
+
+    CStreamPreviewWnd preview(m_ui.m_pFrameView);
+    m_shared.pPreviewWnd = &preview;
+    preview.StartPreview(m_cameras[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.IsReady(); }, TimeLimit(5000)));
+    page.LoadVideoEffect();
+    EXPECT_EQ(SliderLevels(), (std::array<int, 4>{3, 4, 5, 7})) << "the slider moved without video is undone";
+    m_ui.m_pSlider_Brightness->setValue(8);
+    emit m_ui.m_pSlider_Brightness->SignalSliderChangedReleased(8);
+    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{8, 4, 5, 7}));
+    page.OnBtnPictureDefault();
+    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{6, 6, 6, 6}));
+    EXPECT_EQ(SliderLevels(), (std::array<int, 4>{6, 6, 6, 6}));
+    preview.StopPreview();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !preview.IsReady(); }, TimeLimit(5000)));
+    m_shared.pPreviewWnd = nullptr;
+}
+
+// A refused write keeps the edit for the next Save; an edit given up shows what the device holds.
+TEST_F(CameraPageAlone, TheSchedulePageWritesTheRecordSwitchAndKeepsARefusedEdit)
+{
+    CCameraSchedulePage page(m_shared);
+    page.Clear();
+    page.Fetch();
+    page.Show();
+    const QDR_RECORD_CFG before = DeviceRecord();
+    EXPECT_EQ(m_ui.m_pcheckBox_DVR->isChecked(), before.recordOn != 0);
+    EXPECT_FALSE(page.Modified());
+
+    m_ui.m_pcheckBox_DVR->setChecked(before.recordOn == 0);
+    EXPECT_TRUE(page.Modified());
+    page.Restore();
+    EXPECT_EQ(m_ui.m_pcheckBox_DVR->isChecked(), before.recordOn != 0);
+    EXPECT_FALSE(page.Modified());
+
+    m_ui.m_pcheckBox_DVR->setChecked(before.recordOn == 0);
+    QuadrelSim::FailNext("QDR_SetDVRConfig", 23);
+    page.Save();
+    EXPECT_TRUE(LastNotice().startsWith("Record configuration Save failed! Failed Camera:"))
+        << LastNotice().toStdString();
+    EXPECT_EQ(DeviceRecord().recordOn, before.recordOn);
+    EXPECT_TRUE(page.Modified()) << "the refused edit is still there";
+
+    page.Save();
+    EXPECT_EQ(LastNotice(), QStringLiteral("Save successful."));
+    EXPECT_EQ(DeviceRecord().recordOn != 0, before.recordOn == 0);
+    EXPECT_EQ(page.Record().working.recordOn, DeviceRecord().recordOn);
+    EXPECT_FALSE(page.Modified());
+}
+
+TEST_F(CameraPageAlone, TheDetectionPagesShowWriteAndRestoreEachItsOwnBlock)
+{
+    CCameraSchedulePage schedule(m_shared);
+    CCameraMotionPage page(m_shared, schedule);
+    page.Clear();
+    // No detection page shows, so the sensitivity and areas of the drawing tools are not read: a
+    // tampering switched on keeps its level (at least 1).
+    const struct
+    {
+        int iPage;
+        QCheckBox* pOn;
+        QPushButton* pSave;
+        const char* pszText;
+    } ROWS[] = {
+        {CStreamConfig::PAGE_MOTION, m_ui.m_pcheckBox_Motion, m_ui.m_pbtnMotionSave,
+         "Motion Detection configuration"},
+        {CStreamConfig::PAGE_COVER, m_ui.m_pcheckBox_Cover, m_ui.m_pbtnCoverSave,
+         "Tampering Detection configuration"},
+        {CStreamConfig::PAGE_VIDEOLOSS, m_ui.m_pcheckBox_VideoLoss, m_ui.m_pbtnVideoLossSave,
+         "Video Loss Detection configuration"},
+    };
+    for (const auto& row : ROWS)
+    {
+        SCOPED_TRACE(row.pszText);
+        page.FetchDetection(row.iPage);
+        page.ShowDetection(row.iPage);
+        const bool bWasOn = DeviceDetectionOn(row.iPage) != 0;
+        EXPECT_EQ(row.pOn->isChecked(), bWasOn);
+        EXPECT_FALSE(page.DetectionModified(row.iPage));
+
+        row.pOn->setChecked(!bWasOn);
+        EXPECT_TRUE(page.DetectionModified(row.iPage));
+        page.RestoreDetection(row.iPage);
+        EXPECT_EQ(row.pOn->isChecked(), bWasOn);
+        EXPECT_FALSE(page.DetectionModified(row.iPage));
+
+        row.pOn->setChecked(!bWasOn);
+        QuadrelSim::FailNext("QDR_SetDVRConfig", 23);
+        row.pSave->click();
+        EXPECT_EQ(LastNotice().toStdString(), std::string(row.pszText) + " Save failed!");
+        EXPECT_EQ(DeviceDetectionOn(row.iPage) != 0, bWasOn);
+        EXPECT_TRUE(page.DetectionModified(row.iPage)) << "the refused edit is still there";
+
+        row.pSave->click();
+        EXPECT_EQ(LastNotice(), QStringLiteral("Save successful."));
+        EXPECT_EQ(DeviceDetectionOn(row.iPage) != 0, !bWasOn);
+        EXPECT_FALSE(page.DetectionModified(row.iPage));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Pages/Config/Frame/CConfigPage.h"
 
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -42,6 +43,7 @@ struct CameraConfigShared
     int32_t iUserID = -1;
     int32_t iChannelNo = -1;
     bool bChannelType3 = false; // a channel without a login of its own
+    QString strDeviceName;
 
     // The device-wide blocks read once per camera.
     std::unique_ptr<QDR_DEVICECFG_V40> pDeviceCfg;

@@ -2,6 +2,7 @@
 
 #include "CCameraConnectionPage.h"
 #include "CCameraDisplayPage.h"
+#include "CCameraMotionPage.h"
 #include "CCameraPtzPage.h"
 #include "CCameraQualityPage.h"
 
@@ -14,6 +15,7 @@
 #include "DataProcess/CSecretStore.h"
 #include "Frame/PageTypes.h"
 #include "InfoMgr/CGroup.h"
+#include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CAlarmCapability.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
@@ -108,8 +110,16 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     MarkSelected(m_pUi->btnPicture);
     m_pUi->stackedWidget->setCurrentWidget(m_pUi->pagePicture);
     InitialControls();
-    SetupPicturePage();
-    SetupSchedulePage();
+    m_pPicturePage = std::make_unique<CCameraPicturePage>(m_shared);
+    connect(m_pPicturePage.get(), &CCameraPicturePage::VideoOutChanged, this,
+            [this]
+            {
+                RestartPreview();
+                m_arrPending[PAGE_QUALITY - 1] = true;
+            });
+    m_pSchedulePage = std::make_unique<CCameraSchedulePage>(m_shared);
+    connect(m_pUi->m_pbtnScheduleCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    connect(m_pUi->m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
     SetupDetectionPages();
     m_pDisplayPage = std::make_unique<CCameraDisplayPage>(m_shared);
     connect(m_pUi->m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
@@ -232,6 +242,7 @@ void CStreamConfig::ShowConfigPage(int iPage)
         return;
     }
     m_iCurrentPage = iPage;
+    m_pMotionPage->SetCurrentPage(iPage);
     m_pUi->stackedWidget->setCurrentWidget(pPage);
     MarkSelected(PageButton(iPage));
 }
@@ -328,19 +339,10 @@ void CStreamConfig::PromptPage(int iPage)
         fnRestore = [this] { m_pQualityPage->Restore(); };
         break;
     case PAGE_SCHEDULE:
-        SavePageSchedule();
-        bModified = m_record.Differs() || m_cabac.Differs() || m_holidayRecord.Differs() ||
-                    m_snapshotSchedule.Differs() || m_pCapture->Differs();
+        bModified = m_pSchedulePage->Modified();
         strText = tr("Record settings modified, do you want to save now?");
         fnSave = [this] { OnBtnSaveSchedule(); };
-        fnRestore = [this]
-        {
-            for (CRecordView view :
-                 {CRecordView::Of(m_record), CRecordView::Of(m_cabac), CRecordView::Of(m_holidayRecord),
-                  CRecordView::Of(m_snapshotSchedule), CRecordView::Of(*m_pCapture)})
-                std::memcpy(view.pWorking, view.pFetched, view.nSize);
-            ShowStreamInfo_Schedule();
-        };
+        fnRestore = [this] { m_pSchedulePage->Restore(); };
         break;
     case PAGE_DISPLAY:
         bModified = m_pDisplayPage->Modified();
@@ -351,41 +353,13 @@ void CStreamConfig::PromptPage(int iPage)
     case PAGE_MOTION:
     case PAGE_COVER:
     case PAGE_VIDEOLOSS:
-    {
-        CRecordView block = CRecordView::Of(*m_pMotion);
-        CRecordView holiday = CRecordView::Of(m_motionHoliday);
-        if (iPage == PAGE_MOTION)
-        {
-            SavePageMotion();
-            strText = tr("Motion settings modified, do you want to save now?");
-        }
-        else if (iPage == PAGE_COVER)
-        {
-            SavePageCover();
-            block = CRecordView::Of(m_tamper);
-            holiday = CRecordView::Of(m_tamperHoliday);
-            strText = tr("Tampering settings modified, do you want to save now?");
-        }
-        else
-        {
-            SavePageVideoLoss();
-            block = CRecordView::Of(m_videoLoss);
-            holiday = CRecordView::Of(m_videoLossHoliday);
-            strText = tr("Video Loss settings modified, do you want to save now?");
-        }
-        const bool bHoliday =
-            Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsHolidayScheduleType(
-                m_shared.DeviceType());
-        bModified = block.Differs() || (bHoliday && holiday.Differs());
-        fnSave = [this, iPage] { SaveDetection(iPage); };
-        fnRestore = [this, iPage, block, holiday]
-        {
-            std::memcpy(block.pWorking, block.pFetched, block.nSize);
-            std::memcpy(holiday.pWorking, holiday.pFetched, holiday.nSize);
-            ShowDetection(iPage);
-        };
+        bModified = m_pMotionPage->DetectionModified(iPage);
+        strText = iPage == PAGE_MOTION  ? tr("Motion settings modified, do you want to save now?")
+                  : iPage == PAGE_COVER ? tr("Tampering settings modified, do you want to save now?")
+                                        : tr("Video Loss settings modified, do you want to save now?");
+        fnSave = [this, iPage] { m_pMotionPage->SaveDetection(iPage); };
+        fnRestore = [this, iPage] { m_pMotionPage->RestoreDetection(iPage); };
         break;
-    }
     case PAGE_PTZ:
         bModified = m_pPtzPage->Modified();
         strText = tr("PTZ settings modified, do you want to save now?");
@@ -627,7 +601,7 @@ void CStreamConfig::OnBtnPTZTestClick()
 
 void CStreamConfig::OnPreviewStarted()
 {
-    LoadVideoEffect();
+    m_pPicturePage->LoadVideoEffect();
     SetPtzPanelPreview(true);
 }
 
@@ -772,6 +746,17 @@ bool CStreamConfig::AppendStreamName(QString& strText, const Vexmira::CHandle<Ve
     hStream->GetInfo(info);
     strText += LocalToQString(info.Name) + QLatin1Char(' ');
     return false;
+}
+
+Vexmira::CHandle<Vexmira::CStream> CStreamConfig::CopyTarget(int iLsh)
+{
+    // By the camera, not its row: the group may have changed since the choice was made.
+    Vexmira::CHandle<Vexmira::CGroup> hGroup;
+    Vexmira::CHandle<Vexmira::CStream> hStream;
+    if (iLsh < 0 ||
+        !Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, iLsh))
+        return {};
+    return hStream;
 }
 
 void CStreamConfig::AddOperationLog(const Vexmira::CHandle<Vexmira::CStream>& hStream,

@@ -5,19 +5,19 @@
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
+#include "Pages/Config/CameraPages/CCameraMotionPage.h"
 #include "Pages/Config/CameraPages/CCameraPage.h"
+#include "Pages/Config/CameraPages/CCameraPicturePage.h"
+#include "Pages/Config/CameraPages/CCameraSchedulePage.h"
 #include "Pages/Config/CameraPages/StreamConfigRecords.h"
 #include "Pages/Config/Frame/CRecordPair.h"
 
-#include <QElapsedTimer>
 #include <QList>
-#include <QMetaObject>
 #include <QRect>
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
 
@@ -29,13 +29,8 @@ class CCameraPtzPage;
 class CCameraQualityPage;
 class CGroupModel;
 class CPTZControlWnd;
-class CSlider;
 class CStreamPreviewWnd;
-class QComboBox;
-class QTimer;
 class QToolButton;
-class CTableView;
-class ScheduleWidget;
 namespace Ui
 {
 class CStreamConfigClass;
@@ -43,7 +38,6 @@ class CStreamConfigClass;
 namespace Vexmira
 {
 class CDevice;
-struct CJpegCaptureCapability;
 } // namespace Vexmira
 
 // The camera settings page: the group's cameras in a chooser, the page buttons and the stack of the
@@ -68,7 +62,7 @@ public:
         PAGE_COUNT = PAGE_CONNECTION
     };
     // Brightness, contrast, saturation, hue, sharpness and noise reduction.
-    static constexpr int PICTURE_VALUES = 6;
+    static constexpr int PICTURE_VALUES = CCameraPicturePage::VALUES;
 
     explicit CStreamConfig(QWidget* pParent = nullptr);
     ~CStreamConfig() override;
@@ -95,9 +89,9 @@ public:
     Ui::CStreamConfigClass* Form() const { return m_pUi.get(); }
     int CurrentPage() const { return m_iCurrentPage; }
     // The pages' working records, for what a save is about to send.
-    const CRecordPair<QDR_RECORD_CFG>& RecordSchedule() const { return m_record; }
-    const CRecordPair<QDR_MOTION_CFG>& MotionRecord() const { return *m_pMotion; }
-    const CRecordPair<QDR_TAMPER_CFG>& TamperRecord() const { return m_tamper; }
+    const CRecordPair<QDR_RECORD_CFG>& RecordSchedule() const { return m_pSchedulePage->Record(); }
+    const CRecordPair<QDR_MOTION_CFG>& MotionRecord() const { return m_pMotionPage->Motion(); }
+    const CRecordPair<QDR_TAMPER_CFG>& TamperRecord() const { return m_pMotionPage->Tamper(); }
     const CRecordPair<QDR_PTZ_DECODER_CFG>& PtzRecord() const;
     int32_t UserID() const { return m_shared.iUserID; }
     int32_t ChannelNo() const { return m_shared.iChannelNo; }
@@ -112,7 +106,7 @@ public:
     CPTZControlWnd* PtzPanel() const { return m_shared.pPtzPanel; }
     CStreamPreviewWnd* PreviewWnd() const { return m_shared.pPreviewWnd; }
     // The Picture page's values as the camera has them (slider levels).
-    const std::array<int, PICTURE_VALUES>& PictureValues() const { return m_arrLive; }
+    const std::array<int, PICTURE_VALUES>& PictureValues() const { return m_pPicturePage->LiveValues(); }
 
     // The device channel of the camera; -1 for none.
     static int32_t GetChannelNo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
@@ -128,9 +122,12 @@ public:
     // Picture quality written for a rank (1 Low, 2 Middle, 3 High).
     static int RankToQuality(int iRank);
     // The device value 0-255 of a picture level 1-10; other levels are given back unchanged.
-    static int LevelToEffectValue(int iLevel);
+    static int LevelToEffectValue(int iLevel) { return CCameraPicturePage::ConvertEffectLevel(true, iLevel); }
     // Level 1-10 to the device scale 0-255 (true) or back (false); out-of-range input comes back as is.
-    static int ConvertEffectLevel(bool bToValue, int iValue);
+    static int ConvertEffectLevel(bool bToValue, int iValue)
+    {
+        return CCameraPicturePage::ConvertEffectLevel(bToValue, iValue);
+    }
     // The draw-mode box's choice: 1 the overlay items, 0 the privacy zones.
     int GetDrawMode() const;
     // A device area (x, y, width, height at nAt) as the preview draws it, and back; an area the user
@@ -157,23 +154,22 @@ public slots:
     void OnPreviewStarted();
     void OnPreviewStopped();
     void OnPreviewFailed();
-    void OnSliderChangedReleased(int iPosition);
-    void OnBtnPictureDefault();
-    void GetStreamConfig_Picture();
-    void ShowStreamInfo_Picture();
+    void OnBtnPictureDefault() { m_pPicturePage->OnBtnPictureDefault(); }
+    void GetStreamConfig_Picture() { m_pPicturePage->Fetch(); }
+    void ShowStreamInfo_Picture() { m_pPicturePage->Show(); }
     void GetStreamConfig_Quality();
     void ShowStreamInfo_Quality();
     void OnBtnSaveQuality();
-    void GetStreamConfig_Schedule();
-    void ShowStreamInfo_Schedule();
+    void GetStreamConfig_Schedule() { m_pSchedulePage->Fetch(); }
+    void ShowStreamInfo_Schedule() { m_pSchedulePage->Show(); }
     void GetStreamConfig_Display();
     void ShowStreamInfo_Display();
-    void GetStreamConfig_Motion();
-    void ShowStreamInfo_Motion();
-    void GetStreamConfig_Cover();
-    void ShowStreamInfo_Cover();
-    void GetStreamConfig_VideoLoss();
-    void ShowStreamInfo_VideoLoss();
+    void GetStreamConfig_Motion() { m_pMotionPage->FetchDetection(PAGE_MOTION); }
+    void ShowStreamInfo_Motion() { m_pMotionPage->ShowDetection(PAGE_MOTION); }
+    void GetStreamConfig_Cover() { m_pMotionPage->FetchDetection(PAGE_COVER); }
+    void ShowStreamInfo_Cover() { m_pMotionPage->ShowDetection(PAGE_COVER); }
+    void GetStreamConfig_VideoLoss() { m_pMotionPage->FetchDetection(PAGE_VIDEOLOSS); }
+    void ShowStreamInfo_VideoLoss() { m_pMotionPage->ShowDetection(PAGE_VIDEOLOSS); }
     void GetStreamConfig_PTZ();
     void ShowStreamInfo_PTZ();
     void GetStreamConfig_Connection();
@@ -182,34 +178,34 @@ public slots:
     void OnSetAccessCameraInfo(long lState);
 
     // The Schedule page and the schedule templates of the detection pages.
-    void OnBtnSaveSchedule();
-    void SetRecordState();
-    void SetDVRState();
-    void OnSlotEnableSnapshotTemp();
-    void OnShowRecordTemp();
-    void OnShowSnapshotTemp();
-    void OnShowMotionTemp();
-    void OnShowCoverTemp();
-    void OnShowVideoLossTemp();
+    void OnBtnSaveSchedule() { m_pSchedulePage->Save(); }
+    void SetRecordState() { m_pSchedulePage->SetRecordState(); }
+    void SetDVRState() { m_pSchedulePage->SetDVRState(); }
+    void OnSlotEnableSnapshotTemp() { m_pSchedulePage->OnSlotEnableSnapshotTemp(); }
+    void OnShowRecordTemp() { m_pSchedulePage->OnShowRecordTemp(); }
+    void OnShowSnapshotTemp() { m_pSchedulePage->OnShowSnapshotTemp(); }
+    void OnShowMotionTemp() { m_pMotionPage->EditArmSchedule(PAGE_MOTION); }
+    void OnShowCoverTemp() { m_pMotionPage->EditArmSchedule(PAGE_COVER); }
+    void OnShowVideoLossTemp() { m_pMotionPage->EditArmSchedule(PAGE_VIDEOLOSS); }
     // The template editors on their own: no control of the page opens them and the page keeps its week.
-    void OnBtnEditTemp();
-    void OnBtnEditSnapshotTemp();
-    void OnBtnEditTempMotion();
-    void OnBtnEditTempTamper();
-    void OnBtnEditTempVideoloss();
-    void SaveTemplateLog();
-    void OnBtnAdvRecordCfgClick();
-    void OnBtnAdvSnapshotCfgClick();
+    void OnBtnEditTemp() { m_pSchedulePage->OnBtnEditTemp(); }
+    void OnBtnEditSnapshotTemp() { m_pSchedulePage->OnBtnEditSnapshotTemp(); }
+    void OnBtnEditTempMotion() { m_pSchedulePage->OnBtnEditTempMotion(); }
+    void OnBtnEditTempTamper() { m_pSchedulePage->OnBtnEditTempTamper(); }
+    void OnBtnEditTempVideoloss() { m_pSchedulePage->OnBtnEditTempVideoloss(); }
+    void SaveTemplateLog() {}
+    void OnBtnAdvRecordCfgClick() { m_pSchedulePage->OnBtnAdvRecordCfgClick(); }
+    void OnBtnAdvSnapshotCfgClick() { m_pSchedulePage->OnBtnAdvSnapshotCfgClick(); }
     // The detection pages and the drawing tools under the preview.
-    void OnBtnSaveMotion();
-    void OnBtnSaveCover();
-    void OnBtnSaveVideoLoss();
-    void OnMontionCheckStateChanged();
-    void OnCoverCheckStateChanged();
-    void OnVideoLossCheckStateChanged();
-    void SetMotionAlarmOutState();
-    void SetTamperingAlarmOutState();
-    void SetVideolossAlarmOutState();
+    void OnBtnSaveMotion() { m_pMotionPage->SaveDetection(PAGE_MOTION); }
+    void OnBtnSaveCover() { m_pMotionPage->SaveDetection(PAGE_COVER); }
+    void OnBtnSaveVideoLoss() { m_pMotionPage->SaveDetection(PAGE_VIDEOLOSS); }
+    void OnMontionCheckStateChanged() { m_pMotionPage->DetectionCheckChanged(PAGE_MOTION); }
+    void OnCoverCheckStateChanged() { m_pMotionPage->DetectionCheckChanged(PAGE_COVER); }
+    void OnVideoLossCheckStateChanged() { m_pMotionPage->DetectionCheckChanged(PAGE_VIDEOLOSS); }
+    void SetMotionAlarmOutState() { m_pMotionPage->SetAlarmOutState(PAGE_MOTION); }
+    void SetTamperingAlarmOutState() { m_pMotionPage->SetAlarmOutState(PAGE_COVER); }
+    void SetVideolossAlarmOutState() { m_pMotionPage->SetAlarmOutState(PAGE_VIDEOLOSS); }
     void OnTamperingCheckStateChanged();
     void OnSliderSensitivityValueChanged(int iValue);
     void OnBtnWholeArea();
@@ -251,74 +247,14 @@ private:
     void StopRunningPreview();
     void SetPtzPanelPreview(bool bStarted);
 
-    // The Schedule page.
-    void SetupSchedulePage();
-    bool SavePageSchedule();
-    void UpdateSnapshotControls();
-    bool HolidayRowGranted() const;
-    // The camera of a row of the current group (a copy target); empty when there is none.
-    // A schedule box's one item: the template name, also its tool tip.
-    static void ShowScheduleCaption(QComboBox* pBox, const QString& strCaption);
-    // The template name of a detection's arm schedule (and its holiday block where the device has one).
-    QString ArmTemplateName(int iKind, int iItemType, const uint8_t* pSchedule, const uint8_t* pHoliday);
-    // A show-mode editor of a kind, with the page's holiday row and item type.
-    std::unique_ptr<ScheduleWidget> ScheduleEditor(int iKind, bool bHoliday, bool bShowOther);
-    // Runs the editor in template-edit mode (bit 4 of the kind) modally; returns what exec gave.
-    int RunTemplateEditor(int iKind, bool bShowOther);
-    // Runs the editor over a detection's arm schedule (at nAt of its block) and holiday block.
-    void EditArmSchedule(int iKind, int iItemType, uint8_t* pSchedule, uint8_t* pHoliday,
-                         QComboBox* pCaption);
-    bool WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>& hStream, bool bCurrent,
-                             const QDR_RECORD_CFG& record, int iDeviceType, QString& strFailed);
-    // The detection pages.
+    // The detection pages and the drawing tools under the preview.
     void SetupDetectionPages();
-    bool DetectionOn(int iPage) const;
-    uint32_t DetectionLink(int iPage) const;
-    bool SavePageMotion();
-    bool SavePageCover();
-    bool SavePageVideoLoss();
-    void ShowDetection(int iPage);
-    void SaveDetection(int iPage);
-    void DetectionCheckChanged(int iPage);
-    void FillAlarmOutputs(CTableView* pList, const uint8_t* pFlags);
-    void TakeAlarmOutputs(const CTableView* pList, uint8_t* pFlags) const;
     void UpdateDrawTools(int iPage);
     void ShowDrawAreaMotion(bool bEnabled);
     void ShowDrawAreaTamper(bool bEnabled);
     void SetPreviewDrawType(int iPage);
     // Asks to save a page's changes when it has any; no restores what the device holds.
     void PromptPage(int iPage);
-
-    // The Picture page.
-    void SetupPicturePage();
-    std::array<CSlider*, PICTURE_VALUES> PictureSliders() const;
-    void ShowPictureRow(int iValue, bool bShow);
-    void ConnectSliderSlots(bool bConnect);
-    void SetSlidersQuietly(const std::array<int, PICTURE_VALUES>& arrValues, int iCount);
-    void ApplyEffectModeVisibility(int iMode);
-    void LoadVideoEffect();
-    bool PreviewRuns() const;
-    void OnPictureSliderChanged(int iValue, int iPosition);
-    void SendPictureNow();
-    bool SetCameraEffect(int32_t iUserID, int32_t iChannel);
-    // A camera whose picture ability lists "selfDefine" takes one value at a time.
-    bool SendsSingleValues() const;
-    bool SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter);
-
-    void OnVideoEffectModeChange(int iIndex);
-    void OnBtnCCDParamClick();
-    void OnRefreshStreamConfig();
-    void OnLOPChangeReboot();
-    void OnLCChangeReboot();
-    void RebootDevice();
-    // The camera's picture ability offers sharpness or noise reduction: values come per effect mode.
-    bool HasExtendedPicture() const;
-    bool ReadCCDParam();
-    void FillDefaultEffectModes();
-    void ShowEffectModeRow(bool bShow);
-    // The mode's six default values (levels, then sharpness and noise), asked of the device once;
-    // *pKnown tells whether they are the device's (kept or just answered).
-    std::array<int, PICTURE_VALUES> EffectDefaults(int iMode, bool* pKnown = nullptr);
 
     std::unique_ptr<Ui::CStreamConfigClass> m_pUi;
     CameraConfigShared m_shared;
@@ -331,39 +267,11 @@ private:
     bool m_bZeroChannel = false;
     QToolButton* m_pSelectedButton = nullptr;
     std::array<bool, PAGE_COUNT> m_arrPending{};
-    QString m_strDeviceName;
 
-    // The Picture page: the values the camera has, the ones last confirmed (loaded or released), the
-    // ones last sent, and the pacing of a drag's sends.
-    std::array<int, PICTURE_VALUES> m_arrLive{};
-    std::array<int, PICTURE_VALUES> m_arrConfirmed{};
-    std::array<int, PICTURE_VALUES> m_arrSent{};
-    std::array<QMetaObject::Connection, PICTURE_VALUES> m_arrSliderLinks;
-    QTimer* m_pSendTimer = nullptr;
-    QElapsedTimer m_sendClock;
-
+    std::unique_ptr<CCameraPicturePage> m_pPicturePage;
     std::unique_ptr<CCameraQualityPage> m_pQualityPage;
-    QDR_EFFECT_MODE_CFG m_effectMode;
-    QDR_CCDPARAM_CFG m_ccdParam;
-    int m_iEffectMode = 0;
-    std::map<int, std::array<int, PICTURE_VALUES>> m_mapEffectDefaults;
-    QMetaObject::Connection m_modeLink;
-    bool m_bRebootNeeded = false;
-
-    // The Schedule page's blocks.
-    CRecordPair<QDR_RECORD_CFG> m_record;
-    CRecordPair<QDR_STREAM_CABAC_CFG> m_cabac;
-    CRecordPair<QDR_HOLIDAY_RECORD_CFG> m_holidayRecord;
-    CRecordPair<QDR_SNAPSHOT_SCHED_CFG> m_snapshotSchedule;
-    std::unique_ptr<CRecordPair<QDR_CAPTURE_CFG>> m_pCapture;
-    std::unique_ptr<Vexmira::CJpegCaptureCapability> m_pJpegAbility;
-    // The detection blocks and their holiday schedules.
-    std::unique_ptr<CRecordPair<QDR_MOTION_CFG>> m_pMotion;
-    CRecordPair<QDR_HOLIDAY_SCHED_CFG> m_motionHoliday;
-    CRecordPair<QDR_TAMPER_CFG> m_tamper;
-    CRecordPair<QDR_HOLIDAY_SCHED_CFG> m_tamperHoliday;
-    CRecordPair<QDR_VIDEOLOSS_CFG> m_videoLoss;
-    CRecordPair<QDR_HOLIDAY_SCHED_CFG> m_videoLossHoliday;
+    std::unique_ptr<CCameraSchedulePage> m_pSchedulePage;
+    std::unique_ptr<CCameraMotionPage> m_pMotionPage;
     std::unique_ptr<CCameraDisplayPage> m_pDisplayPage;
     std::unique_ptr<CCameraPtzPage> m_pPtzPage;
     std::unique_ptr<CCameraConnectionPage> m_pConnectionPage;

@@ -4,6 +4,7 @@
 
 #include "CCameraConnectionPage.h"
 #include "CCameraDisplayPage.h"
+#include "CCameraMotionPage.h"
 #include "CCameraPtzPage.h"
 #include "CCameraQualityPage.h"
 
@@ -185,19 +186,10 @@ void CStreamConfig::InitialControls()
 void CStreamConfig::InitialMembers()
 {
     m_pQualityPage->Clear();
-    m_effectMode = {};
-    m_ccdParam = {};
-    m_mapEffectDefaults.clear();
+    m_pPicturePage->Clear();
     m_shared.ClearDeviceBlocks();
-    for (CRecordView view :
-         {CRecordView::Of(m_record), CRecordView::Of(m_cabac), CRecordView::Of(m_holidayRecord),
-          CRecordView::Of(m_snapshotSchedule), CRecordView::Of(*m_pCapture), CRecordView::Of(*m_pMotion),
-          CRecordView::Of(m_motionHoliday), CRecordView::Of(m_tamper), CRecordView::Of(m_tamperHoliday),
-          CRecordView::Of(m_videoLoss), CRecordView::Of(m_videoLossHoliday)})
-    {
-        std::memset(view.pWorking, 0, view.nSize);
-        std::memset(view.pFetched, 0, view.nSize);
-    }
+    m_pSchedulePage->Clear();
+    m_pMotionPage->Clear();
     m_pDisplayPage->Clear();
     m_pPtzPage->Clear();
     m_pConnectionPage->Clear();
@@ -276,7 +268,7 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
         m_shared.iChannelNo = hChannel->GetInfo()->ChannelNo;
         iChannelType = hChannel->GetInfo()->ChannelType;
         const std::shared_ptr<const Vexmira::tagDeviceData> pDevice = hChannel->GetDeviceData();
-        m_strDeviceName = pDevice ? LocalToQString(pDevice->Name) : QString();
+        m_shared.strDeviceName = pDevice ? LocalToQString(pDevice->Name) : QString();
         iRecordType = pDevice ? pDevice->DVRType : -1;
         const Vexmira::CHandle<Vexmira::CDevice> hDevice =
             Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);

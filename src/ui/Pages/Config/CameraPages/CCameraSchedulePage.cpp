@@ -1,12 +1,12 @@
 // The Schedule page: recording on or off, the record, holiday-record and snapshot schedules drawn in the
 // weekly editor and named by its templates, and the advanced record and capture dialogs. Also the
-// template slots of the three detection pages, which edit their arm schedules with the same editor.
+// editor helpers of the three detection pages, which edit their arm schedules with the same editor.
+#include "CCameraSchedulePage.h"
 #include "CStreamConfig.h"
 
 #include "AdvancedRecordCfg.h"
 #include "AdvancedSnapshotCfg.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
-#include "InfoMgr/CGroupMgr.h"
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CAlarmCapability.h"
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
@@ -19,7 +19,6 @@
 #include "InfoMgr/NVRMgr/CNVR.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CSingleton.h"
-#include "Public/Model/CGroupModel.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/UiUtilities.h"
 #include "ui_CStreamConfigClass.h"
@@ -216,7 +215,7 @@ bool OnlyContinuousOrEvent(const ScheduleWeek& week, int iDays)
 
 } // namespace
 
-void CStreamConfig::ShowScheduleCaption(QComboBox* pBox, const QString& strCaption)
+void CCameraSchedulePage::ShowScheduleCaption(QComboBox* pBox, const QString& strCaption)
 {
     const QSignalBlocker blocker(pBox);
     pBox->clear();
@@ -224,19 +223,8 @@ void CStreamConfig::ShowScheduleCaption(QComboBox* pBox, const QString& strCapti
     pBox->setToolTip(pBox->currentText());
 }
 
-Vexmira::CHandle<Vexmira::CStream> CStreamConfig::CopyTarget(int iLsh)
-{
-    // By the camera, not its row: the group may have changed since the choice was made.
-    Vexmira::CHandle<Vexmira::CGroup> hGroup;
-    Vexmira::CHandle<Vexmira::CStream> hStream;
-    if (iLsh < 0 ||
-        !Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, iLsh))
-        return {};
-    return hStream;
-}
-
-QString CStreamConfig::ArmTemplateName(int iKind, int iItemType, const uint8_t* pSchedule,
-                                       const uint8_t* pHoliday)
+QString CCameraSchedulePage::ArmTemplateName(int iKind, int iItemType, const uint8_t* pSchedule,
+                                             const uint8_t* pHoliday)
 {
     const bool bHoliday = HolidayRowGranted();
     const auto pEditor = ScheduleEditor(iKind | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
@@ -245,41 +233,66 @@ QString CStreamConfig::ArmTemplateName(int iKind, int iItemType, const uint8_t* 
                                 bHoliday && Types().IsHolidayScheduleType(m_shared.DeviceType()), iItemType));
 }
 
-void CStreamConfig::SetupSchedulePage()
+CCameraSchedulePage::CCameraSchedulePage(CameraConfigShared& shared)
+    : CCameraPage("Schedule", shared), m_pCapture(std::make_unique<CRecordPair<QDR_CAPTURE_CFG>>()),
+      m_pJpegAbility(std::make_unique<Vexmira::CJpegCaptureCapability>())
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
-    m_pCapture = std::make_unique<CRecordPair<QDR_CAPTURE_CFG>>();
-    m_pJpegAbility = std::make_unique<Vexmira::CJpegCaptureCapability>();
-    connect(ui.m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
-    connect(ui.m_pbtnScheduleCopy, &QPushButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
-    connect(ui.m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &CStreamConfig::SetRecordState);
-    connect(ui.m_pChkBoxSnapshot, &QCheckBox::stateChanged, this, &CStreamConfig::OnSlotEnableSnapshotTemp);
+    connect(ui.m_pbtnScheduleSave, &QPushButton::clicked, this, &CCameraSchedulePage::Save);
+    connect(ui.m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &CCameraSchedulePage::SetRecordState);
+    connect(ui.m_pChkBoxSnapshot, &QCheckBox::stateChanged, this,
+            &CCameraSchedulePage::OnSlotEnableSnapshotTemp);
     connect(ui.m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CStreamConfig::OnShowRecordTemp);
-    connect(ui.m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this, &CStreamConfig::OnShowSnapshotTemp);
-    connect(ui.m_pcomboBox_MotionSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CStreamConfig::OnShowMotionTemp);
-    connect(ui.m_pcomboBox_CoverSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CStreamConfig::OnShowCoverTemp);
-    connect(ui.m_pcomboBox_VideoLossSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CStreamConfig::OnShowVideoLossTemp);
-    connect(ui.m_pBtnAdvanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvRecordCfgClick);
-    connect(ui.m_pShapshotAdvBtn, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvSnapshotCfgClick);
-    connect(ui.m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
+            &CCameraSchedulePage::OnShowRecordTemp);
+    connect(ui.m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this,
+            &CCameraSchedulePage::OnShowSnapshotTemp);
+    connect(ui.m_pBtnAdvanced, &QPushButton::clicked, this, &CCameraSchedulePage::OnBtnAdvRecordCfgClick);
+    connect(ui.m_pShapshotAdvBtn, &QPushButton::clicked, this,
+            &CCameraSchedulePage::OnBtnAdvSnapshotCfgClick);
     // The NVR's name is the device's text, never markup.
     ui.label_NVRName->setTextFormat(Qt::PlainText);
     UpdateSnapshotControls();
     OnSlotEnableSnapshotTemp();
 }
 
-bool CStreamConfig::HolidayRowGranted() const
+CCameraSchedulePage::~CCameraSchedulePage() = default;
+
+void CCameraSchedulePage::Clear()
+{
+    // Bytes, not values: the records are compared byte for byte.
+    for (CRecordView view :
+         {CRecordView::Of(m_record), CRecordView::Of(m_cabac), CRecordView::Of(m_holidayRecord),
+          CRecordView::Of(m_snapshotSchedule), CRecordView::Of(*m_pCapture)})
+    {
+        std::memset(view.pWorking, 0, view.nSize);
+        std::memset(view.pFetched, 0, view.nSize);
+    }
+}
+
+bool CCameraSchedulePage::Modified()
+{
+    Read();
+    return m_record.Differs() || m_cabac.Differs() || m_holidayRecord.Differs() ||
+           m_snapshotSchedule.Differs() || m_pCapture->Differs();
+}
+
+void CCameraSchedulePage::Restore()
+{
+    for (CRecordView view :
+         {CRecordView::Of(m_record), CRecordView::Of(m_cabac), CRecordView::Of(m_holidayRecord),
+          CRecordView::Of(m_snapshotSchedule), CRecordView::Of(*m_pCapture)})
+        std::memcpy(view.pWorking, view.pFetched, view.nSize);
+    Show();
+}
+
+bool CCameraSchedulePage::HolidayRowGranted() const
 {
     return m_shared.iUserID >= 0 && Vexmira::CChannelConfigApp().IsHolidayCfgSupported(m_shared.iUserID);
 }
 
-std::unique_ptr<ScheduleWidget> CStreamConfig::ScheduleEditor(int iKind, bool bHoliday, bool bShowOther)
+std::unique_ptr<ScheduleWidget> CCameraSchedulePage::ScheduleEditor(int iKind, bool bHoliday, bool bShowOther)
 {
-    auto pEditor = std::make_unique<ScheduleWidget>(iKind, bHoliday, this, bShowOther);
+    auto pEditor = std::make_unique<ScheduleWidget>(iKind, bHoliday, m_shared.pWidget, bShowOther);
     if (Types().UsesScheduleItemType4(m_shared.DeviceType()))
         pEditor->SetItemType(4);
     return pEditor;
@@ -291,41 +304,39 @@ namespace
 constexpr int TEMPLATE_EDIT = 4;
 } // namespace
 
-int CStreamConfig::RunTemplateEditor(int iKind, bool bShowOther)
+int CCameraSchedulePage::RunTemplateEditor(int iKind, bool bShowOther)
 {
     const auto pEditor = ScheduleEditor(iKind | TEMPLATE_EDIT, HolidayRowGranted(), bShowOther);
     return pEditor->exec();
 }
 
-void CStreamConfig::OnBtnEditTemp()
+void CCameraSchedulePage::OnBtnEditTemp()
 {
     RunTemplateEditor(ScheduleWidget::SCHEDULE_RECORD,
                       m_shared.pAlarmAbility->valid && !m_shared.pAlarmAbility->channelEntries.empty());
 }
 
-void CStreamConfig::OnBtnEditSnapshotTemp()
+void CCameraSchedulePage::OnBtnEditSnapshotTemp()
 {
     RunTemplateEditor(ScheduleWidget::SCHEDULE_CAPTURE, false);
 }
 
-void CStreamConfig::OnBtnEditTempMotion()
+void CCameraSchedulePage::OnBtnEditTempMotion()
 {
     RunTemplateEditor(ScheduleWidget::SCHEDULE_MOTION, false);
 }
 
-void CStreamConfig::OnBtnEditTempTamper()
+void CCameraSchedulePage::OnBtnEditTempTamper()
 {
     RunTemplateEditor(ScheduleWidget::SCHEDULE_TAMPER, false);
 }
 
-void CStreamConfig::OnBtnEditTempVideoloss()
+void CCameraSchedulePage::OnBtnEditTempVideoloss()
 {
     RunTemplateEditor(ScheduleWidget::SCHEDULE_VIDEO_LOSS, false);
 }
 
-void CStreamConfig::SaveTemplateLog() {}
-
-void CStreamConfig::GetStreamConfig_Schedule()
+void CCameraSchedulePage::Fetch()
 {
     if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
@@ -357,7 +368,7 @@ void CStreamConfig::GetStreamConfig_Schedule()
                                                    m_shared.iChannelNo, std::string());
 }
 
-void CStreamConfig::UpdateSnapshotControls()
+void CCameraSchedulePage::UpdateSnapshotControls()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     const int iType = m_shared.DeviceType();
@@ -382,7 +393,7 @@ void CStreamConfig::UpdateSnapshotControls()
     }
 }
 
-void CStreamConfig::ShowStreamInfo_Schedule()
+void CCameraSchedulePage::Show()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     const int iType = m_shared.DeviceType();
@@ -408,7 +419,7 @@ void CStreamConfig::ShowStreamInfo_Schedule()
                        bHoliday && Types().IsHolidayScheduleType(iType), bCameraRecorder);
         ShowScheduleCaption(ui.m_pcomboBox_RecordSchedule, TemplateName(*pEditor, week));
     }
-    QString strNVR = tr("Camera is not added in NVR");
+    QString strNVR = CStreamConfig::tr("Camera is not added in NVR");
     if (!m_shared.hStream.IsEmpty())
     {
         try
@@ -447,21 +458,21 @@ void CStreamConfig::ShowStreamInfo_Schedule()
                         TemplateName(*pEditor, SnapshotWeek(m_snapshotSchedule.working, bHoliday)));
 }
 
-void CStreamConfig::SetDVRState()
+void CCameraSchedulePage::SetDVRState()
 {
     const bool bOn = m_pUi->m_pcheckBox_DVR->isChecked();
     m_pUi->label_98->setEnabled(bOn);
     m_pUi->m_pcomboBox_RecordSchedule->setEnabled(bOn && HasScheduleRight());
 }
 
-void CStreamConfig::OnSlotEnableSnapshotTemp()
+void CCameraSchedulePage::OnSlotEnableSnapshotTemp()
 {
     const bool bOn = m_pUi->m_pChkBoxSnapshot->isChecked();
     m_pUi->m_pSnapshotScheLabel->setEnabled(bOn);
     m_pUi->m_pSnapshotScheCmb->setEnabled(bOn && HasScheduleRight());
 }
 
-void CStreamConfig::SetRecordState()
+void CCameraSchedulePage::SetRecordState()
 {
     Ui::CStreamConfigClass& ui = *m_pUi;
     SetDVRState();
@@ -478,7 +489,7 @@ void CStreamConfig::SetRecordState()
         day.allDay = 1;
 }
 
-void CStreamConfig::OnShowRecordTemp()
+void CCameraSchedulePage::OnShowRecordTemp()
 {
     const int iType = m_shared.DeviceType();
     const bool bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(iType);
@@ -494,7 +505,8 @@ void CStreamConfig::OnShowRecordTemp()
     const ScheduleWeek week = pEditor->GetSchedule();
     if (bCameraRecorder && !OnlyContinuousOrEvent(week, bHoliday ? 8 : 7))
     {
-        CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Unsupported record type."), this);
+        CBusinessInterfaceMgr::Instance()->ShowInformation(CStreamConfig::tr("Unsupported record type."),
+                                                           m_shared.pWidget);
         return;
     }
     ShowScheduleCaption(m_pUi->m_pcomboBox_RecordSchedule, pEditor->GetSelectedTemplateName());
@@ -512,7 +524,7 @@ void CStreamConfig::OnShowRecordTemp()
     }
 }
 
-void CStreamConfig::OnShowSnapshotTemp()
+void CCameraSchedulePage::OnShowSnapshotTemp()
 {
     const bool bHoliday = HolidayRowGranted();
     const auto pEditor =
@@ -535,8 +547,8 @@ void CStreamConfig::OnShowSnapshotTemp()
     }
 }
 
-void CStreamConfig::EditArmSchedule(int iKind, int iItemType, uint8_t* pSchedule, uint8_t* pHoliday,
-                                    QComboBox* pCaption)
+void CCameraSchedulePage::EditArmSchedule(int iKind, int iItemType, uint8_t* pSchedule, uint8_t* pHoliday,
+                                          QComboBox* pCaption)
 {
     const bool bHoliday = HolidayRowGranted() && Types().IsHolidayScheduleType(m_shared.DeviceType());
     const auto pEditor =
@@ -554,35 +566,15 @@ void CStreamConfig::EditArmSchedule(int iKind, int iItemType, uint8_t* pSchedule
                     -1);
 }
 
-void CStreamConfig::OnShowMotionTemp()
-{
-    EditArmSchedule(ScheduleWidget::SCHEDULE_MOTION, ScheduleTimeItem::Motion, Bytes(m_pMotion->working.arm),
-                    Bytes(m_motionHoliday.working), m_pUi->m_pcomboBox_MotionSchedule);
-}
-
-void CStreamConfig::OnShowCoverTemp()
-{
-    EditArmSchedule(ScheduleWidget::SCHEDULE_TAMPER, ScheduleTimeItem::TamperArming,
-                    Bytes(m_tamper.working.arm), Bytes(m_tamperHoliday.working),
-                    m_pUi->m_pcomboBox_CoverSchedule);
-}
-
-void CStreamConfig::OnShowVideoLossTemp()
-{
-    EditArmSchedule(ScheduleWidget::SCHEDULE_VIDEO_LOSS, ScheduleTimeItem::VideoLossArming,
-                    Bytes(m_videoLoss.working.arm), Bytes(m_videoLossHoliday.working),
-                    m_pUi->m_pcomboBox_VideoLossSchedule);
-}
-
-void CStreamConfig::OnBtnAdvRecordCfgClick()
+void CCameraSchedulePage::OnBtnAdvRecordCfgClick()
 {
     bool bRedundancy = true;
     if (m_shared.pBasicAbility->valid && m_shared.pBasicAbility->SoftwareCapability.valid)
         bRedundancy = m_shared.pBasicAbility->SoftwareCapability.RedundancyRecord;
-    AdvancedRecordCfg dialog(this);
+    AdvancedRecordCfg dialog(m_shared.pWidget);
     if (m_shared.DeviceType() == AdvancedRecordCfg::SHORT_PRE_RECORD_TYPE)
         dialog.SetShortPreRecordList();
-    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.SetTitle(CStreamConfig::tr("Advanced Settings"));
     dialog.SetRecordBlock(AsServiceRef(m_record.working));
     dialog.SetCabacBlock(AsServiceRef(m_cabac.working));
     dialog.SetDeviceType(m_shared.DeviceType());
@@ -593,31 +585,31 @@ void CStreamConfig::OnBtnAdvRecordCfgClick()
     TakeServiceBlock(m_cabac.working, dialog.CabacBlock());
 }
 
-void CStreamConfig::OnBtnAdvSnapshotCfgClick()
+void CCameraSchedulePage::OnBtnAdvSnapshotCfgClick()
 {
     if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
-    AdvancedSnapshotCfg dialog(this);
+    AdvancedSnapshotCfg dialog(m_shared.pWidget);
     dialog.SetSnapshotCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceRef(m_pCapture->working),
                           m_pJpegAbility.get(), Types().IsTimingCaptureType(m_shared.DeviceType()),
                           Types().IsCaptureResolutionType(m_shared.DeviceType()));
-    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.SetTitle(CStreamConfig::tr("Advanced Settings"));
     if (dialog.exec() == QDialog::Accepted)
         dialog.GetSnapshotCfg(AsServiceRef(m_pCapture->working));
 }
 
-bool CStreamConfig::SavePageSchedule()
+void CCameraSchedulePage::Read()
 {
     m_record.working.recordOn = m_pUi->m_pcheckBox_DVR->isChecked() ? 1 : 0;
     if (Types().IsSnapshotScheduleType(m_shared.DeviceType()))
         m_snapshotSchedule.working.snapshotOn = m_pUi->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
-    return true;
 }
 
-bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>& hStream, bool bCurrent,
-                                        const QDR_RECORD_CFG& record, int iDeviceType, QString& strFailed)
+bool CCameraSchedulePage::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>& hStream,
+                                              bool bCurrent, const QDR_RECORD_CFG& record, int iDeviceType,
+                                              QString& strFailed)
 {
-    const int32_t iChannel = GetChannelNo(hStream);
+    const int32_t iChannel = CStreamConfig::GetChannelNo(hStream);
     const int32_t iUserID = m_shared.GetDeviceUserID(hStream);
     Vexmira::CChannelConfigApp channels;
     QDR_RECORD_CFG block = record;
@@ -625,7 +617,7 @@ bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>
     auto fail = [&](bool bAlways)
     {
         if (bAlways || bDone)
-            AppendStreamName(strFailed, hStream);
+            CStreamConfig::AppendStreamName(strFailed, hStream);
         bDone = false;
     };
     if (iChannel < 0 || iUserID < 0 || channels.SetRecordCfg(iUserID, iChannel, AsServiceBlock(block)) != 0)
@@ -677,18 +669,19 @@ bool CStreamConfig::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>
     return bDone;
 }
 
-void CStreamConfig::OnBtnSaveSchedule()
+void CCameraSchedulePage::Save()
 {
     if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
         m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
-    SavePageSchedule();
+    Read();
     QString strFailed;
     // Only what a device accepted becomes the saved copy: a refused write leaves the page modified.
     const bool bDone =
         WriteScheduleBlocks(m_shared.hStream, true, m_record.working, m_shared.DeviceType(), strFailed);
     if (bDone)
-        AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_RECORD, tr("Record configuration"));
+        CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_RECORD,
+                                       CStreamConfig::tr("Record configuration"));
     bool bCopyDone = true;
     if (m_shared.arrCopy[1])
     {
@@ -696,7 +689,7 @@ void CStreamConfig::OnBtnSaveSchedule()
         limited.recordDays = std::min<uint32_t>(limited.recordDays, COPY_RECORD_DAYS);
         for (const int iLsh : m_shared.arrCopyStreams[1])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CopyTarget(iLsh);
+            const Vexmira::CHandle<Vexmira::CStream> hTarget = CStreamConfig::CopyTarget(iLsh);
             if (hTarget.IsEmpty())
                 continue;
             QString strTarget;
@@ -708,7 +701,8 @@ void CStreamConfig::OnBtnSaveSchedule()
             }
             else if (bCopyDone)
             {
-                AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_RECORD, tr("Record configuration"));
+                CStreamConfig::AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_RECORD,
+                                               CStreamConfig::tr("Record configuration"));
             }
         }
         m_shared.GetDeviceUserID(m_shared.hStream);
@@ -717,10 +711,12 @@ void CStreamConfig::OnBtnSaveSchedule()
     }
     if (bDone && bCopyDone)
     {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Save successful."), this,
-                                                                              false);
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            CStreamConfig::tr("Save successful."), m_shared.pWidget, false);
         return;
     }
     CBusinessInterfaceMgr::Instance()->ShowInformation(
-        tr("Record configuration") + QLatin1Char(' ') + tr("Save failed! Failed Camera:") + strFailed, this);
+        CStreamConfig::tr("Record configuration") + QLatin1Char(' ') +
+            CStreamConfig::tr("Save failed! Failed Camera:") + strFailed,
+        m_shared.pWidget);
 }

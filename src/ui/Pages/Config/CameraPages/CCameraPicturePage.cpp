@@ -1,5 +1,6 @@
 // The Picture page: brightness, contrast, saturation and hue changed on the camera while its video
 // runs in the preview, with the device's own values loaded once the preview has started.
+#include "CCameraPicturePage.h"
 #include "CStreamConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -51,7 +52,7 @@ void SetEffectLevels(QDR_EFFECT_MODE_CFG& effect, const uint32_t (&levels)[6])
 
 } // namespace
 
-int CStreamConfig::ConvertEffectLevel(bool bToValue, int iValue)
+int CCameraPicturePage::ConvertEffectLevel(bool bToValue, int iValue)
 {
     static const int VALUES[10] = {0, 25, 50, 75, 100, 128, 160, 192, 224, 255};
     if (bToValue)
@@ -70,26 +71,21 @@ int CStreamConfig::ConvertEffectLevel(bool bToValue, int iValue)
     return iLevel;
 }
 
-bool CStreamConfig::HasExtendedPicture() const
+bool CCameraPicturePage::HasExtendedPicture() const
 {
     const Vexmira::CVideoInputEffectCapability& effect = m_shared.pVideoPicAbility->VideoInputEffect;
     return m_shared.pVideoPicAbility->valid && (effect.sharpness.valid || effect.denoising.valid);
 }
 
-namespace
-{
-
-} // namespace
-
-std::array<CSlider*, CStreamConfig::PICTURE_VALUES> CStreamConfig::PictureSliders() const
+std::array<CSlider*, CCameraPicturePage::VALUES> CCameraPicturePage::PictureSliders() const
 {
     return {m_pUi->m_pSlider_Brightness, m_pUi->m_pSlider_Contrast,  m_pUi->m_pSlider_Saturation,
             m_pUi->m_pSlider_Hue,        m_pUi->m_pSlider_Sharpness, m_pUi->m_pSlider_Noisa};
 }
 
-void CStreamConfig::ShowPictureRow(int iValue, bool bShow)
+void CCameraPicturePage::ShowPictureRow(int iValue, bool bShow)
 {
-    const std::array<std::array<QWidget*, 4>, PICTURE_VALUES> arrRows = {{
+    const std::array<std::array<QWidget*, 4>, VALUES> arrRows = {{
         {m_pUi->m_pBrightnessLabel, m_pUi->btnBrightDecrease, m_pUi->m_pSlider_Brightness,
          m_pUi->btnBrightEnlarge},
         {m_pUi->m_pContrastLabel, m_pUi->btnContrastDecrease, m_pUi->m_pSlider_Contrast,
@@ -107,9 +103,9 @@ void CStreamConfig::ShowPictureRow(int iValue, bool bShow)
     }
 }
 
-void CStreamConfig::ConnectSliderSlots(bool bConnect)
+void CCameraPicturePage::ConnectSliderSlots(bool bConnect)
 {
-    const std::array<CSlider*, PICTURE_VALUES> arrSliders = PictureSliders();
+    const std::array<CSlider*, VALUES> arrSliders = PictureSliders();
     for (size_t i = 0; i < arrSliders.size(); ++i)
     {
         if (bConnect)
@@ -125,10 +121,10 @@ void CStreamConfig::ConnectSliderSlots(bool bConnect)
     }
 }
 
-void CStreamConfig::SetSlidersQuietly(const std::array<int, PICTURE_VALUES>& arrValues, int iCount)
+void CCameraPicturePage::SetSlidersQuietly(const std::array<int, VALUES>& arrValues, int iCount)
 {
     ConnectSliderSlots(false);
-    const std::array<CSlider*, PICTURE_VALUES> arrSliders = PictureSliders();
+    const std::array<CSlider*, VALUES> arrSliders = PictureSliders();
     for (int i = 0; i < iCount; ++i)
     {
         arrSliders[static_cast<size_t>(i)]->setValue(arrValues[static_cast<size_t>(i)]);
@@ -136,31 +132,42 @@ void CStreamConfig::SetSlidersQuietly(const std::array<int, PICTURE_VALUES>& arr
     ConnectSliderSlots(true);
 }
 
-void CStreamConfig::SetupPicturePage()
+CCameraPicturePage::CCameraPicturePage(CameraConfigShared& shared) : CCameraPage("Picture", shared)
 {
-    for (CSlider* pSlider : PictureSliders())
+    const std::array<CSlider*, VALUES> arrSliders = PictureSliders();
+    for (size_t i = 0; i < arrSliders.size(); ++i)
     {
-        connect(pSlider, &CSlider::SignalSliderChangedReleased, this,
-                &CStreamConfig::OnSliderChangedReleased);
+        connect(arrSliders[i], &CSlider::SignalSliderChangedReleased, this,
+                [this, i](int iPosition) { OnSliderReleased(static_cast<int>(i), iPosition); });
     }
     ConnectSliderSlots(true);
-    connect(m_pUi->m_pbtnPictureDefault, &QPushButton::clicked, this, &CStreamConfig::OnBtnPictureDefault);
+    connect(m_pUi->m_pbtnPictureDefault, &QPushButton::clicked, this,
+            &CCameraPicturePage::OnBtnPictureDefault);
     m_pSendTimer = new QTimer(this);
     m_pSendTimer->setSingleShot(true);
-    connect(m_pSendTimer, &QTimer::timeout, this, &CStreamConfig::SendPictureNow);
-    connect(m_pUi->m_pBtnCCDParam, &QPushButton::clicked, this, &CStreamConfig::OnBtnCCDParamClick);
+    connect(m_pSendTimer, &QTimer::timeout, this, &CCameraPicturePage::SendPictureNow);
+    connect(m_pUi->m_pBtnCCDParam, &QPushButton::clicked, this, &CCameraPicturePage::OnBtnCCDParamClick);
     ShowEffectModeRow(false);
     m_pUi->m_pBtnCCDParam->hide();
     ApplyEffectModeVisibility(0);
     FillDefaultEffectModes();
     m_modeLink = connect(m_pUi->m_pVideoEffectModeCmb, &QComboBox::currentIndexChanged, this,
-                         &CStreamConfig::OnVideoEffectModeChange);
+                         &CCameraPicturePage::OnVideoEffectModeChange);
     m_arrLive.fill(6);
     m_arrConfirmed.fill(6);
     m_arrSent.fill(6);
 }
 
-void CStreamConfig::ApplyEffectModeVisibility(int iMode)
+CCameraPicturePage::~CCameraPicturePage() = default;
+
+void CCameraPicturePage::Clear()
+{
+    m_effectMode = {};
+    m_ccdParam = {};
+    m_mapEffectDefaults.clear();
+}
+
+void CCameraPicturePage::ApplyEffectModeVisibility(int iMode)
 {
     if (HasExtendedPicture())
     {
@@ -170,7 +177,7 @@ void CStreamConfig::ApplyEffectModeVisibility(int iMode)
     }
     if (iMode != CUSTOM_MODE)
     {
-        for (int i = 0; i < PICTURE_VALUES; ++i)
+        for (int i = 0; i < VALUES; ++i)
         {
             ShowPictureRow(i, false);
         }
@@ -197,7 +204,7 @@ void CStreamConfig::ApplyEffectModeVisibility(int iMode)
         std::any_of(arrShown.begin(), arrShown.end(), [](bool b) { return b; }));
 }
 
-void CStreamConfig::GetStreamConfig_Picture()
+void CCameraPicturePage::Fetch()
 {
     if (m_shared.iUserID < 0)
     {
@@ -213,7 +220,7 @@ void CStreamConfig::GetStreamConfig_Picture()
     m_pUi->m_pBtnCCDParam->setVisible(!Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType()));
 }
 
-bool CStreamConfig::ReadCCDParam()
+bool CCameraPicturePage::ReadCCDParam()
 {
     m_ccdParam = {};
     m_ccdParam.size = sizeof(m_ccdParam);
@@ -221,23 +228,23 @@ bool CStreamConfig::ReadCCDParam()
            0;
 }
 
-void CStreamConfig::FillDefaultEffectModes()
+void CCameraPicturePage::FillDefaultEffectModes()
 {
     m_pUi->m_pVideoEffectModeCmb->clear();
-    m_pUi->m_pVideoEffectModeCmb->addItem(tr("Standard"), 0);
-    m_pUi->m_pVideoEffectModeCmb->addItem(tr("Mode1"), 1);
-    m_pUi->m_pVideoEffectModeCmb->addItem(tr("Mode2"), 2);
-    m_pUi->m_pVideoEffectModeCmb->addItem(tr("Mode3"), 3);
-    m_pUi->m_pVideoEffectModeCmb->addItem(tr("Custom"), CUSTOM_MODE);
+    m_pUi->m_pVideoEffectModeCmb->addItem(CStreamConfig::tr("Standard"), 0);
+    m_pUi->m_pVideoEffectModeCmb->addItem(CStreamConfig::tr("Mode1"), 1);
+    m_pUi->m_pVideoEffectModeCmb->addItem(CStreamConfig::tr("Mode2"), 2);
+    m_pUi->m_pVideoEffectModeCmb->addItem(CStreamConfig::tr("Mode3"), 3);
+    m_pUi->m_pVideoEffectModeCmb->addItem(CStreamConfig::tr("Custom"), CUSTOM_MODE);
 }
 
-void CStreamConfig::ShowEffectModeRow(bool bShow)
+void CCameraPicturePage::ShowEffectModeRow(bool bShow)
 {
     m_pUi->m_pVideoEffectModeLabel->setVisible(bShow);
     m_pUi->m_pVideoEffectModeCmb->setVisible(bShow);
 }
 
-void CStreamConfig::ShowStreamInfo_Picture()
+void CCameraPicturePage::Show()
 {
     const Vexmira::CVideoInputEffectCapability& effect = m_shared.pVideoPicAbility->VideoInputEffect;
     const bool bValid = m_shared.pVideoPicAbility->valid;
@@ -287,14 +294,15 @@ void CStreamConfig::ShowStreamInfo_Picture()
             pModes->clear();
             const std::pair<const char*, int> MODES[] = {
                 {"selfDefine", CUSTOM_MODE}, {"standard", 0}, {"mode1", 1}, {"mode2", 2}, {"mode3", 3}};
-            static const char* const TEXTS[] = {QT_TR_NOOP("Custom"), QT_TR_NOOP("Standard"),
-                                                QT_TR_NOOP("Mode1"), QT_TR_NOOP("Mode2"),
-                                                QT_TR_NOOP("Mode3")};
+            static const char* const TEXTS[] = {
+                QT_TRANSLATE_NOOP("CStreamConfig", "Custom"), QT_TRANSLATE_NOOP("CStreamConfig", "Standard"),
+                QT_TRANSLATE_NOOP("CStreamConfig", "Mode1"), QT_TRANSLATE_NOOP("CStreamConfig", "Mode2"),
+                QT_TRANSLATE_NOOP("CStreamConfig", "Mode3")};
             for (size_t i = 0; i < std::size(MODES); ++i)
             {
                 if (std::find(vecModes.begin(), vecModes.end(), MODES[i].first) != vecModes.end())
                 {
-                    pModes->addItem(tr(TEXTS[i]), MODES[i].second);
+                    pModes->addItem(CStreamConfig::tr(TEXTS[i]), MODES[i].second);
                 }
             }
         }
@@ -304,15 +312,15 @@ void CStreamConfig::ShowStreamInfo_Picture()
             FillDefaultEffectModes();
         }
         pModes->setCurrentIndex(pModes->findData(iMode));
-        m_modeLink =
-            connect(pModes, &QComboBox::currentIndexChanged, this, &CStreamConfig::OnVideoEffectModeChange);
+        m_modeLink = connect(pModes, &QComboBox::currentIndexChanged, this,
+                             &CCameraPicturePage::OnVideoEffectModeChange);
     }
     // Default asks for the defaults of the mode the camera is in, not of the last camera's.
     m_iEffectMode = bModeFamily ? iMode : 0;
     ApplyEffectModeVisibility(iMode);
 }
 
-void CStreamConfig::OnVideoEffectModeChange(int)
+void CCameraPicturePage::OnVideoEffectModeChange()
 {
     if (m_shared.iUserID < 0)
     {
@@ -320,13 +328,13 @@ void CStreamConfig::OnVideoEffectModeChange(int)
     }
     const int iMode = m_pUi->m_pVideoEffectModeCmb->currentData().toInt();
     ApplyEffectModeVisibility(iMode);
-    update();
+    m_shared.pWidget->update();
     m_effectMode.mode = static_cast<uint16_t>(iMode);
     m_iEffectMode = iMode;
     if (HasExtendedPicture())
     {
-        const std::array<int, PICTURE_VALUES> arrDefaults = EffectDefaults(iMode);
-        SetSlidersQuietly(arrDefaults, PICTURE_VALUES);
+        const std::array<int, VALUES> arrDefaults = EffectDefaults(iMode);
+        SetSlidersQuietly(arrDefaults, VALUES);
     }
     else if (iMode == CUSTOM_MODE)
     {
@@ -336,7 +344,7 @@ void CStreamConfig::OnVideoEffectModeChange(int)
                                                  AsServiceBlock(m_effectMode));
 }
 
-std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int iMode, bool* pKnown)
+std::array<int, CCameraPicturePage::VALUES> CCameraPicturePage::EffectDefaults(int iMode, bool* pKnown)
 {
     const auto it = m_mapEffectDefaults.find(iMode);
     if (it != m_mapEffectDefaults.end())
@@ -348,7 +356,7 @@ std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int
         return it->second;
     }
     // A mode the device does not answer for keeps the middle levels.
-    std::array<int, PICTURE_VALUES>& arrEntry = m_mapEffectDefaults[iMode];
+    std::array<int, VALUES>& arrEntry = m_mapEffectDefaults[iMode];
     arrEntry = {6, 6, 6, 6, 0, 0};
     QDR_SINGLE_EFFECT_COND request{};
     request.size = sizeof(request);
@@ -362,7 +370,7 @@ std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int
         status.status == 0)
     {
         SetEffectLevels(m_effectMode, answer.levels);
-        for (size_t i = 0; i < PICTURE_VALUES; ++i)
+        for (size_t i = 0; i < VALUES; ++i)
         {
             const int iValue = static_cast<int>(static_cast<int32_t>(answer.levels[i]));
             arrEntry[i] = i < 4 ? ConvertEffectLevel(false, iValue) : iValue;
@@ -375,10 +383,10 @@ std::array<int, CStreamConfig::PICTURE_VALUES> CStreamConfig::EffectDefaults(int
     return arrEntry;
 }
 
-void CStreamConfig::LoadVideoEffect()
+void CCameraPicturePage::LoadVideoEffect()
 {
     std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 0);
-    if (GetChannelNo(m_shared.hStream) < 0)
+    if (CStreamConfig::GetChannelNo(m_shared.hStream) < 0)
     {
         return;
     }
@@ -395,9 +403,9 @@ void CStreamConfig::LoadVideoEffect()
     if (HasExtendedPicture())
     {
         // The device's own values of the current mode, from its effect-mode block.
-        std::array<int, PICTURE_VALUES> arrValues{};
+        std::array<int, VALUES> arrValues{};
         const std::array<uint32_t, 6> arrLevels = EffectLevels(m_effectMode);
-        for (size_t i = 0; i < PICTURE_VALUES; ++i)
+        for (size_t i = 0; i < VALUES; ++i)
         {
             const int iValue = static_cast<int>(static_cast<int32_t>(arrLevels[i]));
             arrValues[i] = i < 4 ? ConvertEffectLevel(false, iValue) : iValue;
@@ -405,7 +413,7 @@ void CStreamConfig::LoadVideoEffect()
         m_arrLive = arrValues;
         m_arrConfirmed = arrValues;
         m_arrSent = arrValues;
-        SetSlidersQuietly(arrValues, PICTURE_VALUES);
+        SetSlidersQuietly(arrValues, VALUES);
         return;
     }
     std::copy(m_arrLive.begin(), m_arrLive.begin() + 4, m_arrConfirmed.begin());
@@ -413,12 +421,12 @@ void CStreamConfig::LoadVideoEffect()
     SetSlidersQuietly(m_arrLive, 4);
 }
 
-bool CStreamConfig::PreviewRuns() const
+bool CCameraPicturePage::PreviewRuns() const
 {
     return m_shared.pPreviewWnd != nullptr && m_shared.pPreviewWnd->IsReady();
 }
 
-void CStreamConfig::OnPictureSliderChanged(int iValue, int iPosition)
+void CCameraPicturePage::OnPictureSliderChanged(int iValue, int iPosition)
 {
     if (!PreviewRuns())
     {
@@ -437,7 +445,7 @@ void CStreamConfig::OnPictureSliderChanged(int iValue, int iPosition)
     SendPictureNow();
 }
 
-bool CStreamConfig::SendsSingleValues() const
+bool CCameraPicturePage::SendsSingleValues() const
 {
     const Vexmira::CVideoInputEffectCapability& effect = m_shared.pVideoPicAbility->VideoInputEffect;
     const std::vector<std::string>& vecModes = effect.mode.options;
@@ -445,15 +453,10 @@ bool CStreamConfig::SendsSingleValues() const
            std::find(vecModes.begin(), vecModes.end(), "selfDefine") != vecModes.end();
 }
 
-int CStreamConfig::LevelToEffectValue(int iLevel)
-{
-    return ConvertEffectLevel(true, iLevel);
-}
-
-bool CStreamConfig::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter)
+bool CCameraPicturePage::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter)
 {
     const int iLive = m_arrLive[static_cast<size_t>(iParameter)];
-    const uint32_t nValue = static_cast<uint32_t>(iParameter <= 3 ? LevelToEffectValue(iLive) : iLive);
+    const uint32_t nValue = static_cast<uint32_t>(iParameter <= 3 ? ConvertEffectLevel(true, iLive) : iLive);
     QDR_SINGLE_EFFECT_SET record{};
     record.channel = iChannel;
     record.parameter = static_cast<uint32_t>(iParameter);
@@ -465,7 +468,7 @@ bool CStreamConfig::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int 
     return bSent;
 }
 
-void CStreamConfig::SendPictureNow()
+void CCameraPicturePage::SendPictureNow()
 {
     m_pSendTimer->stop();
     m_sendClock.start();
@@ -478,7 +481,7 @@ void CStreamConfig::SendPictureNow()
         SetCameraEffect(m_shared.iUserID, m_shared.iChannelNo);
         return;
     }
-    for (int i = 0; i < PICTURE_VALUES; ++i)
+    for (int i = 0; i < VALUES; ++i)
     {
         if (m_arrLive[static_cast<size_t>(i)] != m_arrSent[static_cast<size_t>(i)])
         {
@@ -487,7 +490,7 @@ void CStreamConfig::SendPictureNow()
     }
 }
 
-bool CStreamConfig::SetCameraEffect(int32_t iUserID, int32_t iChannel)
+bool CCameraPicturePage::SetCameraEffect(int32_t iUserID, int32_t iChannel)
 {
     Vexmira::tagVideoEffect effect;
     effect.dwBrightness = static_cast<uint32_t>(m_arrLive[0]);
@@ -502,37 +505,36 @@ bool CStreamConfig::SetCameraEffect(int32_t iUserID, int32_t iChannel)
     std::copy(m_arrConfirmed.begin(), m_arrConfirmed.begin() + 4, m_arrLive.begin());
     m_arrSent = m_arrLive;
     SetSlidersQuietly(m_arrLive, 4);
-    CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Set camera parameters failed. "), this);
+    CBusinessInterfaceMgr::Instance()->ShowInformation(CStreamConfig::tr("Set camera parameters failed. "),
+                                                       m_shared.pWidget);
     return false;
 }
 
-void CStreamConfig::OnSliderChangedReleased(int iPosition)
+void CCameraPicturePage::OnSliderReleased(int iValue, int iPosition)
 {
-    const std::array<CSlider*, PICTURE_VALUES> arrSliders = PictureSliders();
-    const auto it = std::find(arrSliders.begin(), arrSliders.end(), sender());
-    if (it == arrSliders.end())
-    {
-        return;
-    }
     // The value a drag ends on goes out even inside the interval.
     if (m_pSendTimer->isActive())
     {
         SendPictureNow();
     }
-    const size_t nValue = static_cast<size_t>(it - arrSliders.begin());
+    const auto nValue = static_cast<size_t>(iValue);
     if (iPosition == m_arrConfirmed[nValue])
     {
         return;
     }
     m_arrConfirmed[nValue] = iPosition;
-    static const char* const TEXTS[PICTURE_VALUES] = {
-        QT_TR_NOOP("Picture Settings: Brightness"), QT_TR_NOOP("Picture Settings: Contrast"),
-        QT_TR_NOOP("Picture Settings: Saturation"), QT_TR_NOOP("Picture Settings: Hue"),
-        QT_TR_NOOP("Picture Settings: Sharpness"),  QT_TR_NOOP("Picture Settings: Noise Reduction")};
-    AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE, tr(TEXTS[nValue]));
+    static const char* const TEXTS[VALUES] = {
+        QT_TRANSLATE_NOOP("CStreamConfig", "Picture Settings: Brightness"),
+        QT_TRANSLATE_NOOP("CStreamConfig", "Picture Settings: Contrast"),
+        QT_TRANSLATE_NOOP("CStreamConfig", "Picture Settings: Saturation"),
+        QT_TRANSLATE_NOOP("CStreamConfig", "Picture Settings: Hue"),
+        QT_TRANSLATE_NOOP("CStreamConfig", "Picture Settings: Sharpness"),
+        QT_TRANSLATE_NOOP("CStreamConfig", "Picture Settings: Noise Reduction")};
+    CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE,
+                                   CStreamConfig::tr(TEXTS[nValue]));
 }
 
-void CStreamConfig::OnBtnPictureDefault()
+void CCameraPicturePage::OnBtnPictureDefault()
 {
     if (!PreviewRuns())
     {
@@ -542,14 +544,14 @@ void CStreamConfig::OnBtnPictureDefault()
     {
         // The mode's defaults from the device; the sliders stay connected, so each moved one sends.
         bool bKnown = false;
-        const std::array<int, PICTURE_VALUES> arrDefaults = EffectDefaults(m_iEffectMode, &bKnown);
+        const std::array<int, VALUES> arrDefaults = EffectDefaults(m_iEffectMode, &bKnown);
         if (bKnown)
         {
             m_arrLive = arrDefaults;
         }
-        const std::array<CSlider*, PICTURE_VALUES> arrSliders = PictureSliders();
-        const std::array<int, PICTURE_VALUES> arrTargets = m_arrLive;
-        for (size_t i = 0; i < PICTURE_VALUES; ++i)
+        const std::array<CSlider*, VALUES> arrSliders = PictureSliders();
+        const std::array<int, VALUES> arrTargets = m_arrLive;
+        for (size_t i = 0; i < VALUES; ++i)
         {
             arrSliders[i]->setValue(arrTargets[i]);
         }
@@ -564,7 +566,7 @@ void CStreamConfig::OnBtnPictureDefault()
     SetSlidersQuietly(m_arrLive, 4);
 }
 
-void CStreamConfig::OnBtnCCDParamClick()
+void CCameraPicturePage::OnBtnCCDParamClick()
 {
     if (m_shared.iUserID < 0)
     {
@@ -582,40 +584,41 @@ void CStreamConfig::OnBtnCCDParamClick()
         else
         {
             CBusinessInterfaceMgr::Instance()->ShowInformation(
-                tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.")
-                    .arg(m_strDeviceName)
+                CStreamConfig::tr("Network anomalies, %1 fails to obtain capability set. Error code: %2.")
+                    .arg(m_shared.strDeviceName)
                     .arg(iError),
-                this);
+                m_shared.pWidget);
         }
         return;
     }
     if (!ReadCCDParam())
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
-            tr("Network anomalies, %1 fails to obtain capability values.").arg(m_strDeviceName), this);
+            CStreamConfig::tr("Network anomalies, %1 fails to obtain capability values.")
+                .arg(m_shared.strDeviceName),
+            m_shared.pWidget);
         return;
     }
     auto* pDialog = new CCDParam(nullptr);
-    pDialog->SetParam(m_shared.iUserID, m_shared.iChannelNo, m_strDeviceName, *m_shared.pCameraParamAbility,
-                      *Vexmira::AsBlock<const CCDParam::Block>(m_ccdParam));
-    connect(pDialog, &CCDParam::RefreshStreamConfig, this, &CStreamConfig::OnRefreshStreamConfig);
-    connect(pDialog, &CCDParam::LOPChangeReboot, this, &CStreamConfig::OnLOPChangeReboot);
-    connect(pDialog, &CCDParam::LCChangeReboot, this, &CStreamConfig::OnLCChangeReboot);
-    connect(pDialog, &CCDParam::IsNedReboot, this, &CStreamConfig::RebootDevice);
-    pDialog->ExecInDialog(this, tr("CCD Parameters"));
+    pDialog->SetParam(m_shared.iUserID, m_shared.iChannelNo, m_shared.strDeviceName,
+                      *m_shared.pCameraParamAbility, *Vexmira::AsBlock<const CCDParam::Block>(m_ccdParam));
+    connect(pDialog, &CCDParam::RefreshStreamConfig, this, &CCameraPicturePage::OnRefreshStreamConfig);
+    connect(pDialog, &CCDParam::LOPChangeReboot, this, &CCameraPicturePage::OnLOPChangeReboot);
+    connect(pDialog, &CCDParam::LCChangeReboot, this, &CCameraPicturePage::OnLCChangeReboot);
+    connect(pDialog, &CCDParam::IsNedReboot, this, &CCameraPicturePage::RebootDevice);
+    pDialog->ExecInDialog(m_shared.pWidget, CStreamConfig::tr("CCD Parameters"));
     LoadVideoEffect();
     delete pDialog;
 }
 
-void CStreamConfig::OnRefreshStreamConfig()
+void CCameraPicturePage::OnRefreshStreamConfig()
 {
     Vexmira::CRemoteConfigApp().GetVideoOutCfg(m_shared.iUserID, AsServiceBlock(*m_shared.pVideoOutCfg));
-    RestartPreview();
-    m_arrPending[PAGE_QUALITY - 1] = true;
+    emit VideoOutChanged();
     m_bRebootNeeded = true;
 }
 
-void CStreamConfig::OnLOPChangeReboot()
+void CCameraPicturePage::OnLOPChangeReboot()
 {
     const auto& software = m_shared.pBasicAbility->SoftwareCapability;
     if (m_shared.pBasicAbility->valid && software.valid && software.NeedReboot.LocalOutputEnableChange)
@@ -624,7 +627,7 @@ void CStreamConfig::OnLOPChangeReboot()
     }
 }
 
-void CStreamConfig::OnLCChangeReboot()
+void CCameraPicturePage::OnLCChangeReboot()
 {
     const auto& software = m_shared.pBasicAbility->SoftwareCapability;
     if (m_shared.pBasicAbility->valid && software.valid && software.NeedReboot.LineCodingEnableChange)
@@ -633,7 +636,7 @@ void CStreamConfig::OnLCChangeReboot()
     }
 }
 
-void CStreamConfig::RebootDevice()
+void CCameraPicturePage::RebootDevice()
 {
     if (!m_bRebootNeeded)
     {
@@ -641,19 +644,23 @@ void CStreamConfig::RebootDevice()
     }
     m_bRebootNeeded = false;
     if (ShowQuestionBox(
-            tr("Information"),
-            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
-            this) != QDialog::Accepted)
+            CStreamConfig::tr("Information"),
+            CStreamConfig::tr(
+                "Save successful. The parameters will take effect after rebooting device, reboot now?"),
+            m_shared.pWidget) != QDialog::Accepted)
     {
         return;
     }
     if (Vexmira::CRemoteConfigApp().RebootDevice(m_shared.iUserID) > 0)
     {
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this,
-                                                                              false);
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            CStreamConfig::tr("Reboot successful."), m_shared.pWidget, false);
     }
     else
     {
-        CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Reboot failed!"), this);
+        CBusinessInterfaceMgr::Instance()->ShowInformation(CStreamConfig::tr("Reboot failed!"),
+                                                           m_shared.pWidget);
     }
 }
+
+#include "moc_CCameraPicturePage.cpp"
