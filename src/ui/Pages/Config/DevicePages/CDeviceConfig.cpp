@@ -125,15 +125,21 @@ void CDeviceConfig::DescribePages()
         AddPage<CFunctionPage>(pszName, pFirst, std::move(parts));
     };
     using C = CDeviceConfig;
-    m_pStatusPage = &AddPage<CStatusPage>(m_shared, m_struBondingCfg, m_struMultiNetCardCfg);
+    auto pNetworkPage = std::make_unique<CNetworkPage>(
+        m_shared,
+        CNetworkPage::Device{m_struBasicCap, m_bNICSelect, m_bNoReboot, m_bNeedReboot,
+                             [this] { return GetDeviceName(); }, [this] { return IsDeviceAddressIPv6(); }});
+    m_pNetworkPage = pNetworkPage.get();
+    // Built before its row: the Status page reads the bonding family's records into its copies.
+    m_pStatusPage = &AddPage<CStatusPage>(m_shared, m_pNetworkPage->m_struBondingCfg,
+                                          m_pNetworkPage->m_struMultiNetCardCfg);
     m_pGeneralPage = &AddPage<CGeneralPage>(m_shared, m_struBasicCap);
     m_pChannelsPage = &AddPage<CChannelsPage>(
         m_shared,
         CChannelsPage::Device{m_iStartDChan, m_bNICSelect, m_mapDynChanAbility,
                               [this] { return GetDeviceName(); },
                               [this] { return Page(ROW_FILES).IsLoaded(); }, [this] { OnRefreshCamera(); }});
-    page("Network", &m_bFirstNetwork, &C::DescribePage_Network,
-         {&C::SetDeviceInfo_Network, &C::SetDeviceInfo_NetworkDravo}, &C::SaveDeviceInfo_Network);
+    AddPage(std::move(pNetworkPage));
     page("Alarm", &m_bFirstAlarm, &C::DescribePage_Alarm, {&C::SetDeviceInfo_Alarm},
          &C::SaveDeviceInfo_Alarm);
     page("User", &m_bFirstUser, &C::DescribePage_User, {&C::SetDeviceInfo_User}, &C::SaveDeviceInfo_User);
@@ -163,7 +169,8 @@ void CDeviceConfig::DescribePages()
     m_pLogPage = &AddPage<CRemoteLogPage>(CRemoteLogPage::Widgets::Of(*m_pUi), std::move(logHost));
     connect(m_pLogPage, &CRemoteLogPage::SetProgressChanged, this, &CDeviceConfig::SetProgressChanged);
     m_pHolidayPage = &AddPage<CHolidayPage>(m_shared);
-    m_pOtherPage = &AddPage<COtherPage>(m_shared, m_struDSTCfg, [this] { return DeviceType(); });
+    m_pOtherPage =
+        &AddPage<COtherPage>(m_shared, m_pNetworkPage->m_struDSTCfg, [this] { return DeviceType(); });
     m_pZeroPage = &AddPage<CZeroChannelPage>(m_shared);
     m_pResourcePage = &AddPage<CResourcePage>(m_shared);
     m_pAtmPage = &AddPage<CAtmPage>(m_shared);
@@ -266,7 +273,6 @@ void CDeviceConfig::ConnectSignals()
 // The frame's part of the widgets; each page prepares its own in InitialControls_<Page>.
 void CDeviceConfig::InitialControls()
 {
-    InitialControls_Network();
     InitialControls_Alarm();
     InitialControls_User();
     InitialControls_HDD();
@@ -279,6 +285,7 @@ void CDeviceConfig::InitialMembers()
 {
     ResetPages();
     m_struIPAlarmOutCfg.Clear();
+    CNetworkPage& network = *m_pNetworkPage;
     for (int* pResult : {&m_pGeneralPage->m_iRetGeneral,
                          &m_pGeneralPage->m_iRetScale,
                          &m_pGeneralPage->m_iRetSync,
@@ -286,23 +293,23 @@ void CDeviceConfig::InitialMembers()
                          &m_pChannelsPage->m_iRetIPCPassword,
                          &m_pChannelsPage->m_iRetIPCNetCfg,
                          &m_pChannelsPage->m_iRetCustomPro,
-                         &m_iRetPoe,
-                         &m_iRetNetwork,
-                         &m_iRetNetwork2,
-                         &m_iRetNetwork3,
-                         &m_iRetRTSP,
-                         &m_iRetBonjour,
-                         &m_iRetQos,
-                         &m_iRetSocks,
-                         &m_iRetHTTPS,
-                         &m_iRetNTP,
-                         &m_iRetDST,
-                         &m_iRetEmail,
-                         &m_iRetFTP,
-                         &m_iRetSNMP,
-                         &m_iRetUPnP,
+                         &network.m_iRetPoe,
+                         &network.m_iRetNetwork,
+                         &network.m_iRetNetwork2,
+                         &network.m_iRetNetwork3,
+                         &network.m_iRetRTSP,
+                         &network.m_iRetBonjour,
+                         &network.m_iRetQos,
+                         &network.m_iRetSocks,
+                         &network.m_iRetHTTPS,
+                         &network.m_iRetNTP,
+                         &network.m_iRetDST,
+                         &network.m_iRetEmail,
+                         &network.m_iRetFTP,
+                         &network.m_iRetSNMP,
+                         &network.m_iRetUPnP,
                          &m_iRetDrawFrame,
-                         &m_iRetDDNS,
+                         &network.m_iRetDDNS,
                          &m_iRetAlarmIn,
                          &m_iRetAlarmIn2,
                          &m_iRetAlarmOut,
@@ -320,27 +327,27 @@ void CDeviceConfig::InitialMembers()
                          &m_pZeroPage->m_iRetZero,
                          &m_pGeneralPage->m_iRetMenuOutput,
                          &m_pAtmPage->m_iRetAtm,
-                         &m_iRetFtpSecond,
-                         &m_iRetWifi,
-                         &m_iRetWps,
+                         &network.m_iRetFtpSecond,
+                         &network.m_iRetWifi,
+                         &network.m_iRetWps,
                          &m_iRetQuota,
                          &m_iRetAuxAlarm,
-                         &m_iGetRetDDNS,
-                         &m_iGetRetNTP,
-                         &m_iGetRetEmail,
-                         &m_iGetRetFTP,
-                         &m_iGetRetFTPExt,
-                         &m_iGetRetSNMP,
-                         &m_iGetRetWifi,
-                         &m_iGetRetWifiMode,
-                         &m_iGetRetRTSP,
-                         &m_iGetRetUPnP,
-                         &m_iGetRetUPnPState,
-                         &m_iGetRetDST,
-                         &m_iGetRetBonjour,
-                         &m_iGetRetQos,
-                         &m_iGetRetHTTPS,
-                         &m_iGetRetPoe})
+                         &network.m_iGetRetDDNS,
+                         &network.m_iGetRetNTP,
+                         &network.m_iGetRetEmail,
+                         &network.m_iGetRetFTP,
+                         &network.m_iGetRetFTPExt,
+                         &network.m_iGetRetSNMP,
+                         &network.m_iGetRetWifi,
+                         &network.m_iGetRetWifiMode,
+                         &network.m_iGetRetRTSP,
+                         &network.m_iGetRetUPnP,
+                         &network.m_iGetRetUPnPState,
+                         &network.m_iGetRetDST,
+                         &network.m_iGetRetBonjour,
+                         &network.m_iGetRetQos,
+                         &network.m_iGetRetHTTPS,
+                         &network.m_iGetRetPoe})
         *pResult = 0;
     m_bNeedReboot = false;
     m_bRebooting = false;
@@ -348,7 +355,7 @@ void CDeviceConfig::InitialMembers()
     m_bVersionFeature = false;
     m_bType199 = false;
     m_bNICSelect = false;
-    for (bool* pFirst : {&m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD, &m_bFirstFiles})
+    for (bool* pFirst : {&m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD, &m_bFirstFiles})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -646,8 +653,8 @@ bool CDeviceConfig::ChangePagetoChannel()
 
 bool CDeviceConfig::ChangePagetoNetwork()
 {
-    return LoadOnce(m_bFirstNetwork, &CDeviceConfig::GetDeviceConfig_Network,
-                    &CDeviceConfig::ShowDeviceInfo_Network);
+    VisitPage(ROW_NETWORK);
+    return true;
 }
 
 bool CDeviceConfig::ChangePagetoAlarm()
@@ -840,15 +847,8 @@ void CDeviceConfig::OnRefreshCamera()
 
 bool CDeviceConfig::GetDeviceConfig_Network()
 {
-    {
-        const CBusyCursor busy;
-        int32_t iError = 0;
-        Vexmira::CCapabilityApp::GetNetworkSetting(m_struNetCap, iError, m_lUserID);
-    }
+    m_pNetworkPage->Fetch();
     ReadRecords(ROW_NETWORK);
-    const bool bDST = m_iGetRetDST != 23;
-    m_pUi->m_pLabel_DST->setVisible(bDST);
-    m_pUi->m_pBtnDST->setVisible(bDST);
     return true;
 }
 

@@ -4,8 +4,8 @@
 #include "CDeviceConfigFiles.h"
 #include "CDeviceConfigHDD.h"
 #include "CDeviceConfigMaintenance.h"
-#include "CDeviceConfigNetwork.h"
 #include "CDeviceConfigUser.h"
+#include "CNetworkPage.h"
 #include "Pages/Config/DevicePages/CDevicePage.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Frame/PageTable.h"
@@ -17,7 +17,6 @@
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/CapabilitySet/CDynChannelCapability.h"
-#include "InfoMgr/CapabilitySet/CNetworkSettingCapability.h"
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 
@@ -218,27 +217,27 @@ public slots:
     void OnClickChannelSet();
     void OnShowCustomProCfg();
 
-    // ---- Network (CDeviceConfigNetwork) --------------------------------------------------------------
-    void ShowNTPSettingsDlg();
-    void ShowDSTSettingsDlg();
-    void ShowEmailSettingsDlg();
-    void OnShowFtpSettingsDlg();
-    void OnShowSnmpSettingsDlg();
-    void OnShowUPnPSettingsDlg();
-    void ShowPPPOESettingsDlg();
-    void ShowDDNSSettingsDlg();
-    void ShowAdvanceSettingsDlg();
-    void ShowWifiSettingsDlg();
-    void OnSlotNewWorkModeChanged(int iIndex);
-    void OnShowBonjourDlg();
-    void OnShowQosDlg();
-    void OnShowSocksDlg();
-    void OnShowHTTPSDlg();
-    void ShowDeviceInfo_Network();
-    void SetDeviceInfo_Network();
-    void SetDeviceInfo_NetworkDravo();
-    void SaveDeviceInfo_Network();
-    void SaveDeviceInfo_NetworkDravo();
+    // ---- Network (CNetworkPage) ----------------------------------------------------------------------
+    void ShowNTPSettingsDlg() { m_pNetworkPage->ShowNTPSettingsDlg(); }
+    void ShowDSTSettingsDlg() { m_pNetworkPage->ShowDSTSettingsDlg(); }
+    void ShowEmailSettingsDlg() { m_pNetworkPage->ShowEmailSettingsDlg(); }
+    void OnShowFtpSettingsDlg() { m_pNetworkPage->OnShowFtpSettingsDlg(); }
+    void OnShowSnmpSettingsDlg() { m_pNetworkPage->OnShowSnmpSettingsDlg(); }
+    void OnShowUPnPSettingsDlg() { m_pNetworkPage->OnShowUPnPSettingsDlg(); }
+    void ShowPPPOESettingsDlg() { m_pNetworkPage->ShowPPPOESettingsDlg(); }
+    void ShowDDNSSettingsDlg() { m_pNetworkPage->ShowDDNSSettingsDlg(); }
+    void ShowAdvanceSettingsDlg() { m_pNetworkPage->ShowAdvanceSettingsDlg(); }
+    void ShowWifiSettingsDlg() { m_pNetworkPage->ShowWifiSettingsDlg(); }
+    void OnSlotNewWorkModeChanged(int iIndex) { m_pNetworkPage->OnSlotNewWorkModeChanged(iIndex); }
+    void OnShowBonjourDlg() { m_pNetworkPage->OnShowBonjourDlg(); }
+    void OnShowQosDlg() { m_pNetworkPage->OnShowQosDlg(); }
+    void OnShowSocksDlg() { m_pNetworkPage->OnShowSocksDlg(); }
+    void OnShowHTTPSDlg() { m_pNetworkPage->OnShowHTTPSDlg(); }
+    void ShowDeviceInfo_Network() { m_pNetworkPage->Show(); }
+    void SetDeviceInfo_Network() { m_pNetworkPage->ReadNetwork(); }
+    void SetDeviceInfo_NetworkDravo() { m_pNetworkPage->ReadWorkModes(); }
+    void SaveDeviceInfo_Network() { m_pNetworkPage->Save(); }
+    void SaveDeviceInfo_NetworkDravo() { m_pNetworkPage->SaveWorkModes(); }
 
     // ---- Alarm and User (CDeviceConfigAlarm, CDeviceConfigUser) ---------------------------------------
     void ShowAlarmInActionDlg();
@@ -369,7 +368,6 @@ protected:
     void SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond);
     void AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const;
     // Each page's part of InitialControls and of loading (defined in the page's file).
-    void InitialControls_Network();
     void InitialControls_Alarm();
     void InitialControls_User();
     void InitialControls_HDD();
@@ -389,7 +387,6 @@ protected:
     void WakeFileSearch(int iEventType);
 
     // Each page's record rows; defined in the page's file.
-    void DescribePage_Network(PageTable& table);
     void DescribePage_Alarm(PageTable& table);
     void DescribePage_User(PageTable& table);
     void DescribePage_HDD(PageTable& table);
@@ -426,7 +423,6 @@ protected:
     Vexmira::CAlarmCapability m_struAlarmCap;
     std::map<int, Vexmira::CDynChannelCapability> m_mapDynChanAbility;
     bool m_bNICSelect = false;
-    Vexmira::CNetworkSettingCapability m_struNetCap;
     Vexmira::CRaidParamCapability m_struRaidCap;
     int m_iRaidCapResult = 0; // 0, or the device's error for the RAID ability request
     QDR_RAID_ADAPTER_INFO m_struRaidAdapterInfo{};
@@ -435,26 +431,6 @@ protected:
     CRecordPair<QDR_ALARMOUT_HOLIDAY_LIST> m_struAlarmOutHolidayCfg;
     CRecordPair<QDR_USER_CFG> m_struUserCfg;
 
-    // Network
-    CRecordPair<QDR_NETCFG_V30> m_struNetCfg;
-    CRecordPair<QDR_NETWORK_BONDING> m_struBondingCfg;
-    CRecordPair<QDR_NETCFG_MULTI> m_struMultiNetCardCfg;
-    CRecordPair<QDR_DDNSCFG> m_struDDNSCfg;
-    CRecordPair<QDR_NTPCFG> m_struNTPCfg;
-    CRecordPair<QDR_EMAILCFG> m_struEmailCfg;
-    CRecordPair<QDR_RTSPCFG> m_struRtspCfg;
-    CRecordPair<QDR_WIFICFG> m_struWifiCfg;
-    CRecordPair<QDR_WIFI_WORKMODE> m_struWifiWorkMode;
-    CRecordPair<QDR_FTPCFG> m_struFtpCfg;
-    CRecordPair<QDR_FTPCFG> m_struFtpSecondCfg;
-    CRecordPair<QDR_SNMPCFG> m_struSnmpCfg;
-    CRecordPair<QDR_UPNPCFG> m_struUpnpCfg;
-    CRecordPair<QDR_UPNP_NAT_STATE> m_struUpnpNatState;
-    CRecordPair<QDR_ZONE_DST_CFG> m_struDSTCfg; // with the Network page; the Other page mirrors it
-    CRecordPair<QDR_POECFG> m_struPoeCfg;
-    CRecordPair<QDR_BONJOUR_CFG> m_struBonjourCfg;
-    CRecordPair<QDR_QOS_CFG> m_struQosCfg;
-    CRecordPair<QDR_HTTPS_CFG> m_struHttpsCfg;
     // Alarm
     CRecordPair<QDR_ALARMIN_LIST> m_struAlarmInCfg;
     CRecordPair<QDR_IPALARMIN_CFG> m_struIPAlarmInCfg;
@@ -471,50 +447,16 @@ protected:
     CRecordPair<QDR_DISK_QUOTA_LIST> m_struQuotaCfg;
     // Exception, Other, ZeroChannel, ATM
 
-    bool m_bFirstNetwork = true;
     bool m_bFirstAlarm = true;
     bool m_bFirstUser = true;
     bool m_bFirstHDD = true;
     bool m_bFirstFiles = true;
 
-    int m_iGetRetDDNS = 0;
-    int m_iGetRetNTP = 0;
-    int m_iGetRetEmail = 0;
-    int m_iGetRetFTP = 0;
-    int m_iGetRetFTPExt = 0;
-    int m_iGetRetSNMP = 0;
-    int m_iGetRetWifi = 0;
-    int m_iGetRetWifiMode = 0;
-    int m_iGetRetRTSP = 0;
-    int m_iGetRetUPnP = 0;
-    int m_iGetRetUPnPState = 0;
-    int m_iGetRetDST = 0;
-    int m_iGetRetBonjour = 0;
-    int m_iGetRetQos = 0;
-    int m_iGetRetHTTPS = 0;
-    int m_iGetRetPoe = 0;
-
     bool m_bVersionFeature = false;
     bool m_bType199 = false;
 
     // Save results, in the order of the report (0: written or not attempted, else the error).
-    int m_iRetPoe = 0;
-    int m_iRetNetwork = 0;
-    int m_iRetNetwork2 = 0;
-    int m_iRetNetwork3 = 0;
-    int m_iRetRTSP = 0;
-    int m_iRetBonjour = 0;
-    int m_iRetQos = 0;
-    int m_iRetSocks = 0;
-    int m_iRetHTTPS = 0;
-    int m_iRetNTP = 0;
-    int m_iRetDST = 0;
-    int m_iRetEmail = 0;
-    int m_iRetFTP = 0;
-    int m_iRetSNMP = 0;
-    int m_iRetUPnP = 0;
     int m_iRetDrawFrame = 0;
-    int m_iRetDDNS = 0;
     int m_iRetAlarmIn = 0;
     int m_iRetAlarmIn2 = 0;
     int m_iRetAlarmOut = 0;
@@ -527,9 +469,6 @@ protected:
     int m_iRetNFS = 0;
     int m_iRetHDDGroup = 0;
     // Not reported, cleared with the others.
-    int m_iRetFtpSecond = 0;
-    int m_iRetWifi = 0;
-    int m_iRetWps = 0;
     int m_iRetQuota = 0;
     int m_iRetAuxAlarm = 0;
 
@@ -542,7 +481,7 @@ protected:
     CChannelsPage* m_pChannelsPage = nullptr;
     CZeroChannelPage* m_pZeroPage = nullptr;
     CAtmPage* m_pAtmPage = nullptr;
-    DeviceConfigNetworkState m_network;
+    CNetworkPage* m_pNetworkPage = nullptr;
     DeviceConfigAlarmState m_alarm;
     DeviceConfigUserState m_user;
     DeviceConfigHDDState m_hdd;

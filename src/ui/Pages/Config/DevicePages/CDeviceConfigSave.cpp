@@ -106,8 +106,9 @@ bool CDeviceConfig::CheckValueValid()
                        : tr("Default gateway is not correct.");
         };
     };
+    const int iGetRtsp = m_pNetworkPage->m_iGetRetRTSP;
     const bool bRtspRow = m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.RtspSupport &&
-                          m_iGetRetRTSP != ERR_NOT_SUPPORTED && m_iGetRetRTSP != 13 && m_iGetRetRTSP != 2;
+                          iGetRtsp != ERR_NOT_SUPPORTED && iGetRtsp != 13 && iGetRtsp != 2;
 
     // The checks of the dialog's own fields, in their order; each shows at its field, on its page.
     CRecordBinding checks;
@@ -217,6 +218,7 @@ void CDeviceConfig::SaveDeviceInfo()
 
 void CDeviceConfig::DescribeReport()
 {
+    CNetworkPage& network = *m_pNetworkPage;
     const struct
     {
         std::vector<int*> vecSlots;
@@ -231,23 +233,24 @@ void CDeviceConfig::DescribeReport()
         {{&m_pChannelsPage->m_iRetIPCPassword}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC Password ")},
         {{&m_pChannelsPage->m_iRetIPCNetCfg}, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC NetConfig ")},
         {{&m_pChannelsPage->m_iRetCustomPro}, QT_TRANSLATE_NOOP("CDeviceConfig", "Custom Protocol Manage")},
-        {{&m_iRetPoe}, QT_TRANSLATE_NOOP("CDeviceConfig", "Poe IP")},
-        {{&m_iRetNetwork, &m_iRetNetwork2, &m_iRetNetwork3}, QT_TRANSLATE_NOOP("CDeviceConfig", "Network ")},
-        {{&m_iRetRTSP}, QT_TRANSLATE_NOOP("CDeviceConfig", "RTSP")},
-        {{&m_iRetBonjour}, QT_TRANSLATE_NOOP("CDeviceConfig", "Bonjour")},
-        {{&m_iRetQos}, QT_TRANSLATE_NOOP("CDeviceConfig", "Qos")},
-        {{&m_iRetSocks}, QT_TRANSLATE_NOOP("CDeviceConfig", "SOCKS")},
-        {{&m_iRetHTTPS}, QT_TRANSLATE_NOOP("CDeviceConfig", "HTTPS")},
-        {{&m_iRetNTP}, QT_TRANSLATE_NOOP("CDeviceConfig", "NTP ")},
-        {{&m_iRetDST}, QT_TRANSLATE_NOOP("CDeviceConfig", "DST ")},
-        {{&m_iRetEmail}, QT_TRANSLATE_NOOP("CDeviceConfig", "Email ")},
-        {{&m_iRetFTP, &m_iRetFtpSecond}, QT_TRANSLATE_NOOP("CDeviceConfig", "FTP ")},
-        {{&m_iRetSNMP}, QT_TRANSLATE_NOOP("CDeviceConfig", "SNMP ")},
-        {{&m_iRetUPnP}, QT_TRANSLATE_NOOP("CDeviceConfig", "UPnP")},
+        {{&network.m_iRetPoe}, QT_TRANSLATE_NOOP("CDeviceConfig", "Poe IP")},
+        {{&network.m_iRetNetwork, &network.m_iRetNetwork2, &network.m_iRetNetwork3},
+         QT_TRANSLATE_NOOP("CDeviceConfig", "Network ")},
+        {{&network.m_iRetRTSP}, QT_TRANSLATE_NOOP("CDeviceConfig", "RTSP")},
+        {{&network.m_iRetBonjour}, QT_TRANSLATE_NOOP("CDeviceConfig", "Bonjour")},
+        {{&network.m_iRetQos}, QT_TRANSLATE_NOOP("CDeviceConfig", "Qos")},
+        {{&network.m_iRetSocks}, QT_TRANSLATE_NOOP("CDeviceConfig", "SOCKS")},
+        {{&network.m_iRetHTTPS}, QT_TRANSLATE_NOOP("CDeviceConfig", "HTTPS")},
+        {{&network.m_iRetNTP}, QT_TRANSLATE_NOOP("CDeviceConfig", "NTP ")},
+        {{&network.m_iRetDST}, QT_TRANSLATE_NOOP("CDeviceConfig", "DST ")},
+        {{&network.m_iRetEmail}, QT_TRANSLATE_NOOP("CDeviceConfig", "Email ")},
+        {{&network.m_iRetFTP, &network.m_iRetFtpSecond}, QT_TRANSLATE_NOOP("CDeviceConfig", "FTP ")},
+        {{&network.m_iRetSNMP}, QT_TRANSLATE_NOOP("CDeviceConfig", "SNMP ")},
+        {{&network.m_iRetUPnP}, QT_TRANSLATE_NOOP("CDeviceConfig", "UPnP")},
         {{&m_iRetDrawFrame}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Draw Frame")},
-        {{&m_iRetDDNS}, QT_TRANSLATE_NOOP("CDeviceConfig", "DDNS ")},
+        {{&network.m_iRetDDNS}, QT_TRANSLATE_NOOP("CDeviceConfig", "DDNS ")},
         // The second FTP server and Wi-Fi would otherwise go unreported.
-        {{&m_iRetWifi, &m_iRetWps}, QT_TRANSLATE_NOOP("CDeviceConfig", "Wi-Fi ")},
+        {{&network.m_iRetWifi, &network.m_iRetWps}, QT_TRANSLATE_NOOP("CDeviceConfig", "Wi-Fi ")},
         {{&m_iRetAlarmIn, &m_iRetAlarmIn2}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm In ")},
         {{&m_iRetAlarmOut, &m_iRetAlarmOut2}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm Out ")},
         {{&m_iRetOtherAlarm}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other Alarm")},

@@ -1,8 +1,6 @@
-// The Network page: the cards' addresses, ports, MTU and work mode, shown from and read back into the
-// network, bonding and multi-card records; its save writes the network group with its reboot rules.
-// The "Advance" tab's launchers open each service's dialog on a copy of its record and take it back on OK,
-// for the next save.
-#include "CDeviceConfig.h"
+#include "CNetworkPage.h"
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Services/CBonjourCfg.h"
 #include "Pages/Config/Services/CDDNSSettings.h"
 #include "Pages/Config/Services/CDSTSettings.h"
@@ -17,10 +15,12 @@
 #include "Pages/Config/Services/CSocksCfg.h"
 #include "Pages/Config/Services/CWifiSettings.h"
 #include "Pages/Config/Services/UPnPSettings.h"
-#include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 
+#include "InfoMgr/CapabilitySet/CBasicCapability.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CIntValidator.h"
 #include "Public/CRegExpValidator.h"
@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -117,31 +118,36 @@ bool SamePppoeLogin(const QDR_PPPOE_CFG& a, const QDR_PPPOE_CFG& b)
            std::memcmp(a.password, b.password, sizeof(a.password)) == 0;
 }
 
-// Two cards with a work mode: the device family, or a second card in the basic capability.
-bool WorkModeDevice(bool bFamily, const Vexmira::CBasicCapability& cap)
+const Vexmira::CDeviceTypeSet& Types()
 {
-    return bFamily || (cap.valid && cap.HardwareCapability.MultiNetworkCard);
+    return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
 }
 
 } // namespace DevcfgNetworkPage
 
-void CDeviceConfig::InitialControls_Network()
+CNetworkPage::CNetworkPage(DeviceConfigShared& shared, Device device)
+    : CDevicePage("Network", shared), m_device(std::move(device))
 {
     using namespace DevcfgNetworkPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     ui.m_plineEdit_MAC->setEnabled(false);
     const auto number = [](QLineEdit* pEdit, int iMax, const QString& strTip)
     {
         pEdit->setValidator(new CIntValidator(0, iMax, pEdit));
         pEdit->setToolTip(strTip);
     };
-    number(ui.m_plineEdit_DevicePort, 65535, tr("Device port ranges from 2000 to 65535."));
-    number(ui.m_plineEdit_MTU, 9676, tr("MTU ranges from 500 to 9676."));
-    number(ui.m_plineEdit_MTU_6, 9676, tr("MTU ranges from 500 to 9676."));
+    number(ui.m_plineEdit_DevicePort, 65535,
+           QCoreApplication::translate("CDeviceConfig", "Device port ranges from 2000 to 65535."));
+    number(ui.m_plineEdit_MTU, 9676,
+           QCoreApplication::translate("CDeviceConfig", "MTU ranges from 500 to 9676."));
+    number(ui.m_plineEdit_MTU_6, 9676,
+           QCoreApplication::translate("CDeviceConfig", "MTU ranges from 500 to 9676."));
     ui.m_plineEdit_HttpPort->setValidator(new CIntValidator(1, 65535, ui.m_plineEdit_HttpPort));
-    ui.m_plineEdit_HttpPort->setToolTip(tr("Http port ranges from 1 to 65535."));
+    ui.m_plineEdit_HttpPort->setToolTip(
+        QCoreApplication::translate("CDeviceConfig", "Http port ranges from 1 to 65535."));
     ui.m_plineEdit_RtspPort->setValidator(new CIntValidator(1, 65535, ui.m_plineEdit_RtspPort));
-    ui.m_plineEdit_RtspPort->setToolTip(tr("Rtsp port ranges from 1024 to 65535 or 554."));
+    ui.m_plineEdit_RtspPort->setToolTip(
+        QCoreApplication::translate("CDeviceConfig", "Rtsp port ranges from 1024 to 65535 or 554."));
     for (QLineEdit* pEdit :
          {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway, ui.m_plineEdit_Multicast,
           ui.m_plineEdit_IPAddress_6, ui.m_plineEdit_Mask_6, ui.m_plineEdit_Gateway_6})
@@ -154,32 +160,40 @@ void CDeviceConfig::InitialControls_Network()
             pBox->addItem(QCoreApplication::translate("CDeviceConfig", type.pszCaption), type.nCode);
         pBox->setItemData(4, pBox->itemText(4), Qt::ToolTipRole);
     }
-    SetHelpBanner(ROW_NETWORK, tr("Configure network parameters "), tr("(e.g., IP address, port, etc.)."));
+    SetHelpBanner(ui.m_pNetworkInfoLabel,
+                  QCoreApplication::translate("CDeviceConfig", "Configure network parameters "),
+                  QCoreApplication::translate("CDeviceConfig", "(e.g., IP address, port, etc.)."));
 }
 
-// A service whose record the device did not give opens no dialog, so that its blanks are never edited
-// and written: 23 says the device has none, any other refusal that the read failed.
-static bool Unavailable(CDeviceConfig* pDialog, int iReadResult, const char* pszNotSupported)
+bool CNetworkPage::IsWorkModeDevice() const
+{
+    const Vexmira::CBasicCapability& cap = m_device.basicCap;
+    return DevcfgNetworkPage::Types().IsNetWorkModeType(DeviceType()) ||
+           (cap.valid && cap.HardwareCapability.MultiNetworkCard);
+}
+
+bool CNetworkPage::Unavailable(int iReadResult, const char* pszNotSupported) const
 {
     if (iReadResult == 0)
         return false;
     if (iReadResult == 23 && pszNotSupported != nullptr)
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", pszNotSupported), pDialog, false);
+            QCoreApplication::translate("QObject", pszNotSupported), m_shared.pDialog, false);
     else
-        CBusinessInterfaceMgr::Instance()->ShowInformation(pDialog->GetDeviceName() + QLatin1Char(' ') +
-                                                               CDeviceConfig::tr("Read parameters failed."),
-                                                           pDialog);
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            m_device.name() + QLatin1Char(' ') +
+                QCoreApplication::translate("CDeviceConfig", "Read parameters failed."),
+            m_shared.pDialog);
     return true;
 }
 
 // The NTP dialog on a copy of the record; only OK takes it back, for the next save.
-void CDeviceConfig::ShowNTPSettingsDlg()
+void CNetworkPage::ShowNTPSettingsDlg()
 {
-    if (Unavailable(this, m_iGetRetNTP, QT_TRANSLATE_NOOP("QObject", "Device not support NTP config.")))
+    if (Unavailable(m_iGetRetNTP, QT_TRANSLATE_NOOP("QObject", "Device not support NTP config.")))
         return;
-    CNTPSettings dialog(this);
-    dialog.SetTitle(tr("NTP Settings"));
+    CNTPSettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "NTP Settings"));
     CopyRecord(dialog.m_struNTPCfg, m_struNTPCfg.working);
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
@@ -187,42 +201,42 @@ void CDeviceConfig::ShowNTPSettingsDlg()
 }
 
 // The time-zone and daylight-saving dialog carries the NTP title.
-void CDeviceConfig::ShowDSTSettingsDlg()
+void CNetworkPage::ShowDSTSettingsDlg()
 {
-    if (Unavailable(this, m_iGetRetDST, nullptr))
+    if (Unavailable(m_iGetRetDST, nullptr))
         return;
-    CDSTSettings dialog(this);
-    dialog.SetTitle(tr("NTP Settings"));
+    CDSTSettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "NTP Settings"));
     CopyRecord(dialog.m_struDSTCfg, m_struDSTCfg.working);
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
         CopyRecord(m_struDSTCfg.working, dialog.m_struDSTCfg);
 }
 
-void CDeviceConfig::ShowEmailSettingsDlg()
+void CNetworkPage::ShowEmailSettingsDlg()
 {
-    if (Unavailable(this, m_iGetRetEmail, QT_TRANSLATE_NOOP("QObject", "Device not support Email config.")))
+    if (Unavailable(m_iGetRetEmail, QT_TRANSLATE_NOOP("QObject", "Device not support Email config.")))
         return;
-    CEmailSettings dialog(this);
-    dialog.SetTitle(tr("Email Settings"));
+    CEmailSettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Email Settings"));
     dialog.m_wDeviceType = static_cast<uint16_t>(DeviceType());
     CopyRecord(dialog.m_struEmailCfg, m_struEmailCfg.working);
-    dialog.m_bNoReboot = m_bNoReboot;
-    dialog.m_lUserID = m_lUserID;
+    dialog.m_bNoReboot = m_device.bNoReboot;
+    dialog.m_lUserID = m_shared.lUserID;
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
         CopyRecord(m_struEmailCfg.working, dialog.m_struEmailCfg);
 }
 
-void CDeviceConfig::OnShowFtpSettingsDlg()
+void CNetworkPage::OnShowFtpSettingsDlg()
 {
-    if (Unavailable(this, m_iGetRetFTP, QT_TRANSLATE_NOOP("QObject", "Device not support Ftp config.")))
+    if (Unavailable(m_iGetRetFTP, QT_TRANSLATE_NOOP("QObject", "Device not support Ftp config.")))
         return;
-    CFTPSettings dialog(this);
-    dialog.SetTitle(tr("Ftp Settings"));
+    CFTPSettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Ftp Settings"));
     CopyRecord(dialog.m_struFtpCfg, m_struFtpCfg.working);
     CopyRecord(dialog.m_struSecondFtpCfg, m_struFtpSecondCfg.working);
-    dialog.m_bSecondFtp = Types().IsFtpExtType(DeviceType());
+    dialog.m_bSecondFtp = DevcfgNetworkPage::Types().IsFtpExtType(DeviceType());
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -230,16 +244,17 @@ void CDeviceConfig::OnShowFtpSettingsDlg()
     CopyRecord(m_struFtpSecondCfg.working, dialog.m_struSecondFtpCfg);
 }
 
-void CDeviceConfig::OnShowSnmpSettingsDlg()
+void CNetworkPage::OnShowSnmpSettingsDlg()
 {
-    if (Unavailable(this, m_iGetRetSNMP, QT_TRANSLATE_NOOP("QObject", "Device not support SNMP config.")))
+    if (Unavailable(m_iGetRetSNMP, QT_TRANSLATE_NOOP("QObject", "Device not support SNMP config.")))
         return;
-    const std::vector<int32_t>& versions = m_struBasicCap.SoftwareCapability.SNMPVersion;
+    const std::vector<int32_t>& versions = m_device.basicCap.SoftwareCapability.SNMPVersion;
     const auto offers = [&](int32_t iVersion)
     { return std::find(versions.begin(), versions.end(), iVersion) != versions.end(); };
-    const bool bV3 = Types().TestSupportBit0(m_struDeviceCfg.working.support2) || offers(3);
-    CSNMPSettings dialog(this);
-    dialog.SetTitle(tr("SNMP Settings"));
+    const bool bV3 =
+        DevcfgNetworkPage::Types().TestSupportBit0(m_shared.deviceCfg.working.support2) || offers(3);
+    CSNMPSettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "SNMP Settings"));
     if (bV3)
         dialog.setFixedSize(391, 680);
     dialog.InitialControls(offers(1), offers(2), bV3);
@@ -251,16 +266,16 @@ void CDeviceConfig::OnShowSnmpSettingsDlg()
 
 // The port-mapping state is read again for the dialog; it is never written. A failed read shows no
 // state rather than an old one.
-void CDeviceConfig::OnShowUPnPSettingsDlg()
+void CNetworkPage::OnShowUPnPSettingsDlg()
 {
-    if (Unavailable(this, m_iGetRetUPnP, nullptr))
+    if (Unavailable(m_iGetRetUPnP, nullptr))
         return;
-    if (m_pRemoteConfigApp->GetUpnpNatState(m_lUserID,
-                                            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUpnpNatState,
-                                                                  m_struUpnpNatState.working)) != 0)
+    if (m_shared.pApp->GetUpnpNatState(m_shared.lUserID,
+                                       Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUpnpNatState,
+                                                             m_struUpnpNatState.working)) != 0)
         m_struUpnpNatState.working = {};
-    UPnPSettings dialog(this);
-    dialog.SetTitle(tr("UPnP Settings"));
+    UPnPSettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "UPnP Settings"));
     CopyRecord(dialog.m_struUpnpCfg, m_struUpnpCfg.working);
     CopyRecord(dialog.m_struUpnpNatState, m_struUpnpNatState.working);
     dialog.ShowSettings();
@@ -272,15 +287,14 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
 
 // The PPPoE block of the record the page saves in its work mode, as it stands, and back into it;
 // dial-up leaves no DHCP to choose.
-void CDeviceConfig::ShowPPPOESettingsDlg()
+void CNetworkPage::ShowPPPOESettingsDlg()
 {
     using namespace DevcfgNetworkPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    const bool bMulti = WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap) &&
-                        ui.m_pNetWorkModeComboBox->currentIndex() == 2;
+    Ui::DeviceWndConfig& ui = Form();
+    const bool bMulti = IsWorkModeDevice() && ui.m_pNetWorkModeComboBox->currentIndex() == 2;
     QDR_PPPOE_CFG& pppoe = bMulti ? m_struMultiNetCardCfg.working.pppoe : m_struNetCfg.working.pppoe;
-    CPPPOESettings dialog(this);
-    dialog.SetTitle(tr("PPPOE Settings"));
+    CPPPOESettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "PPPOE Settings"));
     CopyRecord(dialog.m_struPPPoECfg, pppoe);
     dialog.ShowSettings(
         ui.m_pcheckBox_ObtainAuto->isChecked() || ui.m_pcheckBox_ObtainAuto_6->isChecked() ? 1 : 0);
@@ -293,21 +307,22 @@ void CDeviceConfig::ShowPPPOESettingsDlg()
 }
 
 // The record is read again only while it holds no unsaved edit, which the re-read would drop.
-void CDeviceConfig::ShowDDNSSettingsDlg()
+void CNetworkPage::ShowDDNSSettingsDlg()
 {
-    if (Unavailable(this, m_iGetRetDDNS, QT_TRANSLATE_NOOP("QObject", "Device not support DDNS config.")))
+    if (Unavailable(m_iGetRetDDNS, QT_TRANSLATE_NOOP("QObject", "Device not support DDNS config.")))
         return;
-    CDDNSSettings dialog(this);
-    dialog.SetTitle(tr("DDNS Settings"));
-    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
+    CDDNSSettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "DDNS Settings"));
+    const Vexmira::CSoftwareCapability& software = m_device.basicCap.SoftwareCapability;
     dialog.m_bTypeList = software.valid;
     if (software.valid)
         dialog.SetSupportedTypes(QList<int>(software.DDNSHostType.begin(), software.DDNSHostType.end()));
     dialog.m_wDeviceType = static_cast<uint16_t>(DeviceType());
     if (!m_struDDNSCfg.Differs())
     {
-        m_pRemoteConfigApp->GetDDNSCfg(
-            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDDNSCfg, m_struDDNSCfg.working));
+        m_shared.pApp->GetDDNSCfg(
+            m_shared.lUserID,
+            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDDNSCfg, m_struDDNSCfg.working));
         m_struDDNSCfg.TakeFetched();
     }
     CopyRecord(dialog.m_struDDNSCfg, m_struDDNSCfg.working);
@@ -316,10 +331,10 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
         CopyRecord(m_struDDNSCfg.working, dialog.m_struDDNSCfg);
 }
 
-void CDeviceConfig::ShowAdvanceSettingsDlg()
+void CNetworkPage::ShowAdvanceSettingsDlg()
 {
-    CNetAdvanceSettings dialog(!IsDeviceAddressIPv6(), this);
-    dialog.SetTitle(tr("Advanced Settings"));
+    CNetAdvanceSettings dialog(!m_device.addressIPv6(), m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Advanced Settings"));
     CopyRecord(dialog.m_struNetAdvance, m_network.advance);
     dialog.ShowSettings();
     if (dialog.exec() == QDialog::Accepted)
@@ -327,20 +342,20 @@ void CDeviceConfig::ShowAdvanceSettingsDlg()
 }
 
 // The PIN and the WPS record are read again for the dialog (failures leave them as they were).
-void CDeviceConfig::ShowWifiSettingsDlg()
+void CNetworkPage::ShowWifiSettingsDlg()
 {
-    if (Unavailable(this, m_iGetRetWifi, QT_TRANSLATE_NOOP("QObject", "Device not support Wifi config.")))
+    if (Unavailable(m_iGetRetWifi, QT_TRANSLATE_NOOP("QObject", "Device not support Wifi config.")))
         return;
     using App = Vexmira::CRemoteConfigApp;
     QDR_WPS_PIN pin{};
-    m_pRemoteConfigApp->GetWpsDevicePin(m_lUserID, Vexmira::ServiceBlock(&App::GetWpsDevicePin, pin));
+    m_shared.pApp->GetWpsDevicePin(m_shared.lUserID, Vexmira::ServiceBlock(&App::GetWpsDevicePin, pin));
     QDR_WPSCFG wps{};
     CopyRecord(wps, m_network.abyWpsCfg);
-    m_pRemoteConfigApp->GetWpsCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetWpsCfg, wps));
+    m_shared.pApp->GetWpsCfg(m_shared.lUserID, Vexmira::ServiceBlock(&App::GetWpsCfg, wps));
     CopyRecord(m_network.abyWpsCfg, wps);
-    CWifiSettings dialog(this);
-    dialog.SetTitle(tr("Wi-Fi Settings"));
-    dialog.m_lUserID = m_lUserID;
+    CWifiSettings dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Wi-Fi Settings"));
+    dialog.m_lUserID = m_shared.lUserID;
     dialog.m_iGetRetWifiMode = m_iGetRetWifiMode;
     dialog.m_pNetCap = &m_struNetCap;
     CopyRecord(dialog.m_struDevicePin, pin);
@@ -368,66 +383,65 @@ static void RunOnCopy(Dialog& dialog, std::array<uint8_t, N>& dialogRecord, CRec
         CopyRecord(record.working, dialogRecord);
 }
 
-void CDeviceConfig::OnShowBonjourDlg()
+void CNetworkPage::OnShowBonjourDlg()
 {
-    if (Unavailable(this, m_iGetRetBonjour,
-                    QT_TRANSLATE_NOOP("QObject", "Device not support Bonjour config.")))
+    if (Unavailable(m_iGetRetBonjour, QT_TRANSLATE_NOOP("QObject", "Device not support Bonjour config.")))
         return;
-    CBonjourCfg dialog(this);
-    dialog.SetTitle(tr("Bonjour Settings"));
+    CBonjourCfg dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Bonjour Settings"));
     RunOnCopy(dialog, dialog.m_struBonjourCfg, m_struBonjourCfg);
 }
 
-void CDeviceConfig::OnShowQosDlg()
+void CNetworkPage::OnShowQosDlg()
 {
-    if (Unavailable(this, m_iGetRetQos, QT_TRANSLATE_NOOP("QObject", "Device not support Qos config.")))
+    if (Unavailable(m_iGetRetQos, QT_TRANSLATE_NOOP("QObject", "Device not support Qos config.")))
         return;
-    CQosCfg dialog(this);
-    dialog.SetTitle(tr("Qos Settings"));
+    CQosCfg dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Qos Settings"));
     RunOnCopy(dialog, dialog.m_struQosCfg, m_struQosCfg);
 }
 
 // The SOCKS form holds no record.
-void CDeviceConfig::OnShowSocksDlg()
+void CNetworkPage::OnShowSocksDlg()
 {
-    CSocksCfg dialog(this);
-    dialog.SetTitle(tr("SOCKS Settings"));
+    CSocksCfg dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "SOCKS Settings"));
     dialog.exec();
 }
 
 // The certificates are read when the dialog opens and written by its buttons at once.
-void CDeviceConfig::OnShowHTTPSDlg()
+void CNetworkPage::OnShowHTTPSDlg()
 {
-    if (Unavailable(this, m_iGetRetHTTPS, QT_TRANSLATE_NOOP("QObject", "Device not support HTTPS config.")))
+    if (Unavailable(m_iGetRetHTTPS, QT_TRANSLATE_NOOP("QObject", "Device not support HTTPS config.")))
         return;
-    CHTTPSCfg dialog(this);
-    dialog.SetTitle(tr("HTTPS Settings"));
+    CHTTPSCfg dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "HTTPS Settings"));
     using App = Vexmira::CRemoteConfigApp;
     QDR_HTTPS_CERT_CFG certificates{};
-    if (m_pRemoteConfigApp->GetHttpsCertCfg(m_lUserID,
-                                            Vexmira::ServiceBlock(&App::GetHttpsCertCfg, certificates)) == 0)
+    if (m_shared.pApp->GetHttpsCertCfg(m_shared.lUserID,
+                                       Vexmira::ServiceBlock(&App::GetHttpsCertCfg, certificates)) == 0)
     {
         CopyRecord(dialog.m_struCertificates, certificates);
         dialog.m_fnWriteCertificates = [this](const CHTTPSCfg::CertificateRecord& record)
         {
             QDR_HTTPS_CERT_CFG block{};
             CopyRecord(block, record);
-            return m_pRemoteConfigApp->SetHttpsCertCfg(m_lUserID,
-                                                       Vexmira::ServiceBlock(&App::SetHttpsCertCfg, block));
+            return m_shared.pApp->SetHttpsCertCfg(m_shared.lUserID,
+                                                  Vexmira::ServiceBlock(&App::SetHttpsCertCfg, block));
         };
         dialog.m_fnReadCertificates = [this](CHTTPSCfg::CertificateRecord& record)
         {
             QDR_HTTPS_CERT_CFG block{};
-            const int iResult = m_pRemoteConfigApp->GetHttpsCertCfg(
-                m_lUserID, Vexmira::ServiceBlock(&App::GetHttpsCertCfg, block));
+            const int iResult = m_shared.pApp->GetHttpsCertCfg(
+                m_shared.lUserID, Vexmira::ServiceBlock(&App::GetHttpsCertCfg, block));
             if (iResult == 0)
                 CopyRecord(record, block);
             return iResult;
         };
         dialog.m_fnInstallCertificate = [this](const std::vector<uint8_t>& vecDer)
-        { return m_pRemoteConfigApp->InstallCertificate(m_lUserID, vecDer); };
+        { return m_shared.pApp->InstallCertificate(m_shared.lUserID, vecDer); };
         dialog.m_fnReadCertificate = [this](std::vector<uint8_t>& vecDer)
-        { return m_pRemoteConfigApp->GetInstalledCertificate(m_lUserID, vecDer); };
+        { return m_shared.pApp->GetInstalledCertificate(m_shared.lUserID, vecDer); };
     }
     RunOnCopy(dialog, dialog.m_struHttpsCfg, m_struHttpsCfg);
 }
@@ -443,17 +457,28 @@ static void ShowSecondNic(Ui::DeviceWndConfig& ui, bool bShow)
         pWidget->setVisible(bShow);
 }
 
-void CDeviceConfig::ShowDeviceInfo_Network()
+void CNetworkPage::Fetch()
+{
+    const CBusyCursor busy;
+    int32_t iError = 0;
+    Vexmira::CCapabilityApp::GetNetworkSetting(m_struNetCap, iError, m_shared.lUserID);
+}
+
+void CNetworkPage::Show()
 {
     using namespace DevcfgNetworkPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
+    // A device without the daylight-saving record (23) has no launcher for it.
+    const bool bDST = m_iGetRetDST != 23;
+    ui.m_pLabel_DST->setVisible(bDST);
+    ui.m_pBtnDST->setVisible(bDST);
     const QDR_NETCFG_V30& net = m_struNetCfg.working;
     const QDR_ETHERNET_V30& nic = net.ethernet[0];
     const int iType = DeviceType();
-    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
-    const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
-    const bool bSoftware = m_struBasicCap.valid && software.valid;
-    const bool bHardware = m_struBasicCap.valid && hardware.valid;
+    const Vexmira::CSoftwareCapability& software = m_device.basicCap.SoftwareCapability;
+    const Vexmira::CHardwareCapability& hardware = m_device.basicCap.HardwareCapability;
+    const bool bSoftware = m_device.basicCap.valid && software.valid;
+    const bool bHardware = m_device.basicCap.valid && hardware.valid;
     const auto row = [](std::initializer_list<QWidget*> widgets, bool bShow)
     {
         for (QWidget* pWidget : widgets)
@@ -463,7 +488,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     m_network.advance.dns2 = net.dns2;
     m_network.advance.alarmHost = net.alarmHost;
     m_network.advance.alarmHostPort = net.alarmHostPort;
-    m_network.bUPnPLoaded = m_struBasicCap.valid && software.valid && software.UPNPSupport;
+    m_network.bUPnPLoaded = m_device.basicCap.valid && software.valid && software.UPNPSupport;
     m_network.bShown = true;
     // The page opens on its addresses.
     ui.tabWidget->setCurrentIndex(0);
@@ -479,7 +504,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     }
     if (Types().IsCameraRecorder(iType))
         row({ui.label_15, ui.pPPOEBtn}, false);
-    const bool bMtu = Types().GetVersionFormat(m_struDeviceCfg.working.common.softwareVersion) == 3 &&
+    const bool bMtu = Types().GetVersionFormat(m_shared.deviceCfg.working.common.softwareVersion) == 3 &&
                       !Types().UsesScheduleItemType4(iType);
     ui.m_plineEdit_MTU->setEnabled(bMtu);
     ui.m_plineEdit_MTU_6->setEnabled(bMtu);
@@ -498,7 +523,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     const uint8_t nDhcp = net.useDhcp;
     ui.m_pcheckBox_ObtainAuto->setVisible(nDhcp != 0xFF && iType != ENCODE_SERVER);
     ui.m_pcomboBox_NICType->setCurrentIndex(ui.m_pcomboBox_NICType->findData(nic.netInterface));
-    m_network.bIPv6View = IsDeviceAddressIPv6();
+    m_network.bIPv6View = m_device.addressIPv6();
     const bool bIPv6 = m_network.bIPv6View;
     ui.m_plineEdit_IPAddress->setText(Address(nic.address, bIPv6));
     ui.m_plineEdit_Mask->setText(Address(nic.mask, bIPv6));
@@ -506,7 +531,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     for (QLineEdit* pEdit : {ui.m_plineEdit_IPAddress, ui.m_plineEdit_Mask, ui.m_plineEdit_Gateway})
         pEdit->setReadOnly(bIPv6);
     // Only a PoE address the device gave is shown: a blank field would pass for an address unset.
-    if (m_bNICSelect && m_iGetRetPoe == 0)
+    if (m_device.bNICSelect && m_iGetRetPoe == 0)
     {
         ui.m_pPoelineEdit->setText(Address(m_struPoeCfg.working.address, bIPv6));
         ui.m_pPoelineEdit->setReadOnly(bIPv6);
@@ -530,7 +555,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
         ui.m_pcheckBox_ObtainAuto->setEnabled(false);
         ui.m_plineEdit_Gateway->setEnabled(false);
     }
-    if (WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap))
+    if (IsWorkModeDevice())
     {
         row({ui.m_pNetWorkModeLabel, ui.m_pNetWorkModeComboBox}, true);
         ui.m_plineEdit_MAC_6->setEnabled(false);
@@ -567,12 +592,12 @@ void CDeviceConfig::ShowDeviceInfo_Network()
 
 // The card columns for a work mode: bonded (0, 1) from the first bond entry, each card on its own (2)
 // from the multi-card record.
-void CDeviceConfig::OnSlotNewWorkModeChanged(int iMode)
+void CNetworkPage::OnSlotNewWorkModeChanged(int iMode)
 {
     using namespace DevcfgNetworkPage;
     if (iMode < 0 || iMode > 2 || !m_network.bShown)
         return;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     const bool bIPv6 = m_network.bIPv6View;
     const bool bPPPoE = m_struNetCfg.working.pppoe.enable == 1;
     if (iMode != 2)
@@ -646,16 +671,22 @@ void CDeviceConfig::OnSlotNewWorkModeChanged(int iMode)
     }
 }
 
-void CDeviceConfig::SetDeviceInfo_Network()
+void CNetworkPage::Read()
+{
+    ReadNetwork();
+    ReadWorkModes();
+}
+
+void CNetworkPage::ReadNetwork()
 {
     using namespace DevcfgNetworkPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     QDR_NETCFG_V30& net = m_struNetCfg.working;
     QDR_ETHERNET_V30& nic = net.ethernet[0];
     const bool bIPv6 = m_network.bIPv6View;
     const QVariant type = ui.m_pcomboBox_NICType->currentData();
     nic.netInterface = type.isValid() ? type.toUInt() : 0u;
-    if (!WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap))
+    if (!IsWorkModeDevice())
     {
         if (!bIPv6)
         {
@@ -668,10 +699,10 @@ void CDeviceConfig::SetDeviceInfo_Network()
     }
     nic.devicePort = Port(ui.m_plineEdit_DevicePort);
     PutMulticast(net.multicast, ui.m_plineEdit_Multicast->text());
-    if (m_bNICSelect && m_iGetRetPoe == 0 && !bIPv6)
+    if (m_device.bNICSelect && m_iGetRetPoe == 0 && !bIPv6)
         PutText(m_struPoeCfg.working.address.ipv4, ui.m_pPoelineEdit->text());
     net.httpPort = Port(ui.m_plineEdit_HttpPort);
-    if (m_struBasicCap.SoftwareCapability.RtspSupport)
+    if (m_device.basicCap.SoftwareCapability.RtspSupport)
         m_struRtspCfg.working.port = Port(ui.m_plineEdit_RtspPort);
     nic.mtu = Port(ui.m_plineEdit_MTU);
     net.dns1 = m_network.advance.dns1;
@@ -680,10 +711,10 @@ void CDeviceConfig::SetDeviceInfo_Network()
     net.alarmHostPort = m_network.advance.alarmHostPort;
 }
 
-void CDeviceConfig::SetDeviceInfo_NetworkDravo()
+void CNetworkPage::ReadWorkModes()
 {
     using namespace DevcfgNetworkPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     const bool bIPv6 = m_network.bIPv6View;
     const int iMode = ui.m_pNetWorkModeComboBox->currentIndex();
     if (iMode == 0 || iMode == 1)
@@ -743,17 +774,18 @@ void CDeviceConfig::SetDeviceInfo_NetworkDravo()
     multi.alarmHostPort = m_network.advance.alarmHostPort;
 }
 
-// The network group: the network record unless each card stands on its own, and for work-mode devices
-// the bonding and multi-card records. It is written only when one of them changed or the work mode did;
-// the reboot test and the log entry follow only when every write of the group was accepted. The frame
-// writes the service records of the page's other rows.
-void CDeviceConfig::SaveDeviceInfo_Network()
+// The network record unless each card stands on its own, and for work-mode devices the bonding and
+// multi-card records. It is written only when one of them changed or the work mode did; the reboot test
+// and the log entry follow only when every write of the group was accepted.
+void CNetworkPage::Save()
 {
     using namespace DevcfgNetworkPage;
-    if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+    if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()
+            ->GetDeviceByUserID(m_shared.lUserID)
+            .IsEmpty())
         return;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    const bool bWorkMode = WorkModeDevice(Types().IsNetWorkModeType(DeviceType()), m_struBasicCap);
+    Ui::DeviceWndConfig& ui = Form();
+    const bool bWorkMode = IsWorkModeDevice();
     const int iMode =
         ui.m_pNetWorkModeComboBox->isHidden() ? 0 : std::max(0, ui.m_pNetWorkModeComboBox->currentIndex());
     const bool bNet = m_struNetCfg.Differs();
@@ -767,9 +799,8 @@ void CDeviceConfig::SaveDeviceInfo_Network()
         if (!bSend)
             return;
         const CBusyCursor busy;
-        iResult = (m_pRemoteConfigApp.get()->*set)(m_lUserID, Vexmira::ServiceBlock(set, record.working)) == 0
-                      ? 0
-                      : -1;
+        iResult =
+            (m_shared.pApp->*set)(m_shared.lUserID, Vexmira::ServiceBlock(set, record.working)) == 0 ? 0 : -1;
     };
     using App = Vexmira::CRemoteConfigApp;
     write(iMode != 2 && bNet, &App::SetNetCfg, m_struNetCfg, m_iRetNetwork);
@@ -791,7 +822,7 @@ void CDeviceConfig::SaveDeviceInfo_Network()
     }
     else
     {
-        if (!m_bNoReboot)
+        if (!m_device.bNoReboot)
             bReboot = nic.netInterface != nicFetched.netInterface || net.httpPort != fetched.httpPort ||
                       Text(nic.address.ipv4) != Text(nicFetched.address.ipv4) ||
                       Text(nic.mask.ipv4) != Text(nicFetched.mask.ipv4) ||
@@ -812,51 +843,54 @@ void CDeviceConfig::SaveDeviceInfo_Network()
                             Text(net.multicast.ipv6) != Text(fetched.multicast.ipv6) ||
                             Text(multi.multicast.ipv4) != Text(fetched.multicast.ipv4) ||
                             Text(multi.multicast.ipv6) != Text(fetched.multicast.ipv6);
-    if (bMulticast && m_struBasicCap.SoftwareCapability.NeedReboot.NetMultiCastIPChange)
+    if (bMulticast && m_device.basicCap.SoftwareCapability.NeedReboot.NetMultiCastIPChange)
         bReboot = true;
     if (bReboot)
-        m_bNeedReboot = true;
+        m_device.bNeedReboot = true;
     m_struNetCfg.TakeFetched();
     m_struBondingCfg.TakeFetched();
     m_struMultiNetCardCfg.TakeFetched();
-    AddConfigLog(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"));
+    Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"));
 }
 
-// Only the work-mode records; the save does not call it.
-void CDeviceConfig::SaveDeviceInfo_NetworkDravo()
+void CNetworkPage::SaveWorkModes()
 {
-    const int iMode = m_pUi->m_pNetWorkModeComboBox->currentIndex();
+    const int iMode = Form().m_pNetWorkModeComboBox->currentIndex();
     bool bSent = false;
     if (iMode == 2 && m_struMultiNetCardCfg.Differs())
     {
-        m_iRetNetwork2 = m_pRemoteConfigApp->SetBondingCfg(
-                             m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetBondingCfg,
-                                                              m_struMultiNetCardCfg.working)) == 0
-                             ? 0
-                             : -1;
+        m_iRetNetwork2 =
+            m_shared.pApp->SetBondingCfg(m_shared.lUserID,
+                                         Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetBondingCfg,
+                                                               m_struMultiNetCardCfg.working)) == 0
+                ? 0
+                : -1;
         bSent = true;
     }
     else if ((iMode == 0 || iMode == 1) && iMode != m_network.iWorkMode && m_struBondingCfg.Differs())
     {
-        m_iRetNetwork3 = m_pRemoteConfigApp->SetNetExtCfg(
-                             m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetNetExtCfg,
-                                                              m_struBondingCfg.working)) == 0
+        m_iRetNetwork3 = m_shared.pApp->SetNetExtCfg(
+                             m_shared.lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetNetExtCfg,
+                                                                     m_struBondingCfg.working)) == 0
                              ? 0
                              : -1;
         bSent = true;
     }
     if (bSent && m_iRetNetwork2 == 0 && m_iRetNetwork3 == 0 &&
-        !Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
-        AddConfigLog(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"));
+        !Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()
+             ->GetDeviceByUserID(m_shared.lUserID)
+             .IsEmpty())
+        Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"));
 }
 
 // Without the basic capability every record that depends on it is read.
-void CDeviceConfig::DescribePage_Network(PageTable& table)
+void CNetworkPage::Describe(PageTable& table)
 {
+    using DevcfgNetworkPage::Types;
     using App = Vexmira::CRemoteConfigApp;
-    const auto software = [this] { return m_struBasicCap.SoftwareCapability; };
-    const auto hardware = [this] { return m_struBasicCap.HardwareCapability; };
-    const auto unknownOr = [this](bool bFlag) { return !m_struBasicCap.valid || bFlag; };
+    const auto software = [this] { return m_device.basicCap.SoftwareCapability; };
+    const auto hardware = [this] { return m_device.basicCap.HardwareCapability; };
+    const auto unknownOr = [this](bool bFlag) { return !m_device.basicCap.valid || bFlag; };
     // The network group is written by the page's own save, with its rules.
     table.Add(Record("network", m_struNetCfg, &App::GetNetCfg, nullptr)).Result(&m_iRetNetwork);
     table.Add(Record("bonding", m_struBondingCfg, &App::GetNetExtCfg, nullptr))
@@ -914,11 +948,11 @@ void CDeviceConfig::DescribePage_Network(PageTable& table)
         .ReadResult(&m_iGetRetSNMP)
         .Result(&m_iRetSNMP)
         .Reboot(RebootRule::Needed,
-                [this] { return Types().TestSupportBit0(m_struDeviceCfg.working.support2); });
+                [this] { return Types().TestSupportBit0(m_shared.deviceCfg.working.support2); });
     const auto upnp = [this]
     {
-        return m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.valid &&
-               m_struBasicCap.SoftwareCapability.UPNPSupport;
+        return m_device.basicCap.valid && m_device.basicCap.SoftwareCapability.valid &&
+               m_device.basicCap.SoftwareCapability.UPNPSupport;
     };
     table.Add(Record("UPnP", m_struUpnpCfg, &App::GetUpnpCfg, &App::SetUpnpCfg))
         .When(upnp)
@@ -944,7 +978,7 @@ void CDeviceConfig::DescribePage_Network(PageTable& table)
         .Result(&m_iRetHTTPS)
         .Log(Vexmira::OPLOG_NETWORK_CONFIG, QT_TRANSLATE_NOOP("QObject", "HTTPS Param Configuration"));
     table.Add(Record("PoE", m_struPoeCfg, &App::GetPoeIPCfg, &App::SetPoeIPCfg))
-        .When([this] { return m_bNICSelect; })
+        .When([this] { return m_device.bNICSelect; })
         .ReadResult(&m_iGetRetPoe)
         .Result(&m_iRetPoe);
 }
