@@ -547,7 +547,7 @@ void CDeviceConfig::AdjustToDevice()
     }
 }
 
-void CDeviceConfig::ClickDeviceConfigSlot(int iRow)
+void CDeviceConfig::OpenPage(int iRow)
 {
     if (m_pUi->m_pStackedWidget->currentIndex() != iRow)
         m_pUi->m_pStackedWidget->setCurrentIndex(iRow);
