@@ -554,7 +554,7 @@ void CDeviceConfig::AdjustToDevice()
     }
 }
 
-void CDeviceConfig::ClickDeviceConfigSlot(int iRow)
+void CDeviceConfig::OpenPage(int iRow)
 {
     if (m_pUi->m_pStackedWidget->currentIndex() != iRow)
         m_pUi->m_pStackedWidget->setCurrentIndex(iRow);

@@ -125,8 +125,6 @@ signals:
 
 public slots:
     // ---- frame: navigation, loading, validation, saving, closing -------------------------------------
-    void ClickSaveBtn();
-    void ClickDeviceConfigSlot(int iRow);
     void InitialControls();
     void InitialMembers();
     // First fetch and first show: false when the general parameters cannot be read or the device is
@@ -160,10 +158,8 @@ public slots:
     bool ChangePagetoZeroChannel();
     bool ChangePagetoResourceUsage();
     bool ChangePagetoATM();
-    bool CheckValueValid();
-    void SetDeviceInfo();
-    void SaveDeviceInfo();
-    void CheckSaveState();
+    bool CheckValueValid() override;
+    void CheckSaveState() override;
     void OnDoubleClicked(const QModelIndex& index);
     void OnClose();
 
@@ -349,7 +345,9 @@ protected:
     // A page with a record it needs unread: its controls off, its banner and a notice say so.
     void DisableUnreadPage(int iRow);
     void OnUnreadPage(int iRow) override { DisableUnreadPage(iRow); }
-    void OpenPage(int iRow) override { ClickDeviceConfigSlot(iRow); }
+    void OpenPage(int iRow) override;
+    // The login may save: the device is there, no restart is pending and its account may set parameters.
+    bool MaySave() override;
     void LogWrite(Vexmira::OperationLogCode code, const char* pszText) const override
     {
         AddConfigLog(code, pszText);

@@ -40,29 +40,23 @@ bool CDeviceConfig::LoginUserMaySave() const
     return UserAccounts::MayChangeParameters(m_struUserCfg.working, LoginUserName());
 }
 
-void CDeviceConfig::ClickSaveBtn()
+bool CDeviceConfig::MaySave()
 {
     if (m_lUserID < 0 || !FollowRestart())
-        return;
+        return false;
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
         Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (hDevice.IsEmpty())
     {
         pNotices->ShowInformation(tr("Save failed, Reason:User ID is error."), this);
-        return;
+        return false;
     }
-    if (!LoginUserMaySave())
-    {
-        pNotices->ShowInformation(
-            GetDeviceName() + QLatin1Char(' ') + tr("Save failed, Reason:No privilege."), this);
-        return;
-    }
-    if (!CheckValueValid())
-        return;
-    SetDeviceInfo();
-    SaveDeviceInfo();
-    CheckSaveState();
+    if (LoginUserMaySave())
+        return true;
+    pNotices->ShowInformation(GetDeviceName() + QLatin1Char(' ') + tr("Save failed, Reason:No privilege."),
+                              this);
+    return false;
 }
 
 bool CDeviceConfig::CheckValueValid()
@@ -204,16 +198,6 @@ bool CDeviceConfig::CheckValueValid()
     }
     // The pages' own checks, in the order of saving.
     return ValidatePages();
-}
-
-void CDeviceConfig::SetDeviceInfo()
-{
-    ReadPages();
-}
-
-void CDeviceConfig::SaveDeviceInfo()
-{
-    SavePages();
 }
 
 void CDeviceConfig::DescribeReport()

@@ -224,6 +224,15 @@ void CConfigFrame::ResetPages()
     }
 }
 
+void CConfigFrame::ClickSaveBtn()
+{
+    if (!MaySave() || !CheckValueValid())
+        return;
+    SetDeviceInfo();
+    SaveDeviceInfo();
+    CheckSaveState();
+}
+
 void CConfigFrame::BringPageToFront(int iRow)
 {
     if (m_pPageList != nullptr)

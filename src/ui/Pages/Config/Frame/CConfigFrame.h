@@ -39,6 +39,17 @@ signals:
     // The operator edited a widget of the page of the row.
     void PageChanged(int iRow);
 
+public slots:
+    // Save: the dialog's own refusal first (MaySave), then the fields checked, taken from the widgets,
+    // written and reported, each step the dialog's where it differs.
+    void ClickSaveBtn();
+    // The list's row changed.
+    void ClickDeviceConfigSlot(int iRow) { OpenPage(iRow); }
+    virtual bool CheckValueValid() { return ValidatePages(); }
+    virtual void SetDeviceInfo() { ReadPages(); }
+    virtual void SaveDeviceInfo() { SavePages(); }
+    virtual void CheckSaveState() {}
+
 protected:
     // One line of the save report: its result slots (any non-zero fails it) and its label, translated
     // in pszContext.
@@ -97,6 +108,8 @@ protected:
     void ClearResults();
 
     // ---- what a dialog adds -------------------------------------------------------------------------
+    // A save may start (the login and its rights); the dialog tells its refusal itself.
+    virtual bool MaySave() { return true; }
     // The page of the row becomes current in the stack (the list's row changed): loads it by default.
     virtual void OpenPage(int iRow);
     // A page with a record it needs unread: nothing by default.

@@ -23,6 +23,7 @@
 #include <sodium.h>
 
 #include <cstring>
+#include <utility>
 
 CNVRConfig::CNVRConfig(QWidget* pParent)
     : CConfigFrame(pParent, Parts()), m_pRemoteConfigApp(std::make_unique<Vexmira::CRemoteConfigApp>()),
@@ -43,11 +44,9 @@ CNVRConfig::CNVRConfig(QWidget* pParent)
 CNVRConfig::~CNVRConfig()
 {
     StopSearches();
-    // The IP-channel block carries the cameras' passwords, the user table the NVR's accounts.
+    // The IP-channel block carries the cameras' passwords (the User page wipes its table itself).
     sodium_memzero(&m_IPParaCfg.working, sizeof(m_IPParaCfg.working));
     sodium_memzero(&m_IPParaCfg.fetched, sizeof(m_IPParaCfg.fetched));
-    sodium_memzero(&m_UserCfg.working, sizeof(m_UserCfg.working));
-    sodium_memzero(&m_UserCfg.fetched, sizeof(m_UserCfg.fetched));
 }
 
 void CNVRConfig::ConnectSignals()
@@ -92,6 +91,8 @@ void CNVRConfig::DescribePages()
             AddLogPage();
         else if (iRow == ROW_HDD)
             AddHDDPage();
+        else if (iRow == ROW_NETWORK || iRow == ROW_USER)
+            AddNetworkPage(iRow);
         else
             AddPage<CFunctionPage>(NAMES[iRow],
                                    iRow == ROW_STATUS ? nullptr : &m_bNeedLoad[static_cast<size_t>(iRow)],
@@ -100,6 +101,30 @@ void CNVRConfig::DescribePages()
     PageAt(ROW_FILES).Table().pFirst = &m_bNeedLoad[ROW_FILES];
     PageAt(ROW_LOG).Table().pFirst = &m_bNeedLoad[ROW_LOG];
     PageAt(ROW_HDD).Table().pFirst = &m_bNeedLoad[ROW_HDD];
+    m_apSaveResult = {&m_nSaveResult[SAVE_GENERAL],   &m_nSaveResult[SAVE_CHANNEL],
+                      &m_pNetworkPage->m_iRetNetwork, &m_pNetworkPage->m_iRetNTP,
+                      &m_pNetworkPage->m_iRetDDNS,    &m_pUserPage->m_iRetUser,
+                      &m_nSaveResult[SAVE_EXCEPTION], &m_nSaveResult[SAVE_SCHEDULE]};
+}
+
+// The Network or the User page, on what the dialog knows of the NVR.
+void CNVRConfig::AddNetworkPage(int iRow)
+{
+    CNvrPage::Host host{this,
+                        m_pRemoteConfigApp.get(),
+                        [this] { return m_lUserID; },
+                        [this] { return DeviceType(); },
+                        [this, iRow] { MarkPageFailed(iRow); },
+                        &m_bRebootNeeded};
+    CNvrPage* pPage = nullptr;
+    if (iRow == ROW_NETWORK)
+        pPage = m_pNetworkPage = &AddPage<CNvrNetworkPage>(*m_pUi, std::move(host));
+    else
+        pPage = m_pUserPage = &AddPage<CNvrUserPage>(
+            *m_pUi, std::move(host),
+            CNvrUserPage::Channels{[this] { return AnalogChannelCount(); },
+                                   [this]() -> const QDR_IPPARA_CFG& { return IPChannelBlock(); }});
+    pPage->Table().pFirst = &m_bNeedLoad[static_cast<size_t>(iRow)];
 }
 
 void CNVRConfig::InitialControls()
@@ -108,8 +133,8 @@ void CNVRConfig::InitialControls()
     InitialControls_General();
     InitialControls_Channel();
     InitialControls_Schedule();
-    InitialControls_Network();
-    InitialControls_User();
+    m_pNetworkPage->InitialControls();
+    m_pUserPage->InitialControls();
     InitialControls_HDD();
     InitialControls_Exception();
     InitialControls_Files();
@@ -160,18 +185,14 @@ void CNVRConfig::SetHelpText(QLabel* pLabel, const QString& strFirst, const QStr
 void CNVRConfig::InitialMembers()
 {
     m_DeviceCfg = {};
-    m_NetCfg = {};
-    m_DDNSCfg = {};
-    m_NTPCfg = {};
-    m_UserCfg = {};
+    m_pNetworkPage->Clear();
+    m_pUserPage->Clear();
     m_HDCfg = {};
     m_HDGroupCfg = {};
     m_ExceptionCfg = {};
     m_IPParaCfg = {};
     for (CNVRBlock<QDR_RECORD_CFG>& record : m_RecordCfg)
         record = {};
-    // The advanced settings' defaults (the record's own): no addresses, alarm host port 7200.
-    m_NetAdvance.Clear();
     m_iScheduleChannel = -1;
     m_iExceptionType = 0;
     m_nSaveResult.fill(0);
@@ -259,7 +280,7 @@ bool CNVRConfig::GetFirstDeviceConfig()
     return true;
 }
 
-void CNVRConfig::ClickDeviceConfigSlot(int iRow)
+void CNVRConfig::OpenPage(int iRow)
 {
     if (iRow < 0 || iRow >= ROW_COUNT)
         return;

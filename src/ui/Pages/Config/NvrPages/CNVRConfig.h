@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CNVRConfigPages.h"
+#include "CNvrNetworkPage.h"
+#include "CNvrUserPage.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Frame/CRecordPair.h"
 #include "Public/ProgressInfo.h"
@@ -30,7 +32,6 @@
 class CHDDPage;
 class CRemoteFilePage;
 class CRemoteLogPage;
-class CRemoteUser;
 class ScheduleWidget;
 
 namespace Vexmira
@@ -43,26 +44,17 @@ namespace Ui
 class NVRWndConfig;
 } // namespace Ui
 
-// A configuration block of the NVR: the working copy the pages edit and the copy last read from or
-// accepted by the NVR. A block is sent only after it was read: a failed read leaves zeros that must
-// never overwrite the NVR's settings.
-template <class T> struct CNVRBlock : CRecordPair<T>
-{
-    bool bRead = false;
-
-    bool NeedsSend() const { return bRead && this->Differs(); }
-};
-
 // The remote configuration of one NVR, on the NVR's own login, which it borrows for its whole life and
 // never logs in or out itself. Ten pages in a list and a stack, listed on the configuration frame (the
-// HDD, Files and Log pages are the device dialog's page classes, the others still the dialog's
-// functions); each page is read from the NVR and shown on its first visit, and Save sends the blocks
-// of the visited pages that changed.
+// Network and User pages are page classes of their own, the HDD, Files and Log pages the device
+// dialog's, the others still the dialog's functions); each page is read from the NVR and shown on its
+// first visit, and Save sends the blocks of the visited pages that changed.
 //
-// The frame (this file's .cpp and CNVRConfigSave.cpp) owns the blocks, the page switching, the save
-// flow and closing; a page's slots live in CNVRConfig<Page>.cpp. The HDD, Schedule and Exception
-// pages keep their own state in CNVRConfigPages.h; the HDD, Files and Log pages are the device
-// dialog's own classes (CHDDPage, CRemoteFilePage, CRemoteLogPage).
+// The frame (this file's .cpp and CNVRConfigSave.cpp) owns the remaining blocks, the page switching,
+// the save flow and closing; a function page's slots live in CNVRConfig<Page>.cpp. The HDD, Schedule
+// and Exception pages keep their own state in CNVRConfigPages.h; the Network and User pages are
+// CNvrNetworkPage and CNvrUserPage, the HDD, Files and Log pages the device dialog's own classes
+// (CHDDPage, CRemoteFilePage, CRemoteLogPage).
 class CNVRConfig : public CConfigFrame
 {
     Q_OBJECT
@@ -110,7 +102,7 @@ public:
     bool IsPageLoaded(int iRow) const;
     // The page's blocks could not be read: its fields are disabled and nothing of it is sent.
     bool IsPageFailed(int iRow) const;
-    int SaveResult(int iItem) const { return m_nSaveResult[static_cast<size_t>(iItem)]; }
+    int SaveResult(int iItem) const { return *m_apSaveResult[static_cast<size_t>(iItem)]; }
 
     // The name of the NVR of this login, empty when none has it.
     QString GetNVRName() const;
@@ -123,17 +115,11 @@ signals:
 
 public slots:
     // ---- frame: opening, pages, save, close (CNVRConfig.cpp, CNVRConfigSave.cpp) ----------------------
-    void ClickSaveBtn();
-    void ClickDeviceConfigSlot(int iRow);
     void InitialControls();
     void InitialMembers();
     // The opening step: false when the NVR's general block cannot be read (the dialog is not shown).
     bool ShowDeviceInfo();
     bool GetFirstDeviceConfig();
-    bool GetDeviceConfig_General();
-    bool GetDeviceConfig_Channel();
-    bool GetDeviceConfig_Network();
-    bool GetDeviceConfig_User();
     bool ChangePagetoGeneral();
     bool ChangePagetoChannel();
     bool ChangePagetoSchedule();
@@ -143,16 +129,18 @@ public slots:
     bool ChangePagetoException();
     bool ChangePagetoFiles();
     bool ChangePagetoLog();
-    bool CheckValueValid();
-    void SetDeviceInfo();
-    void SaveDeviceInfo();
-    void CheckSaveState();
+    bool CheckValueValid() override;
+    void SetDeviceInfo() override;
+    void SaveDeviceInfo() override;
+    void CheckSaveState() override;
     void RebootDevice();
     void ResetDevice();
     void OnClose();
 
     // ---- Status, General, Channels (CNVRConfigGeneral.cpp, CNVRConfigChannel.cpp) ---------------------
     void ShowDeviceInfo_Status();
+    bool GetDeviceConfig_General();
+    bool GetDeviceConfig_Channel();
     void ShowDeviceInfo_General();
     void SetDeviceInfo_General();
     void SaveDeviceInfo_General();
@@ -165,21 +153,28 @@ public slots:
     void SlotDigitalSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     QString GetIPCListSelectItemInfo();
 
-    // ---- Network and User (CNVRConfigNetwork.cpp) -----------------------------------------------------
-    void ShowNTPSettingsDlg();
-    void ShowDDNSSettingsDlg();
-    void ShowAdvanceSettingsDlg();
-    void ShowDeviceInfo_Network();
-    void SetDeviceInfo_Network();
-    void SaveDeviceInfo_Network();
-    void AddRemoteUser();
-    void ModifyRemoteUser();
-    void DeleteRemoteUser();
-    void ShowDeviceInfo_User();
-    void SetDeviceInfo_User();
-    void SaveDeviceInfo_User();
-    void OnDoubleClicked(const QModelIndex& index);
-    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    // ---- Network and User (CNvrNetworkPage, CNvrUserPage) ---------------------------------------------
+    void ShowNTPSettingsDlg() { m_pNetworkPage->ShowNTPSettingsDlg(); }
+    void ShowDDNSSettingsDlg() { m_pNetworkPage->ShowDDNSSettingsDlg(); }
+    void ShowAdvanceSettingsDlg() { m_pNetworkPage->ShowAdvanceSettingsDlg(); }
+    bool GetDeviceConfig_Network() { return FetchPage(*m_pNetworkPage); }
+    void ShowDeviceInfo_Network() { m_pNetworkPage->Show(); }
+    void SetDeviceInfo_Network() { m_pNetworkPage->Read(); }
+    void SaveDeviceInfo_Network() { m_pNetworkPage->Save(); }
+    void AddRemoteUser() { m_pUserPage->AddRemoteUser(); }
+    void ModifyRemoteUser() { m_pUserPage->ModifyRemoteUser(); }
+    void DeleteRemoteUser() { m_pUserPage->DeleteRemoteUser(); }
+    bool GetDeviceConfig_User() { return FetchPage(*m_pUserPage); }
+    void ShowDeviceInfo_User() { m_pUserPage->Show(); }
+    void SetDeviceInfo_User() {}
+    void SaveDeviceInfo_User() { m_pUserPage->Save(); }
+    void OnDoubleClicked(const QModelIndex& /*index*/) { m_pUserPage->ModifyRemoteUser(); }
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+    {
+        m_pUserPage->OnSelectionChanged(selected, deselected);
+    }
+    CNvrNetworkPage* NetworkPage() const { return m_pNetworkPage; }
+    CNvrUserPage* UserPage() const { return m_pUserPage; }
 
     // ==== HDD, Schedule, Exception, Files and Log: defined in their own files ==========================
     // ---- HDD (CNVRConfigHDD.cpp) ----
@@ -226,14 +221,15 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+    // The NVR is still there and its login account may set parameters.
+    bool MaySave() override;
+    void OpenPage(int iRow) override;
 
     // ---- hooks the frame calls into the pages' files ---------------------------------------------------
     // Each page's part of InitialControls.
     void InitialControls_Status();
     void InitialControls_General();
     void InitialControls_Channel();
-    void InitialControls_Network();
-    void InitialControls_User();
     void InitialControls_HDD();
     void InitialControls_Schedule();
     void InitialControls_Exception();
@@ -286,11 +282,6 @@ protected:
     int32_t m_lUserID = -1;
 
     CNVRBlock<QDR_DEVICECFG_V40> m_DeviceCfg;
-    CNVRBlock<QDR_NETCFG_V30> m_NetCfg;
-    CNVRBlock<QDR_DDNSCFG> m_DDNSCfg;
-    CNVRBlock<QDR_NTPCFG> m_NTPCfg;
-    CRecordPair<Vexmira::tagNetAdvanceParam> m_NetAdvance; // taken from m_NetCfg
-    CNVRBlock<QDR_USER_CFG> m_UserCfg;
     CNVRBlock<QDR_HDCFG> m_HDCfg;
     CNVRBlock<QDR_HDGROUP_CFG> m_HDGroupCfg;
     CNVRBlock<QDR_EXCEPTION_CFG> m_ExceptionCfg;
@@ -298,11 +289,10 @@ protected:
     std::array<CNVRBlock<QDR_RECORD_CFG>, 64> m_RecordCfg; // entry i: channel number i + 1
 
     int m_iScheduleChannel = -1;
-    std::array<int, SAVE_COUNT> m_nSaveResult{};
+    std::array<int, SAVE_COUNT> m_nSaveResult{};   // the items of the function pages
+    std::array<int*, SAVE_COUNT> m_apSaveResult{}; // every item's slot, the pages' own among them
     bool m_bRebootNeeded = false;
     int m_iExceptionType = 0;
-    bool m_bManageAllUsers = true;
-    int m_iOwnUserIndex = -1;
     // Rows 1 to 9: true until the page was read and shown.
     std::array<bool, ROW_COUNT> m_bNeedLoad{};
     std::array<bool, ROW_COUNT> m_bReadFailed{};
@@ -317,28 +307,31 @@ protected:
     NVRConfigHDDState m_hdd;
     NVRConfigScheduleState m_schedule;
     NVRConfigExceptionState m_exception;
-    CRemoteLogPage* m_pLogPage = nullptr; // shared with the device dialog; the frame owns it
-    CHDDPage* m_pHDDPage = nullptr;       // shared with the device dialog; the frame owns it
+    CRemoteLogPage* m_pLogPage = nullptr;      // shared with the device dialog; the frame owns it
+    CHDDPage* m_pHDDPage = nullptr;            // shared with the device dialog; the frame owns it
+    CNvrNetworkPage* m_pNetworkPage = nullptr; // the frame owns the page classes
+    CNvrUserPage* m_pUserPage = nullptr;
 
 private:
     // The Channels page's link pass and group search.
     void LinkCameras(const Vexmira::CHandle<Vexmira::CNVR>& hNVR, bool bLog);
     QStringList GroupsOfEntry(int i, bool bZeroChannels) const;
-    // The User page's rows and the remote-user dialog's inputs.
-    void ShowUserRow(int iRow, int iEntry, bool bAppended);
-    int CurrentUserEntry() const;
-    // The account of the dialog's login; empty when the NVR is gone.
-    std::string LoginUserName() const;
-    void PrepareRemoteUser(CRemoteUser& dialog, int iMode) const;
     void ConnectSignals();
     // The frame's pages in row order; each page's first-visit flag is its m_bNeedLoad entry.
     void DescribePages();
     void AddFilesPage();
     void AddLogPage();
     void AddHDDPage();
+    void AddNetworkPage(int iRow);
     void AskReboot();
     // Reboots the NVR and says how it went; bPrivilegeText: a refusal for want of a right says so.
     void RebootNow(bool bPrivilegeText);
+    // A page class's reads as a load step of LoadOnce.
+    static bool FetchPage(CConfigPage& page)
+    {
+        page.Fetch();
+        return true;
+    }
     bool LoadOnce(int iRow, bool (CNVRConfig::*read)(), void (CNVRConfig::*show)());
     // The right check of a save: the NVR's login account may set parameters (reads the user table
     // when the User page has not).

@@ -19,33 +19,28 @@
 
 #include <cstring>
 
-void CNVRConfig::ClickSaveBtn()
+bool CNVRConfig::MaySave()
 {
     if (m_lUserID < 0)
-        return;
+        return false;
     if (Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID).IsEmpty())
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Save failed, Reason:User ID is error."), this);
-        return;
+        return false;
     }
-    if (!LoginUserMaySave())
-    {
-        ShowNVRFailure(tr("Save failed! Reason:No privilege."));
-        return;
-    }
-    if (!CheckValueValid())
-        return;
-    SetDeviceInfo();
-    SaveDeviceInfo();
-    CheckSaveState();
+    if (LoginUserMaySave())
+        return true;
+    ShowNVRFailure(tr("Save failed! Reason:No privilege."));
+    return false;
 }
 
 // The NVR's own account must hold the remote parameter right. The check reads the user table when
 // the User page has not, so that it never passes for want of a table.
 bool CNVRConfig::LoginUserMaySave()
 {
-    QDR_USER_CFG struTable = m_UserCfg.working;
-    if (!m_UserCfg.bRead)
+    const CNVRBlock<QDR_USER_CFG>& users = m_pUserPage->m_UserCfg;
+    QDR_USER_CFG struTable = users.working;
+    if (!users.bRead)
     {
         if (m_pRemoteConfigApp->GetUserCfg(
                 m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, struTable)) != 0)
@@ -86,31 +81,8 @@ bool CNVRConfig::CheckValueValid()
     }
     if (!IsPageLoaded(ROW_NETWORK) || IsPageFailed(ROW_NETWORK))
         return true;
-    const QString strIP = ui.m_plineEdit_IPAddress->text().trimmed();
-    if (strIP.isEmpty())
-        return fail(ROW_NETWORK, ui.m_plineEdit_IPAddress, tr("IP Address cannot be empty."));
-    if (!IsValidHostIPv4(strIP))
-        return fail(ROW_NETWORK, ui.m_plineEdit_IPAddress, tr("IP Address is not correct."));
-    const qint64 iPort = ui.m_plineEdit_DevicePort->text().trimmed().toLongLong();
-    if (iPort < 2000 || iPort > 65535)
-        return fail(ROW_NETWORK, ui.m_plineEdit_DevicePort, tr("Device Port range is 2000-65535."));
-    const QString strMask = ui.m_plineEdit_Mask->text().trimmed();
-    if (strMask != "0.0.0.0")
-    {
-        if (strMask.isEmpty())
-            return fail(ROW_NETWORK, ui.m_plineEdit_Mask, tr("Subnet mask address cannot be empty."));
-        if (!IsValidSubnetMask(strMask))
-            return fail(ROW_NETWORK, ui.m_plineEdit_Mask, tr("Subnet mask address is not correct."));
-    }
-    const QString strGateway = ui.m_plineEdit_Gateway->text().trimmed();
-    if (strGateway != "0.0.0.0")
-    {
-        if (strGateway.isEmpty())
-            return fail(ROW_NETWORK, ui.m_plineEdit_Gateway, tr("Default gateway cannot be empty."));
-        if (!IsValidHostIPv4(strGateway))
-            return fail(ROW_NETWORK, ui.m_plineEdit_Gateway, tr("Default Gateway is not correct."));
-    }
-    return true;
+    return m_pNetworkPage->Check([&fail](QLineEdit* pField, const QString& strText)
+                                 { return fail(ROW_NETWORK, pField, strText); });
 }
 
 void CNVRConfig::SetDeviceInfo()
@@ -190,7 +162,7 @@ void CNVRConfig::CheckSaveState()
     QString strFailed;
     for (int i = 0; i < SAVE_COUNT; ++i)
     {
-        if (m_nSaveResult[static_cast<size_t>(i)] != 0)
+        if (*m_apSaveResult[static_cast<size_t>(i)] != 0)
             strFailed += tr(s_apszItems[i]) + (i == SAVE_SCHEDULE ? " " : "");
     }
     if (strFailed.isEmpty())
@@ -238,8 +210,8 @@ void CNVRConfig::ResetDevice()
 
 bool CNVRConfig::AnyBlockDiffers() const
 {
-    if (m_DeviceCfg.NeedsSend() || m_IPParaCfg.NeedsSend() || m_NetCfg.NeedsSend() || m_NTPCfg.NeedsSend() ||
-        m_DDNSCfg.NeedsSend() || m_UserCfg.NeedsSend() || m_ExceptionCfg.NeedsSend())
+    if (m_DeviceCfg.NeedsSend() || m_IPParaCfg.NeedsSend() || m_pNetworkPage->NeedsSend() ||
+        m_pUserPage->m_UserCfg.NeedsSend() || m_ExceptionCfg.NeedsSend())
         return true;
     for (const CNVRBlock<QDR_RECORD_CFG>& record : m_RecordCfg)
     {
