@@ -139,9 +139,15 @@ CDeviceMaintenance::CDeviceMaintenance(DeviceConfigShared& shared,
                                          QStringLiteral(";;") + tr("Upgrade Files") +
                                          QStringLiteral(" (*.mav *.dav)"));
     ui.m_pprogressBar_Update->setRange(0, 100);
-    m_state.pUpgradeTimer = new QTimer(m_pDialog);
+    // Owned here: it calls into this object and goes with it.
+    m_state.pUpgradeTimer = new QTimer();
     QObject::connect(m_state.pUpgradeTimer, &QTimer::timeout, m_state.pUpgradeTimer,
                      [this] { UpdateOnTimer(); });
+}
+
+CDeviceMaintenance::~CDeviceMaintenance()
+{
+    delete m_state.pUpgradeTimer;
 }
 
 int CDeviceMaintenance::DeviceType() const

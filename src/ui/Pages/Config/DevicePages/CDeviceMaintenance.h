@@ -46,6 +46,9 @@ public:
     // device.
     CDeviceMaintenance(DeviceConfigShared& shared, const Vexmira::CHandle<Vexmira::CDevice>& hDevice,
                        std::function<QString()> deviceName);
+    ~CDeviceMaintenance();
+    CDeviceMaintenance(const CDeviceMaintenance&) = delete;
+    CDeviceMaintenance& operator=(const CDeviceMaintenance&) = delete;
 
     void UpgradeDevice();
     void UpdateOnTimer();
