@@ -142,7 +142,7 @@ void CDeviceConfig::DescribePages()
     AddPage(std::move(pNetworkPage));
     page("Alarm", &m_bFirstAlarm, &C::DescribePage_Alarm, {&C::SetDeviceInfo_Alarm},
          &C::SaveDeviceInfo_Alarm);
-    page("User", &m_bFirstUser, &C::DescribePage_User, {&C::SetDeviceInfo_User}, &C::SaveDeviceInfo_User);
+    m_pUserPage = &AddPage<CDeviceUserPage>(m_shared, m_struBasicCap);
     AddHDDPage();
     m_pExceptionPage = &AddPage<CExceptionPage>(m_shared, m_struAlarmOutCfg, m_struIPAlarmOutCfg);
     CRemoteFilePage::Host fileHost;
@@ -274,11 +274,11 @@ void CDeviceConfig::ConnectSignals()
 void CDeviceConfig::InitialControls()
 {
     InitialControls_Alarm();
-    InitialControls_User();
     InitialControls_HDD();
     InitialControls_Files();
     InitialControls_Log();
-    InitialControls_Maintenance();
+    m_pMaintenance =
+        std::make_unique<CDeviceMaintenance>(m_shared, m_hDevice, [this] { return GetDeviceName(); });
 }
 
 void CDeviceConfig::InitialMembers()
@@ -315,7 +315,7 @@ void CDeviceConfig::InitialMembers()
                          &m_iRetAlarmOut,
                          &m_iRetAlarmOut2,
                          &m_iRetOtherAlarm,
-                         &m_iRetUser,
+                         &m_pUserPage->m_iRetUser,
                          &m_iRetHDD,
                          &m_iRetESATA,
                          &m_iRetStorageMode,
@@ -355,7 +355,7 @@ void CDeviceConfig::InitialMembers()
     m_bVersionFeature = false;
     m_bType199 = false;
     m_bNICSelect = false;
-    for (bool* pFirst : {&m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD, &m_bFirstFiles})
+    for (bool* pFirst : {&m_bFirstAlarm, &m_bFirstHDD, &m_bFirstFiles})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -666,13 +666,7 @@ bool CDeviceConfig::ChangePagetoAlarm()
 // The user table was read when the dialog was built: the first visit only shows it.
 bool CDeviceConfig::ChangePagetoUser()
 {
-    if (!m_bFirstUser)
-        return true;
-    ShowRecords(ROW_USER);
-    ShowDeviceInfo_User();
-    m_bFirstUser = false;
-    if (Page(ROW_USER).ReadFailed())
-        DisableUnreadPage(ROW_USER);
+    VisitPage(ROW_USER);
     return true;
 }
 
@@ -860,11 +854,8 @@ bool CDeviceConfig::GetDeviceConfig_Alarm()
 
 bool CDeviceConfig::GetDeviceConfig_User()
 {
-    const CBusyCursor busy;
-    const int iResult = m_pRemoteConfigApp->GetUserCfg(
-        m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, m_struUserCfg.working));
-    m_struUserCfg.TakeFetched();
-    MarkReadByFrame(ROW_USER, &m_struUserCfg.working, iResult == 0);
+    const int iResult = m_pUserPage->ReadUsers();
+    MarkReadByFrame(ROW_USER, &m_pUserPage->m_struUserCfg.working, iResult == 0);
     return iResult == 0;
 }
 

@@ -3,8 +3,8 @@
 #include "CDeviceConfigAlarm.h"
 #include "CDeviceConfigFiles.h"
 #include "CDeviceConfigHDD.h"
-#include "CDeviceConfigMaintenance.h"
-#include "CDeviceConfigUser.h"
+#include "CDeviceMaintenance.h"
+#include "CDeviceUserPage.h"
 #include "CNetworkPage.h"
 #include "Pages/Config/DevicePages/CDevicePage.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
@@ -235,21 +235,21 @@ public slots:
     void SaveDeviceInfo_Network() { m_pNetworkPage->Save(); }
     void SaveDeviceInfo_NetworkDravo() { m_pNetworkPage->SaveWorkModes(); }
 
-    // ---- Alarm and User (CDeviceConfigAlarm, CDeviceConfigUser) ---------------------------------------
+    // ---- Alarm and User (CDeviceConfigAlarm, CDeviceUserPage) ------------------------------------------
     void ShowAlarmInActionDlg();
-    void AddRemoteUser();
-    void ModifyRemoteUser();
-    void DeleteRemoteUser();
+    void AddRemoteUser() { m_pUserPage->AddRemoteUser(); }
+    void ModifyRemoteUser() { m_pUserPage->ModifyRemoteUser(); }
+    void DeleteRemoteUser() { m_pUserPage->DeleteRemoteUser(); }
     void ShowDeviceInfo_Alarm();
-    void ShowDeviceInfo_User();
+    void ShowDeviceInfo_User() { m_pUserPage->Show(); }
     void GetAlarmIn(int iIndex);
     void ShowAlarmInAction(int iIndex);
     void GetAlarmOut(int iIndex);
     void ShowAlarmOutAction(int iIndex);
     void SetDeviceInfo_Alarm();
-    void SetDeviceInfo_User();
+    void SetDeviceInfo_User() {} // the page edits the table directly
     void SaveDeviceInfo_Alarm();
-    void SaveDeviceInfo_User();
+    void SaveDeviceInfo_User() {} // the frame writes the table
     void OnShowAlarmInSchedule();
     void OnShowAlarmOutSchedule();
     void SetAlarmInState();
@@ -259,7 +259,7 @@ public slots:
     void OnWirelessChanged(int iIndex);
     void SetAuxAlarmSingle();
     void ShowAuxAlarmSingle();
-    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnSelectionChanged(const QItemSelection&, const QItemSelection&) { m_pUserPage->SelectionChanged(); }
 
     // ---- HDD and Files (CDeviceConfigHDD, CDeviceConfigFiles) -----------------------------------------
     void NFSConfig();
@@ -319,14 +319,14 @@ public slots:
     void SaveDeviceInfo_Other();
     void OnEnableDSTChecked(int iState);
 
-    // ---- upgrade and maintenance (CDeviceConfigMaintenance) -------------------------------------------
-    void UpgradeDevice();
-    void UpdateOnTimer();
-    void OnRemoteControlSet();
-    void RebootDevice();
-    void ResetDevice();
-    void ImportRemoteCfgFile();
-    void ExportRemoteCfgFile();
+    // ---- upgrade and maintenance (CDeviceMaintenance) ------------------------------------------------
+    void UpgradeDevice() { m_pMaintenance->UpgradeDevice(); }
+    void UpdateOnTimer() { m_pMaintenance->UpdateOnTimer(); }
+    void OnRemoteControlSet() { m_pMaintenance->OnRemoteControlSet(); }
+    void RebootDevice() { m_pMaintenance->RebootDevice(); }
+    void ResetDevice() { m_pMaintenance->ResetDevice(); }
+    void ImportRemoteCfgFile() { m_pMaintenance->ImportRemoteCfgFile(); }
+    void ExportRemoteCfgFile() { m_pMaintenance->ExportRemoteCfgFile(); }
 
 protected:
     void customEvent(QEvent* pEvent) override;
@@ -357,8 +357,6 @@ protected:
     void StopFlowTests();
     // The login user's entry of the user table grants "Remote Parameter Settings" (or is missing).
     bool LoginUserMaySave() const;
-    // The account the dialog's login uses; empty when the device is gone.
-    std::string LoginUserName() const;
     int DeviceType() const;
     int DeviceLSH() const;
     static const Vexmira::CDeviceTypeSet& Types();
@@ -367,7 +365,6 @@ protected:
     void AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const;
     // Each page's part of InitialControls and of loading (defined in the page's file).
     void InitialControls_Alarm();
-    void InitialControls_User();
     void InitialControls_HDD();
     void InitialControls_Files();
     void InitialControls_Log();
@@ -386,21 +383,17 @@ protected:
 
     // Each page's record rows; defined in the page's file.
     void DescribePage_Alarm(PageTable& table);
-    void DescribePage_User(PageTable& table);
     void DescribePage_HDD(PageTable& table);
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
     void StopFileSearches();
-    // HDD page formatting and device maintenance (CDeviceConfigHDD, CDeviceConfigMaintenance).
+    // HDD page formatting (CDeviceConfigHDD) and the Files page's picture backup.
     void AddHDDPage();
     void StartNextFormat();
     void RefreshHDDAfterFormat(const std::vector<int>& vecDisks);
-    void InitialControls_Maintenance();
     void BackupSnapshotFiles();
-    void EndUpgrade();
-    bool IsUpgrading() const;
-    // After a reboot this dialog started: goes on with the device's login once the device answers again
-    // (logging it in when nothing has), else tells that the device is restarting; false then.
-    bool FollowRestart();
+    // Device maintenance (CDeviceMaintenance).
+    bool IsUpgrading() const { return m_pMaintenance->IsUpgrading(); }
+    bool FollowRestart() { return m_pMaintenance->FollowRestart(); }
 
     // ---- members all pages share ---------------------------------------------------------------------
     std::unique_ptr<Ui::DeviceWndConfig> m_pUi;
@@ -409,7 +402,6 @@ protected:
     int& m_lUserID = m_shared.lUserID;
     // The device, held apart from the login: a reboot ends the login, not the device.
     Vexmira::CHandle<Vexmira::CDevice> m_hDevice;
-    bool m_bRestarting = false;
     std::unique_ptr<Vexmira::CRemoteConfigApp> m_pRemoteConfigApp;
 
     CRecordPair<QDR_DEVICECFG_V40>& m_struDeviceCfg = m_shared.deviceCfg;
@@ -427,7 +419,6 @@ protected:
     CRecordPair<QDR_ALARMOUT_LIST> m_struAlarmOutCfg;
     CRecordPair<QDR_IPALARMOUT_CFG> m_struIPAlarmOutCfg;
     CRecordPair<QDR_ALARMOUT_HOLIDAY_LIST> m_struAlarmOutHolidayCfg;
-    CRecordPair<QDR_USER_CFG> m_struUserCfg;
 
     // Alarm
     CRecordPair<QDR_ALARMIN_LIST> m_struAlarmInCfg;
@@ -446,7 +437,6 @@ protected:
     // Exception, Other, ZeroChannel, ATM
 
     bool m_bFirstAlarm = true;
-    bool m_bFirstUser = true;
     bool m_bFirstHDD = true;
     bool m_bFirstFiles = true;
 
@@ -460,7 +450,6 @@ protected:
     int m_iRetAlarmOut = 0;
     int m_iRetAlarmOut2 = 0;
     int m_iRetOtherAlarm = 0;
-    int m_iRetUser = 0;
     int m_iRetHDD = 0;
     int m_iRetESATA = 0;
     int m_iRetStorageMode = 0;
@@ -481,14 +470,15 @@ protected:
     CAtmPage* m_pAtmPage = nullptr;
     CNetworkPage* m_pNetworkPage = nullptr;
     DeviceConfigAlarmState m_alarm;
-    DeviceConfigUserState m_user;
+    CDeviceUserPage* m_pUserPage = nullptr;
     DeviceConfigHDDState m_hdd;
     CHDDPage* m_pHDDPage = nullptr;
     DeviceConfigFilesState m_files;
     COtherPage* m_pOtherPage = nullptr;
     CRemoteFilePage* m_pFilePage = nullptr;
     CRemoteLogPage* m_pLogPage = nullptr;
-    DeviceConfigMaintenanceState m_maintenance;
+    // The bottom bar's operations on the whole device.
+    std::unique_ptr<CDeviceMaintenance> m_pMaintenance;
 
 private:
     // The save report's lines, in report order.

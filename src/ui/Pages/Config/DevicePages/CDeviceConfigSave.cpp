@@ -37,7 +37,8 @@ constexpr int ERR_NOT_SUPPORTED = 23;
 
 bool CDeviceConfig::LoginUserMaySave() const
 {
-    return UserAccounts::MayChangeParameters(m_struUserCfg.working, LoginUserName());
+    return UserAccounts::MayChangeParameters(m_pUserPage->m_struUserCfg.working,
+                                             m_pUserPage->LoginUserName());
 }
 
 bool CDeviceConfig::MaySave()
@@ -238,7 +239,7 @@ void CDeviceConfig::DescribeReport()
         {{&m_iRetAlarmIn, &m_iRetAlarmIn2}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm In ")},
         {{&m_iRetAlarmOut, &m_iRetAlarmOut2}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm Out ")},
         {{&m_iRetOtherAlarm}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other Alarm")},
-        {{&m_iRetUser}, QT_TRANSLATE_NOOP("CDeviceConfig", "User ")},
+        {{&m_pUserPage->m_iRetUser}, QT_TRANSLATE_NOOP("CDeviceConfig", "User ")},
         {{&m_iRetHDD}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD ")},
         {{&m_iRetESATA}, QT_TRANSLATE_NOOP("CDeviceConfig", "eSATA/miniSAS Config ")},
         {{&m_iRetStorageMode}, QT_TRANSLATE_NOOP("CDeviceConfig", "Storage Mode ")},
@@ -264,7 +265,7 @@ QString CDeviceConfig::ReportItem(const ReportLine& line, int iError) const
     // The labels are joined with ", ": some lack the blank that would part them from the next.
     if (line.vecSlots.front() == &m_pGeneralPage->m_iRetScale && iError == ERR_NOT_SUPPORTED)
         return tr("Scaling parameters, device does not support");
-    if (line.vecSlots.front() == &m_iRetUser && iError > 0)
+    if (line.vecSlots.front() == &m_pUserPage->m_iRetUser && iError > 0)
         // The device refuses user tables for reasons of its own: the operator reads which.
         return tr(line.pszLabel).trimmed() + QStringLiteral(" (") +
                Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(

@@ -4,6 +4,7 @@
 #include "ui_NVRWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "Pages/Config/DevicePages/FactoryReset.h"
 #include "Pages/Config/DevicePages/UserAccounts.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
 #include "Public/CToolTip.h"
@@ -193,19 +194,14 @@ void CNVRConfig::ResetDevice()
 {
     if (ShowQuestionBox(tr("Reset NVR"), tr("Are you sure you want to restore factory settings?"), this) != 1)
         return;
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_pRemoteConfigApp->RestoreConfig(m_lUserID) <= 0)
-    {
+    const FactoryReset reset = RestoreFactorySettings(
+        *m_pRemoteConfigApp, m_lUserID, this, tr("Information"),
+        tr("Restore factory default successful, reboot to make all changes take effect, reboot now?"));
+    if (reset == FactoryReset::Refused)
         ShowNVRFailure(IsPrivilegeError(LastError()) ? tr("No privilege to restore factory settings!")
                                                      : tr("Restore factory default failed!"));
-        return;
-    }
-    if (ShowQuestionBox(
-            tr("Information"),
-            tr("Restore factory default successful, reboot to make all changes take effect, reboot now?"),
-            this) != 1)
-        return;
-    RebootNow(true);
+    if (reset == FactoryReset::RebootNow)
+        RebootNow(true);
 }
 
 bool CNVRConfig::AnyBlockDiffers() const

@@ -1,7 +1,7 @@
-// The operations on the device as a whole: the firmware upgrade polled once a second, the remote
-// control, reboot, factory reset and the configuration file's export and import. None of them
-// refreshes a page already loaded.
-#include "CDeviceConfig.h"
+#include "CDeviceMaintenance.h"
+#include "CDevicePage.h"
+#include "FactoryReset.h"
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Config/Services/CRemoteControlSet.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -9,6 +9,8 @@
 #include "InfoMgr/CSystemParamMgr.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CErrorCode.h"
@@ -19,7 +21,6 @@
 #include "Public/CWarningDlg.h"
 #include "Public/OffGuiThread.h"
 #include "Public/Utilities/Utilities.h"
-#include "ui_DeviceWndConfig.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -33,6 +34,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 namespace DevcfgMaintenance
 {
@@ -124,30 +127,40 @@ DeviceConfigMaintenanceState::~DeviceConfigMaintenanceState()
         Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lUpgradeHandle);
 }
 
-void CDeviceConfig::InitialControls_Maintenance()
+CDeviceMaintenance::CDeviceMaintenance(DeviceConfigShared& shared,
+                                       const Vexmira::CHandle<Vexmira::CDevice>& hDevice,
+                                       std::function<QString()> deviceName)
+    : m_shared(shared), m_pDialog(shared.pDialog), m_hDevice(hDevice), m_deviceName(std::move(deviceName))
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
     ui.m_pcomboBox_Updatefile->SetPathMode(CPathComboBox::OpenFile);
     ui.m_pcomboBox_Updatefile->SetCaption(tr("Open Upgrade File"));
     ui.m_pcomboBox_Updatefile->SetFilter(tr("Upgrade Files") + QStringLiteral(" (*.*)") +
                                          QStringLiteral(";;") + tr("Upgrade Files") +
                                          QStringLiteral(" (*.mav *.dav)"));
     ui.m_pprogressBar_Update->setRange(0, 100);
-    m_maintenance.pUpgradeTimer = new QTimer(this);
-    connect(m_maintenance.pUpgradeTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateOnTimer);
+    // Owned here: it calls into this object and goes with it.
+    m_state.pUpgradeTimer = new QTimer();
+    QObject::connect(m_state.pUpgradeTimer, &QTimer::timeout, m_state.pUpgradeTimer,
+                     [this] { UpdateOnTimer(); });
 }
 
-bool CDeviceConfig::IsUpgrading() const
+CDeviceMaintenance::~CDeviceMaintenance()
 {
-    return m_maintenance.lUpgradeHandle >= 0;
+    delete m_state.pUpgradeTimer;
 }
 
-void CDeviceConfig::UpgradeDevice()
+int CDeviceMaintenance::DeviceType() const
+{
+    return m_shared.deviceCfg.fetched.deviceType;
+}
+
+void CDeviceMaintenance::UpgradeDevice()
 {
     using namespace DevcfgMaintenance;
     if (!FollowRestart())
         return;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (IsUpgrading())
         return;
@@ -163,49 +176,46 @@ void CDeviceConfig::UpgradeDevice()
     const PathCheck check = CheckPath(baPath, UPGRADE_PATH_FIELD, UPGRADE_MAX_BYTES);
     if (check == PathCheck::TooLong)
     {
-        pNotices->ShowInformation(GetDeviceName() + QLatin1Char(' ') + tr("File path is too long."), this);
+        pNotices->ShowInformation(m_deviceName() + QLatin1Char(' ') + tr("File path is too long."),
+                                  m_pDialog);
         return;
     }
     if (check == PathCheck::NotAFile)
     {
-        pNotices->ShowInformation(GetDeviceName() + QLatin1Char(' ') + tr("Upgrade failed!"), this);
+        pNotices->ShowInformation(m_deviceName() + QLatin1Char(' ') + tr("Upgrade failed!"), m_pDialog);
         return;
     }
     Vexmira::CConfigWriteGate::SetLastError(0);
-    m_maintenance.lUpgradeHandle = Vexmira::CDeviceOperationApp().Upgrade(m_lUserID, baPath.toStdString());
-    if (m_maintenance.lUpgradeHandle < 0)
+    m_state.lUpgradeHandle = Vexmira::CDeviceOperationApp().Upgrade(m_shared.lUserID, baPath.toStdString());
+    if (m_state.lUpgradeHandle < 0)
     {
-        m_maintenance.lUpgradeHandle = -1;
+        m_state.lUpgradeHandle = -1;
         const int iError = Vexmira::CDeviceOperationApp::LastError();
         const QString strError = Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
             static_cast<uint32_t>(Vexmira::MakeErrorCode(7, 1)), iError);
-        pNotices->ShowInformation(
-            GetDeviceName() + QLatin1Char(' ') + tr("Upgrade failed!") + QLatin1Char(' ') + strError, this);
+        pNotices->ShowInformation(m_deviceName() + QLatin1Char(' ') + tr("Upgrade failed!") +
+                                      QLatin1Char(' ') + strError,
+                                  m_pDialog);
         return;
     }
     ui.m_pprogressBar_Update->setValue(0);
-    ui.m_ppushButton_Update->setEnabled(false);
-    m_maintenance.pUpgradeTimer->start(DeviceConfigMaintenanceState::s_iUpgradePollMs);
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{
-             ui.m_pListWidget, ui.m_pDefaultBtn, ui.m_pRebootBtn, ui.m_pSaveBtn, ui.m_pImportCfgBtn,
-             ui.m_pExportCfgBtn, ui.m_pcomboBox_bps, ui.m_pcomboBox_Databits, ui.m_pcomboBox_Stopbits,
-             ui.m_pcomboBox_Parity, ui.m_pcomboBox_FlowControl, ui.m_pcomboBox_Model})
-        pWidget->setEnabled(false);
+    m_state.pUpgradeTimer->start(DeviceConfigMaintenanceState::s_iUpgradePollMs);
+    EnableOutsideUpgrade(false);
 }
 
-void CDeviceConfig::UpdateOnTimer()
+void CDeviceMaintenance::UpdateOnTimer()
 {
     using namespace DevcfgMaintenance;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
     if (!IsUpgrading())
     {
-        m_maintenance.pUpgradeTimer->stop();
+        m_state.pUpgradeTimer->stop();
         return;
     }
     const Vexmira::CDeviceOperationApp ops;
-    const int iState = ops.GetUpgradeState(m_maintenance.lUpgradeHandle);
+    const int iState = ops.GetUpgradeState(m_state.lUpgradeHandle);
     const int iStateError = iState == UPGRADE_FAILED ? Vexmira::CDeviceOperationApp::LastError() : 0;
-    const int iPos = ops.GetUpgradeProgress(m_maintenance.lUpgradeHandle);
+    const int iPos = ops.GetUpgradeProgress(m_state.lUpgradeHandle);
     if (iPos > 0)
     {
         ui.m_pprogressBar_Update->setValue(iPos);
@@ -221,15 +231,15 @@ void CDeviceConfig::UpdateOnTimer()
         return;
     }
     // Stopped before any question: its own event loop would poll again.
-    m_maintenance.pUpgradeTimer->stop();
-    const QString strName = GetDeviceName() + QLatin1Char(' ');
+    m_state.pUpgradeTimer->stop();
+    const QString strName = m_deviceName() + QLatin1Char(' ');
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     // The handle is closed before a question waits for an answer.
-    const int32_t lHandle = m_maintenance.lUpgradeHandle;
-    m_maintenance.lUpgradeHandle = -1;
+    const int32_t lHandle = m_state.lUpgradeHandle;
+    m_state.lUpgradeHandle = -1;
     ops.CloseUpgradeHandle(lHandle);
     qDebug("---------close handle");
-    EndUpgrade();
+    EnableOutsideUpgrade(true);
     switch (iState)
     {
     case UPGRADE_SUCCESS:
@@ -238,20 +248,20 @@ void CDeviceConfig::UpdateOnTimer()
         if (ShowQuestionBox(
                 tr("Information"),
                 tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"),
-                this) == 1)
+                m_pDialog) == 1)
         {
-            if (m_pRemoteConfigApp->RebootDevice(m_lUserID) > 0)
+            if (m_shared.pApp->RebootDevice(m_shared.lUserID) > 0)
             {
                 m_bRestarting = true;
-                pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
+                pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
             }
             else
-                pNotices->ShowInformation(strName + tr("Reboot failed!"), this);
+                pNotices->ShowInformation(strName + tr("Reboot failed!"), m_pDialog);
         }
         break;
     case -1:
         qDebug("Upgrade failed");
-        pNotices->ShowInformation(strName + tr("Upgrade failed!"), this);
+        pNotices->ShowInformation(strName + tr("Upgrade failed!"), m_pDialog);
         break;
     case UPGRADE_FAILED:
         qDebug("Status:upgrade failed");
@@ -261,34 +271,35 @@ void CDeviceConfig::UpdateOnTimer()
                      ? QLatin1Char(' ') + tr("The file is not firmware for this device; "
                                              "it keeps the firmware it runs.")
                      : QString()),
-            this);
+            m_pDialog);
         break;
     case UPGRADE_NETWORK:
         qDebug("Status:Network disconnect, status unknown");
         pNotices->ShowInformation(
-            strName + tr("Receive data from the device failure or other unknown errors."), this);
+            strName + tr("Receive data from the device failure or other unknown errors."), m_pDialog);
         break;
     case UPGRADE_LANGUAGE:
         qDebug("Status:Upgrade file language mismatch");
-        pNotices->ShowInformation(strName + tr("Document language upgrade version does not match."), this);
+        pNotices->ShowInformation(strName + tr("Document language upgrade version does not match."),
+                                  m_pDialog);
         break;
     default:
         break;
     }
 }
 
-void CDeviceConfig::EndUpgrade()
+void CDeviceMaintenance::EnableOutsideUpgrade(bool bEnable)
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    ui.m_ppushButton_Update->setEnabled(true);
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
     for (QWidget* pWidget : std::initializer_list<QWidget*>{
-             ui.m_pListWidget, ui.m_pDefaultBtn, ui.m_pRebootBtn, ui.m_pSaveBtn, ui.m_pImportCfgBtn,
-             ui.m_pExportCfgBtn, ui.m_pcomboBox_bps, ui.m_pcomboBox_Databits, ui.m_pcomboBox_Stopbits,
-             ui.m_pcomboBox_Parity, ui.m_pcomboBox_FlowControl, ui.m_pcomboBox_Model})
-        pWidget->setEnabled(true);
+             ui.m_ppushButton_Update, ui.m_pListWidget, ui.m_pDefaultBtn, ui.m_pRebootBtn, ui.m_pSaveBtn,
+             ui.m_pImportCfgBtn, ui.m_pExportCfgBtn, ui.m_pcomboBox_bps, ui.m_pcomboBox_Databits,
+             ui.m_pcomboBox_Stopbits, ui.m_pcomboBox_Parity, ui.m_pcomboBox_FlowControl,
+             ui.m_pcomboBox_Model})
+        pWidget->setEnabled(bEnable);
 }
 
-bool CDeviceConfig::FollowRestart()
+bool CDeviceMaintenance::FollowRestart()
 {
     if (!m_bRestarting || m_hDevice.IsEmpty())
         return true;
@@ -298,7 +309,7 @@ bool CDeviceConfig::FollowRestart()
         if (!m_hDevice->IsLogin())
         {
             Vexmira::CHandle<Vexmira::CDevice> hDevice = m_hDevice;
-            RunBehindWaitDialog(this, WaitDialogOptions{tr("Logging in...")},
+            RunBehindWaitDialog(m_pDialog, WaitDialogOptions{tr("Logging in...")},
                                 [hDevice]
                                 {
                                     try
@@ -315,11 +326,11 @@ bool CDeviceConfig::FollowRestart()
         // The old login answers again only once the device is back.
         QDR_DEVICECFG_V40 probe{};
         if (iUserID >= 0 &&
-            (iUserID != m_lUserID ||
-             m_pRemoteConfigApp->GetDeviceCfgV40(
+            (iUserID != m_shared.lUserID ||
+             m_shared.pApp->GetDeviceCfgV40(
                  iUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, probe)) == 0))
         {
-            m_lUserID = iUserID;
+            m_shared.lUserID = iUserID;
             m_bRestarting = false;
             return true;
         }
@@ -329,94 +340,95 @@ bool CDeviceConfig::FollowRestart()
         return false; // the device went meanwhile
     }
     CBusinessInterfaceMgr::Instance()->ShowInformation(
-        GetDeviceName() + QLatin1Char(' ') + tr("The device is restarting. Try again once it is back."),
-        this);
+        m_deviceName() + QLatin1Char(' ') + tr("The device is restarting. Try again once it is back."),
+        m_pDialog);
     return false;
 }
 
-void CDeviceConfig::OnRemoteControlSet()
+void CDeviceMaintenance::OnRemoteControlSet()
 {
     if (!FollowRestart())
         return;
-    CRemoteControlSet dialog(this);
+    CRemoteControlSet dialog(m_pDialog);
     dialog.SetTitle(tr("Remote Control Config"));
-    dialog.SetUserID(m_lUserID);
+    dialog.SetUserID(m_shared.lUserID);
     dialog.exec();
 }
 
-void CDeviceConfig::RebootDevice()
+void CDeviceMaintenance::RebootDevice()
 {
     using namespace DevcfgMaintenance;
     if (!FollowRestart())
         return;
-    if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot device?"), this) != 1)
+    if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot device?"), m_pDialog) != 1)
         return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_pRemoteConfigApp->RebootDevice(m_lUserID) > 0)
+    if (m_shared.pApp->RebootDevice(m_shared.lUserID) > 0)
     {
         m_bRestarting = true;
-        pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
         return;
     }
-    const QString strName = GetDeviceName() + QLatin1Char(' ');
+    const QString strName = m_deviceName() + QLatin1Char(' ');
     pNotices->ShowInformation(strName + (IsPrivilegeError(LastDeviceError())
                                              ? tr("No device reboot privilege.")
                                              : tr("Reboot failed.")),
-                              this);
+                              m_pDialog);
 }
 
-void CDeviceConfig::ResetDevice()
+void CDeviceMaintenance::ResetDevice()
 {
     using namespace DevcfgMaintenance;
     if (!FollowRestart())
         return;
-    if (ShowQuestionBox(tr("Reset Device"), tr("Are you sure you want to restore factory settings?"), this) !=
-        1)
+    if (ShowQuestionBox(tr("Reset Device"), tr("Are you sure you want to restore factory settings?"),
+                        m_pDialog) != 1)
         return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    const QString strName = GetDeviceName() + QLatin1Char(' ');
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_pRemoteConfigApp->RestoreConfig(m_lUserID) <= 0)
-    {
+    const QString strName = m_deviceName() + QLatin1Char(' ');
+    const FactoryReset reset = RestoreFactorySettings(
+        *m_shared.pApp, m_shared.lUserID, m_pDialog, tr("Information"),
+        tr("Restore factory default successful, reboot to make all changes take effect, reboot now?"));
+    if (reset == FactoryReset::Refused)
         pNotices->ShowInformation(strName + (IsPrivilegeError(LastDeviceError())
                                                  ? tr("No privilege to restore factory settings.")
                                                  : tr("Restore factory default failed!")),
-                                  this);
-        return;
-    }
-    if (ShowQuestionBox(
-            tr("Information"),
-            tr("Restore factory default successful, reboot to make all changes take effect, reboot now?"),
-            this) != 1)
+                                  m_pDialog);
+    if (reset != FactoryReset::RebootNow)
         return;
     Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_pRemoteConfigApp->RebootDevice(m_lUserID) > 0)
+    if (m_shared.pApp->RebootDevice(m_shared.lUserID) > 0)
     {
         m_bRestarting = true;
-        pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
         return;
     }
     pNotices->ShowInformation(strName + (IsPrivilegeError(LastDeviceError())
                                              ? tr("No device reboot privilege.")
                                              : tr("Reboot failed!")),
-                              this);
+                              m_pDialog);
 }
 
-void CDeviceConfig::ImportRemoteCfgFile()
+bool CDeviceMaintenance::MayUseConfigFile(const char* pszNoRight)
+{
+    if (!FollowRestart())
+        return false;
+    if (DevcfgMaintenance::HasConfigFileRight())
+        return true;
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+        QCoreApplication::translate("QObject", pszNoRight), m_pDialog, false);
+    return false;
+}
+
+void CDeviceMaintenance::ImportRemoteCfgFile()
 {
     using namespace DevcfgMaintenance;
-    if (!FollowRestart())
+    if (!MayUseConfigFile(QT_TRANSLATE_NOOP("QObject", "No Import Configuration File privilege.")))
         return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (!HasConfigFileRight())
-    {
-        pNotices->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", "No Import Configuration File privilege."), this, false);
-        return;
-    }
     const QString strPath =
-        CFileDialog::GetOpenFileName(this, tr("Import Remote Config File"), ConfigFileStart(),
+        CFileDialog::GetOpenFileName(m_pDialog, tr("Import Remote Config File"), ConfigFileStart(),
                                      ConfigFileFilter(), nullptr, QFileDialog::DontUseNativeDialog);
     if (strPath.isEmpty())
         return;
@@ -424,20 +436,20 @@ void CDeviceConfig::ImportRemoteCfgFile()
     const PathCheck check = CheckPath(baPath, CONFIG_PATH_FIELD, CONFIG_MAX_BYTES);
     if (check == PathCheck::TooLong)
     {
-        pNotices->ShowInformation(tr("File path is too long."), this);
+        pNotices->ShowInformation(tr("File path is too long."), m_pDialog);
         return;
     }
     if (check != PathCheck::Fits)
     {
-        pNotices->ShowInformation(tr("Import Remote config file failed!"), this);
+        pNotices->ShowInformation(tr("Import Remote config file failed!"), m_pDialog);
         return;
     }
     // The device reads the file while the dialog stays responsive; its refusal comes back by value, as
     // the last error belongs to the worker's thread.
-    const int32_t lUserID = m_lUserID;
+    const int32_t lUserID = m_shared.lUserID;
     const std::string strFile = baPath.toStdString();
     const int iError =
-        RunBehindWaitDialog(this, {tr("Importing...")},
+        RunBehindWaitDialog(m_pDialog, {tr("Importing...")},
                             [lUserID, strFile]
                             {
                                 if (Vexmira::CDeviceOperationApp().SetConfigFile(lUserID, strFile))
@@ -456,30 +468,25 @@ void CDeviceConfig::ImportRemoteCfgFile()
                                              Vexmira::ERR_MODULE_RESOURCE, Vexmira::ERR_SOURCE_SDK)),
                                          iError)
                 : QString();
-        pNotices->ShowInformation(tr("Import Remote config file failed!") + strReason, this);
+        pNotices->ShowInformation(tr("Import Remote config file failed!") + strReason, m_pDialog);
         return;
     }
-    m_bRestarting = Types().IsAutoRebootOnImportType(DeviceType());
+    m_bRestarting =
+        Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAutoRebootOnImportType(DeviceType());
     pNotices->ShowInformationAtScreenRightBottom(
         m_bRestarting ? tr("Import Remote config file successful! The device is rebooting now!")
                       : tr("Import Remote config file successful! Take effect after reboot"),
-        this, false);
+        m_pDialog, false);
 }
 
-void CDeviceConfig::ExportRemoteCfgFile()
+void CDeviceMaintenance::ExportRemoteCfgFile()
 {
     using namespace DevcfgMaintenance;
-    if (!FollowRestart())
+    if (!MayUseConfigFile(QT_TRANSLATE_NOOP("QObject", "No Export Configuration File privilege.")))
         return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (!HasConfigFileRight())
-    {
-        pNotices->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", "No Export Configuration File privilege."), this, false);
-        return;
-    }
-    QString strPath = CFileDialog::GetSaveFileName(this, tr("Export Remote Config File"), ConfigFileStart(),
-                                                   ConfigFileFilter());
+    QString strPath = CFileDialog::GetSaveFileName(m_pDialog, tr("Export Remote Config File"),
+                                                   ConfigFileStart(), ConfigFileFilter());
     if (strPath.isEmpty())
         return;
     if (!strPath.contains(QStringLiteral(".bin")))
@@ -487,7 +494,7 @@ void CDeviceConfig::ExportRemoteCfgFile()
     const QByteArray baPath = QFile::encodeName(strPath);
     if (static_cast<size_t>(baPath.size()) >= CONFIG_PATH_FIELD)
     {
-        pNotices->ShowInformation(tr("File path is too long."), this);
+        pNotices->ShowInformation(tr("File path is too long."), m_pDialog);
         return;
     }
     // The device makes a new private file under a name of its own beside the chosen one, which only a
@@ -501,7 +508,7 @@ void CDeviceConfig::ExportRemoteCfgFile()
     {
         pNotices->ShowInformation(S_ISLNK(st.st_mode) ? tr("Export Remote config file failed!")
                                                       : tr("Remove Remote config file failed!"),
-                                  this);
+                                  m_pDialog);
         return;
     }
     const QFileInfo info(strPath);
@@ -509,7 +516,7 @@ void CDeviceConfig::ExportRemoteCfgFile()
                                                QStringLiteral(".XXXXXX"));
     if (static_cast<size_t>(baTemporary.size()) >= CONFIG_PATH_FIELD)
     {
-        pNotices->ShowInformation(tr("File path is too long."), this);
+        pNotices->ShowInformation(tr("File path is too long."), m_pDialog);
         return;
     }
     // The name is taken and let go at once: the device makes only a file that does not exist yet.
@@ -518,17 +525,18 @@ void CDeviceConfig::ExportRemoteCfgFile()
     {
         pNotices->ShowInformation(bExists ? tr("Remove Remote config file failed!")
                                           : tr("Export Remote config file failed!"),
-                                  this);
+                                  m_pDialog);
         return;
     }
     ::close(iReserved);
     ::unlink(baTemporary.constData());
-    if (!Vexmira::CDeviceOperationApp().GetConfigFile(m_lUserID, baTemporary.toStdString()) ||
+    if (!Vexmira::CDeviceOperationApp().GetConfigFile(m_shared.lUserID, baTemporary.toStdString()) ||
         ::rename(baTemporary.constData(), baPath.constData()) != 0)
     {
         ::unlink(baTemporary.constData());
-        pNotices->ShowInformation(tr("Export Remote config file failed!"), this);
+        pNotices->ShowInformation(tr("Export Remote config file failed!"), m_pDialog);
         return;
     }
-    pNotices->ShowInformationAtScreenRightBottom(tr("Export Remote config file successful!"), this, false);
+    pNotices->ShowInformationAtScreenRightBottom(tr("Export Remote config file successful!"), m_pDialog,
+                                                 false);
 }

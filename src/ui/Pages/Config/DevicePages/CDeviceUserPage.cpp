@@ -1,16 +1,15 @@
-// The User page: the accounts of the device's own user table, added, modified and deleted through the
-// remote-user dialog and written whole on saving. A login account that is not an administrator sees
-// and modifies only itself. When the table the device accepted changes the password of the account the
-// program logs in with, the device's stored password follows.
-#include "CDeviceConfig.h"
+#include "CDeviceUserPage.h"
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Services/CRemoteUser.h"
 #include "UserAccounts.h"
-#include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/CWarningDlg.h"
 #include "Public/UiUtilities.h"
 
@@ -21,7 +20,6 @@
 #include <sodium.h>
 
 #include <cstring>
-#include <string>
 
 namespace DevcfgUserPage
 {
@@ -39,13 +37,14 @@ QString TypeLabel(uint8_t byType, int iEntry)
     {
     case TYPE_GUEST:
     case TYPE_GUEST_LIKE:
-        return CDeviceConfig::tr("Guest");
+        return QCoreApplication::translate("CDeviceConfig", "Guest");
     case TYPE_OPERATOR:
-        return CDeviceConfig::tr("Operator");
+        return QCoreApplication::translate("CDeviceConfig", "Operator");
     case TYPE_ADMINISTRATOR:
-        return CDeviceConfig::tr("Administrator");
+        return QCoreApplication::translate("CDeviceConfig", "Administrator");
     case TYPE_NONE:
-        return iEntry == 0 ? CDeviceConfig::tr("Administrator") : CDeviceConfig::tr("Guest");
+        return iEntry == 0 ? QCoreApplication::translate("CDeviceConfig", "Administrator")
+                           : QCoreApplication::translate("CDeviceConfig", "Guest");
     default:
         return QString();
     }
@@ -84,7 +83,7 @@ int CurrentUserEntry(const CTableView* pView, const QDR_USER_CFG& users)
 void PrepareRemoteUser(CRemoteUser& dialog, int iMode, const QDR_USER_CFG& users, int iDeviceType,
                        uint8_t byAnalog, bool bLockIpMac, const QDR_IPPARA_CFG* pIPPara)
 {
-    dialog.SetTitle(CDeviceConfig::tr("User Privilege"));
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "User Privilege"));
     dialog.m_iMode = iMode;
     dialog.m_struUserCfg = users;
     dialog.m_wDevType = static_cast<uint16_t>(iDeviceType);
@@ -94,26 +93,24 @@ void PrepareRemoteUser(CRemoteUser& dialog, int iMode, const QDR_USER_CFG& users
         dialog.m_struIPParaCfgV40 = *pIPPara;
 }
 
-// The analog channel count of the general device parameters, whichever way the record is held.
-template <class Record> uint8_t AnalogChannels(const Record& device)
-{
-    return Vexmira::AsBlock<const QDR_DEVICECFG_V40>(device)->common.analogChannels;
-}
-
 } // namespace DevcfgUserPage
 
-void CDeviceConfig::InitialControls_User()
+CDeviceUserPage::CDeviceUserPage(DeviceConfigShared& shared, const Vexmira::CBasicCapability& basicCap)
+    : CDevicePage("User", shared), m_basicCap(basicCap)
 {
-    CTableView* pView = m_pUi->m_pUserTreeView;
-    pView->SetHeaderLabels({tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
+    CTableView* pView = Form().m_pUserTreeView;
+    pView->SetHeaderLabels({QCoreApplication::translate("CDeviceConfig", "User Name"),
+                            QCoreApplication::translate("CDeviceConfig", "Priority"),
+                            QCoreApplication::translate("CDeviceConfig", " IP Address"),
+                            QCoreApplication::translate("CDeviceConfig", " Physical Address")});
     pView->setColumnWidth(0, 100);
-    SetHelpBanner(ROW_USER, tr("Add, modify and delete the user."),
-                  tr("Assign operating permission to each user."));
+    SetHelpBanner(Form().m_pUserInfoLabel,
+                  QCoreApplication::translate("CDeviceConfig", "Add, modify and delete the user."),
+                  QCoreApplication::translate("CDeviceConfig", "Assign operating permission to each user."));
 }
 
-// The user table is read by the constructor: the save and close checks need it on every page. An
-// accepted table that changes the login account's password updates the device's stored password.
-void CDeviceConfig::DescribePage_User(PageTable& table)
+// An accepted table that changes the login account's password updates the device's stored password.
+void CDeviceUserPage::Describe(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
     PageRecord row = Record("users", m_struUserCfg, nullptr, &App::SetUserCfg);
@@ -123,7 +120,7 @@ void CDeviceConfig::DescribePage_User(PageTable& table)
         const auto FollowLoginPassword = [this]
         {
             const auto pDevice = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()
-                                     ->GetDeviceByUserID(m_lUserID)
+                                     ->GetDeviceByUserID(m_shared.lUserID)
                                      .TryPin();
             if (!pDevice)
                 return; // the device went meanwhile: nothing to follow
@@ -140,8 +137,8 @@ void CDeviceConfig::DescribePage_User(PageTable& table)
             sodium_memzero(strPassword.data(), strPassword.size());
         };
         Vexmira::CConfigWriteGate::SetLastError(0);
-        const int iResult = m_pRemoteConfigApp->SetUserCfg(
-            m_lUserID, Vexmira::ServiceBlock(&App::SetUserCfg, m_struUserCfg.working));
+        const int iResult = m_shared.pApp->SetUserCfg(
+            m_shared.lUserID, Vexmira::ServiceBlock(&App::SetUserCfg, m_struUserCfg.working));
         if (iResult == 0)
         {
             FollowLoginPassword();
@@ -158,28 +155,38 @@ void CDeviceConfig::DescribePage_User(PageTable& table)
         .Log(Vexmira::OPLOG_USER_CONFIG, QT_TRANSLATE_NOOP("QObject", "User Param Configuration"));
 }
 
-std::string CDeviceConfig::LoginUserName() const
+int CDeviceUserPage::ReadUsers()
 {
-    if (const auto pDevice =
-            Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).TryPin())
+    const CBusyCursor busy;
+    const int iResult = m_shared.pApp->GetUserCfg(
+        m_shared.lUserID,
+        Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, m_struUserCfg.working));
+    m_struUserCfg.TakeFetched();
+    return iResult;
+}
+
+std::string CDeviceUserPage::LoginUserName() const
+{
+    if (const auto pDevice = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()
+                                 ->GetDeviceByUserID(m_shared.lUserID)
+                                 .TryPin())
         return pDevice->GetLoginUserName();
     return std::string(); // the device went meanwhile
 }
 
-void CDeviceConfig::ShowDeviceInfo_User()
+void CDeviceUserPage::Show()
 {
     using namespace DevcfgUserPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     // Only the first two entries have fixed types on such a device; the others keep theirs.
-    if (m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.valid &&
-        m_struBasicCap.SoftwareCapability.GuestUser)
+    if (m_basicCap.valid && m_basicCap.SoftwareCapability.valid && m_basicCap.SoftwareCapability.GuestUser)
     {
-        m_user.bGuestUserCap = true;
+        m_bGuestUserCap = true;
         m_struUserCfg.working.users[0].userType = TYPE_ADMINISTRATOR;
         m_struUserCfg.working.users[1].userType = TYPE_GUEST_LIKE;
     }
     const auto pDevice =
-        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).TryPin();
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_shared.lUserID).TryPin();
     if (!pDevice)
         return;
     const std::string strLogin = pDevice->GetLoginUserName();
@@ -190,8 +197,8 @@ void CDeviceConfig::ShowDeviceInfo_User()
             continue;
         if (!IsAdministrator(users, i))
         {
-            m_user.bAdminLogin = false;
-            m_user.iLoginUserIndex = i;
+            m_bAdminLogin = false;
+            m_iLoginUserIndex = i;
             ui.m_pUserAddBtn->setEnabled(false);
             ui.m_pUserModifyBtn->setEnabled(false);
             ui.m_pUserRemoveBtn->setEnabled(false);
@@ -200,7 +207,7 @@ void CDeviceConfig::ShowDeviceInfo_User()
         }
         break;
     }
-    m_user.bAdminLogin = true;
+    m_bAdminLogin = true;
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
         if (!IsFree(users.users[i]))
@@ -210,98 +217,100 @@ void CDeviceConfig::ShowDeviceInfo_User()
     ui.m_pUserRemoveBtn->setEnabled(false);
 }
 
-void CDeviceConfig::AddRemoteUser()
+void CDeviceUserPage::AddRemoteUser()
 {
     using namespace DevcfgUserPage;
     const int iFree = CountUserSlots(m_struUserCfg.working).iFree;
     if (iFree < 0)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", "User number already achieved maximum."), this, false);
+            QCoreApplication::translate("QObject", "User number already achieved maximum."), m_shared.pDialog,
+            false);
         return;
     }
-    CRemoteUser dialog(this);
-    PrepareRemoteUser(dialog, 0, m_struUserCfg.working, DeviceType(), AnalogChannels(m_struDeviceCfg.working),
-                      m_user.bGuestUserCap, m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
+    CRemoteUser dialog(m_shared.pDialog);
+    PrepareRemoteUser(dialog, 0, m_struUserCfg.working, DeviceType(),
+                      m_shared.deviceCfg.working.common.analogChannels, m_bGuestUserCap,
+                      m_shared.pIPParaCfg ? &m_shared.pIPParaCfg->working : nullptr);
     dialog.m_bSupportUserType = m_struUserCfg.working.users[0].userType != TYPE_NONE;
-    dialog.m_bIPParaCfgV40 = m_bIPParaSupported;
+    dialog.m_bIPParaCfgV40 = m_shared.bIPParaSupported;
     QDR_IPPARA_CFG_V30 legacy{};
     dialog.m_bIPParaCfg =
-        m_pRemoteConfigApp->GetIPParaCfgLegacy(
-            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, legacy)) != -1;
+        m_shared.pApp->GetIPParaCfgLegacy(
+            m_shared.lUserID,
+            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, legacy)) != -1;
     dialog.m_struIPParaCfg = legacy;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_struUserCfg.working.users[iFree] = dialog.m_struUserInfo;
-    ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.working, m_pUi->m_pUserTreeView->AppendRow(), iFree);
+    ShowUserRow(Form().m_pUserTreeView, m_struUserCfg.working, Form().m_pUserTreeView->AppendRow(), iFree);
 }
 
-void CDeviceConfig::ModifyRemoteUser()
+void CDeviceUserPage::ModifyRemoteUser()
 {
     using namespace DevcfgUserPage;
-    const QModelIndex current = m_pUi->m_pUserTreeView->currentIndex();
+    CTableView* pView = Form().m_pUserTreeView;
+    const QModelIndex current = pView->currentIndex();
     if (!current.isValid())
         return;
     int iEntry = -1;
     int iMode = 3;
-    if (m_user.bAdminLogin)
+    if (m_bAdminLogin)
     {
-        iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.working);
+        iEntry = CurrentUserEntry(pView, m_struUserCfg.working);
         if (iEntry < 0)
             return;
         iMode = IsAdministrator(m_struUserCfg.working, iEntry) ? 2 : 1;
     }
     else
     {
-        iEntry = m_user.iLoginUserIndex;
+        iEntry = m_iLoginUserIndex;
         if (iEntry < 0)
             return;
     }
-    CRemoteUser dialog(this);
+    CRemoteUser dialog(m_shared.pDialog);
     PrepareRemoteUser(dialog, iMode, m_struUserCfg.working, DeviceType(),
-                      AnalogChannels(m_struDeviceCfg.working), m_user.bGuestUserCap,
-                      m_pIPParaCfg ? &m_pIPParaCfg->working : nullptr);
+                      m_shared.deviceCfg.working.common.analogChannels, m_bGuestUserCap,
+                      m_shared.pIPParaCfg ? &m_shared.pIPParaCfg->working : nullptr);
     dialog.m_struUserInfo = m_struUserCfg.working.users[iEntry];
-    dialog.m_bIPParaCfgV40 = m_pIPParaCfg != nullptr;
+    dialog.m_bIPParaCfgV40 = m_shared.pIPParaCfg != nullptr;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_struUserCfg.working.users[iEntry] = dialog.m_struUserInfo;
-    ShowUserRow(m_pUi->m_pUserTreeView, m_struUserCfg.working, current.row(), iEntry);
+    ShowUserRow(pView, m_struUserCfg.working, current.row(), iEntry);
 }
 
-void CDeviceConfig::DeleteRemoteUser()
+void CDeviceUserPage::DeleteRemoteUser()
 {
     using namespace DevcfgUserPage;
-    const int iEntry = CurrentUserEntry(m_pUi->m_pUserTreeView, m_struUserCfg.working);
+    CTableView* pView = Form().m_pUserTreeView;
+    const int iEntry = CurrentUserEntry(pView, m_struUserCfg.working);
     if (iEntry < 0)
         return;
     if (const char* pszRefusal =
             UserRemovalRefusal(CheckUserRemoval(m_struUserCfg.working, iEntry, LoginUserName())))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", pszRefusal), this, false);
+            QCoreApplication::translate("QObject", pszRefusal), m_shared.pDialog, false);
         return;
     }
-    if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this) != 1)
+    if (ShowQuestionBox(
+            QCoreApplication::translate("CDeviceConfig", "Delete User"),
+            QCoreApplication::translate("CDeviceConfig", "Are you sure you want to delete this user ?"),
+            m_shared.pDialog) != 1)
         return;
     QDR_USER_INFO& user = m_struUserCfg.working.users[iEntry];
     sodium_memzero(&user, sizeof(user));
     std::memcpy(user.boundIpv4, "0.0.0.0", 7);
-    m_pUi->m_pUserTreeView->RemoveRow(m_pUi->m_pUserTreeView->currentIndex().row());
+    pView->RemoveRow(pView->currentIndex().row());
 }
 
-// The page edits the table directly.
-void CDeviceConfig::SetDeviceInfo_User() {}
-
-// The frame writes the table; only an accepted table counts as saved and is logged.
-void CDeviceConfig::SaveDeviceInfo_User() {}
-
-void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
+void CDeviceUserPage::SelectionChanged()
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    if (!m_user.bAdminLogin)
+    Ui::DeviceWndConfig& ui = Form();
+    if (!m_bAdminLogin)
     {
         ui.m_pUserModifyBtn->setEnabled(true);
         ui.m_pUserRemoveBtn->setEnabled(false);
@@ -312,7 +321,7 @@ void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelecti
     const QModelIndex current = ui.m_pUserTreeView->currentIndex();
     const QString strName = current.isValid() ? ui.m_pUserTreeView->GetItemText(current.row(), 0) : QString();
     const int iEntry = DevcfgUserPage::CurrentUserEntry(ui.m_pUserTreeView, m_struUserCfg.working);
-    if (strName == QLatin1String("admin") || (m_user.bGuestUserCap && strName == QLatin1String("guest")) ||
+    if (strName == QLatin1String("admin") || (m_bGuestUserCap && strName == QLatin1String("guest")) ||
         (iEntry >= 0 && UserAccounts::CheckUserRemoval(m_struUserCfg.working, iEntry, LoginUserName()) !=
                             UserAccounts::UserRemoval::Allowed))
         ui.m_pUserRemoveBtn->setEnabled(false);

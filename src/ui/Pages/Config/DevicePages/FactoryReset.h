@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+class QString;
+class QWidget;
+
+namespace Vexmira
+{
+class CRemoteConfigApp;
+} // namespace Vexmira
+
+// What came of the factory reset of a device or an NVR.
+enum class FactoryReset
+{
+    Refused,   // the device refused: the write gate's and the SDK's last errors say why
+    Later,     // restored; the operator reboots later
+    RebootNow, // restored; the operator asked to reboot now
+};
+
+// Restores the factory settings under the login, then asks whether to reboot now; each dialog words the
+// question itself and tells a refusal in its own texts.
+FactoryReset RestoreFactorySettings(Vexmira::CRemoteConfigApp& app, int32_t lUserID, QWidget* pParent,
+                                    const QString& strTitle, const QString& strQuestion);
