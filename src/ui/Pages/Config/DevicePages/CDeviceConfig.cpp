@@ -134,11 +134,12 @@ void CDeviceConfig::DescribePages()
                               [this] { return Page(ROW_FILES).IsLoaded(); }, [this] { OnRefreshCamera(); }});
     page("Network", &m_bFirstNetwork, &C::DescribePage_Network,
          {&C::SetDeviceInfo_Network, &C::SetDeviceInfo_NetworkDravo}, &C::SaveDeviceInfo_Network);
-    page("Alarm", &m_bFirstAlarm, &C::DescribePage_Alarm, {&C::SetDeviceInfo_Alarm},
-         &C::SaveDeviceInfo_Alarm);
+    m_pAlarmPage = &AddPage<CAlarmPage>(
+        m_shared, CAlarmPage::Device{m_struBasicCap, m_struAlarmCap, [this] { m_bNeedReboot = true; }});
     page("User", &m_bFirstUser, &C::DescribePage_User, {&C::SetDeviceInfo_User}, &C::SaveDeviceInfo_User);
     AddHDDPage();
-    m_pExceptionPage = &AddPage<CExceptionPage>(m_shared, m_struAlarmOutCfg, m_struIPAlarmOutCfg);
+    m_pExceptionPage = &AddPage<CExceptionPage>(m_shared, m_pAlarmPage->m_struAlarmOutCfg,
+                                                m_pAlarmPage->m_struIPAlarmOutCfg);
     CRemoteFilePage::Host fileHost;
     fileHost.pszContext = "CDeviceConfig";
     fileHost.pDialog = this;
@@ -267,7 +268,6 @@ void CDeviceConfig::ConnectSignals()
 void CDeviceConfig::InitialControls()
 {
     InitialControls_Network();
-    InitialControls_Alarm();
     InitialControls_User();
     InitialControls_HDD();
     InitialControls_Files();
@@ -278,7 +278,7 @@ void CDeviceConfig::InitialControls()
 void CDeviceConfig::InitialMembers()
 {
     ResetPages();
-    m_struIPAlarmOutCfg.Clear();
+    m_pAlarmPage->m_struIPAlarmOutCfg.Clear();
     for (int* pResult : {&m_pGeneralPage->m_iRetGeneral,
                          &m_pGeneralPage->m_iRetScale,
                          &m_pGeneralPage->m_iRetSync,
@@ -303,11 +303,11 @@ void CDeviceConfig::InitialMembers()
                          &m_iRetUPnP,
                          &m_iRetDrawFrame,
                          &m_iRetDDNS,
-                         &m_iRetAlarmIn,
-                         &m_iRetAlarmIn2,
-                         &m_iRetAlarmOut,
-                         &m_iRetAlarmOut2,
-                         &m_iRetOtherAlarm,
+                         &m_pAlarmPage->m_iRetAlarmIn,
+                         &m_pAlarmPage->m_iRetAlarmIn2,
+                         &m_pAlarmPage->m_iRetAlarmOut,
+                         &m_pAlarmPage->m_iRetAlarmOut2,
+                         &m_pAlarmPage->m_iRetOtherAlarm,
                          &m_iRetUser,
                          &m_iRetHDD,
                          &m_iRetESATA,
@@ -324,7 +324,7 @@ void CDeviceConfig::InitialMembers()
                          &m_iRetWifi,
                          &m_iRetWps,
                          &m_iRetQuota,
-                         &m_iRetAuxAlarm,
+                         &m_pAlarmPage->m_iRetAuxAlarm,
                          &m_iGetRetDDNS,
                          &m_iGetRetNTP,
                          &m_iGetRetEmail,
@@ -348,7 +348,7 @@ void CDeviceConfig::InitialMembers()
     m_bVersionFeature = false;
     m_bType199 = false;
     m_bNICSelect = false;
-    for (bool* pFirst : {&m_bFirstNetwork, &m_bFirstAlarm, &m_bFirstUser, &m_bFirstHDD, &m_bFirstFiles})
+    for (bool* pFirst : {&m_bFirstNetwork, &m_bFirstUser, &m_bFirstHDD, &m_bFirstFiles})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -382,20 +382,12 @@ bool CDeviceConfig::GetFirstDeviceConfig()
             m_bNICSelect = true;
         m_mapDynChanAbility[iChannel] = ability;
     }
-    const bool bAlarmOuts =
-        m_pRemoteConfigApp->GetAlarmOutCfg(
-            m_lUserID, Vexmira::AsBlock<Vexmira::CRemoteConfigApp::AlarmOutBlocks>(m_struAlarmOutCfg.working),
-            Vexmira::AsBlock<Vexmira::CRemoteConfigApp::IPAlarmOutList>(m_struIPAlarmOutCfg.working),
-            Vexmira::AsBlock<Vexmira::CRemoteConfigApp::AlarmOutHolidayBlocks>(
-                m_struAlarmOutHolidayCfg.working)) == 0;
-    MarkReadByFrame(ROW_ALARM, m_struAlarmOutCfg.Working().data(), bAlarmOuts);
-    MarkReadByFrame(ROW_ALARM, m_struAlarmOutHolidayCfg.Working().data(), bAlarmOuts);
+    const bool bAlarmOuts = m_pAlarmPage->ReadOutputs();
+    MarkReadByFrame(ROW_ALARM, m_pAlarmPage->m_struAlarmOutCfg.Working().data(), bAlarmOuts);
+    MarkReadByFrame(ROW_ALARM, m_pAlarmPage->m_struAlarmOutHolidayCfg.Working().data(), bAlarmOuts);
     MarkReadByFrame(ROW_CHANNEL, m_pIPParaCfg->Working().data(), m_bIPParaSupported);
     m_struDeviceCfg.TakeFetched();
     m_pIPParaCfg->TakeFetched();
-    m_struAlarmOutCfg.TakeFetched();
-    m_struIPAlarmOutCfg.TakeFetched();
-    m_struAlarmOutHolidayCfg.TakeFetched();
     int32_t iError = 0;
     Vexmira::CCapabilityApp::GetBasicCapability(m_struBasicCap, iError, m_lUserID);
     Vexmira::CCapabilityApp::GetAlarmAbility(m_struAlarmCap, iError, m_lUserID, {1});
@@ -448,7 +440,7 @@ void CDeviceConfig::AdjustToDevice()
     if (bCameraRecorder)
     {
         bool bMapped = false;
-        for (const QDR_IPALARMOUT_ENTRY& entry : m_struIPAlarmOutCfg.working.entries)
+        for (const QDR_IPALARMOUT_ENTRY& entry : m_pAlarmPage->m_struIPAlarmOutCfg.working.entries)
             bMapped = bMapped || entry.ipDevice != 0;
         SetRowHidden(ROW_ALARM, !(m_bIPParaSupported && bMapped));
     }
@@ -652,8 +644,8 @@ bool CDeviceConfig::ChangePagetoNetwork()
 
 bool CDeviceConfig::ChangePagetoAlarm()
 {
-    return LoadOnce(m_bFirstAlarm, &CDeviceConfig::GetDeviceConfig_Alarm,
-                    &CDeviceConfig::ShowDeviceInfo_Alarm);
+    VisitPage(ROW_ALARM);
+    return true;
 }
 
 // The user table was read when the dialog was built: the first visit only shows it.
