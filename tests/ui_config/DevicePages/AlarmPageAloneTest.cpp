@@ -8,8 +8,6 @@
 
 #include "InfoMgr/CapabilitySet/CAlarmCapability.h"
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
-#include "InfoMgr/DeviceMgr/CAlarmIn.h"
-#include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Public/UiUtilities.h"
 
 #include <QCheckBox>
@@ -69,18 +67,6 @@ protected:
         m_host.SavePages();
     }
 
-    std::string AlarmInName(int iNumber) const
-    {
-        std::vector<Vexmira::CHandle<Vexmira::CAlarmIn>> vecInputs;
-        m_hDevice->GetAlarmIns(vecInputs);
-        for (const auto& hInput : vecInputs)
-        {
-            if (hInput->GetNumber() == iNumber)
-                return hInput->GetName();
-        }
-        return "no input";
-    }
-
     Vexmira::CBasicCapability m_basicCap;
     Vexmira::CAlarmCapability m_alarmCap;
     int m_iReboots = 0; // times the page asked the dialog for a reboot
@@ -118,7 +104,7 @@ TEST_F(AlarmPage, ShowsTheFirstInputAndOutputAndWritesOnlyTheChangedRecords)
     EXPECT_TRUE(m_host.FailedItems().isEmpty());
     EXPECT_FALSE(m_host.AnyRecordDiffers());
     EXPECT_EQ(m_iReboots, 0);
-    EXPECT_EQ(AlarmInName(1), "Back door");
+    EXPECT_EQ(AlarmInName(m_hDevice, 1), "Back door");
     const std::vector<uint8_t> vecInput = Peek(m_id, ALARM_IN_GET, 1);
     ASSERT_EQ(vecInput.size(), sizeof(QDR_ALARMIN_CFG));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(vecInput.data() + offsetof(QDR_ALARMIN_CFG, name))),
@@ -134,7 +120,7 @@ TEST_F(AlarmPage, ShowsTheFirstInputAndOutputAndWritesOnlyTheChangedRecords)
 TEST_F(AlarmPage, ARefusedSensorTypeIsReportedAndKeptForTheNextSave)
 {
     CAlarmPage& page = Open("192.0.2.177");
-    const std::string strName = AlarmInName(0);
+    const std::string strName = AlarmInName(m_hDevice, 0);
     const std::vector<uint8_t> vecBefore = Peek(m_id, ALARM_IN_GET, 0);
     ASSERT_EQ(vecBefore.size(), sizeof(QDR_ALARMIN_CFG));
     const int iSensor = vecBefore[SENSOR_AT] == 0 ? 1 : 0;
@@ -147,7 +133,7 @@ TEST_F(AlarmPage, ARefusedSensorTypeIsReportedAndKeptForTheNextSave)
     EXPECT_TRUE(m_host.AnyRecordDiffers());
     EXPECT_EQ(page.m_struAlarmInCfg.working.inputs[0].sensorType, iSensor);
     EXPECT_EQ(Peek(m_id, ALARM_IN_GET, 0), vecBefore);
-    EXPECT_EQ(AlarmInName(0), strName);
+    EXPECT_EQ(AlarmInName(m_hDevice, 0), strName);
 
     Save();
     EXPECT_EQ(JournalSets(), std::vector<std::string>{"1025/0"});
