@@ -4,6 +4,8 @@
 // in the world and in the device list, steps run while the dialog is up, edits through QTest, the
 // writes read back from the SDK journal and the device's stored blocks (PeekConfig).
 
+#include "InfoMgr/DeviceMgr/CAlarmIn.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Pages/Config/DevicePages/CDeviceConfig.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Devices/OpenDeviceConfig.h"
@@ -307,6 +309,19 @@ protected:
                 ++iCount;
         }
         return iCount;
+    }
+
+    // The name of an alarm input in the device list.
+    static std::string AlarmInName(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, int iNumber)
+    {
+        std::vector<Vexmira::CHandle<Vexmira::CAlarmIn>> vecInputs;
+        hDevice->GetAlarmIns(vecInputs);
+        for (const auto& hInput : vecInputs)
+        {
+            if (hInput->GetNumber() == iNumber)
+                return hInput->GetName();
+        }
+        return "no input";
     }
 
     static std::vector<uint8_t> Peek(int id, uint32_t nCommand, int32_t iChannel = -1)

@@ -31,18 +31,6 @@ constexpr size_t SCHEDULE = 140;
 
 class AlarmPageTest : public CDevcfgFixture
 {
-protected:
-    static std::string AlarmInName(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, int iNumber)
-    {
-        std::vector<Vexmira::CHandle<Vexmira::CAlarmIn>> vecInputs;
-        hDevice->GetAlarmIns(vecInputs);
-        for (const auto& hInput : vecInputs)
-        {
-            if (hInput->GetNumber() == iNumber)
-                return hInput->GetName();
-        }
-        return "no input";
-    }
 };
 
 TEST_F(AlarmPageTest, ARenamedInputKeepsItsNameAcrossSwitchesAndIsRenamedAfterItsWrite)

@@ -140,11 +140,12 @@ void CDeviceConfig::DescribePages()
                               [this] { return GetDeviceName(); },
                               [this] { return Page(ROW_FILES).IsLoaded(); }, [this] { OnRefreshCamera(); }});
     AddPage(std::move(pNetworkPage));
-    page("Alarm", &m_bFirstAlarm, &C::DescribePage_Alarm, {&C::SetDeviceInfo_Alarm},
-         &C::SaveDeviceInfo_Alarm);
+    m_pAlarmPage = &AddPage<CAlarmPage>(
+        m_shared, CAlarmPage::Device{m_struBasicCap, m_struAlarmCap, [this] { m_bNeedReboot = true; }});
     m_pUserPage = &AddPage<CDeviceUserPage>(m_shared, m_struBasicCap);
     AddHDDPage();
-    m_pExceptionPage = &AddPage<CExceptionPage>(m_shared, m_struAlarmOutCfg, m_struIPAlarmOutCfg);
+    m_pExceptionPage = &AddPage<CExceptionPage>(m_shared, m_pAlarmPage->m_struAlarmOutCfg,
+                                                m_pAlarmPage->m_struIPAlarmOutCfg);
     CRemoteFilePage::Host fileHost;
     fileHost.pszContext = "CDeviceConfig";
     fileHost.pDialog = this;
@@ -273,7 +274,6 @@ void CDeviceConfig::ConnectSignals()
 // The frame's part of the widgets; each page prepares its own in InitialControls_<Page>.
 void CDeviceConfig::InitialControls()
 {
-    InitialControls_Alarm();
     InitialControls_HDD();
     InitialControls_Files();
     InitialControls_Log();
@@ -284,7 +284,7 @@ void CDeviceConfig::InitialControls()
 void CDeviceConfig::InitialMembers()
 {
     ResetPages();
-    m_struIPAlarmOutCfg.Clear();
+    m_pAlarmPage->m_struIPAlarmOutCfg.Clear();
     CNetworkPage& network = *m_pNetworkPage;
     for (int* pResult : {&m_pGeneralPage->m_iRetGeneral,
                          &m_pGeneralPage->m_iRetScale,
@@ -310,11 +310,11 @@ void CDeviceConfig::InitialMembers()
                          &network.m_iRetUPnP,
                          &m_iRetDrawFrame,
                          &network.m_iRetDDNS,
-                         &m_iRetAlarmIn,
-                         &m_iRetAlarmIn2,
-                         &m_iRetAlarmOut,
-                         &m_iRetAlarmOut2,
-                         &m_iRetOtherAlarm,
+                         &m_pAlarmPage->m_iRetAlarmIn,
+                         &m_pAlarmPage->m_iRetAlarmIn2,
+                         &m_pAlarmPage->m_iRetAlarmOut,
+                         &m_pAlarmPage->m_iRetAlarmOut2,
+                         &m_pAlarmPage->m_iRetOtherAlarm,
                          &m_pUserPage->m_iRetUser,
                          &m_iRetHDD,
                          &m_iRetESATA,
@@ -331,7 +331,7 @@ void CDeviceConfig::InitialMembers()
                          &network.m_iRetWifi,
                          &network.m_iRetWps,
                          &m_iRetQuota,
-                         &m_iRetAuxAlarm,
+                         &m_pAlarmPage->m_iRetAuxAlarm,
                          &network.m_iGetRetDDNS,
                          &network.m_iGetRetNTP,
                          &network.m_iGetRetEmail,
@@ -355,7 +355,7 @@ void CDeviceConfig::InitialMembers()
     m_bVersionFeature = false;
     m_bType199 = false;
     m_bNICSelect = false;
-    for (bool* pFirst : {&m_bFirstAlarm, &m_bFirstHDD, &m_bFirstFiles})
+    for (bool* pFirst : {&m_bFirstHDD, &m_bFirstFiles})
         *pFirst = true;
     m_iStartDChan = 0;
     m_iAnalogChanNum = 0;
@@ -389,20 +389,12 @@ bool CDeviceConfig::GetFirstDeviceConfig()
             m_bNICSelect = true;
         m_mapDynChanAbility[iChannel] = ability;
     }
-    const bool bAlarmOuts =
-        m_pRemoteConfigApp->GetAlarmOutCfg(
-            m_lUserID, Vexmira::AsBlock<Vexmira::CRemoteConfigApp::AlarmOutBlocks>(m_struAlarmOutCfg.working),
-            Vexmira::AsBlock<Vexmira::CRemoteConfigApp::IPAlarmOutList>(m_struIPAlarmOutCfg.working),
-            Vexmira::AsBlock<Vexmira::CRemoteConfigApp::AlarmOutHolidayBlocks>(
-                m_struAlarmOutHolidayCfg.working)) == 0;
-    MarkReadByFrame(ROW_ALARM, m_struAlarmOutCfg.Working().data(), bAlarmOuts);
-    MarkReadByFrame(ROW_ALARM, m_struAlarmOutHolidayCfg.Working().data(), bAlarmOuts);
+    const bool bAlarmOuts = m_pAlarmPage->ReadOutputs();
+    MarkReadByFrame(ROW_ALARM, m_pAlarmPage->m_struAlarmOutCfg.Working().data(), bAlarmOuts);
+    MarkReadByFrame(ROW_ALARM, m_pAlarmPage->m_struAlarmOutHolidayCfg.Working().data(), bAlarmOuts);
     MarkReadByFrame(ROW_CHANNEL, m_pIPParaCfg->Working().data(), m_bIPParaSupported);
     m_struDeviceCfg.TakeFetched();
     m_pIPParaCfg->TakeFetched();
-    m_struAlarmOutCfg.TakeFetched();
-    m_struIPAlarmOutCfg.TakeFetched();
-    m_struAlarmOutHolidayCfg.TakeFetched();
     int32_t iError = 0;
     Vexmira::CCapabilityApp::GetBasicCapability(m_struBasicCap, iError, m_lUserID);
     Vexmira::CCapabilityApp::GetAlarmAbility(m_struAlarmCap, iError, m_lUserID, {1});
@@ -455,7 +447,7 @@ void CDeviceConfig::AdjustToDevice()
     if (bCameraRecorder)
     {
         bool bMapped = false;
-        for (const QDR_IPALARMOUT_ENTRY& entry : m_struIPAlarmOutCfg.working.entries)
+        for (const QDR_IPALARMOUT_ENTRY& entry : m_pAlarmPage->m_struIPAlarmOutCfg.working.entries)
             bMapped = bMapped || entry.ipDevice != 0;
         SetRowHidden(ROW_ALARM, !(m_bIPParaSupported && bMapped));
     }
@@ -659,8 +651,8 @@ bool CDeviceConfig::ChangePagetoNetwork()
 
 bool CDeviceConfig::ChangePagetoAlarm()
 {
-    return LoadOnce(m_bFirstAlarm, &CDeviceConfig::GetDeviceConfig_Alarm,
-                    &CDeviceConfig::ShowDeviceInfo_Alarm);
+    VisitPage(ROW_ALARM);
+    return true;
 }
 
 // The user table was read when the dialog was built: the first visit only shows it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CDeviceConfigAlarm.h"
+#include "CAlarmPage.h"
 #include "CDeviceConfigFiles.h"
 #include "CDeviceConfigHDD.h"
 #include "CDeviceMaintenance.h"
@@ -35,7 +35,6 @@
 #include <type_traits>
 #include <vector>
 
-class QComboBox;
 class QTimer;
 class CAtmPage;
 class CChannelsPage;
@@ -235,30 +234,32 @@ public slots:
     void SaveDeviceInfo_Network() { m_pNetworkPage->Save(); }
     void SaveDeviceInfo_NetworkDravo() { m_pNetworkPage->SaveWorkModes(); }
 
-    // ---- Alarm and User (CDeviceConfigAlarm, CDeviceUserPage) ------------------------------------------
-    void ShowAlarmInActionDlg();
+    // ---- Alarm (CAlarmPage) ------------------------------------------------------------------------
+    void ShowAlarmInActionDlg() { m_pAlarmPage->ShowAlarmInActionDlg(); }
+    void ShowDeviceInfo_Alarm() { m_pAlarmPage->Show(); }
+    void GetAlarmIn(int iIndex) { m_pAlarmPage->GetAlarmIn(iIndex); }
+    void ShowAlarmInAction(int iIndex) { m_pAlarmPage->ShowAlarmInAction(iIndex); }
+    void GetAlarmOut(int iIndex) { m_pAlarmPage->GetAlarmOut(iIndex); }
+    void ShowAlarmOutAction(int iIndex) { m_pAlarmPage->ShowAlarmOutAction(iIndex); }
+    void SetDeviceInfo_Alarm() { m_pAlarmPage->Read(); }
+    void SaveDeviceInfo_Alarm() { m_pAlarmPage->Save(); }
+    void OnShowAlarmInSchedule() { m_pAlarmPage->OnShowAlarmInSchedule(); }
+    void OnShowAlarmOutSchedule() { m_pAlarmPage->OnShowAlarmOutSchedule(); }
+    void SetAlarmInState() { m_pAlarmPage->SetAlarmInState(); }
+    void OnAlarmTypeChanged(int iIndex) { m_pAlarmPage->OnAlarmTypeChanged(iIndex); }
+    void OnAlarmState() { m_pAlarmPage->OnAlarmState(); }
+    void OnActionSet() { m_pAlarmPage->OnActionSet(); }
+    void OnWirelessChanged(int iIndex) { m_pAlarmPage->OnWirelessChanged(iIndex); }
+    void SetAuxAlarmSingle() { m_pAlarmPage->SetAuxAlarmSingle(); }
+    void ShowAuxAlarmSingle() { m_pAlarmPage->ShowAuxAlarmSingle(); }
+
+    // ---- User (CDeviceUserPage) ----------------------------------------------------------------------
     void AddRemoteUser() { m_pUserPage->AddRemoteUser(); }
     void ModifyRemoteUser() { m_pUserPage->ModifyRemoteUser(); }
     void DeleteRemoteUser() { m_pUserPage->DeleteRemoteUser(); }
-    void ShowDeviceInfo_Alarm();
     void ShowDeviceInfo_User() { m_pUserPage->Show(); }
-    void GetAlarmIn(int iIndex);
-    void ShowAlarmInAction(int iIndex);
-    void GetAlarmOut(int iIndex);
-    void ShowAlarmOutAction(int iIndex);
-    void SetDeviceInfo_Alarm();
     void SetDeviceInfo_User() {} // the page edits the table directly
-    void SaveDeviceInfo_Alarm();
     void SaveDeviceInfo_User() {} // the frame writes the table
-    void OnShowAlarmInSchedule();
-    void OnShowAlarmOutSchedule();
-    void SetAlarmInState();
-    void OnAlarmTypeChanged(int iIndex);
-    void OnAlarmState();
-    void OnActionSet();
-    void OnWirelessChanged(int iIndex);
-    void SetAuxAlarmSingle();
-    void ShowAuxAlarmSingle();
     void OnSelectionChanged(const QItemSelection&, const QItemSelection&) { m_pUserPage->SelectionChanged(); }
 
     // ---- HDD and Files (CDeviceConfigHDD, CDeviceConfigFiles) -----------------------------------------
@@ -364,25 +365,15 @@ protected:
     void SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond);
     void AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const;
     // Each page's part of InitialControls and of loading (defined in the page's file).
-    void InitialControls_Alarm();
     void InitialControls_HDD();
     void InitialControls_Files();
     void InitialControls_Log();
-    // The Alarm page's helpers (CDeviceConfigAlarm): the holiday day of its schedules, the widgets into
-    // the shown input and output, and the weekly editor over a schedule (true on OK).
-    bool AlarmHolidayDay();
-    void StoreAlarmIn();
-    void StoreAlarmOut();
-    bool EditAlarmSchedule(QDR_SCHED_TIME (&schedule)[7][8], QDR_HOLIDAY_SCHED_CFG& holiday,
-                           QComboBox* pCaption);
-    void PrepareOtherAlarms();
     // The Log page's major types, filled by the first show.
     void FillLogMajorTypes();
     // A batch of record-file (1002) or picture (1003) rows was taken: the search goes on.
     void WakeFileSearch(int iEventType);
 
     // Each page's record rows; defined in the page's file.
-    void DescribePage_Alarm(PageTable& table);
     void DescribePage_HDD(PageTable& table);
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
     void StopFileSearches();
@@ -416,15 +407,6 @@ protected:
     Vexmira::CRaidParamCapability m_struRaidCap;
     int m_iRaidCapResult = 0; // 0, or the device's error for the RAID ability request
     QDR_RAID_ADAPTER_INFO m_struRaidAdapterInfo{};
-    CRecordPair<QDR_ALARMOUT_LIST> m_struAlarmOutCfg;
-    CRecordPair<QDR_IPALARMOUT_CFG> m_struIPAlarmOutCfg;
-    CRecordPair<QDR_ALARMOUT_HOLIDAY_LIST> m_struAlarmOutHolidayCfg;
-
-    // Alarm
-    CRecordPair<QDR_ALARMIN_LIST> m_struAlarmInCfg;
-    CRecordPair<QDR_IPALARMIN_CFG> m_struIPAlarmInCfg;
-    CRecordPair<QDR_ALARMIN_HOLIDAY_LIST> m_struAlarmInHolidayCfg;
-    CRecordPair<QDR_AUX_ALARM_CFG> m_struAuxAlarmCfg;
     // HDD
     CRecordPair<QDR_NETDISK_CFG> m_struNFSCfg;
     CRecordPair<QDR_HDCFG> m_struHDCfg;
@@ -436,7 +418,6 @@ protected:
     CRecordPair<QDR_DISK_QUOTA_LIST> m_struQuotaCfg;
     // Exception, Other, ZeroChannel, ATM
 
-    bool m_bFirstAlarm = true;
     bool m_bFirstHDD = true;
     bool m_bFirstFiles = true;
 
@@ -445,11 +426,6 @@ protected:
 
     // Save results, in the order of the report (0: written or not attempted, else the error).
     int m_iRetDrawFrame = 0;
-    int m_iRetAlarmIn = 0;
-    int m_iRetAlarmIn2 = 0;
-    int m_iRetAlarmOut = 0;
-    int m_iRetAlarmOut2 = 0;
-    int m_iRetOtherAlarm = 0;
     int m_iRetHDD = 0;
     int m_iRetESATA = 0;
     int m_iRetStorageMode = 0;
@@ -457,7 +433,6 @@ protected:
     int m_iRetHDDGroup = 0;
     // Not reported, cleared with the others.
     int m_iRetQuota = 0;
-    int m_iRetAuxAlarm = 0;
 
     // The pages' own state.
     CStatusPage* m_pStatusPage = nullptr;
@@ -469,7 +444,7 @@ protected:
     CZeroChannelPage* m_pZeroPage = nullptr;
     CAtmPage* m_pAtmPage = nullptr;
     CNetworkPage* m_pNetworkPage = nullptr;
-    DeviceConfigAlarmState m_alarm;
+    CAlarmPage* m_pAlarmPage = nullptr;
     CDeviceUserPage* m_pUserPage = nullptr;
     DeviceConfigHDDState m_hdd;
     CHDDPage* m_pHDDPage = nullptr;

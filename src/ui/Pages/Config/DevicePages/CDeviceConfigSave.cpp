@@ -236,9 +236,11 @@ void CDeviceConfig::DescribeReport()
         {{&network.m_iRetDDNS}, QT_TRANSLATE_NOOP("CDeviceConfig", "DDNS ")},
         // The second FTP server and Wi-Fi would otherwise go unreported.
         {{&network.m_iRetWifi, &network.m_iRetWps}, QT_TRANSLATE_NOOP("CDeviceConfig", "Wi-Fi ")},
-        {{&m_iRetAlarmIn, &m_iRetAlarmIn2}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm In ")},
-        {{&m_iRetAlarmOut, &m_iRetAlarmOut2}, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm Out ")},
-        {{&m_iRetOtherAlarm}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other Alarm")},
+        {{&m_pAlarmPage->m_iRetAlarmIn, &m_pAlarmPage->m_iRetAlarmIn2},
+         QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm In ")},
+        {{&m_pAlarmPage->m_iRetAlarmOut, &m_pAlarmPage->m_iRetAlarmOut2},
+         QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm Out ")},
+        {{&m_pAlarmPage->m_iRetOtherAlarm}, QT_TRANSLATE_NOOP("CDeviceConfig", "Other Alarm")},
         {{&m_pUserPage->m_iRetUser}, QT_TRANSLATE_NOOP("CDeviceConfig", "User ")},
         {{&m_iRetHDD}, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD ")},
         {{&m_iRetESATA}, QT_TRANSLATE_NOOP("CDeviceConfig", "eSATA/miniSAS Config ")},
@@ -254,7 +256,7 @@ void CDeviceConfig::DescribeReport()
         // A refused ATM record would otherwise go unreported.
         {{&m_pAtmPage->m_iRetAtm}, QT_TRANSLATE_NOOP("CDeviceConfig", "ATM ")},
         // Not reported, cleared with the others.
-        {{&m_iRetAuxAlarm}, nullptr},
+        {{&m_pAlarmPage->m_iRetAuxAlarm}, nullptr},
     };
     for (const auto& line : lines)
         AddReportLine(line.vecSlots, "CDeviceConfig", line.pszLabel);

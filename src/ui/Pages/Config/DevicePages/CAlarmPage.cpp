@@ -1,17 +1,16 @@
-// The Alarm page: one input and one output at a time in one set of widgets (name, sensor, arming and
-// schedule of an input; delay and schedule of an output), swapped in and out of their records when the
-// operator picks another one. Its save writes each changed record on its own. The "Other Alarm" tab edits
-// the names and switches of the PIR, wireless and emergency alarms; their linkage dialog is not built yet.
-#include "CDeviceConfig.h"
+#include "CAlarmPage.h"
+#include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Services/CAlarmAction.h"
 #include "Pages/Config/Services/CAuxAlarmAction.h"
-#include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "DataProcess/CIPParaBlock.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CSingleton.h"
 #include "Public/Schedule/ScheduleWidget.h"
@@ -20,10 +19,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <type_traits>
 
 namespace DevcfgAlarmPage
@@ -131,15 +133,21 @@ void ShowCaption(QComboBox* pBox, const QString& strCaption)
 
 } // namespace DevcfgAlarmPage
 
-void CDeviceConfig::InitialControls_Alarm()
+const Vexmira::CDeviceTypeSet& CAlarmPage::Types()
+{
+    return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
+}
+
+CAlarmPage::CAlarmPage(DeviceConfigShared& shared, Device device)
+    : CDevicePage("Alarm", shared), m_device(std::move(device))
 {
     using namespace DevcfgAlarmPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     ui.m_plineEdit_AlarmInIP->setEnabled(false);
     ui.m_plineEdit_AlarmOutIP->setEnabled(false);
     for (QComboBox* pBox : {static_cast<QComboBox*>(ui.m_pComboboxAlarmInSchedule),
                             static_cast<QComboBox*>(ui.m_pComboboxAlarmOutSchedule)})
-        ShowCaption(pBox, tr("Custom"));
+        ShowCaption(pBox, QCoreApplication::translate("CDeviceConfig", "Custom"));
     ui.m_pComboboxAlarmInSchedule->setEnabled(ui.m_pcheckBox_AlarmInEnable->isChecked());
     ui.m_ppushButton_AlarmInActionSet->setEnabled(ui.m_pcheckBox_AlarmInEnable->isChecked());
     ui.m_plineEdit_AlarmInName->setValidator(new CRegExpValidator(32, ui.m_plineEdit_AlarmInName));
@@ -147,18 +155,21 @@ void CDeviceConfig::InitialControls_Alarm()
     {
         const QSignalBlocker blocker(ui.m_pcomboBox_AlarmInStatus);
         ui.m_pcomboBox_AlarmInStatus->clear();
-        ui.m_pcomboBox_AlarmInStatus->addItem(tr("NO"), 0);
-        ui.m_pcomboBox_AlarmInStatus->addItem(tr("NC"), 1);
+        ui.m_pcomboBox_AlarmInStatus->addItem(QCoreApplication::translate("CDeviceConfig", "NO"), 0);
+        ui.m_pcomboBox_AlarmInStatus->addItem(QCoreApplication::translate("CDeviceConfig", "NC"), 1);
     }
     ui.m_pcomboBox_AlarmOutDelay->clear();
     for (int i = 0; i < 8; ++i)
         ui.m_pcomboBox_AlarmOutDelay->addItem(QCoreApplication::translate("CDeviceConfig", DELAYS[i]), i);
-    SetHelpBanner(ROW_ALARM, tr("Configure alarm input/output parameters "),
-                  tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.)."));
+    SetHelpBanner(ui.m_pAlarmInfoLabel,
+                  QCoreApplication::translate("CDeviceConfig", "Configure alarm input/output parameters "),
+                  QCoreApplication::translate(
+                      "CDeviceConfig",
+                      "(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.)."));
 }
 
 // The linkage dialog over a copy of the shown input's record; only OK takes it back.
-void CDeviceConfig::ShowAlarmInActionDlg()
+void CAlarmPage::ShowAlarmInActionDlg()
 {
     using namespace DevcfgAlarmPage;
     const int iIndex = m_alarm.iCurAlarmIn;
@@ -166,34 +177,37 @@ void CDeviceConfig::ShowAlarmInActionDlg()
         return;
     StoreAlarmIn();
     QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iIndex];
-    CAlarmAction dialog(this);
-    dialog.SetTitle(tr("Alarm In Action Settings"));
-    dialog.SetIPParaSupported(m_bIPParaSupported);
+    CAlarmAction dialog(m_shared.pDialog);
+    dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Alarm In Action Settings"));
+    dialog.SetIPParaSupported(m_shared.bIPParaSupported);
     dialog.SetAlarmInCfg(Vexmira::RecordBytes(record).data());
-    dialog.SetDeviceCfg(m_struDeviceCfg.Working().data());
-    dialog.SetIPParaCfg(m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr);
-    if (!m_bIPParaSupported)
+    dialog.SetDeviceCfg(m_shared.deviceCfg.Working().data());
+    dialog.SetIPParaCfg(
+        m_shared.bIPParaSupported && m_shared.pIPParaCfg ? m_shared.pIPParaCfg->Working().data() : nullptr);
+    if (!m_shared.bIPParaSupported)
     {
         // Asked at every opening: the older block is not kept with the dialog's records.
         auto pLegacy = std::make_unique<QDR_IPPARA_CFG_V30>();
         auto* pBlock = Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, *pLegacy);
-        const bool bPresent = m_pRemoteConfigApp->GetIPParaCfgLegacy(m_lUserID, pBlock) != -1;
+        const bool bPresent = m_shared.pApp->GetIPParaCfgLegacy(m_shared.lUserID, pBlock) != -1;
         dialog.SetIPParaCfgLegacy(Vexmira::RecordBytes(*pLegacy).data(), bPresent);
     }
     dialog.SetAlarmOutCfg(m_struAlarmOutCfg.Working().data(), m_struIPAlarmOutCfg.Working().data());
     dialog.ShowAlarmActionInfo(Types().IsAlarmLinkageType(DeviceType()) ||
-                               (m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.UploadFTP));
+                               (m_device.basicCap.valid && m_device.basicCap.SoftwareCapability.UploadFTP));
     if (dialog.exec() == QDialog::Accepted)
         record = dialog.AlarmInRecord();
 }
 
-void CDeviceConfig::ShowDeviceInfo_Alarm()
+void CAlarmPage::Show()
 {
     using namespace DevcfgAlarmPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     const bool bDirect = Types().IsCameraRecorder(DeviceType());
     const auto* pIPPara =
-        m_pIPParaCfg ? Vexmira::AsBlock<const Vexmira::tagIPChannelCfgV40>(m_pIPParaCfg->working) : nullptr;
+        m_shared.pIPParaCfg
+            ? Vexmira::AsBlock<const Vexmira::tagIPChannelCfgV40>(m_shared.pIPParaCfg->working)
+            : nullptr;
     {
         const QSignalBlocker blockIn(ui.m_pcomboBox_AlarmIn);
         const QSignalBlocker blockOut(ui.m_pcomboBox_AlarmOut);
@@ -206,7 +220,7 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
                 ui.m_pcomboBox_AlarmIn->addItem(QString::asprintf("A<-%d", i + 1), i);
                 continue;
             }
-            if (!m_bIPParaSupported)
+            if (!m_shared.bIPParaSupported)
                 continue;
             const auto* pSource = reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
                 &m_struIPAlarmInCfg.working.entries[i - OWN]);
@@ -220,7 +234,7 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
             if (m_struAlarmOutCfg.working.outputs[j].size != 0)
                 ui.m_pcomboBox_AlarmOut->addItem(QString::asprintf("A->%d", j + 1), j);
         }
-        for (int k = 0; k < OUTPUTS - OWN && m_bIPParaSupported; ++k)
+        for (int k = 0; k < OUTPUTS - OWN && m_shared.bIPParaSupported; ++k)
         {
             const auto* pSource =
                 reinterpret_cast<const Vexmira::tagIPAlarmSource*>(&m_struIPAlarmOutCfg.working.entries[k]);
@@ -244,31 +258,31 @@ void CDeviceConfig::ShowDeviceInfo_Alarm()
 }
 
 // The holiday day of a schedule: for the holiday types on devices that answer the holiday query.
-bool CDeviceConfig::AlarmHolidayDay()
+bool CAlarmPage::AlarmHolidayDay()
 {
     if (m_alarm.iHolidayDay < 0)
         m_alarm.iHolidayDay = Types().IsHolidayScheduleType(DeviceType()) &&
-                                      Vexmira::CChannelConfigApp().IsHolidayCfgSupported(m_lUserID)
+                                      Vexmira::CChannelConfigApp().IsHolidayCfgSupported(m_shared.lUserID)
                                   ? 1
                                   : 0;
     return m_alarm.iHolidayDay == 1;
 }
 
-void CDeviceConfig::ShowAlarmInAction(int iIndex)
+void CAlarmPage::ShowAlarmInAction(int iIndex)
 {
     using namespace DevcfgAlarmPage;
     if (m_alarm.iCurAlarmIn < 0 || iIndex < 0 || iIndex >= INPUTS)
         return;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     const QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iIndex];
     const uint8_t nInDevice = iIndex < OWN ? 0 : m_struIPAlarmInCfg.working.entries[iIndex - OWN].ipDevice;
-    ui.m_plineEdit_AlarmInIP->setText(
-        SourceAddress(iIndex, nInDevice, m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr));
+    ui.m_plineEdit_AlarmInIP->setText(SourceAddress(
+        iIndex, nInDevice, m_shared.pIPParaCfg ? m_shared.pIPParaCfg->Working().data() : nullptr));
     ui.m_plineEdit_AlarmInName->setText(DeviceTextToQString(record.name, sizeof(record.name), true));
     ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(ui.m_pcomboBox_AlarmInStatus->findData(record.sensorType));
     ui.m_pcheckBox_AlarmInEnable->setChecked(record.handleAlarm != 0);
     ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN | ScheduleWidget::SCHEDULE_EDITABLE,
-                         AlarmHolidayDay(), this, false);
+                         AlarmHolidayDay(), m_shared.pDialog, false);
     if (Types().UsesScheduleItemType4(DeviceType()))
         probe.SetItemType(4);
     const ScheduleWeek week =
@@ -276,20 +290,20 @@ void CDeviceConfig::ShowAlarmInAction(int iIndex)
     ShowCaption(ui.m_pComboboxAlarmInSchedule, InputCaption(probe.FindMatchingTemplate(week)));
 }
 
-void CDeviceConfig::ShowAlarmOutAction(int iIndex)
+void CAlarmPage::ShowAlarmOutAction(int iIndex)
 {
     using namespace DevcfgAlarmPage;
     if (m_alarm.iCurAlarmOut < 0 || iIndex < 0 || iIndex >= OUTPUTS)
         return;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     const QDR_ALARMOUT_CFG& record = m_struAlarmOutCfg.working.outputs[iIndex];
     const uint8_t nOutDevice = iIndex < OWN ? 0 : m_struIPAlarmOutCfg.working.entries[iIndex - OWN].ipDevice;
-    ui.m_plineEdit_AlarmOutIP->setText(
-        SourceAddress(iIndex, nOutDevice, m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr));
+    ui.m_plineEdit_AlarmOutIP->setText(SourceAddress(
+        iIndex, nOutDevice, m_shared.pIPParaCfg ? m_shared.pIPParaCfg->Working().data() : nullptr));
     ui.m_pcomboBox_AlarmOutDelay->setCurrentIndex(
         ui.m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(record.holdDelay)));
     ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN | ScheduleWidget::SCHEDULE_EDITABLE,
-                         AlarmHolidayDay(), this, false);
+                         AlarmHolidayDay(), m_shared.pDialog, false);
     if (Types().UsesScheduleItemType4(DeviceType()))
         probe.SetItemType(4);
     const ScheduleWeek week =
@@ -299,13 +313,13 @@ void CDeviceConfig::ShowAlarmOutAction(int iIndex)
 }
 
 // The widgets into the input record they show: name, sensor type and arming.
-void CDeviceConfig::StoreAlarmIn()
+void CAlarmPage::StoreAlarmIn()
 {
     using namespace DevcfgAlarmPage;
     const int iIndex = m_alarm.iCurAlarmIn;
     if (iIndex < 0 || iIndex >= INPUTS)
         return;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iIndex];
     const std::string strName = QStringToStdString(ui.m_plineEdit_AlarmInName->text().trimmed(), true);
     std::memset(record.name, 0, sizeof(record.name));
@@ -314,39 +328,39 @@ void CDeviceConfig::StoreAlarmIn()
     record.handleAlarm = ui.m_pcheckBox_AlarmInEnable->isChecked() ? 1 : 0;
 }
 
-void CDeviceConfig::StoreAlarmOut()
+void CAlarmPage::StoreAlarmOut()
 {
     using namespace DevcfgAlarmPage;
     const int iIndex = m_alarm.iCurAlarmOut;
     if (iIndex < 0 || iIndex >= OUTPUTS)
         return;
     m_struAlarmOutCfg.working.outputs[iIndex].holdDelay =
-        static_cast<uint32_t>(m_pUi->m_pcomboBox_AlarmOutDelay->currentData().toInt());
+        static_cast<uint32_t>(Form().m_pcomboBox_AlarmOutDelay->currentData().toInt());
 }
 
-void CDeviceConfig::GetAlarmIn(int iPosition)
+void CAlarmPage::GetAlarmIn(int iPosition)
 {
     if (!m_alarm.bShown)
         return;
     StoreAlarmIn();
-    m_alarm.iCurAlarmIn = m_pUi->m_pcomboBox_AlarmIn->itemData(iPosition).toInt();
+    m_alarm.iCurAlarmIn = Form().m_pcomboBox_AlarmIn->itemData(iPosition).toInt();
     ShowAlarmInAction(m_alarm.iCurAlarmIn);
 }
 
-void CDeviceConfig::GetAlarmOut(int iPosition)
+void CAlarmPage::GetAlarmOut(int iPosition)
 {
     if (!m_alarm.bShown)
         return;
     StoreAlarmOut();
-    m_alarm.iCurAlarmOut = m_pUi->m_pcomboBox_AlarmOut->itemData(iPosition).toInt();
+    m_alarm.iCurAlarmOut = Form().m_pcomboBox_AlarmOut->itemData(iPosition).toInt();
     ShowAlarmOutAction(m_alarm.iCurAlarmOut);
 }
 
-void CDeviceConfig::SetDeviceInfo_Alarm()
+void CAlarmPage::Read()
 {
     StoreAlarmIn();
     StoreAlarmOut();
-    if (m_struAlarmCap.valid)
+    if (m_device.alarmCap.valid)
         SetAuxAlarmSingle();
 }
 
@@ -388,29 +402,28 @@ static bool WriteAlarmRecords(CRecordPair<List>& pair, Slot (List::*pSlots)[N], 
 // Outputs, output holidays, inputs, input holidays. A refused record stays changed and is reported;
 // the others are accepted one by one, renamed in the device list after their write, and logged when
 // any of their kind was written.
-void CDeviceConfig::SaveDeviceInfo_Alarm()
+void CAlarmPage::Save()
 {
     using App = Vexmira::CRemoteConfigApp;
     const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_shared.lUserID);
     const bool bHolidays = Types().IsHolidayScheduleType(DeviceType());
-    App& app = *m_pRemoteConfigApp;
+    App& app = *m_shared.pApp;
     const CBusyCursor busy;
     if (WriteAlarmRecords(m_struAlarmOutCfg, &QDR_ALARMOUT_LIST::outputs, m_iRetAlarmOut,
                           [&](const QDR_ALARMOUT_CFG& record, int i) {
-                              return app.SetAlarmOutCfg(m_lUserID, SlotBlock(&App::SetAlarmOutCfg, record),
-                                                        i);
+                              return app.SetAlarmOutCfg(m_shared.lUserID,
+                                                        SlotBlock(&App::SetAlarmOutCfg, record), i);
                           }))
-        AddConfigLog(Vexmira::OPLOG_ALARM_OUT_CONFIG,
-                     QT_TRANSLATE_NOOP("QObject", "Alarm Out Param Configuration"));
+        Log(Vexmira::OPLOG_ALARM_OUT_CONFIG, QT_TRANSLATE_NOOP("QObject", "Alarm Out Param Configuration"));
     if (bHolidays &&
         WriteAlarmRecords(m_struAlarmOutHolidayCfg, &QDR_ALARMOUT_HOLIDAY_LIST::outputs, m_iRetAlarmOut2,
                           [&](const QDR_HOLIDAY_SCHED_CFG& record, int i) {
                               return app.SetAlarmOutHolidayCfg(
-                                  m_lUserID, SlotBlock(&App::SetAlarmOutHolidayCfg, record), i);
+                                  m_shared.lUserID, SlotBlock(&App::SetAlarmOutHolidayCfg, record), i);
                           }))
-        AddConfigLog(Vexmira::OPLOG_ALARM_OUT_CONFIG,
-                     QT_TRANSLATE_NOOP("QObject", "Alarm Out Holiday Param Configuration"));
+        Log(Vexmira::OPLOG_ALARM_OUT_CONFIG,
+            QT_TRANSLATE_NOOP("QObject", "Alarm Out Holiday Param Configuration"));
     bool bSensor = false;
     const auto accepted = [&](int i)
     {
@@ -425,29 +438,28 @@ void CDeviceConfig::SaveDeviceInfo_Alarm()
     if (WriteAlarmRecords(
             m_struAlarmInCfg, &QDR_ALARMIN_LIST::inputs, m_iRetAlarmIn,
             [&](const QDR_ALARMIN_CFG& record, int i)
-            { return app.SetAlarmInCfg(m_lUserID, SlotBlock(&App::SetAlarmInCfg, record), i); },
+            { return app.SetAlarmInCfg(m_shared.lUserID, SlotBlock(&App::SetAlarmInCfg, record), i); },
             accepted))
     {
         if (bSensor)
-            m_bNeedReboot = true;
-        AddConfigLog(Vexmira::OPLOG_ALARM_IN_CONFIG,
-                     QT_TRANSLATE_NOOP("QObject", "Alarm In Param Configuration"));
+            m_device.needReboot();
+        Log(Vexmira::OPLOG_ALARM_IN_CONFIG, QT_TRANSLATE_NOOP("QObject", "Alarm In Param Configuration"));
     }
     if (bHolidays &&
         WriteAlarmRecords(m_struAlarmInHolidayCfg, &QDR_ALARMIN_HOLIDAY_LIST::inputs, m_iRetAlarmIn2,
                           [&](const QDR_HOLIDAY_SCHED_CFG& record, int i) {
                               return app.SetAlarmInHolidayCfg(
-                                  m_lUserID, SlotBlock(&App::SetAlarmInHolidayCfg, record), i);
+                                  m_shared.lUserID, SlotBlock(&App::SetAlarmInHolidayCfg, record), i);
                           }))
-        AddConfigLog(Vexmira::OPLOG_ALARM_IN_CONFIG,
-                     QT_TRANSLATE_NOOP("QObject", "Alarm In Holiday Param Configuration"));
+        Log(Vexmira::OPLOG_ALARM_IN_CONFIG,
+            QT_TRANSLATE_NOOP("QObject", "Alarm In Holiday Param Configuration"));
 }
 
 // Unarmed to armed: the input's schedule becomes the whole of every day.
-void CDeviceConfig::SetAlarmInState()
+void CAlarmPage::SetAlarmInState()
 {
     using namespace DevcfgAlarmPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     const bool bArmed = ui.m_pcheckBox_AlarmInEnable->isChecked();
     ui.m_pComboboxAlarmInSchedule->setEnabled(bArmed);
     ui.m_ppushButton_AlarmInActionSet->setEnabled(bArmed);
@@ -457,7 +469,7 @@ void CDeviceConfig::SetAlarmInState()
     QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iIndex];
     if (record.handleAlarm != 0)
         return;
-    ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN, AlarmHolidayDay(), this, false);
+    ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN, AlarmHolidayDay(), m_shared.pDialog, false);
     if (Types().UsesScheduleItemType4(DeviceType()))
         probe.SetItemType(4);
     ShowCaption(ui.m_pComboboxAlarmInSchedule, probe.GetTemplateName(0));
@@ -469,13 +481,13 @@ void CDeviceConfig::SetAlarmInState()
 }
 
 // The weekly editor over a schedule and, where the device keeps one, its holiday day; OK stores both.
-bool CDeviceConfig::EditAlarmSchedule(QDR_SCHED_TIME (&schedule)[7][8], QDR_HOLIDAY_SCHED_CFG& holiday,
-                                      QComboBox* pCaption)
+bool CAlarmPage::EditAlarmSchedule(QDR_SCHED_TIME (&schedule)[7][8], QDR_HOLIDAY_SCHED_CFG& holiday,
+                                   QComboBox* pCaption)
 {
     using namespace DevcfgAlarmPage;
     const bool bHoliday = AlarmHolidayDay();
     ScheduleWidget editor(ScheduleWidget::SCHEDULE_ALARM_IN | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday,
-                          this, false);
+                          m_shared.pDialog, false);
     if (Types().UsesScheduleItemType4(DeviceType()))
         editor.SetItemType(4);
     editor.SetMaxSegmentCount(SEGMENTS);
@@ -492,50 +504,53 @@ bool CDeviceConfig::EditAlarmSchedule(QDR_SCHED_TIME (&schedule)[7][8], QDR_HOLI
         bAll = PutDay(holiday.segments, week.value(7)) && bAll;
     if (!bAll)
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            tr("Only 8 time frames per day are kept."), this, false);
+            QCoreApplication::translate("CDeviceConfig", "Only 8 time frames per day are kept."),
+            m_shared.pDialog, false);
     return true;
 }
 
-void CDeviceConfig::OnShowAlarmInSchedule()
+void CAlarmPage::OnShowAlarmInSchedule()
 {
     using namespace DevcfgAlarmPage;
     const int iIndex = m_alarm.iCurAlarmIn;
     if (!m_alarm.bShown || iIndex < 0 || iIndex >= INPUTS)
         return;
     EditAlarmSchedule(m_struAlarmInCfg.working.inputs[iIndex].schedule,
-                      m_struAlarmInHolidayCfg.working.inputs[iIndex], m_pUi->m_pComboboxAlarmInSchedule);
+                      m_struAlarmInHolidayCfg.working.inputs[iIndex], Form().m_pComboboxAlarmInSchedule);
 }
 
-void CDeviceConfig::OnShowAlarmOutSchedule()
+void CAlarmPage::OnShowAlarmOutSchedule()
 {
     using namespace DevcfgAlarmPage;
     const int iIndex = m_alarm.iCurAlarmOut;
     if (!m_alarm.bShown || iIndex < 0 || iIndex >= OUTPUTS)
         return;
     EditAlarmSchedule(m_struAlarmOutCfg.working.outputs[iIndex].schedule,
-                      m_struAlarmOutHolidayCfg.working.outputs[iIndex], m_pUi->m_pComboboxAlarmOutSchedule);
+                      m_struAlarmOutHolidayCfg.working.outputs[iIndex], Form().m_pComboboxAlarmOutSchedule);
 }
 
 // The "Other Alarm" tab: the PIR, wireless and emergency alarms of the auxiliary record, shown when the
 // alarm capability names any of them.
-void CDeviceConfig::PrepareOtherAlarms()
+void CAlarmPage::PrepareOtherAlarms()
 {
     using namespace DevcfgAlarmPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    const bool bAny = m_struAlarmCap.valid && !m_struAlarmCap.channelEntries.empty() &&
-                      (m_struAlarmCap.channelEntries.front().PIRAlarm.valid ||
-                       m_struAlarmCap.channelEntries.front().wirelessAlarm.valid ||
-                       m_struAlarmCap.channelEntries.front().CallHelpAlarm.valid);
+    Ui::DeviceWndConfig& ui = Form();
+    const bool bAny = m_device.alarmCap.valid && !m_device.alarmCap.channelEntries.empty() &&
+                      (m_device.alarmCap.channelEntries.front().PIRAlarm.valid ||
+                       m_device.alarmCap.channelEntries.front().wirelessAlarm.valid ||
+                       m_device.alarmCap.channelEntries.front().CallHelpAlarm.valid);
     ui.m_ptabAlarm->setTabEnabled(1, bAny);
     if (!bAny)
         return;
-    const Vexmira::CWirelessAlarmCapability& wireless = m_struAlarmCap.channelEntries.front().wirelessAlarm;
+    const Vexmira::CWirelessAlarmCapability& wireless =
+        m_device.alarmCap.channelEntries.front().wirelessAlarm;
     const int iWireless = wireless.valid ? static_cast<int>(wireless.wirelessAlarmID.Max) : 0;
     {
         const QSignalBlocker blocker(ui.m_pcomboBox_AlarmInput);
         ui.m_pcomboBox_AlarmInput->clear();
         for (int w = 0; w < iWireless; ++w)
-            ui.m_pcomboBox_AlarmInput->addItem(tr("Wireless Alarm %1").arg(w + 1), w);
+            ui.m_pcomboBox_AlarmInput->addItem(
+                QCoreApplication::translate("CDeviceConfig", "Wireless Alarm %1").arg(w + 1), w);
         ui.m_pcomboBox_AlarmInput->setCurrentIndex(0);
     }
     m_alarm.iCurWireless = 0;
@@ -573,7 +588,7 @@ template <class Entry> auto* NamedAlarm(Entry& entry, int iKind, int iWireless)
 } // namespace DevcfgAuxAlarm
 
 // The widgets into the first entry of the shown kind: a name (untrimmed) and the enable byte.
-void CDeviceConfig::SetAuxAlarmSingle()
+void CAlarmPage::SetAuxAlarmSingle()
 {
     using namespace DevcfgAuxAlarm;
     const int iKind = m_alarm.iAuxAlarmType;
@@ -583,7 +598,7 @@ void CDeviceConfig::SetAuxAlarmSingle()
     if (pEntry == nullptr ||
         (iKind == 2 && (m_alarm.iCurWireless < 0 || m_alarm.iCurWireless >= WIRELESS_COUNT)))
         return;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     auto* pAlarm = NamedAlarm(*pEntry, iKind, m_alarm.iCurWireless);
     const std::string strName = QStringToStdString(ui.m_plineEdit_AlarmName->text(), true);
     std::memset(pAlarm->name, 0, sizeof(pAlarm->name));
@@ -591,10 +606,10 @@ void CDeviceConfig::SetAuxAlarmSingle()
     pAlarm->enable = ui.m_pcheckBox_EnableAlarm->isChecked() ? 1 : 0;
 }
 
-void CDeviceConfig::ShowAuxAlarmSingle()
+void CAlarmPage::ShowAuxAlarmSingle()
 {
     using namespace DevcfgAuxAlarm;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = Form();
     const int iKind = m_alarm.iAuxAlarmType;
     for (const QDR_AUX_ALARM_ENTRY& entry : m_struAuxAlarmCfg.working.entries)
     {
@@ -623,9 +638,9 @@ void CDeviceConfig::ShowAuxAlarmSingle()
     }
 }
 
-void CDeviceConfig::OnAlarmTypeChanged(int iPosition)
+void CAlarmPage::OnAlarmTypeChanged(int iPosition)
 {
-    const int iKind = m_pUi->m_pcomboBox_AlarmType->itemData(iPosition).toInt();
+    const int iKind = Form().m_pcomboBox_AlarmType->itemData(iPosition).toInt();
     if (m_alarm.bShown)
         SetAuxAlarmSingle();
     m_alarm.iAuxAlarmType = iKind;
@@ -633,14 +648,14 @@ void CDeviceConfig::OnAlarmTypeChanged(int iPosition)
         ShowAuxAlarmSingle();
 }
 
-void CDeviceConfig::OnAlarmState()
+void CAlarmPage::OnAlarmState()
 {
-    m_pUi->m_ppushButton_ActionSet->setEnabled(m_pUi->m_pcheckBox_EnableAlarm->isChecked());
+    Form().m_ppushButton_ActionSet->setEnabled(Form().m_pcheckBox_EnableAlarm->isChecked());
 }
 
 // The linkage dialog over a copy of the shown kind's block (the chosen wireless alarm's for kind 2);
 // only OK takes it back.
-void CDeviceConfig::OnActionSet()
+void CAlarmPage::OnActionSet()
 {
     using namespace DevcfgAuxAlarm;
     const int iKind = m_alarm.iAuxAlarmType;
@@ -659,11 +674,12 @@ void CDeviceConfig::OnActionSet()
     // The wireless alarms lie side by side in their entry's block.
     uint8_t* pBlock = pEntry->block +
                       (iKind == 2 ? sizeof(QDR_AUX_WIRELESS) * static_cast<size_t>(m_alarm.iCurWireless) : 0);
-    CAuxAlarmAction dialog(this);
-    dialog.SetTitle(iKind == 1   ? tr("PIR Alarm Action Settings")
-                    : iKind == 2 ? tr("Wireless Alarm Action Settings")
-                                 : tr("Emergency Alarm Action Settings"));
-    dialog.SetDeviceCfg(m_struDeviceCfg.Working().data());
+    CAuxAlarmAction dialog(m_shared.pDialog);
+    dialog.SetTitle(iKind == 1 ? QCoreApplication::translate("CDeviceConfig", "PIR Alarm Action Settings")
+                    : iKind == 2
+                        ? QCoreApplication::translate("CDeviceConfig", "Wireless Alarm Action Settings")
+                        : QCoreApplication::translate("CDeviceConfig", "Emergency Alarm Action Settings"));
+    dialog.SetDeviceCfg(m_shared.deviceCfg.Working().data());
     dialog.SetAlarmOutCfg(m_struAlarmOutCfg.Working().data());
     dialog.SetActionCfg(iKind, pBlock);
     dialog.ShowActionInfo(iKind);
@@ -671,19 +687,19 @@ void CDeviceConfig::OnActionSet()
         std::memcpy(pBlock, dialog.ActionCfg().data(), dialog.ActionCfg().size());
 }
 
-void CDeviceConfig::OnWirelessChanged(int iPosition)
+void CAlarmPage::OnWirelessChanged(int iPosition)
 {
     using namespace DevcfgAuxAlarm;
     if (!m_alarm.bShown || m_alarm.iAuxAlarmType != 2 || FirstEntry(m_struAuxAlarmCfg.working, 2) == nullptr)
         return;
     SetAuxAlarmSingle();
-    m_alarm.iCurWireless = m_pUi->m_pcomboBox_AlarmInput->itemData(iPosition).toInt();
+    m_alarm.iCurWireless = Form().m_pcomboBox_AlarmInput->itemData(iPosition).toInt();
     ShowAuxAlarmSingle();
 }
 
 // One read fills the input records, the IP input list and the input holidays; the outputs come with
 // the first show. The pages write them per input, in their own slots.
-void CDeviceConfig::DescribePage_Alarm(PageTable& table)
+void CAlarmPage::Describe(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
     PageRecord inputs;
@@ -691,8 +707,8 @@ void CDeviceConfig::DescribePage_Alarm(PageTable& table)
     inputs.view = [this] { return CRecordView::Of(m_struAlarmInCfg); };
     inputs.get = [this](int32_t, uint8_t*)
     {
-        return m_pRemoteConfigApp->GetAlarmInCfg(
-            m_lUserID, Vexmira::AsBlock<App::AlarmInBlocks>(m_struAlarmInCfg.working),
+        return m_shared.pApp->GetAlarmInCfg(
+            m_shared.lUserID, Vexmira::AsBlock<App::AlarmInBlocks>(m_struAlarmInCfg.working),
             Vexmira::AsBlock<App::IPAlarmInList>(m_struIPAlarmInCfg.working),
             Vexmira::AsBlock<App::AlarmInHolidayBlocks>(m_struAlarmInHolidayCfg.working));
     };
@@ -716,7 +732,21 @@ void CDeviceConfig::DescribePage_Alarm(PageTable& table)
     table.Add(std::move(outHolidays)).ReadByFrame().When(holidays).Result(&m_iRetAlarmOut2);
     using App = Vexmira::CRemoteConfigApp;
     table.Add(Record("other alarms", m_struAuxAlarmCfg, &App::GetAuxAlarmCfg, &App::SetAuxAlarmCfg))
-        .When([this] { return m_struAlarmCap.valid; })
+        .When([this] { return m_device.alarmCap.valid; })
         .NotCompared()
         .Result(&m_iRetOtherAlarm);
+}
+
+bool CAlarmPage::ReadOutputs()
+{
+    using App = Vexmira::CRemoteConfigApp;
+    const bool bRead =
+        m_shared.pApp->GetAlarmOutCfg(
+            m_shared.lUserID, Vexmira::AsBlock<App::AlarmOutBlocks>(m_struAlarmOutCfg.working),
+            Vexmira::AsBlock<App::IPAlarmOutList>(m_struIPAlarmOutCfg.working),
+            Vexmira::AsBlock<App::AlarmOutHolidayBlocks>(m_struAlarmOutHolidayCfg.working)) == 0;
+    m_struAlarmOutCfg.TakeFetched();
+    m_struIPAlarmOutCfg.TakeFetched();
+    m_struAlarmOutHolidayCfg.TakeFetched();
+    return bRead;
 }
