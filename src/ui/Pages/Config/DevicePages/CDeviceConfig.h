@@ -258,7 +258,7 @@ public slots:
     void ModifyRemoteUser() { m_pUserPage->ModifyRemoteUser(); }
     void DeleteRemoteUser() { m_pUserPage->DeleteRemoteUser(); }
     void ShowDeviceInfo_User() { m_pUserPage->Show(); }
-    void SetDeviceInfo_User() {} // the page edits the table directly
+    void SetDeviceInfo_User() {}  // the page edits the table directly
     void SaveDeviceInfo_User() {} // the frame writes the table
     void OnSelectionChanged(const QItemSelection&, const QItemSelection&) { m_pUserPage->SelectionChanged(); }
 
