@@ -78,8 +78,8 @@ protected:
 };
 
 // One row a disk as the device holds them, and the storage mode the parameters hold; the mode the
-// operator picks is written alone in the parameters, asks for the reboot, and a second save writes
-// nothing.
+// operator picks is written alone in the parameters, from whichever page the save starts, asks for the
+// reboot, and a second save writes nothing.
 TEST_F(StoragePageAlone, ShowsTheDisksAndWritesAChangedStorageModeAlone)
 {
     Open(196, "192.0.2.191", {0, 0, 0});
@@ -99,6 +99,7 @@ TEST_F(StoragePageAlone, ShowsTheDisksAndWritesAChangedStorageModeAlone)
     EXPECT_EQ(m_ui.m_pQuotaBtn->isEnabled(), iOther == 1);
     EXPECT_EQ(m_ui.m_pHDDGroupBtn->isEnabled(), iOther == 0);
 
+    m_ui.m_pStackedWidget->setCurrentIndex(0);
     m_host.ReadPages();
     QuadrelSim::ClearJournal();
     m_host.SavePages();

@@ -644,8 +644,8 @@ void CDeviceStoragePage::Read()
 {
     using namespace DevcfgHDDPage;
     QComboBox* pBox = m_shared.pUi->m_pcomboBox_StorageMode;
-    if (pBox->count() == 0 || pBox->currentIndex() < 0 ||
-        !m_shared.pUi->m_pStorageModeframe->isVisibleTo(m_shared.pDialog))
+    // Only the frame's own hiding means no mode is offered: the page is hidden while another is in front.
+    if (pBox->count() == 0 || pBox->currentIndex() < 0 || m_shared.pUi->m_pStorageModeframe->isHidden())
         return;
     QDR_DEVICECFG_V40 params = DeviceParams(m_shared.deviceCfg.Working());
     params.storageMode = static_cast<uint8_t>(pBox->currentData().toInt());
