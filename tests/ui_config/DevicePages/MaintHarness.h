@@ -49,14 +49,14 @@ protected:
     void SetUp() override
     {
         CDevcfgFixture::SetUp();
-        DeviceConfigHDDState::s_iFormatPollMs = 5;
+        HDDFormatState::s_iFormatPollMs = 5;
         DeviceConfigMaintenanceState::s_iUpgradePollMs = 5;
         QuadrelSim::PauseClock();
     }
     void TearDown() override
     {
         QuadrelSim::ResumeClock();
-        DeviceConfigHDDState::s_iFormatPollMs = 1000;
+        HDDFormatState::s_iFormatPollMs = 1000;
         DeviceConfigMaintenanceState::s_iUpgradePollMs = 1000;
         CDevcfgFixture::TearDown();
     }

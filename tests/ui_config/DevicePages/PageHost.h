@@ -29,6 +29,24 @@ public:
     using CConfigFrame::VisitPage;
 };
 
+// The pages' share of the dialog over a logged-in device, the device parameters read as the dialog's
+// first show reads them.
+inline void ShareLoginAndParams(DeviceConfigShared& shared, Ui::DeviceWndConfig& ui, QWidget& form,
+                                Vexmira::CRemoteConfigApp& app,
+                                const Vexmira::CHandle<Vexmira::CDevice>& hDevice)
+{
+    shared.pUi = &ui;
+    shared.pDialog = &form;
+    shared.lUserID = CDeviceLoginJob::LoginForUse(hDevice, &form);
+    EXPECT_GE(shared.lUserID, 0);
+    shared.pApp = &app;
+    EXPECT_EQ(
+        app.GetDeviceCfgV40(shared.lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40,
+                                                                  shared.deviceCfg.working)),
+        0);
+    shared.deviceCfg.TakeFetched();
+}
+
 class CDevicePageFixture : public CDevcfgFixture
 {
 protected:

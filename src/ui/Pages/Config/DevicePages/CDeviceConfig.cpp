@@ -5,7 +5,6 @@
 #include "Pages/Config/DevicePages/CGeneralPage.h"
 #include "Pages/Config/DevicePages/CHolidayPage.h"
 #include "Pages/Config/DevicePages/COtherPage.h"
-#include "Pages/Config/DevicePages/CRemoteFilePage.h"
 #include "Pages/Config/DevicePages/CRemoteLogPage.h"
 #include "Pages/Config/DevicePages/CResourcePage.h"
 #include "Pages/Config/DevicePages/CStatusPage.h"
@@ -19,8 +18,6 @@
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
-#include "Pages/Config/Search/CSearchBatchHandOff.h"
-#include "Pages/Config/Search/RemoteSnapshotEvent.h"
 #include "Public/CCustomEvent.h"
 #include "Public/HandOff.h"
 #include "Public/Table/CTableView.h"
@@ -143,22 +140,23 @@ void CDeviceConfig::DescribePages()
     m_pAlarmPage = &AddPage<CAlarmPage>(
         m_shared, CAlarmPage::Device{m_struBasicCap, m_struAlarmCap, [this] { m_bNeedReboot = true; }});
     m_pUserPage = &AddPage<CDeviceUserPage>(m_shared, m_struBasicCap);
-    AddHDDPage();
+    m_pStoragePage = std::make_unique<CDeviceStoragePage>(
+        m_shared,
+        CDeviceStoragePage::Device{m_struBasicCap, m_bVersionFeature, m_iStartDChan, m_bNeedReboot,
+                                   [this] { return GetDeviceName(); }, [this] { GetDeviceConfig_HDD(); },
+                                   [this]
+                                   {
+                                       StopNetworkFlowTest();
+                                       StopFlowTests();
+                                       m_pLogPage->StopSearch();
+                                       StopFileSearches();
+                                       close();
+                                   }});
+    m_pHDDPage = &AddPage<CHDDPage>(m_pStoragePage->HDDWidgets(), m_pStoragePage->HDDHost());
+    m_pHDDPage->Table().pFirst = &m_bFirstHDD;
     m_pExceptionPage = &AddPage<CExceptionPage>(m_shared, m_pAlarmPage->m_struAlarmOutCfg,
                                                 m_pAlarmPage->m_struIPAlarmOutCfg);
-    CRemoteFilePage::Host fileHost;
-    fileHost.pszContext = "CDeviceConfig";
-    fileHost.pDialog = this;
-    fileHost.userID = [this] { return m_lUserID; };
-    fileHost.deviceName = [this] { return GetDeviceName(); };
-    fileHost.pszNoPrivilege = QT_TR_NOOP("No query file privilege.");
-    fileHost.aiWidths = {60, 170, 50, 130, 130, 80, 50}; // "Unlocked" whole
-    fileHost.searchOpened = [this]
-    {
-        if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
-            AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Query"));
-    };
-    m_pFilePage = &AddPage<CRemoteFilePage>(CRemoteFilePage::Widgets::Of(*m_pUi), std::move(fileHost));
+    m_pFilePage = &AddPage<CDeviceFilePage>(m_shared, m_struBasicCap, [this] { return GetDeviceName(); });
     m_pFilePage->Table().pFirst = &m_bFirstFiles; // the Channels page asks whether Files was shown
     connect(m_pFilePage, &CRemoteFilePage::SetProgressChanged, this, &CDeviceConfig::SetProgressChanged);
     CRemoteLogPage::Host logHost{"CDeviceConfig",
@@ -274,8 +272,8 @@ void CDeviceConfig::ConnectSignals()
 // The frame's part of the widgets; each page prepares its own in InitialControls_<Page>.
 void CDeviceConfig::InitialControls()
 {
-    InitialControls_HDD();
-    InitialControls_Files();
+    m_pStoragePage->InitialControls();
+    m_pFilePage->InitialControls();
     InitialControls_Log();
     m_pMaintenance =
         std::make_unique<CDeviceMaintenance>(m_shared, m_hDevice, [this] { return GetDeviceName(); });
@@ -308,7 +306,7 @@ void CDeviceConfig::InitialMembers()
                          &network.m_iRetFTP,
                          &network.m_iRetSNMP,
                          &network.m_iRetUPnP,
-                         &m_iRetDrawFrame,
+                         &m_pStoragePage->m_iRetDrawFrame,
                          &network.m_iRetDDNS,
                          &m_pAlarmPage->m_iRetAlarmIn,
                          &m_pAlarmPage->m_iRetAlarmIn2,
@@ -316,11 +314,11 @@ void CDeviceConfig::InitialMembers()
                          &m_pAlarmPage->m_iRetAlarmOut2,
                          &m_pAlarmPage->m_iRetOtherAlarm,
                          &m_pUserPage->m_iRetUser,
-                         &m_iRetHDD,
-                         &m_iRetESATA,
-                         &m_iRetStorageMode,
-                         &m_iRetNFS,
-                         &m_iRetHDDGroup,
+                         &m_pStoragePage->m_iRetHDD,
+                         &m_pStoragePage->m_iRetESATA,
+                         &m_pStoragePage->m_iRetStorageMode,
+                         &m_pStoragePage->m_iRetNFS,
+                         &m_pStoragePage->m_iRetHDDGroup,
                          &m_pExceptionPage->m_iRetException,
                          &m_pOtherPage->m_iRetOther,
                          &m_pHolidayPage->m_iRetHoliday,
@@ -330,7 +328,7 @@ void CDeviceConfig::InitialMembers()
                          &network.m_iRetFtpSecond,
                          &network.m_iRetWifi,
                          &network.m_iRetWps,
-                         &m_iRetQuota,
+                         &m_pStoragePage->m_iRetQuota,
                          &m_pAlarmPage->m_iRetAuxAlarm,
                          &network.m_iGetRetDDNS,
                          &network.m_iGetRetNTP,
@@ -353,7 +351,7 @@ void CDeviceConfig::InitialMembers()
     m_bRebooting = false;
     m_bNoReboot = false;
     m_bVersionFeature = false;
-    m_bType199 = false;
+    m_pStoragePage->m_bType199 = false;
     m_bNICSelect = false;
     for (bool* pFirst : {&m_bFirstHDD, &m_bFirstFiles})
         *pFirst = true;
@@ -853,14 +851,8 @@ bool CDeviceConfig::GetDeviceConfig_User()
 
 bool CDeviceConfig::GetDeviceConfig_HDD()
 {
-    {
-        const CBusyCursor busy;
-        int32_t iError = 0;
-        Vexmira::CCapabilityApp::GetRAIDParam(m_struRaidCap, iError, m_lUserID);
-        m_iRaidCapResult = iError;
-    }
+    m_pStoragePage->ReadAbilities();
     ReadRecords(ROW_HDD);
-    m_bType199 = Types().IsType199(DeviceType());
     return true;
 }
 
@@ -1054,13 +1046,6 @@ void CDeviceConfig::customEvent(QEvent* pEvent)
 {
     switch (static_cast<int>(pEvent->type()))
     {
-    case VxEvent::SnapshotRows:
-    {
-        const ProgressInfo progress = AppendSearchRows(pEvent, m_pUi->m_pSnapshotFileList);
-        WakeFileSearch(static_cast<int>(pEvent->type()));
-        emit SetProgressChanged(progress);
-        break;
-    }
     case VxEvent::MainCardFlow:
     case VxEvent::SecondCardFlow:
     {
@@ -1141,13 +1126,6 @@ bool CDeviceConfig::IsDeviceAddressIPv6() const
     {
         return false; // the device went meanwhile
     }
-}
-
-void CDeviceConfig::ShowFileRadios(bool bShow)
-{
-    m_pUi->m_pRecordFileRadio->setVisible(bShow);
-    m_pUi->m_pSnapshotFileRadio->setVisible(bShow);
-    m_pUi->m_pFileStackWidget->setCurrentIndex(0);
 }
 
 int CDeviceConfig::DeviceType() const

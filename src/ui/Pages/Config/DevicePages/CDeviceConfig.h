@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CAlarmPage.h"
-#include "CDeviceConfigFiles.h"
-#include "CDeviceConfigHDD.h"
+#include "CDeviceFilePage.h"
 #include "CDeviceMaintenance.h"
+#include "CDeviceStoragePage.h"
 #include "CDeviceUserPage.h"
 #include "CNetworkPage.h"
 #include "Pages/Config/DevicePages/CDevicePage.h"
@@ -17,7 +17,6 @@
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/CapabilitySet/CDynChannelCapability.h"
-#include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 
 #include <quadrel/QuadrelDeviceConfig.h>
@@ -42,7 +41,6 @@ class CExceptionPage;
 class CGeneralPage;
 class CHolidayPage;
 class COtherPage;
-class CRemoteFilePage;
 class CRemoteLogPage;
 class CResourcePage;
 class CStatusPage;
@@ -112,7 +110,7 @@ public:
     QString GetDeviceName() const;
     // The device is reached over IPv6; false when it is gone.
     bool IsDeviceAddressIPv6() const;
-    void ShowFileRadios(bool bShow);
+    void ShowFileRadios(bool bShow) { m_pFilePage->ShowFileRadios(bShow); }
 
     // The form, for the openers' tests and the driver.
     Ui::DeviceWndConfig* Form() const { return m_pUi.get(); }
@@ -262,41 +260,47 @@ public slots:
     void SaveDeviceInfo_User() {} // the frame writes the table
     void OnSelectionChanged(const QItemSelection&, const QItemSelection&) { m_pUserPage->SelectionChanged(); }
 
-    // ---- HDD and Files (CDeviceConfigHDD, CDeviceConfigFiles) -----------------------------------------
-    void NFSConfig();
-    void ShowHDDGroupDlg();
-    void FormatHDD();
-    void FormatOnTimer();
-    void ModifyHDD();
-    void OnQuotaBtnClick();
-    void OnShowDrawFrameQuota();
-    void OnRaidConfigBtnClick();
-    void OnExportPicture();
-    void BackupFile();
-    void ShowDeviceInfo_HDD();
-    void ShowDeviceInfo_File();
-    void ShowHDDStorageMode();
-    void SetDeviceInfo_HDD();
-    void SaveDeviceInfo_HDD();
-    void QueryRemoteFile();
-    void OnCancelFindFile();
-    void OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
-    void OnSetFileInfoNullToView();
-    void OnRecordFileListClick(const QModelIndex& index);
-    void OnShowStorageMode(int iIndex);
-    void OnRecordFileRadioClick();
-    void OnSnapshotFileRadioClick();
-    void OnSnapshotSearchClick();
-    void OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
-    void OnSnapshotSearchException(int iError);
-    void OnCancelSearchSnapshot();
-    void OnSnapshotListClick(const QModelIndex& index);
-    void OnClickNextPicture();
-    void OnClickBeforePicture();
-    void EnableHDDButton(const QModelIndex& index);
-    void OnRaidEnabled();
-    void OnDeleteHDD();
-    void OnESATAminiSASConfig();
+    // ---- HDD and Files (CHDDPage with CDeviceStoragePage, CDeviceFilePage) ---------------------------
+    void NFSConfig() { m_pStoragePage->NFSConfig(); }
+    void ShowHDDGroupDlg() { m_pStoragePage->ShowHDDGroupDlg(); }
+    void FormatHDD() { m_pHDDPage->FormatHDD(); }
+    void FormatOnTimer() { m_pHDDPage->FormatOnTimer(); }
+    void ModifyHDD() { m_pStoragePage->ModifyHDD(); }
+    void OnQuotaBtnClick() { m_pStoragePage->OnQuotaBtnClick(); }
+    void OnShowDrawFrameQuota() { m_pStoragePage->OnShowDrawFrameQuota(); }
+    void OnRaidConfigBtnClick() { m_pStoragePage->OnRaidConfigBtnClick(); }
+    void OnExportPicture() { m_pFilePage->OnExportPicture(); }
+    void BackupFile() { m_pFilePage->BackupFile(); }
+    void ShowDeviceInfo_HDD() { m_pStoragePage->Show(); }
+    void ShowDeviceInfo_File() { m_pFilePage->Show(); }
+    void ShowHDDStorageMode() { m_pStoragePage->ShowStorageMode(); }
+    void SetDeviceInfo_HDD() { m_pStoragePage->Read(); }
+    void SaveDeviceInfo_HDD() { m_pStoragePage->Save(); }
+    void QueryRemoteFile() { m_pFilePage->QueryRemoteFile(); }
+    void OnCancelFindFile() { m_pFilePage->OnCancelFindFile(); }
+    void OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+    {
+        m_pFilePage->OnSetFileInfoToView(std::move(lstItems), iDone, iTotal);
+    }
+    void OnSetFileInfoNullToView() { m_pFilePage->OnSetFileInfoNullToView(); }
+    void OnRecordFileListClick(const QModelIndex& index) { m_pFilePage->OnRecordFileListClick(index); }
+    void OnShowStorageMode(int iIndex) { m_pStoragePage->OnShowStorageMode(iIndex); }
+    void OnRecordFileRadioClick() { m_pFilePage->OnRecordFileRadioClick(); }
+    void OnSnapshotFileRadioClick() { m_pFilePage->OnSnapshotFileRadioClick(); }
+    void OnSnapshotSearchClick() { m_pFilePage->OnSnapshotSearchClick(); }
+    void OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+    {
+        m_pFilePage->OnSetSnapshotInfo(std::move(lstItems), iDone, iTotal);
+    }
+    void OnSnapshotSearchException(int iError) { m_pFilePage->OnSnapshotSearchException(iError); }
+    void OnCancelSearchSnapshot() { m_pFilePage->OnCancelSearchSnapshot(); }
+    void OnSnapshotListClick(const QModelIndex& index) { m_pFilePage->OnSnapshotListClick(index); }
+    void OnClickNextPicture() { m_pFilePage->OnClickNextPicture(); }
+    void OnClickBeforePicture() { m_pFilePage->OnClickBeforePicture(); }
+    void EnableHDDButton(const QModelIndex&) { m_pStoragePage->EnableHDDButton(); }
+    void OnRaidEnabled() { m_pStoragePage->OnRaidEnabled(); }
+    void OnDeleteHDD() { m_pStoragePage->OnDeleteHDD(); }
+    void OnESATAminiSASConfig() { m_pStoragePage->OnESATAminiSASConfig(); }
 
     // ---- Log (CDeviceConfigLog) ----------------------------------------------------------------------
     void ShowDeviceInfo_Log();
@@ -365,23 +369,13 @@ protected:
     void SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond);
     void AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const;
     // Each page's part of InitialControls and of loading (defined in the page's file).
-    void InitialControls_HDD();
-    void InitialControls_Files();
     void InitialControls_Log();
     // The Log page's major types, filled by the first show.
     void FillLogMajorTypes();
-    // A batch of record-file (1002) or picture (1003) rows was taken: the search goes on.
-    void WakeFileSearch(int iEventType);
 
     // Each page's record rows; defined in the page's file.
-    void DescribePage_HDD(PageTable& table);
     // The Files page's searches, stopped and waited for when the dialog closes or goes.
-    void StopFileSearches();
-    // HDD page formatting (CDeviceConfigHDD) and the Files page's picture backup.
-    void AddHDDPage();
-    void StartNextFormat();
-    void RefreshHDDAfterFormat(const std::vector<int>& vecDisks);
-    void BackupSnapshotFiles();
+    void StopFileSearches() { m_pFilePage->StopSearches(); }
     // Device maintenance (CDeviceMaintenance).
     bool IsUpgrading() const { return m_pMaintenance->IsUpgrading(); }
     bool FollowRestart() { return m_pMaintenance->FollowRestart(); }
@@ -404,35 +398,14 @@ protected:
     Vexmira::CAlarmCapability m_struAlarmCap;
     std::map<int, Vexmira::CDynChannelCapability> m_mapDynChanAbility;
     bool m_bNICSelect = false;
-    Vexmira::CRaidParamCapability m_struRaidCap;
-    int m_iRaidCapResult = 0; // 0, or the device's error for the RAID ability request
-    QDR_RAID_ADAPTER_INFO m_struRaidAdapterInfo{};
-    // HDD
-    CRecordPair<QDR_NETDISK_CFG> m_struNFSCfg;
-    CRecordPair<QDR_HDCFG> m_struHDCfg;
-    CRecordPair<QDR_HDGROUP_CFG> m_struHDGroupCfg;
-    CRecordPair<QDR_WORKSTATE_V30> m_struWorkState;
-    CRecordPair<QDR_DRAW_FRAME_CFG> m_struDrawFrameCfg;
-    CRecordPair<QDR_ESATA_MINISAS_CFG> m_struESataCfg;
-    CRecordPair<QDR_RAID_SWITCH_CFG> m_struRaidSwitchCfg;
-    CRecordPair<QDR_DISK_QUOTA_LIST> m_struQuotaCfg;
     // Exception, Other, ZeroChannel, ATM
 
     bool m_bFirstHDD = true;
     bool m_bFirstFiles = true;
 
     bool m_bVersionFeature = false;
-    bool m_bType199 = false;
 
     // Save results, in the order of the report (0: written or not attempted, else the error).
-    int m_iRetDrawFrame = 0;
-    int m_iRetHDD = 0;
-    int m_iRetESATA = 0;
-    int m_iRetStorageMode = 0;
-    int m_iRetNFS = 0;
-    int m_iRetHDDGroup = 0;
-    // Not reported, cleared with the others.
-    int m_iRetQuota = 0;
 
     // The pages' own state.
     CStatusPage* m_pStatusPage = nullptr;
@@ -446,11 +419,11 @@ protected:
     CNetworkPage* m_pNetworkPage = nullptr;
     CAlarmPage* m_pAlarmPage = nullptr;
     CDeviceUserPage* m_pUserPage = nullptr;
-    DeviceConfigHDDState m_hdd;
+    // The device's parts of the HDD page: they are the host of the shared page below.
+    std::unique_ptr<CDeviceStoragePage> m_pStoragePage;
     CHDDPage* m_pHDDPage = nullptr;
-    DeviceConfigFilesState m_files;
     COtherPage* m_pOtherPage = nullptr;
-    CRemoteFilePage* m_pFilePage = nullptr;
+    CDeviceFilePage* m_pFilePage = nullptr;
     CRemoteLogPage* m_pLogPage = nullptr;
     // The bottom bar's operations on the whole device.
     std::unique_ptr<CDeviceMaintenance> m_pMaintenance;

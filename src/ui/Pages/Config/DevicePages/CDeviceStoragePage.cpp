@@ -1,7 +1,9 @@
-// The HDD page: the disk table, the storage mode, the RAID switch and the removal of lost disks; the
-// formatting of the checked disks is the page class's (CHDDPage, shared with the NVR dialog).
-#include "CDeviceConfig.h"
+// The device dialog's part of the HDD page: the storage mode, network disks, groups, quotas, draw frames,
+// eSATA/miniSAS, the RAID switch and settings, a disk's attribute and the removal of lost disks; the
+// formatting of the checked disks is the shared page's (CHDDPage, used by the NVR dialog too).
+#include "CDeviceStoragePage.h"
 
+#include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Raid/CRaidConfigDlg.h"
 #include "Pages/Config/Storage/CDiskQuotaCfg.h"
 #include "Pages/Config/Storage/CHDDAttribute.h"
@@ -11,11 +13,14 @@
 #include "Pages/Config/Storage/ESATASASUsage.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CWarningDlg.h"
+#include "Public/Table/CTableView.h"
 #include "ui_DeviceWndConfig.h"
 
 #include <quadrel/Quadrel.h>
@@ -38,6 +43,11 @@ constexpr int NO_DISK = 14;
 constexpr int NO_GROUP_TYPE = 200;
 constexpr int32_t DELETE_DISKS_COMMAND = 6107;
 
+const Vexmira::CDeviceTypeSet& Types()
+{
+    return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
+}
+
 // The device parameters, which the General page holds: the storage mode and the counts are read and
 // the storage mode written through their SDK type.
 QDR_DEVICECFG_V40 DeviceParams(std::span<const uint8_t> bytes)
@@ -58,23 +68,23 @@ QString DiskStatusText(uint32_t nStatus)
     switch (nStatus)
     {
     case 0:
-        return CDeviceConfig::tr("Normal Status");
+        return QCoreApplication::translate("CDeviceConfig", "Normal Status");
     case 1:
-        return CDeviceConfig::tr("Raw");
+        return QCoreApplication::translate("CDeviceConfig", "Raw");
     case 2:
-        return CDeviceConfig::tr("Error");
+        return QCoreApplication::translate("CDeviceConfig", "Error");
     case 3:
-        return CDeviceConfig::tr("SMART State");
+        return QCoreApplication::translate("CDeviceConfig", "SMART State");
     case 4:
-        return CDeviceConfig::tr("Unmatched");
+        return QCoreApplication::translate("CDeviceConfig", "Unmatched");
     case 5:
-        return CDeviceConfig::tr("Sleep");
+        return QCoreApplication::translate("CDeviceConfig", "Sleep");
     case 6:
-        return CDeviceConfig::tr("Off Line");
+        return QCoreApplication::translate("CDeviceConfig", "Off Line");
     case 7:
-        return CDeviceConfig::tr("Normal and Scalable");
+        return QCoreApplication::translate("CDeviceConfig", "Normal and Scalable");
     case 14:
-        return CDeviceConfig::tr("No HDD Found ");
+        return QCoreApplication::translate("CDeviceConfig", "No HDD Found ");
     default:
         return QString();
     }
@@ -85,21 +95,21 @@ QString WorkStatusText(uint32_t nStatus)
     switch (nStatus)
     {
     case 0:
-        return CDeviceConfig::tr("Active");
+        return QCoreApplication::translate("CDeviceConfig", "Active");
     case 1:
-        return CDeviceConfig::tr("Hibernation");
+        return QCoreApplication::translate("CDeviceConfig", "Hibernation");
     case 2:
-        return CDeviceConfig::tr("Error");
+        return QCoreApplication::translate("CDeviceConfig", "Error");
     case 3:
-        return CDeviceConfig::tr("Hibernation Error");
+        return QCoreApplication::translate("CDeviceConfig", "Hibernation Error");
     case 4:
-        return CDeviceConfig::tr("Raw");
+        return QCoreApplication::translate("CDeviceConfig", "Raw");
     case 5:
-        return CDeviceConfig::tr("Off Line");
+        return QCoreApplication::translate("CDeviceConfig", "Off Line");
     case 6:
-        return CDeviceConfig::tr("Formatting HDD ");
+        return QCoreApplication::translate("CDeviceConfig", "Formatting HDD ");
     case 14:
-        return CDeviceConfig::tr("No HDD Found ");
+        return QCoreApplication::translate("CDeviceConfig", "No HDD Found ");
     default:
         return QString();
     }
@@ -110,11 +120,11 @@ QString AttributeText(uint32_t nAttribute)
     switch (nAttribute)
     {
     case 0:
-        return CDeviceConfig::tr("Read-Write");
+        return QCoreApplication::translate("CDeviceConfig", "Read-Write");
     case 1:
-        return CDeviceConfig::tr("Redundant Disk");
+        return QCoreApplication::translate("CDeviceConfig", "Redundant Disk");
     case 2:
-        return CDeviceConfig::tr("Read-only Disk");
+        return QCoreApplication::translate("CDeviceConfig", "Read-only Disk");
     default:
         return QString();
     }
@@ -125,15 +135,15 @@ QString DiskTypeText(uint32_t nType)
     switch (nType)
     {
     case 0:
-        return CDeviceConfig::tr("Local");
+        return QCoreApplication::translate("CDeviceConfig", "Local");
     case 1:
-        return CDeviceConfig::tr("ESATA");
+        return QCoreApplication::translate("CDeviceConfig", "ESATA");
     case 2:
-        return CDeviceConfig::tr("NAS");
+        return QCoreApplication::translate("CDeviceConfig", "NAS");
     case 3:
-        return CDeviceConfig::tr("iSCSI");
+        return QCoreApplication::translate("CDeviceConfig", "iSCSI");
     case 4:
-        return CDeviceConfig::tr("Virtual Disk");
+        return QCoreApplication::translate("CDeviceConfig", "Virtual Disk");
     default:
         return QString();
     }
@@ -250,10 +260,62 @@ void RebuildHDDGroups(const QDR_HDCFG& disks, QDR_HDGROUP_CFG& groups)
 
 } // namespace DevcfgHDDPage
 
-void CDeviceConfig::InitialControls_HDD()
+CDeviceStoragePage::CDeviceStoragePage(DeviceConfigShared& shared, Device device)
+    : m_shared(shared), m_device(std::move(device))
+{
+}
+
+CHDDPage::Widgets CDeviceStoragePage::HDDWidgets() const
+{
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
+    return {ui.m_pHDDTreeView, ui.m_pHDDProgressBar, ui.m_plabelFormatHDDNum, ui.m_pHDDFromatBtn,
+            ui.m_pStackedWidget};
+}
+
+CHDDPage::Host CDeviceStoragePage::HDDHost()
 {
     using namespace DevcfgHDDPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    CHDDPage::Host host;
+    host.pszContext = "CDeviceConfig";
+    host.pDialog = m_shared.pDialog;
+    host.userID = [this] { return m_shared.lUserID; };
+    host.deviceName = [this] { return m_device.name(); };
+    host.pApp = m_shared.pApp;
+    host.pDisks = &m_struHDCfg;
+    host.pRun = &m_run;
+    host.pszFormatQuestion = QT_TR_NOOP("Are you sure you want to format selected HDD?");
+    host.pszRebootQuestion =
+        QT_TR_NOOP("HDD formatting succeed. This will take effect after rebooting device, reboot now?");
+    host.formatByNumber = [this] { return DevcfgHDDPage::Types().IsAdvancedVideoType(DeviceType()); };
+    host.rebootAfterFormat = [this] { return DevcfgHDDPage::Types().IsRebootAfterFormatType(DeviceType()); };
+    host.describe = [this](PageTable& table) { Describe(table); };
+    host.read = [this] { Read(); };
+    host.save = [this] { Save(); };
+    host.refreshed = [this]
+    {
+        using App = Vexmira::CRemoteConfigApp;
+        m_shared.pApp->GetWorkState(m_shared.lUserID,
+                                    Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
+        Show();
+    };
+    return host;
+}
+
+void CDeviceStoragePage::ReadAbilities()
+{
+    {
+        const CBusyCursor busy;
+        int32_t iError = 0;
+        Vexmira::CCapabilityApp::GetRAIDParam(m_struRaidCap, iError, m_shared.lUserID);
+        m_iRaidCapResult = iError;
+    }
+    m_bType199 = DevcfgHDDPage::Types().IsType199(DeviceType());
+}
+
+void CDeviceStoragePage::InitialControls()
+{
+    using namespace DevcfgHDDPage;
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
     ui.m_pHDDTreeView->SetHeaderLabels({tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"),
                                         tr("Free Space(MB)"), tr("Status"), tr("Type"), tr("HDD Array No."),
                                         tr("Attribute")});
@@ -265,36 +327,37 @@ void CDeviceConfig::InitialControls_HDD()
             i, std::max(aiWidths[i], ui.m_pHDDTreeView->header()->sectionSizeHint(i)));
     ui.m_pHDDModBtn->setEnabled(false);
     ui.m_pHDDProgressBar->setTextVisible(false);
-    SetHelpBanner(ROW_HDD, tr("Configure HDD parameters."), QString());
+    CDevicePage::SetHelpBanner(ui.m_pHddInfoLabel, tr("Configure HDD parameters."), QString());
 }
 
-void CDeviceConfig::NFSConfig()
+void CDeviceStoragePage::NFSConfig()
 {
-    CNFSSettings dialog(this);
+    CNFSSettings dialog(m_shared.pDialog);
     dialog.SetTitle(tr("Net Disk Settings"));
     const auto netDisks = Vexmira::RecordBytes(m_struNFSCfg.working);
     std::copy(netDisks.begin(), netDisks.end(), dialog.m_struNetDiskCfg.begin());
-    dialog.ShowSettings(m_bVersionFeature);
+    dialog.ShowSettings(m_device.bVersionFeature);
     if (dialog.exec() == QDialog::Accepted)
         std::copy(dialog.m_struNetDiskCfg.begin(), dialog.m_struNetDiskCfg.end(), netDisks.begin());
 }
 
-void CDeviceConfig::ShowHDDGroupDlg()
+void CDeviceStoragePage::ShowHDDGroupDlg()
 {
     using namespace DevcfgHDDPage;
-    CHDDGroupAttribute dialog(this);
+    CHDDGroupAttribute dialog(m_shared.pDialog);
     dialog.SetTitle(tr("HDD Group Settings"));
-    dialog.m_byAnalogChanNum = DeviceParams(m_struDeviceCfg.Working()).common.analogChannels;
+    dialog.m_byAnalogChanNum = DeviceParams(m_shared.deviceCfg.Working()).common.analogChannels;
     dialog.m_struHDGroupCfg = m_struHDGroupCfg.working;
-    dialog.m_pIPParaCfg = m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr;
+    dialog.m_pIPParaCfg =
+        m_shared.bIPParaSupported && m_shared.pIPParaCfg ? m_shared.pIPParaCfg->Working().data() : nullptr;
     dialog.ShowHDDGroupInfo();
     if (dialog.exec() == QDialog::Accepted)
         m_struHDGroupCfg.working = dialog.m_struHDGroupCfg;
 }
 
-void CDeviceConfig::OnShowDrawFrameQuota()
+void CDeviceStoragePage::OnShowDrawFrameQuota()
 {
-    CHDDDrawFrame dialog(this);
+    CHDDDrawFrame dialog(m_shared.pDialog);
     dialog.SetTitle(tr("Draw Frame Settings"));
     dialog.m_struDrawFrameQuotaCfg = m_struDrawFrameCfg.working;
     dialog.ShowSettings();
@@ -302,24 +365,25 @@ void CDeviceConfig::OnShowDrawFrameQuota()
         m_struDrawFrameCfg.working = dialog.m_struDrawFrameQuotaCfg;
 }
 
-void CDeviceConfig::OnRaidConfigBtnClick()
+void CDeviceStoragePage::OnRaidConfigBtnClick()
 {
     using App = Vexmira::CRemoteConfigApp;
-    if (m_pRemoteConfigApp->GetRaidAdapterCfg(
-            m_lUserID, Vexmira::ServiceBlock(&App::GetRaidAdapterCfg, m_struRaidAdapterInfo)) != 0)
+    if (m_shared.pApp->GetRaidAdapterCfg(
+            m_shared.lUserID, Vexmira::ServiceBlock(&App::GetRaidAdapterCfg, m_struRaidAdapterInfo)) != 0)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
-            GetDeviceName() + QLatin1Char(' ') + tr("Failed to get the information of RAID adapter!"), this);
+            m_device.name() + QLatin1Char(' ') + tr("Failed to get the information of RAID adapter!"),
+            m_shared.pDialog);
         return;
     }
     if (!m_bType199 &&
         ShowQuestionBox(
             tr("Array Settings"),
             tr("Entrance array setting will reset HDD parameters, are you sure you want to continue?"),
-            this) != 1)
+            m_shared.pDialog) != 1)
         return;
     {
-        CRaidConfigDlg dialog(m_lUserID, this);
+        CRaidConfigDlg dialog(m_shared.lUserID, m_shared.pDialog);
         dialog.SetTitle(tr("Array Settings"));
         dialog.m_pRaidCap = &m_struRaidCap;
         dialog.m_iRaidCapResult = m_iRaidCapResult;
@@ -327,27 +391,29 @@ void CDeviceConfig::OnRaidConfigBtnClick()
         dialog.InitCapability(m_bType199);
         dialog.exec();
     }
-    GetDeviceConfig_HDD();
-    ShowDeviceInfo_HDD();
-    m_pUi->m_pHDDModBtn->setEnabled(false);
+    m_device.reread();
+    Show();
+    m_shared.pUi->m_pHDDModBtn->setEnabled(false);
 }
 
-void CDeviceConfig::OnQuotaBtnClick()
+void CDeviceStoragePage::OnQuotaBtnClick()
 {
     using namespace DevcfgHDDPage;
-    CDiskQuotaCfg dialog(this);
+    CDiskQuotaCfg dialog(m_shared.pDialog);
     dialog.SetTitle(tr("Quota Settings"));
     dialog.SetQuotaData(
-        m_lUserID, &m_struQuotaCfg.working, DeviceParams(m_struDeviceCfg.Working()).common.analogChannels,
-        m_bIPParaSupported && m_pIPParaCfg ? m_pIPParaCfg->Working().data() : nullptr, &m_struHDCfg.working);
+        m_shared.lUserID, &m_struQuotaCfg.working,
+        DeviceParams(m_shared.deviceCfg.Working()).common.analogChannels,
+        m_shared.bIPParaSupported && m_shared.pIPParaCfg ? m_shared.pIPParaCfg->Working().data() : nullptr,
+        &m_struHDCfg.working);
     if (dialog.exec() == QDialog::Accepted)
         dialog.GetQuotaData(&m_struQuotaCfg.working);
 }
 
-void CDeviceConfig::OnESATAminiSASConfig()
+void CDeviceStoragePage::OnESATAminiSASConfig()
 {
-    const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
-    ESATASASUsage dialog(this);
+    const Vexmira::CHardwareCapability& hardware = m_device.basicCap.HardwareCapability;
+    ESATASASUsage dialog(m_shared.pDialog);
     dialog.SetTitle(tr("eSATA And miniSAS Usage"));
     dialog.m_aRecord = m_struESataCfg.working;
     dialog.SetPortsEnabled(hardware.eSATANum != 0, hardware.miniSASNum != 0);
@@ -355,10 +421,10 @@ void CDeviceConfig::OnESATAminiSASConfig()
         m_struESataCfg.working = dialog.m_aRecord;
 }
 
-void CDeviceConfig::ModifyHDD()
+void CDeviceStoragePage::ModifyHDD()
 {
     using namespace DevcfgHDDPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
     CTableView* pTable = ui.m_pHDDTreeView;
     std::vector<bool> vecChecked;
     for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
@@ -379,7 +445,7 @@ void CDeviceConfig::ModifyHDD()
     // A number no entry holds edits nothing (not the first entry).
     if (iEntry < 0)
         return;
-    CHDDAttribute dialog(this);
+    CHDDAttribute dialog(m_shared.pDialog);
     dialog.SetTitle(tr("HDD Attribute Settings"));
     dialog.m_iDiskIndex = iNumber;
     QDR_SINGLE_HD& disk = disks.disks[iEntry];
@@ -393,7 +459,7 @@ void CDeviceConfig::ModifyHDD()
     disk.attribute = static_cast<uint8_t>(dialog.m_iAttribute);
     disk.group = static_cast<uint32_t>(dialog.m_iArrayNo);
     RebuildHDDGroups(disks, m_struHDGroupCfg.working);
-    ShowDeviceInfo_HDD();
+    Show();
     ui.m_pHDDModBtn->setEnabled(false);
     for (int iRow = 0; iRow < pTable->GetRowCount() && iRow < static_cast<int>(vecChecked.size()); ++iRow)
         pTable->SetItemCheckState(iRow, 0, vecChecked[static_cast<size_t>(iRow)]);
@@ -401,11 +467,11 @@ void CDeviceConfig::ModifyHDD()
 
 // ---- the disk table -------------------------------------------------------------------------------------
 
-void CDeviceConfig::ShowHDDStorageMode()
+void CDeviceStoragePage::ShowStorageMode()
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    const bool bCap = m_struBasicCap.valid;
-    const Vexmira::CSoftwareCapability& software = m_struBasicCap.SoftwareCapability;
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
+    const bool bCap = m_device.basicCap.valid;
+    const Vexmira::CSoftwareCapability& software = m_device.basicCap.SoftwareCapability;
     const QSignalBlocker blocker(ui.m_pcomboBox_StorageMode);
     ui.m_pcomboBox_StorageMode->clear();
     bool bAny = false;
@@ -415,7 +481,8 @@ void CDeviceConfig::ShowHDDStorageMode()
     if (!bGroups)
         ui.m_pHDDGroupBtn->hide();
     bAny = bAny || bGroups;
-    const bool bQuota = bCap ? !software.NotSupportDiskQuota : Types().IsDiskQuotaType(DeviceType());
+    const bool bQuota =
+        bCap ? !software.NotSupportDiskQuota : DevcfgHDDPage::Types().IsDiskQuotaType(DeviceType());
     if (bQuota)
         ui.m_pcomboBox_StorageMode->addItem(tr("Quota"), 1);
     ui.m_pQuotaBtn->setVisible(bQuota);
@@ -429,20 +496,21 @@ void CDeviceConfig::ShowHDDStorageMode()
         ui.m_pStorageModeframe->hide();
 }
 
-void CDeviceConfig::ShowDeviceInfo_HDD()
+void CDeviceStoragePage::Show()
 {
     using namespace DevcfgHDDPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
     const int iType = DeviceType();
-    const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
+    const Vexmira::CHardwareCapability& hardware = m_device.basicCap.HardwareCapability;
     const bool bRaidMode = m_struRaidSwitchCfg.working.raidMode == 1;
-    const QDR_DEVICECFG_V40 params = DeviceParams(m_struDeviceCfg.Working());
+    const QDR_DEVICECFG_V40 params = DeviceParams(m_shared.deviceCfg.Working());
 
-    ui.m_pRaidConfigBtn->setVisible(m_struRaidCap.valid || Types().HasRaidSupportBit(params.support1));
-    ui.m_pSATASASConfigBtn->setVisible(m_struBasicCap.valid && hardware.valid &&
+    ui.m_pRaidConfigBtn->setVisible(m_struRaidCap.valid ||
+                                    DevcfgHDDPage::Types().HasRaidSupportBit(params.support1));
+    ui.m_pSATASASConfigBtn->setVisible(m_device.basicCap.valid && hardware.valid &&
                                        (hardware.eSATANum >= 1 || hardware.miniSASNum >= 1));
-    ui.m_pLogBackupBtn->setVisible(Types().IsCustomProtocolType(iType));
-    const bool bDelete = m_struBasicCap.valid && m_struBasicCap.SoftwareCapability.DelInvalidDisk;
+    ui.m_pLogBackupBtn->setVisible(DevcfgHDDPage::Types().IsCustomProtocolType(iType));
+    const bool bDelete = m_device.basicCap.valid && m_device.basicCap.SoftwareCapability.DelInvalidDisk;
     ui.m_pHDDDeleteBtn->setVisible(bDelete);
     ui.m_pHDDDeleteBtn->setEnabled(false);
     ui.m_pcheckBoxRaid->setVisible(m_bType199);
@@ -452,8 +520,8 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
         ui.m_pcheckBoxRaid->setChecked(bRaidMode);
     }
 
-    m_hdd.iLoadedStorageMode = params.storageMode;
-    const int iModeIndex = ui.m_pcomboBox_StorageMode->findData(m_hdd.iLoadedStorageMode);
+    m_iLoadedStorageMode = params.storageMode;
+    const int iModeIndex = ui.m_pcomboBox_StorageMode->findData(m_iLoadedStorageMode);
     {
         const QSignalBlocker blocker(ui.m_pcomboBox_StorageMode);
         ui.m_pcomboBox_StorageMode->setCurrentIndex(iModeIndex);
@@ -463,8 +531,8 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
     {
         QDR_NETDISK_CFG probe{};
         ui.m_pNFSBtn->setEnabled(
-            m_pRemoteConfigApp->GetNfsCfg(
-                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetNfsCfg, probe)) == 0);
+            m_shared.pApp->GetNfsCfg(
+                m_shared.lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetNfsCfg, probe)) == 0);
     }
     if (m_bType199)
         ui.m_pRaidConfigBtn->setVisible(bRaidMode);
@@ -553,9 +621,9 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
     }
 }
 
-void CDeviceConfig::OnShowStorageMode(int iIndex)
+void CDeviceStoragePage::OnShowStorageMode(int iIndex)
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
     const int iMode = iIndex >= 0 ? ui.m_pcomboBox_StorageMode->itemData(iIndex).toInt() : 0;
     if (iMode < 0 || iMode > 2)
         return;
@@ -564,57 +632,60 @@ void CDeviceConfig::OnShowStorageMode(int iIndex)
     ui.m_pDrawFrameBtn->setEnabled(iMode == 2);
 }
 
-void CDeviceConfig::EnableHDDButton(const QModelIndex&)
+void CDeviceStoragePage::EnableHDDButton()
 {
     using namespace DevcfgHDDPage;
-    m_pUi->m_pHDDFromatBtn->setEnabled(true);
-    m_pUi->m_pHDDModBtn->setEnabled(m_struHDCfg.working.diskCount >= 1);
+    m_shared.pUi->m_pHDDFromatBtn->setEnabled(true);
+    m_shared.pUi->m_pHDDModBtn->setEnabled(m_struHDCfg.working.diskCount >= 1);
 }
 
 // Collected whenever the page was loaded and the mode offered, whichever page the save starts from.
-void CDeviceConfig::SetDeviceInfo_HDD()
+void CDeviceStoragePage::Read()
 {
     using namespace DevcfgHDDPage;
-    QComboBox* pBox = m_pUi->m_pcomboBox_StorageMode;
-    if (pBox->count() == 0 || pBox->currentIndex() < 0 || !m_pUi->m_pStorageModeframe->isVisibleTo(this))
+    QComboBox* pBox = m_shared.pUi->m_pcomboBox_StorageMode;
+    // Only the frame's own hiding means no mode is offered: the page is hidden while another is in front.
+    if (pBox->count() == 0 || pBox->currentIndex() < 0 || m_shared.pUi->m_pStorageModeframe->isHidden())
         return;
-    QDR_DEVICECFG_V40 params = DeviceParams(m_struDeviceCfg.Working());
+    QDR_DEVICECFG_V40 params = DeviceParams(m_shared.deviceCfg.Working());
     params.storageMode = static_cast<uint8_t>(pBox->currentData().toInt());
     const auto bytes = Vexmira::RecordBytes(params);
-    std::copy(bytes.begin(), bytes.end(), m_struDeviceCfg.Working().begin());
+    std::copy(bytes.begin(), bytes.end(), m_shared.deviceCfg.Working().begin());
 }
 
 // The page's records are written by their rows; the storage mode lives in the device parameters.
-void CDeviceConfig::SaveDeviceInfo_HDD()
+void CDeviceStoragePage::Save()
 {
     using namespace DevcfgHDDPage;
-    if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
+    if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()
+            ->GetDeviceByUserID(m_shared.lUserID)
+            .IsEmpty())
         return;
-    const int iMode = DeviceParams(m_struDeviceCfg.Working()).storageMode;
-    if (iMode == m_hdd.iLoadedStorageMode)
+    const int iMode = DeviceParams(m_shared.deviceCfg.Working()).storageMode;
+    if (iMode == m_iLoadedStorageMode)
         return;
     // The General page's row may have written the parameters already in this save.
-    if (DeviceParams(m_struDeviceCfg.Fetched()).storageMode != iMode)
+    if (DeviceParams(m_shared.deviceCfg.Fetched()).storageMode != iMode)
     {
-        if (m_pRemoteConfigApp->SetDeviceCfgV40(
-                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetDeviceCfgV40,
-                                                 m_struDeviceCfg.working)) != 0)
+        if (m_shared.pApp->SetDeviceCfgV40(m_shared.lUserID,
+                                           Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetDeviceCfgV40,
+                                                                 m_shared.deviceCfg.working)) != 0)
         {
             m_iRetStorageMode = -1;
             return;
         }
-        m_struDeviceCfg.TakeFetched();
+        m_shared.deviceCfg.TakeFetched();
     }
-    m_hdd.iLoadedStorageMode = iMode;
-    m_bNeedReboot = true;
+    m_iLoadedStorageMode = iMode;
+    m_device.bNeedReboot = true;
 }
 
 // ---- RAID switch and lost disks -----------------------------------------------------------------------
 
-void CDeviceConfig::OnRaidEnabled()
+void CDeviceStoragePage::OnRaidEnabled()
 {
     using namespace DevcfgHDDPage;
-    QCheckBox* pBox = m_pUi->m_pcheckBoxRaid;
+    QCheckBox* pBox = m_shared.pUi->m_pcheckBoxRaid;
     const bool bChecked = pBox->isChecked();
     const auto setBack = [pBox, bChecked]
     {
@@ -624,30 +695,26 @@ void CDeviceConfig::OnRaidEnabled()
     if (ShowQuestionBox(tr("Raid Switch"),
                         tr("Switch of the raid will take effect after rebooting device and it will close the "
                            "config window, are you sure you want to continue?"),
-                        this) != 1)
+                        m_shared.pDialog) != 1)
     {
         setBack();
         return;
     }
     m_struRaidSwitchCfg.working.raidMode = bChecked ? 1 : 0;
-    if (m_pRemoteConfigApp->SetRaidSwitchCfg(
-            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetRaidSwitchCfg,
-                                             m_struRaidSwitchCfg.working)) != 0)
+    if (m_shared.pApp->SetRaidSwitchCfg(m_shared.lUserID,
+                                        Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetRaidSwitchCfg,
+                                                              m_struRaidSwitchCfg.working)) != 0)
     {
         m_struRaidSwitchCfg.working = m_struRaidSwitchCfg.fetched;
         setBack();
-        ShowInfoBox(tr("Error"), tr("Failed to save RAID information!"), this);
+        ShowInfoBox(tr("Error"), tr("Failed to save RAID information!"), m_shared.pDialog);
         return;
     }
     m_struRaidSwitchCfg.TakeFetched();
-    StopNetworkFlowTest();
-    StopFlowTests();
-    m_pLogPage->StopSearch();
-    StopFileSearches();
-    close();
+    m_device.closeDialog();
 }
 
-void CDeviceConfig::OnDeleteHDD()
+void CDeviceStoragePage::OnDeleteHDD()
 {
     using namespace DevcfgHDDPage;
     using App = Vexmira::CRemoteConfigApp;
@@ -655,79 +722,30 @@ void CDeviceConfig::OnDeleteHDD()
     command.size = sizeof(command);
     command.deleteAll = 1;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (m_pRemoteConfigApp->DeleteInvalidDisk(m_lUserID,
-                                              Vexmira::ServiceBlock(&App::DeleteInvalidDisk, command)) != 0)
+    if (m_shared.pApp->DeleteInvalidDisk(m_shared.lUserID,
+                                         Vexmira::ServiceBlock(&App::DeleteInvalidDisk, command)) != 0)
     {
-        pNotices->ShowInformationAtScreenRightBottom(tr("Delete invalid disks failed."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(tr("Delete invalid disks failed."), m_shared.pDialog,
+                                                     false);
         return;
     }
-    pNotices->ShowInformationAtScreenRightBottom(tr("Delete invalid disks successful."), this, false);
-    m_pRemoteConfigApp->GetHDCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetHDCfg, m_struHDCfg.working));
-    m_pRemoteConfigApp->GetWorkState(m_lUserID,
-                                     Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
+    pNotices->ShowInformationAtScreenRightBottom(tr("Delete invalid disks successful."), m_shared.pDialog,
+                                                 false);
+    m_shared.pApp->GetHDCfg(m_shared.lUserID, Vexmira::ServiceBlock(&App::GetHDCfg, m_struHDCfg.working));
+    m_shared.pApp->GetWorkState(m_shared.lUserID,
+                                Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
     m_struHDCfg.TakeFetched();
-    ShowDeviceInfo_HDD();
+    Show();
 }
 
-// ---- formatting: the page class's, in this dialog's texts ----------------------------------------------
-
-void CDeviceConfig::AddHDDPage()
-{
-    CHDDPage::Widgets widgets{m_pUi->m_pHDDTreeView, m_pUi->m_pHDDProgressBar, m_pUi->m_plabelFormatHDDNum,
-                              m_pUi->m_pHDDFromatBtn, m_pUi->m_pStackedWidget};
-    CHDDPage::Host host;
-    host.pszContext = "CDeviceConfig";
-    host.pDialog = this;
-    host.userID = [this] { return m_lUserID; };
-    host.deviceName = [this] { return GetDeviceName(); };
-    host.pApp = m_pRemoteConfigApp.get();
-    host.pDisks = &m_struHDCfg;
-    host.pRun = &m_hdd;
-    host.pszFormatQuestion = QT_TR_NOOP("Are you sure you want to format selected HDD?");
-    host.pszRebootQuestion =
-        QT_TR_NOOP("HDD formatting succeed. This will take effect after rebooting device, reboot now?");
-    host.formatByNumber = [this] { return Types().IsAdvancedVideoType(DeviceType()); };
-    host.rebootAfterFormat = [this] { return Types().IsRebootAfterFormatType(DeviceType()); };
-    host.describe = [this](PageTable& table) { DescribePage_HDD(table); };
-    host.read = [this] { SetDeviceInfo_HDD(); };
-    host.save = [this] { SaveDeviceInfo_HDD(); };
-    host.refreshed = [this]
-    {
-        using App = Vexmira::CRemoteConfigApp;
-        m_pRemoteConfigApp->GetWorkState(m_lUserID,
-                                         Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
-        ShowDeviceInfo_HDD();
-    };
-    m_pHDDPage = &AddPage<CHDDPage>(widgets, std::move(host));
-    m_pHDDPage->Table().pFirst = &m_bFirstHDD;
-}
-
-void CDeviceConfig::FormatHDD()
-{
-    m_pHDDPage->FormatHDD();
-}
-
-void CDeviceConfig::StartNextFormat()
-{
-    m_pHDDPage->StartNextFormat();
-}
-
-void CDeviceConfig::FormatOnTimer()
-{
-    m_pHDDPage->FormatOnTimer();
-}
-
-void CDeviceConfig::RefreshHDDAfterFormat(const std::vector<int>& vecDisks)
-{
-    m_pHDDPage->RefreshAfterFormat(vecDisks);
-}
-
-void CDeviceConfig::DescribePage_HDD(PageTable& table)
+void CDeviceStoragePage::Describe(PageTable& table)
 {
     using namespace DevcfgHDDPage;
     using App = Vexmira::CRemoteConfigApp;
-    const auto software = [this]
-    { return m_struBasicCap.valid ? m_struBasicCap.SoftwareCapability : Vexmira::CSoftwareCapability(); };
+    const auto software = [this] {
+        return m_device.basicCap.valid ? m_device.basicCap.SoftwareCapability
+                                       : Vexmira::CSoftwareCapability();
+    };
     table.Add(Record("network disks", m_struNFSCfg, &App::GetNfsCfg, &App::SetNfsCfg))
         .Result(&m_iRetNFS)
         .Log(Vexmira::OPLOG_HDD_CONFIG, QT_TRANSLATE_NOOP("QObject", "NFS Param Configuration"));
@@ -746,14 +764,14 @@ void CDeviceConfig::DescribePage_HDD(PageTable& table)
         .When(
             [this]
             {
-                const Vexmira::CHardwareCapability& hardware = m_struBasicCap.HardwareCapability;
-                return m_struBasicCap.valid && hardware.valid &&
+                const Vexmira::CHardwareCapability& hardware = m_device.basicCap.HardwareCapability;
+                return m_device.basicCap.valid && hardware.valid &&
                        (hardware.eSATANum >= 1 || hardware.miniSASNum >= 1);
             })
         .Result(&m_iRetESATA)
         .Reboot(RebootRule::Rebooting);
     table.Add(Record("RAID switch", m_struRaidSwitchCfg, &App::GetRaidSwitchCfg, &App::SetRaidSwitchCfg))
-        .When([this] { return Types().IsType199(DeviceType()); })
+        .When([this] { return DevcfgHDDPage::Types().IsType199(DeviceType()); })
         .NotCompared();
     // One quota slot per channel: analog channel n in slot n - 1, IP channel i (its stream entry in use)
     // in slot first digital + i - 1. Channels beyond the 64 slots are skipped.
@@ -764,7 +782,7 @@ void CDeviceConfig::DescribePage_HDD(PageTable& table)
     {
         QDR_DISK_QUOTA_CFG quota{};
         const int iResult = Vexmira::CChannelConfigApp().GetDiskQuotaCfg(
-            m_lUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::GetDiskQuotaCfg, quota));
+            m_shared.lUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::GetDiskQuotaCfg, quota));
         if (iResult == 0)
             std::memcpy(pSlot, &quota, sizeof(quota));
         return iResult;
@@ -774,24 +792,24 @@ void CDeviceConfig::DescribePage_HDD(PageTable& table)
         QDR_DISK_QUOTA_CFG quota{};
         std::memcpy(&quota, pSlot, sizeof(quota));
         return Vexmira::CChannelConfigApp().SetDiskQuotaCfg(
-            m_lUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::SetDiskQuotaCfg, quota));
+            m_shared.lUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::SetDiskQuotaCfg, quota));
     };
     table.Add(std::move(quotas))
         .PerChannel(sizeof(QDR_DISK_QUOTA_CFG),
                     [this]
                     {
                         PageRecord::Channels channels;
-                        const int iAnalog = DeviceParams(m_struDeviceCfg.Fetched()).common.analogChannels;
+                        const int iAnalog = DeviceParams(m_shared.deviceCfg.Fetched()).common.analogChannels;
                         for (int iChannel = 1; iChannel <= iAnalog && iChannel <= QUOTA_SLOTS; ++iChannel)
                             channels.emplace_back(iChannel, iChannel - 1);
-                        if (!m_bIPParaSupported || !m_pIPParaCfg)
+                        if (!m_shared.bIPParaSupported || !m_shared.pIPParaCfg)
                             return channels;
-                        const QDR_IPPARA_CFG& ipChannels = m_pIPParaCfg->fetched;
+                        const QDR_IPPARA_CFG& ipChannels = m_shared.pIPParaCfg->fetched;
                         for (int i = 0; i < static_cast<int>(std::size(ipChannels.streams)); ++i)
                         {
-                            const int iSlot = m_iStartDChan + i - 1;
+                            const int iSlot = m_device.iStartDChan + i - 1;
                             if (ipChannels.streams[i].ipDevice != 0 && iSlot >= 0 && iSlot < QUOTA_SLOTS)
-                                channels.emplace_back(m_iStartDChan + i, iSlot);
+                                channels.emplace_back(m_device.iStartDChan + i, iSlot);
                         }
                         return channels;
                     })
@@ -799,8 +817,8 @@ void CDeviceConfig::DescribePage_HDD(PageTable& table)
             [this]
             {
                 const bool bRefused =
-                    !m_struBasicCap.valid || m_struBasicCap.SoftwareCapability.NotSupportDiskQuota;
-                return !bRefused || Types().IsDiskQuotaType(DeviceType());
+                    !m_device.basicCap.valid || m_device.basicCap.SoftwareCapability.NotSupportDiskQuota;
+                return !bRefused || DevcfgHDDPage::Types().IsDiskQuotaType(DeviceType());
             })
         .NotCompared()
         .Result(&m_iRetQuota)

@@ -1,8 +1,8 @@
-// The Files page: the device's record files (CRemoteFilePage, shared with the NVR dialog) chosen for the
-// device's own backup, and the pictures searched, shown, exported and backed up.
-#include "CDeviceConfig.h"
+// The Files page of the device dialog: the record files of the shared page (CRemoteFilePage) chosen for
+// the device's own backup, and the pictures searched, shown, exported and backed up.
+#include "CDeviceFilePage.h"
 
-#include "CRemoteFilePage.h"
+#include "Pages/Config/Search/CSearchBatchHandOff.h"
 #include "Pages/Config/Search/RemoteSnapshotEvent.h"
 #include "Pages/Config/Search/SearchTime.h"
 #include "Pages/Config/Storage/CExportPicture.h"
@@ -10,20 +10,25 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/CapabilitySet/CBasicCapability.h"
+#include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/DeviceRecordHelpers.h"
 #include "PlayWnd/CPicturePlayWnd.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CProgress.h"
+#include "Public/CSingleton.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/ItemRoles.h"
 
 #include <quadrel/Quadrel.h>
 
-#include <QCoreApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QIcon>
+#include <QLabel>
 #include <QMetaType>
+#include <QStackedWidget>
 
 #include <array>
 #include <cstring>
@@ -37,11 +42,82 @@ constexpr const char* VIEW_ICON = ":/images/MainView/ButtonIcon/StartViewing.png
 constexpr int BACKUP_FILES_MAX = 20;
 constexpr int BACKUP_PICTURES_MAX = 50;
 
+const Vexmira::CDeviceTypeSet& Types()
+{
+    return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
+}
+
 } // namespace DevcfgFilesPage
 
-void CDeviceConfig::InitialControls_Files()
+CDeviceFilePage::CDeviceFilePage(DeviceConfigShared& shared, const Vexmira::CBasicCapability& basicCap,
+                                 std::function<QString()> name)
+    : CRemoteFilePage(Widgets::Of(*shared.pUi),
+                      Host{"CDeviceConfig",
+                           shared.pDialog,
+                           [&shared] { return shared.lUserID; },
+                           std::move(name),
+                           QT_TR_NOOP("No query file privilege."),
+                           true,
+                           {60, 170, 50, 130, 130, 80, 50}, // "Unlocked" whole
+                           [this]
+                           {
+                               if (!DeviceGone())
+                                   Log(Vexmira::OPLOG_REMOTE_FILE,
+                                       QT_TRANSLATE_NOOP("QObject", "Remote File Query"));
+                           }}),
+      m_shared(shared), m_basicCap(basicCap)
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
+}
+
+CDeviceFilePage::~CDeviceFilePage()
+{
+    if (m_pSnapshotThread)
+    {
+        m_pSnapshotThread->Stop();
+        m_pSnapshotThread->wait();
+    }
+}
+
+bool CDeviceFilePage::DeviceGone() const
+{
+    return Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()
+        ->GetDeviceByUserID(m_shared.lUserID)
+        .IsEmpty();
+}
+
+void CDeviceFilePage::ShowFileRadios(bool bShow)
+{
+    m_shared.pUi->m_pRecordFileRadio->setVisible(bShow);
+    m_shared.pUi->m_pSnapshotFileRadio->setVisible(bShow);
+    m_shared.pUi->m_pFileStackWidget->setCurrentIndex(0);
+}
+
+void CDeviceFilePage::StopSearches()
+{
+    StopSearch();
+    if (m_pSnapshotThread)
+    {
+        m_pSnapshotThread->Stop();
+        m_pSnapshotThread->wait();
+    }
+}
+
+void CDeviceFilePage::customEvent(QEvent* pEvent)
+{
+    if (pEvent->type() != RemoteSnapshotEvent::TYPE)
+    {
+        CRemoteFilePage::customEvent(pEvent);
+        return;
+    }
+    const ProgressInfo progress = AppendSearchRows(pEvent, m_shared.pUi->m_pSnapshotFileList);
+    if (m_pSnapshotThread)
+        m_pSnapshotThread->WakeUp();
+    emit SetProgressChanged(progress);
+}
+
+void CDeviceFilePage::InitialControls()
+{
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
     CTableView* pPictures = ui.m_pSnapshotFileList;
     pPictures->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Start Time"), tr("Size"), tr("View")});
     const int aiPictureWidths[] = {60, 260, 140, 80, 60};
@@ -66,34 +142,35 @@ void CDeviceConfig::InitialControls_Files()
     for (const auto& [pszType, iType] : types)
         ui.m_pSnapshotTypeCmb->addItem(tr(pszType), iType);
     SetSearchToday(ui.m_pSnapshotStartDateTime, ui.m_pSnapshotStopDateTime);
-    SetHelpBanner(ROW_FILES, tr("Search and view the record files of a device."), QString());
+    CDevicePage::SetHelpBanner(ui.m_pFileInfoLabel, tr("Search and view the record files of a device."),
+                               QString());
 }
 
-void CDeviceConfig::ShowDeviceInfo_File()
+void CDeviceFilePage::Show()
 {
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    ShowFileRadios(Types().IsPictureSearchType(DeviceType()));
-    m_files.bRecordFileMode = true;
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
+    ShowFileRadios(DevcfgFilesPage::Types().IsPictureSearchType(DeviceType()));
+    m_bRecordFileMode = true;
     ui.m_pBtnExportPic->hide();
-    if (m_struBasicCap.valid && !m_struBasicCap.SoftwareCapability.BackupSupport)
+    if (m_basicCap.valid && !m_basicCap.SoftwareCapability.BackupSupport)
         ui.m_pFileBackupBtn->hide();
-    if (Types().IsCameraRecorder(DeviceType()))
+    if (DevcfgFilesPage::Types().IsCameraRecorder(DeviceType()))
     {
         ui.label_20->hide();
         ui.m_pcomboBoxAttribute->hide();
     }
     ui.m_pcomboBoxChannel->clear();
     ui.m_pSnapshotChannelCmb->clear();
-    const int iAnalog = m_struDeviceCfg.working.common.analogChannels;
+    const int iAnalog = m_shared.deviceCfg.working.common.analogChannels;
     for (int i = 0; i < iAnalog; ++i)
     {
         const QString strName = tr("Camera ") + QStringLiteral("%1").arg(i + 1, 2, 10, QChar('0'));
         ui.m_pcomboBoxChannel->addItem(strName, i);
         ui.m_pSnapshotChannelCmb->addItem(strName, i);
     }
-    if (m_pIPParaCfg)
+    if (m_shared.pIPParaCfg)
     {
-        const QDR_IPPARA_CFG& block = m_pIPParaCfg->working;
+        const QDR_IPPARA_CFG& block = m_shared.pIPParaCfg->working;
         const int iFirst = static_cast<int>(block.firstIpChannel);
         for (int j = 0; j < static_cast<int>(std::size(block.streams)); ++j)
         {
@@ -104,82 +181,41 @@ void CDeviceConfig::ShowDeviceInfo_File()
             ui.m_pSnapshotChannelCmb->addItem(strName, j + iFirst - 1);
         }
     }
-    m_pFilePage->Show();
-    if (!m_files.pSnapshotThread)
+    CRemoteFilePage::Show();
+    if (!m_pSnapshotThread)
     {
-        m_files.pSnapshotSearch = std::make_unique<Vexmira::CRemotePictureSearch>();
-        m_files.pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_files.pSnapshotSearch.get());
-        connect(m_files.pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSnapshotSearchException,
-                this, &CDeviceConfig::OnSnapshotSearchException);
-        connect(m_files.pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this,
-                &CDeviceConfig::OnSetSnapshotInfo);
+        m_pSnapshotSearch = std::make_unique<Vexmira::CRemotePictureSearch>();
+        m_pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_pSnapshotSearch.get());
+        connect(m_pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSnapshotSearchException, this,
+                &CDeviceFilePage::OnSnapshotSearchException);
+        connect(m_pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this,
+                &CDeviceFilePage::OnSetSnapshotInfo);
     }
 }
 
-void CDeviceConfig::QueryRemoteFile()
+void CDeviceFilePage::OnRecordFileRadioClick()
 {
-    m_pFilePage->QueryRemoteFile();
+    m_shared.pUi->m_pFileStackWidget->setCurrentIndex(0);
+    m_bRecordFileMode = true;
+    m_shared.pUi->m_pBtnExportPic->hide();
 }
 
-void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+void CDeviceFilePage::OnSnapshotFileRadioClick()
 {
-    m_pFilePage->OnSetFileInfoToView(std::move(lstItems), iDone, iTotal);
+    m_shared.pUi->m_pFileStackWidget->setCurrentIndex(1);
+    m_bRecordFileMode = false;
+    m_shared.pUi->m_pBtnExportPic->show();
 }
 
-void CDeviceConfig::WakeFileSearch(int /*iEventType*/)
-{
-    if (m_files.pSnapshotThread)
-        m_files.pSnapshotThread->WakeUp();
-}
-
-void CDeviceConfig::OnSetFileInfoNullToView()
-{
-    m_pFilePage->OnSetFileInfoNullToView();
-}
-
-void CDeviceConfig::OnCancelFindFile()
-{
-    m_pFilePage->OnCancelFindFile();
-}
-
-void CDeviceConfig::StopFileSearches()
-{
-    m_pFilePage->StopSearch();
-    if (m_files.pSnapshotThread)
-    {
-        m_files.pSnapshotThread->Stop();
-        m_files.pSnapshotThread->wait();
-    }
-}
-
-void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
-{
-    m_pFilePage->OnRecordFileListClick(index);
-}
-
-void CDeviceConfig::OnRecordFileRadioClick()
-{
-    m_pUi->m_pFileStackWidget->setCurrentIndex(0);
-    m_files.bRecordFileMode = true;
-    m_pUi->m_pBtnExportPic->hide();
-}
-
-void CDeviceConfig::OnSnapshotFileRadioClick()
-{
-    m_pUi->m_pFileStackWidget->setCurrentIndex(1);
-    m_files.bRecordFileMode = false;
-    m_pUi->m_pBtnExportPic->show();
-}
-
-void CDeviceConfig::BackupFile()
+void CDeviceFilePage::BackupFile()
 {
     using namespace DevcfgFilesPage;
-    if (!m_files.bRecordFileMode)
+    if (!m_bRecordFileMode)
     {
         BackupSnapshotFiles();
         return;
     }
-    CTableView* pTable = m_pUi->m_pFileTableView;
+    CTableView* pTable = m_shared.pUi->m_pFileTableView;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     QDR_BACKUP_FILES_REQUEST request{};
     static_assert(std::size(request.files) == static_cast<size_t>(BACKUP_FILES_MAX));
@@ -204,32 +240,32 @@ void CDeviceConfig::BackupFile()
     }
     if (iChecked > BACKUP_FILES_MAX)
     {
-        pNotices->ShowInformationAtScreenRightBottom(tr("Only support select 20 files."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(tr("Only support select 20 files."), m_shared.pDialog,
+                                                     false);
         return;
     }
     if (iChecked == 0)
     {
-        pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), m_shared.pDialog,
+                                                     false);
         return;
     }
     request.count = static_cast<uint32_t>(iChecked);
-    CRemoteBackup dialog(this);
+    CRemoteBackup dialog(m_shared.pDialog);
     dialog.SetTitle(tr("Backup"));
-    dialog.SetFileBackupParam(m_lUserID, static_cast<int>(std::min<uint64_t>(nTotalMb, INT32_MAX)),
+    dialog.SetFileBackupParam(m_shared.lUserID, static_cast<int>(std::min<uint64_t>(nTotalMb, INT32_MAX)),
                               Vexmira::RecordBytes(request).data());
     dialog.ShowSettings(true);
-    if (dialog.exec() == QDialog::Accepted &&
-        !Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
-        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Backup"));
+    if (dialog.exec() == QDialog::Accepted && !DeviceGone())
+        Log(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote File Backup"));
 }
 
-void CDeviceConfig::BackupSnapshotFiles()
+void CDeviceFilePage::BackupSnapshotFiles()
 {
     using namespace DevcfgFilesPage;
-    if (Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty() ||
-        !Types().IsPictureSearchType(DeviceType()) || !m_files.pSnapshotSearch)
+    if (DeviceGone() || !DevcfgFilesPage::Types().IsPictureSearchType(DeviceType()) || !m_pSnapshotSearch)
         return;
-    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    CTableView* pTable = m_shared.pUi->m_pSnapshotFileList;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     QDR_BACKUP_PICTURES_REQUEST request{};
     static_assert(std::size(request.pictures) == static_cast<size_t>(BACKUP_PICTURES_MAX));
@@ -264,33 +300,35 @@ void CDeviceConfig::BackupSnapshotFiles()
     }
     if (iChecked > BACKUP_PICTURES_MAX)
     {
-        pNotices->ShowInformationAtScreenRightBottom(tr("Only support select 50 files."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(tr("Only support select 50 files."), m_shared.pDialog,
+                                                     false);
         return;
     }
     if (iChecked == 0)
     {
-        pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), this, false);
+        pNotices->ShowInformationAtScreenRightBottom(tr("Please select one file at least."), m_shared.pDialog,
+                                                     false);
         return;
     }
     request.count = static_cast<uint32_t>(iChecked);
-    CRemoteBackup dialog(this);
+    CRemoteBackup dialog(m_shared.pDialog);
     dialog.SetTitle(tr("Backup"));
-    dialog.SetPictureBackupParam(m_lUserID, static_cast<int>(std::min<uint64_t>(nTotalKb, INT32_MAX)),
+    dialog.SetPictureBackupParam(m_shared.lUserID, static_cast<int>(std::min<uint64_t>(nTotalKb, INT32_MAX)),
                                  Vexmira::RecordBytes(request).data());
     dialog.ShowSettings(false);
     if (dialog.exec() == QDialog::Accepted)
-        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
+        Log(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
 }
 
-void CDeviceConfig::OnExportPicture()
+void CDeviceFilePage::OnExportPicture()
 {
-    if (!Types().IsPictureSearchType(DeviceType()))
+    if (!DevcfgFilesPage::Types().IsPictureSearchType(DeviceType()))
         return;
-    CTableView* pTable = m_pUi->m_pSnapshotFileList;
+    CTableView* pTable = m_shared.pUi->m_pSnapshotFileList;
     if (pTable->GetRowCount() == 0)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            tr("No log files can be backed up."), this, false);
+            tr("No log files can be backed up."), m_shared.pDialog, false);
         return;
     }
     std::vector<Vexmira::tagRemotePicture> vecPictures;
@@ -309,22 +347,22 @@ void CDeviceConfig::OnExportPicture()
         vecPictures.push_back(std::move(picture));
     }
     const auto hDevice =
-        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID);
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_shared.lUserID);
     if (hDevice.IsEmpty())
         return;
-    CExportPicture dialog(vecPictures, static_cast<qint64>(nTotal), m_lUserID,
+    CExportPicture dialog(vecPictures, static_cast<qint64>(nTotal), m_shared.lUserID,
                           QString::fromStdString(hDevice->GetAddress()),
-                          m_pUi->m_pSnapshotChannelCmb->currentText(),
-                          m_pUi->m_pSnapshotChannelCmb->currentData().toInt() + 1, this);
+                          m_shared.pUi->m_pSnapshotChannelCmb->currentText(),
+                          m_shared.pUi->m_pSnapshotChannelCmb->currentData().toInt() + 1, m_shared.pDialog);
     if (dialog.exec() == QDialog::Accepted)
-        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
+        Log(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Backup"));
 }
 
-void CDeviceConfig::OnSnapshotSearchClick()
+void CDeviceFilePage::OnSnapshotSearchClick()
 {
     using namespace DevcfgFilesPage;
-    Ui::DeviceWndConfig& ui = *m_pUi;
-    if (!m_files.pSnapshotThread || m_files.pSnapshotThread->isRunning())
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
+    if (!m_pSnapshotThread || m_pSnapshotThread->isRunning())
         return;
     ui.m_pSnapshotFileList->Clear();
     const QDateTime start = ui.m_pSnapshotStartDateTime->dateTime();
@@ -332,8 +370,8 @@ void CDeviceConfig::OnSnapshotSearchClick()
     if (start > stop)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            QCoreApplication::translate("QObject", "The start time should be earlier than end time."), this,
-            false);
+            QCoreApplication::translate("QObject", "The start time should be earlier than end time."),
+            m_shared.pDialog, false);
         return;
     }
     QDR_PICTURE_COND condition{};
@@ -343,23 +381,23 @@ void CDeviceConfig::OnSnapshotSearchClick()
     condition.stop = SearchTimeOf(stop);
     std::array<uint8_t, RemoteSnapshotSearchThread::CONDITION_BYTES> aCondition{};
     CopyRecord(aCondition, condition);
-    auto* pProgress = new CProgress(this);
+    auto* pProgress = new CProgress(m_shared.pDialog);
     pProgress->setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &CDeviceConfig::SetProgressChanged, pProgress,
+    connect(this, &CDeviceFilePage::SetProgressChanged, pProgress,
             qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
-    connect(pProgress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelSearchSnapshot);
-    m_files.pSnapshotThread->SetSearchParam(m_lUserID, aCondition);
-    m_files.pSnapshotThread->Start();
-    if (!Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_lUserID).IsEmpty())
-        AddConfigLog(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Query"));
+    connect(pProgress, &CProgress::SignalCancel, this, &CDeviceFilePage::OnCancelSearchSnapshot);
+    m_pSnapshotThread->SetSearchParam(m_shared.lUserID, aCondition);
+    m_pSnapshotThread->Start();
+    if (!DeviceGone())
+        Log(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Query"));
     pProgress->exec();
-    FinishSearchThread(*m_files.pSnapshotThread);
+    FinishSearchThread(*m_pSnapshotThread);
 }
 
-void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+void CDeviceFilePage::OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
 {
     using namespace DevcfgFilesPage;
-    if (!m_files.pSnapshotThread || !m_files.pSnapshotThread->TakeHandOff(lstItems))
+    if (!m_pSnapshotThread || !m_pSnapshotThread->TakeHandOff(lstItems))
         return;
     const QIcon icon(QString::fromLatin1(VIEW_ICON));
     for (CTreeViewItem* pItem : lstItems)
@@ -370,7 +408,7 @@ void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone,
     QCoreApplication::postEvent(this, new RemoteSnapshotEvent(lstItems, iDone, iTotal));
 }
 
-void CDeviceConfig::OnSnapshotSearchException(int iError)
+void CDeviceFilePage::OnSnapshotSearchException(int iError)
 {
     emit SetProgressChanged(ProgressInfo{1, 1});
     QString strText;
@@ -381,53 +419,50 @@ void CDeviceConfig::OnSnapshotSearchException(int iError)
     else if (iError == 2)
         strText = tr("Query remote snapshot file failed!");
     if (!strText.isEmpty())
-        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strText, this, false);
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strText, m_shared.pDialog,
+                                                                              false);
 }
 
-void CDeviceConfig::OnCancelSearchSnapshot()
+void CDeviceFilePage::OnCancelSearchSnapshot()
 {
-    if (!m_files.pSnapshotThread)
+    if (!m_pSnapshotThread)
         return;
-    m_files.pSnapshotThread->Stop();
-    m_files.pSnapshotThread->wait();
+    m_pSnapshotThread->Stop();
+    m_pSnapshotThread->wait();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(this, RemoteSnapshotEvent::TYPE);
 }
 
-void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)
+void CDeviceFilePage::OnSnapshotListClick(const QModelIndex& index)
 {
-    if (!index.isValid() || !m_files.pSnapshotSearch)
+    if (!index.isValid() || !m_pSnapshotSearch)
         return;
-    m_files.iCurPictureRow = index.row();
-    if (m_files.pPicturePlayWnd == nullptr)
+    m_iCurPictureRow = index.row();
+    if (m_pPicturePlayWnd == nullptr)
     {
-        m_files.pPicturePlayWnd = new CPicturePlayWnd(this);
-        m_files.pPicturePlayWnd->SetPictureSearch(m_files.pSnapshotSearch.get());
+        m_pPicturePlayWnd = new CPicturePlayWnd(m_shared.pDialog);
+        m_pPicturePlayWnd->SetPictureSearch(m_pSnapshotSearch.get());
     }
-    m_files.pPicturePlayWnd->ShowPicture(m_files.iCurPictureRow);
-    m_files.iPictureCount = m_files.pPicturePlayWnd->GetPictureCount();
-    if (m_files.pPicturePlayWnd->isHidden())
-        m_files.pPicturePlayWnd->show();
+    m_pPicturePlayWnd->ShowPicture(m_iCurPictureRow);
+    m_iPictureCount = m_pPicturePlayWnd->GetPictureCount();
+    if (m_pPicturePlayWnd->isHidden())
+        m_pPicturePlayWnd->show();
 }
 
-void CDeviceConfig::OnClickNextPicture()
+void CDeviceFilePage::OnClickNextPicture()
 {
-    if (m_files.iPictureCount <= 0)
+    if (m_iPictureCount <= 0)
         return;
-    m_files.iCurPictureRow =
-        m_files.iCurPictureRow + 1 >= m_files.iPictureCount ? 0 : m_files.iCurPictureRow + 1;
-    CTableView* pTable = m_pUi->m_pSnapshotFileList;
-    pTable->setCurrentIndex(
-        pTable->GetIndex(m_files.iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
+    m_iCurPictureRow = m_iCurPictureRow + 1 >= m_iPictureCount ? 0 : m_iCurPictureRow + 1;
+    CTableView* pTable = m_shared.pUi->m_pSnapshotFileList;
+    pTable->setCurrentIndex(pTable->GetIndex(m_iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
 }
 
-void CDeviceConfig::OnClickBeforePicture()
+void CDeviceFilePage::OnClickBeforePicture()
 {
-    if (m_files.iPictureCount <= 0)
+    if (m_iPictureCount <= 0)
         return;
-    m_files.iCurPictureRow =
-        m_files.iCurPictureRow - 1 < 0 ? m_files.iPictureCount - 1 : m_files.iCurPictureRow - 1;
-    CTableView* pTable = m_pUi->m_pSnapshotFileList;
-    pTable->setCurrentIndex(
-        pTable->GetIndex(m_files.iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
+    m_iCurPictureRow = m_iCurPictureRow - 1 < 0 ? m_iPictureCount - 1 : m_iCurPictureRow - 1;
+    CTableView* pTable = m_shared.pUi->m_pSnapshotFileList;
+    pTable->setCurrentIndex(pTable->GetIndex(m_iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
 }
