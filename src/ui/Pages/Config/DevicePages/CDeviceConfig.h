@@ -6,6 +6,7 @@
 #include "CDeviceStoragePage.h"
 #include "CDeviceUserPage.h"
 #include "CNetworkPage.h"
+#include "CRemoteLogPage.h"
 #include "Pages/Config/DevicePages/CDevicePage.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Frame/PageTable.h"
@@ -41,7 +42,6 @@ class CExceptionPage;
 class CGeneralPage;
 class CHolidayPage;
 class COtherPage;
-class CRemoteLogPage;
 class CResourcePage;
 class CStatusPage;
 class CZeroChannelPage;
@@ -302,18 +302,22 @@ public slots:
     void OnDeleteHDD() { m_pStoragePage->OnDeleteHDD(); }
     void OnESATAminiSASConfig() { m_pStoragePage->OnESATAminiSASConfig(); }
 
-    // ---- Log (CDeviceConfigLog) ----------------------------------------------------------------------
-    void ShowDeviceInfo_Log();
-    void QueryRemoteLog();
+    // ---- Log (CRemoteLogPage, CDeviceConfigLog)
+    // -------------------------------------------------------------------
+    void ShowDeviceInfo_Log() { m_pLogPage->Show(); }
+    void QueryRemoteLog() { m_pLogPage->QueryRemoteLog(); }
     void OnClickRemoteLogBackup();
     void OnBackUp(const QString& strPath);
     void OnWriteOver(int iResult);
-    void QueryModeChange();
-    void MainTypeChange();
-    void OnCancelFindLog();
-    void OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
-    void OnSetLogInfoNullToView();
-    void DeviceLogBackup();
+    void QueryModeChange() { m_pLogPage->QueryModeChange(); }
+    void MainTypeChange() { m_pLogPage->MainTypeChange(); }
+    void OnCancelFindLog() { m_pLogPage->OnCancelFindLog(); }
+    void OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+    {
+        m_pLogPage->OnSetLogInfoToView(std::move(lstItems), iDone, iTotal);
+    }
+    void OnSetLogInfoNullToView() { m_pLogPage->OnSetLogInfoNullToView(); }
+    void DeviceLogBackup() { m_pStoragePage->DeviceLogBackup(); }
 
     // ---- Other (COtherPage) ------------------------------------------------------------------------
     void ShowDeviceInfo_Other();
@@ -371,7 +375,7 @@ protected:
     // Each page's part of InitialControls and of loading (defined in the page's file).
     void InitialControls_Log();
     // The Log page's major types, filled by the first show.
-    void FillLogMajorTypes();
+    void FillLogMajorTypes() { m_pLogPage->FillMajorTypes(); }
 
     // Each page's record rows; defined in the page's file.
     // The Files page's searches, stopped and waited for when the dialog closes or goes.

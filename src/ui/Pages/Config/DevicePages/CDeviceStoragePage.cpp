@@ -5,6 +5,7 @@
 
 #include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Raid/CRaidConfigDlg.h"
+#include "Pages/Config/Services/CDeviceLogBackup.h"
 #include "Pages/Config/Storage/CDiskQuotaCfg.h"
 #include "Pages/Config/Storage/CHDDAttribute.h"
 #include "Pages/Config/Storage/CHDDDrawFrame.h"
@@ -823,4 +824,30 @@ void CDeviceStoragePage::Describe(PageTable& table)
         .NotCompared()
         .Result(&m_iRetQuota)
         .Log(Vexmira::OPLOG_HDD_CONFIG, QT_TRANSLATE_NOOP("QObject", "HDD Quota Configuration"));
+}
+
+void CDeviceStoragePage::DeviceLogBackup()
+{
+    QDR_BACKUP_LOG_REQUEST request{};
+    CTableView* pTable = m_shared.pUi->m_pHDDTreeView;
+    size_t nCount = 0;
+    for (int iRow = 0; iRow < pTable->GetRowCount(); ++iRow)
+    {
+        if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        // At most the list's places: the table never holds more disks than that.
+        if (nCount < std::size(request.disks))
+            request.disks[nCount++] = static_cast<uint8_t>(pTable->GetItemText(iRow, 0).toInt());
+    }
+    if (nCount == 0)
+    {
+        ShowInfoBox(tr("Information"), tr("Please select one disk at least."), m_shared.pDialog);
+        return;
+    }
+    request.diskCount = static_cast<uint8_t>(nCount);
+    CDeviceLogBackup dialog(m_shared.pDialog);
+    dialog.SetTitle(tr("Backup Log"));
+    dialog.SetBackupParam(m_shared.lUserID, Vexmira::RecordBytes(request).data());
+    dialog.ShowSettings();
+    dialog.exec();
 }

@@ -58,6 +58,8 @@ public:
     void Show();
     // The storage mode into the device parameters, whichever page the save starts from.
     void Read();
+    // The device's own backup of its log onto the checked disks.
+    void DeviceLogBackup();
     // The storage mode written when it changed; the rows wrote the rest.
     void Save();
 
