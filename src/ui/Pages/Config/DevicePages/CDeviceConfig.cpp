@@ -10,7 +10,6 @@
 #include "Pages/Config/DevicePages/CStatusPage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
-#include "Pages/Config/Frame/CFunctionPage.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
@@ -105,23 +104,6 @@ CDeviceConfig::~CDeviceConfig()
 
 void CDeviceConfig::DescribePages()
 {
-    const auto page = [this](const char* pszName, bool* pFirst, void (CDeviceConfig::*describe)(PageTable&),
-                             std::vector<void (CDeviceConfig::*)()> vecRead, void (CDeviceConfig::*save)())
-    {
-        CFunctionPage::Parts parts;
-        if (describe != nullptr)
-            parts.describe = [this, describe](PageTable& table) { (this->*describe)(table); };
-        if (!vecRead.empty())
-            parts.read = [this, vecRead]
-            {
-                for (void (CDeviceConfig::*read)() : vecRead)
-                    (this->*read)();
-            };
-        if (save != nullptr)
-            parts.save = [this, save] { (this->*save)(); };
-        AddPage<CFunctionPage>(pszName, pFirst, std::move(parts));
-    };
-    using C = CDeviceConfig;
     auto pNetworkPage = std::make_unique<CNetworkPage>(
         m_shared,
         CNetworkPage::Device{m_struBasicCap, m_bNICSelect, m_bNoReboot, m_bNeedReboot,

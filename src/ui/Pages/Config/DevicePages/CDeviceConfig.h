@@ -61,9 +61,9 @@ class DeviceWndConfig;
 // and ends only through OnClose.
 //
 // The contract every page builds on:
-// - The form holds every page's widgets. A page's slots and its state struct (m_<page>) live in
-//   CDeviceConfig<Page>.cpp/.h; its records are described by DescribePage_<Page> there, as PageRecord
-//   rows (DeviceConfigPageTable.h) over the shared records below.
+// - The form holds every page's widgets. A page is a CConfigPage class of its own (C<Name>Page in this
+//   folder) that owns its records, its PageRecord rows (PageTable.h), its slots and its state; the slots
+//   named here forward to it in one line.
 // - A record is a CRecordPair: working copy (widgets -> device) and fetched copy (what the device
 //   holds). The frame reads a page's rows on its first visit, takes the fetched copies, shows the rows'
 //   fields, then calls ShowDeviceInfo_<Page>. Saving reads the widgets (rows' fields, then
