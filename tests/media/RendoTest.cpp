@@ -419,15 +419,16 @@ void CloseFilePorts(const std::vector<int32_t>& ports)
     }
 }
 
+// The address and thread checkers bring heaps of their own: the C library's figures say nothing then.
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VX_TEST_ADDRESS_CHECKED 1
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VX_TEST_OWN_HEAP 1
 #endif
 #endif
-#if defined(__SANITIZE_ADDRESS__) || defined(VX_TEST_ADDRESS_CHECKED)
-constexpr bool kAddressChecked = true;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(VX_TEST_OWN_HEAP)
+constexpr bool kCheckerHeap = true;
 #else
-constexpr bool kAddressChecked = false;
+constexpr bool kCheckerHeap = false;
 #endif
 
 // Bytes the allocator has handed out and not had back.
@@ -466,7 +467,7 @@ TEST_F(RendoTest, APortFreedWhileOpenGivesBackTheFramesWaitingToBeShown)
     for (int i = 0; i < 4; ++i)
         ASSERT_NO_FATAL_FAILURE(fillAndFree());
     // Four leaked queues would hold over 30 MB; under the address checker its leak report tells.
-    if (!kAddressChecked)
+    if (!kCheckerHeap)
     {
         RendoControl_WaitReleased();
         const size_t after = HeapInUse();
@@ -503,7 +504,7 @@ TEST_F(RendoTest, AClosedPortIsFreedBehindTheCallerAndOpensAgainOnANewDecoder)
         ASSERT_TRUE(QTest::qWaitFor([&] { return Counters().decoded >= 15; }, TimeLimit(10000)));
         ASSERT_TRUE(Vidra_CloseStream(m_port));
         // Its queue of 4CIF frames (about 9 MB) is still held, by the releaser, not freed by this call.
-        if (!kAddressChecked)
+        if (!kCheckerHeap)
         {
             EXPECT_GT(HeapInUse(), idle + 6u * 1024 * 1024);
         }
@@ -522,7 +523,7 @@ TEST_F(RendoTest, AClosedPortIsFreedBehindTheCallerAndOpensAgainOnANewDecoder)
     ASSERT_TRUE(Vidra_Stop(m_port));
     ASSERT_TRUE(Vidra_CloseStream(m_port));
     RendoControl_WaitReleased();
-    if (!kAddressChecked)
+    if (!kCheckerHeap)
     {
         EXPECT_LT(HeapInUse(), idle + 4u * 1024 * 1024) << (HeapInUse() - idle) / 1024 << " KiB kept";
     }
@@ -542,8 +543,8 @@ size_t ResidentBytes()
 // its group all day does not keep the pages of every group it showed.
 TEST_F(RendoTest, OnceClosedPortsAreFreedTheHeapsFreePagesGoBackToTheSystem)
 {
-    if (kAddressChecked)
-        GTEST_SKIP() << "the address checker keeps its own heap";
+    if (kCheckerHeap)
+        GTEST_SKIP() << "the checker keeps its own heap";
     // The codec libraries are loaded before anything is measured.
     const std::vector<uint8_t> clip = ReadBytes(MediaPath("fixture_2s.vxs"));
     ASSERT_TRUE(Vidra_OpenStream(m_port, clip.data(), 40, 2 * 1024 * 1024));
