@@ -386,7 +386,7 @@ TEST_F(ChannelDialogs, LeastChannelDialogsMessages)
         {
             EXPECT_TRUE(dialog.Changed());
             EXPECT_EQ(std::string(dialog.Record().address.ipv4), "192.0.2.5");
-            EXPECT_EQ(dialog.Record().port, 2000);
+            EXPECT_EQ(+dialog.Record().port, 2000); // a packed field, read by value
         }
     }
     struct PasswordCase

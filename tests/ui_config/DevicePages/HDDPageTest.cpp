@@ -161,8 +161,9 @@ TYPED_TEST(HDDPage, CheckedDisksFormatInRowOrderAndTheFailedOnesAreNamed)
     EXPECT_TRUE(this->m_ui.m_pHDDFromatBtn->isEnabled());
     EXPECT_TRUE(TypeParam::FormatLabel(this->m_ui)->text().isEmpty());
     EXPECT_EQ(this->m_iRefreshed, 1);
-    EXPECT_EQ(this->m_disks.working.disks[0].group, 3u);
-    EXPECT_NE(this->m_disks.fetched.disks[0].group, 3u);
+    // Packed fields, read by value.
+    EXPECT_EQ(+this->m_disks.working.disks[0].group, 3u);
+    EXPECT_NE(+this->m_disks.fetched.disks[0].group, 3u);
 }
 
 TYPED_TEST(HDDPage, ThePollAsksOnlyWhileThePageIsInFront)
