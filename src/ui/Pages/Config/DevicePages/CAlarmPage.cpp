@@ -409,6 +409,7 @@ void CAlarmPage::Save()
         Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_shared.lUserID);
     const bool bHolidays = Types().IsHolidayScheduleType(DeviceType());
     App& app = *m_shared.pApp;
+    // Asked on the GUI thread under the busy cursor until the pages read and save as jobs off it.
     const CBusyCursor busy;
     if (WriteAlarmRecords(m_struAlarmOutCfg, &QDR_ALARMOUT_LIST::outputs, m_iRetAlarmOut,
                           [&](const QDR_ALARMOUT_CFG& record, int i) {

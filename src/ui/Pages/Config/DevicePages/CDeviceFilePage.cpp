@@ -69,6 +69,8 @@ CDeviceFilePage::CDeviceFilePage(DeviceConfigShared& shared, const Vexmira::CBas
 {
 }
 
+// The picture search is still a thread of its own, stopped and waited for here and below, until the
+// searches become one paged job that Cancel only flags.
 CDeviceFilePage::~CDeviceFilePage()
 {
     if (m_pSnapshotThread)

@@ -305,6 +305,7 @@ CHDDPage::Host CDeviceStoragePage::HDDHost()
 void CDeviceStoragePage::ReadAbilities()
 {
     {
+        // Asked on the GUI thread under the busy cursor until the pages read and save as jobs off it.
         const CBusyCursor busy;
         int32_t iError = 0;
         Vexmira::CCapabilityApp::GetRAIDParam(m_struRaidCap, iError, m_shared.lUserID);

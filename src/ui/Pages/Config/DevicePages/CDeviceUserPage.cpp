@@ -157,6 +157,7 @@ void CDeviceUserPage::Describe(PageTable& table)
 
 int CDeviceUserPage::ReadUsers()
 {
+    // Asked on the GUI thread under the busy cursor until the pages read and save as jobs off it.
     const CBusyCursor busy;
     const int iResult = m_shared.pApp->GetUserCfg(
         m_shared.lUserID,

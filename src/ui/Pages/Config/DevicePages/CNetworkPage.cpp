@@ -459,6 +459,7 @@ static void ShowSecondNic(Ui::DeviceWndConfig& ui, bool bShow)
 
 void CNetworkPage::Fetch()
 {
+    // Asked on the GUI thread under the busy cursor until the pages read and save as jobs off it.
     const CBusyCursor busy;
     int32_t iError = 0;
     Vexmira::CCapabilityApp::GetNetworkSetting(m_struNetCap, iError, m_shared.lUserID);
@@ -798,6 +799,7 @@ void CNetworkPage::Save()
     {
         if (!bSend)
             return;
+        // Asked on the GUI thread under the busy cursor until the pages read and save as jobs off it.
         const CBusyCursor busy;
         iResult =
             (m_shared.pApp->*set)(m_shared.lUserID, Vexmira::ServiceBlock(set, record.working)) == 0 ? 0 : -1;
