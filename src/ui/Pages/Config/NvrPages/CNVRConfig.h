@@ -60,6 +60,21 @@ class CNVRConfig : public CConfigFrame
     Q_OBJECT
 
 public:
+    // The save items of the result report, in its order.
+    enum SaveItem
+    {
+        SAVE_GENERAL,
+        SAVE_CHANNEL,
+        SAVE_NETWORK,
+        SAVE_NTP,
+        SAVE_DDNS,
+        SAVE_USER,
+        SAVE_EXCEPTION,
+        SAVE_SCHEDULE,
+        SAVE_COUNT
+    };
+
+    // Rows of the page list, which are also the pages of the stack.
     enum PageRow
     {
         ROW_STATUS,
@@ -73,20 +88,6 @@ public:
         ROW_FILES,
         ROW_LOG,
         ROW_COUNT
-    };
-
-    // The save items of the result report, in its order.
-    enum SaveItem
-    {
-        SAVE_GENERAL,
-        SAVE_CHANNEL,
-        SAVE_NETWORK,
-        SAVE_NTP,
-        SAVE_DDNS,
-        SAVE_USER,
-        SAVE_EXCEPTION,
-        SAVE_SCHEDULE,
-        SAVE_COUNT
     };
 
     explicit CNVRConfig(QWidget* pParent = nullptr);
