@@ -184,6 +184,23 @@ TEST_F(EmapModelTest, HotZonesLinkMapsAndGoWithThem)
     EXPECT_TRUE(lstZones.isEmpty());
 }
 
+// A hot spot or a camera deleted before the model has heard of it leaves its row standing for a
+// while; asked meanwhile, the row answers empty.
+TEST_F(EmapModelTest, ARowWhoseObjectWentMeanwhileAnswersEmpty)
+{
+    ASSERT_TRUE(Model().AddMap(Group(0), "/tmp/lobby.png", "Lobby map"));
+    ASSERT_TRUE(Model().AddHotSpot(Child(0, 1), "Door", 10, 20, QColor(Qt::red), 2));
+    ASSERT_EQ(Model().GetHotSpotName(Child(0, 1)), "Door");
+    ASSERT_NE(Model().GetCameraId(Child(0, 2)), 0);
+    const CHandle<CEmap> hMap = Maps()->GetEmapByGroup(m_hLobby);
+    hMap->RemoveHotSpot(hMap->GetHotSpotByStream(m_hLobby->GetStreamAt(0)));
+    EXPECT_TRUE(Model().GetHotSpotName(Child(0, 1)).isNull());
+    m_hLobby->RemoveStreamAt(1);
+    ASSERT_EQ(Model().rowCount(Group(0)), 3) << "the model has not heard of it yet";
+    EXPECT_EQ(Model().GetCameraId(Child(0, 2)), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Model().rowCount(Group(0)) == 2; }, TimeLimit(2000)));
+}
+
 // The map page's refusal is the module's: the model writes no log row for it.
 using EmapModelRightsTest = EmapModelTest;
 

@@ -163,7 +163,6 @@ CHandle<CGroup> g_GetStreamGroup(const CHandle<CStream>& hStream)
 
 int g_GetStreamsGroupLsh(const std::vector<CHandle<CStream>>& vecStreams)
 {
-    // A camera deleted meanwhile leaves a handle that throws: the next one is asked.
     for (const CHandle<CStream>& hStream : vecStreams)
     {
         try
@@ -174,6 +173,7 @@ int g_GetStreamsGroupLsh(const std::vector<CHandle<CStream>>& vecStreams)
         }
         catch (const CHandleException&)
         {
+            // This camera or its group was deleted meanwhile: the next camera is asked.
             continue;
         }
     }
@@ -216,6 +216,7 @@ bool g_RenameStreamByChannel(const CHandle<CGroup>& hGroup, const CHandle<CChann
     }
     catch (const CHandleException&)
     {
+        // The channel, the group, the camera or the device went meanwhile: nothing is renamed.
         return false;
     }
 }

@@ -234,6 +234,7 @@ void CEMapStreamAlarm::CollectLinkedAlarms(int iMapLSH, QMap<int, QString>& link
     }
     catch (const Vexmira::CHandleException&)
     {
+        // The map or one of its hot spots was deleted meanwhile: no hot spot is marked.
         return;
     }
 }

@@ -62,7 +62,6 @@ void CBasePreviewPlayFrame::ReportLocalRecord()
         Vexmira::CHandle<Vexmira::CGroup> hGroup;
         Vexmira::CHandle<Vexmira::CStream> hStream;
         Vexmira::CSingleton<Vexmira::CGroupMgr>::GetInstance()->FindStream(hGroup, hStream, clip.StreamLSH);
-        // A camera deleted meanwhile has no group: nothing is logged or shown.
         const int32_t iGroupLSH = hGroup->GetInfo()->LSH;
         g_AddRecordOperationLogs(false, iGroupLSH, clip.StreamLSH, clip.FileStartTime, clip.FileStopTime,
                                  clip.LSH);
@@ -71,6 +70,7 @@ void CBasePreviewPlayFrame::ReportLocalRecord()
     }
     catch (const Vexmira::CHandleException&)
     {
+        // A camera deleted meanwhile has no group, or its group went: nothing is logged or shown.
         return;
     }
 }

@@ -273,21 +273,15 @@ void CEventPlaybackPlayWnd::Reset()
 bool CEventPlaybackPlayWnd::ReadInfo(const CHandle<CStream>& hStream, QString& strName, int32_t& iLSH,
                                      int32_t& iGroupLSH) const
 {
-    if (hStream.IsEmpty())
+    const auto pStream = hStream.TryPin();
+    if (!pStream)
         return false;
-    try
-    {
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        strName = FixedNameToQString(info.Name);
-        iLSH = info.LSH;
-        iGroupLSH = info.GroupLSH;
-        return true;
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    Vexmira::StreamInfo info;
+    pStream->GetInfo(info);
+    strName = FixedNameToQString(info.Name);
+    iLSH = info.LSH;
+    iGroupLSH = info.GroupLSH;
+    return true;
 }
 
 void CEventPlaybackPlayWnd::TakeStream(const CHandle<CStream>& hStream)
@@ -561,6 +555,7 @@ void CEventPlaybackPlayWnd::OnSelectAct(QAction* pAction)
         }
         catch (const CHandleException&)
         {
+            // The camera or its channel was deleted meanwhile: the next camera is tried.
             continue;
         }
         if (!ReadInfo(hStream, strName, iLSH, iGroupLSH))

@@ -191,6 +191,7 @@ void CPlayBackSearch::SearchProcess()
         }
         catch (const Vexmira::CHandleException&)
         {
+            // The camera went during the search: the files found before are kept, as after a failed search.
             bFound = false;
         }
         std::unique_lock<std::mutex> lock(m_mutex);

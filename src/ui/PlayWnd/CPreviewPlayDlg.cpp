@@ -59,16 +59,14 @@ bool CPreviewPlayDlg::StartChannelPreview(const Vexmira::CHandle<Vexmira::CChann
     StopPreview();
     QString strName;
     bool bSource = false;
-    try
     {
-        const Vexmira::tagChannelData* pChannel = hChannel->GetInfo();
-        strName = LocalToQString(pChannel->Name, false);
-        bSource = m_pChannelPreview->SetChannel(hChannel->GetUserID(), pChannel->ChannelNo,
-                                                pChannel->ChannelType == Vexmira::CChannel::TYPE_ZERO);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return false;
+        const auto pChannel = hChannel.TryPin();
+        if (!pChannel)
+            return false;
+        const Vexmira::tagChannelData* pInfo = pChannel->GetInfo();
+        strName = LocalToQString(pInfo->Name, false);
+        bSource = m_pChannelPreview->SetChannel(pChannel->GetUserID(), pInfo->ChannelNo,
+                                                pInfo->ChannelType == Vexmira::CChannel::TYPE_ZERO);
     }
     SetTitle(strName);
     // A refused source (device not logged in) is told and starts nothing.

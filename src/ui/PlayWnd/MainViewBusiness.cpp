@@ -115,6 +115,7 @@ DeviceLoginResult LoginDeviceRemembered(const Vexmira::CHandle<Vexmira::CDevice>
     }
     catch (const Vexmira::CHandleException&)
     {
+        // The device was deleted meanwhile, during its login say: not logged in, and no failure kept.
         result.bLogin = false;
     }
     return result;
@@ -166,6 +167,7 @@ bool PreviewSnapshot(Vexmira::CBasePreview* pPreview, QString& strFilePath, QWid
     }
     catch (const Vexmira::CHandleException&)
     {
+        // The camera or its group was deleted meanwhile: no snapshot is taken or logged.
         return false;
     }
 }
@@ -193,6 +195,7 @@ bool LoginStreamDevice(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWidge
     }
     catch (const Vexmira::CHandleException&)
     {
+        // The camera or its device was deleted meanwhile: there is nothing to log in to.
         return false;
     }
 }
@@ -218,6 +221,7 @@ bool LoginStreamNVR(const Vexmira::CHandle<Vexmira::CStream>& hStream)
     }
     catch (const Vexmira::CHandleException&)
     {
+        // The camera, its channel or its NVR was deleted meanwhile: there is nothing to log in to.
         return false;
     }
 }
@@ -255,6 +259,7 @@ bool SyncStreamDeviceTime(const Vexmira::CHandle<Vexmira::CStream>& hStream, QWi
     }
     catch (const Vexmira::CHandleException&)
     {
+        // The camera or its device was deleted meanwhile: there is no clock to set.
         return false;
     }
 }

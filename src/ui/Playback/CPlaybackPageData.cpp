@@ -159,20 +159,13 @@ std::optional<bool> CPlaybackPageData::IsDownloadFamily(int i) const
     CPlaybackRemote* p = PlaybackOf(i);
     if (!p)
         return std::nullopt;
-    try
-    {
-        const CHandle<CChannel> hChannel = ChannelOf(p);
-        if (hChannel.IsEmpty())
-            return std::nullopt;
-        const auto pDevice = hChannel->GetDeviceData();
-        if (!pDevice)
-            return std::nullopt;
-        return CSingleton<CDeviceTypeSet>::GetInstance()->IsPlaybackDownloadType(pDevice->DVRType);
-    }
-    catch (const CHandleException&)
-    {
+    const auto pChannel = ChannelOf(p).TryPin();
+    if (!pChannel)
         return std::nullopt;
-    }
+    const auto pDevice = pChannel->GetDeviceData();
+    if (!pDevice)
+        return std::nullopt;
+    return CSingleton<CDeviceTypeSet>::GetInstance()->IsPlaybackDownloadType(pDevice->DVRType);
 }
 
 bool CPlaybackPageData::CanSmartSearch(int i) const

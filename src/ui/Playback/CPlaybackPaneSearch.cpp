@@ -89,6 +89,7 @@ QString PaneName(CPlaybackRemote* p, const QString& strSeparator)
     }
     catch (const CHandleException&)
     {
+        // The pane's camera or its group was deleted meanwhile: the pane has no name to show.
         return QString();
     }
 }
@@ -313,16 +314,9 @@ CPlaybackPaneSearch::Request CPlaybackPaneSearch::MakeRequest(const CPlaybackPag
         std::shared_ptr<CPlaybackRemote> pRemote = data.SharedPlaybackOf(i);
         if (!pRemote)
             continue;
-        try
-        {
-            // A pane that no longer shows a camera keeps its earlier results.
-            if (pRemote->GetStream().IsEmpty())
-                continue;
-        }
-        catch (const CHandleException&)
-        {
+        // A pane that no longer shows a camera keeps its earlier results.
+        if (pRemote->GetStream().IsEmpty())
             continue;
-        }
         Pane pane;
         pane.iWnd = i;
         pane.pRemote = std::move(pRemote);

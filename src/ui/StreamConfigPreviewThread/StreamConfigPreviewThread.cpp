@@ -103,6 +103,7 @@ bool StreamConfigPreviewThread::Run()
     }
     catch (const Vexmira::CHandleException&)
     {
+        // The camera, its channel or its device was deleted meanwhile: the preview fails as a refused one.
         emit SingalPreviewFailed();
     }
     return true;

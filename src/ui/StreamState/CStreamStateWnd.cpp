@@ -162,6 +162,7 @@ CStreamStateWnd::QueryResult CStreamStateWnd::QueryState(const CHandle<CStream>&
     }
     catch (const CHandleException&)
     {
+        // The camera, its channel or its device was deleted meanwhile: the window shows it as gone.
         result.bGone = true;
     }
     return result;

@@ -262,6 +262,7 @@ bool CAddDeviceThread::AddDevice(const std::string& strName, const std::string& 
     }
     catch (const CHandleException&)
     {
+        // The new device was deleted meanwhile, during its login say: its address is listed as failed.
         return false;
     }
     return true;
@@ -303,6 +304,7 @@ bool CAddDeviceThread::AddNVR(const std::string& strName, const std::string& str
     }
     catch (const CHandleException&)
     {
+        // The new NVR was deleted meanwhile, during its login say: its address is listed as failed.
         return false;
     }
     return true;
@@ -347,6 +349,7 @@ bool CAddDeviceThread::ImportCameras(const CHandle<Vexmira::CDevice>& hDevice)
     }
     catch (const CHandleException&)
     {
+        // The device, its group or a camera just made went meanwhile: the import stops there.
         return false;
     }
     return false;

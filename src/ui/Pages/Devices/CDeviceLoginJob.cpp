@@ -66,6 +66,7 @@ int32_t CDeviceLoginJob::LoginForUse(const Vexmira::CHandle<Vexmira::CDevice>& h
     }
     catch (const Vexmira::CHandleException&)
     {
+        // The device was deleted meanwhile, while its login ran say: there is no login to use.
         return -1;
     }
 }

@@ -564,18 +564,13 @@ void CImportDevTree::OnTitleBtnClicked(int iButtonId, uint uiBlockId)
         return;
     }
     uint uiDeviceLSH = 0;
-    try
     {
-        const Vexmira::CHandle<Vexmira::CDevice>& hDevice = m_listRows[iRow].item.hDevice;
-        if (hDevice.IsEmpty())
+        const auto pDevice = m_listRows[iRow].item.hDevice.TryPin();
+        if (!pDevice)
         {
             return;
         }
-        uiDeviceLSH = static_cast<uint>(hDevice->GetInfo()->LSH);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return;
+        uiDeviceLSH = static_cast<uint>(pDevice->GetInfo()->LSH);
     }
     switch (iButtonId)
     {

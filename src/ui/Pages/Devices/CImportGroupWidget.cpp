@@ -391,7 +391,7 @@ void CImportGroupWidget::DeleteCameras(CGroupModel* pModel, const QModelIndexLis
         }
         catch (const CHandleException&)
         {
-            qDebug() << "[fay] failure to delete stream.";
+            // The camera or its group was deleted meanwhile: there is nothing left to remove.
         }
     }
 }
@@ -436,14 +436,11 @@ void CImportGroupWidget::DeleteGroups(CGroupModel* pModel, const QModelIndexList
     {
         const CHandle<CGroup>& hGroup = *it;
         int32_t iGroupLSH = -1;
-        try
         {
-            iGroupLSH = GroupKey(hGroup);
-        }
-        catch (const CHandleException&)
-        {
-            qDebug() << "[fay] failure to delete group.";
-            continue;
+            const auto pGroup = hGroup.TryPin();
+            if (!pGroup)
+                continue; // the group went meanwhile: nothing left to remove
+            iGroupLSH = pGroup->GetInfo()->LSH;
         }
         LogOperation(Vexmira::OPLOG_REMOVE_GROUP, iGroupLSH, -1);
         TellWall(Wallux::WallOperation::Remove, Wallux::WallGroupKind::CameraGroup, iGroupLSH);

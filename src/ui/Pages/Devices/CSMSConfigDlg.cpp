@@ -140,15 +140,8 @@ bool CSMSConfigDlg::HasChanges()
     uint16_t wLower = 0;
     uint16_t wUpper = 0;
     uint16_t wListen = 0;
-    try
-    {
-        if (!m_hSMS->GetPortConfig(&wLower, &wUpper, &wListen))
-            return true;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
+    if (const auto pSMS = m_hSMS.TryPin(); !pSMS || !pSMS->GetPortConfig(&wLower, &wUpper, &wListen))
         return true;
-    }
     if (FieldPort(m_pUi->m_pListenLEdit->text()) != wListen ||
         FieldPort(m_pUi->m_pUPoolLEdit->text()) != wUpper ||
         FieldPort(m_pUi->m_pLPoolLEdit->text()) != wLower)

@@ -1054,6 +1054,7 @@ bool CElectronicMap::FlushMarkPositions()
     }
     catch (const CHandleException&)
     {
+        // The group or its map was deleted meanwhile: the marks have nowhere to be stored.
         return false;
     }
 }
@@ -1594,6 +1595,7 @@ void CElectronicMap::on_m_pBtnModifyCamera_clicked()
     }
     catch (const CHandleException&)
     {
+        // The hot spot, its camera or its map went while the dialog was open: the map is not redrawn.
         return;
     }
     m_bReloadPicture = false;
@@ -1851,6 +1853,7 @@ void CElectronicMap::GroupDoubleClicked(const QModelIndex& index)
     }
     catch (const CHandleException&)
     {
+        // The group or its map was deleted meanwhile: there is nothing to edit.
         return;
     }
     const int iKind = KindOf(index);

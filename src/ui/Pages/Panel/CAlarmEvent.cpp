@@ -432,13 +432,11 @@ void CAlarmEvent::ShowRowOnTvWall(const QModelIndex& source)
         hStream.IsEmpty())
         return;
     Vexmira::StreamInfo info;
-    try
     {
-        hStream->GetInfo(info);
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return;
+        const auto pStream = hStream.TryPin();
+        if (!pStream)
+            return;
+        pStream->GetInfo(info);
     }
     Vexmira::CSingleton<CWalluxBridge>::GetInstance()->MonitorAlarmShow(info.LSH);
 }

@@ -177,6 +177,7 @@ bool CAlarmInputModel::MakeDeviceRows(const CHandle<CDevice>& hDevice, QList<QSt
     }
     catch (const CHandleException&)
     {
+        // The device or one of its inputs went meanwhile: the rows made so far are kept.
         return false;
     }
     return true;

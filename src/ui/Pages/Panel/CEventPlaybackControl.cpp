@@ -234,6 +234,7 @@ void CEventPlaybackControl::PreparePlayWnds(const CHandle<Vexmira::CGroup>& hGro
     }
     catch (const CHandleException&)
     {
+        // The group or one of its cameras was deleted meanwhile: nothing is set up to play.
         return;
     }
     m_pGroup->SetSearchData(m_listPermitted, QList<CHandle<CStream>>(vecStreams.begin(), vecStreams.end()));

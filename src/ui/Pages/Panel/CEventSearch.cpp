@@ -281,6 +281,7 @@ bool CEventSearch::ResolveMotionSearch(qint64 i64Start, qint64 i64End)
     }
     catch (const CHandleException&)
     {
+        // The camera or its channel was deleted meanwhile: there is nothing to search.
         return false;
     }
     return true;
@@ -310,6 +311,7 @@ bool CEventSearch::ResolveAlarmInSearch(qint64 i64Start, qint64 i64End)
     }
     catch (const CHandleException&)
     {
+        // The device or one of its inputs was deleted meanwhile: there is nothing to search.
         return false;
     }
     // No input of that number any more (the device changed meanwhile): the search goes out with an

@@ -114,6 +114,7 @@ const std::pair<std::string, std::string>& CLogNameCache::StreamNames(int32_t iS
     }
     catch (const CHandleException&)
     {
+        // The camera, its channel or its device went during the look-up: the row shows no names.
         names = {};
     }
     return m_mapStreams.emplace(iStreamLSH, std::move(names)).first->second;

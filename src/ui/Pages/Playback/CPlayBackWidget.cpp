@@ -68,14 +68,7 @@ int SystemDisplayScale()
 
 CHandle<CStream> StreamOf(CPlaybackRemote* p)
 {
-    try
-    {
-        return p != nullptr ? p->GetStream() : CHandle<CStream>();
-    }
-    catch (const CHandleException&)
-    {
-        return CHandle<CStream>();
-    }
+    return p != nullptr ? p->GetStream() : CHandle<CStream>();
 }
 
 CHandle<CDevice> DeviceOf(const CHandle<CStream>& hStream)
@@ -898,6 +891,7 @@ void CPlayBackWidget::UpdateCardSearchState()
         }
         catch (const CHandleException&)
         {
+            // The camera or its channel was deleted meanwhile: no card search for the selection.
             bCardCapable = false;
         }
     }
@@ -1016,6 +1010,7 @@ void CPlayBackWidget::OnSearchSelected(int iWnd)
         }
         catch (const CHandleException&)
         {
+            // The camera or its channel was deleted meanwhile: it takes no pane, as a zero channel.
             bZero = true;
         }
         if (bZero)
@@ -1196,13 +1191,11 @@ bool CPlayBackWidget::RunSearch()
                                      if (result.bLogin)
                                          return;
                                      QString strName;
-                                     try
                                      {
-                                         strName = LocalToQString(hDevice->GetInfo()->Name);
-                                     }
-                                     catch (const CHandleException&)
-                                     {
-                                         return;
+                                         const auto pDevice = hDevice.TryPin();
+                                         if (!pDevice)
+                                             return;
+                                         strName = LocalToQString(pDevice->GetInfo()->Name);
                                      }
                                      std::lock_guard lock(mutex);
                                      notices.emplace_back(

@@ -231,6 +231,7 @@ bool EmapModel::AddMap(const QModelIndex& groupIndex, const QString& strPictureP
     }
     catch (const CHandleException&)
     {
+        // The group or its new map was deleted meanwhile: the map gets no row and the adding fails.
         return false;
     }
 }
@@ -258,6 +259,7 @@ bool EmapModel::ModifyMap(const QModelIndex& groupIndex, const QString& strPictu
     }
     catch (const CHandleException&)
     {
+        // The group or its map was deleted meanwhile: the change fails.
         return false;
     }
 }
@@ -320,6 +322,7 @@ bool EmapModel::GetMapInfo(const QModelIndex& groupIndex, EMAP_MAP_INFO* pInfo) 
     }
     catch (const CHandleException&)
     {
+        // The group or its map was deleted meanwhile: there is no map to show.
         return false;
     }
 }
@@ -360,6 +363,7 @@ bool EmapModel::GetMapAndHotSpots(const QModelIndex& groupIndex, EMAP_MAP_INFO* 
     }
     catch (const CHandleException&)
     {
+        // The map, a camera or a hot spot went during the walk: the hot spots are not known.
         return false;
     }
 }
@@ -390,6 +394,7 @@ bool EmapModel::GetHotZones(const QModelIndex& groupIndex, QList<EMAP_HOTZONE_IN
     }
     catch (const CHandleException&)
     {
+        // The map or one of its zones went during the walk: the zones are not known.
         return false;
     }
 }
@@ -408,6 +413,7 @@ bool EmapModel::ChangeView(const QModelIndex& groupIndex,
     }
     catch (const CHandleException&)
     {
+        // The group or its map was deleted meanwhile: the view is not changed.
         return false;
     }
 }
@@ -465,6 +471,7 @@ bool EmapModel::AddHotSpotAt(const QModelIndex& cameraIndex, const QString& strN
     }
     catch (const CHandleException&)
     {
+        // The camera, its map or the new hot spot went meanwhile: the hot spot is not added.
         return false;
     }
 }
@@ -499,6 +506,7 @@ bool EmapModel::RemoveHotSpot(const QModelIndex& cameraIndex)
     }
     catch (const CHandleException&)
     {
+        // The camera, its map or the hot spot went meanwhile: nothing is removed.
         return false;
     }
 }
@@ -519,6 +527,7 @@ bool EmapModel::SetHotSpotPos(const QModelIndex& cameraIndex, int iX, int iY)
     }
     catch (const CHandleException&)
     {
+        // The camera, its map or the hot spot went meanwhile: nothing is moved.
         return false;
     }
 }
@@ -535,6 +544,7 @@ bool EmapModel::GetCameraStream(const QModelIndex& cameraIndex, StreamHandle& hS
     }
     catch (const CHandleException&)
     {
+        // The group was deleted between its row and its camera: no camera.
         return false;
     }
 }
@@ -550,38 +560,24 @@ QString EmapModel::GetHotSpotName(const QModelIndex& cameraIndex) const
     auto* pCamera = cameraIndex.isValid() ? dynamic_cast<CStreamItem*>(itemFromIndex(cameraIndex)) : nullptr;
     if (pCamera == nullptr)
         return QString();
-    try
-    {
-        const Vexmira::CHandle<Vexmira::CHotSpot> hHotSpot = pCamera->GetHotSpot();
-        if (hHotSpot.IsEmpty())
-            return QString();
-        char szName[66] = {};
-        std::memcpy(szName, hHotSpot->GetInfo().Name, 65);
-        return LocalToQString(szName);
-    }
-    catch (const CHandleException&)
-    {
+    const auto pHotSpot = pCamera->GetHotSpot().TryPin();
+    if (!pHotSpot)
         return QString();
-    }
+    char szName[66] = {};
+    std::memcpy(szName, pHotSpot->GetInfo().Name, 65);
+    return LocalToQString(szName);
 }
 
 int EmapModel::GetCameraId(const QModelIndex& cameraIndex) const
 {
     if (!cameraIndex.isValid() || KindOf(cameraIndex) != VxItemKind::Camera)
         return 0;
-    try
-    {
-        const StreamHandle hStream = GetStreamByIndex(cameraIndex);
-        if (hStream.IsEmpty())
-            return 0;
-        Vexmira::StreamInfo info;
-        hStream->GetInfo(info);
-        return info.LSH;
-    }
-    catch (const CHandleException&)
-    {
+    const auto pStream = GetStreamByIndex(cameraIndex).TryPin();
+    if (!pStream)
         return 0;
-    }
+    Vexmira::StreamInfo info;
+    pStream->GetInfo(info);
+    return info.LSH;
 }
 
 bool EmapModel::AddHotZone(const QModelIndex& groupIndex, const QModelIndex& targetMapIndex,
@@ -609,6 +605,7 @@ bool EmapModel::AddHotZone(const QModelIndex& groupIndex, const QModelIndex& tar
     }
     catch (const CHandleException&)
     {
+        // A map or its group was deleted meanwhile: no zone is added.
         return false;
     }
 }
@@ -632,6 +629,7 @@ bool EmapModel::RemoveHotZone(const QModelIndex& groupIndex,
     }
     catch (const CHandleException&)
     {
+        // The group or its map was deleted meanwhile: no zone is removed.
         return false;
     }
 }

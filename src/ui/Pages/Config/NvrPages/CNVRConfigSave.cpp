@@ -49,17 +49,12 @@ bool CNVRConfig::LoginUserMaySave()
         m_bUserTableRead = true;
     }
     std::string strLoginName;
-    try
     {
-        const Vexmira::CHandle<Vexmira::CNVR> hNVR =
-            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID);
-        if (hNVR.IsEmpty())
-            return true;
-        strLoginName = hNVR->GetInfo()->UserName;
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return true;
+        const auto pNVR =
+            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID).TryPin();
+        if (!pNVR)
+            return true; // the NVR went meanwhile: the program still checks every write
+        strLoginName = pNVR->GetInfo()->UserName;
     }
     return UserAccounts::MayChangeParameters(struTable, strLoginName.substr(0, sizeof(QDR_USER_INFO::name)));
 }
