@@ -128,6 +128,7 @@ TEST_F(CAlarmCoreFixture, EmptyHandlesChangeNothing)
     EXPECT_TRUE(Alarms()->ArmDecoder(CHandle<CDecoder>()).IsEmpty());
     EXPECT_FALSE(Alarms()->DisarmDevice(CHandle<CDevice>()));
     EXPECT_FALSE(Alarms()->IsDeviceArmed(CHandle<CDevice>()));
+    EXPECT_TRUE(Alarms()->FindDeviceGuard(CHandle<CDevice>()).IsEmpty());
     EXPECT_THROW(Alarms()->ArmDevice(CHandle<CDevice>())->IsGuarded(), CGeneralHandleException<CDeviceGuard>);
     EXPECT_TRUE(GuardRows().empty());
 }
@@ -276,6 +277,17 @@ TEST_F(CAlarmCoreFixture, RemovingADeviceDropsItsGuard)
     EXPECT_FALSE(Alarms()->IsDeviceArmed(m_hDevice));
     EXPECT_EQ(0, QuadrelSim::AlarmChannelCount());
     EXPECT_EQ(1u, GuardRows().size());
+}
+
+// A deleted device answers as unarmed, with no guard, through the handle the caller still holds.
+TEST_F(CAlarmCoreFixture, ADeletedDeviceIsNotArmed)
+{
+    ASSERT_FALSE(Alarms()->ArmDevice(m_hDevice).IsEmpty());
+    const CHandle<CDevice> hGone = m_hDevice;
+    Manager()->DeleteDevice(m_hDevice);
+    ASSERT_TRUE(hGone.IsEmpty());
+    EXPECT_FALSE(Alarms()->IsDeviceArmed(hGone));
+    EXPECT_TRUE(Alarms()->FindDeviceGuard(hGone).IsEmpty());
 }
 
 // What the caller has just added is armed without the arming right: the addition asked its own.

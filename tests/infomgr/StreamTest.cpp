@@ -1,6 +1,7 @@
 // Cameras: their setters, their stream-media server and the channel events they pass on.
 
 #include "GroupTestFixture.h"
+#include "InfoMgr/UserMgr/RightCheck.h"
 #include "Public/CError.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,17 @@ TEST_F(StreamTest, ChannelEventsReachTheCameraObservers)
     EXPECT_FALSE(m_hStream->IsOnline());
     hChannel->SetOnline();
     EXPECT_TRUE(m_hStream->IsOnline());
+}
+
+// Even the super user holds no right on a camera that was removed meanwhile.
+TEST_F(StreamTest, ACameraThatWentHoldsNoRight)
+{
+    EXPECT_TRUE(HasRightOnCamera(RIGHT_PREVIEW, m_hStream));
+    const CHandle<CStream> hGone = m_hStream;
+    m_hGroup->RemoveStream(m_hStream);
+    ASSERT_TRUE(hGone.IsEmpty());
+    EXPECT_FALSE(HasRightOnCamera(RIGHT_PREVIEW, hGone));
+    EXPECT_FALSE(HasRightOnCamera(RIGHT_PREVIEW, CHandle<CStream>()));
 }
 
 TEST_F(StreamTest, LoadingRefusesACameraWhoseServerIsMissing)

@@ -28,6 +28,17 @@ protected:
         m_iStreamLSH = info.LSH;
     }
 
+    // Yesterday's motion searched and channel 1 put in one pane shown on pWindow; gives the start of the
+    // channel's first event.
+    void SetOnePane(CPlaybackEvent& engine, void* pWindow, int64_t& i64Start)
+    {
+        ASSERT_TRUE(engine.FindEventFiles(m_channels[0], m_iYesterday10, m_iYesterday10 + 3600));
+        const auto index = engine.GetChannelIndex();
+        ASSERT_TRUE(index.count(1));
+        ASSERT_TRUE(engine.SetPlayChannels({1}, {pWindow}, {"a"}, "entrance", {m_iStreamLSH}));
+        i64Start = index.at(1).front()->GetRawStartTime();
+    }
+
     std::vector<CHandle<CChannel>> m_channels;
     int32_t m_iStreamLSH = -1;
 };
@@ -134,6 +145,20 @@ TEST_F(PlaybackEventTest, APaneThreeSecondsAheadWaitsForTheSlowestAndOneTwoAhead
     EXPECT_FALSE(engine.IsPlaying());
 }
 
+// A device deleted while its events play ends the playback.
+TEST_F(PlaybackEventTest, DeletingTheDeviceEndsThePlayback)
+{
+    CPictureSurface surface;
+    CPlaybackEvent engine;
+    int64_t start = -1;
+    ASSERT_NO_FATAL_FAILURE(SetOnePane(engine, surface.Window(), start));
+    ASSERT_TRUE(engine.StartPlay(start));
+    ASSERT_TRUE(engine.IsPlaying());
+    Manager()->DeleteDevice(m_hDevice);
+    ASSERT_TRUE(m_hDevice.IsEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.IsPlaying(); }, TimeLimit(10000)));
+}
+
 // An event is shown from half a minute before it to half a minute after it; a new time anywhere in
 // that stretch is where the panes go on, not the event's lead-in again or the next event.
 TEST_F(PlaybackEventTest, ARelocationInsideTheShownStretchOfAnEventGoesToThatTime)
@@ -191,12 +216,9 @@ TEST_F(PlaybackEventTest, PaneRightsAreCheckedOnTheCamera)
 {
     CPictureSurface first;
     CPlaybackEvent engine;
-    ASSERT_TRUE(engine.FindEventFiles(m_channels[0], m_iYesterday10, m_iYesterday10 + 3600));
-    const auto index = engine.GetChannelIndex();
-    ASSERT_TRUE(index.count(1));
-    ASSERT_TRUE(engine.SetPlayChannels({1}, {first.Window()}, {"a"}, "entrance", {m_iStreamLSH}));
+    int64_t start = -1;
+    ASSERT_NO_FATAL_FAILURE(SetOnePane(engine, first.Window(), start));
     EXPECT_EQ(std::vector<int32_t>{1}, engine.GetPaneChannels());
-    const int64_t start = index.at(1).front()->GetRawStartTime();
     CUserMgr& users = *CSingleton<CUserMgr>::GetInstance();
 
     ASSERT_TRUE(users.Login("operator", "pw"));
@@ -205,7 +227,7 @@ TEST_F(PlaybackEventTest, PaneRightsAreCheckedOnTheCamera)
     EXPECT_FALSE(engine.IsPlaying());
     CStreamDownloader* downloader = engine.GetDownloader(0);
     ASSERT_NE(nullptr, downloader);
-    EXPECT_FALSE(downloader->Download(index.at(1), {}, {}));
+    EXPECT_FALSE(downloader->Download(engine.GetChannelIndex().at(1), {}, {}));
     EXPECT_EQ(MakeErrorCode64(3, 0, 401), downloader->GetErrorCode());
 
     ASSERT_TRUE(users.Login("root", "pw"));

@@ -237,6 +237,7 @@ CHandle<CHotSpot> CEmap::AddHotSpot(const CHandle<CStream>& hStream)
     }
     catch (const CHandleException&)
     {
+        // The camera or the map's group was deleted meanwhile: no hot spot is made.
         return CHandle<CHotSpot>();
     }
     struRow.EmapLSH = m_struInfo.LSH;

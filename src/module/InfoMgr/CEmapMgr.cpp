@@ -68,16 +68,15 @@ CHandle<CEmap> CEmapMgr::AddEmap(const CHandle<CGroup>& hGroup, const std::strin
     }
 
     tagEmapData struRow;
-    try
     {
-        const CHandle<CGroup>::CPin pGroup = hGroup.Pin();
+        const CHandle<CGroup>::CPin pGroup = hGroup.TryPin();
+        if (!pGroup)
+        {
+            return CHandle<CEmap>();
+        }
         const tagGroupData* pGroupData = pGroup->GetInfo();
         CopyFixedText(struRow.Name, FixedText(pGroupData->Name));
         struRow.GroupLSH = pGroupData->LSH;
-    }
-    catch (const CHandleException&)
-    {
-        return CHandle<CEmap>();
     }
     CopyFixedText(struRow.MapFilePath, strMapFilePath);
     if (!CEmapDataProcess::Insert(struRow))

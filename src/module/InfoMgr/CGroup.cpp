@@ -224,13 +224,13 @@ void CGroup::GetDeviceChannels(std::map<int, std::vector<int>>& mapChannels) con
     for (const auto& [hDevice, vecStreams] : m_mapDevices)
     {
         int iDeviceLSH = -1;
-        try
         {
-            iDeviceLSH = hDevice->GetInfo()->LSH;
-        }
-        catch (const CHandleException&)
-        {
-            continue;
+            const auto pDevice = hDevice.TryPin();
+            if (!pDevice)
+            {
+                continue;
+            }
+            iDeviceLSH = pDevice->GetInfo()->LSH;
         }
         std::vector<int>& vecChannels = mapChannels[iDeviceLSH];
         for (const CHandle<CStream>& hStream : vecStreams)

@@ -145,17 +145,13 @@ void CGroupMgr::DeleteGroupAt(unsigned uIndex)
         return;
     }
     CHandle<CGroup> hGroup = GetGroupAt(uIndex);
-    if (hGroup.IsEmpty())
     {
-        return;
-    }
-    try
-    {
-        CGroupRows::DeleteGroup(hGroup->GetInfo()->LSH);
-    }
-    catch (const CHandleException&)
-    {
-        return;
+        const auto pGroup = hGroup.TryPin();
+        if (!pGroup)
+        {
+            return;
+        }
+        CGroupRows::DeleteGroup(pGroup->GetInfo()->LSH);
     }
     {
         WriteLock lock(m_lock);

@@ -77,14 +77,8 @@ CStream::~CStream()
 
 bool CStream::IsOnline() const
 {
-    try
-    {
-        return !m_hChannel.IsEmpty() && m_hChannel->IsOnline();
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pChannel = m_hChannel.TryPin();
+    return pChannel && pChannel->IsOnline();
 }
 
 std::shared_ptr<const tagGroupData> CStream::GetGroupData() const
@@ -279,18 +273,14 @@ bool CStream::SetSMS(const CHandle<CSMS>& hSMS)
 
 void CStream::Update()
 {
-    if (m_hChannel.IsEmpty())
-    {
-        return;
-    }
     int32_t iChannelEvent = 0;
-    try
     {
-        iChannelEvent = m_hChannel->GetEventType();
-    }
-    catch (const CHandleException&)
-    {
-        return;
+        const auto pChannel = m_hChannel.TryPin();
+        if (!pChannel)
+        {
+            return;
+        }
+        iChannelEvent = pChannel->GetEventType();
     }
     switch (iChannelEvent)
     {

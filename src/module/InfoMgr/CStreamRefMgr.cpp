@@ -38,6 +38,7 @@ bool CStreamRefMgr::AddRef(const CHandle<CStream>& hStream, int32_t iModule)
     }
     catch (const CHandleException&)
     {
+        // The camera or its channel was deleted meanwhile: no reference is counted.
         return false;
     }
 }

@@ -150,13 +150,13 @@ bool CWorkStateMgr::AddWindowStream(const CHandle<CStream>& hStream, int32_t iWi
     // The key is read before the reference is taken, so a stream that goes in between leaves no
     // reference behind.
     StreamInfo struStream;
-    try
     {
-        hStream->GetInfo(struStream);
-    }
-    catch (const CHandleException&)
-    {
-        return false;
+        const auto pStream = hStream.TryPin();
+        if (!pStream)
+        {
+            return false;
+        }
+        pStream->GetInfo(struStream);
     }
     if (!Registry()->AddRef(hStream, CStreamRefMgr::MODULE_PREVIEW))
     {

@@ -326,6 +326,7 @@ bool CPlaybackEvent::SetPlayChannels(const std::vector<int32_t>& vecChannels,
     }
     catch (const CHandleException&)
     {
+        // The device or one of its channels was deleted while the panes were set: the choice fails.
         return false;
     }
 }
@@ -406,6 +407,7 @@ bool CPlaybackEvent::SwitchChannel(size_t iPane, int32_t iChannel, const std::st
     }
     catch (const CHandleException&)
     {
+        // The device or one of its channels was deleted meanwhile: the switch fails.
         return false;
     }
 }
@@ -650,20 +652,11 @@ bool CPlaybackEvent::Run()
 
 void CPlaybackEvent::Update()
 {
-    bool bEnd = false;
-    try
+    bool bEnd = true;
+    if (const auto pDevice = m_hDevice.TryPin())
     {
-        if (m_hDevice.IsEmpty())
-            bEnd = true;
-        else
-        {
-            const int32_t iEvent = m_hDevice->GetEventType();
-            bEnd = iEvent == CDevice::EVENT_LOGOUT_BEGIN || iEvent == CDevice::EVENT_LOGOUT;
-        }
-    }
-    catch (const CHandleException&)
-    {
-        bEnd = true;
+        const int32_t iEvent = pDevice->GetEventType();
+        bEnd = iEvent == CDevice::EVENT_LOGOUT_BEGIN || iEvent == CDevice::EVENT_LOGOUT;
     }
     if (bEnd)
         StopAndResetPanes();

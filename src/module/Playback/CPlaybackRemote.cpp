@@ -149,15 +149,8 @@ void CPlaybackRemote::Reset()
 
 bool CPlaybackRemote::IsStreamOnline()
 {
-    try
-    {
-        const CHandle<CStream> hStream = GetStream();
-        return !hStream.IsEmpty() && hStream->IsOnline();
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pStream = GetStream().TryPin();
+    return pStream && pStream->IsOnline();
 }
 
 bool CPlaybackRemote::FindNVRChannel(int32_t* pNVRUserID, int32_t* pNVRChannel, bool* pPCNVR,
@@ -580,6 +573,7 @@ bool CPlaybackRemote::ModifyRecordLabel(const std::string& strName, int64_t i64L
     }
     catch (const CHandleException&)
     {
+        // The camera or its channel went after the online check: the label is left as it was.
         return false;
     }
 }
@@ -598,6 +592,7 @@ bool CPlaybackRemote::DeleteRecordLabel(int64_t i64LabelTime)
     }
     catch (const CHandleException&)
     {
+        // The camera or its channel went after the online check: the label is not deleted.
         return false;
     }
 }

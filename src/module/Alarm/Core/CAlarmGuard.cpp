@@ -85,6 +85,7 @@ bool CAlarmGuard::OnGuard()
         }
         catch (const CHandleException&)
         {
+            // The resource went while its alarm channel was being set up: it stays unarmed.
             return false;
         }
     }
@@ -109,6 +110,7 @@ void CAlarmGuard::OffGuard()
         }
         catch (const CHandleException&)
         {
+            // The resource went before its login was read: there is no login to close the channel on.
             return;
         }
     }
@@ -130,6 +132,7 @@ bool CAlarmGuard::CanGuard() const
     }
     catch (const CHandleException&)
     {
+        // The resource went between the two questions: it cannot be armed.
         return false;
     }
 }
@@ -145,6 +148,7 @@ void CAlarmGuard::Update()
     }
     catch (const CHandleException&)
     {
+        // The resource went before its event was read: there is nothing to follow.
         return;
     }
     if (iEvent == 1)

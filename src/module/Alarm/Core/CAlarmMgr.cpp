@@ -100,6 +100,7 @@ CHandle<CResourceGuard<Resource>> Arm(CAlarmMgr& mgr, CGuardTable<Resource>& tab
     }
     catch (const CHandleException&)
     {
+        // The resource was deleted meanwhile: the caller gets no guard.
         return {};
     }
 }
@@ -120,6 +121,7 @@ bool Disarm(CAlarmMgr& mgr, CGuardTable<Resource>& table, const CHandle<Resource
     }
     catch (const CHandleException&)
     {
+        // The resource was deleted meanwhile: there is nothing left to disarm.
         return false;
     }
 }
@@ -153,27 +155,15 @@ void Rearm(CGuardTable<Resource>& table, const std::vector<CHandle<Resource>>& v
 template <typename Resource>
 bool IsArmed(const CGuardTable<Resource>& table, const CHandle<Resource>& hResource)
 {
-    try
-    {
-        return table.Contains(KeyOf(hResource));
-    }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    const auto pResource = hResource.TryPin();
+    return pResource && table.Contains(pResource->GetInfo()->LSH);
 }
 
 template <typename Resource>
 CHandle<CResourceGuard<Resource>> Find(const CGuardTable<Resource>& table, const CHandle<Resource>& hResource)
 {
-    try
-    {
-        return table.Find(KeyOf(hResource));
-    }
-    catch (const CHandleException&)
-    {
-        return {};
-    }
+    const auto pResource = hResource.TryPin();
+    return pResource ? table.Find(pResource->GetInfo()->LSH) : CHandle<CResourceGuard<Resource>>();
 }
 
 template <typename Resource> void Drop(CGuardTable<Resource>& table, const CHandle<Resource>& hResource)

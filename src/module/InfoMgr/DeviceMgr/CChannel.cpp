@@ -202,16 +202,9 @@ void CChannel::SetNVR(const CHandle<CNVR>& hNVR)
             bNotifyEnded = !m_hNVR.IsEmpty();
         }
         m_hNVR = hNVR;
-        try
+        if (const auto pNVR = hNVR.TryPin())
         {
-            if (!hNVR.IsEmpty())
-            {
-                iNVRLSH = hNVR->GetInfo()->LSH;
-            }
-        }
-        catch (const CHandleException&)
-        {
-            iNVRLSH = -1;
+            iNVRLSH = pNVR->GetInfo()->LSH;
         }
         {
             std::unique_lock lock(m_recordLock);

@@ -742,18 +742,13 @@ bool CDevice::GetChannelState(ChannelStateRecord& struState, const ChannelHandle
         return false;
     }
     size_t uIndex = 0;
-    try
     {
-        const ChannelHandle::CPin pChannel = hChannel.Pin();
-        if (pChannel->GetInfo()->ChannelType == CChannel::TYPE_ZERO ||
+        const ChannelHandle::CPin pChannel = hChannel.TryPin();
+        if (!pChannel || pChannel->GetInfo()->ChannelType == CChannel::TYPE_ZERO ||
             !WorkStateIndex(pChannel->GetInfo()->ChannelNo, m_iStartChannel, uIndex))
         {
             return false;
         }
-    }
-    catch (const CHandleException&)
-    {
-        return false;
     }
     if (!m_bLogin)
     {

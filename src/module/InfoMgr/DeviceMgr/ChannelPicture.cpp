@@ -246,6 +246,7 @@ std::string GetChannelPicture(const CHandle<CChannel>& hChannel, bool bRefresh)
     }
     catch (const CHandleException&)
     {
+        // The channel was deleted while its picture was being taken: it has none.
         return std::string();
     }
 }

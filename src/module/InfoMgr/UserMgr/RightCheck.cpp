@@ -24,16 +24,14 @@ bool MayManageTarget(RightKind iRight, int iTarget, const char* pszCaller)
 
 bool HasRightOnCamera(RightKind iRight, const CHandle<CStream>& hStream)
 {
-    try
+    StreamInfo info;
     {
-        StreamInfo info;
-        hStream->GetInfo(info);
-        return CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, info.LSH);
+        const auto pStream = hStream.TryPin();
+        if (!pStream)
+            return false;
+        pStream->GetInfo(info);
     }
-    catch (const CHandleException&)
-    {
-        return false;
-    }
+    return CSingleton<CUserMgr>::GetInstance()->HasRight(iRight, info.LSH);
 }
 
 } // namespace Vexmira

@@ -24,6 +24,7 @@ int LoginOfCamera(const CHandle<CStream>& hStream)
     }
     catch (const CHandleException&)
     {
+        // The camera or its channel went meanwhile: no login to send commands through.
         return -1;
     }
 }
@@ -36,6 +37,7 @@ int ChannelNoOfCamera(const CHandle<CStream>& hStream)
     }
     catch (const CHandleException&)
     {
+        // The camera or its channel went meanwhile: it has no channel number.
         return -1;
     }
 }

@@ -585,6 +585,7 @@ bool CPreviewStream::GetRealStreamParam(tagRealStreamParam& param)
     }
     catch (const CHandleException&)
     {
+        // The camera, its channel or its streaming server went meanwhile: there is nothing to open.
         return false;
     }
 }
@@ -613,6 +614,7 @@ std::string CPreviewStream::GetDeviceName()
     }
     catch (const CHandleException&)
     {
+        // The camera or its channel went meanwhile: no device name to show.
         return std::string();
     }
 }
@@ -638,6 +640,7 @@ bool CPreviewStream::GetRecordParam(tagRecordParam& param)
     }
     catch (const CHandleException&)
     {
+        // The camera or its channel went meanwhile: there is nothing to record.
         return false;
     }
 }
@@ -661,6 +664,7 @@ bool CPreviewStream::GetCaptureParam(tagCaptureParam& param)
     }
     catch (const CHandleException&)
     {
+        // The camera or its channel went meanwhile: there is nothing to capture.
         return false;
     }
 }
@@ -671,15 +675,11 @@ void CPreviewStream::Update()
         return;
     CHandle<CStream> hStream = GetStream();
     int32_t iEvent = 0;
-    try
     {
-        if (hStream.IsEmpty())
+        const auto pStream = hStream.TryPin();
+        if (!pStream)
             return;
-        iEvent = hStream->GetEventType();
-    }
-    catch (const CHandleException&)
-    {
-        return;
+        iEvent = pStream->GetEventType();
     }
     if (iEvent == CStream::EVENT_ONLINE)
     {

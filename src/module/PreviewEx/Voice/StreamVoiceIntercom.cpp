@@ -29,6 +29,7 @@ bool LoginOf(const CHandle<CStream>& hStream, int32_t& iUserID)
     }
     catch (const CHandleException&)
     {
+        // The camera or its channel went meanwhile: there is no device to talk to.
         return false;
     }
 }
