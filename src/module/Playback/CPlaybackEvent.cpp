@@ -112,7 +112,7 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CChannel>& hChannel, int64_t i
     }
     catch (const CHandleException& e)
     {
-        VX_LOG(LOG_INF, "[qe][FindEventFiles]设备已经被删除，忽略异常[%s]", e.what());
+        VX_LOG(LOG_INF, "Event search: the camera or its device went meanwhile [%s]", e.what());
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_CHANNEL_UNAVAILABLE);
         return false;
     }
@@ -146,8 +146,7 @@ bool CPlaybackEvent::FindEventFiles(const CHandle<CAlarmIn>& hAlarmIn, int64_t i
     }
     catch (const CHandleException& e)
     {
-        VX_LOG(LOG_INF, "[qe][FindEventFiles]设备已经被删除，忽略异常[%s]", e.what());
-        VX_LOG(LOG_DBG, "[qe][FindEventFiles]alarm input deleted");
+        VX_LOG(LOG_INF, "Event search: the alarm input or its device went meanwhile [%s]", e.what());
         SetErrorCode(ERR_MODULE_PLAYBACK, ERR_SOURCE_SELF, CODE_ALARM_IN_UNAVAILABLE);
         return false;
     }
