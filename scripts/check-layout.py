@@ -340,20 +340,37 @@ def check_waits(root):
     return faults
 
 
-EMPTY_HANDLE_CATCH = re.compile(r'catch\s*\([^)]*CHandleException[^)]*\)\s*\{\s*\}')
+HANDLE_CATCH = re.compile(r'catch\s*\([^)]*CHandleException[^)]*\)\s*\{')
+# A catch says why when its body has a comment or reports the failure in the log or as an error code.
+CATCH_REASON = re.compile(r'//|\b(?:WriteLog|VX_LOG|SetErrorCode)\s*\(')
+
+
+def catch_body(text, start):
+    depth = 0
+    for i in range(start, len(text)):
+        if text[i] == '{':
+            depth += 1
+        elif text[i] == '}':
+            depth -= 1
+            if depth == 0:
+                return text[start:i + 1]
+    return text[start:]
 
 
 def check_catches(root):
     faults = []
-    for top in ('src/ui', 'src/app'):
+    for top in ('src', 'wallux', 'padrik'):
         for path in walk(root, top):
             if not path.endswith(CODE_EXT):
                 continue
             with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
                 text = f.read()
-            for match in EMPTY_HANDLE_CATCH.finditer(text):
+            for match in HANDLE_CATCH.finditer(text):
+                if CATCH_REASON.search(catch_body(text, match.end() - 1)):
+                    continue
                 line = text.count('\n', 0, match.start()) + 1
-                faults.append(f'{path}:{line}: an empty catch of a vanished handle; try the pin, or say why')
+                faults.append(f'{path}:{line}: a catch of a vanished handle that does not say why; try the pin, '
+                              'or say why')
     return faults
 
 

@@ -87,6 +87,12 @@ CASES = [
      'void f()\n{\n    if (const auto p = h.TryPin())\n        Show(p->GetInfo());\n}\n'
      'void g()\n{\n    try\n    {\n        Show(h->GetInfo());\n    }\n    catch (const CHandleException&)\n    {\n'
      '        // gone meanwhile: nothing to show\n    }\n}\n'),
+    # A catch that answers without saying why, in the module layer too; then one that reports the failure.
+    ('catches', 'src/module/InfoMgr/CGroup.cpp',
+     'bool f()\n{\n    try\n    {\n        return h->IsOnline();\n    }\n    catch (const CHandleException&)\n'
+     '    {\n        return false;\n    }\n}\n',
+     'bool f()\n{\n    try\n    {\n        return h->IsOnline();\n    }\n    catch (const CHandleException&)\n'
+     '    {\n        SetErrorCode(ERR_MODULE, ERR_SOURCE_SELF, CODE_GONE);\n        return false;\n    }\n}\n'),
 ]
 
 
