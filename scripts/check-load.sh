@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Every executable and shared library in the given folder loads: its libraries are found, every symbol
-# resolves and every relocation applies, and the memory the loader protects after relocating is mapped.
+# Every executable and shared library in the given folder, test programs aside, loads: its libraries are
+# found, every symbol resolves and every relocation applies, and the memory the loader protects after
+# relocating is mapped.
 # Executables are started as a start maps them (by the kernel), with the dynamic loader told to stop
 # before main; shared libraries are mapped by the loader alone (ldd -r).
 # Usage: check-load.sh BIN_DIR [SHARE/SHARES]
@@ -46,6 +47,9 @@ trap 'rm -rf "$results"' EXIT
 n=0
 files=()
 for f in "$dir"/*; do
+  # A test program is started by ctest to list its tests, which fails when it does not load: resolving
+  # its symbols here again would be most of this check's time for nothing.
+  case "$(basename "$f")" in test_*) continue ;; esac
   n=$((n + 1))
   [ $(((n - 1) % shares + 1)) -eq "$index" ] && files+=("$f")
 done
