@@ -9,10 +9,11 @@ cmake -S . -B "$BUILD_DIR" -G Ninja
 cmake --build "$BUILD_DIR"
 build_end=$(date +%s)
 echo "== build wall time: $((build_end - start)) s ($(nproc) cores)"
-# A job per core: on 2 cores twice as many jobs finished no sooner (the tests kept both cores busy).
-# CTEST_PARALLEL_LEVEL keeps a shared machine's test run to a few jobs; more jobs than cores make the
-# machine busy on purpose, so the guards are doubled then unless the caller chose.
-jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+# Two jobs more than cores: the tests spend about half their time waiting on the program or the world, so
+# a job per core left a small machine's cores half idle. CTEST_PARALLEL_LEVEL keeps a shared machine's test
+# run to a few jobs; more jobs than cores make the machine busy, so the guards are doubled then unless the
+# caller chose.
+jobs=${CTEST_PARALLEL_LEVEL:-$(($(nproc) + 2))}
 if [ "$jobs" -gt "$(nproc)" ]; then
   export VX_TEST_TIME_FACTOR=${VX_TEST_TIME_FACTOR:-2}
 fi
