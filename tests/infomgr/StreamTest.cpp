@@ -3,10 +3,13 @@
 #include "GroupTestFixture.h"
 #include "InfoMgr/UserMgr/RightCheck.h"
 #include "Public/CError.h"
+#include "support/ThreadTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Vexmira;
@@ -79,6 +82,55 @@ TEST_F(StreamTest, StreamTypeAndProtocolAreStoredAndNotifiedOnlyWhenChanged)
     EXPECT_EQ(0, Info(m_hStream).StreamType);
     EXPECT_EQ(2, Info(m_hStream).Protocol);
     EXPECT_EQ("lobby_Camera01|-1|0|2|-1", Row());
+}
+
+// A preview thread copies the record while a settings save writes it, and an observer copies it while
+// the camera notifies it: each copy holds one whole save, and neither waits on the other.
+TEST_F(StreamTest, ARecordCopiedWhileASaveWritesItHoldsOneWholeSave)
+{
+    struct CCopyingObserver : CLinkEventLog<CStream>
+    {
+        using CLinkEventLog::CLinkEventLog;
+        void Update() override
+        {
+            CLinkEventLog::Update();
+            StreamInfo info{};
+            m_handle->GetInfo(info);
+            m_vecCopies.push_back(info.Protocol);
+        }
+        std::vector<int> m_vecCopies;
+    };
+    CCopyingObserver observer(m_hStream);
+    std::atomic<bool> bStop{false};
+    std::atomic<int> iMixed{0};
+    std::atomic<int> iCopies{0};
+    const CHandle<CStream> hStream = m_hStream;
+    std::thread reader(
+        [&]
+        {
+            while (!bStop.load())
+            {
+                StreamInfo info{};
+                hStream->GetInfo(info);
+                // The saves below write (protocol 0, stream type 1) or (protocol 2, stream type 0).
+                if (info.Protocol != 2 * (1 - info.StreamType))
+                    ++iMixed;
+                ++iCopies;
+            }
+        });
+    constexpr int kSaves = 400;
+    for (int i = 0; i < kSaves; ++i)
+    {
+        const bool bSecond = i % 2 == 0;
+        ASSERT_TRUE(m_hStream->SetConnectionParams(bSecond ? 2 : 0, bSecond ? 0 : 1, CHandle<CSMS>()));
+    }
+    EXPECT_TRUE(PollUntil([&] { return iCopies.load() > 0; }));
+    bStop = true;
+    reader.join();
+    EXPECT_EQ(0, iMixed.load());
+    ASSERT_EQ(static_cast<size_t>(kSaves), observer.m_vecCopies.size());
+    EXPECT_EQ(2, observer.m_vecCopies.front());
+    EXPECT_EQ(0, observer.m_vecCopies.back());
 }
 
 TEST_F(StreamTest, SetSMSNotifiesWhatChanged)

@@ -107,7 +107,10 @@ bool CStream::SetName(const std::string& strName)
     readLock.unlock();
     {
         std::unique_lock writeLock(m_lock);
-        CopyFixedText(m_struInfo.Name, strName);
+        {
+            std::lock_guard recordGuard(m_recordMutex);
+            CopyFixedText(m_struInfo.Name, strName);
+        }
         WriteRow();
     }
     readLock.lock();
@@ -125,7 +128,10 @@ void CStream::SetField(int32_t StreamInfo::*pField, int iValue, int iEvent)
     readLock.unlock();
     {
         std::unique_lock writeLock(m_lock);
-        m_struInfo.*pField = iValue;
+        {
+            std::lock_guard recordGuard(m_recordMutex);
+            m_struInfo.*pField = iValue;
+        }
         WriteRow();
     }
     readLock.lock();
@@ -177,15 +183,19 @@ bool CStream::SetConnectionParams(int iProtocol, int iStreamType, const CHandle<
         {
             return true;
         }
-        m_struInfo.Protocol = iProtocol;
-        m_struInfo.StreamType = iStreamType;
+        {
+            std::lock_guard recordGuard(m_recordMutex);
+            m_struInfo.Protocol = iProtocol;
+            m_struInfo.StreamType = iStreamType;
+            if (bServerChanged)
+                m_struInfo.SMSLSH = iServerLSH;
+        }
         if (bServerChanged)
         {
             hOld = m_hSMS;
             bOldObserved = m_bSMSObserved;
             m_hSMS = hSMS;
             m_bSMSObserved = false;
-            m_struInfo.SMSLSH = iServerLSH;
         }
         WriteRow();
         iEvent = bServerChanged ? (hSMS.IsEmpty() ? EVENT_SMS_REMOVED : EVENT_SMS_ASSIGNED)
@@ -248,7 +258,10 @@ bool CStream::SetSMS(const CHandle<CSMS>& hSMS)
         {
             iLSH = pServer->GetInfo()->LSH;
         }
-        m_struInfo.SMSLSH = iLSH;
+        {
+            std::lock_guard recordGuard(m_recordMutex);
+            m_struInfo.SMSLSH = iLSH;
+        }
         WriteRow();
     }
     if (bOldObserved)
@@ -309,7 +322,10 @@ void CStream::Update()
         {
             return;
         }
-        m_struInfo.SMSLSH = -1;
+        {
+            std::lock_guard recordGuard(m_recordMutex);
+            m_struInfo.SMSLSH = -1;
+        }
         WriteRow();
     }
     Notify(EVENT_SMS_REMOVED);

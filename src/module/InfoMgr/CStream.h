@@ -47,8 +47,13 @@ public:
     CStream(const CStream&) = delete;
     CStream& operator=(const CStream&) = delete;
 
-    // Copies the record without the lock.
-    void GetInfo(StreamInfo& struInfo) const { struInfo = m_struInfo; }
+    // Copies the record under its copy lock only: an observer this stream notifies while it holds m_lock
+    // copies it too, and a preview thread may copy it while a settings save writes it.
+    void GetInfo(StreamInfo& struInfo) const
+    {
+        std::lock_guard guard(m_recordMutex);
+        struInfo = m_struInfo;
+    }
     // The key is set when the camera is made and never written again: any thread may read it.
     int32_t GetLSH() const { return m_struInfo.LSH; }
     const CHandle<CChannel>& GetChannel() const { return m_hChannel; }
@@ -94,6 +99,8 @@ private:
     COwnerRef<CGroup> m_group;
     // Guards the record and the server handle; observers may read while notified, never write.
     mutable std::shared_mutex m_lock;
+    // Taken last, around each write of the record under m_lock and by GetInfo, which takes nothing else.
+    mutable CCompactMutex m_recordMutex;
 };
 
 } // namespace Vexmira
