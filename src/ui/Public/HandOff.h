@@ -73,6 +73,9 @@ public:
         : QEvent(EventType()), m_pContext(pContext), m_fn(std::move(fn))
     {
     }
+    // An event still queued when the application ends is deleted by Qt on the GUI thread without being
+    // handled: the mark of its posting is taken here too.
+    ~CHandedCall() override { TakeHandedEvent(this); }
     // Runs unless the context has gone meanwhile.
     void Run()
     {
