@@ -20,6 +20,7 @@
 #include "ui_business/OperationRows.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QStandardItem>
 #include <QTest>
 #include <QToolButton>
@@ -205,9 +206,17 @@ TEST_F(MainViewTest, SearchesForTheSliderDoNotBlockAndComeFromTheSelectedWindow)
     hang.delayMs = -1;
     hang.count = 2;
     QuadrelSim::InjectFault(hang);
+    // A failed expectation below still lets the hung calls go, or the window's end would wait for them.
+    const auto releaseHangs = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QuadrelSim::ClearFaults();
+        });
     pWnd->SwitchState(); // instant playback: the page searches the day
     ASSERT_TRUE(pWnd->IsPlaybackMode());
-    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+    // The month's marks search the same way and may hang on the second fault first on a busy machine.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(pView->OnSearchPlayBackFile()) << "a new day is asked while the last search still hangs";
