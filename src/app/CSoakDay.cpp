@@ -590,7 +590,7 @@ void CSoakDay::Sample()
     if (CMainViewMulit* pView = Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2))
     {
         for (CPreviewPlayWnd* pWnd : pView->GetPlayWndList())
-            iPlaying += pWnd->IsPreviewing() && !pWnd->PreviewSurface()->CurrentImage().isNull() ? 1 : 0;
+            iPlaying += pWnd->IsPreviewing() && !pWnd->PreviewSurface()->PictureSize().isEmpty() ? 1 : 0;
     }
     CAlarmEvent* pPanel = m_pMain->GetAlarmPanel();
     const qint64 i64PanelRows = pPanel != nullptr ? pPanel->GetAlarmModel()->BuiltRows() : -1;

@@ -764,7 +764,7 @@ void SayMemory()
     if (CMainViewMulit* pView = Vexmira::CSingleton<CMainViewContainer>::GetInstance()->GetMainView(2))
     {
         for (CPreviewPlayWnd* pWnd : pView->GetPlayWndList())
-            iPreviewing += pWnd->IsPreviewing() && !pWnd->PreviewSurface()->CurrentImage().isNull() ? 1 : 0;
+            iPreviewing += pWnd->IsPreviewing() && !pWnd->PreviewSurface()->PictureSize().isEmpty() ? 1 : 0;
     }
     int iDecoding = 0;
     for (int32_t port = 0; port < VIDRA_MAX_PORTS; ++port)
@@ -990,7 +990,7 @@ void SayPlaybackLayout(CPlayBackWidget* pPage)
     for (int i = 0; i < 4; ++i)
     {
         const auto* pSurface = qobject_cast<const CVideoSurface*>(pPage->Pane(i)->GetPlaySurface());
-        const QSize picture = pSurface != nullptr ? pSurface->CurrentImage().size() : QSize();
+        const QSize picture = pSurface != nullptr ? pSurface->PictureSize() : QSize();
         say(QStringLiteral("surface%1").arg(i), pPage->Pane(i)->GetPlaySurface(),
             QStringLiteral(" %1 %2").arg(picture.width()).arg(picture.height()));
     }
@@ -1063,7 +1063,7 @@ void DemoPlayback(const DriverOptions& options)
                                      const auto* pSurface =
                                          qobject_cast<const CVideoSurface*>(guard->Pane(i)->GetPlaySurface());
                                      iShowing +=
-                                         pSurface != nullptr && !pSurface->CurrentImage().isNull() ? 1 : 0;
+                                         pSurface != nullptr && !pSurface->PictureSize().isEmpty() ? 1 : 0;
                                  }
                                  const bool bLate = std::chrono::steady_clock::now() - started >
                                                     std::chrono::seconds(60) * DriverTimeFactor();

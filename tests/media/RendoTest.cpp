@@ -853,6 +853,31 @@ TEST_F(RendoTest, SurfacePicturesAreTheFrameScaledToTheSurfaceSize)
     }
 }
 
+// The player draws each frame into a few pictures it reuses; one a holder still keeps (a window painting
+// it, a snapshot being saved) is never drawn into again, and is reused once let go.
+TEST_F(RendoTest, APictureStillHeldKeepsItsPixelsWhileLaterFramesAreShown)
+{
+    TestSurface surface;
+    const uintptr_t token = VidraSurface_Register(&surface);
+    ASSERT_TRUE(Vidra_OpenFile(m_port, MediaPath("C_sub.vxs").c_str()));
+    ASSERT_TRUE(Vidra_Play(m_port, reinterpret_cast<void*>(token)));
+    ASSERT_TRUE(Vidra_Pause(m_port, 1));
+    ASSERT_TRUE(Vidra_OneByOne(m_port));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface.Presents() == 1; }, TimeLimit(2000)));
+    const QImage held = surface.Image();
+    const QImage asShown = held.copy();
+    for (int i = 2; i <= 8; ++i)
+    {
+        ASSERT_TRUE(Vidra_OneByOne(m_port));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return surface.Presents() == i; }, TimeLimit(2000)));
+    }
+    EXPECT_EQ(asShown, held) << "a later frame was drawn into a picture still held";
+    EXPECT_NE(asShown, surface.Image()) << "the frames shown after it are other pictures";
+    ASSERT_TRUE(Vidra_Stop(m_port));
+    ASSERT_TRUE(Vidra_CloseFile(m_port));
+    VidraSurface_Unregister(token);
+}
+
 TEST_F(RendoTest, SnapshotOfTheShownFrameIsAJpegWithTheVariantPatch)
 {
     QTemporaryDir dir;

@@ -14,21 +14,34 @@ CFrameRenderer::~CFrameRenderer()
     ff::sws_freeContext(m_pSws);
 }
 
-QImage& CFrameRenderer::PooledImage(const QSize& size)
+void CFrameRenderer::GiveBack(void* pInfo)
+{
+    auto* pHeld = static_cast<std::shared_ptr<Buffer>*>(pInfo);
+    (*pHeld)->bLent.store(false, std::memory_order_release);
+    delete pHeld;
+}
+
+std::shared_ptr<CFrameRenderer::Buffer> CFrameRenderer::PooledBuffer(const QSize& size)
 {
     // Pictures of an earlier size (the window was resized, the split changed) are not drawn again: keep
-    // none of them, or each port holds up to four of any size it ever had.
-    m_pool.erase(std::remove_if(m_pool.begin(), m_pool.end(),
-                                [&](const QImage& image) { return image.size() != size; }),
-                 m_pool.end());
-    // A picture the surface still holds is shared; writing into it would copy, so take a free one.
-    for (QImage& image : m_pool)
-        if (image.isDetached())
-            return image;
+    // none of them, or each port holds up to four of any size it ever had. One still lent stays alive
+    // with its holder.
+    std::erase_if(m_pool, [&](const std::shared_ptr<Buffer>& pBuffer) { return pBuffer->size != size; });
+    // A picture the surface still holds is lent; take a free one.
+    for (const std::shared_ptr<Buffer>& pBuffer : m_pool)
+        if (!pBuffer->bLent.load(std::memory_order_acquire))
+            return pBuffer;
     if (m_pool.size() >= 4)
         m_pool.erase(m_pool.begin());
-    m_pool.emplace_back(size, QImage::Format_RGB32);
-    return m_pool.back();
+    auto pBuffer = std::make_shared<Buffer>();
+    pBuffer->size = size;
+    // Aligned as the toolkit's own pictures, for the scalers' wide loads and stores.
+    const size_t nBytes = (static_cast<size_t>(size.width()) * size.height() * 4 + 63) & ~size_t{63};
+    pBuffer->pixels.reset(static_cast<uchar*>(std::aligned_alloc(64, nBytes)));
+    if (!pBuffer->pixels)
+        return nullptr;
+    m_pool.push_back(pBuffer);
+    return pBuffer;
 }
 
 void CFrameRenderer::SetCaption(const std::string& text)
@@ -70,7 +83,11 @@ QImage CFrameRenderer::Render(const AVFrame* frame, const QRect& crop, const QSi
         if (!m_pSws)
             return QImage();
     }
-    QImage& image = PooledImage(target);
+    const std::shared_ptr<Buffer> pBuffer = PooledBuffer(target);
+    if (!pBuffer)
+        return QImage();
+    const int stride = target.width() * 4;
+    QImage image(pBuffer->pixels.get(), target.width(), target.height(), stride, QImage::Format_RGB32);
     uint8_t* out[1] = {image.bits()};
     const int outStride[1] = {static_cast<int>(image.bytesPerLine())};
     if (fast)
@@ -84,7 +101,9 @@ QImage CFrameRenderer::Render(const AVFrame* frame, const QRect& crop, const QSi
         QPainter painter(&image);
         draw(port, &painter, user);
     }
-    return image;
+    pBuffer->bLent.store(true, std::memory_order_relaxed);
+    return QImage(pBuffer->pixels.get(), target.width(), target.height(), stride, QImage::Format_RGB32,
+                  &CFrameRenderer::GiveBack, new std::shared_ptr<Buffer>(pBuffer));
 }
 
 QImage FrameToImage(const VIDRA_FRAME& frame)

@@ -10,6 +10,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <atomic>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,12 +39,26 @@ public:
     void SetCaption(const std::string& text);
 
 private:
-    QImage& PooledImage(const QSize& size);
+    // Pixels a rendered picture lends to its holders. The picture's last copy gives them back through its
+    // clean-up, in this code, so the holders' reads are ordered before the next frame's writes (the
+    // picture's own count lives in the toolkit, out of the thread checker's sight).
+    struct FreeAligned
+    {
+        void operator()(uchar* p) const { std::free(p); }
+    };
+    struct Buffer
+    {
+        QSize size;
+        std::unique_ptr<uchar[], FreeAligned> pixels;
+        std::atomic<bool> bLent{false};
+    };
+    static void GiveBack(void* pInfo);
+    std::shared_ptr<Buffer> PooledBuffer(const QSize& size);
 
     std::mutex m_mutex;
     SwsContext* m_pSws = nullptr;
     CYuvScaler m_scaler;
-    std::vector<QImage> m_pool;
+    std::vector<std::shared_ptr<Buffer>> m_pool;
     CWorldCaption m_caption;
 };
 

@@ -125,7 +125,13 @@ void CVideoSurface::Present(const QImage& image)
 QImage CVideoSurface::CurrentImage() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_image;
+    return m_image.copy();
+}
+
+QSize CVideoSurface::PictureSize() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_image.size();
 }
 
 void CVideoSurface::Clear()
@@ -160,16 +166,23 @@ void CVideoSurface::paintEvent(QPaintEvent*)
         return;
     }
     painter.drawImage(0, 0, image);
+    const QSize picture = image.size();
+    {
+        // Let go under the lock the next picture is presented under, so the reads above are ordered
+        // before the player reuses the pixels.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        image = QImage();
+    }
     if (uPresented != m_painted)
     {
         m_painted = uPresented;
         ++m_shown;
     }
     // A picture made for an earlier size leaves a margin until the next one arrives.
-    if (image.width() < width())
-        painter.fillRect(image.width(), 0, width() - image.width(), height(), Qt::black);
-    if (image.height() < height())
-        painter.fillRect(0, image.height(), image.width(), height() - image.height(), Qt::black);
+    if (picture.width() < width())
+        painter.fillRect(picture.width(), 0, width() - picture.width(), height(), Qt::black);
+    if (picture.height() < height())
+        painter.fillRect(0, picture.height(), picture.width(), height() - picture.height(), Qt::black);
     if (!m_strCaption.isEmpty())
     {
         // Light text on a dark band: readable on any picture, like a camera's own on-screen name. At the

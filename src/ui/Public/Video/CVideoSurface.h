@@ -25,7 +25,12 @@ public:
     // What the player takes as its window.
     void* WindowHandle() const { return reinterpret_cast<void*>(m_token); }
     uintptr_t Token() const { return m_token; }
+    // A copy of the latest picture with pixels of its own: the player reuses the pixels of a picture
+    // once the last holder lets go, and a holder's reads must be ordered before that in a way the
+    // thread checker sees (the picture's own count lives in the toolkit).
     QImage CurrentImage() const;
+    // The latest picture's size, empty for none, without copying it.
+    QSize PictureSize() const;
     void Clear(); // shows the background until the next picture
     // Idle drops the picture and paints only the background until made active again; pictures that
     // arrive while idle are not kept.
