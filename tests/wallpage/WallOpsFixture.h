@@ -19,6 +19,7 @@
 #include "ui/WalluxPaths.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -246,6 +247,7 @@ protected:
         Band(vecCells);
         AnswerNextQuestion(true);
         m_pFrame->OnSigSelectRubberBand();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
         std::vector<MONITORINFO_ID> vecScreens;
         Monitors().GetDecoderScreens(Data(hJoin).LSH, vecScreens);
         return vecScreens.size() == 1 ? vecScreens[0] : MONITORINFO_ID{};

@@ -496,9 +496,30 @@ bool CTvwallCtrlCenter::JoinDecoderBigScreen(const MONITORINFO_ID& mainId, int i
         if (p != nullptr)
             *p = 0;
     }
+    std::optional<tagDecoderJoinJob> job = PrepareDecoderJoin(mainId, iScreenNo, rowColumn, vecMonitors);
+    if (!job)
+        return false;
+    BigScreenCtrl::RunDecoderJoin(*job);
+    if (job->MainValue != 0 || job->Error == -1)
+    {
+        if (pMainValue != nullptr)
+            *pMainValue = job->MainValue;
+        if (pMainOutputNo != nullptr)
+            *pMainOutputNo = job->OutputNo;
+    }
+    if (pError != nullptr)
+        *pError = job->Error;
+    return FinishDecoderJoin(*job, vecMonitors);
+}
+
+std::optional<tagDecoderJoinJob> CTvwallCtrlCenter::PrepareDecoderJoin(const MONITORINFO_ID& mainId,
+                                                                        int iScreenNo,
+                                                                        const tagRowColumn& rowColumn,
+                                                                        const std::vector<MONITORINFO_ID>& vecMonitors)
+{
     if (!CheckRight(false) || rowColumn.Row * rowColumn.Column != static_cast<int>(vecMonitors.size()) ||
         iScreenNo < 0 || vecMonitors.size() > BigScreenCtrl::MAX_JOIN_ENTRIES)
-        return false;
+        return std::nullopt;
     std::vector<tagJoinEntry> vecEntries;
     for (size_t i = 0; i < vecMonitors.size(); ++i)
     {
@@ -512,8 +533,12 @@ bool CTvwallCtrlCenter::JoinDecoderBigScreen(const MONITORINFO_ID& mainId, int i
         entry[0] = (iOutputNo == 0 || iOutputNo == 255) ? 255 : static_cast<uint8_t>(i + 1);
         vecEntries.push_back(entry);
     }
-    if (!CcBigScreens().SetDecoderJoinConfig_Decoder(mainId, iScreenNo, rowColumn, vecEntries, pMainValue,
-                                                     pMainOutputNo, pError))
+    return CcBigScreens().PrepareDecoderJoin(mainId, iScreenNo, rowColumn, vecEntries);
+}
+
+bool CTvwallCtrlCenter::FinishDecoderJoin(const tagDecoderJoinJob& job, const std::vector<MONITORINFO_ID>& vecMonitors)
+{
+    if (!CcBigScreens().FinishDecoderJoin(job))
         return false;
     for (const MONITORINFO_ID& id : vecMonitors)
         SetMonitorScreenType(id, 3);
