@@ -320,13 +320,20 @@ void CWallJoin::JoinSelection(int iBackGround)
         const int iScreens = pMatrix ? pMatrix->GetBigScreenCount() : 0;
         if (!infos.GetFreeMatrixScreenNo(rec.Lsh_Matrix, iScreens, &plan.ScreenNo))
             return;
-        if (!centre.JoinMatrixBigScreen(rec.Lsh_Matrix, plan.ScreenNo, plan.RowColumn, vecIds, &plan.MainSlot,
-                                        &plan.MainValue, &plan.OutputNo))
+        std::optional<tagMatrixJoinJob> job =
+            centre.PrepareMatrixJoin(rec.Lsh_Matrix, plan.ScreenNo, plan.RowColumn, vecIds);
+        if (!job)
         {
             ShowInfoPopup(strFailed, &m_frame);
             return;
         }
-        ShowJoined(plan);
+        m_join = RunInBackground(
+            [job = std::move(*job)]() mutable
+            {
+                BigScreenCtrl::RunMatrixJoin(job);
+                return job;
+            },
+            [this, plan](const tagMatrixJoinJob& done) { FinishMatrixJoin(plan, done); });
         return;
     }
     if (!infos.GetFreeDecoderScreenNo(rec.LSH, rec.BigScreenNum, &plan.ScreenNo))
@@ -352,6 +359,18 @@ void CWallJoin::JoinSelection(int iBackGround)
 bool CWallJoin::IsJoining() const
 {
     return m_join.IsPending();
+}
+
+void CWallJoin::FinishMatrixJoin(tagJoinPlan plan, const tagMatrixJoinJob& job)
+{
+    if (!Get<CTvwallCtrlCenter>().FinishMatrixJoin(job, plan.Ids, &plan.MainSlot, &plan.MainValue,
+                                                   &plan.OutputNo))
+    {
+        ShowInfoPopup(QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed"),
+                      &m_frame);
+        return;
+    }
+    ShowJoined(plan);
 }
 
 void CWallJoin::FinishDecoderJoin(tagJoinPlan plan, const tagDecoderJoinJob& job)

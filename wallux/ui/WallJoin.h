@@ -28,10 +28,10 @@ public:
                                int* pColumns);
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
-    // The wall's selected cells joined on the background, after the operator agreed. A decoder's join
-    // goes to the device on a worker and its big screen comes when the device has answered.
+    // The wall's selected cells joined on the background, after the operator agreed. The join goes to
+    // the device on a worker and its big screen comes when the device has answered.
     void JoinSelection(int iBackGround);
-    // True while a decoder's join waits for the device.
+    // True while a join waits for the device.
     bool IsJoining() const;
     // The matrix big screen of the camera tree's item over the cells from the current one on.
     void SetMatrixBigScreen(const QModelIndex& current, int iBackGround);
@@ -51,6 +51,7 @@ private:
         int OutputNo = 0;
     };
 
+    void FinishMatrixJoin(tagJoinPlan plan, const tagMatrixJoinJob& job);
     void FinishDecoderJoin(tagJoinPlan plan, const tagDecoderJoinJob& job);
     // The joined cells as one big screen on the wall, its row and its log entry.
     void ShowJoined(const tagJoinPlan& plan);

@@ -187,35 +187,65 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, c
                                                 const std::vector<tagJoinEntry>& vecEntries, int* pMainSlot,
                                                 int* pMainValue, int* pMainDisplayNo)
 {
-    if (iScreenNo < 0 || vecEntries.size() > MAX_JOIN_ENTRIES || !CheckRight(false))
+    std::optional<tagMatrixJoinJob> job =
+        PrepareMatrixJoin(iMatrixLsh, iScreenNo, rowColumn, vecEntries, pMainSlot != nullptr ? *pMainSlot : 0,
+                          pMainValue != nullptr ? *pMainValue : 0);
+    if (!job)
         return false;
+    RunMatrixJoin(*job);
+    return FinishMatrixJoin(*job, pMainSlot, pMainValue, pMainDisplayNo);
+}
+
+std::optional<tagMatrixJoinJob> BigScreenCtrl::PrepareMatrixJoin(int iMatrixLsh, int iScreenNo,
+                                                                  const tagRowColumn& rowColumn,
+                                                                  const std::vector<tagJoinEntry>& vecEntries,
+                                                                  int iMainSlot, int iMainValue)
+{
+    if (iScreenNo < 0 || vecEntries.size() > MAX_JOIN_ENTRIES || !CheckRight(false))
+        return std::nullopt;
     const auto pMatrix = BsMatrix(iMatrixLsh).TryPin();
     const int32_t iLoginId = GetMatrixUserID(iMatrixLsh);
     if (!pMatrix || iLoginId < 0)
-        return false;
-    QDR_JOIN_CFG join{};
+        return std::nullopt;
+    tagMatrixJoinJob job;
+    job.LoginId = iLoginId;
+    job.MatrixLsh = iMatrixLsh;
+    job.ScreenNo = iScreenNo;
+    job.MainValue = iMainValue;
+    job.Wait = m_fnWait;
+    QDR_JOIN_CFG& join = job.Join;
     join.size = sizeof(join);
     join.enable = 1;
     join.rowColumn[0] = static_cast<uint8_t>(rowColumn.Row);
     join.rowColumn[1] = static_cast<uint8_t>(rowColumn.Column);
-    join.mainSlot = static_cast<uint8_t>(pMainSlot != nullptr ? *pMainSlot : 0);
+    join.mainSlot = static_cast<uint8_t>(iMainSlot);
     if (pMatrix->IsBigScreenMainSlotAuto() != 0)
         join.mainSlot = 255;
-    else if (!SetJoinMainOutput(iMatrixLsh, pMainSlot != nullptr ? *pMainSlot : 0,
-                                pMainValue != nullptr ? *pMainValue : 0, false))
-        return false;
+    else if (!SetJoinMainOutput(iMatrixLsh, iMainSlot, iMainValue, false))
+        return std::nullopt;
     for (size_t i = 0; i < vecEntries.size(); ++i)
         std::memcpy(&join.members[i], vecEntries[i].data(), sizeof(join.members[i]));
-    if (!StoreJoin(iLoginId, iScreenNo, join, true,
-                   "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d",
-                   "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d",
-                   m_fnWait))
+    return job;
+}
+
+void BigScreenCtrl::RunMatrixJoin(tagMatrixJoinJob& job)
+{
+    job.Stored =
+        StoreJoin(job.LoginId, job.ScreenNo, job.Join, true,
+                  "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d",
+                  "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d", job.Wait);
+}
+
+bool BigScreenCtrl::FinishMatrixJoin(const tagMatrixJoinJob& job, int* pMainSlot, int* pMainValue,
+                                     int* pMainDisplayNo)
+{
+    const auto pMatrix = BsMatrix(job.MatrixLsh).TryPin();
+    if (!job.Stored || !pMatrix)
         return false;
+    const QDR_JOIN_CFG& join = job.Join;
     const int iMainSlot = join.mainSlot;
     int iDisplay = join.mainDisplay != 0 ? join.mainDisplay : pMatrix->GetDisplayChannelStart(iMainSlot);
-    int iValue = pMainValue != nullptr ? *pMainValue : 0;
-    if (iValue == 0)
-        iValue = 1;
+    const int iValue = job.MainValue != 0 ? job.MainValue : 1;
     if (pMainSlot != nullptr)
         *pMainSlot = iMainSlot;
     if (pMainValue != nullptr)
@@ -223,8 +253,8 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, c
     if (pMainDisplayNo != nullptr)
         *pMainDisplayNo = iDisplay;
     tagJoinScreenData entry;
-    entry.MatrixLsh = iMatrixLsh;
-    entry.ScreenNo = iScreenNo;
+    entry.MatrixLsh = job.MatrixLsh;
+    entry.ScreenNo = job.ScreenNo;
     entry.MainValue = iValue;
     entry.MainOutput = iDisplay;
     std::memcpy(entry.Config.data(), &join, sizeof(join));

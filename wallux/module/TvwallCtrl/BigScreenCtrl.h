@@ -44,6 +44,18 @@ struct tagDecoderJoinJob
     int Error = 0; // -1: the main output decodes no channel to join on
 };
 
+// A matrix join in the same way; the main output was set on the GUI thread before it.
+struct tagMatrixJoinJob
+{
+    int32_t LoginId = -1;
+    int MatrixLsh = -1;
+    int ScreenNo = -1;
+    int MainValue = 0;
+    QDR_JOIN_CFG Join{};
+    std::function<void(int)> Wait;
+    bool Stored = false;
+};
+
 // A big screen's changed settings stored on its decoder, as a value for a worker in the same way.
 struct tagScreenModifyJob
 {
@@ -96,6 +108,12 @@ public:
                                                         const std::vector<tagJoinEntry>& vecEntries);
     static void RunDecoderJoin(tagDecoderJoinJob& job);
     bool FinishDecoderJoin(const tagDecoderJoinJob& job);
+    // SetDecoderJoinConfig_Matrix in the same way.
+    std::optional<tagMatrixJoinJob> PrepareMatrixJoin(int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
+                                                      const std::vector<tagJoinEntry>& vecEntries, int iMainSlot,
+                                                      int iMainValue);
+    static void RunMatrixJoin(tagMatrixJoinJob& job);
+    bool FinishMatrixJoin(const tagMatrixJoinJob& job, int* pMainSlot, int* pMainValue, int* pMainDisplayNo);
     // ModifyDecoderScreenInfo in the same way; the round trip leaves the device's answer in job.Join.
     std::optional<tagScreenModifyJob> PrepareScreenModify(int iDecoderLsh, int iScreenIndex,
                                                           const QDR_JOIN_CFG& join);

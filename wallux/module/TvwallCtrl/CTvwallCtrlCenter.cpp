@@ -429,17 +429,25 @@ bool CTvwallCtrlCenter::JoinMatrixBigScreen(int iMatrixLsh, int iScreenNo, const
                                             const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainSlot,
                                             int* pMainValue, int* pMainDisplayNo)
 {
-    int iMainSlot = 0;
-    int iMainValue = 0;
-    int iMainDisplay = 0;
     for (int* p : {pMainSlot, pMainValue, pMainDisplayNo})
     {
         if (p != nullptr)
             *p = 0;
     }
+    std::optional<tagMatrixJoinJob> job = PrepareMatrixJoin(iMatrixLsh, iScreenNo, rowColumn, vecMonitors);
+    if (!job)
+        return false;
+    BigScreenCtrl::RunMatrixJoin(*job);
+    return FinishMatrixJoin(*job, vecMonitors, pMainSlot, pMainValue, pMainDisplayNo);
+}
+
+std::optional<tagMatrixJoinJob> CTvwallCtrlCenter::PrepareMatrixJoin(int iMatrixLsh, int iScreenNo,
+                                                                      const tagRowColumn& rowColumn,
+                                                                      const std::vector<MONITORINFO_ID>& vecMonitors)
+{
     if (!CheckRight(false) || rowColumn.Row * rowColumn.Column != static_cast<int>(vecMonitors.size()) ||
         iScreenNo < 0 || vecMonitors.size() > BigScreenCtrl::MAX_JOIN_ENTRIES)
-        return false;
+        return std::nullopt;
     std::vector<tagJoinEntry> vecEntries;
     for (size_t i = 0; i < vecMonitors.size(); ++i)
     {
@@ -458,29 +466,30 @@ bool CTvwallCtrlCenter::JoinMatrixBigScreen(int iMatrixLsh, int iScreenNo, const
     }
     CHandle<CMatrixDev> hMatrix;
     if (!Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(iMatrixLsh, hMatrix))
-        return false;
+        return std::nullopt;
     const auto pMatrix = hMatrix.TryPin();
     if (!pMatrix)
-        return false;
+        return std::nullopt;
+    int iMainSlot = 0;
+    int iMainValue = 0;
     if (pMatrix->IsBigScreenMainSlotAuto() == 0)
     {
         DECRCCMatrix* pRc = nullptr;
         tagSlotChannel main;
         if (!DECRCCDecoderMgr::GetInstance().FindMatrixRc(iMatrixLsh, pRc) || pRc == nullptr ||
             !pRc->GetFreeRcForBigScreen(main))
-            return false;
+            return std::nullopt;
         iMainSlot = main.Slot;
         iMainValue = main.Channel;
     }
-    if (!CcBigScreens().SetDecoderJoinConfig_Matrix(iMatrixLsh, iScreenNo, rowColumn, vecEntries, &iMainSlot,
-                                                    &iMainValue, &iMainDisplay))
+    return CcBigScreens().PrepareMatrixJoin(iMatrixLsh, iScreenNo, rowColumn, vecEntries, iMainSlot, iMainValue);
+}
+
+bool CTvwallCtrlCenter::FinishMatrixJoin(const tagMatrixJoinJob& job, const std::vector<MONITORINFO_ID>& vecMonitors,
+                                         int* pMainSlot, int* pMainValue, int* pMainDisplayNo)
+{
+    if (!CcBigScreens().FinishMatrixJoin(job, pMainSlot, pMainValue, pMainDisplayNo))
         return false;
-    if (pMainSlot != nullptr)
-        *pMainSlot = iMainSlot;
-    if (pMainValue != nullptr)
-        *pMainValue = iMainValue;
-    if (pMainDisplayNo != nullptr)
-        *pMainDisplayNo = iMainDisplay;
     for (const MONITORINFO_ID& id : vecMonitors)
         SetMonitorScreenType(id, 3);
     return true;
