@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QThreadPool>
 #include <QSortFilterProxyModel>
 #include <QTest>
 #include <QTreeView>
@@ -282,7 +281,6 @@ TEST_F(DeviceManagePage, CancellingAHangingConfigurationLoginFreesThePageAtOnce)
         []
         {
             QuadrelSim::ReleaseHangs();
-            QThreadPool::globalInstance()->waitForDone();
             Wallux::CDeviceManageDlg::SetConfigRunner({});
         });
     CGuiGapProbe probe;
@@ -293,7 +291,6 @@ TEST_F(DeviceManagePage, CancellingAHangingConfigurationLoginFreesThePageAtOnce)
         [&](ChaseDialog* pWait)
         {
             bHeld = QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000));
-            probe.Restart();
             cancel.start();
             QTest::mouseClick(pWait->CancelButton(), Qt::LeftButton);
         });
@@ -307,7 +304,8 @@ TEST_F(DeviceManagePage, CancellingAHangingConfigurationLoginFreesThePageAtOnce)
 
     QuadrelSim::ReleaseHangs();
     EXPECT_TRUE(QTest::qWaitFor([&hSlow] { return hSlow->IsLoggedIn(); }, TimeLimit(5000)));
-    QThreadPool::globalInstance()->waitForDone();
+    // Takes the decoder's lock, which the login holds to its end: the worker has written its rows.
+    hSlow->GetDecoderKind();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(iRuns, 0);
     EXPECT_TRUE(LogTypes().empty());
