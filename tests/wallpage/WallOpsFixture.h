@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 
@@ -145,6 +146,8 @@ protected:
     void TearDown() override
     {
         m_pFrame.reset();
+        // A device job the page left behind ends before the world and its database go.
+        QThreadPool::globalInstance()->waitForDone();
         DisplayMainFrame::Release();
         Wallux::SetInfoPopupObserver({});
         Vexmira::CSingleton<Wallux::CLogCallBack>::GetInstance()->SetAddOperationLogCallBack(nullptr);

@@ -62,16 +62,16 @@ std::optional<tagLegalCheck> CheckLegalBehindWaitDialog(QWidget* pParent, tagDec
         tagLegalCheck Check;
         std::shared_ptr<tagDecoderData> Rec;
     };
-    std::optional<tagChecked> checked =
-        RunBehindWaitDialog(pParent, LoginWait(rec),
-                            [pCopy]
-                            {
-                                tagChecked out;
-                                out.Rec = pCopy;
-                                out.Check.Legal = Vexmira::CSingleton<CDecoderMgr>::GetInstance()->CheckDecoderLegal(
-                                    *pCopy, out.Check.Error);
-                                return out;
-                            });
+    std::optional<tagChecked> checked = RunBehindWaitDialog(
+        pParent, LoginWait(rec),
+        [pCopy]
+        {
+            tagChecked out;
+            out.Rec = pCopy;
+            out.Check.Legal =
+                Vexmira::CSingleton<CDecoderMgr>::GetInstance()->CheckDecoderLegal(*pCopy, out.Check.Error);
+            return out;
+        });
     if (!checked)
         return std::nullopt;
     std::memcpy(rec.Identifier, checked->Rec->Identifier, sizeof(rec.Identifier));

@@ -95,7 +95,7 @@ public:
                                int* pColumns);
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
-    // True while a join or a big screen's settings wait for the device's answer on a worker.
+    // True while a join, a big screen's settings or the scene decoders' logins wait for the devices.
     bool IsWaitingForDevice() const;
 
     // Lays the matrix big screen of the camera tree's current item over the cells from the current one on.
@@ -217,6 +217,8 @@ private:
     std::unique_ptr<tagLogoInfo> m_pLogo;
     // A big screen's modified settings on their way to the decoder.
     CBackgroundJob m_screenModify;
+    // The logins of the scene decoders the page started as it showed.
+    CBackgroundJob m_sceneLogins;
 };
 
 } // namespace Wallux

@@ -311,7 +311,8 @@ void CWallJoin::JoinSelection(int iBackGround)
     plan.Rec = rec;
     plan.Ids = vecIds;
     plan.RowColumn = tagRowColumn{iRows, iColumns};
-    const QString strFailed = QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed");
+    const QString strFailed =
+        QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed");
     if (bMatrix)
     {
         CHandle<CMatrixDev> hMatrix;
@@ -379,11 +380,11 @@ void CWallJoin::FinishDecoderJoin(tagJoinPlan plan, const tagDecoderJoinJob& job
     plan.OutputNo = job.OutputNo;
     if (!Get<CTvwallCtrlCenter>().FinishDecoderJoin(job, plan.Ids))
     {
-        ShowInfoPopup(job.Error == -1
-                          ? QCoreApplication::translate(
-                                "Wallux::DisplayMainFrame",
-                                "Output distribution channel decoding, please reconfigure output")
-                          : QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed"),
+        ShowInfoPopup(job.Error == -1 ? QCoreApplication::translate(
+                                            "Wallux::DisplayMainFrame",
+                                            "Output distribution channel decoding, please reconfigure output")
+                                      : QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                                                    "Join the big screen failed"),
                       &m_frame);
         return;
     }
@@ -683,7 +684,7 @@ QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
 
 bool DisplayMainFrame::IsWaitingForDevice() const
 {
-    return m_pJoin->IsJoining() || m_screenModify.IsPending();
+    return m_pJoin->IsJoining() || m_screenModify.IsPending() || m_sceneLogins.IsPending();
 }
 
 void DisplayMainFrame::OnSigSelectRubberBand()

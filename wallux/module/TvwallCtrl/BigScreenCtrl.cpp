@@ -81,7 +81,7 @@ QDR_ROVE_WINDOW MakeRoveEntry(const QRect& rcWindow, const QRect& rcScreen)
 void PauseOnWorker(int iMs)
 {
     const QCoreApplication* pApp = QCoreApplication::instance();
-    VX_ASSERT(pApp == nullptr || QThread::currentThread() != pApp->thread(), return);
+    VX_ASSERT(pApp == nullptr || QThread::currentThread() != pApp->thread(), return );
     QThread::msleep(static_cast<unsigned long>(iMs));
 }
 
@@ -162,7 +162,8 @@ bool BigScreenCtrl::GetJoinScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOI
 }
 
 bool BigScreenCtrl::StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack,
-                              const char* pSetText, const char* pGetText, const std::function<void(int)>& fnWait)
+                              const char* pSetText, const char* pGetText,
+                              const std::function<void(int)>& fnWait)
 {
     if (QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iChannel, &join, sizeof(join)))
     {
@@ -197,9 +198,9 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, c
 }
 
 std::optional<tagMatrixJoinJob> BigScreenCtrl::PrepareMatrixJoin(int iMatrixLsh, int iScreenNo,
-                                                                  const tagRowColumn& rowColumn,
-                                                                  const std::vector<tagJoinEntry>& vecEntries,
-                                                                  int iMainSlot, int iMainValue)
+                                                                 const tagRowColumn& rowColumn,
+                                                                 const std::vector<tagJoinEntry>& vecEntries,
+                                                                 int iMainSlot, int iMainValue)
 {
     if (iScreenNo < 0 || vecEntries.size() > MAX_JOIN_ENTRIES || !CheckRight(false))
         return std::nullopt;
@@ -230,10 +231,10 @@ std::optional<tagMatrixJoinJob> BigScreenCtrl::PrepareMatrixJoin(int iMatrixLsh,
 
 void BigScreenCtrl::RunMatrixJoin(tagMatrixJoinJob& job)
 {
-    job.Stored =
-        StoreJoin(job.LoginId, job.ScreenNo, job.Join, true,
-                  "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d",
-                  "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d", job.Wait);
+    job.Stored = StoreJoin(
+        job.LoginId, job.ScreenNo, job.Join, true,
+        "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d",
+        "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d", job.Wait);
 }
 
 bool BigScreenCtrl::FinishMatrixJoin(const tagMatrixJoinJob& job, int* pMainSlot, int* pMainValue,
@@ -328,10 +329,9 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Decoder(const MONITORINFO_ID& mainId, i
     return FinishDecoderJoin(*job);
 }
 
-std::optional<tagDecoderJoinJob> BigScreenCtrl::PrepareDecoderJoin(const MONITORINFO_ID& mainId,
-                                                                    int iScreenIndex,
-                                                                    const tagRowColumn& rowColumn,
-                                                                    const std::vector<tagJoinEntry>& vecEntries)
+std::optional<tagDecoderJoinJob> BigScreenCtrl::PrepareDecoderJoin(
+    const MONITORINFO_ID& mainId, int iScreenIndex, const tagRowColumn& rowColumn,
+    const std::vector<tagJoinEntry>& vecEntries)
 {
     if (iScreenIndex < 0 || vecEntries.size() > MAX_JOIN_ENTRIES || !CheckRight(false))
         return std::nullopt;
@@ -444,7 +444,7 @@ bool BigScreenCtrl::ModifyDecoderScreenInfo(int iDecoderLsh, int iScreenIndex, Q
 }
 
 std::optional<tagScreenModifyJob> BigScreenCtrl::PrepareScreenModify(int iDecoderLsh, int iScreenIndex,
-                                                                      const QDR_JOIN_CFG& join)
+                                                                     const QDR_JOIN_CFG& join)
 {
     if (!CheckRight(false))
         return std::nullopt;

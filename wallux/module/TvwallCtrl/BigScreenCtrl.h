@@ -109,9 +109,10 @@ public:
     static void RunDecoderJoin(tagDecoderJoinJob& job);
     bool FinishDecoderJoin(const tagDecoderJoinJob& job);
     // SetDecoderJoinConfig_Matrix in the same way.
-    std::optional<tagMatrixJoinJob> PrepareMatrixJoin(int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
-                                                      const std::vector<tagJoinEntry>& vecEntries, int iMainSlot,
-                                                      int iMainValue);
+    std::optional<tagMatrixJoinJob> PrepareMatrixJoin(int iMatrixLsh, int iScreenNo,
+                                                      const tagRowColumn& rowColumn,
+                                                      const std::vector<tagJoinEntry>& vecEntries,
+                                                      int iMainSlot, int iMainValue);
     static void RunMatrixJoin(tagMatrixJoinJob& job);
     bool FinishMatrixJoin(const tagMatrixJoinJob& job, int* pMainSlot, int* pMainValue, int* pMainDisplayNo);
     // ModifyDecoderScreenInfo in the same way; the round trip leaves the device's answer in job.Join.

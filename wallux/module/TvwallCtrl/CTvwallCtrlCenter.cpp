@@ -441,9 +441,9 @@ bool CTvwallCtrlCenter::JoinMatrixBigScreen(int iMatrixLsh, int iScreenNo, const
     return FinishMatrixJoin(*job, vecMonitors, pMainSlot, pMainValue, pMainDisplayNo);
 }
 
-std::optional<tagMatrixJoinJob> CTvwallCtrlCenter::PrepareMatrixJoin(int iMatrixLsh, int iScreenNo,
-                                                                      const tagRowColumn& rowColumn,
-                                                                      const std::vector<MONITORINFO_ID>& vecMonitors)
+std::optional<tagMatrixJoinJob> CTvwallCtrlCenter::PrepareMatrixJoin(
+    int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
+    const std::vector<MONITORINFO_ID>& vecMonitors)
 {
     if (!CheckRight(false) || rowColumn.Row * rowColumn.Column != static_cast<int>(vecMonitors.size()) ||
         iScreenNo < 0 || vecMonitors.size() > BigScreenCtrl::MAX_JOIN_ENTRIES)
@@ -482,11 +482,13 @@ std::optional<tagMatrixJoinJob> CTvwallCtrlCenter::PrepareMatrixJoin(int iMatrix
         iMainSlot = main.Slot;
         iMainValue = main.Channel;
     }
-    return CcBigScreens().PrepareMatrixJoin(iMatrixLsh, iScreenNo, rowColumn, vecEntries, iMainSlot, iMainValue);
+    return CcBigScreens().PrepareMatrixJoin(iMatrixLsh, iScreenNo, rowColumn, vecEntries, iMainSlot,
+                                            iMainValue);
 }
 
-bool CTvwallCtrlCenter::FinishMatrixJoin(const tagMatrixJoinJob& job, const std::vector<MONITORINFO_ID>& vecMonitors,
-                                         int* pMainSlot, int* pMainValue, int* pMainDisplayNo)
+bool CTvwallCtrlCenter::FinishMatrixJoin(const tagMatrixJoinJob& job,
+                                         const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainSlot,
+                                         int* pMainValue, int* pMainDisplayNo)
 {
     if (!CcBigScreens().FinishMatrixJoin(job, pMainSlot, pMainValue, pMainDisplayNo))
         return false;
@@ -521,10 +523,9 @@ bool CTvwallCtrlCenter::JoinDecoderBigScreen(const MONITORINFO_ID& mainId, int i
     return FinishDecoderJoin(*job, vecMonitors);
 }
 
-std::optional<tagDecoderJoinJob> CTvwallCtrlCenter::PrepareDecoderJoin(const MONITORINFO_ID& mainId,
-                                                                        int iScreenNo,
-                                                                        const tagRowColumn& rowColumn,
-                                                                        const std::vector<MONITORINFO_ID>& vecMonitors)
+std::optional<tagDecoderJoinJob> CTvwallCtrlCenter::PrepareDecoderJoin(
+    const MONITORINFO_ID& mainId, int iScreenNo, const tagRowColumn& rowColumn,
+    const std::vector<MONITORINFO_ID>& vecMonitors)
 {
     if (!CheckRight(false) || rowColumn.Row * rowColumn.Column != static_cast<int>(vecMonitors.size()) ||
         iScreenNo < 0 || vecMonitors.size() > BigScreenCtrl::MAX_JOIN_ENTRIES)
@@ -545,7 +546,8 @@ std::optional<tagDecoderJoinJob> CTvwallCtrlCenter::PrepareDecoderJoin(const MON
     return CcBigScreens().PrepareDecoderJoin(mainId, iScreenNo, rowColumn, vecEntries);
 }
 
-bool CTvwallCtrlCenter::FinishDecoderJoin(const tagDecoderJoinJob& job, const std::vector<MONITORINFO_ID>& vecMonitors)
+bool CTvwallCtrlCenter::FinishDecoderJoin(const tagDecoderJoinJob& job,
+                                          const std::vector<MONITORINFO_ID>& vecMonitors)
 {
     if (!CcBigScreens().FinishDecoderJoin(job))
         return false;

@@ -66,10 +66,11 @@ public:
                               const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainValue,
                               int* pMainOutputNo, int* pError);
     // JoinMatrixBigScreen around a round trip the caller runs on a worker (BigScreenCtrl::RunMatrixJoin).
-    std::optional<tagMatrixJoinJob> PrepareMatrixJoin(int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
+    std::optional<tagMatrixJoinJob> PrepareMatrixJoin(int iMatrixLsh, int iScreenNo,
+                                                      const tagRowColumn& rowColumn,
                                                       const std::vector<MONITORINFO_ID>& vecMonitors);
-    bool FinishMatrixJoin(const tagMatrixJoinJob& job, const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainSlot,
-                          int* pMainValue, int* pMainDisplayNo);
+    bool FinishMatrixJoin(const tagMatrixJoinJob& job, const std::vector<MONITORINFO_ID>& vecMonitors,
+                          int* pMainSlot, int* pMainValue, int* pMainDisplayNo);
     // JoinDecoderBigScreen around a round trip the caller runs on a worker (BigScreenCtrl::RunDecoderJoin).
     std::optional<tagDecoderJoinJob> PrepareDecoderJoin(const MONITORINFO_ID& mainId, int iScreenNo,
                                                         const tagRowColumn& rowColumn,

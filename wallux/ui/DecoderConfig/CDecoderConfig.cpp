@@ -390,8 +390,9 @@ bool CDecoderConfig::GetFirstDeviceConfig()
                 app.GetDeviceCfgV40(iUserID, Vexmira::ServiceBlock(&App::GetDeviceCfgV40, first.device)) == 0;
             if (!first.bDevice)
                 return first;
-            first.iOutputs = app.GetAlarmOutCfg(iUserID, Vexmira::AsBlock<App::AlarmOutBlocks>(first.alarmOut),
-                                                Vexmira::AsBlock<App::IPAlarmOutList>(first.ipAlarmOut));
+            first.iOutputs =
+                app.GetAlarmOutCfg(iUserID, Vexmira::AsBlock<App::AlarmOutBlocks>(first.alarmOut),
+                                   Vexmira::AsBlock<App::IPAlarmOutList>(first.ipAlarmOut));
             app.GetIPParaCfgLegacy(iUserID, Vexmira::ServiceBlock(&App::GetIPParaCfgLegacy, first.ipPara));
             return first;
         });
