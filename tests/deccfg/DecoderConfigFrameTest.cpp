@@ -3,9 +3,15 @@
 // gate), the close question and the card server's reduced pages.
 #include "DecoderConfigHarness.h"
 
+#include "Public/ChaseDialog.h"
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +132,55 @@ TEST_F(DecoderConfigFrame, ADecoderThatCannotBeReadDoesNotOpen)
     CDecoderAnswers answers;
     EXPECT_FALSE(RunDialog(hDecoder, [](CDecoderConfig&) {}));
     EXPECT_EQ(QStringList{"Login failed!"}, answers.Notices());
+}
+
+// The first read hangs: the dialog waits behind the wait dialog, whose Cancel frees the window at once
+// while the decoder still holds the call; nothing opens and nothing is said.
+TEST_F(DecoderConfigFrame, ADecoderThatDoesNotAnswerIsLeftAtTheWaitDialog)
+{
+    const auto hDecoder = AddProfile(701, "192.0.2.67");
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetDVRConfig";
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    const auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    CDecoderAnswers answers;
+    CGuiGapProbe probe;
+    bool bHeld = false;
+    QElapsedTimer cancel;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           ChaseDialog* pWait = nullptr;
+                           bHeld = QTest::qWaitFor(
+                               [&]
+                               {
+                                   pWait = qobject_cast<ChaseDialog*>(QApplication::activeModalWidget());
+                                   return pWait != nullptr && QuadrelSim::HangingCalls() >= 1;
+                               },
+                               TimeLimit(5000));
+                           // From here on: building the dialog's form before the wait is no device's doing.
+                           probe.Restart();
+                           cancel.start();
+                           if (pWait != nullptr)
+                               QTest::mouseClick(pWait->CancelButton(), Qt::LeftButton);
+                       });
+    EXPECT_FALSE(RunDialog(hDecoder, [](CDecoderConfig&) {}));
+    EXPECT_TRUE(bHeld);
+    EXPECT_LT(cancel.elapsed(), TimeLimit(100));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+    EXPECT_TRUE(answers.Notices().isEmpty());
+
+    // The worker's last read ends it: the world stays until then.
+    QuadrelSim::ReleaseHangs();
+    EXPECT_TRUE(QTest::qWaitFor(
+        []
+        {
+            const std::vector<std::string> vecGets = JournalGets();
+            return std::find(vecGets.begin(), vecGets.end(), "1060/-1") != vecGets.end();
+        },
+        TimeLimit(5000)));
 }
 
 } // namespace

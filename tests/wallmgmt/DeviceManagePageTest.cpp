@@ -6,7 +6,13 @@
 #include "ui/TvWall/CAddDecoderDlg.h"
 #include "ui/TvWall/QtPexd.h"
 
+#include "Public/ChaseDialog.h"
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSortFilterProxyModel>
 #include <QTest>
 #include <QTreeView>
@@ -252,6 +258,57 @@ TEST_F(DeviceManagePage, ModifyIsLoggedAndConfigurationLogsTheDecoderInOrSaysItF
     Wallux::CDeviceManageDlg::SetConfigRunner({});
     EXPECT_EQ((std::vector<int>{hOnline->GetUserID(), hOnline->GetUserID()}), vecRuns);
     EXPECT_EQ((std::vector<int>{12, 14}), LogTypes());
+}
+
+// Remote configuration's login hangs: the page waits behind the wait dialog, whose Cancel frees it at once
+// while the device still holds the call; the login that ends later opens no configuration.
+TEST_F(DeviceManagePage, CancellingAHangingConfigurationLoginFreesThePageAtOnce)
+{
+    const auto hSlow = Listed("slow", "10.5.4.31");
+    Select({0});
+    int iRuns = 0;
+    Wallux::CDeviceManageDlg::SetConfigRunner(
+        [&iRuns](int, QWidget*)
+        {
+            ++iRuns;
+            return true;
+        });
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_Login_V30";
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    const auto release = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            Wallux::CDeviceManageDlg::SetConfigRunner({});
+        });
+    CGuiGapProbe probe;
+    bool bHeld = false;
+    qint64 i64CancelMs = -1;
+    QElapsedTimer cancel;
+    WhenModal<ChaseDialog>(
+        [&](ChaseDialog* pWait)
+        {
+            bHeld = QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000));
+            cancel.start();
+            QTest::mouseClick(pWait->CancelButton(), Qt::LeftButton);
+        });
+    Page().OnConfigDeviceClicked();
+    i64CancelMs = cancel.elapsed();
+    EXPECT_TRUE(bHeld);
+    EXPECT_LT(i64CancelMs, TimeLimit(100));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+    EXPECT_TRUE(m_vecPopups.empty());
+
+    QuadrelSim::ReleaseHangs();
+    EXPECT_TRUE(QTest::qWaitFor([&hSlow] { return hSlow->IsLoggedIn(); }, TimeLimit(5000)));
+    // Takes the decoder's lock, which the login holds to its end: the worker has written its rows.
+    hSlow->GetDecoderKind();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(iRuns, 0);
+    EXPECT_TRUE(LogTypes().empty());
 }
 
 TEST_F(DeviceManagePage, TheFilterTakesTheWholeTextLiterallyOnTheNicknameOnly)

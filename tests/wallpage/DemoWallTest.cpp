@@ -143,6 +143,7 @@ TEST_F(SceneDecoderAtShow, ThePageLogsInAVideoWallAndListsItsScenes)
     EXPECT_EQ(sceneRows(), 0);
 
     m_pFrame->show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }, TimeLimit(5000)));
     EXPECT_TRUE(hScenes->IsLoggedIn());
     EXPECT_TRUE(QTest::qWaitFor([&] { return sceneRows() == 4; }, TimeLimit(5000)));
 }

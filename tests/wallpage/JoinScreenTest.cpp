@@ -3,8 +3,14 @@
 #include "WallOpsFixture.h"
 
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QThread>
+#include <QThreadPool>
 
 namespace
 {
@@ -160,6 +166,7 @@ TEST_F(JoinScreen, AJoinedBlockBecomesABigScreenOnTheWallWithItsRowAndLog)
     Band(vecCells);
     AnswerNextQuestion(true);
     m_pFrame->OnSigSelectRubberBand();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     ASSERT_EQ(DecoderScreens().size(), 1u)
         << (m_vecPopups.empty() ? QString() : m_vecPopups.back()).toStdString();
     Monitor* pScreen = nullptr;
@@ -178,6 +185,7 @@ TEST_F(JoinScreen, CellsThatAlreadyFormABigScreenAreNotJoinedAgain)
     Band(vecCells);
     AnswerNextQuestion(true);
     m_pFrame->OnSigSelectRubberBand();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     ASSERT_EQ(DecoderScreens().size(), 1u);
     m_vecPopups.clear();
     int iCode = 0;
@@ -195,6 +203,69 @@ TEST_F(JoinScreen, CellsThatAlreadyFormABigScreenAreNotJoinedAgain)
     ASSERT_TRUE(QuadrelSim::PeekWall(m_iJoinWorld, &wall));
     EXPECT_EQ(wall.joins.size(), 1u);
     EXPECT_EQ(LogCodes(), (std::vector<int>{1716}));
+}
+
+// The join's store hangs on the device: the wall goes on meanwhile, leaving the page frees it at once,
+// and the answer that comes after the page has gone lands nowhere.
+TEST_F(JoinScreen, AHangingJoinLeavesTheWallFreeAndItsLateAnswerLandsInNoClosedPage)
+{
+    const std::vector<Monitor*> vecCells = Block(2, 2);
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_SetDVRConfig";
+    hang.command = QDR_SET_JOIN_CFG;
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    const auto release = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QThreadPool::globalInstance()->waitForDone();
+        });
+    CGuiGapProbe probe;
+    Band(vecCells);
+    AnswerNextQuestion(true);
+    m_pFrame->OnSigSelectRubberBand();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    // The same band again while the first join waits is not sent a second time.
+    Band(vecCells);
+    m_pFrame->OnSigSelectRubberBand();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    QElapsedTimer leaving;
+    leaving.start();
+    m_pFrame.reset();
+    EXPECT_LT(leaving.elapsed(), TimeLimit(100));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+
+    QuadrelSim::ReleaseHangs();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                TimeLimit(5000)));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(DecoderScreens().empty());
+    EXPECT_TRUE(LogCodes().empty());
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
+// A store whose answer was lost is read back after a pause, and the pause is taken on the worker.
+TEST_F(JoinScreen, TheReadBackAfterALostAnswerWaitsOffTheGuiThread)
+{
+    QThread* pWaitedOn = nullptr;
+    BigScreens().SetWaitFunction([&pWaitedOn](int) { pWaitedOn = QThread::currentThread(); });
+    QuadrelSim::Fault lost;
+    lost.function = "QDR_SetDVRConfig";
+    lost.command = QDR_SET_JOIN_CFG;
+    lost.error = 10;
+    lost.lostAnswer = true;
+    QuadrelSim::InjectFault(lost);
+    Band(Block(2, 2));
+    AnswerNextQuestion(true);
+    m_pFrame->OnSigSelectRubberBand();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }, TimeLimit(5000)));
+    EXPECT_EQ(DecoderScreens().size(), 1u);
+    ASSERT_NE(pWaitedOn, nullptr);
+    EXPECT_NE(pWaitedOn, QThread::currentThread());
 }
 
 } // namespace

@@ -271,6 +271,7 @@ TEST_F(PicAdjust, TheScreensStandardAndResolutionAreRewrittenAndACellHasNone)
                        });
     m_pFrame->ModifyScreen();
     EXPECT_TRUE(bNeither);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     ASSERT_TRUE(BigScreens().GetJoinScreenInfo(iDecoderLsh, iScreenNo, &cfg));
     EXPECT_EQ(cfg.videoFormat, 1);
 }

@@ -19,6 +19,8 @@
 #include "ui/WalluxPaths.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 
@@ -144,6 +146,8 @@ protected:
     void TearDown() override
     {
         m_pFrame.reset();
+        // A device job the page left behind ends before the world and its database go.
+        QThreadPool::globalInstance()->waitForDone();
         DisplayMainFrame::Release();
         Wallux::SetInfoPopupObserver({});
         Vexmira::CSingleton<Wallux::CLogCallBack>::GetInstance()->SetAddOperationLogCallBack(nullptr);
@@ -246,6 +250,7 @@ protected:
         Band(vecCells);
         AnswerNextQuestion(true);
         m_pFrame->OnSigSelectRubberBand();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
         std::vector<MONITORINFO_ID> vecScreens;
         Monitors().GetDecoderScreens(Data(hJoin).LSH, vecScreens);
         return vecScreens.size() == 1 ? vecScreens[0] : MONITORINFO_ID{};

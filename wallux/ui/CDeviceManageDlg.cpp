@@ -9,6 +9,7 @@
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "ui/CWallModels.h"
 #include "ui/DecodeDevModel.h"
+#include "ui/DecoderLoginWait.h"
 #include "ui/TvWall/CAddDecoderDlg.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CWarnDlg.h"
@@ -267,7 +268,14 @@ void CDeviceManageDlg::OnConfigDeviceClicked()
     const QModelIndex source = m_pProxy->mapToSource(m_pUi->m_pTreeView->selectionModel()->currentIndex());
     if (!source.isValid())
         return;
-    const int32_t iUserID = PageDecoders().LoginForConfiguration(m_pSource->GetDecoderByIndex(source));
+    const HDecoder hDecoder = m_pSource->GetDecoderByIndex(source);
+    if (PageDecoders().CanManageDecoders() != CDecoderMgr::MANAGE_OK)
+        return ShowInfoPopup(tr("Login failed!"), this);
+    const std::optional<bool> loggedIn = LoginBehindWaitDialog(this, hDecoder);
+    if (!loggedIn)
+        return;
+    const auto pDecoder = hDecoder.TryPin();
+    const int32_t iUserID = *loggedIn && pDecoder ? pDecoder->GetUserID() : -1;
     if (iUserID < 0)
         return ShowInfoPopup(tr("Login failed!"), this);
     auto& fnRun = ConfigRunner();

@@ -10,6 +10,7 @@
 
 #include "FrameSingletons.h"
 #include "Public/CSingleton.h"
+#include "Public/OffGuiThread.h"
 #include "module/CWallRights.h"
 #include "module/CallBack/CGroupStreamCallBack.h"
 #include "module/DecRc/DECRCCDecoderMgr.h"
@@ -461,16 +462,32 @@ void DisplayMainFrame::showEvent(QShowEvent* pEvent)
 
 void DisplayMainFrame::LoginSceneDecoders()
 {
+    if (m_sceneLogins.IsPending())
+        return;
     std::vector<CHandle<CDecoder>> vecDecoders;
     Get<CDecoderMgr>().GetAllDecoders(vecDecoders);
+    std::vector<CHandle<CDecoder>> vecLogins;
     for (const CHandle<CDecoder>& hDecoder : vecDecoders)
     {
         const auto pDecoder = hDecoder.TryPin();
-        // Its login tells the trees and the wall, which then read its scenes and lay out its row.
         if (pDecoder && pDecoder->CopyDecoderData().SubSysType == TvwallSceneModelEx::SCENE_DECODER_TYPE &&
             !pDecoder->IsLoggedIn())
-            pDecoder->Login();
+            vecLogins.push_back(hDecoder);
     }
+    if (vecLogins.empty())
+        return;
+    // On a worker, as the host's login thread logs decoders in: the page shows at once. Each login tells
+    // the trees and the wall, which then read its scenes; the wall is laid out again when all have ended.
+    m_sceneLogins = RunInBackground(
+        [vecLogins]
+        {
+            for (const CHandle<CDecoder>& hDecoder : vecLogins)
+            {
+                if (const auto pDecoder = hDecoder.TryPin())
+                    pDecoder->Login();
+            }
+        },
+        [this] { OnRefreshFrame(); });
 }
 
 void DisplayMainFrame::hideEvent(QHideEvent* pEvent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Frame/CBaseFrame.h"
+#include "Public/CBackgroundJob.h"
 
 #include "ui/Monitor/Monitor.h"
 #include "ui/WallTreeSupport.h"
@@ -94,6 +95,8 @@ public:
                                int* pColumns);
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
+    // True while a join, a big screen's settings or the scene decoders' logins wait for the devices.
+    bool IsWaitingForDevice() const;
 
     // Lays the matrix big screen of the camera tree's current item over the cells from the current one on.
     void OnSetMatrixBigScreen();
@@ -212,6 +215,10 @@ private:
     bool m_bNativeChoosers = true;
     // The last accepted logo upload, the defaults of the next on any monitor.
     std::unique_ptr<tagLogoInfo> m_pLogo;
+    // A big screen's modified settings on their way to the decoder.
+    CBackgroundJob m_screenModify;
+    // The logins of the scene decoders the page started as it showed.
+    CBackgroundJob m_sceneLogins;
 };
 
 } // namespace Wallux

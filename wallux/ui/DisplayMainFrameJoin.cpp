@@ -23,6 +23,8 @@
 #include "ui/TvWall/TvwallScene.h"
 #include "ui/TvWall/WallOperationLog.h"
 
+#include "Public/OffGuiThread.h"
+
 #include <QCoreApplication>
 
 namespace
@@ -303,53 +305,114 @@ void CWallJoin::JoinSelection(int iBackGround)
     }
     CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
     CTvwallCtrlCenter& centre = Get<CTvwallCtrlCenter>();
-    const tagRowColumn rowColumn{iRows, iColumns};
-    int iScreenNo = -1;
-    int iMainSlot = 0;
-    int iMainValue = 0;
-    int iOutputNo = 0;
+    tagJoinPlan plan;
+    plan.BackGround = iBackGround;
+    plan.Matrix = bMatrix;
+    plan.Rec = rec;
+    plan.Ids = vecIds;
+    plan.RowColumn = tagRowColumn{iRows, iColumns};
+    const QString strFailed =
+        QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed");
     if (bMatrix)
     {
         CHandle<CMatrixDev> hMatrix;
         Get<CMatrixMgr>().FindMatrix(rec.Lsh_Matrix, hMatrix);
         const auto pMatrix = hMatrix.TryPin();
         const int iScreens = pMatrix ? pMatrix->GetBigScreenCount() : 0;
-        if (!infos.GetFreeMatrixScreenNo(rec.Lsh_Matrix, iScreens, &iScreenNo))
+        if (!infos.GetFreeMatrixScreenNo(rec.Lsh_Matrix, iScreens, &plan.ScreenNo))
             return;
-        if (!centre.JoinMatrixBigScreen(rec.Lsh_Matrix, iScreenNo, rowColumn, vecIds, &iMainSlot, &iMainValue,
-                                        &iOutputNo))
+        std::optional<tagMatrixJoinJob> job =
+            centre.PrepareMatrixJoin(rec.Lsh_Matrix, plan.ScreenNo, plan.RowColumn, vecIds);
+        if (!job)
         {
-            ShowInfoPopup(
-                QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed"),
-                &m_frame);
+            ShowInfoPopup(strFailed, &m_frame);
             return;
         }
+        m_join = RunInBackground(
+            [job = std::move(*job)]() mutable
+            {
+                BigScreenCtrl::RunMatrixJoin(job);
+                return job;
+            },
+            [this, plan](const tagMatrixJoinJob& done) { FinishMatrixJoin(plan, done); });
+        return;
     }
-    else
+    if (!infos.GetFreeDecoderScreenNo(rec.LSH, rec.BigScreenNum, &plan.ScreenNo))
+        return;
+    std::optional<tagDecoderJoinJob> job =
+        centre.PrepareDecoderJoin(vecIds.front(), plan.ScreenNo, plan.RowColumn, vecIds);
+    if (!job)
     {
-        if (!infos.GetFreeDecoderScreenNo(rec.LSH, rec.BigScreenNum, &iScreenNo))
-            return;
-        int iError = 0;
-        if (!centre.JoinDecoderBigScreen(vecIds.front(), iScreenNo, rowColumn, vecIds, &iMainValue,
-                                         &iOutputNo, &iError))
-        {
-            ShowInfoPopup(
-                iError == -1
-                    ? QCoreApplication::translate(
-                          "Wallux::DisplayMainFrame",
-                          "Output distribution channel decoding, please reconfigure output")
-                    : QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed"),
-                &m_frame);
-            return;
-        }
+        ShowInfoPopup(strFailed, &m_frame);
+        return;
     }
+    // The device's answer may take long: the wall goes on meanwhile, and a page that has gone by then
+    // drops the answer with this job.
+    m_join = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            BigScreenCtrl::RunDecoderJoin(job);
+            return job;
+        },
+        [this, plan](const tagDecoderJoinJob& done) { FinishDecoderJoin(plan, done); });
+}
+
+bool CWallJoin::IsJoining() const
+{
+    return m_join.IsPending();
+}
+
+void CWallJoin::FinishMatrixJoin(tagJoinPlan plan, const tagMatrixJoinJob& job)
+{
+    if (!Get<CTvwallCtrlCenter>().FinishMatrixJoin(job, plan.Ids, &plan.MainSlot, &plan.MainValue,
+                                                   &plan.OutputNo))
+    {
+        ShowInfoPopup(QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed"),
+                      &m_frame);
+        return;
+    }
+    ShowJoined(plan);
+}
+
+void CWallJoin::FinishDecoderJoin(tagJoinPlan plan, const tagDecoderJoinJob& job)
+{
+    plan.MainValue = job.MainValue;
+    plan.OutputNo = job.OutputNo;
+    if (!Get<CTvwallCtrlCenter>().FinishDecoderJoin(job, plan.Ids))
+    {
+        ShowInfoPopup(job.Error == -1 ? QCoreApplication::translate(
+                                            "Wallux::DisplayMainFrame",
+                                            "Output distribution channel decoding, please reconfigure output")
+                                      : QCoreApplication::translate("Wallux::DisplayMainFrame",
+                                                                    "Join the big screen failed"),
+                      &m_frame);
+        return;
+    }
+    ShowJoined(plan);
+}
+
+void CWallJoin::ShowJoined(const tagJoinPlan& plan)
+{
+    CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
+    CTvwallCtrlCenter& centre = Get<CTvwallCtrlCenter>();
+    const tagDecoderData& rec = plan.Rec;
+    const bool bMatrix = plan.Matrix;
+    const std::vector<MONITORINFO_ID>& vecIds = plan.Ids;
+    const int iScreenNo = plan.ScreenNo;
+    const int iMainSlot = plan.MainSlot;
+    const int iMainValue = plan.MainValue;
+    const int iOutputNo = plan.OutputNo;
+    const auto pFirst = infos.GetMonitorInfo(vecIds.front());
     tagMonitorBuildInfo build;
-    build.OwnerKey = iBackGround;
+    build.OwnerKey = plan.BackGround;
     build.MonitorType = bMatrix ? 2 : 7;
-    build.RowColumn = rowColumn;
+    build.RowColumn = plan.RowColumn;
     build.Members = vecIds;
-    pFirst->GetRow(&build.Row);
-    pFirst->GetColumn(&build.Column);
+    if (pFirst)
+    {
+        pFirst->GetRow(&build.Row);
+        pFirst->GetColumn(&build.Column);
+    }
     build.Param1 = bMatrix ? rec.Lsh_Matrix : rec.LSH;
     build.Param2 = iScreenNo;
     build.Param3 = iOutputNo;
@@ -409,6 +472,9 @@ void CWallJoin::JoinSelection(int iBackGround)
         return;
     }
     WriteWallOperationLog(1716, QCoreApplication::translate("", "Decoder BigScreen Config"));
+    const auto pDecoder = Get<CDecoderMgr>().FindDecoderByLsh(rec.LSH).TryPin();
+    if (!pDecoder)
+        return;
     CHandle<CDecOutput> hOutput;
     const bool bOutput = pDecoder->GetOutputByNo(iOutputNo, hOutput);
     const auto pInfo = infos.GetMonitorInfo(screen);
@@ -616,8 +682,16 @@ QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
     return CWallJoin::GetJoinErrorText(iCode, iDecoderLsh);
 }
 
+bool DisplayMainFrame::IsWaitingForDevice() const
+{
+    return m_pJoin->IsJoining() || m_screenModify.IsPending() || m_sceneLogins.IsPending();
+}
+
 void DisplayMainFrame::OnSigSelectRubberBand()
 {
+    // The cells of a join still on its way to the device are not joined a second time.
+    if (m_pJoin->IsJoining())
+        return;
     m_pJoin->JoinSelection(m_pUi->comboBox->currentData(Qt::UserRole).toInt());
 }
 

@@ -15,6 +15,7 @@
 #include "ui/TvWall/WallForms.h"
 
 #include "Public/CBaseDialog.h"
+#include "Public/OffGuiThread.h"
 
 namespace Wallux
 {
@@ -119,8 +120,24 @@ void DisplayMainFrame::ModifyScreen()
     cfg.resolution = form.m_pcomboBoxResolution->count() > 0
                          ? form.m_pcomboBoxResolution->currentData(Qt::UserRole).toUInt()
                          : 0;
-    if (!screens.ModifyDecoderScreenInfo(iDecoderLsh, iScreenNo, &cfg))
+    std::optional<tagScreenModifyJob> job = screens.PrepareScreenModify(iDecoderLsh, iScreenNo, cfg);
+    if (!job)
+    {
         ShowInfoPopup(tr("Modify screen information failed!"), this);
+        return;
+    }
+    // A store whose answer was lost is read back after a pause: on a worker, while the wall goes on.
+    m_screenModify = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            BigScreenCtrl::RunScreenModify(job);
+            return job.Stored;
+        },
+        [this](bool bStored)
+        {
+            if (!bStored)
+                ShowInfoPopup(tr("Modify screen information failed!"), this);
+        });
 }
 
 void DisplayMainFrame::UploadLogo()

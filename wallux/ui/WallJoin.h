@@ -1,6 +1,9 @@
 #pragma once
 
 #include "module/MonitorInfo/MONITORINFO_ID.h"
+#include "module/TvwallCtrl/BigScreenCtrl.h"
+
+#include "Public/CBackgroundJob.h"
 
 #include <QString>
 
@@ -25,13 +28,36 @@ public:
                                int* pColumns);
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
-    // The wall's selected cells joined on the background, after the operator agreed.
+    // The wall's selected cells joined on the background, after the operator agreed. The join goes to
+    // the device on a worker and its big screen comes when the device has answered.
     void JoinSelection(int iBackGround);
+    // True while a join waits for the device.
+    bool IsJoining() const;
     // The matrix big screen of the camera tree's item over the cells from the current one on.
     void SetMatrixBigScreen(const QModelIndex& current, int iBackGround);
 
 private:
+    // What a join settled before the device was asked, and what the device gave back.
+    struct tagJoinPlan
+    {
+        int BackGround = -1;
+        bool Matrix = false;
+        tagDecoderData Rec{};
+        std::vector<MONITORINFO_ID> Ids;
+        tagRowColumn RowColumn{};
+        int ScreenNo = -1;
+        int MainSlot = 0;
+        int MainValue = 0;
+        int OutputNo = 0;
+    };
+
+    void FinishMatrixJoin(tagJoinPlan plan, const tagMatrixJoinJob& job);
+    void FinishDecoderJoin(tagJoinPlan plan, const tagDecoderJoinJob& job);
+    // The joined cells as one big screen on the wall, its row and its log entry.
+    void ShowJoined(const tagJoinPlan& plan);
+
     DisplayMainFrame& m_frame; // its wall, and the parent of the notices
+    CBackgroundJob m_join;
 };
 
 } // namespace Wallux

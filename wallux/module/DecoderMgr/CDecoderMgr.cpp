@@ -261,7 +261,7 @@ bool CDecoderMgr::MakeIPServerInfo(const std::string& strName, uint16_t usServer
 
 bool CDecoderMgr::CheckDecoderLegal(tagDecoderData& rec, int32_t& iErrorKind) const
 {
-    std::shared_lock lock(m_mtxList);
+    // The list is not read: a login held by a slow device must not hold up every change of the list.
     iErrorKind = CHECK_OK;
     QDR_DEVICEINFO_V30 info;
     char szAddress[65];

@@ -7,7 +7,9 @@
 #include "module/ScreenMgr/CBigScreenMgr_Base.h"
 
 #include "Public/CSingleton.h"
+#include "Public/VxAssert.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
 
@@ -74,23 +76,25 @@ QDR_ROVE_WINDOW MakeRoveEntry(const QRect& rcWindow, const QRect& rcScreen)
     return entry;
 }
 
+// The pause before a lost answer is read back. It runs on the worker that carries the store: a second's
+// sleep on the GUI thread would freeze the wall, so there it is refused and the store read back at once.
+void PauseOnWorker(int iMs)
+{
+    const QCoreApplication* pApp = QCoreApplication::instance();
+    VX_ASSERT(pApp == nullptr || QThread::currentThread() != pApp->thread(), return );
+    QThread::msleep(static_cast<unsigned long>(iMs));
+}
+
 } // namespace
 
-BigScreenCtrl::BigScreenCtrl() : m_fnWait([](int iMs) { QThread::msleep(static_cast<unsigned long>(iMs)); })
-{
-}
+BigScreenCtrl::BigScreenCtrl() : m_fnWait(&PauseOnWorker) {}
 
 void BigScreenCtrl::SetWaitFunction(std::function<void(int)> fnWait)
 {
     if (fnWait)
         m_fnWait = std::move(fnWait);
     else
-        m_fnWait = [](int iMs) { QThread::msleep(static_cast<unsigned long>(iMs)); };
-}
-
-void BigScreenCtrl::Wait(int iMs)
-{
-    m_fnWait(iMs);
+        m_fnWait = &PauseOnWorker;
 }
 
 bool BigScreenCtrl::CheckRight(bool bScreen)
@@ -158,7 +162,8 @@ bool BigScreenCtrl::GetJoinScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOI
 }
 
 bool BigScreenCtrl::StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack,
-                              const char* pSetText, const char* pGetText)
+                              const char* pSetText, const char* pGetText,
+                              const std::function<void(int)>& fnWait)
 {
     if (QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iChannel, &join, sizeof(join)))
     {
@@ -170,7 +175,7 @@ bool BigScreenCtrl::StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join
         BsLog(pSetText);
         if (QDR_GetLastError() != kLostAnswer)
             return false;
-        Wait(LOST_ANSWER_WAIT_MS);
+        fnWait(LOST_ANSWER_WAIT_MS);
     }
     join.size = sizeof(join);
     if (QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iChannel, &join, sizeof(join), nullptr))
@@ -183,34 +188,65 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, c
                                                 const std::vector<tagJoinEntry>& vecEntries, int* pMainSlot,
                                                 int* pMainValue, int* pMainDisplayNo)
 {
-    if (iScreenNo < 0 || vecEntries.size() > MAX_JOIN_ENTRIES || !CheckRight(false))
+    std::optional<tagMatrixJoinJob> job =
+        PrepareMatrixJoin(iMatrixLsh, iScreenNo, rowColumn, vecEntries, pMainSlot != nullptr ? *pMainSlot : 0,
+                          pMainValue != nullptr ? *pMainValue : 0);
+    if (!job)
         return false;
+    RunMatrixJoin(*job);
+    return FinishMatrixJoin(*job, pMainSlot, pMainValue, pMainDisplayNo);
+}
+
+std::optional<tagMatrixJoinJob> BigScreenCtrl::PrepareMatrixJoin(int iMatrixLsh, int iScreenNo,
+                                                                 const tagRowColumn& rowColumn,
+                                                                 const std::vector<tagJoinEntry>& vecEntries,
+                                                                 int iMainSlot, int iMainValue)
+{
+    if (iScreenNo < 0 || vecEntries.size() > MAX_JOIN_ENTRIES || !CheckRight(false))
+        return std::nullopt;
     const auto pMatrix = BsMatrix(iMatrixLsh).TryPin();
     const int32_t iLoginId = GetMatrixUserID(iMatrixLsh);
     if (!pMatrix || iLoginId < 0)
-        return false;
-    QDR_JOIN_CFG join{};
+        return std::nullopt;
+    tagMatrixJoinJob job;
+    job.LoginId = iLoginId;
+    job.MatrixLsh = iMatrixLsh;
+    job.ScreenNo = iScreenNo;
+    job.MainValue = iMainValue;
+    job.Wait = m_fnWait;
+    QDR_JOIN_CFG& join = job.Join;
     join.size = sizeof(join);
     join.enable = 1;
     join.rowColumn[0] = static_cast<uint8_t>(rowColumn.Row);
     join.rowColumn[1] = static_cast<uint8_t>(rowColumn.Column);
-    join.mainSlot = static_cast<uint8_t>(pMainSlot != nullptr ? *pMainSlot : 0);
+    join.mainSlot = static_cast<uint8_t>(iMainSlot);
     if (pMatrix->IsBigScreenMainSlotAuto() != 0)
         join.mainSlot = 255;
-    else if (!SetJoinMainOutput(iMatrixLsh, pMainSlot != nullptr ? *pMainSlot : 0,
-                                pMainValue != nullptr ? *pMainValue : 0, false))
-        return false;
+    else if (!SetJoinMainOutput(iMatrixLsh, iMainSlot, iMainValue, false))
+        return std::nullopt;
     for (size_t i = 0; i < vecEntries.size(); ++i)
         std::memcpy(&join.members[i], vecEntries[i].data(), sizeof(join.members[i]));
-    if (!StoreJoin(iLoginId, iScreenNo, join, true,
-                   "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d",
-                   "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d"))
+    return job;
+}
+
+void BigScreenCtrl::RunMatrixJoin(tagMatrixJoinJob& job)
+{
+    job.Stored = StoreJoin(
+        job.LoginId, job.ScreenNo, job.Join, true,
+        "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d",
+        "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d", job.Wait);
+}
+
+bool BigScreenCtrl::FinishMatrixJoin(const tagMatrixJoinJob& job, int* pMainSlot, int* pMainValue,
+                                     int* pMainDisplayNo)
+{
+    const auto pMatrix = BsMatrix(job.MatrixLsh).TryPin();
+    if (!job.Stored || !pMatrix)
         return false;
+    const QDR_JOIN_CFG& join = job.Join;
     const int iMainSlot = join.mainSlot;
     int iDisplay = join.mainDisplay != 0 ? join.mainDisplay : pMatrix->GetDisplayChannelStart(iMainSlot);
-    int iValue = pMainValue != nullptr ? *pMainValue : 0;
-    if (iValue == 0)
-        iValue = 1;
+    const int iValue = job.MainValue != 0 ? job.MainValue : 1;
     if (pMainSlot != nullptr)
         *pMainSlot = iMainSlot;
     if (pMainValue != nullptr)
@@ -218,8 +254,8 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, c
     if (pMainDisplayNo != nullptr)
         *pMainDisplayNo = iDisplay;
     tagJoinScreenData entry;
-    entry.MatrixLsh = iMatrixLsh;
-    entry.ScreenNo = iScreenNo;
+    entry.MatrixLsh = job.MatrixLsh;
+    entry.ScreenNo = job.ScreenNo;
     entry.MainValue = iValue;
     entry.MainOutput = iDisplay;
     std::memcpy(entry.Config.data(), &join, sizeof(join));
@@ -277,57 +313,92 @@ bool BigScreenCtrl::SetDecoderJoinConfig_Decoder(const MONITORINFO_ID& mainId, i
                                                  const std::vector<tagJoinEntry>& vecEntries, int* pMainValue,
                                                  int* pMainOutputNo, int* pError)
 {
-    if (iScreenIndex < 0 || vecEntries.size() > MAX_JOIN_ENTRIES || !CheckRight(false))
+    std::optional<tagDecoderJoinJob> job = PrepareDecoderJoin(mainId, iScreenIndex, rowColumn, vecEntries);
+    if (!job)
         return false;
+    RunDecoderJoin(*job);
+    if (job->MainValue != 0 || job->Error == -1)
+    {
+        if (pMainValue != nullptr)
+            *pMainValue = job->MainValue;
+        if (pMainOutputNo != nullptr)
+            *pMainOutputNo = job->OutputNo;
+    }
+    if (pError != nullptr && job->Error != 0)
+        *pError = job->Error;
+    return FinishDecoderJoin(*job);
+}
+
+std::optional<tagDecoderJoinJob> BigScreenCtrl::PrepareDecoderJoin(
+    const MONITORINFO_ID& mainId, int iScreenIndex, const tagRowColumn& rowColumn,
+    const std::vector<tagJoinEntry>& vecEntries)
+{
+    if (iScreenIndex < 0 || vecEntries.size() > MAX_JOIN_ENTRIES || !CheckRight(false))
+        return std::nullopt;
     const auto pInfo = BsMonitors().GetMonitorInfo(mainId);
     int iDecoderLsh = -1;
     int iOutputNo = -1;
     if (pInfo == nullptr || !pInfo->GetDecoderLsh(&iDecoderLsh) || !pInfo->GetOutputNo(&iOutputNo) ||
         iDecoderLsh < 0 || iOutputNo < 0)
-        return false;
+        return std::nullopt;
     const auto pDecoder = BsDecoder(iDecoderLsh).TryPin();
     const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
     if (!pDecoder || iLoginId < 0)
-        return false;
-    QDR_JOIN_CFG join{};
+        return std::nullopt;
+    tagDecoderJoinJob job;
+    job.LoginId = iLoginId;
+    job.DecoderLsh = iDecoderLsh;
+    job.ScreenIndex = iScreenIndex;
+    job.OutputNo = iOutputNo;
+    job.Wait = m_fnWait;
+    QDR_JOIN_CFG& join = job.Join;
     join.size = sizeof(join);
     join.enable = 1;
     join.rowColumn[0] = static_cast<uint8_t>(rowColumn.Row);
     join.rowColumn[1] = static_cast<uint8_t>(rowColumn.Column);
     join.mainSlot = 1;
-    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
-    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
-    {
-        BsLog("[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Decoder faild:QDR_GetDVRConfig,lastError:%d");
-        return false;
-    }
-    const int iMainValue = cfg.joinChannels[0];
-    if (pMainValue != nullptr)
-        *pMainValue = iMainValue;
-    if (pMainOutputNo != nullptr)
-        *pMainOutputNo = iOutputNo;
-    join.mainSlot = static_cast<uint8_t>(iMainValue);
-    join.videoFormat = cfg.videoFormat;
-    join.resolution = cfg.resolution;
-    if (iMainValue == 0)
-    {
-        if (pError != nullptr)
-            *pError = -1;
-        return false;
-    }
     for (size_t i = 0; i < vecEntries.size(); ++i)
         std::memcpy(&join.members[i], vecEntries[i].data(), sizeof(join.members[i]));
-    if (!StoreJoin(
-            iLoginId, iScreenIndex + 1, join, false,
-            "[Wallux][BigScreenCtrl][SetDecoderJoinConfig_Decoder] faild:QDR_SetDVRConfig,lastError:%d",
-            "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Decoder faild:QDR_GetDVRConfig,lastError:%d"))
+    return job;
+}
+
+void BigScreenCtrl::RunDecoderJoin(tagDecoderJoinJob& job)
+{
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    if (!QDR_MatrixGetDisplayCfg_V41(job.LoginId, static_cast<uint32_t>(job.OutputNo), &cfg))
+    {
+        BsLog("[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Decoder faild:QDR_GetDVRConfig,lastError:%d");
+        return;
+    }
+    job.MainValue = cfg.joinChannels[0];
+    job.Join.mainSlot = static_cast<uint8_t>(job.MainValue);
+    job.Join.videoFormat = cfg.videoFormat;
+    job.Join.resolution = cfg.resolution;
+    if (job.MainValue == 0)
+    {
+        job.Error = -1;
+        return;
+    }
+    job.Stored = StoreJoin(
+        job.LoginId, job.ScreenIndex + 1, job.Join, false,
+        "[Wallux][BigScreenCtrl][SetDecoderJoinConfig_Decoder] faild:QDR_SetDVRConfig,lastError:%d",
+        "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Decoder faild:QDR_GetDVRConfig,lastError:%d", job.Wait);
+}
+
+bool BigScreenCtrl::FinishDecoderJoin(const tagDecoderJoinJob& job)
+{
+    if (!job.Stored)
+        return false;
+    // The decoder may have gone while the device answered: its join has no manager to go into.
+    const auto pDecoder = BsDecoder(job.DecoderLsh).TryPin();
+    if (!pDecoder)
         return false;
     tagJoinScreenData entry;
-    entry.DecoderLsh = iDecoderLsh;
-    entry.ScreenNo = iScreenIndex;
-    entry.MainValue = iMainValue;
-    entry.MainOutput = iOutputNo;
-    std::memcpy(entry.Config.data(), &join, sizeof(join));
+    entry.DecoderLsh = job.DecoderLsh;
+    entry.ScreenNo = job.ScreenIndex;
+    entry.MainValue = job.MainValue;
+    entry.MainOutput = job.OutputNo;
+    std::memcpy(entry.Config.data(), &job.Join, sizeof(job.Join));
     if (CBigScreenMgr_Base* pMgr = pDecoder->GetBigScreenMgr())
         pMgr->AddJoinScreen(entry);
     return true;
@@ -361,21 +432,48 @@ bool BigScreenCtrl::ClearJoinConfig_Decoder(int iDecoderLsh, int iScreenIndex)
 
 bool BigScreenCtrl::ModifyDecoderScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOIN_CFG* pJoin)
 {
-    if (pJoin == nullptr || !CheckRight(false))
+    if (pJoin == nullptr)
         return false;
+    std::optional<tagScreenModifyJob> job = PrepareScreenModify(iDecoderLsh, iScreenIndex, *pJoin);
+    if (!job)
+        return false;
+    RunScreenModify(*job);
+    if (job->Stored)
+        *pJoin = job->Join;
+    return job->Stored;
+}
+
+std::optional<tagScreenModifyJob> BigScreenCtrl::PrepareScreenModify(int iDecoderLsh, int iScreenIndex,
+                                                                     const QDR_JOIN_CFG& join)
+{
+    if (!CheckRight(false))
+        return std::nullopt;
     const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
     if (iLoginId < 0)
-        return false;
-    if (QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iScreenIndex + 1, pJoin, sizeof(*pJoin)))
-        return true;
+        return std::nullopt;
+    tagScreenModifyJob job;
+    job.LoginId = iLoginId;
+    job.ScreenIndex = iScreenIndex;
+    job.Join = join;
+    job.Wait = m_fnWait;
+    return job;
+}
+
+void BigScreenCtrl::RunScreenModify(tagScreenModifyJob& job)
+{
+    if (QDR_SetDVRConfig(job.LoginId, QDR_SET_JOIN_CFG, job.ScreenIndex + 1, &job.Join, sizeof(job.Join)))
+    {
+        job.Stored = true;
+        return;
+    }
     BsLog("[Wallux][BigScreenCtrl][ModifyDecoderScreenInfo] faild:QDR_SetDVRConfig,lastError:%d");
     if (QDR_GetLastError() != kLostAnswer)
-        return false;
-    Wait(LOST_ANSWER_WAIT_MS);
-    std::memset(pJoin, 0, sizeof(*pJoin));
-    pJoin->size = sizeof(*pJoin);
-    return QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iScreenIndex + 1, pJoin, sizeof(*pJoin), nullptr) !=
-           0;
+        return;
+    job.Wait(LOST_ANSWER_WAIT_MS);
+    job.Join = QDR_JOIN_CFG{};
+    job.Join.size = sizeof(job.Join);
+    job.Stored = QDR_GetDVRConfig(job.LoginId, QDR_GET_JOIN_CFG, job.ScreenIndex + 1, &job.Join,
+                                  sizeof(job.Join), nullptr) != 0;
 }
 
 bool BigScreenCtrl::GetRoveScreenInfo(int iMatrixLsh, int iScreenNo, QDR_ALL_WINDOWS_CFG* pWindows)

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,9 +27,49 @@ namespace Wallux
 // One 12-byte member entry of a join: position (255 none), slot, output number.
 using tagJoinEntry = std::array<uint8_t, 12>;
 
+// A decoder join's device round trip as a value: prepared on the GUI thread with copies of what the
+// device needs, carried out on a worker, finished on the GUI thread. The worker touches nothing else.
+struct tagDecoderJoinJob
+{
+    int32_t LoginId = -1;
+    int DecoderLsh = -1;
+    int ScreenIndex = -1;
+    int OutputNo = -1;
+    QDR_JOIN_CFG Join{};
+    // The pacing after a store whose answer was lost; it runs on the worker.
+    std::function<void(int)> Wait;
+    // Filled by the round trip.
+    bool Stored = false;
+    int MainValue = 0;
+    int Error = 0; // -1: the main output decodes no channel to join on
+};
+
+// A matrix join in the same way; the main output was set on the GUI thread before it.
+struct tagMatrixJoinJob
+{
+    int32_t LoginId = -1;
+    int MatrixLsh = -1;
+    int ScreenNo = -1;
+    int MainValue = 0;
+    QDR_JOIN_CFG Join{};
+    std::function<void(int)> Wait;
+    bool Stored = false;
+};
+
+// A big screen's changed settings stored on its decoder, as a value for a worker in the same way.
+struct tagScreenModifyJob
+{
+    int32_t LoginId = -1;
+    int ScreenIndex = -1;
+    QDR_JOIN_CFG Join{};
+    std::function<void(int)> Wait;
+    bool Stored = false;
+};
+
 // Carries out the operations of joined screens, their rove windows and a decoder's scenes on the devices,
 // and records what was joined in the big-screen managers. Holds no state but the wait it uses after a
-// store whose answer was lost. GUI thread only.
+// store whose answer was lost. GUI thread only, except the round trips of the job records, which are
+// static and touch the device alone.
 class BigScreenCtrl : public Vexmira::CNoncopyable
 {
     friend class Vexmira::CSingleton<BigScreenCtrl>;
@@ -61,6 +102,24 @@ public:
     bool ClearJoinConfig_Decoder(int iDecoderLsh, int iScreenIndex);
     bool ModifyDecoderScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOIN_CFG* pJoin);
 
+    // SetDecoderJoinConfig_Decoder in its three steps, for a page that runs the round trip on a worker.
+    std::optional<tagDecoderJoinJob> PrepareDecoderJoin(const MONITORINFO_ID& mainId, int iScreenIndex,
+                                                        const tagRowColumn& rowColumn,
+                                                        const std::vector<tagJoinEntry>& vecEntries);
+    static void RunDecoderJoin(tagDecoderJoinJob& job);
+    bool FinishDecoderJoin(const tagDecoderJoinJob& job);
+    // SetDecoderJoinConfig_Matrix in the same way.
+    std::optional<tagMatrixJoinJob> PrepareMatrixJoin(int iMatrixLsh, int iScreenNo,
+                                                      const tagRowColumn& rowColumn,
+                                                      const std::vector<tagJoinEntry>& vecEntries,
+                                                      int iMainSlot, int iMainValue);
+    static void RunMatrixJoin(tagMatrixJoinJob& job);
+    bool FinishMatrixJoin(const tagMatrixJoinJob& job, int* pMainSlot, int* pMainValue, int* pMainDisplayNo);
+    // ModifyDecoderScreenInfo in the same way; the round trip leaves the device's answer in job.Join.
+    std::optional<tagScreenModifyJob> PrepareScreenModify(int iDecoderLsh, int iScreenIndex,
+                                                          const QDR_JOIN_CFG& join);
+    static void RunScreenModify(tagScreenModifyJob& job);
+
     // Rove windows on big screens; device kind 2 matrix, 7 decoder.
     bool GetRoveScreenInfo(int iMatrixLsh, int iScreenNo, QDR_ALL_WINDOWS_CFG* pWindows);
     bool GetDecodeRoveScreenInfo(int iDecoderLsh, int iChannel, QDR_ALL_WINDOWS_CFG* pWindows);
@@ -91,11 +150,10 @@ private:
     BigScreenCtrl();
 
     bool CheckRight(bool bScreen);
-    bool StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack, const char* pSetText,
-                   const char* pGetText);
+    static bool StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack,
+                          const char* pSetText, const char* pGetText, const std::function<void(int)>& fnWait);
     bool RoveLoginId(int iKey, int iKind, int32_t* pLoginId);
     bool StoreDecoderWindow(int32_t iLoginId, int iWndNo, const QDR_DEC_WINDOW_CFG& cfg, const char* pName);
-    void Wait(int iMs);
 
     std::function<void(int)> m_fnWait;
 };

@@ -429,17 +429,25 @@ bool CTvwallCtrlCenter::JoinMatrixBigScreen(int iMatrixLsh, int iScreenNo, const
                                             const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainSlot,
                                             int* pMainValue, int* pMainDisplayNo)
 {
-    int iMainSlot = 0;
-    int iMainValue = 0;
-    int iMainDisplay = 0;
     for (int* p : {pMainSlot, pMainValue, pMainDisplayNo})
     {
         if (p != nullptr)
             *p = 0;
     }
+    std::optional<tagMatrixJoinJob> job = PrepareMatrixJoin(iMatrixLsh, iScreenNo, rowColumn, vecMonitors);
+    if (!job)
+        return false;
+    BigScreenCtrl::RunMatrixJoin(*job);
+    return FinishMatrixJoin(*job, vecMonitors, pMainSlot, pMainValue, pMainDisplayNo);
+}
+
+std::optional<tagMatrixJoinJob> CTvwallCtrlCenter::PrepareMatrixJoin(
+    int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
+    const std::vector<MONITORINFO_ID>& vecMonitors)
+{
     if (!CheckRight(false) || rowColumn.Row * rowColumn.Column != static_cast<int>(vecMonitors.size()) ||
         iScreenNo < 0 || vecMonitors.size() > BigScreenCtrl::MAX_JOIN_ENTRIES)
-        return false;
+        return std::nullopt;
     std::vector<tagJoinEntry> vecEntries;
     for (size_t i = 0; i < vecMonitors.size(); ++i)
     {
@@ -458,29 +466,32 @@ bool CTvwallCtrlCenter::JoinMatrixBigScreen(int iMatrixLsh, int iScreenNo, const
     }
     CHandle<CMatrixDev> hMatrix;
     if (!Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(iMatrixLsh, hMatrix))
-        return false;
+        return std::nullopt;
     const auto pMatrix = hMatrix.TryPin();
     if (!pMatrix)
-        return false;
+        return std::nullopt;
+    int iMainSlot = 0;
+    int iMainValue = 0;
     if (pMatrix->IsBigScreenMainSlotAuto() == 0)
     {
         DECRCCMatrix* pRc = nullptr;
         tagSlotChannel main;
         if (!DECRCCDecoderMgr::GetInstance().FindMatrixRc(iMatrixLsh, pRc) || pRc == nullptr ||
             !pRc->GetFreeRcForBigScreen(main))
-            return false;
+            return std::nullopt;
         iMainSlot = main.Slot;
         iMainValue = main.Channel;
     }
-    if (!CcBigScreens().SetDecoderJoinConfig_Matrix(iMatrixLsh, iScreenNo, rowColumn, vecEntries, &iMainSlot,
-                                                    &iMainValue, &iMainDisplay))
+    return CcBigScreens().PrepareMatrixJoin(iMatrixLsh, iScreenNo, rowColumn, vecEntries, iMainSlot,
+                                            iMainValue);
+}
+
+bool CTvwallCtrlCenter::FinishMatrixJoin(const tagMatrixJoinJob& job,
+                                         const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainSlot,
+                                         int* pMainValue, int* pMainDisplayNo)
+{
+    if (!CcBigScreens().FinishMatrixJoin(job, pMainSlot, pMainValue, pMainDisplayNo))
         return false;
-    if (pMainSlot != nullptr)
-        *pMainSlot = iMainSlot;
-    if (pMainValue != nullptr)
-        *pMainValue = iMainValue;
-    if (pMainDisplayNo != nullptr)
-        *pMainDisplayNo = iMainDisplay;
     for (const MONITORINFO_ID& id : vecMonitors)
         SetMonitorScreenType(id, 3);
     return true;
@@ -496,9 +507,29 @@ bool CTvwallCtrlCenter::JoinDecoderBigScreen(const MONITORINFO_ID& mainId, int i
         if (p != nullptr)
             *p = 0;
     }
+    std::optional<tagDecoderJoinJob> job = PrepareDecoderJoin(mainId, iScreenNo, rowColumn, vecMonitors);
+    if (!job)
+        return false;
+    BigScreenCtrl::RunDecoderJoin(*job);
+    if (job->MainValue != 0 || job->Error == -1)
+    {
+        if (pMainValue != nullptr)
+            *pMainValue = job->MainValue;
+        if (pMainOutputNo != nullptr)
+            *pMainOutputNo = job->OutputNo;
+    }
+    if (pError != nullptr)
+        *pError = job->Error;
+    return FinishDecoderJoin(*job, vecMonitors);
+}
+
+std::optional<tagDecoderJoinJob> CTvwallCtrlCenter::PrepareDecoderJoin(
+    const MONITORINFO_ID& mainId, int iScreenNo, const tagRowColumn& rowColumn,
+    const std::vector<MONITORINFO_ID>& vecMonitors)
+{
     if (!CheckRight(false) || rowColumn.Row * rowColumn.Column != static_cast<int>(vecMonitors.size()) ||
         iScreenNo < 0 || vecMonitors.size() > BigScreenCtrl::MAX_JOIN_ENTRIES)
-        return false;
+        return std::nullopt;
     std::vector<tagJoinEntry> vecEntries;
     for (size_t i = 0; i < vecMonitors.size(); ++i)
     {
@@ -512,8 +543,13 @@ bool CTvwallCtrlCenter::JoinDecoderBigScreen(const MONITORINFO_ID& mainId, int i
         entry[0] = (iOutputNo == 0 || iOutputNo == 255) ? 255 : static_cast<uint8_t>(i + 1);
         vecEntries.push_back(entry);
     }
-    if (!CcBigScreens().SetDecoderJoinConfig_Decoder(mainId, iScreenNo, rowColumn, vecEntries, pMainValue,
-                                                     pMainOutputNo, pError))
+    return CcBigScreens().PrepareDecoderJoin(mainId, iScreenNo, rowColumn, vecEntries);
+}
+
+bool CTvwallCtrlCenter::FinishDecoderJoin(const tagDecoderJoinJob& job,
+                                          const std::vector<MONITORINFO_ID>& vecMonitors)
+{
+    if (!CcBigScreens().FinishDecoderJoin(job))
         return false;
     for (const MONITORINFO_ID& id : vecMonitors)
         SetMonitorScreenType(id, 3);

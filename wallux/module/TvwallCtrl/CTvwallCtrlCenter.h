@@ -7,6 +7,7 @@
 #include "module/ResourceData/CDecoderOutputDataProcess.h"
 #include "module/ResourceData/CScreenBackGroundDataProcess.h"
 #include "module/ResourceData/CScreenCtrlDataProcess.h"
+#include "module/TvwallCtrl/BigScreenCtrl.h"
 
 #include "Public/CNoncopyable.h"
 
@@ -14,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,17 @@ public:
     bool JoinDecoderBigScreen(const MONITORINFO_ID& mainId, int iScreenNo, const tagRowColumn& rowColumn,
                               const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainValue,
                               int* pMainOutputNo, int* pError);
+    // JoinMatrixBigScreen around a round trip the caller runs on a worker (BigScreenCtrl::RunMatrixJoin).
+    std::optional<tagMatrixJoinJob> PrepareMatrixJoin(int iMatrixLsh, int iScreenNo,
+                                                      const tagRowColumn& rowColumn,
+                                                      const std::vector<MONITORINFO_ID>& vecMonitors);
+    bool FinishMatrixJoin(const tagMatrixJoinJob& job, const std::vector<MONITORINFO_ID>& vecMonitors,
+                          int* pMainSlot, int* pMainValue, int* pMainDisplayNo);
+    // JoinDecoderBigScreen around a round trip the caller runs on a worker (BigScreenCtrl::RunDecoderJoin).
+    std::optional<tagDecoderJoinJob> PrepareDecoderJoin(const MONITORINFO_ID& mainId, int iScreenNo,
+                                                        const tagRowColumn& rowColumn,
+                                                        const std::vector<MONITORINFO_ID>& vecMonitors);
+    bool FinishDecoderJoin(const tagDecoderJoinJob& job, const std::vector<MONITORINFO_ID>& vecMonitors);
     bool SaveBigScreenInfo(const tagBigScreenInfoData& rec);
 
     bool OpenRoveWindow(const MONITORINFO_ID& mainId, int iWndNo, int iLayer, const QRect& rect);

@@ -16,6 +16,7 @@
 #include "ui_DecodeWndConfig.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "Public/OffGuiThread.h"
 
 #include <QDateTime>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace Wallux
 {
@@ -359,19 +361,58 @@ bool CDecoderConfig::ShowDeviceInfo()
 bool CDecoderConfig::GetFirstDeviceConfig()
 {
     using App = Vexmira::CRemoteConfigApp;
-    CRecordPair<QDR_DEVICECFG_V40>& device = m_shared.deviceCfg;
-    if (m_remoteConfig.GetDeviceCfgV40(m_lUserID,
-                                       Vexmira::ServiceBlock(&App::GetDeviceCfgV40, device.working)) != 0)
+    // The first records, read as one job on a worker behind the wait dialog from copies: a decoder that
+    // does not answer keeps the window free, and Cancel leaves the dialog unopened at once.
+    struct tagFirstRecords
+    {
+        QDR_DEVICECFG_V40 device{};
+        QDR_ALARMOUT_LIST alarmOut{};
+        QDR_IPALARMOUT_CFG ipAlarmOut{};
+        QDR_DECODER_IPPARA_CFG ipPara{};
+        bool bDevice = false;
+        int iOutputs = -1;
+    };
+    tagFirstRecords initial;
+    initial.device = m_shared.deviceCfg.working;
+    initial.alarmOut = m_shared.alarmOutCfg.working;
+    initial.ipAlarmOut = m_shared.ipAlarmOutCfg;
+    initial.ipPara = m_shared.ipParaCfg;
+    const int32_t iUserID = m_lUserID;
+    WaitDialogOptions options;
+    options.bCancelAllowed = true;
+    m_bFirstReadCancelled = false;
+    const std::optional<tagFirstRecords> read = RunBehindWaitDialog(
+        parentWidget(), options,
+        [first = initial, iUserID]() mutable
+        {
+            const App app;
+            first.bDevice =
+                app.GetDeviceCfgV40(iUserID, Vexmira::ServiceBlock(&App::GetDeviceCfgV40, first.device)) == 0;
+            if (!first.bDevice)
+                return first;
+            first.iOutputs =
+                app.GetAlarmOutCfg(iUserID, Vexmira::AsBlock<App::AlarmOutBlocks>(first.alarmOut),
+                                   Vexmira::AsBlock<App::IPAlarmOutList>(first.ipAlarmOut));
+            app.GetIPParaCfgLegacy(iUserID, Vexmira::ServiceBlock(&App::GetIPParaCfgLegacy, first.ipPara));
+            return first;
+        });
+    if (!read)
+    {
+        m_bFirstReadCancelled = true;
         return false;
+    }
+    const tagFirstRecords& first = *read;
+    if (!first.bDevice)
+        return false;
+    CRecordPair<QDR_DEVICECFG_V40>& device = m_shared.deviceCfg;
+    device.working = first.device;
     const uint8_t* pSerial = device.working.common.serialNumber;
     if (DeviceType() == TYPE_UNSET && pSerial[3] == '6' && pSerial[4] == '4')
         device.working.deviceType = TYPE_DECODER_701;
-    const int iOutputs = m_remoteConfig.GetAlarmOutCfg(
-        m_lUserID, Vexmira::AsBlock<App::AlarmOutBlocks>(m_shared.alarmOutCfg.working),
-        Vexmira::AsBlock<App::IPAlarmOutList>(m_shared.ipAlarmOutCfg));
-    MarkReadByFrame(ROW_ALARM, &m_shared.alarmOutCfg.working, iOutputs == 0);
-    m_remoteConfig.GetIPParaCfgLegacy(
-        m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, m_shared.ipParaCfg));
+    m_shared.alarmOutCfg.working = first.alarmOut;
+    m_shared.ipAlarmOutCfg = first.ipAlarmOut;
+    MarkReadByFrame(ROW_ALARM, &m_shared.alarmOutCfg.working, first.iOutputs == 0);
+    m_shared.ipParaCfg = first.ipPara;
     device.TakeFetched();
     m_shared.alarmOutCfg.TakeFetched();
     return true;
@@ -851,7 +892,8 @@ bool RunDecoderConfig(int iUserID, QWidget* pParent)
     pDialog->m_lUserID = iUserID;
     if (!pDialog->ShowDeviceInfo())
     {
-        ShowPopupInformation(QCoreApplication::translate("CDeviceManageDlg", "Login failed!"), pParent);
+        if (!pDialog->m_bFirstReadCancelled)
+            ShowPopupInformation(QCoreApplication::translate("CDeviceManageDlg", "Login failed!"), pParent);
         return false;
     }
     if (Watcher())

@@ -73,6 +73,8 @@ public:
     int DeviceType() const;
 
     int m_lUserID = -1;
+    // The user stopped waiting for the first records: the dialog does not open, and says nothing.
+    bool m_bFirstReadCancelled = false;
 
 signals:
     void SetProgressChanged(ProgressInfo struInfo);

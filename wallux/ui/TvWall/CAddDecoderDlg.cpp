@@ -13,6 +13,7 @@
 #include "module/TvwallCtrl/CTvwallCtrlCenter.h"
 #include "module/WalluxGuard.h"
 #include "ui/DecodeDevModel.h"
+#include "ui/DecoderLoginWait.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/LibrarySheet.h"
 #include "ui/TvWall/QtPexd.h"
@@ -244,11 +245,13 @@ void CAddDecoderDlg::OnAddDecoder()
     tagDecoderData rec;
     if (!MakeRecord(form, Bytes(ui.m_pDevSerialLEdit->text()), rec))
         return ShowInfoPopup(tr("Add failed(Login failed)!"), this);
-    int32_t iError = CDecoderMgr::CHECK_OK;
-    if (!DialogDecoders().CheckDecoderLegal(rec, iError))
+    const std::optional<tagLegalCheck> check = CheckLegalBehindWaitDialog(this, rec);
+    if (!check || !check->Legal)
     {
         Vexmira::CSecretStore::Wipe(rec.UserPwd);
-        return ShowInfoPopup(iError == CDecoderMgr::CHECK_NOT_DECODER
+        if (!check)
+            return;
+        return ShowInfoPopup(check->Error == CDecoderMgr::CHECK_NOT_DECODER
                                  ? tr("The device you added is not a decoder device!")
                                  : tr("Add failed(Login failed)!"),
                              this);
@@ -269,7 +272,8 @@ void CAddDecoderDlg::OnAddDecoder()
     const auto pAdded = hAdded.TryPin();
     if (!pAdded)
         return ShowInfoPopup(tr("Add failed(Login failed)!"), this);
-    if (!pAdded->Login())
+    // A login the user stopped waiting for goes on: the decoder is kept, as one whose login is pending.
+    if (LoginBehindWaitDialog(this, hAdded) == std::optional<bool>(false))
     {
         WALLUX_GUARD_VOID("CAddDecoderDlg::OnAddDecoder", { DialogDecoders().RemoveDecoder(hAdded, true); });
         return ShowInfoPopup(tr("Add failed(Login failed)!"), this);
@@ -347,10 +351,12 @@ void CAddDecoderDlg::OnModifyDecoder()
         return ShowInfoPopup(tr("Modify failed!"), this);
     if (bRelogin)
     {
-        int32_t iError = CDecoderMgr::CHECK_OK;
-        if (!DialogDecoders().CheckDecoderLegal(rec, iError))
+        const std::optional<tagLegalCheck> check = CheckLegalBehindWaitDialog(this, rec);
+        if (!check)
+            return;
+        if (!check->Legal)
         {
-            if (iError == CDecoderMgr::CHECK_NO_LOGIN || iError == CDecoderMgr::CHECK_NOT_DECODER)
+            if (check->Error == CDecoderMgr::CHECK_NO_LOGIN || check->Error == CDecoderMgr::CHECK_NOT_DECODER)
                 ShowInfoPopup(tr("Modify failed(Login failed)!"), this);
             return;
         }
@@ -365,13 +371,13 @@ void CAddDecoderDlg::OnModifyDecoder()
                       { bModified = DialogDecoders().ModifyManagedDecoder(m_hDecoder, rec); });
     if (!bModified)
         return ShowInfoPopup(tr("Modify failed!"), this);
-    if (bRelogin)
-        pDecoder->Logout();
-    if (pDecoder->Login())
+    // Stopping the wait keeps the new settings; the decoder logs in with them when the device answers.
+    const std::optional<bool> loggedIn = LoginBehindWaitDialog(this, m_hDecoder, bRelogin);
+    if (loggedIn != std::optional<bool>(false))
         return accept();
     WALLUX_GUARD_VOID("CAddDecoderDlg::OnModifyDecoder",
                       { DialogDecoders().ModifyManagedDecoder(m_hDecoder, stored); });
-    pDecoder->Login();
+    LoginBehindWaitDialog(this, m_hDecoder);
     ShowInfoPopup(tr("Modify failed(Login failed)!"), this);
 }
 

@@ -10,6 +10,7 @@
 #include "module/TvwallCtrl/CTvwallCtrlCenter.h"
 #include "module/WalluxGuard.h"
 #include "ui/CWallModels.h"
+#include "ui/DecoderLoginWait.h"
 #include "ui/FrameSingletons.h"
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/TvWall/CDecodeState.h"
@@ -346,7 +347,8 @@ void CScreenCfgDlg::ModifyDecoderResolutionInfo(const QModelIndex& index)
 {
     HDecoder hDecoder;
     CHandle<CDecOutput> hOutput;
-    if (!ItemHandles(index, hDecoder, hOutput) || !hDecoder.TryPin() || !hDecoder->Login())
+    if (!ItemHandles(index, hDecoder, hOutput) || !hDecoder.TryPin() ||
+        LoginBehindWaitDialog(this, hDecoder) != std::optional<bool>(true))
         return;
     CDecoderResolutionCfg dialog(this);
     dialog.SetTitle(tr("Modify Decoder Resolution Info"));
@@ -360,7 +362,8 @@ void CScreenCfgDlg::ModifyDecoderOutputInfo(const QModelIndex& index)
 {
     HDecoder hDecoder;
     CHandle<CDecOutput> hOutput;
-    if (!ItemHandles(index, hDecoder, hOutput) || !hOutput.TryPin() || !hDecoder->Login())
+    if (!ItemHandles(index, hDecoder, hOutput) || !hOutput.TryPin() ||
+        LoginBehindWaitDialog(this, hDecoder) != std::optional<bool>(true))
         return;
     const tagDecoderData decoder = hDecoder->CopyDecoderData();
     const tagDecoderOutputData before = *hOutput->GetOutputData();
