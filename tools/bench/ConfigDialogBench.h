@@ -8,6 +8,8 @@
 
 #include "BenchSupport.h"
 
+#include <quadrel/SimControl.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -57,6 +60,13 @@ inline double ResidentKb()
         std::fclose(file);
     }
     return static_cast<double>(lResident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// The heap in use in KB: tells what a cycle keeps from what the allocator keeps of it.
+inline double HeapInUseKb()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1024.0;
 }
 
 // The least-squares slope of the values from index iFrom on, per index.
@@ -242,7 +252,7 @@ inline bool RunDialogBench(const DialogSteps& steps)
 {
     const int iCycles = CyclesWanted();
     WarmUp();
-    std::vector<double> vecOpen, vecBareOpen, vecResident;
+    std::vector<double> vecOpen, vecBareOpen, vecResident, vecHeap;
     std::vector<std::string> vecPageNames;
     std::vector<std::vector<double>> vecPageMs; // per page, per cycle
     std::vector<std::vector<double>> vecBarePageMs;
@@ -276,8 +286,12 @@ inline bool RunDialogBench(const DialogSteps& steps)
             steps.fnSave(pDialog);
             QCoreApplication::processEvents();
             steps.fnClose(pDialog);
+            // The simulated world's journal of calls (up to 10000 entries) is the world's, not the
+            // program's: it would count as kept by the dialog.
+            QuadrelSim::ClearJournal();
             Settle();
             vecResident.push_back(ResidentKb());
+            vecHeap.push_back(HeapInUseKb());
         }
         {
             const Clock::time_point start = Clock::now();
@@ -332,6 +346,7 @@ inline bool RunDialogBench(const DialogSteps& steps)
                 "resident_last_kb=%.0f\n",
                 pszName, Slope(vecResident, nFrom), vecResident.front(), vecResident[nFrom],
                 vecResident.back());
+    std::printf("dialog=%s heap_slope_kb_per_cycle=%.1f\n", pszName, Slope(vecHeap, nFrom));
     std::fflush(stdout);
     return true;
 }
