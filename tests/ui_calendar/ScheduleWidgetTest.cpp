@@ -221,4 +221,27 @@ TEST_F(ScheduleWidgetTest, FourSegmentDevicesMatchTheTemplatesFirstFour)
     EXPECT_EQ(6, pEditor->FindMatchingTemplate(deviceWeek));
 }
 
+// The pages name the schedule they show without building the editor: the same template and the same
+// name as the editor of the kind shows, stored names and four-segment devices included.
+TEST_F(ScheduleWidgetTest, TheNamesAndMatchesWithoutTheEditorAreTheEditors)
+{
+    ASSERT_TRUE(m_pManager->GetSchedule(3)->SetName("Night shift"));
+    ASSERT_TRUE(m_pManager->GetSchedule(47)->SetName("Gate hours"));
+    const int kinds[] = {ScheduleWidget::SCHEDULE_RECORD,   ScheduleWidget::SCHEDULE_MOTION,
+                         ScheduleWidget::SCHEDULE_TAMPER,   ScheduleWidget::SCHEDULE_VIDEO_LOSS,
+                         ScheduleWidget::SCHEDULE_ALARM_IN, ScheduleWidget::SCHEDULE_CAPTURE};
+    for (const int iKind : kinds)
+    {
+        SCOPED_TRACE(iKind);
+        const auto pEditor = Editor(iKind | ScheduleWidget::SCHEDULE_EDITABLE);
+        for (const int iId : {0, 1, 2, 3, 5, 10, 11, -1, 1000})
+            EXPECT_EQ(ScheduleWidget::TemplateName(iKind, iId), pEditor->GetTemplateName(iId)) << iId;
+        for (const ScheduleWeek& week : {BusinessDayWeek(), NightWeek(), ScheduleWeek{}})
+            EXPECT_EQ(ScheduleWidget::MatchingTemplate(iKind, week), pEditor->FindMatchingTemplate(week));
+    }
+    EXPECT_EQ("Night shift", ScheduleWidget::TemplateName(ScheduleWidget::SCHEDULE_RECORD, 3));
+    EXPECT_EQ("Gate hours", ScheduleWidget::TemplateName(ScheduleWidget::SCHEDULE_ALARM_IN, 3));
+    EXPECT_EQ("Custom", ScheduleWidget::TemplateName(ScheduleWidget::SCHEDULE_ALARM_IN, 1000));
+}
+
 } // namespace

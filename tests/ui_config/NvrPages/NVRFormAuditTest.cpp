@@ -2,11 +2,15 @@
 // every widget, layout and spacer where the table puts it, the 42-step tab chain, the texts that read
 // oddly on purpose, and the page list whose row i is the stack's page i.
 
+#include "Pages/Config/NvrPages/CNVRConfig.h"
 #include "Pages/Config/NvrPages/ui_NVRWndConfig.h"
 #include "Public/CBaseDialog.h"
+#include "Public/SharedFormIcons.h"
 #include "support/FormTable.h"
 
 #include <QCoreApplication>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +128,44 @@ TEST(FormAuditOnFrame, NVRTheContentFrameKeepsItsName)
     Ui_NVRWndConfig ui;
     ui.setupUi(dialog.GetContentFrame());
     EXPECT_EQ(strName, dialog.GetContentFrame()->objectName());
+}
+
+// Every opening of the dialog shows the icons of the first: new icons would each add their pixmaps to
+// the process's pixmap cache, about 100 KB an opening until the cache is full.
+TEST(FormIcons, EveryOpeningShowsTheFirstOnesIcons)
+{
+    const auto icons = [](const CNVRConfig& dialog)
+    {
+        std::vector<qint64> vecKeys;
+        const QListWidget& list = *dialog.Form()->m_pListWidget;
+        for (int i = 0; i < list.count(); ++i)
+            vecKeys.push_back(list.item(i)->icon().cacheKey());
+        for (const QAbstractButton* pButton : dialog.findChildren<QAbstractButton*>())
+        {
+            if (!pButton->icon().isNull())
+                vecKeys.push_back(pButton->icon().cacheKey());
+        }
+        return vecKeys;
+    };
+    std::vector<qint64> vecFirst;
+    {
+        CNVRConfig first;
+        vecFirst = icons(first);
+    }
+    ASSERT_GE(vecFirst.size(), 10u);
+    CNVRConfig second;
+    EXPECT_EQ(icons(second), vecFirst);
+
+    // A form of the family with other icons keeps its own and becomes the family's.
+    QWidget other;
+    auto* pButton = new QPushButton(QIcon(":/images/DeviceConfig/devic-config/Status.png"), "x", &other);
+    const qint64 iOwn = pButton->icon().cacheKey();
+    ShareFormIcons(other, "NVRWndConfig");
+    EXPECT_EQ(pButton->icon().cacheKey(), iOwn);
+
+    const QString strPath = ":/images/DeviceConfig/devic-config/General.png";
+    EXPECT_EQ(SharedIcon(strPath).cacheKey(), SharedIcon(strPath).cacheKey());
+    EXPECT_FALSE(SharedIcon(strPath).isNull());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Pages/Config/DevicePages/UserAccounts.h"
 #include "Pages/Config/Search/RemoteLogEvent.h"
 #include "Public/CSingleton.h"
+#include "Public/SharedFormIcons.h"
 #include "Public/Table/CTableView.h"
 #include "module/CWallRights.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
@@ -57,6 +58,7 @@ CDecoderConfig::CDecoderConfig(QWidget* pParent)
     // The host's sheet may not reach a dialog of the library: it brings the library's.
     UseLibraryLook(*this);
     m_pUi->setupUi(GetContentFrame());
+    ShareFormIcons(*GetContentFrame(), "DecodeWndConfig");
     setFixedSize(868, 660);
     SetCloseBtnVisible(true);
     SetAutoClose(false);

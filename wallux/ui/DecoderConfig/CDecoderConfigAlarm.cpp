@@ -103,8 +103,8 @@ void ShowCaption(QComboBox* pBox, const QString& strCaption)
 
 QString CDecoderAlarmPage::ScheduleName(const QDR_SCHED_TIME (&schedule)[7][8]) const
 {
-    ScheduleWidget probe(SCHEDULE_KIND, m_shared.pDialog);
-    const int iTemplate = probe.FindMatchingTemplate(Week(schedule));
+    // Named on every selection: matched without building the editor.
+    const int iTemplate = ScheduleWidget::MatchingTemplate(SCHEDULE_KIND, Week(schedule));
     if (iTemplate == 44)
         return QCoreApplication::translate("Wallux::CDecoderConfig", "Day Template");
     if (iTemplate == 45)

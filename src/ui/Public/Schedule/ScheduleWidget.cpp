@@ -62,14 +62,68 @@ CRadioEditComb* ScheduleWidget::Entry(int iId) const
     return iId == kCustomId ? m_entries.value(kTemplatesPerKind) : m_entries.value(iId);
 }
 
-const ScheduleKindRow* ScheduleWidget::KindRow() const
+namespace
+{
+const ScheduleKindRow* RowOfKind(int iKind)
 {
     for (const ScheduleKindRow& row : s_kindRows)
     {
-        if (m_iKind & row.iBit)
+        if (iKind & row.iBit)
             return &row;
     }
     return nullptr;
+}
+} // namespace
+
+const ScheduleKindRow* ScheduleWidget::KindRow() const
+{
+    return RowOfKind(m_iKind);
+}
+
+QStringList ScheduleWidget::EntryTexts(int iKind)
+{
+    const ScheduleKindRow* pKind = RowOfKind(iKind);
+    const int iBase = pKind != nullptr ? pKind->iTemplateBase : 0;
+    QStringList labels = {tr("Day Template"), tr("Business Day")};
+    if (pKind != nullptr && pKind->bTypeButtons)
+        labels << tr("Alarm Template");
+    for (int i = 1; labels.size() < kTemplatesPerKind; ++i)
+        labels << tr("Template%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (int iId = 0; iId < kTemplatesPerKind; ++iId)
+    {
+        if (const Vexmira::CScheduleTemplate* pTemplate =
+                ScheduleFrame::TemplateManager()->GetSchedule(iBase + iId);
+            pTemplate != nullptr && !pTemplate->GetName().empty())
+            labels[iId] = LocalToQString(pTemplate->GetName().c_str());
+    }
+    labels << tr("Custom");
+    return labels;
+}
+
+int ScheduleWidget::MatchingTemplate(int iKind, const ScheduleWeek& week, int iMaxSegments)
+{
+    const ScheduleKindRow* pKind = RowOfKind(iKind);
+    Vexmira::RecordScheduleWeek days;
+    const int iDays = week.contains(7) ? 8 : 7;
+    for (int iDay = 0; iDay < iDays; ++iDay)
+    {
+        std::vector<Vexmira::RecordTimeSegment> records;
+        for (const ScheduleTimeSegment& segment : week.value(iDay))
+        {
+            if (segment.GetBeginTime() != segment.GetEndTime())
+                records.push_back(ScheduleFrame::ToStored(segment));
+        }
+        days.push_back(std::move(records));
+    }
+    const int iLimit = iMaxSegments == 8 ? 0 : iMaxSegments;
+    return ScheduleFrame::TemplateManager()->FindSchedule(days, pKind != nullptr ? pKind->iTemplateBase : 0,
+                                                          kTemplatesPerKind, iLimit);
+}
+
+QString ScheduleWidget::TemplateName(int iKind, int iId)
+{
+    const QStringList texts = EntryTexts(iKind);
+    return iId >= 0 && iId < kTemplatesPerKind ? texts.at(iId) : texts.last();
 }
 
 bool ScheduleWidget::IsFixedEntry(int iId) const
@@ -129,25 +183,12 @@ void ScheduleWidget::Build()
     m_entries = {m_pUi->pDayFrame,    m_pUi->pWorkDayFrame, m_pUi->pAlarmFrame,  m_pUi->pTemp01Frame,
                  m_pUi->pTemp02Frame, m_pUi->pTemp03Frame,  m_pUi->pTemp04Frame, m_pUi->pTemp05Frame,
                  m_pUi->pTemp06Frame, m_pUi->pTemp07Frame,  m_pUi->pTemp08Frame, m_pUi->pCustomFrame};
-    QStringList labels = {tr("Day Template"), tr("Business Day")};
-    if (bTypeButtons)
-        labels << tr("Alarm Template");
-    for (int i = 1; labels.size() < kTemplatesPerKind; ++i)
-        labels << tr("Template%1").arg(i, 2, 10, QLatin1Char('0'));
-    labels << tr("Custom");
+    const QStringList texts = EntryTexts(m_iKind);
     for (int i = 0; i < m_entries.size(); ++i)
     {
         CRadioEditComb* pEntry = m_entries.at(i);
         const int iId = i < kTemplatesPerKind ? i : kCustomId;
-        QString strText = labels.at(i);
-        if (iId != kCustomId)
-        {
-            if (const Vexmira::CScheduleTemplate* pTemplate =
-                    ScheduleFrame::TemplateManager()->GetSchedule(m_iBase + iId);
-                pTemplate != nullptr && !pTemplate->GetName().empty())
-                strText = LocalToQString(pTemplate->GetName().c_str());
-        }
-        pEntry->OnSetText(strText);
+        pEntry->OnSetText(texts.at(i));
         pEntry->SetMode(1);
         pEntry->SetId(iId);
         pEntry->SetValidator(new CRegExpValidator(static_cast<int>(kNameBytes), pEntry));
@@ -514,20 +555,7 @@ ScheduleWeek ScheduleWidget::GetSchedule() const
 
 int ScheduleWidget::FindMatchingTemplate(const ScheduleWeek& week) const
 {
-    Vexmira::RecordScheduleWeek days;
-    const int iDays = week.contains(7) ? 8 : 7;
-    for (int iDay = 0; iDay < iDays; ++iDay)
-    {
-        std::vector<Vexmira::RecordTimeSegment> records;
-        for (const ScheduleTimeSegment& segment : week.value(iDay))
-        {
-            if (segment.GetBeginTime() != segment.GetEndTime())
-                records.push_back(ScheduleFrame::ToStored(segment));
-        }
-        days.push_back(std::move(records));
-    }
-    const int iLimit = m_iMaxSegments == 8 ? 0 : m_iMaxSegments;
-    return ScheduleFrame::TemplateManager()->FindSchedule(days, m_iBase, kTemplatesPerKind, iLimit);
+    return MatchingTemplate(m_iKind, week, m_iMaxSegments);
 }
 
 QString ScheduleWidget::GetTemplateName(int iId) const

@@ -52,6 +52,10 @@ public:
     ScheduleWeek GetSchedule() const;
     int FindMatchingTemplate(const ScheduleWeek& week) const;
     QString GetTemplateName(int iId) const;
+    // What the editor of the kind would match and name, without building it: pages name the schedule
+    // they show this way on every selection.
+    static int MatchingTemplate(int iKind, const ScheduleWeek& week, int iMaxSegments = 8);
+    static QString TemplateName(int iKind, int iId);
     QString GetSelectedTemplateName() const;
 
     ScheduleFrame* Frame() const;
@@ -94,6 +98,8 @@ private:
     bool NamesChanged() const;
     // The kind's row of the table; null for a kind without one.
     const ScheduleKindRow* KindRow() const;
+    // The entries' texts of the kind: the eleven templates' (stored names first), then Custom.
+    static QStringList EntryTexts(int iKind);
     int SelectedEntryId() const;
 
     std::unique_ptr<Ui::ScheduleWidgetClass> m_pUi;

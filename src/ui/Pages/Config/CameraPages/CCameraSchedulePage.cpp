@@ -160,10 +160,12 @@ void PutSegments(uint8_t* pSegments, size_t nStride, const std::vector<ScheduleT
     }
 }
 
-QString TemplateName(const ScheduleWidget& editor, const ScheduleWeek& week)
+// The name the editor of the kind would show for the week, without building it: every camera chosen
+// names its schedules.
+QString TemplateName(int iKind, const ScheduleWeek& week)
 {
-    const int iId = editor.FindMatchingTemplate(week);
-    return editor.GetTemplateName(iId < 0 ? -1 : iId % 11);
+    const int iId = ScheduleWidget::MatchingTemplate(iKind, week);
+    return ScheduleWidget::TemplateName(iKind, iId < 0 ? -1 : iId % 11);
 }
 
 ScheduleWeek RecordWeek(const QDR_RECORD_CFG& record, const QDR_HOLIDAY_RECORD_CFG& holiday, bool bHoliday,
@@ -227,8 +229,7 @@ QString CCameraSchedulePage::ArmTemplateName(int iKind, int iItemType, const uin
                                              const uint8_t* pHoliday)
 {
     const bool bHoliday = HolidayRowGranted();
-    const auto pEditor = ScheduleEditor(iKind | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
-    return TemplateName(*pEditor,
+    return TemplateName(iKind,
                         ArmWeek(pSchedule, pHoliday,
                                 bHoliday && Types().IsHolidayScheduleType(m_shared.DeviceType()), iItemType));
 }
@@ -410,14 +411,11 @@ void CCameraSchedulePage::Show()
     // Without a camera the boxes keep their "Custom": no template store is asked.
     if (!m_shared.hStream.IsEmpty())
     {
-        const auto pEditor = ScheduleEditor(
-            ScheduleWidget::SCHEDULE_RECORD | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
-        if (bCameraRecorder)
-            pEditor->SetReducedButtons();
         const ScheduleWeek week =
             RecordWeek(m_record.working, m_holidayRecord.working,
                        bHoliday && Types().IsHolidayScheduleType(iType), bCameraRecorder);
-        ShowScheduleCaption(ui.m_pcomboBox_RecordSchedule, TemplateName(*pEditor, week));
+        ShowScheduleCaption(ui.m_pcomboBox_RecordSchedule,
+                            TemplateName(ScheduleWidget::SCHEDULE_RECORD, week));
     }
     QString strNVR = CStreamConfig::tr("Camera is not added in NVR");
     if (!m_shared.hStream.IsEmpty())
@@ -452,10 +450,9 @@ void CCameraSchedulePage::Show()
     OnSlotEnableSnapshotTemp();
     if (!Types().IsSnapshotScheduleType(iType) || m_shared.hStream.IsEmpty())
         return;
-    const auto pEditor =
-        ScheduleEditor(ScheduleWidget::SCHEDULE_CAPTURE | ScheduleWidget::SCHEDULE_EDITABLE, bHoliday, false);
-    ShowScheduleCaption(ui.m_pSnapshotScheCmb,
-                        TemplateName(*pEditor, SnapshotWeek(m_snapshotSchedule.working, bHoliday)));
+    ShowScheduleCaption(
+        ui.m_pSnapshotScheCmb,
+        TemplateName(ScheduleWidget::SCHEDULE_CAPTURE, SnapshotWeek(m_snapshotSchedule.working, bHoliday)));
 }
 
 void CCameraSchedulePage::SetDVRState()

@@ -37,6 +37,7 @@
 #include "Public/ClientConfigList.h"
 #include "Public/Model/CGroupModel.h"
 #include "Public/Model/CModelMgr.h"
+#include "Public/SharedFormIcons.h"
 #include "StreamCfgCopy.h"
 #include "ui_CStreamConfigClass.h"
 
@@ -65,6 +66,7 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     m_shared.pUi = m_pUi.get();
     m_shared.pWidget = this;
     m_pUi->setupUi(this);
+    ShareFormIcons(*this, "CStreamConfigClass");
     // The form's enable links: the server box follows its check box from its first change on, and the
     // event stream's rows follow theirs.
     connect(m_pUi->m_pcheckBox_Connection_UseSMS, &QCheckBox::toggled, m_pUi->m_pSMSCBox,

@@ -281,13 +281,11 @@ void CAlarmPage::ShowAlarmInAction(int iIndex)
     ui.m_plineEdit_AlarmInName->setText(DeviceTextToQString(record.name, sizeof(record.name), true));
     ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(ui.m_pcomboBox_AlarmInStatus->findData(record.sensorType));
     ui.m_pcheckBox_AlarmInEnable->setChecked(record.handleAlarm != 0);
-    ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN | ScheduleWidget::SCHEDULE_EDITABLE,
-                         AlarmHolidayDay(), m_shared.pDialog, false);
-    if (Types().UsesScheduleItemType4(DeviceType()))
-        probe.SetItemType(4);
+    // Named on every selection: matched without building the editor.
     const ScheduleWeek week =
         Week(record.schedule, m_struAlarmInHolidayCfg.working.inputs[iIndex], AlarmHolidayDay());
-    ShowCaption(ui.m_pComboboxAlarmInSchedule, InputCaption(probe.FindMatchingTemplate(week)));
+    ShowCaption(ui.m_pComboboxAlarmInSchedule,
+                InputCaption(ScheduleWidget::MatchingTemplate(ScheduleWidget::SCHEDULE_ALARM_IN, week)));
 }
 
 void CAlarmPage::ShowAlarmOutAction(int iIndex)
@@ -302,14 +300,11 @@ void CAlarmPage::ShowAlarmOutAction(int iIndex)
         iIndex, nOutDevice, m_shared.pIPParaCfg ? m_shared.pIPParaCfg->Working().data() : nullptr));
     ui.m_pcomboBox_AlarmOutDelay->setCurrentIndex(
         ui.m_pcomboBox_AlarmOutDelay->findData(static_cast<int>(record.holdDelay)));
-    ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN | ScheduleWidget::SCHEDULE_EDITABLE,
-                         AlarmHolidayDay(), m_shared.pDialog, false);
-    if (Types().UsesScheduleItemType4(DeviceType()))
-        probe.SetItemType(4);
     const ScheduleWeek week =
         Week(record.schedule, m_struAlarmOutHolidayCfg.working.outputs[iIndex], AlarmHolidayDay());
-    const int iTemplate = probe.FindMatchingTemplate(week);
-    ShowCaption(ui.m_pComboboxAlarmOutSchedule, probe.GetTemplateName(iTemplate % 11));
+    const int iTemplate = ScheduleWidget::MatchingTemplate(ScheduleWidget::SCHEDULE_ALARM_IN, week);
+    ShowCaption(ui.m_pComboboxAlarmOutSchedule,
+                ScheduleWidget::TemplateName(ScheduleWidget::SCHEDULE_ALARM_IN, iTemplate % 11));
 }
 
 // The widgets into the input record they show: name, sensor type and arming.
@@ -470,10 +465,8 @@ void CAlarmPage::SetAlarmInState()
     QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iIndex];
     if (record.handleAlarm != 0)
         return;
-    ScheduleWidget probe(ScheduleWidget::SCHEDULE_ALARM_IN, AlarmHolidayDay(), m_shared.pDialog, false);
-    if (Types().UsesScheduleItemType4(DeviceType()))
-        probe.SetItemType(4);
-    ShowCaption(ui.m_pComboboxAlarmInSchedule, probe.GetTemplateName(0));
+    ShowCaption(ui.m_pComboboxAlarmInSchedule,
+                ScheduleWidget::TemplateName(ScheduleWidget::SCHEDULE_ALARM_IN, 0));
     for (Segments& day : record.schedule)
     {
         std::fill(std::begin(day), std::end(day), QDR_SCHED_TIME{});

@@ -13,6 +13,7 @@
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/CWarningDlg.h"
 #include "Public/RecordFields.h"
+#include "Public/SharedFormIcons.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -151,7 +152,7 @@ void CChannelsPage::Show()
         const QString strText =
             QCoreApplication::translate("CDeviceConfig", "Camera ") + QString::asprintf("%02d", i + 1);
         auto* pItem = new QListWidgetItem(
-            QIcon(QLatin1String(channels.analogEnable[i] != 0 ? ANALOG_ON : ANALOG_OFF)), strText);
+            SharedIcon(QLatin1String(channels.analogEnable[i] != 0 ? ANALOG_ON : ANALOG_OFF)), strText);
         pItem->setSizeHint(QSize(60, 80));
         pItem->setToolTip(strText);
         pItem->setData(Qt::UserRole, i);
@@ -171,8 +172,8 @@ void CChannelsPage::Show()
         {
             break;
         }
-        auto* pItem = new QListWidgetItem(QIcon(QLatin1String(view.Online(j) ? DIGITAL_ON : DIGITAL_OFF)),
-                                          DigitalText(j));
+        auto* pItem = new QListWidgetItem(
+            SharedIcon(QLatin1String(view.Online(j) ? DIGITAL_ON : DIGITAL_OFF)), DigitalText(j));
         pItem->setData(Qt::UserRole, j);
         ui.m_pDigitalView->addItem(pItem);
     }
@@ -189,7 +190,7 @@ void CChannelsPage::SetAnalogChannel()
     const int iChannel = pItem->data(Qt::UserRole).toInt();
     uint8_t& byEnable = m_shared.pIPParaCfg->working.analogEnable[iChannel];
     byEnable = byEnable != 0 ? 0 : 1;
-    pItem->setIcon(QIcon(QLatin1String(byEnable != 0 ? ANALOG_ON : ANALOG_OFF)));
+    pItem->setIcon(SharedIcon(QLatin1String(byEnable != 0 ? ANALOG_ON : ANALOG_OFF)));
     Form().m_pAnalogChannelBtn->setText(byEnable != 0
                                             ? QCoreApplication::translate("CDeviceConfig", "Disable")
                                             : QCoreApplication::translate("CDeviceConfig", "Enable"));
@@ -268,8 +269,8 @@ void CChannelsPage::AddIPC()
         CopyRecord(m_mapChanNICCfg[m_device.iStartDChan + iSlot], dialog.m_struNICCfg);
     m_shared.pIPParaCfg->working = dialog.m_struIPParaCfg;
     const bool bRefresh = Types().IsCameraRefreshType(DeviceType());
-    auto* pItem =
-        new QListWidgetItem(QIcon(QLatin1String(bRefresh ? DIGITAL_OFF : DIGITAL_ON)), DigitalText(iSlot));
+    auto* pItem = new QListWidgetItem(SharedIcon(QLatin1String(bRefresh ? DIGITAL_OFF : DIGITAL_ON)),
+                                      DigitalText(iSlot));
     pItem->setData(Qt::UserRole, iSlot);
     ui.m_pDigitalView->addItem(pItem);
     if (m_device.filesShown())

@@ -19,6 +19,7 @@
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "Public/CCustomEvent.h"
 #include "Public/HandOff.h"
+#include "Public/SharedFormIcons.h"
 #include "Public/Table/CTableView.h"
 #include "Public/UiUtilities.h"
 #include "ui_DeviceWndConfig.h"
@@ -75,6 +76,7 @@ CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
         CUnpolishedStyleChangeFilter filter;
         qApp->installEventFilter(&filter);
         m_pUi->setupUi(GetContentFrame());
+        ShareFormIcons(*GetContentFrame(), "DeviceWndConfig");
         qApp->removeEventFilter(&filter);
     }
     SetPageWidgets(m_pUi->m_pListWidget, m_pUi->m_pStackedWidget);

@@ -12,6 +12,7 @@
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Public/CSingleton.h"
+#include "Public/SharedFormIcons.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -31,6 +32,7 @@ CNVRConfig::CNVRConfig(QWidget* pParent)
       m_pUi(std::make_unique<Ui::NVRWndConfig>())
 {
     m_pUi->setupUi(GetContentFrame());
+    ShareFormIcons(*GetContentFrame(), "NVRWndConfig");
     SetPageWidgets(m_pUi->m_pListWidget, m_pUi->m_pStackedWidget);
     DescribePages();
     setFixedSize(868, 660);

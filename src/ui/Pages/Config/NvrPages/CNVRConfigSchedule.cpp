@@ -117,9 +117,10 @@ void CNVRConfig::GetChannelSchedule()
     const CNVRBlock<QDR_RECORD_CFG>* pRecord = CurrentScheduleRecord();
     if (pRecord == nullptr)
         return;
-    const auto pEditor = ScheduleEditor(KIND_RECORD);
-    const int iTemplate = pEditor->FindMatchingTemplate(NVRRecordSchedule::WeekOf(pRecord->working));
-    ShowScheduleName(pEditor->GetTemplateName(iTemplate % TEMPLATE_COUNT));
+    // Named on every channel chosen: matched without building the editor.
+    const int iTemplate =
+        ScheduleWidget::MatchingTemplate(KIND_RECORD, NVRRecordSchedule::WeekOf(pRecord->working));
+    ShowScheduleName(ScheduleWidget::TemplateName(KIND_RECORD, iTemplate % TEMPLATE_COUNT));
 }
 
 void CNVRConfig::OnShowRecordTempNVR()
