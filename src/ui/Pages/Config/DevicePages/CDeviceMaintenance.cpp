@@ -28,6 +28,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QPushButton>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -35,7 +37,28 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <mutex>
 #include <utility>
+
+// The upgrade's handle between the GUI thread and the worker that polls it: closed once, never while a
+// query uses it.
+struct DeviceUpgradeHandle
+{
+    std::mutex mutex;
+    int32_t lHandle = -1;
+    bool bQuerying = false;
+    // Given up by the dialog: closed as soon as no query uses it, and a handle still to come at once.
+    bool bAbandoned = false;
+};
+
+// One poll of the upgrade, read on a worker; the errors are the worker's, read there.
+struct DeviceUpgradePoll
+{
+    int iState = -1;
+    int iStateError = 0;
+    int iPos = -1;
+    int iPosError = 0;
+};
 
 namespace DevcfgMaintenance
 {
@@ -119,12 +142,76 @@ bool HasConfigFileRight()
     return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_CONFIG_FILE, -1);
 }
 
+// On a worker: the handle of an upgrade just started, closed at once when the dialog gave it up meanwhile.
+void AdoptUpgrade(DeviceUpgradeHandle& upgrade, int32_t lHandle)
+{
+    {
+        std::lock_guard lock(upgrade.mutex);
+        if (!upgrade.bAbandoned)
+        {
+            upgrade.lHandle = lHandle;
+            return;
+        }
+    }
+    Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle);
+}
+
+// The dialog gives the upgrade up: its handle is closed on a worker once no query uses it.
+void AbandonUpgrade(const std::shared_ptr<DeviceUpgradeHandle>& pUpgrade)
+{
+    int32_t lHandle = -1;
+    {
+        std::lock_guard lock(pUpgrade->mutex);
+        pUpgrade->bAbandoned = true;
+        if (pUpgrade->bQuerying || pUpgrade->lHandle < 0)
+            return;
+        lHandle = std::exchange(pUpgrade->lHandle, -1);
+    }
+    RunInBackground([lHandle] { Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle); }, [] {})
+        .Detach();
+}
+
+// On a worker: the state, then the progress. An ended upgrade, or one given up meanwhile, has its handle
+// closed here, before the dialog hears of it.
+DeviceUpgradePoll QueryUpgrade(DeviceUpgradeHandle& upgrade)
+{
+    int32_t lHandle = -1;
+    {
+        std::lock_guard lock(upgrade.mutex);
+        if (upgrade.bAbandoned || upgrade.lHandle < 0)
+            return {};
+        upgrade.bQuerying = true;
+        lHandle = upgrade.lHandle;
+    }
+    const Vexmira::CDeviceOperationApp ops;
+    DeviceUpgradePoll poll;
+    poll.iState = ops.GetUpgradeState(lHandle);
+    poll.iStateError = poll.iState == UPGRADE_FAILED ? Vexmira::CDeviceOperationApp::LastError() : 0;
+    poll.iPos = ops.GetUpgradeProgress(lHandle);
+    poll.iPosError = poll.iPos > 0 ? 0 : Vexmira::CDeviceOperationApp::LastError();
+    bool bClose = false;
+    {
+        std::lock_guard lock(upgrade.mutex);
+        upgrade.bQuerying = false;
+        bClose = upgrade.bAbandoned || poll.iState != UPGRADE_RUNNING;
+        if (bClose)
+            upgrade.lHandle = -1;
+    }
+    if (bClose)
+    {
+        ops.CloseUpgradeHandle(lHandle);
+        qDebug("---------close handle");
+    }
+    return poll;
+}
+
 } // namespace DevcfgMaintenance
 
 DeviceConfigMaintenanceState::~DeviceConfigMaintenanceState()
 {
-    if (lUpgradeHandle >= 0)
-        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lUpgradeHandle);
+    poll.Cancel();
+    if (pUpgrade)
+        DevcfgMaintenance::AbandonUpgrade(pUpgrade);
 }
 
 CDeviceMaintenance::CDeviceMaintenance(DeviceConfigShared& shared,
@@ -139,6 +226,27 @@ CDeviceMaintenance::CDeviceMaintenance(DeviceConfigShared& shared,
                                          QStringLiteral(";;") + tr("Upgrade Files") +
                                          QStringLiteral(" (*.mav *.dav)"));
     ui.m_pprogressBar_Update->setRange(0, 100);
+    m_pCancelUpgrade = new QPushButton(tr("Cancel"), ui.m_ppushButton_Update->parentWidget());
+    m_pCancelUpgrade->setObjectName(QStringLiteral("m_ppushButton_CancelUpgrade"));
+    m_pCancelUpgrade->setMinimumWidth(ui.m_ppushButton_Update->minimumWidth());
+    m_pCancelUpgrade->setMaximumSize(ui.m_ppushButton_Update->maximumSize());
+    m_pCancelUpgrade->hide();
+    // Beside the Upgrade button, in the grid that holds it.
+    for (QGridLayout* pGrid : ui.m_ppushButton_Update->parentWidget()->findChildren<QGridLayout*>())
+    {
+        const int iIndex = pGrid->indexOf(ui.m_ppushButton_Update);
+        if (iIndex < 0)
+            continue;
+        int iRow = 0;
+        int iColumn = 0;
+        int iRows = 0;
+        int iColumns = 0;
+        pGrid->getItemPosition(iIndex, &iRow, &iColumn, &iRows, &iColumns);
+        pGrid->addWidget(m_pCancelUpgrade, iRow, iColumn + iColumns);
+        break;
+    }
+    QObject::connect(m_pCancelUpgrade, &QAbstractButton::clicked, m_pCancelUpgrade,
+                     [this] { CancelUpgrade(); });
     // Owned here: it calls into this object and goes with it.
     m_state.pUpgradeTimer = new QTimer();
     QObject::connect(m_state.pUpgradeTimer, &QTimer::timeout, m_state.pUpgradeTimer,
@@ -185,19 +293,40 @@ void CDeviceMaintenance::UpgradeDevice()
         pNotices->ShowInformation(m_deviceName() + QLatin1Char(' ') + tr("Upgrade failed!"), m_pDialog);
         return;
     }
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    m_state.lUpgradeHandle = Vexmira::CDeviceOperationApp().Upgrade(m_shared.lUserID, baPath.toStdString());
-    if (m_state.lUpgradeHandle < 0)
+    // The transfer starts on a worker; a handle that comes after a Cancel is closed there.
+    const int32_t lUserID = m_shared.lUserID;
+    const std::string strFile = baPath.toStdString();
+    auto pUpgrade = std::make_shared<DeviceUpgradeHandle>();
+    const std::optional<int> started =
+        RunBehindWaitDialog(m_pDialog, WaitDialogOptions{tr("Upgrading..."), true},
+                            [lUserID, strFile, pUpgrade]
+                            {
+                                Vexmira::CConfigWriteGate::SetLastError(0);
+                                const int32_t lHandle =
+                                    Vexmira::CDeviceOperationApp().Upgrade(lUserID, strFile);
+                                if (lHandle < 0)
+                                {
+                                    const int iLast = Vexmira::CDeviceOperationApp::LastError();
+                                    return iLast != 0 ? iLast : -1;
+                                }
+                                AdoptUpgrade(*pUpgrade, lHandle);
+                                return 0;
+                            });
+    if (!started)
     {
-        m_state.lUpgradeHandle = -1;
-        const int iError = Vexmira::CDeviceOperationApp::LastError();
+        AbandonUpgrade(pUpgrade);
+        return;
+    }
+    if (*started != 0)
+    {
         const QString strError = Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
-            static_cast<uint32_t>(Vexmira::MakeErrorCode(7, 1)), iError);
+            static_cast<uint32_t>(Vexmira::MakeErrorCode(7, 1)), *started);
         pNotices->ShowInformation(m_deviceName() + QLatin1Char(' ') + tr("Upgrade failed!") +
                                       QLatin1Char(' ') + strError,
                                   m_pDialog);
         return;
     }
+    m_state.pUpgrade = std::move(pUpgrade);
     ui.m_pprogressBar_Update->setValue(0);
     m_state.pUpgradeTimer->start(DeviceConfigMaintenanceState::s_iUpgradePollMs);
     EnableOutsideUpgrade(false);
@@ -205,41 +334,67 @@ void CDeviceMaintenance::UpgradeDevice()
 
 void CDeviceMaintenance::UpdateOnTimer()
 {
-    using namespace DevcfgMaintenance;
-    Ui::DeviceWndConfig& ui = *m_shared.pUi;
     if (!IsUpgrading())
     {
         m_state.pUpgradeTimer->stop();
         return;
     }
-    const Vexmira::CDeviceOperationApp ops;
-    const int iState = ops.GetUpgradeState(m_state.lUpgradeHandle);
-    const int iStateError = iState == UPGRADE_FAILED ? Vexmira::CDeviceOperationApp::LastError() : 0;
-    const int iPos = ops.GetUpgradeProgress(m_state.lUpgradeHandle);
-    if (iPos > 0)
+    // One query at a time: a device slow to answer skips the ticks meanwhile.
+    if (m_state.poll.IsPending())
+        return;
+    std::shared_ptr<DeviceUpgradeHandle> pUpgrade = m_state.pUpgrade;
+    m_state.poll = RunInBackground([pUpgrade] { return DevcfgMaintenance::QueryUpgrade(*pUpgrade); },
+                                   [this](const DeviceUpgradePoll& poll) { OnUpgradePolled(poll); });
+}
+
+void CDeviceMaintenance::EndUpgrade()
+{
+    m_state.pUpgradeTimer->stop();
+    m_state.poll.Cancel();
+    if (m_state.pUpgrade)
+        DevcfgMaintenance::AbandonUpgrade(std::exchange(m_state.pUpgrade, nullptr));
+    EnableOutsideUpgrade(true);
+}
+
+void CDeviceMaintenance::CancelUpgrade()
+{
+    if (!IsUpgrading())
+        return;
+    if (ShowQuestionBox(tr("Information"), tr("Cancel the upgrade? The device keeps the firmware it runs."),
+                        m_pDialog) != 1 ||
+        !IsUpgrading())
+        return;
+    EndUpgrade();
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Upgrade cancelled."), m_pDialog,
+                                                                          false);
+}
+
+void CDeviceMaintenance::OnUpgradePolled(const DeviceUpgradePoll& poll)
+{
+    using namespace DevcfgMaintenance;
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
+    if (!IsUpgrading())
+        return;
+    const int iState = poll.iState;
+    if (poll.iPos > 0)
     {
-        ui.m_pprogressBar_Update->setValue(iPos);
-        qDebug("-----pos = %d", iPos);
+        ui.m_pprogressBar_Update->setValue(poll.iPos);
+        qDebug("-----pos = %d", poll.iPos);
     }
     else
     {
-        qDebug("-----error id = %d", Vexmira::CDeviceOperationApp::LastError());
+        qDebug("-----error id = %d", poll.iPosError);
     }
     if (iState == UPGRADE_RUNNING)
     {
         qDebug("Status: Device is upgrading, please wait......");
         return;
     }
-    // Stopped before any question: its own event loop would poll again.
-    m_state.pUpgradeTimer->stop();
+    // Over before any question: its own event loop would poll again. The worker closed the handle.
+    m_state.pUpgrade.reset();
+    EndUpgrade();
     const QString strName = m_deviceName() + QLatin1Char(' ');
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    // The handle is closed before a question waits for an answer.
-    const int32_t lHandle = m_state.lUpgradeHandle;
-    m_state.lUpgradeHandle = -1;
-    ops.CloseUpgradeHandle(lHandle);
-    qDebug("---------close handle");
-    EnableOutsideUpgrade(true);
     switch (iState)
     {
     case UPGRADE_SUCCESS:
@@ -250,7 +405,7 @@ void CDeviceMaintenance::UpdateOnTimer()
                 tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"),
                 m_pDialog) == 1)
         {
-            if (m_shared.pApp->RebootDevice(m_shared.lUserID) > 0)
+            if (Reboot())
             {
                 m_bRestarting = true;
                 pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
@@ -267,7 +422,7 @@ void CDeviceMaintenance::UpdateOnTimer()
         qDebug("Status:upgrade failed");
         pNotices->ShowInformation(
             strName + tr("Upgrade failed!") +
-                (iStateError == QDR_ERR_FILE_FORMAT
+                (poll.iStateError == QDR_ERR_FILE_FORMAT
                      ? QLatin1Char(' ') + tr("The file is not firmware for this device; "
                                              "it keeps the firmware it runs.")
                      : QString()),
@@ -288,6 +443,23 @@ void CDeviceMaintenance::UpdateOnTimer()
     }
 }
 
+bool CDeviceMaintenance::Reboot()
+{
+    const int32_t lUserID = m_shared.lUserID;
+    const int iError = RunBehindWaitDialog(m_pDialog, WaitDialogOptions{tr("Rebooting...")},
+                                           [lUserID]
+                                           {
+                                               Vexmira::CConfigWriteGate::SetLastError(0);
+                                               if (Vexmira::CRemoteConfigApp().RebootDevice(lUserID) > 0)
+                                                   return 0;
+                                               const int iLast = DevcfgMaintenance::LastDeviceError();
+                                               return iLast != 0 ? iLast : -1;
+                                           })
+                           .value_or(-1);
+    Vexmira::CConfigWriteGate::SetLastError(iError > 0 ? iError : 0);
+    return iError == 0;
+}
+
 void CDeviceMaintenance::EnableOutsideUpgrade(bool bEnable)
 {
     Ui::DeviceWndConfig& ui = *m_shared.pUi;
@@ -297,6 +469,7 @@ void CDeviceMaintenance::EnableOutsideUpgrade(bool bEnable)
              ui.m_pcomboBox_Stopbits, ui.m_pcomboBox_Parity, ui.m_pcomboBox_FlowControl,
              ui.m_pcomboBox_Model})
         pWidget->setEnabled(bEnable);
+    m_pCancelUpgrade->setVisible(!bEnable);
 }
 
 bool CDeviceMaintenance::FollowRestart()
@@ -363,8 +536,7 @@ void CDeviceMaintenance::RebootDevice()
     if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot device?"), m_pDialog) != 1)
         return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_shared.pApp->RebootDevice(m_shared.lUserID) > 0)
+    if (Reboot())
     {
         m_bRestarting = true;
         pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
@@ -397,8 +569,7 @@ void CDeviceMaintenance::ResetDevice()
                                   m_pDialog);
     if (reset != FactoryReset::RebootNow)
         return;
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_shared.pApp->RebootDevice(m_shared.lUserID) > 0)
+    if (Reboot())
     {
         m_bRestarting = true;
         pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
