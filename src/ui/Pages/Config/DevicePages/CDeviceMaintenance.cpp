@@ -3,6 +3,7 @@
 #include "FactoryReset.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Config/Services/CRemoteControlSet.h"
+#include "PolledHandle.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CSystemParam.h"
@@ -37,19 +38,9 @@
 
 #include <cstdlib>
 #include <initializer_list>
-#include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
-
-// The upgrade's handle between the GUI thread and the worker that polls it: closed once, never while a
-// query uses it.
-struct DeviceUpgradeHandle
-{
-    std::mutex mutex;
-    int32_t lHandle = -1;
-    bool bQuerying = false;
-    // Given up by the dialog: closed as soon as no query uses it, and a handle still to come at once.
-    bool bAbandoned = false;
-};
 
 // One poll of the upgrade, read on a worker; the errors are the worker's, read there.
 struct DeviceUpgradePoll
@@ -142,67 +133,28 @@ bool HasConfigFileRight()
     return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_CONFIG_FILE, -1);
 }
 
-// On a worker: the handle of an upgrade just started, closed at once when the dialog gave it up meanwhile.
-void AdoptUpgrade(DeviceUpgradeHandle& upgrade, int32_t lHandle)
+void CloseUpgrade(int32_t lHandle)
 {
-    {
-        std::lock_guard lock(upgrade.mutex);
-        if (!upgrade.bAbandoned)
-        {
-            upgrade.lHandle = lHandle;
-            return;
-        }
-    }
     Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle);
+    qDebug("---------close handle");
 }
 
-// The dialog gives the upgrade up: its handle is closed on a worker once no query uses it.
-void AbandonUpgrade(const std::shared_ptr<DeviceUpgradeHandle>& pUpgrade)
+// On a worker: the state, then the progress; an ended upgrade has its handle closed there, before the
+// dialog hears of it.
+std::optional<DeviceUpgradePoll> QueryUpgrade(CPolledHandle& upgrade)
 {
-    int32_t lHandle = -1;
-    {
-        std::lock_guard lock(pUpgrade->mutex);
-        pUpgrade->bAbandoned = true;
-        if (pUpgrade->bQuerying || pUpgrade->lHandle < 0)
-            return;
-        lHandle = std::exchange(pUpgrade->lHandle, -1);
-    }
-    RunInBackground([lHandle] { Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle); }, [] {})
-        .Detach();
-}
-
-// On a worker: the state, then the progress. An ended upgrade, or one given up meanwhile, has its handle
-// closed here, before the dialog hears of it.
-DeviceUpgradePoll QueryUpgrade(DeviceUpgradeHandle& upgrade)
-{
-    int32_t lHandle = -1;
-    {
-        std::lock_guard lock(upgrade.mutex);
-        if (upgrade.bAbandoned || upgrade.lHandle < 0)
-            return {};
-        upgrade.bQuerying = true;
-        lHandle = upgrade.lHandle;
-    }
-    const Vexmira::CDeviceOperationApp ops;
-    DeviceUpgradePoll poll;
-    poll.iState = ops.GetUpgradeState(lHandle);
-    poll.iStateError = poll.iState == UPGRADE_FAILED ? Vexmira::CDeviceOperationApp::LastError() : 0;
-    poll.iPos = ops.GetUpgradeProgress(lHandle);
-    poll.iPosError = poll.iPos > 0 ? 0 : Vexmira::CDeviceOperationApp::LastError();
-    bool bClose = false;
-    {
-        std::lock_guard lock(upgrade.mutex);
-        upgrade.bQuerying = false;
-        bClose = upgrade.bAbandoned || poll.iState != UPGRADE_RUNNING;
-        if (bClose)
-            upgrade.lHandle = -1;
-    }
-    if (bClose)
-    {
-        ops.CloseUpgradeHandle(lHandle);
-        qDebug("---------close handle");
-    }
-    return poll;
+    return upgrade.Poll(
+        [](int32_t lHandle)
+        {
+            const Vexmira::CDeviceOperationApp ops;
+            DeviceUpgradePoll poll;
+            poll.iState = ops.GetUpgradeState(lHandle);
+            poll.iStateError = poll.iState == UPGRADE_FAILED ? Vexmira::CDeviceOperationApp::LastError() : 0;
+            poll.iPos = ops.GetUpgradeProgress(lHandle);
+            poll.iPosError = poll.iPos > 0 ? 0 : Vexmira::CDeviceOperationApp::LastError();
+            return poll;
+        },
+        [](const DeviceUpgradePoll& poll) { return poll.iState != UPGRADE_RUNNING; });
 }
 
 } // namespace DevcfgMaintenance
@@ -211,7 +163,7 @@ DeviceConfigMaintenanceState::~DeviceConfigMaintenanceState()
 {
     poll.Cancel();
     if (pUpgrade)
-        DevcfgMaintenance::AbandonUpgrade(pUpgrade);
+        CPolledHandle::Abandon(pUpgrade);
 }
 
 CDeviceMaintenance::CDeviceMaintenance(DeviceConfigShared& shared,
@@ -296,7 +248,7 @@ void CDeviceMaintenance::UpgradeDevice()
     // The transfer starts on a worker; a handle that comes after a Cancel is closed there.
     const int32_t lUserID = m_shared.lUserID;
     const std::string strFile = baPath.toStdString();
-    auto pUpgrade = std::make_shared<DeviceUpgradeHandle>();
+    auto pUpgrade = std::make_shared<CPolledHandle>(&CloseUpgrade);
     const std::optional<int> started =
         RunBehindWaitDialog(m_pDialog, WaitDialogOptions{tr("Upgrading..."), true},
                             [lUserID, strFile, pUpgrade]
@@ -309,12 +261,12 @@ void CDeviceMaintenance::UpgradeDevice()
                                     const int iLast = Vexmira::CDeviceOperationApp::LastError();
                                     return iLast != 0 ? iLast : -1;
                                 }
-                                AdoptUpgrade(*pUpgrade, lHandle);
+                                pUpgrade->Adopt(lHandle);
                                 return 0;
                             });
     if (!started)
     {
-        AbandonUpgrade(pUpgrade);
+        CPolledHandle::Abandon(pUpgrade);
         return;
     }
     if (*started != 0)
@@ -342,9 +294,13 @@ void CDeviceMaintenance::UpdateOnTimer()
     // One query at a time: a device slow to answer skips the ticks meanwhile.
     if (m_state.poll.IsPending())
         return;
-    std::shared_ptr<DeviceUpgradeHandle> pUpgrade = m_state.pUpgrade;
+    std::shared_ptr<CPolledHandle> pUpgrade = m_state.pUpgrade;
     m_state.poll = RunInBackground([pUpgrade] { return DevcfgMaintenance::QueryUpgrade(*pUpgrade); },
-                                   [this](const DeviceUpgradePoll& poll) { OnUpgradePolled(poll); });
+                                   [this](const std::optional<DeviceUpgradePoll>& poll)
+                                   {
+                                       if (poll)
+                                           OnUpgradePolled(*poll);
+                                   });
 }
 
 void CDeviceMaintenance::EndUpgrade()
@@ -352,7 +308,7 @@ void CDeviceMaintenance::EndUpgrade()
     m_state.pUpgradeTimer->stop();
     m_state.poll.Cancel();
     if (m_state.pUpgrade)
-        DevcfgMaintenance::AbandonUpgrade(std::exchange(m_state.pUpgrade, nullptr));
+        CPolledHandle::Abandon(std::exchange(m_state.pUpgrade, nullptr));
     EnableOutsideUpgrade(true);
 }
 
@@ -405,7 +361,7 @@ void CDeviceMaintenance::OnUpgradePolled(const DeviceUpgradePoll& poll)
                 tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"),
                 m_pDialog) == 1)
         {
-            if (Reboot())
+            if (RebootBehindWaitDialog(m_shared.lUserID, m_pDialog))
             {
                 m_bRestarting = true;
                 pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
@@ -443,23 +399,6 @@ void CDeviceMaintenance::OnUpgradePolled(const DeviceUpgradePoll& poll)
     }
 }
 
-bool CDeviceMaintenance::Reboot()
-{
-    const int32_t lUserID = m_shared.lUserID;
-    const int iError = RunBehindWaitDialog(m_pDialog, WaitDialogOptions{tr("Rebooting...")},
-                                           [lUserID]
-                                           {
-                                               Vexmira::CConfigWriteGate::SetLastError(0);
-                                               if (Vexmira::CRemoteConfigApp().RebootDevice(lUserID) > 0)
-                                                   return 0;
-                                               const int iLast = DevcfgMaintenance::LastDeviceError();
-                                               return iLast != 0 ? iLast : -1;
-                                           })
-                           .value_or(-1);
-    Vexmira::CConfigWriteGate::SetLastError(iError > 0 ? iError : 0);
-    return iError == 0;
-}
-
 void CDeviceMaintenance::EnableOutsideUpgrade(bool bEnable)
 {
     Ui::DeviceWndConfig& ui = *m_shared.pUi;
@@ -476,41 +415,42 @@ bool CDeviceMaintenance::FollowRestart()
 {
     if (!m_bRestarting || m_hDevice.IsEmpty())
         return true;
-    try
+    // On a worker: the rebooted device's exception logs the device out, and a login made since is the one
+    // to use; the old login answers again only once the device is back. -2: the device went meanwhile.
+    constexpr int DEVICE_GONE = -2;
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = m_hDevice;
+    const int32_t lOldUserID = m_shared.lUserID;
+    const int iUserID =
+        RunBehindWaitDialog(
+            m_pDialog, WaitDialogOptions{tr("Logging in...")},
+            [hDevice, lOldUserID]
+            {
+                try
+                {
+                    if (!hDevice->IsLogin())
+                        hDevice->Login();
+                    const int iUser = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
+                    QDR_DEVICECFG_V40 probe{};
+                    if (iUser >= 0 && iUser == lOldUserID &&
+                        Vexmira::CRemoteConfigApp().GetDeviceCfgV40(
+                            iUser,
+                            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, probe)) != 0)
+                        return -1;
+                    return iUser;
+                }
+                catch (const Vexmira::CHandleException&)
+                {
+                    return DEVICE_GONE;
+                }
+            })
+            .value_or(-1);
+    if (iUserID == DEVICE_GONE)
+        return false;
+    if (iUserID >= 0)
     {
-        // The rebooted device's exception logs the device out; a login made since is the one to use.
-        if (!m_hDevice->IsLogin())
-        {
-            Vexmira::CHandle<Vexmira::CDevice> hDevice = m_hDevice;
-            RunBehindWaitDialog(m_pDialog, WaitDialogOptions{tr("Logging in...")},
-                                [hDevice]
-                                {
-                                    try
-                                    {
-                                        hDevice->Login();
-                                    }
-                                    catch (const Vexmira::CHandleException&)
-                                    {
-                                        return; // the device went meanwhile
-                                    }
-                                });
-        }
-        const int iUserID = m_hDevice->IsLogin() ? m_hDevice->GetUserID() : -1;
-        // The old login answers again only once the device is back.
-        QDR_DEVICECFG_V40 probe{};
-        if (iUserID >= 0 &&
-            (iUserID != m_shared.lUserID ||
-             m_shared.pApp->GetDeviceCfgV40(
-                 iUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, probe)) == 0))
-        {
-            m_shared.lUserID = iUserID;
-            m_bRestarting = false;
-            return true;
-        }
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return false; // the device went meanwhile
+        m_shared.lUserID = iUserID;
+        m_bRestarting = false;
+        return true;
     }
     CBusinessInterfaceMgr::Instance()->ShowInformation(
         m_deviceName() + QLatin1Char(' ') + tr("The device is restarting. Try again once it is back."),
@@ -536,7 +476,7 @@ void CDeviceMaintenance::RebootDevice()
     if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot device?"), m_pDialog) != 1)
         return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (Reboot())
+    if (RebootBehindWaitDialog(m_shared.lUserID, m_pDialog))
     {
         m_bRestarting = true;
         pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
@@ -569,7 +509,7 @@ void CDeviceMaintenance::ResetDevice()
                                   m_pDialog);
     if (reset != FactoryReset::RebootNow)
         return;
-    if (Reboot())
+    if (RebootBehindWaitDialog(m_shared.lUserID, m_pDialog))
     {
         m_bRestarting = true;
         pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
@@ -701,10 +641,23 @@ void CDeviceMaintenance::ExportRemoteCfgFile()
     }
     ::close(iReserved);
     ::unlink(baTemporary.constData());
-    if (!Vexmira::CDeviceOperationApp().GetConfigFile(m_shared.lUserID, baTemporary.toStdString()) ||
-        ::rename(baTemporary.constData(), baPath.constData()) != 0)
+    // The device writes the file while the dialog stays responsive, as the import reads it.
+    const int32_t lUserID = m_shared.lUserID;
+    const std::string strTemporary = baTemporary.toStdString();
+    const std::string strTarget = baPath.toStdString();
+    const bool bExported =
+        RunBehindWaitDialog(m_pDialog, {tr("Exporting...")},
+                            [lUserID, strTemporary, strTarget]
+                            {
+                                if (Vexmira::CDeviceOperationApp().GetConfigFile(lUserID, strTemporary) &&
+                                    ::rename(strTemporary.c_str(), strTarget.c_str()) == 0)
+                                    return true;
+                                ::unlink(strTemporary.c_str());
+                                return false;
+                            })
+            .value_or(false);
+    if (!bExported)
     {
-        ::unlink(baTemporary.constData());
         pNotices->ShowInformation(tr("Export Remote config file failed!"), m_pDialog);
         return;
     }

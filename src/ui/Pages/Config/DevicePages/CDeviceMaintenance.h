@@ -20,7 +20,7 @@ namespace Vexmira
 class CDevice;
 } // namespace Vexmira
 
-struct DeviceUpgradeHandle;
+class CPolledHandle;
 struct DeviceUpgradePoll;
 
 // The state of the firmware upgrade of the device dialog.
@@ -29,7 +29,7 @@ struct DeviceConfigMaintenanceState
     static inline int s_iUpgradePollMs = 1000; // the upgrade poll's interval; tests shorten it
 
     // The running upgrade's handle, shared with the worker that polls it; null: no upgrade runs.
-    std::shared_ptr<DeviceUpgradeHandle> pUpgrade;
+    std::shared_ptr<CPolledHandle> pUpgrade;
     QTimer* pUpgradeTimer = nullptr;
     CBackgroundJob poll; // the state query in flight
 
@@ -82,9 +82,7 @@ private:
     void EndUpgrade();
     // The widgets an upgrade keeps from use while it runs.
     void EnableOutsideUpgrade(bool bEnable);
-    // Reboots on a worker behind the wait dialog: true when the device took it, else the reason in the
-    // GUI thread's last error.
-    bool Reboot();
+
     int DeviceType() const;
     // The device answers again and the operator holds the configuration file right; else the notice
     // pszNoRight (translated in "QObject").
