@@ -343,6 +343,7 @@ TEST_F(RaidConfigDlgTest, QuickConfigurationEnds)
         {
             QuadrelSim::AdvanceClock(1000);
             dialog.OnQuickTimer();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.IsPolling(); }, TimeLimit(5000)));
         }
         EXPECT_FALSE(dialog.IsRunning());
         EXPECT_EQ(c.status, ui.m_pStatusLabel->text());

@@ -157,6 +157,12 @@ void CRaidConfig::ResetOperationError()
     Vexmira::CConfigWriteGate::SetLastError(0);
 }
 
+int CRaidConfig::OperationError()
+{
+    const int iGate = Vexmira::CConfigWriteGate::LastError();
+    return iGate != 0 ? iGate : static_cast<int>(QDR_GetLastError());
+}
+
 QString CRaidConfig::GetOperationErrorText() const
 {
     const int iError = Vexmira::CConfigWriteGate::LastError();

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "Public/OffGuiThread.h"
+
 #include <quadrel/QuadrelRaid.h>
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class CTableView;
 class QComboBox;
 class QDialog;
+class QWidget;
 
 // Display texts of the device's RAID codes, shared by every RAID dialog as a second base. Stateless;
 // its texts are translated in the general context.
@@ -53,6 +60,30 @@ public:
     // The device took a job that runs on: the dialog waits disabled for a while, then shows the notice
     // and is accepted.
     static void AcceptAfterPause(QDialog* pDialog, int iMs, const QString& strNotice);
+
+    // A device call on a worker behind the wait dialog (with Cancel when bCancel): its result, nothing when
+    // cancelled. The call gets copies of what it needs; its error becomes this thread's, so that
+    // GetOperationErrorText tells it.
+    template <class Call>
+    static std::optional<std::invoke_result_t<Call&>> CallBehindWaitDialog(QWidget* pParent,
+                                                                           const QString& strTitle, Call call,
+                                                                           bool bCancel = false)
+    {
+        using Result = std::invoke_result_t<Call&>;
+        auto done = RunBehindWaitDialog(pParent, WaitDialogOptions{strTitle, bCancel},
+                                        [call]() mutable
+                                        {
+                                            ResetOperationError();
+                                            Result result = call();
+                                            return std::make_pair(std::move(result), OperationError());
+                                        });
+        if (!done)
+            return std::nullopt;
+        Vexmira::CConfigWriteGate::SetLastError(done->second);
+        return std::move(done->first);
+    }
+    // This thread's error of its last device change: the write gate's refusal, else the SDK's.
+    static int OperationError();
 
     // "Error code is N." with the SDK's text of the last error on this thread.
     QString GetSDKErrorText() const;

@@ -11,6 +11,8 @@
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "Pages/Config/DevicePages/FactoryReset.h"
+#include "Pages/Config/DevicePages/PolledHandle.h"
 #include "Public/CWarningDlg.h"
 #include "Public/FitRectToScreen.h"
 #include "Public/UiUtilities.h"
@@ -125,9 +127,9 @@ CRaidConfigDlg::CRaidConfigDlg(int32_t lUserID, QWidget* pParent)
 
 CRaidConfigDlg::~CRaidConfigDlg()
 {
-    // A handle the dialog still holds goes with it; the device's job goes on without a listener.
-    if (m_lUpgradeHandle >= 0)
-        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(m_lUpgradeHandle);
+    // A handle the dialog still holds is closed on a worker; the device's job goes on without a listener.
+    if (m_pUpgrade)
+        CPolledHandle::Abandon(m_pUpgrade);
 }
 
 bool CRaidConfigDlg::HasCapability() const
@@ -137,7 +139,7 @@ bool CRaidConfigDlg::HasCapability() const
 
 bool CRaidConfigDlg::IsBusy() const
 {
-    return m_lUpgradeHandle >= 0 || m_bRescanRunning || m_bUnplugRunning;
+    return m_pUpgrade != nullptr || m_bRescanRunning || m_bUnplugRunning;
 }
 
 void CRaidConfigDlg::EndWith(int iResult)
@@ -859,14 +861,30 @@ void CRaidConfigDlg::OnUpgradeClick()
     std::string strBytes = strPath.toUtf8().toStdString();
     if (strBytes.size() > kMaxPathBytes)
         strBytes.resize(kMaxPathBytes);
-    ResetOperationError();
-    const int32_t lHandle = Vexmira::CDeviceOperationApp().AdapterUpgrade(m_lUserID, strBytes);
-    if (lHandle < 0)
+    // The transfer starts on a worker; a handle that comes after a Cancel is closed there.
+    const int32_t lUserID = m_lUserID;
+    auto pUpgrade = std::make_shared<CPolledHandle>(
+        [](int32_t lHandle) { Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle); });
+    const std::optional<bool> started = CallBehindWaitDialog(
+        this, tr("Upgrading now..."),
+        [lUserID, strBytes, pUpgrade]
+        {
+            const int32_t lHandle = Vexmira::CDeviceOperationApp().AdapterUpgrade(lUserID, strBytes);
+            if (lHandle < 0)
+                return false;
+            pUpgrade->Adopt(lHandle);
+            return true;
+        },
+        true);
+    if (!started || !*started)
     {
-        Notices()->ShowInformation(tr("Upgrade failed!") + QLatin1Char(' ') + GetOperationErrorText(), this);
+        CPolledHandle::Abandon(pUpgrade);
+        if (started)
+            Notices()->ShowInformation(tr("Upgrade failed!") + QLatin1Char(' ') + GetOperationErrorText(),
+                                       this);
         return;
     }
-    m_lUpgradeHandle = lHandle;
+    m_pUpgrade = std::move(pUpgrade);
     ui.m_pUpgradeProgressBar->setValue(0);
     ui.m_pUpgradeBtn->setEnabled(false);
     m_pUpgradeTimer->start(kUpgradePollMs);
@@ -902,15 +920,37 @@ QString CRaidConfigDlg::GetUpgradeStateText(int iState)
 
 void CRaidConfigDlg::OnUpgradeTimer()
 {
-    if (m_lUpgradeHandle < 0)
+    // One query at a time: a device slow to answer skips the ticks meanwhile.
+    if (!m_pUpgrade || m_upgradePoll.IsPending())
         return;
+    std::shared_ptr<CPolledHandle> pUpgrade = m_pUpgrade;
+    m_upgradePoll = RunInBackground(
+        [pUpgrade]
+        {
+            // An ended upgrade has its handle closed on the worker.
+            return pUpgrade->Poll(
+                [](int32_t lHandle)
+                {
+                    const Vexmira::CDeviceOperationApp operations;
+                    const int iState = operations.GetUpgradeState(lHandle);
+                    return std::make_pair(iState, iState == 2 ? operations.GetUpgradeProgress(lHandle) : 0);
+                },
+                [](const std::pair<int, int>& polled) { return polled.first != 2; });
+        },
+        [this](const std::optional<std::pair<int, int>>& polled)
+        {
+            if (polled)
+                OnUpgradePolled(polled->first, polled->second);
+        });
+}
+
+void CRaidConfigDlg::OnUpgradePolled(int iState, int iProgress)
+{
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
-    const Vexmira::CDeviceOperationApp operations;
-    const int iState = operations.GetUpgradeState(m_lUpgradeHandle);
     const QString strText = GetUpgradeStateText(iState);
     if (iState == 2)
     {
-        ui.m_pUpgradeProgressBar->setValue(std::max(0, operations.GetUpgradeProgress(m_lUpgradeHandle)));
+        ui.m_pUpgradeProgressBar->setValue(std::max(0, iProgress));
         return;
     }
     if (iState == -1 || iState == 3 || iState == 4 || iState == 5)
@@ -918,8 +958,7 @@ void CRaidConfigDlg::OnUpgradeTimer()
     ui.m_pUpgradeBtn->setEnabled(true);
     OkButton()->setEnabled(true);
     CancelButton()->setEnabled(true);
-    operations.CloseUpgradeHandle(m_lUpgradeHandle);
-    m_lUpgradeHandle = -1;
+    m_pUpgrade.reset();
     m_pUpgradeTimer->stop();
     ui.m_pRaidConfigTableWgt->setEnabled(true);
     if (iState != 1)
@@ -927,7 +966,7 @@ void CRaidConfigDlg::OnUpgradeTimer()
     if (ShowQuestionBox(tr("Information"), tr("Upgrade is successful, please reboot remote device."), this) !=
         1)
         return;
-    if (Vexmira::CRemoteConfigApp().RebootDevice(m_lUserID) < 1)
+    if (!RebootBehindWaitDialog(m_lUserID, this))
         Notices()->ShowInformation(tr("Reboot failed!"), this);
     else
         Notices()->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
