@@ -24,6 +24,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -244,48 +247,78 @@ void CRaidConfigDlg::OnTabWidgetChanged(int iIndex)
 
 // ---- lists ---------------------------------------------------------------------------------------
 
+// A record read on a worker behind the wait dialog into a copy, which replaces the dialog's only when
+// read: nothing when cancelled, else whether it was read.
+template <class Record, class Read> std::optional<bool> CRaidConfigDlg::ReadRecord(Record* pRecord, Read read)
+{
+    const std::optional<std::pair<int, std::shared_ptr<Record>>> got = CallBehindWaitDialog(
+        this, tr("Loading..."),
+        [read]
+        {
+            auto pCopy = std::make_shared<Record>();
+            const int iRead = read(pCopy.get());
+            return std::make_pair(iRead, pCopy);
+        },
+        true);
+    if (!got)
+        return std::nullopt;
+    if (got->first != 0)
+        return false;
+    *pRecord = *got->second;
+    return true;
+}
+
+bool CRaidConfigDlg::ReadOrTell(std::optional<bool> read, const QString& strFailure)
+{
+    if (!read || *read)
+        return read.value_or(false);
+    Notices()->ShowInformation(strFailure + QLatin1Char(' ') + GetOperationErrorText(), this);
+    return false;
+}
+
 bool CRaidConfigDlg::GetPhysicalDiskList()
 {
-    if (ReadPhysicalDisks(m_lUserID, &m_struPDList) == 0)
-        return true;
-    Notices()->ShowInformation(
-        tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetSDKErrorText(), this);
-    return false;
+    const int32_t lUserID = m_lUserID;
+    return ReadOrTell(ReadRecord(&m_struPDList, [lUserID](QDR_PHY_DISK_LIST* pList)
+                                 { return ReadPhysicalDisks(lUserID, pList); }),
+                      tr("Failed to get the information of physical disk!"));
 }
 
 bool CRaidConfigDlg::GetArrayList()
 {
-    if (ReadArrays(m_lUserID, &m_struArrayList) == 0)
-        return true;
-    Notices()->ShowInformation(
-        tr("Failed to get the information of array!") + QLatin1Char(' ') + GetSDKErrorText(), this);
-    return false;
+    const int32_t lUserID = m_lUserID;
+    return ReadOrTell(
+        ReadRecord(&m_struArrayList, [lUserID](QDR_ARRAY_LIST* pList) { return ReadArrays(lUserID, pList); }),
+        tr("Failed to get the information of array!"));
 }
 
 bool CRaidConfigDlg::GetVirtualDiskList()
 {
-    if (ReadVirtualDisks(m_lUserID, &m_struVDList) == 0)
-        return true;
-    Notices()->ShowInformation(
-        tr("Failed to get the information of virtual disk!") + QLatin1Char(' ') + GetSDKErrorText(), this);
-    return false;
+    const int32_t lUserID = m_lUserID;
+    return ReadOrTell(ReadRecord(&m_struVDList, [lUserID](QDR_VIRTUAL_DISK_LIST* pList)
+                                 { return ReadVirtualDisks(lUserID, pList); }),
+                      tr("Failed to get the information of virtual disk!"));
 }
 
 bool CRaidConfigDlg::GetArraySpaceAlloc(uint32_t nArrayId, QDR_ARRAY_SPACE* pAlloc)
 {
-    if (ReadSpaceAlloc(m_lUserID, nArrayId, pAlloc) == 0)
-        return true;
-    Notices()->ShowInformation(tr("Failed to get array capacity allocation information!") + QLatin1Char(' ') +
-                                   GetSDKErrorText(),
-                               this);
-    return false;
+    const int32_t lUserID = m_lUserID;
+    return ReadOrTell(ReadRecord(pAlloc, [lUserID, nArrayId](QDR_ARRAY_SPACE* pSpace)
+                                 { return ReadSpaceAlloc(lUserID, nArrayId, pSpace); }),
+                      tr("Failed to get array capacity allocation information!"));
 }
 
 bool CRaidConfigDlg::GetAdapterInfo(QDR_RAID_ADAPTER_INFO* pInfo)
 {
     using Vexmira::CRemoteConfigApp;
-    return CRemoteConfigApp().GetRaidAdapterCfg(
-               m_lUserID, Vexmira::ServiceBlock(&CRemoteConfigApp::GetRaidAdapterCfg, *pInfo)) == 0;
+    const int32_t lUserID = m_lUserID;
+    return ReadRecord(pInfo,
+                      [lUserID](QDR_RAID_ADAPTER_INFO* pRead)
+                      {
+                          return CRemoteConfigApp().GetRaidAdapterCfg(
+                              lUserID, Vexmira::ServiceBlock(&CRemoteConfigApp::GetRaidAdapterCfg, *pRead));
+                      })
+        .value_or(false);
 }
 
 void CRaidConfigDlg::SetCurrentPageEnabled(bool bEnabled)
@@ -515,8 +548,11 @@ void CRaidConfigDlg::OnSetSpareClick()
         request.slot = wSlot;
         request.arrayId = 0xFFFF;
         request.type = 0;
-        ResetOperationError();
-        if (Vexmira::CDeviceOperationApp().SetSpareDisk(m_lUserID, &request))
+        const int32_t lUserID = m_lUserID;
+        if (CallBehindWaitDialog(this, tr("Set Spare Disk"),
+                                 [lUserID, request]() mutable
+                                 { return Vexmira::CDeviceOperationApp().SetSpareDisk(lUserID, &request); })
+                .value_or(false))
         {
             RefreshPhysicalDiskTab();
             return;
@@ -605,8 +641,12 @@ void CRaidConfigDlg::OnDeleteArray()
                             .arg(NameText(m_struArrayList.arrays[iEntry].name)),
                         this) != 1)
         return;
-    ResetOperationError();
-    if (Vexmira::CDeviceOperationApp().DelArray(m_lUserID, m_struArrayList.arrays[iEntry].arrayId))
+    const int32_t lUserID = m_lUserID;
+    const uint32_t nArrayId = m_struArrayList.arrays[iEntry].arrayId;
+    if (CallBehindWaitDialog(this, tr("Delete Array"),
+                             [lUserID, nArrayId]
+                             { return Vexmira::CDeviceOperationApp().DelArray(lUserID, nArrayId); })
+            .value_or(false))
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Delete array succeed."), this, false);
         RefreshArrayTab();
@@ -732,8 +772,12 @@ void CRaidConfigDlg::OnFixVirtualDisk()
     const int iEntry = CurrentEntry(m_pUi->m_pVirtualDiskList, MAX_VIRTUAL_DISKS);
     if (iEntry < 0)
         return;
-    ResetOperationError();
-    if (Vexmira::CDeviceOperationApp().RepairVD(m_lUserID, m_struVDList.disks[iEntry].id))
+    const int32_t lUserID = m_lUserID;
+    const auto nDisk = m_struVDList.disks[iEntry].id;
+    if (CallBehindWaitDialog(this, tr("Fix Virtual Disk"),
+                             [lUserID, nDisk]
+                             { return Vexmira::CDeviceOperationApp().RepairVD(lUserID, nDisk); })
+            .value_or(false))
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Fix virtual disk succeed."), this, false);
         RefreshVirtualDiskTab();
@@ -754,8 +798,12 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
                "you want to continue?"),
             this) != 1)
         return;
-    ResetOperationError();
-    if (Vexmira::CDeviceOperationApp().DelVD(m_lUserID, m_struVDList.disks[iEntry].id))
+    const int32_t lUserID = m_lUserID;
+    const auto nDisk = m_struVDList.disks[iEntry].id;
+    if (CallBehindWaitDialog(this, tr("Delete Virtual Disk"),
+                             [lUserID, nDisk]
+                             { return Vexmira::CDeviceOperationApp().DelVD(lUserID, nDisk); })
+            .value_or(false))
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Delete virtual disk succeed."), this, false);
         RefreshVirtualDiskTab();
@@ -823,10 +871,16 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
     if (byValue == byOld)
         return;
     m_struAdapterInfo.autoRebuild = byValue;
-    ResetOperationError();
     using Vexmira::CRemoteConfigApp;
-    if (CRemoteConfigApp().SetRaidAdapterCfg(
-            m_lUserID, Vexmira::ServiceBlock(&CRemoteConfigApp::SetRaidAdapterCfg, m_struAdapterInfo)) == 0)
+    const int32_t lUserID = m_lUserID;
+    if (CallBehindWaitDialog(this, tr("Saving..."),
+                             [lUserID, info = m_struAdapterInfo]() mutable
+                             {
+                                 return CRemoteConfigApp().SetRaidAdapterCfg(
+                                     lUserID,
+                                     Vexmira::ServiceBlock(&CRemoteConfigApp::SetRaidAdapterCfg, info));
+                             })
+            .value_or(-1) == 0)
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Save RAID adapter information succeed."), this,
                                                       false);

@@ -111,6 +111,9 @@ private:
     void SetCurrentPageEnabled(bool bEnabled);
     void EndWith(int iResult);
     bool HasCapability() const;
+    template <class Record, class Read> std::optional<bool> ReadRecord(Record* pRecord, Read read);
+    // A read's outcome, its failure told with the reason: true when read.
+    bool ReadOrTell(std::optional<bool> read, const QString& strFailure);
 
     std::unique_ptr<Ui::CRaidConfigDlgClass> m_pUi;
     int32_t m_lUserID = -1;
