@@ -103,22 +103,14 @@ void CArrayQuickConfigDlg::OnOK()
     if (strBytes.size() >= kQuickNameBuffer)
         strBytes.resize(kQuickNameBuffer - 1);
     const int32_t lUserID = m_lUserID;
-    auto pJob = std::make_shared<CPolledHandle>(&CloseJob);
-    const std::optional<bool> started = CallBehindWaitDialog(
-        this, tr("Device is quick-creating array now..."),
-        [lUserID, strBytes, pJob]
-        {
-            const int32_t lHandle = Vexmira::CDeviceOperationApp().RaidFastConfig(lUserID, strBytes);
-            if (lHandle < 0)
-                return false;
-            pJob->Adopt(lHandle);
-            return true;
-        },
-        true);
-    if (!started || !*started)
+    bool bCancelled = false;
+    std::shared_ptr<CPolledHandle> pJob = StartBehindWaitDialog(
+        this, tr("Device is quick-creating array now..."), &CloseJob,
+        [lUserID, strBytes] { return Vexmira::CDeviceOperationApp().RaidFastConfig(lUserID, strBytes); },
+        &bCancelled);
+    if (!pJob)
     {
-        CPolledHandle::Abandon(pJob);
-        if (started)
+        if (!bCancelled)
             CBusinessInterfaceMgr::Instance()->ShowInformation(
                 tr("Failed to quick create array.") + QLatin1Char(' ') + GetOperationErrorText(), this);
         return;

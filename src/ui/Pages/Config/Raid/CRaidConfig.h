@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -16,6 +18,7 @@
 class CTableView;
 class QComboBox;
 class QDialog;
+class CPolledHandle;
 class QWidget;
 
 // Display texts of the device's RAID codes, shared by every RAID dialog as a second base. Stateless;
@@ -82,6 +85,13 @@ public:
         Vexmira::CConfigWriteGate::SetLastError(done->second);
         return std::move(done->first);
     }
+    // A long device job started on a worker behind the wait dialog, with Cancel: its handle, shared for the
+    // polls; null when the device refused it (the reason then in GetOperationErrorText) or, with
+    // *pCancelled, when the operator cancelled. A handle that comes after a Cancel is closed on the worker.
+    static std::shared_ptr<CPolledHandle> StartBehindWaitDialog(QWidget* pParent, const QString& strTitle,
+                                                                void (*close)(int32_t),
+                                                                std::function<int32_t()> start,
+                                                                bool* pCancelled);
     // This thread's error of its last device change: the write gate's refusal, else the SDK's.
     static int OperationError();
 

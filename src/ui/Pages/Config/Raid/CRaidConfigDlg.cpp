@@ -917,23 +917,15 @@ void CRaidConfigDlg::OnUpgradeClick()
         strBytes.resize(kMaxPathBytes);
     // The transfer starts on a worker; a handle that comes after a Cancel is closed there.
     const int32_t lUserID = m_lUserID;
-    auto pUpgrade = std::make_shared<CPolledHandle>(
-        [](int32_t lHandle) { Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle); });
-    const std::optional<bool> started = CallBehindWaitDialog(
+    bool bCancelled = false;
+    std::shared_ptr<CPolledHandle> pUpgrade = StartBehindWaitDialog(
         this, tr("Upgrading now..."),
-        [lUserID, strBytes, pUpgrade]
-        {
-            const int32_t lHandle = Vexmira::CDeviceOperationApp().AdapterUpgrade(lUserID, strBytes);
-            if (lHandle < 0)
-                return false;
-            pUpgrade->Adopt(lHandle);
-            return true;
-        },
-        true);
-    if (!started || !*started)
+        [](int32_t lHandle) { Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle); },
+        [lUserID, strBytes] { return Vexmira::CDeviceOperationApp().AdapterUpgrade(lUserID, strBytes); },
+        &bCancelled);
+    if (!pUpgrade)
     {
-        CPolledHandle::Abandon(pUpgrade);
-        if (started)
+        if (!bCancelled)
             Notices()->ShowInformation(tr("Upgrade failed!") + QLatin1Char(' ') + GetOperationErrorText(),
                                        this);
         return;
