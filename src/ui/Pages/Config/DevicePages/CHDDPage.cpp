@@ -219,6 +219,7 @@ void CHDDPage::OnFormatStarted(const std::shared_ptr<CPolledHandle>& pFormat, in
     HDDFormatState& run = *m_host.pRun;
     const int iNumber = run.vecFormatHDNo[run.nFormatAt];
     run.iFailedQueries = 0;
+    m_iTicksUnanswered = 0;
     if (iError != 0)
     {
         // A refusal of the device as a whole (no right, a format or upgrade already running) ends the run.
@@ -281,11 +282,11 @@ void CHDDPage::FormatOnTimer()
         NextFormat();
         return;
     }
-    // One query at a time; one the device has not answered by the next tick counts as failed, so a device
-    // that stopped answering fails the disk instead of keeping the dialog disabled.
+    // One query at a time; a device that leaves one unanswered for as many ticks as failed queries would
+    // fail the disk fails it too, instead of keeping the dialog disabled.
     if (m_formatCall.IsPending())
     {
-        if (++run.iFailedQueries >= HDDPage::FORMAT_QUERIES_MAX)
+        if (++m_iTicksUnanswered >= HDDPage::FORMAT_QUERIES_MAX)
             FailCurrentDisk();
         return;
     }
@@ -307,6 +308,7 @@ void CHDDPage::FormatOnTimer()
         },
         [this](const std::optional<Progress>& progress)
         {
+            m_iTicksUnanswered = 0;
             if (progress)
                 OnFormatPolled(*progress);
         });

@@ -40,7 +40,7 @@ struct HDDFormatState
     std::vector<int> vecFormatHDNo;         // the shown number minus 1 of each
     size_t nFormatAt = 0;                   // the disk being formatted in both vectors; their size when over
     std::vector<QString> vecFormatFailed;
-    int iFailedQueries = 0; // progress queries failed (or not answered at a tick) in a row for the disk
+    int iFailedQueries = 0; // progress queries failed in a row for the current disk
 
     HDDFormatState() = default;
     HDDFormatState(const HDDFormatState&) = delete;
@@ -131,4 +131,5 @@ private:
     bool m_bPollHeld = false;    // a run's poll stopped while the page is away
     bool m_bAway = false;        // the page left the front of the stack
     CBackgroundJob m_formatCall; // the start or the poll of the current disk's format in flight
+    int m_iTicksUnanswered = 0;  // poll ticks the query in flight has not been answered
 };

@@ -117,6 +117,7 @@ void CArrayQuickConfigDlg::OnOK()
     }
     m_pJob = std::move(pJob);
     m_iFailedPolls = 0;
+    m_iTicksUnanswered = 0;
     OkButton()->setEnabled(false);
     m_pTimer->start(kQuickPollMs);
 }
@@ -125,9 +126,11 @@ void CArrayQuickConfigDlg::OnQuickTimer()
 {
     if (!IsRunning())
         return;
+    // A job whose query stays unanswered as many ticks as failed polls end it ends the same way.
     if (m_call.IsPending())
     {
-        CountFailedPoll();
+        if (++m_iTicksUnanswered >= MAX_FAILED_POLLS)
+            EndJob(0, 0);
         return;
     }
     std::shared_ptr<CPolledHandle> pJob = m_pJob;
@@ -150,16 +153,10 @@ void CArrayQuickConfigDlg::OnQuickTimer()
         },
         [this](const std::optional<Progress>& progress)
         {
+            m_iTicksUnanswered = 0;
             if (progress)
                 OnPolled(*progress);
         });
-}
-
-void CArrayQuickConfigDlg::CountFailedPoll()
-{
-    // A job the device no longer answers for ends as failed instead of holding the dialog for good.
-    if (++m_iFailedPolls >= MAX_FAILED_POLLS)
-        EndJob(0, 0);
 }
 
 void CArrayQuickConfigDlg::OnPolled(const Progress& progress)
@@ -168,7 +165,9 @@ void CArrayQuickConfigDlg::OnPolled(const Progress& progress)
         return;
     if (!progress.bAnswered)
     {
-        CountFailedPoll();
+        // A job the device no longer answers for ends as failed instead of holding the dialog for good.
+        if (++m_iFailedPolls >= MAX_FAILED_POLLS)
+            EndJob(0, 0);
         return;
     }
     m_iFailedPolls = 0;

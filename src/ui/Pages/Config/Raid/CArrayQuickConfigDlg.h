@@ -22,8 +22,8 @@ class CArrayQuickConfigDlg : public CBaseDialog, public CRaidConfig
     Q_OBJECT
 
 public:
-    // A job whose progress cannot be read (or is not answered by the next tick) this many times in a row has
-    // failed.
+    // A job whose progress cannot be read this many times in a row (or whose query stays unanswered as
+    // many ticks) has failed.
     static constexpr int MAX_FAILED_POLLS = 50;
 
     explicit CArrayQuickConfigDlg(int32_t lUserID, QWidget* pParent = nullptr);
@@ -45,8 +45,6 @@ protected:
 private:
     struct Progress;
     void OnPolled(const Progress& progress);
-    // A poll that failed or is still out: the job fails after too many in a row.
-    void CountFailedPoll();
     // iError: the error of the last query, for an abnormal end.
     void EndJob(uint32_t nProgress, int iError);
 
@@ -55,5 +53,6 @@ private:
     std::shared_ptr<CPolledHandle> m_pJob; // the device's job, shared with the worker polling it
     CBackgroundJob m_call;                 // the start or the poll in flight
     int m_iFailedPolls = 0;
+    int m_iTicksUnanswered = 0; // poll ticks the query in flight has not been answered
     QTimer* m_pTimer = nullptr;
 };

@@ -167,6 +167,7 @@ void CBackupDialogBase::BeginBackup(int32_t lHandle)
     m_pBackup = std::make_shared<CPolledHandle>(&StopBackup);
     m_pBackup->Adopt(lHandle);
     m_iPollFailures = 0;
+    m_iTicksUnanswered = 0;
     SetRunning(true);
     m_pProgress->setValue(0);
     delete m_pTimer;
@@ -179,10 +180,11 @@ void CBackupDialogBase::OnBackupOnTimer()
 {
     if (!m_pBackup)
         return;
-    // A query still out at the next tick counts as a failed one.
+    // A query unanswered as many ticks as failed reads end a backup ends it the same way.
     if (m_poll.IsPending())
     {
-        OnBackupPolled(false, 0);
+        if (++m_iTicksUnanswered >= StorageBackup::POLL_FAILURES)
+            OnBackupValue(400);
         return;
     }
     std::shared_ptr<CPolledHandle> pBackup = m_pBackup;
@@ -201,6 +203,7 @@ void CBackupDialogBase::OnBackupOnTimer()
         },
         [this](const std::optional<std::pair<bool, uint32_t>>& polled)
         {
+            m_iTicksUnanswered = 0;
             if (polled)
                 OnBackupPolled(polled->first, polled->second);
         });
@@ -214,6 +217,11 @@ void CBackupDialogBase::OnBackupPolled(bool bRead, uint32_t nValue)
     m_iPollFailures = bRead ? 0 : m_iPollFailures + 1;
     if (!bRead)
         nValue = m_iPollFailures >= StorageBackup::POLL_FAILURES ? 400 : 0;
+    OnBackupValue(nValue);
+}
+
+void CBackupDialogBase::OnBackupValue(uint32_t nValue)
+{
     qDebug() << QString::asprintf("==bexmor== BackupOnTimer ----------dwstate = %u", nValue);
     switch (StorageBackup::ProgressOf(nValue))
     {

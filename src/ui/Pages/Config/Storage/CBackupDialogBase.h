@@ -61,6 +61,8 @@ protected slots:
 private:
     // A poll's answer: bRead false when the device did not answer.
     void OnBackupPolled(bool bRead, uint32_t nValue);
+    // The progress value read, or 400 for a device that no longer answers.
+    void OnBackupValue(uint32_t nValue);
     void ShowFreeSpace(uint32_t nFreeMb);
     void SetRunning(bool bRunning);
     void EndBackup();
@@ -72,5 +74,6 @@ private:
     std::shared_ptr<CPolledHandle> m_pBackup; // the running backup, shared with the worker polling it
     CBackgroundJob m_poll;                    // the progress query in flight
     int m_iPollFailures = 0;
+    int m_iTicksUnanswered = 0; // poll ticks the query in flight has not been answered
     QTimer* m_pTimer = nullptr;
 };
