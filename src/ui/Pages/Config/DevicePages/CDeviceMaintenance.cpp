@@ -250,7 +250,7 @@ void CDeviceMaintenance::UpgradeDevice()
     const std::string strFile = baPath.toStdString();
     auto pUpgrade = std::make_shared<CPolledHandle>(&CloseUpgrade);
     const std::optional<int> started =
-        RunBehindWaitDialog(m_pDialog, WaitDialogOptions{tr("Upgrading..."), true},
+        RunBehindWaitDialog(m_pDialog, WaitDialogOptions{tr("Device is upgrading, please wait."), true},
                             [lUserID, strFile, pUpgrade]
                             {
                                 Vexmira::CConfigWriteGate::SetLastError(0);
@@ -646,7 +646,7 @@ void CDeviceMaintenance::ExportRemoteCfgFile()
     const std::string strTemporary = baTemporary.toStdString();
     const std::string strTarget = baPath.toStdString();
     const bool bExported =
-        RunBehindWaitDialog(m_pDialog, {tr("Exporting...")},
+        RunBehindWaitDialog(m_pDialog, {tr("Writing...")},
                             [lUserID, strTemporary, strTarget]
                             {
                                 if (Vexmira::CDeviceOperationApp().GetConfigFile(lUserID, strTemporary) &&

@@ -352,7 +352,7 @@ void CHDDPage::RefreshAfterFormat(const std::vector<int>& vecDisks)
     CRecordPair<QDR_HDCFG>& disks = *m_host.pDisks;
     const int32_t lUserID = m_host.userID();
     const std::optional<std::optional<QDR_HDCFG>> read = RunBehindWaitDialog(
-        m_host.pDialog, WaitDialogOptions{Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Loading..."))},
+        m_host.pDialog, WaitDialogOptions{Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Processing..."))},
         [lUserID]() -> std::optional<QDR_HDCFG>
         {
             QDR_HDCFG block{};

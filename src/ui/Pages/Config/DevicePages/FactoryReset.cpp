@@ -38,7 +38,7 @@ template <class Call> bool CallBehindWaitDialog(QWidget* pParent, const char* ps
 FactoryReset RestoreFactorySettings(Vexmira::CRemoteConfigApp&, int32_t lUserID, QWidget* pParent,
                                     const QString& strTitle, const QString& strQuestion)
 {
-    if (!CallBehindWaitDialog(pParent, QT_TRANSLATE_NOOP("CDeviceConfig", "Restoring factory settings..."),
+    if (!CallBehindWaitDialog(pParent, QT_TRANSLATE_NOOP("CDeviceConfig", "Processing..."),
                               [lUserID] { return Vexmira::CRemoteConfigApp().RestoreConfig(lUserID); }))
         return FactoryReset::Refused;
     return ShowQuestionBox(strTitle, strQuestion, pParent) == 1 ? FactoryReset::RebootNow
@@ -47,6 +47,6 @@ FactoryReset RestoreFactorySettings(Vexmira::CRemoteConfigApp&, int32_t lUserID,
 
 bool RebootBehindWaitDialog(int32_t lUserID, QWidget* pParent)
 {
-    return CallBehindWaitDialog(pParent, QT_TRANSLATE_NOOP("CDeviceConfig", "Rebooting..."),
+    return CallBehindWaitDialog(pParent, QT_TRANSLATE_NOOP("CDeviceConfig", "Processing..."),
                                 [lUserID] { return Vexmira::CRemoteConfigApp().RebootDevice(lUserID); });
 }

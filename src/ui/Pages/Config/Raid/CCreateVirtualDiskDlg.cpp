@@ -252,7 +252,7 @@ void CCreateVirtualDiskDlg::OnDelete()
 bool CCreateVirtualDiskDlg::RefreshVirtualDiskInfo()
 {
     // Both records are read on a worker into copies, which replace the shown ones only when read.
-    struct Read
+    struct Records
     {
         int iSpace = -1;
         int iDisks = -1;
@@ -261,11 +261,11 @@ bool CCreateVirtualDiskDlg::RefreshVirtualDiskInfo()
     };
     const int32_t lUserID = m_lUserID;
     const uint32_t nArrayId = m_pArrays->arrays[m_iArrayIndex].arrayId;
-    const std::optional<std::shared_ptr<Read>> read =
+    const std::optional<std::shared_ptr<Records>> read =
         CallBehindWaitDialog(this, tr("Virtual Disk"),
                              [lUserID, nArrayId]
                              {
-                                 auto pRead = std::make_shared<Read>();
+                                 auto pRead = std::make_shared<Records>();
                                  pRead->iSpace = ReadSpaceAlloc(lUserID, nArrayId, &pRead->space);
                                  if (pRead->iSpace == 0)
                                      pRead->iDisks = ReadVirtualDisks(lUserID, &pRead->disks);
@@ -274,7 +274,7 @@ bool CCreateVirtualDiskDlg::RefreshVirtualDiskInfo()
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
     if (!read)
         return false;
-    const Read& got = **read;
+    const Records& got = **read;
     if (got.iSpace != 0)
     {
         pNotices->ShowInformation(tr("Failed to get array capacity allocation information!") +

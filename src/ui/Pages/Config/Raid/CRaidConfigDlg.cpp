@@ -249,10 +249,11 @@ void CRaidConfigDlg::OnTabWidgetChanged(int iIndex)
 
 // A record read on a worker behind the wait dialog into a copy, which replaces the dialog's only when
 // read: nothing when cancelled, else whether it was read.
-template <class Record, class Read> std::optional<bool> CRaidConfigDlg::ReadRecord(Record* pRecord, Read read)
+template <typename Record, typename Reader>
+std::optional<bool> CRaidConfigDlg::ReadRecord(Record* pRecord, Reader read)
 {
     const std::optional<std::pair<int, std::shared_ptr<Record>>> got = CallBehindWaitDialog(
-        this, tr("Loading..."),
+        this, tr("Processing..."),
         [read]
         {
             auto pCopy = std::make_shared<Record>();
@@ -549,7 +550,7 @@ void CRaidConfigDlg::OnSetSpareClick()
         request.arrayId = 0xFFFF;
         request.type = 0;
         const int32_t lUserID = m_lUserID;
-        if (CallBehindWaitDialog(this, tr("Set Spare Disk"),
+        if (CallBehindWaitDialog(this, tr("Set Spare"),
                                  [lUserID, request]() mutable
                                  { return Vexmira::CDeviceOperationApp().SetSpareDisk(lUserID, &request); })
                 .value_or(false))
@@ -774,7 +775,7 @@ void CRaidConfigDlg::OnFixVirtualDisk()
         return;
     const int32_t lUserID = m_lUserID;
     const auto nDisk = m_struVDList.disks[iEntry].id;
-    if (CallBehindWaitDialog(this, tr("Fix Virtual Disk"),
+    if (CallBehindWaitDialog(this, tr("Virtual Disk"),
                              [lUserID, nDisk]
                              { return Vexmira::CDeviceOperationApp().RepairVD(lUserID, nDisk); })
             .value_or(false))
@@ -873,7 +874,7 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
     m_struAdapterInfo.autoRebuild = byValue;
     using Vexmira::CRemoteConfigApp;
     const int32_t lUserID = m_lUserID;
-    if (CallBehindWaitDialog(this, tr("Saving..."),
+    if (CallBehindWaitDialog(this, tr("Processing..."),
                              [lUserID, info = m_struAdapterInfo]() mutable
                              {
                                  return CRemoteConfigApp().SetRaidAdapterCfg(

@@ -111,7 +111,7 @@ private:
     void SetCurrentPageEnabled(bool bEnabled);
     void EndWith(int iResult);
     bool HasCapability() const;
-    template <class Record, class Read> std::optional<bool> ReadRecord(Record* pRecord, Read read);
+    template <typename Record, typename Reader> std::optional<bool> ReadRecord(Record* pRecord, Reader read);
     // A read's outcome, its failure told with the reason: true when read.
     bool ReadOrTell(std::optional<bool> read, const QString& strFailure);
 

@@ -137,7 +137,7 @@ void CSetSpareDlg::OnOK()
         m_struRequest.arrayId = m_pArrays->arrays[it - m_arrArrayRadios.begin()].arrayId;
     }
     const int32_t lUserID = m_lUserID;
-    if (!CallBehindWaitDialog(this, tr("Set Spare Disk"),
+    if (!CallBehindWaitDialog(this, tr("Set Spare"),
                               [lUserID, request = m_struRequest]() mutable
                               { return Vexmira::CDeviceOperationApp().SetSpareDisk(lUserID, &request); })
              .value_or(false))

@@ -47,7 +47,7 @@ CBackupDialogBase::~CBackupDialogBase()
 bool CBackupDialogBase::ReadDiskList(StorageBackup::DiskList* pList, int* pError)
 {
     const int32_t lUserID = m_lUserID;
-    const auto read = RunBehindWaitDialog(this, WaitDialogOptions{tr("Loading...")},
+    const auto read = RunBehindWaitDialog(this, WaitDialogOptions{tr("Processing...")},
                                           [lUserID]
                                           {
                                               auto pRead = std::make_shared<StorageBackup::DiskList>();
