@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation>Volné místo (MB):</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Zpracování...</translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation>Pole bylo vytvořeno.</translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation>Vytvořit pole</translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Failed to get the information of virtual disk!</source>
         <translation>Nepodařilo se získat informace o virtuálním disku!</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>Vytvořit virtuální disk</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Virtuální disk</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4102,22 @@
     <message>
         <source>Login failed!</source>
         <translation>Přihlášení selhalo!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation>Zrušit aktualizaci? Zařízení si ponechá firmware, který používá.</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation>Aktualizace zrušena.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Zpracování...</translation>
     </message>
 </context>
 <context>
@@ -6904,6 +6936,10 @@
         <source>Failed to migrate array!</source>
         <translation>Migrace pole selhala!</translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>Migrovat pole</translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9272,6 +9308,14 @@
         <source>Reboot successful.</source>
         <translation>Restart proběhl úspěšně.</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Zpracování...</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Virtuální disk</translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9420,6 +9464,10 @@
     <message>
         <source>Rebuild array succeed.</source>
         <translation>Pole bylo obnoveno.</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>Obnovit pole</translation>
     </message>
 </context>
 <context>
@@ -10207,6 +10255,10 @@
     <message>
         <source>Set spare disk succeed.</source>
         <translation>Záložní disk byl nastaven.</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>Nastavit jako záložní</translation>
     </message>
 </context>
 <context>

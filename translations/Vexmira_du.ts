@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation>Vrije ruimte (MB):</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Bezig...</translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation>Array gemaakt.</translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation>Array maken</translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Failed to get the information of virtual disk!</source>
         <translation>Ophalen van informatie over virtuele schijf mislukt!</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>Virtuele schijf maken</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Virtuele schijf</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4102,22 @@
     <message>
         <source>Login failed!</source>
         <translation>Aanmelden mislukt!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation>Upgrade annuleren? Het apparaat behoudt de firmware die het nu gebruikt.</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation>Upgrade geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Bezig...</translation>
     </message>
 </context>
 <context>
@@ -6903,6 +6935,10 @@
         <source>Failed to migrate array!</source>
         <translation>Array migreren mislukt!</translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>Array migreren</translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9271,6 +9307,14 @@
         <source>Reboot successful.</source>
         <translation>Herstart gelukt.</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Bezig...</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Virtuele schijf</translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9419,6 +9463,10 @@
     <message>
         <source>Rebuild array succeed.</source>
         <translation>Array herbouwd.</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>Array herbouwen</translation>
     </message>
 </context>
 <context>
@@ -10206,6 +10254,10 @@
     <message>
         <source>Set spare disk succeed.</source>
         <translation>Reserveschijf ingesteld.</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>Als reserve</translation>
     </message>
 </context>
 <context>

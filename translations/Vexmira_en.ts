@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2016,6 +2024,14 @@
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4085,6 +4101,22 @@
     </message>
     <message>
         <source>Device Disconnect the front-end (IPC, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6903,6 +6935,10 @@
         <source>Failed to migrate array!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9271,6 +9307,14 @@
         <source>Delete virtual disk will make all the data of the virtual disk lost, are you sure you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9418,6 +9462,10 @@
     </message>
     <message>
         <source>Rebuild array succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10205,6 +10253,10 @@
     </message>
     <message>
         <source>Set spare disk succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation>Espace libre (Mo)&#xa0;:</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Traitement...</translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation>Grappe créée avec succès.</translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation>Créer une grappe</translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Failed to get the information of virtual disk!</source>
         <translation>Échec de l&apos;obtention des informations du disque virtuel&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>Créer un disque virtuel</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Disque virtuel</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4102,22 @@
     <message>
         <source>Login failed!</source>
         <translation>Échec de la connexion&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation>Annuler la mise à niveau ? Le périphérique conserve le micrologiciel qu&apos;il exécute.</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation>Mise à niveau annulée.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Traitement...</translation>
     </message>
 </context>
 <context>
@@ -6903,6 +6935,10 @@
         <source>Failed to migrate array!</source>
         <translation>Échec de la migration de la grappe&#xa0;!</translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>Migrer la grappe</translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9271,6 +9307,14 @@
         <source>Reboot successful.</source>
         <translation>Redémarrage réussi.</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Traitement...</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Disque virtuel</translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9419,6 +9463,10 @@
     <message>
         <source>Rebuild array succeed.</source>
         <translation>Grappe reconstruite avec succès.</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>Reconstruire la grappe</translation>
     </message>
 </context>
 <context>
@@ -10206,6 +10254,10 @@
     <message>
         <source>Set spare disk succeed.</source>
         <translation>Disque de secours défini avec succès.</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>Définir comme secours</translation>
     </message>
 </context>
 <context>

@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation>Ελεύθερος χώρος (MB):</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Επεξεργασία...</translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation>Η συστοιχία δημιουργήθηκε με επιτυχία.</translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation>Δημιουργία συστοιχίας</translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Failed to get the information of virtual disk!</source>
         <translation>Αποτυχία λήψης πληροφοριών του εικονικού δίσκου!</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>Δημιουργία εικονικού δίσκου</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Εικονικός δίσκος</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4102,22 @@
     <message>
         <source>Login failed!</source>
         <translation>Αποτυχία σύνδεσης!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation>Ακύρωση της αναβάθμισης; Η συσκευή διατηρεί το υλικολογισμικό που εκτελεί.</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation>Η αναβάθμιση ακυρώθηκε.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Επεξεργασία...</translation>
     </message>
 </context>
 <context>
@@ -6903,6 +6935,10 @@
         <source>Failed to migrate array!</source>
         <translation>Αποτυχία μετεγκατάστασης συστοιχίας!</translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>Μετεγκατάσταση συστοιχίας</translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9271,6 +9307,14 @@
         <source>Reboot successful.</source>
         <translation>Επιτυχής επανεκκίνηση.</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Επεξεργασία...</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Εικονικός δίσκος</translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9419,6 +9463,10 @@
     <message>
         <source>Rebuild array succeed.</source>
         <translation>Η συστοιχία ανακατασκευάστηκε με επιτυχία.</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>Ανακατασκευή συστοιχίας</translation>
     </message>
 </context>
 <context>
@@ -10206,6 +10254,10 @@
     <message>
         <source>Set spare disk succeed.</source>
         <translation>Ο εφεδρικός δίσκος ορίστηκε με επιτυχία.</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>Ορισμός ως εφεδρικού</translation>
     </message>
 </context>
 <context>

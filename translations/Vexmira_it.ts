@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation>Spazio libero (MB):</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Elaborazione...</translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation>Array creato.</translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation>Crea array</translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Failed to get the information of virtual disk!</source>
         <translation>Impossibile ottenere le informazioni del disco virtuale!</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>Crea disco virtuale</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Disco virtuale</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4102,22 @@
     <message>
         <source>Login failed!</source>
         <translation>Accesso non riuscito!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation>Annullare l&apos;aggiornamento? Il dispositivo mantiene il firmware in uso.</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation>Aggiornamento annullato.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Elaborazione...</translation>
     </message>
 </context>
 <context>
@@ -6903,6 +6935,10 @@
         <source>Failed to migrate array!</source>
         <translation>Migrazione dell&apos;array non riuscita!</translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>Migra array</translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9271,6 +9307,14 @@
         <source>Reboot successful.</source>
         <translation>Riavvio riuscito.</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Elaborazione...</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Disco virtuale</translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9419,6 +9463,10 @@
     <message>
         <source>Rebuild array succeed.</source>
         <translation>Array ricostruito.</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>Ricostruisci array</translation>
     </message>
 </context>
 <context>
@@ -10206,6 +10254,10 @@
     <message>
         <source>Set spare disk succeed.</source>
         <translation>Disco di riserva impostato.</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>Imposta come riserva</translation>
     </message>
 </context>
 <context>

@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation>여유 공간(MB):</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>처리 중...</translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation>어레이를 만들었습니다.</translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation>어레이 만들기</translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Failed to get the information of virtual disk!</source>
         <translation>가상 디스크 정보를 가져오지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>가상 디스크 만들기</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>가상 디스크</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4102,22 @@
     <message>
         <source>Login failed!</source>
         <translation>로그인하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation>업그레이드를 취소하시겠습니까? 장치는 현재 펌웨어를 유지합니다.</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation>업그레이드가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>처리 중...</translation>
     </message>
 </context>
 <context>
@@ -6902,6 +6934,10 @@
         <source>Failed to migrate array!</source>
         <translation>어레이를 마이그레이션하지 못했습니다!</translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>어레이 마이그레이션</translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9270,6 +9306,14 @@
         <source>Reboot successful.</source>
         <translation>재부팅했습니다.</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>처리 중...</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>가상 디스크</translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9418,6 +9462,10 @@
     <message>
         <source>Rebuild array succeed.</source>
         <translation>어레이를 재구축했습니다.</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>어레이 재구축</translation>
     </message>
 </context>
 <context>
@@ -10205,6 +10253,10 @@
     <message>
         <source>Set spare disk succeed.</source>
         <translation>스페어 디스크를 설정했습니다.</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>스페어 지정</translation>
     </message>
 </context>
 <context>

@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation>Свободно (МБ):</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Обработка...</translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation>Массив создан.</translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation>Создать массив</translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Failed to get the information of virtual disk!</source>
         <translation>Не удалось получить сведения о виртуальном диске!</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>Создать виртуальный диск</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Виртуальный диск</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4102,22 @@
     <message>
         <source>Login failed!</source>
         <translation>Ошибка входа!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation>Отменить обновление? Устройство сохранит текущую прошивку.</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation>Обновление отменено.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Обработка...</translation>
     </message>
 </context>
 <context>
@@ -6904,6 +6936,10 @@
         <source>Failed to migrate array!</source>
         <translation>Не удалось перенести массив!</translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>Перенести массив</translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9272,6 +9308,14 @@
         <source>Reboot successful.</source>
         <translation>Перезагрузка выполнена.</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Обработка...</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Виртуальный диск</translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9420,6 +9464,10 @@
     <message>
         <source>Rebuild array succeed.</source>
         <translation>Массив перестроен.</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>Перестроить массив</translation>
     </message>
 </context>
 <context>
@@ -10207,6 +10255,10 @@
     <message>
         <source>Set spare disk succeed.</source>
         <translation>Резервный диск назначен.</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>Сделать резервным</translation>
     </message>
 </context>
 <context>

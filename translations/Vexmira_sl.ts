@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation>Voľné miesto (MB):</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Spracúva sa...</translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation>Pole bolo vytvorené.</translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation>Vytvoriť pole</translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Failed to get the information of virtual disk!</source>
         <translation>Nepodarilo sa získať informácie o virtuálnom disku!</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>Vytvoriť virtuálny disk</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Virtuálny disk</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4102,22 @@
     <message>
         <source>Login failed!</source>
         <translation>Prihlásenie zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation>Zrušiť aktualizáciu? Zariadenie si ponechá firmvér, ktorý používa.</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation>Aktualizácia zrušená.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Spracúva sa...</translation>
     </message>
 </context>
 <context>
@@ -6904,6 +6936,10 @@
         <source>Failed to migrate array!</source>
         <translation>Migrácia poľa zlyhala!</translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>Migrovať pole</translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9272,6 +9308,14 @@
         <source>Reboot successful.</source>
         <translation>Reštart úspešný.</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Spracúva sa...</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>Virtuálny disk</translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9420,6 +9464,10 @@
     <message>
         <source>Rebuild array succeed.</source>
         <translation>Pole bolo obnovené.</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>Obnoviť pole</translation>
     </message>
 </context>
 <context>
@@ -10207,6 +10255,10 @@
     <message>
         <source>Set spare disk succeed.</source>
         <translation>Rezervný disk bol nastavený.</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>Nastaviť ako rezervu</translation>
     </message>
 </context>
 <context>

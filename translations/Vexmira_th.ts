@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation>พื้นที่ว่าง (MB):</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>กำลังดำเนินการ...</translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation>สร้างอาร์เรย์สำเร็จ</translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation>สร้างอาร์เรย์</translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Failed to get the information of virtual disk!</source>
         <translation>อ่านข้อมูลดิสก์เสมือนไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>สร้างดิสก์เสมือน</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>ดิสก์เสมือน</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4102,22 @@
     <message>
         <source>Login failed!</source>
         <translation>เข้าสู่ระบบไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation>ยกเลิกการอัปเกรดหรือไม่ อุปกรณ์จะใช้เฟิร์มแวร์เดิมต่อไป</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation>ยกเลิกการอัปเกรดแล้ว</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>กำลังดำเนินการ...</translation>
     </message>
 </context>
 <context>
@@ -6902,6 +6934,10 @@
         <source>Failed to migrate array!</source>
         <translation>ย้ายอาร์เรย์ไม่สำเร็จ!</translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>ย้ายอาร์เรย์</translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9270,6 +9306,14 @@
         <source>Reboot successful.</source>
         <translation>รีบูตสำเร็จ</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>กำลังดำเนินการ...</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>ดิสก์เสมือน</translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9418,6 +9462,10 @@
     <message>
         <source>Rebuild array succeed.</source>
         <translation>สร้างอาร์เรย์ใหม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>สร้างอาร์เรย์ใหม่</translation>
     </message>
 </context>
 <context>
@@ -10205,6 +10253,10 @@
     <message>
         <source>Set spare disk succeed.</source>
         <translation>ตั้งดิสก์สำรองสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>ตั้งเป็นดิสก์สำรอง</translation>
     </message>
 </context>
 <context>

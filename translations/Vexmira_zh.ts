@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation>剩余空间(MB)：</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>正在处理...</translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation>创建阵列成功。</translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation>创建阵列</translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Failed to get the information of virtual disk!</source>
         <translation>获取虚拟磁盘信息失败！</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>创建虚拟磁盘</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>虚拟磁盘</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4102,22 @@
     <message>
         <source>Login failed!</source>
         <translation>登录失败！</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation>取消升级？设备将保留当前运行的固件。</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation>升级已取消。</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>正在处理...</translation>
     </message>
 </context>
 <context>
@@ -6902,6 +6934,10 @@
         <source>Failed to migrate array!</source>
         <translation>迁移阵列失败！</translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>迁移阵列</translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9270,6 +9306,14 @@
         <source>Reboot successful.</source>
         <translation>重启成功。</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>正在处理...</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>虚拟磁盘</translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9418,6 +9462,10 @@
     <message>
         <source>Rebuild array succeed.</source>
         <translation>重建阵列成功。</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>重建阵列</translation>
     </message>
 </context>
 <context>
@@ -10205,6 +10253,10 @@
     <message>
         <source>Set spare disk succeed.</source>
         <translation>设置热备盘成功。</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>设为热备</translation>
     </message>
 </context>
 <context>

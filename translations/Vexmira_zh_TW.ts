@@ -1076,6 +1076,10 @@
         <source>Free Space(MB):</source>
         <translation>剩餘空間(MB)：</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>正在處理...</translation>
+    </message>
 </context>
 <context>
     <name>CBaseDialog</name>
@@ -1912,6 +1916,10 @@
         <source>Create array succeed.</source>
         <translation>建立陣列成功。</translation>
     </message>
+    <message>
+        <source>Create Array</source>
+        <translation>建立陣列</translation>
+    </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
@@ -2017,6 +2025,14 @@
     <message>
         <source>Failed to get the information of virtual disk!</source>
         <translation>取得虛擬磁碟資訊失敗！</translation>
+    </message>
+    <message>
+        <source>Create Virtual Disk</source>
+        <translation>建立虛擬磁碟</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>虛擬磁碟</translation>
     </message>
 </context>
 <context>
@@ -4086,6 +4102,22 @@
     <message>
         <source>Login failed!</source>
         <translation>登入失敗！</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade? The device keeps the firmware it runs.</source>
+        <translation>取消升級？設備將保留目前執行的韌體。</translation>
+    </message>
+    <message>
+        <source>Upgrade cancelled.</source>
+        <translation>升級已取消。</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>正在處理...</translation>
     </message>
 </context>
 <context>
@@ -6902,6 +6934,10 @@
         <source>Failed to migrate array!</source>
         <translation>遷移陣列失敗！</translation>
     </message>
+    <message>
+        <source>Migrate Array</source>
+        <translation>遷移陣列</translation>
+    </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
@@ -9270,6 +9306,14 @@
         <source>Reboot successful.</source>
         <translation>重新啟動成功。</translation>
     </message>
+    <message>
+        <source>Processing...</source>
+        <translation>正在處理...</translation>
+    </message>
+    <message>
+        <source>Virtual Disk</source>
+        <translation>虛擬磁碟</translation>
+    </message>
 </context>
 <context>
     <name>CRaidConfigDlgClass</name>
@@ -9418,6 +9462,10 @@
     <message>
         <source>Rebuild array succeed.</source>
         <translation>重建陣列成功。</translation>
+    </message>
+    <message>
+        <source>Rebuild Array</source>
+        <translation>重建陣列</translation>
     </message>
 </context>
 <context>
@@ -10205,6 +10253,10 @@
     <message>
         <source>Set spare disk succeed.</source>
         <translation>設定熱備援盤成功。</translation>
+    </message>
+    <message>
+        <source>Set Spare</source>
+        <translation>設為熱備援</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "Public/CPathComboBox.h"
 #include "Public/ChaseDialog.h"
 #include "support/ChooserScript.h"
+#include "support/GuiGapProbe.h"
 #include "support/ModalTestSupport.h"
 #include "support/TimeLimitTestSupport.h"
 
@@ -15,12 +16,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <chrono>
 #include <condition_variable>
@@ -584,6 +588,92 @@ TEST_F(DeviceMaintenanceTest, TheImportRunsWhileTheDialogStaysResponsive)
     watchdog.join();
     EXPECT_TRUE(bHeldBehindWaitDialog);
 }
+
+// The device stops answering the upgrade's state query. Cancel gives the window back at once and it
+// closes; a dialog closed without Cancel goes at once too. Either way the handle is closed on a worker
+// once the held query returns, the device drops the upgrade, and the late answer lands nowhere.
+class DeviceMaintenanceHangTest : public DeviceMaintenanceTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(DeviceMaintenanceHangTest, AnUpgradeWhosePollHangsIsLeftWithoutWaiting)
+{
+    const bool bCancel = GetParam(); // else the dialog is closed as its owner ends it
+    int id = -1;
+    const auto hDevice = AddProfileDevice(196, "192.0.2.152", &id);
+    const QString strFile = WriteFile(
+        "firmware image.dav", QByteArray::fromStdString(QuadrelSim::FirmwareFor(id, 0x04020000, 0x001A0301)));
+    auto release = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QThreadPool::globalInstance()->waitForDone(TimeLimit(10000));
+        });
+    // The first poll answers, the next one is held.
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetUpgradeState";
+    hang.delayMs = -1;
+    hang.skip = 1;
+    QuadrelSim::InjectFault(hang);
+    qint64 i64FreedMs = -1;
+    qint64 i64GapMs = -1;
+    int iHeld = 0;
+    QString strNotice;
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_OTHER);
+            SetUpgradePath(dialog, strFile);
+            auto* pCancel = dialog.findChild<QPushButton*>("m_ppushButton_CancelUpgrade");
+            ASSERT_NE(pCancel, nullptr);
+            EXPECT_FALSE(pCancel->isVisible());
+            QTest::mouseClick(Form(dialog).m_ppushButton_Update, Qt::LeftButton);
+            EXPECT_TRUE(pCancel->isVisible());
+            ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+            CGuiGapProbe probe;
+            QElapsedTimer clock;
+            clock.start();
+            if (bCancel)
+            {
+                CQuestionAnswerer answerer;
+                QTest::mouseClick(pCancel, Qt::LeftButton);
+                EXPECT_EQ(answerer.Asked(),
+                          QStringList{"Cancel the upgrade? The device keeps the firmware it runs."});
+                EXPECT_TRUE(Form(dialog).m_ppushButton_Update->isEnabled());
+                EXPECT_TRUE(Form(dialog).m_pRebootBtn->isEnabled());
+                EXPECT_FALSE(pCancel->isVisible());
+                Close(dialog);
+                EXPECT_FALSE(dialog.isVisible());
+            }
+            else
+            {
+                dialog.reject();
+            }
+            i64FreedMs = clock.elapsed();
+            QTest::qWait(1);
+            i64GapMs = probe.LongestGapMs();
+            iHeld = QuadrelSim::HangingCalls();
+            strNotice = Notices()->LastNotice();
+        }));
+    EXPECT_LT(i64FreedMs, TimeLimit(100));
+    EXPECT_LT(i64GapMs, TimeLimit(50));
+    EXPECT_GE(iHeld, 1) << "the state query was still held";
+    if (bCancel)
+        EXPECT_EQ(strNotice, "Upgrade cancelled.");
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseUpgradeHandle"), 0);
+    release.dismiss();
+    QuadrelSim::ReleaseHangs();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(10000)));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseUpgradeHandle"), 1);
+    EXPECT_EQ(QuadrelSim::OpenJobHandles(id), 0);
+    EXPECT_EQ(Notices()->LastNotice(), strNotice) << "nothing arrived after the window closed";
+    QuadrelSim::AdvanceClock(30000);
+    EXPECT_EQ(QuadrelSim::UpgradeCount(id), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CancelOrClose, DeviceMaintenanceHangTest, ::testing::Bool());
 
 // A camera's file on a recorder: the recorder refuses it and the notice says why; nothing changes.
 TEST_F(DeviceMaintenanceTest, AFileOfAnotherModelIsRefusedWithItsReason)

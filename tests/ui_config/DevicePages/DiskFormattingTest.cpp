@@ -7,6 +7,7 @@
 #include "Pages/Config/Storage/ESATASASUsage.h"
 #include "Pages/Config/Storage/ui_CDiskQuotaCfgClass.h"
 #include "Pages/Config/Storage/ui_ESATASASUsage.h"
+#include "support/GuiGapProbe.h"
 #include "support/TimeLimitTestSupport.h"
 
 #include <quadrel/Quadrel.h>
@@ -16,6 +17,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QThreadPool>
 
 namespace
 {
@@ -187,6 +190,62 @@ TEST_F(DiskFormattingTest, ThirtyFailedQueriesFailTheDisk)
                                                      " Hard disk 1  HDD formatting failed!"));
                               QuadrelSim::ClearFaults();
                           }));
+}
+
+// A progress query the device never answers runs on a worker: the window keeps answering, each tick it
+// is still out counts as a failed query, and the disk fails after 30 of them with the dialog given back.
+// The held query, when it returns, closes the handle on its worker and reports nowhere.
+TEST_F(DiskFormattingTest, AHeldProgressQueryFailsTheDiskWithoutHoldingTheWindow)
+{
+    int id = -1;
+    const auto hDevice = AddDiskDevice(196, "192.0.2.129", {0}, &id);
+    auto release = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QThreadPool::globalInstance()->waitForDone(TimeLimit(10000));
+        });
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetFormatProgress";
+    hang.delayMs = -1;
+    hang.skip = 1;
+    QuadrelSim::InjectFault(hang);
+    qint64 i64GapMs = -1;
+    int iHeld = 0;
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, CDeviceConfig::ROW_HDD);
+            CheckRows(dialog, {0});
+            CQuestionAnswerer answerer;
+            ClickFormat(dialog, answerer);
+            ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+            EXPECT_FALSE(dialog.isEnabled());
+            // The gap is read while the query is held, before the run's end shows its message.
+            CGuiGapProbe probe;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&]
+                {
+                    if (!dialog.isEnabled())
+                        i64GapMs = probe.LongestGapMs();
+                    return dialog.isEnabled();
+                },
+                TimeLimit(5000)));
+            iHeld = QuadrelSim::HangingCalls();
+            EXPECT_TRUE(WaitNotice(dialog.GetDeviceName() + " Hard disk 1  HDD formatting failed!"));
+            EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseFormatHandle"), 0);
+        }));
+    EXPECT_LT(i64GapMs, TimeLimit(50));
+    EXPECT_EQ(iHeld, 1) << "the progress query was still held";
+    const QString strNotice = Notices()->LastNotice();
+    release.dismiss();
+    QuadrelSim::ReleaseHangs();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(10000)));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseFormatHandle"), 1);
+    EXPECT_EQ(QuadrelSim::OpenJobHandles(id), 0);
+    EXPECT_EQ(Notices()->LastNotice(), strNotice);
 }
 
 TEST_F(DiskFormattingTest, AMissingPrivilegeStopsTheRunAndGivesTheDialogBack)

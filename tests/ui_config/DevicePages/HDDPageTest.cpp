@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <string>
@@ -178,6 +179,8 @@ TYPED_TEST(HDDPage, ThePollAsksOnlyWhileThePageIsInFront)
     // The page's row is 0: the stack's first page stands for it.
     this->m_ui.m_pStackedWidget->setCurrentIndex(1);
     EXPECT_FALSE(pPoll->isActive());
+    // A query already on its worker ends on its own.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(5000)));
     const int iAsked = QuadrelSim::CountCalls("QDR_GetFormatProgress");
     QuadrelSim::AdvanceClock(20000);
     // One pass, not a wait: a poll the moved clock made due would be posted before the check.

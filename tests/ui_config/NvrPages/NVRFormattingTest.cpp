@@ -151,7 +151,8 @@ TEST_F(NVRFormatting, ARefusalAfterAFormattedDiskGivesTheDialogBack)
     CQuestionAnswerer answerer;
     ClickFormat();
     // The first disk is formatting; the NVR refuses the second.
-    ASSERT_EQ(QuadrelSim::CountCalls("QDR_FormatDisk"), 1);
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_FormatDisk") == 1; }, TimeLimit(5000)));
     QuadrelSim::FailNext("QDR_FormatDisk", 13);
     ASSERT_TRUE(RunOver());
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_FormatDisk"), 2);

@@ -14,12 +14,18 @@
 #include "Pages/Config/Raid/ui_CRebuildArrayDlgClass.h"
 #include "Pages/Config/Raid/ui_CSetSpareDlgClass.h"
 #include "Public/CTitleWidget.h"
+#include "Public/ChaseDialog.h"
+#include "support/GuiGapProbe.h"
+#include "support/ModalTestSupport.h"
 #include "support/TimeLimitTestSupport.h"
 
 #include <quadrel/QuadrelRaid.h>
 #include <quadrel/RaidModel.h>
 
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QScopeGuard>
+#include <QThreadPool>
 
 #include <array>
 #include <cstring>
@@ -169,6 +175,55 @@ TEST_F(RaidConfigDlgTest, EdgeCasesOfTheLists)
 
 // The adapter's record as the tab shows it: the build number padded, the levels from the mask without
 // a capability.
+// A list the device holds is read on a worker behind the wait dialog: Cancel gives the window back at
+// once, says nothing, and the late list lands nowhere.
+TEST_F(RaidConfigDlgTest, AHeldListReadIsCancelledWithoutWaiting)
+{
+    const int32_t lUserID = LoginToRecorder("192.0.2.18");
+    ASSERT_GE(lUserID, 0);
+    auto pDialog = OpenRaidDialog(lUserID);
+    Ui::CRaidConfigDlgClass& ui = Ui(*pDialog);
+    auto release = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QThreadPool::globalInstance()->waitForDone(TimeLimit(10000));
+        });
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetVDList";
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    Notices()->ShowInformationAtScreenRightBottom("-", nullptr, false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Notices()->LastNotice() == "-"; }, TimeLimit(5000)));
+    CGuiGapProbe probe;
+    QElapsedTimer clock;
+    int iHeld = 0;
+    WhenModal<ChaseDialog>(
+        [&](ChaseDialog* pWait)
+        {
+            EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+            iHeld = QuadrelSim::HangingCalls();
+            probe.Restart();
+            clock.start();
+            QTest::mouseClick(pWait->CancelButton(), Qt::LeftButton);
+        });
+    ui.m_pRaidConfigTableWgt->setCurrentIndex(2);
+    ASSERT_TRUE(clock.isValid());
+    EXPECT_LT(clock.elapsed(), TimeLimit(100));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    EXPECT_EQ(iHeld, 1) << "the list read was still held";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Notices()->LastNotice(), "-");
+    const int iRows = ui.m_pVirtualDiskList->GetRowCount();
+    release.dismiss();
+    QuadrelSim::ReleaseHangs();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(10000)));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(ui.m_pVirtualDiskList->GetRowCount(), iRows);
+    EXPECT_EQ(Notices()->LastNotice(), "-");
+    pDialog->reject();
+}
+
 TEST_F(RaidConfigDlgTest, TheAdapterTabShowsTheRecord)
 {
     const int32_t lUserID = LoginToRecorder();
@@ -343,6 +398,7 @@ TEST_F(RaidConfigDlgTest, QuickConfigurationEnds)
         {
             QuadrelSim::AdvanceClock(1000);
             dialog.OnQuickTimer();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.IsPolling(); }, TimeLimit(5000)));
         }
         EXPECT_FALSE(dialog.IsRunning());
         EXPECT_EQ(c.status, ui.m_pStatusLabel->text());
@@ -352,7 +408,9 @@ TEST_F(RaidConfigDlgTest, QuickConfigurationEnds)
             EXPECT_EQ(c.status, Notices()->LastNotice());
         EXPECT_EQ(0, ui.m_pConfigProgressBar->value());
         EXPECT_TRUE(dialog.OkButton()->isEnabled());
-        EXPECT_EQ(0, QuadrelSim::OpenJobHandles(m_iWorldId));
+        // A job given up has its handle closed on a worker.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QuadrelSim::OpenJobHandles(m_iWorldId) == 0; }, TimeLimit(5000)));
     }
     QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());

@@ -296,11 +296,13 @@ TEST_F(AdapterUpgrade, StatesEndsAndRefusedPaths)
         EXPECT_TRUE(pDialog->isVisible());
         QuadrelSim::AdvanceClock(15000);
         pDialog->OnUpgradeTimer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pDialog->IsPolling(); }, TimeLimit(5000)));
         EXPECT_TRUE(pDialog->IsBusy()); // state 2: still running
         EXPECT_GT(ui.m_pUpgradeProgressBar->value(), 0);
         QuadrelSim::AdvanceClock(20000);
         CQuestionAnswerer answerer(0); // the reboot question answered Cancel
         pDialog->OnUpgradeTimer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pDialog->IsPolling(); }, TimeLimit(5000)));
         EXPECT_FALSE(pDialog->IsBusy());
         EXPECT_TRUE(ui.m_pRaidConfigTableWgt->isEnabled());
         EXPECT_TRUE(pDialog->OkButton()->isEnabled());

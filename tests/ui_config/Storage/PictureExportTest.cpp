@@ -12,17 +12,21 @@
 #include "Public/CPathComboBox.h"
 #include "Public/CToolTip.h"
 #include "Public/FormatDateTime.h"
+#include "support/GuiGapProbe.h"
 #include "support/TimeLimitTestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 
@@ -184,7 +188,7 @@ TEST_F(PictureExport, TheDevicesTextsAndLinksInTheTreeNeverLeadOutOfTheFolder)
         {"192.0.2.10_Camera 01", "192.0.2.10_Camera 01"},
     };
     for (const auto& part : parts)
-        EXPECT_EQ(CExportPicThread::SafePart(part.pszText), part.pszPart) << part.pszText;
+        EXPECT_EQ(CPictureExportJob::SafePart(part.pszText), part.pszPart) << part.pszText;
 
     std::vector<Vexmira::tagRemotePicture> vecPictures;
     const int32_t lUserID = PicturesOfTwoDays("192.0.2.11", &vecPictures);
@@ -245,7 +249,7 @@ TEST_F(PictureExport, StopReturnsAtOnceAndTheCountsComeWhenThePictureAtHandIsDon
     QTest::mouseClick(ui.m_pStartBtn, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(10000)));
     QTest::mouseClick(ui.m_pStopBtn, Qt::LeftButton);
-    EXPECT_TRUE(dialog.Thread().isRunning());
+    EXPECT_TRUE(dialog.IsExporting());
     EXPECT_FALSE(ui.m_pStartBtn->isEnabled());
     EXPECT_FALSE(ui.m_pStopBtn->isEnabled());
     // OK while it stops: the dialog ends once the picture at hand is done.
@@ -257,6 +261,54 @@ TEST_F(PictureExport, StopReturnsAtOnceAndTheCountsComeWhenThePictureAtHandIsDon
     EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice(), "Export pictures successful:(1), failed:(0)");
     EXPECT_TRUE(ui.m_pStartBtn->isEnabled());
     EXPECT_TRUE(ui.m_pStopBtn->isEnabled());
+}
+
+// Close on a device that no longer answers: the dialog goes at once with the counts so far; the held
+// picture's outcome, when it comes, lands nowhere.
+TEST_F(PictureExport, CloseEndsTheExportAtOnceWhileThePictureAtHandHangs)
+{
+    std::vector<Vexmira::tagRemotePicture> vecPictures;
+    const int32_t lUserID = PicturesOfTwoDays("192.0.2.16", &vecPictures);
+    auto release = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QThreadPool::globalInstance()->waitForDone(TimeLimit(10000));
+        });
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetPicture_V30";
+    hang.delayMs = -1;
+    hang.skip = 2;
+    QuadrelSim::InjectFault(hang);
+    qint64 i64FreedMs = -1;
+    qint64 i64GapMs = -1;
+    {
+        CExportPicture dialog(vecPictures, Total(vecPictures), lUserID, "192.0.2.16", "Camera 01", 1);
+        dialog.show();
+        SetFolder(dialog, m_strFolder);
+        QTest::mouseClick(dialog.Form().m_pStartBtn, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(10000)));
+        CGuiGapProbe probe;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+        i64FreedMs = clock.elapsed();
+        QTest::qWait(1);
+        i64GapMs = probe.LongestGapMs();
+        EXPECT_FALSE(dialog.IsExporting());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    EXPECT_LT(i64FreedMs, TimeLimit(100));
+    EXPECT_LT(i64GapMs, TimeLimit(50));
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1) << "the fetch was still held";
+    EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice(), "Export pictures successful:(2), failed:(0)");
+    release.dismiss();
+    QuadrelSim::ReleaseHangs();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(10000)));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice(), "Export pictures successful:(2), failed:(0)");
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetPicture_V30"), 3) << "no picture after the closed one";
 }
 
 TEST_F(PictureExport, WithoutTheSnapshotRightNothingIsFetched)
@@ -299,7 +351,7 @@ TEST_F(PictureExport, TheSizeAndTheEmptyFolderAreSaidInWords)
     QTest::mouseClick(dialog.Form().m_pStartBtn, Qt::LeftButton);
     ASSERT_NE(CToolLabel::Instance(), nullptr);
     EXPECT_EQ(CToolLabel::Instance()->text(), "File path cannot be empty.");
-    EXPECT_FALSE(dialog.Thread().isRunning());
+    EXPECT_FALSE(dialog.IsExporting());
     // An empty list exports nothing and says so.
     EXPECT_EQ(Export(dialog, m_strFolder), "Export pictures successful:(0), failed:(0)");
     EXPECT_EQ(dialog.Form().m_pprogressBar_Export->value(), 0);

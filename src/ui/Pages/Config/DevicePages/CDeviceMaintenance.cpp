@@ -3,6 +3,7 @@
 #include "FactoryReset.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Config/Services/CRemoteControlSet.h"
+#include "PolledHandle.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CSystemParam.h"
@@ -28,6 +29,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QPushButton>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -35,7 +38,18 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
+
+// One poll of the upgrade, read on a worker; the errors are the worker's, read there.
+struct DeviceUpgradePoll
+{
+    int iState = -1;
+    int iStateError = 0;
+    int iPos = -1;
+    int iPosError = 0;
+};
 
 namespace DevcfgMaintenance
 {
@@ -119,12 +133,37 @@ bool HasConfigFileRight()
     return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(Vexmira::RIGHT_CONFIG_FILE, -1);
 }
 
+void CloseUpgrade(int32_t lHandle)
+{
+    Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle);
+    qDebug("---------close handle");
+}
+
+// On a worker: the state, then the progress; an ended upgrade has its handle closed there, before the
+// dialog hears of it.
+std::optional<DeviceUpgradePoll> QueryUpgrade(CPolledHandle& upgrade)
+{
+    return upgrade.Poll(
+        [](int32_t lHandle)
+        {
+            const Vexmira::CDeviceOperationApp ops;
+            DeviceUpgradePoll poll;
+            poll.iState = ops.GetUpgradeState(lHandle);
+            poll.iStateError = poll.iState == UPGRADE_FAILED ? Vexmira::CDeviceOperationApp::LastError() : 0;
+            poll.iPos = ops.GetUpgradeProgress(lHandle);
+            poll.iPosError = poll.iPos > 0 ? 0 : Vexmira::CDeviceOperationApp::LastError();
+            return poll;
+        },
+        [](const DeviceUpgradePoll& poll) { return poll.iState != UPGRADE_RUNNING; });
+}
+
 } // namespace DevcfgMaintenance
 
 DeviceConfigMaintenanceState::~DeviceConfigMaintenanceState()
 {
-    if (lUpgradeHandle >= 0)
-        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lUpgradeHandle);
+    poll.Cancel();
+    if (pUpgrade)
+        CPolledHandle::Abandon(pUpgrade);
 }
 
 CDeviceMaintenance::CDeviceMaintenance(DeviceConfigShared& shared,
@@ -139,6 +178,27 @@ CDeviceMaintenance::CDeviceMaintenance(DeviceConfigShared& shared,
                                          QStringLiteral(";;") + tr("Upgrade Files") +
                                          QStringLiteral(" (*.mav *.dav)"));
     ui.m_pprogressBar_Update->setRange(0, 100);
+    m_pCancelUpgrade = new QPushButton(tr("Cancel"), ui.m_ppushButton_Update->parentWidget());
+    m_pCancelUpgrade->setObjectName(QStringLiteral("m_ppushButton_CancelUpgrade"));
+    m_pCancelUpgrade->setMinimumWidth(ui.m_ppushButton_Update->minimumWidth());
+    m_pCancelUpgrade->setMaximumSize(ui.m_ppushButton_Update->maximumSize());
+    m_pCancelUpgrade->hide();
+    // Beside the Upgrade button, in the grid that holds it.
+    for (QGridLayout* pGrid : ui.m_ppushButton_Update->parentWidget()->findChildren<QGridLayout*>())
+    {
+        const int iIndex = pGrid->indexOf(ui.m_ppushButton_Update);
+        if (iIndex < 0)
+            continue;
+        int iRow = 0;
+        int iColumn = 0;
+        int iRows = 0;
+        int iColumns = 0;
+        pGrid->getItemPosition(iIndex, &iRow, &iColumn, &iRows, &iColumns);
+        pGrid->addWidget(m_pCancelUpgrade, iRow, iColumn + iColumns);
+        break;
+    }
+    QObject::connect(m_pCancelUpgrade, &QAbstractButton::clicked, m_pCancelUpgrade,
+                     [this] { CancelUpgrade(); });
     // Owned here: it calls into this object and goes with it.
     m_state.pUpgradeTimer = new QTimer();
     QObject::connect(m_state.pUpgradeTimer, &QTimer::timeout, m_state.pUpgradeTimer,
@@ -185,19 +245,40 @@ void CDeviceMaintenance::UpgradeDevice()
         pNotices->ShowInformation(m_deviceName() + QLatin1Char(' ') + tr("Upgrade failed!"), m_pDialog);
         return;
     }
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    m_state.lUpgradeHandle = Vexmira::CDeviceOperationApp().Upgrade(m_shared.lUserID, baPath.toStdString());
-    if (m_state.lUpgradeHandle < 0)
+    // The transfer starts on a worker; a handle that comes after a Cancel is closed there.
+    const int32_t lUserID = m_shared.lUserID;
+    const std::string strFile = baPath.toStdString();
+    auto pUpgrade = std::make_shared<CPolledHandle>(&CloseUpgrade);
+    const std::optional<int> started =
+        RunBehindWaitDialog(m_pDialog, WaitDialogOptions{tr("Device is upgrading, please wait."), true},
+                            [lUserID, strFile, pUpgrade]
+                            {
+                                Vexmira::CConfigWriteGate::SetLastError(0);
+                                const int32_t lHandle =
+                                    Vexmira::CDeviceOperationApp().Upgrade(lUserID, strFile);
+                                if (lHandle < 0)
+                                {
+                                    const int iLast = Vexmira::CDeviceOperationApp::LastError();
+                                    return iLast != 0 ? iLast : -1;
+                                }
+                                pUpgrade->Adopt(lHandle);
+                                return 0;
+                            });
+    if (!started)
     {
-        m_state.lUpgradeHandle = -1;
-        const int iError = Vexmira::CDeviceOperationApp::LastError();
+        CPolledHandle::Abandon(pUpgrade);
+        return;
+    }
+    if (*started != 0)
+    {
         const QString strError = Vexmira::CSingleton<CErrorCodeTranslator>::GetInstance()->GetErrorText(
-            static_cast<uint32_t>(Vexmira::MakeErrorCode(7, 1)), iError);
+            static_cast<uint32_t>(Vexmira::MakeErrorCode(7, 1)), *started);
         pNotices->ShowInformation(m_deviceName() + QLatin1Char(' ') + tr("Upgrade failed!") +
                                       QLatin1Char(' ') + strError,
                                   m_pDialog);
         return;
     }
+    m_state.pUpgrade = std::move(pUpgrade);
     ui.m_pprogressBar_Update->setValue(0);
     m_state.pUpgradeTimer->start(DeviceConfigMaintenanceState::s_iUpgradePollMs);
     EnableOutsideUpgrade(false);
@@ -205,41 +286,71 @@ void CDeviceMaintenance::UpgradeDevice()
 
 void CDeviceMaintenance::UpdateOnTimer()
 {
-    using namespace DevcfgMaintenance;
-    Ui::DeviceWndConfig& ui = *m_shared.pUi;
     if (!IsUpgrading())
     {
         m_state.pUpgradeTimer->stop();
         return;
     }
-    const Vexmira::CDeviceOperationApp ops;
-    const int iState = ops.GetUpgradeState(m_state.lUpgradeHandle);
-    const int iStateError = iState == UPGRADE_FAILED ? Vexmira::CDeviceOperationApp::LastError() : 0;
-    const int iPos = ops.GetUpgradeProgress(m_state.lUpgradeHandle);
-    if (iPos > 0)
+    // One query at a time: a device slow to answer skips the ticks meanwhile.
+    if (m_state.poll.IsPending())
+        return;
+    std::shared_ptr<CPolledHandle> pUpgrade = m_state.pUpgrade;
+    m_state.poll = RunInBackground([pUpgrade] { return DevcfgMaintenance::QueryUpgrade(*pUpgrade); },
+                                   [this](const std::optional<DeviceUpgradePoll>& poll)
+                                   {
+                                       if (poll)
+                                           OnUpgradePolled(*poll);
+                                   });
+}
+
+void CDeviceMaintenance::EndUpgrade()
+{
+    m_state.pUpgradeTimer->stop();
+    m_state.poll.Cancel();
+    if (m_state.pUpgrade)
+        CPolledHandle::Abandon(std::exchange(m_state.pUpgrade, nullptr));
+    EnableOutsideUpgrade(true);
+}
+
+void CDeviceMaintenance::CancelUpgrade()
+{
+    if (!IsUpgrading())
+        return;
+    if (ShowQuestionBox(tr("Information"), tr("Cancel the upgrade? The device keeps the firmware it runs."),
+                        m_pDialog) != 1 ||
+        !IsUpgrading())
+        return;
+    EndUpgrade();
+    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(tr("Upgrade cancelled."), m_pDialog,
+                                                                          false);
+}
+
+void CDeviceMaintenance::OnUpgradePolled(const DeviceUpgradePoll& poll)
+{
+    using namespace DevcfgMaintenance;
+    Ui::DeviceWndConfig& ui = *m_shared.pUi;
+    if (!IsUpgrading())
+        return;
+    const int iState = poll.iState;
+    if (poll.iPos > 0)
     {
-        ui.m_pprogressBar_Update->setValue(iPos);
-        qDebug("-----pos = %d", iPos);
+        ui.m_pprogressBar_Update->setValue(poll.iPos);
+        qDebug("-----pos = %d", poll.iPos);
     }
     else
     {
-        qDebug("-----error id = %d", Vexmira::CDeviceOperationApp::LastError());
+        qDebug("-----error id = %d", poll.iPosError);
     }
     if (iState == UPGRADE_RUNNING)
     {
         qDebug("Status: Device is upgrading, please wait......");
         return;
     }
-    // Stopped before any question: its own event loop would poll again.
-    m_state.pUpgradeTimer->stop();
+    // Over before any question: its own event loop would poll again. The worker closed the handle.
+    m_state.pUpgrade.reset();
+    EndUpgrade();
     const QString strName = m_deviceName() + QLatin1Char(' ');
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    // The handle is closed before a question waits for an answer.
-    const int32_t lHandle = m_state.lUpgradeHandle;
-    m_state.lUpgradeHandle = -1;
-    ops.CloseUpgradeHandle(lHandle);
-    qDebug("---------close handle");
-    EnableOutsideUpgrade(true);
     switch (iState)
     {
     case UPGRADE_SUCCESS:
@@ -250,7 +361,7 @@ void CDeviceMaintenance::UpdateOnTimer()
                 tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"),
                 m_pDialog) == 1)
         {
-            if (m_shared.pApp->RebootDevice(m_shared.lUserID) > 0)
+            if (RebootBehindWaitDialog(m_shared.lUserID, m_pDialog))
             {
                 m_bRestarting = true;
                 pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
@@ -267,7 +378,7 @@ void CDeviceMaintenance::UpdateOnTimer()
         qDebug("Status:upgrade failed");
         pNotices->ShowInformation(
             strName + tr("Upgrade failed!") +
-                (iStateError == QDR_ERR_FILE_FORMAT
+                (poll.iStateError == QDR_ERR_FILE_FORMAT
                      ? QLatin1Char(' ') + tr("The file is not firmware for this device; "
                                              "it keeps the firmware it runs.")
                      : QString()),
@@ -297,47 +408,49 @@ void CDeviceMaintenance::EnableOutsideUpgrade(bool bEnable)
              ui.m_pcomboBox_Stopbits, ui.m_pcomboBox_Parity, ui.m_pcomboBox_FlowControl,
              ui.m_pcomboBox_Model})
         pWidget->setEnabled(bEnable);
+    m_pCancelUpgrade->setVisible(!bEnable);
 }
 
 bool CDeviceMaintenance::FollowRestart()
 {
     if (!m_bRestarting || m_hDevice.IsEmpty())
         return true;
-    try
+    // On a worker: the rebooted device's exception logs the device out, and a login made since is the one
+    // to use; the old login answers again only once the device is back. -2: the device went meanwhile.
+    constexpr int DEVICE_GONE = -2;
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice = m_hDevice;
+    const int32_t lOldUserID = m_shared.lUserID;
+    const int iUserID =
+        RunBehindWaitDialog(
+            m_pDialog, WaitDialogOptions{tr("Logging in...")},
+            [hDevice, lOldUserID]
+            {
+                try
+                {
+                    if (!hDevice->IsLogin())
+                        hDevice->Login();
+                    const int iUser = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
+                    QDR_DEVICECFG_V40 probe{};
+                    if (iUser >= 0 && iUser == lOldUserID &&
+                        Vexmira::CRemoteConfigApp().GetDeviceCfgV40(
+                            iUser,
+                            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, probe)) != 0)
+                        return -1;
+                    return iUser;
+                }
+                catch (const Vexmira::CHandleException&)
+                {
+                    return DEVICE_GONE;
+                }
+            })
+            .value_or(-1);
+    if (iUserID == DEVICE_GONE)
+        return false;
+    if (iUserID >= 0)
     {
-        // The rebooted device's exception logs the device out; a login made since is the one to use.
-        if (!m_hDevice->IsLogin())
-        {
-            Vexmira::CHandle<Vexmira::CDevice> hDevice = m_hDevice;
-            RunBehindWaitDialog(m_pDialog, WaitDialogOptions{tr("Logging in...")},
-                                [hDevice]
-                                {
-                                    try
-                                    {
-                                        hDevice->Login();
-                                    }
-                                    catch (const Vexmira::CHandleException&)
-                                    {
-                                        return; // the device went meanwhile
-                                    }
-                                });
-        }
-        const int iUserID = m_hDevice->IsLogin() ? m_hDevice->GetUserID() : -1;
-        // The old login answers again only once the device is back.
-        QDR_DEVICECFG_V40 probe{};
-        if (iUserID >= 0 &&
-            (iUserID != m_shared.lUserID ||
-             m_shared.pApp->GetDeviceCfgV40(
-                 iUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, probe)) == 0))
-        {
-            m_shared.lUserID = iUserID;
-            m_bRestarting = false;
-            return true;
-        }
-    }
-    catch (const Vexmira::CHandleException&)
-    {
-        return false; // the device went meanwhile
+        m_shared.lUserID = iUserID;
+        m_bRestarting = false;
+        return true;
     }
     CBusinessInterfaceMgr::Instance()->ShowInformation(
         m_deviceName() + QLatin1Char(' ') + tr("The device is restarting. Try again once it is back."),
@@ -363,8 +476,7 @@ void CDeviceMaintenance::RebootDevice()
     if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot device?"), m_pDialog) != 1)
         return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_shared.pApp->RebootDevice(m_shared.lUserID) > 0)
+    if (RebootBehindWaitDialog(m_shared.lUserID, m_pDialog))
     {
         m_bRestarting = true;
         pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
@@ -397,8 +509,7 @@ void CDeviceMaintenance::ResetDevice()
                                   m_pDialog);
     if (reset != FactoryReset::RebootNow)
         return;
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_shared.pApp->RebootDevice(m_shared.lUserID) > 0)
+    if (RebootBehindWaitDialog(m_shared.lUserID, m_pDialog))
     {
         m_bRestarting = true;
         pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), m_pDialog, false);
@@ -530,10 +641,23 @@ void CDeviceMaintenance::ExportRemoteCfgFile()
     }
     ::close(iReserved);
     ::unlink(baTemporary.constData());
-    if (!Vexmira::CDeviceOperationApp().GetConfigFile(m_shared.lUserID, baTemporary.toStdString()) ||
-        ::rename(baTemporary.constData(), baPath.constData()) != 0)
+    // The device writes the file while the dialog stays responsive, as the import reads it.
+    const int32_t lUserID = m_shared.lUserID;
+    const std::string strTemporary = baTemporary.toStdString();
+    const std::string strTarget = baPath.toStdString();
+    const bool bExported =
+        RunBehindWaitDialog(m_pDialog, {tr("Writing...")},
+                            [lUserID, strTemporary, strTarget]
+                            {
+                                if (Vexmira::CDeviceOperationApp().GetConfigFile(lUserID, strTemporary) &&
+                                    ::rename(strTemporary.c_str(), strTarget.c_str()) == 0)
+                                    return true;
+                                ::unlink(strTemporary.c_str());
+                                return false;
+                            })
+            .value_or(false);
+    if (!bExported)
     {
-        ::unlink(baTemporary.constData());
         pNotices->ShowInformation(tr("Export Remote config file failed!"), m_pDialog);
         return;
     }

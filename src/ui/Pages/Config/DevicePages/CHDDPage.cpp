@@ -1,4 +1,6 @@
 #include "CHDDPage.h"
+#include "FactoryReset.h"
+#include "PolledHandle.h"
 
 #include "Pages/Config/Storage/StorageChannels.h"
 
@@ -11,6 +13,7 @@
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
+#include "Public/OffGuiThread.h"
 #include "Public/Table/CTableView.h"
 
 #include <QAbstractButton>
@@ -20,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 namespace HDDPage
@@ -32,12 +36,25 @@ bool IsPrivilegeError(int iError)
     return iError == 13 || iError == 2;
 }
 
+void CloseFormat(int32_t lHandle)
+{
+    Vexmira::CDeviceOperationApp().CloseFormatHandle(lHandle);
+}
+
 } // namespace HDDPage
+
+// One progress query of a format, read on a worker.
+struct CHDDPage::Progress
+{
+    bool bAnswered = false;
+    int32_t iPosition = 0;
+    int32_t iStatus = 0;
+};
 
 HDDFormatState::~HDDFormatState()
 {
-    if (lFormatHandle >= 0)
-        Vexmira::CDeviceOperationApp().CloseFormatHandle(lFormatHandle);
+    if (pFormat)
+        CPolledHandle::Abandon(pFormat);
 }
 
 CHDDPage::CHDDPage(const Widgets& widgets, Host host)
@@ -148,7 +165,7 @@ void CHDDPage::StartNextFormat()
                                     Tr(m_host.pszRebootQuestion), m_host.pDialog) == 1)
                 {
                     const QString strFailed = Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Reboot failed!"));
-                    if (m_host.pApp->RebootDevice(m_host.userID()) < 1)
+                    if (!RebootBehindWaitDialog(m_host.userID(), m_host.pDialog))
                         m_host.bNVRManner
                             ? ShowFailure(strFailed)
                             : pNotices->ShowInformation(m_host.deviceName() + strFailed, m_host.pDialog);
@@ -175,14 +192,36 @@ void CHDDPage::StartNextFormat()
         m_w.pFormatLabel->clear();
         return;
     }
+    // The device starts the format on a worker; the dialog is kept from use meanwhile.
     const int iDisk = run.vecFormatDisk[run.nFormatAt];
+    const int32_t lUserID = m_host.userID();
+    auto pFormat = std::make_shared<CPolledHandle>(&HDDPage::CloseFormat);
+    m_w.pFormat->setEnabled(false);
+    m_host.pDialog->setEnabled(false);
+    m_formatCall = RunInBackground(
+        [lUserID, iDisk, pFormat]
+        {
+            Vexmira::CConfigWriteGate::SetLastError(0);
+            const int32_t lHandle = Vexmira::CDeviceOperationApp().FormatDisk(lUserID, iDisk);
+            if (lHandle < 0)
+            {
+                const int iError = Vexmira::CDeviceOperationApp::LastError();
+                return iError != 0 ? iError : -1;
+            }
+            pFormat->Adopt(lHandle);
+            return 0;
+        },
+        [this, pFormat](int iError) { OnFormatStarted(pFormat, iError); });
+}
+
+void CHDDPage::OnFormatStarted(const std::shared_ptr<CPolledHandle>& pFormat, int iError)
+{
+    HDDFormatState& run = *m_host.pRun;
     const int iNumber = run.vecFormatHDNo[run.nFormatAt];
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    run.lFormatHandle = Vexmira::CDeviceOperationApp().FormatDisk(m_host.userID(), iDisk);
     run.iFailedQueries = 0;
-    if (run.lFormatHandle < 0)
+    m_iTicksUnanswered = 0;
+    if (iError != 0)
     {
-        const int iError = Vexmira::CDeviceOperationApp::LastError();
         // A refusal of the device as a whole (no right, a format or upgrade already running) ends the run.
         const bool bBusy =
             !m_host.bNVRManner && (iError == QDR_ERR_FORMATTING || iError == QDR_ERR_NOT_FINISHED);
@@ -202,73 +241,108 @@ void CHDDPage::StartNextFormat()
     }
     else
     {
+        run.pFormat = pFormat;
         m_w.pProgress->setValue(0);
     }
-    m_w.pFormat->setEnabled(false);
-    m_host.pDialog->setEnabled(false);
-    m_bPollHeld = false;
-    run.pFormatTimer->start(HDDFormatState::s_iFormatPollMs);
+    // The page may have left the front while the device started the format.
+    m_bPollHeld = m_bAway;
+    if (!m_bAway)
+        run.pFormatTimer->start(HDDFormatState::s_iFormatPollMs);
+}
+
+void CHDDPage::NextFormat()
+{
+    HDDFormatState& run = *m_host.pRun;
+    run.pFormatTimer->stop();
+    m_formatCall.Cancel();
+    ++run.nFormatAt;
+    StartNextFormat();
+}
+
+void CHDDPage::FailCurrentDisk()
+{
+    HDDFormatState& run = *m_host.pRun;
+    if (run.pFormat)
+        CPolledHandle::Abandon(std::exchange(run.pFormat, nullptr));
+    run.vecFormatFailed.push_back(Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Hard disk ")) +
+                                  QString::number(run.vecFormatHDNo[run.nFormatAt] + 1) + QLatin1Char(' '));
+    NextFormat();
 }
 
 void CHDDPage::FormatOnTimer()
 {
     HDDFormatState& run = *m_host.pRun;
-    const auto next = [this, &run]
-    {
-        run.pFormatTimer->stop();
-        ++run.nFormatAt;
-        StartNextFormat();
-    };
     if (run.nFormatAt >= run.vecFormatDisk.size())
     {
         run.pFormatTimer->stop();
         return;
     }
-    const int iDisk = run.vecFormatDisk[run.nFormatAt];
-    const int iNumber = run.vecFormatHDNo[run.nFormatAt];
-    const QString strFailed = Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Hard disk ")) +
-                              QString::number(iNumber + 1) + QLatin1Char(' ');
-    if (run.lFormatHandle < 0)
+    if (!run.pFormat)
     {
-        next();
+        NextFormat();
         return;
     }
-    const Vexmira::CDeviceOperationApp ops;
-    int32_t iCurrent = 0;
-    int32_t iPosition = 0;
-    int32_t iStatus = 0;
-    if (!ops.GetFormatProgress(run.lFormatHandle, &iCurrent, &iPosition, &iStatus))
+    // One query at a time; a device that leaves one unanswered for as many ticks as failed queries would
+    // fail the disk fails it too, instead of keeping the dialog disabled.
+    if (m_formatCall.IsPending())
     {
-        // A device that stopped answering fails the disk instead of keeping the dialog disabled.
-        if (++run.iFailedQueries < HDDPage::FORMAT_QUERIES_MAX)
-            return;
-        ops.CloseFormatHandle(run.lFormatHandle);
-        run.lFormatHandle = -1;
-        run.vecFormatFailed.push_back(strFailed);
-        next();
+        if (++m_iTicksUnanswered >= HDDPage::FORMAT_QUERIES_MAX)
+            FailCurrentDisk();
+        return;
+    }
+    std::shared_ptr<CPolledHandle> pFormat = run.pFormat;
+    m_formatCall = RunInBackground(
+        [pFormat]
+        {
+            // Any end closes the handle, an unknown status too: the device keeps an open one busy.
+            return pFormat->Poll(
+                [](int32_t lHandle)
+                {
+                    Progress progress;
+                    int32_t iCurrent = 0;
+                    progress.bAnswered = Vexmira::CDeviceOperationApp().GetFormatProgress(
+                        lHandle, &iCurrent, &progress.iPosition, &progress.iStatus);
+                    return progress;
+                },
+                [](const Progress& progress) { return progress.bAnswered && progress.iStatus != 0; });
+        },
+        [this](const std::optional<Progress>& progress)
+        {
+            m_iTicksUnanswered = 0;
+            if (progress)
+                OnFormatPolled(*progress);
+        });
+}
+
+void CHDDPage::OnFormatPolled(const Progress& progress)
+{
+    HDDFormatState& run = *m_host.pRun;
+    if (!run.pFormat || run.nFormatAt >= run.vecFormatDisk.size())
+        return;
+    if (!progress.bAnswered)
+    {
+        if (++run.iFailedQueries >= HDDPage::FORMAT_QUERIES_MAX)
+            FailCurrentDisk();
         return;
     }
     run.iFailedQueries = 0;
     m_w.pFormatLabel->setText(Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Formatting HDD ")) +
-                              QString::number(iDisk + 1));
-    if (iStatus == 0)
+                              QString::number(run.vecFormatDisk[run.nFormatAt] + 1));
+    if (progress.iStatus == 0)
     {
-        m_w.pProgress->setValue(iPosition);
+        m_w.pProgress->setValue(progress.iPosition);
         return;
     }
-    // Any end closes the handle, an unknown status too: the device keeps an open one busy.
-    ops.CloseFormatHandle(run.lFormatHandle);
-    run.lFormatHandle = -1;
-    if (iStatus == 1)
+    // The worker closed the handle.
+    run.pFormat.reset();
+    if (progress.iStatus == 1)
     {
         m_w.pProgress->setValue(100);
+        NextFormat();
+        return;
     }
-    else
-    {
-        m_w.pProgress->setValue(iPosition);
-        run.vecFormatFailed.push_back(strFailed);
-    }
-    next();
+    m_w.pProgress->setValue(progress.iPosition);
+    FailCurrentDisk();
 }
 
 void CHDDPage::RefreshAfterFormat(const std::vector<int>& vecDisks)
@@ -276,10 +350,20 @@ void CHDDPage::RefreshAfterFormat(const std::vector<int>& vecDisks)
     if (vecDisks.empty())
         return;
     CRecordPair<QDR_HDCFG>& disks = *m_host.pDisks;
-    QDR_HDCFG scratch{};
-    if (m_host.pApp->GetHDCfg(m_host.userID(),
-                              Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetHDCfg, scratch)) != 0)
+    const int32_t lUserID = m_host.userID();
+    const std::optional<std::optional<QDR_HDCFG>> read = RunBehindWaitDialog(
+        m_host.pDialog, WaitDialogOptions{Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Processing..."))},
+        [lUserID]() -> std::optional<QDR_HDCFG>
+        {
+            QDR_HDCFG block{};
+            if (Vexmira::CRemoteConfigApp().GetHDCfg(
+                    lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetHDCfg, block)) != 0)
+                return std::nullopt;
+            return block;
+        });
+    if (!read || !*read)
         return;
+    QDR_HDCFG scratch = **read;
     disks.fetched = scratch;
     for (int iDisk : vecDisks)
     {
@@ -297,7 +381,8 @@ void CHDDPage::RefreshAfterFormat(const std::vector<int>& vecDisks)
 void CHDDPage::OnStackChanged(int iIndex)
 {
     QTimer* pTimer = m_host.pRun->pFormatTimer;
-    if (iIndex != Table().iRow)
+    m_bAway = iIndex != Table().iRow;
+    if (m_bAway)
     {
         if (pTimer->isActive())
         {

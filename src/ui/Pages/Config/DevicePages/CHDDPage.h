@@ -2,6 +2,7 @@
 
 #include "Pages/Config/Frame/CConfigPage.h"
 #include "Pages/Config/Frame/CRecordPair.h"
+#include "Public/CBackgroundJob.h"
 
 #include <quadrel/Quadrel.h>
 
@@ -10,8 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class CPolledHandle;
 class CTableView;
 class QAbstractButton;
 class QLabel;
@@ -25,24 +28,24 @@ namespace Vexmira
 class CRemoteConfigApp;
 } // namespace Vexmira
 
-// A format run of the HDD page: the checked disks one after the other, polled by one timer. The dialog
-// holds it beside its disk record.
+// A format run of the HDD page: the checked disks one after the other, polled by one timer from a
+// worker. The dialog holds it beside its disk record.
 struct HDDFormatState
 {
     static inline int s_iFormatPollMs = 1000; // the format poll's interval; tests shorten it
 
-    int32_t lFormatHandle = -1;
-    QTimer* pFormatTimer = nullptr; // a child of the dialog
-    std::vector<int> vecFormatDisk; // the disk numbers handed to the format call, in row order
-    std::vector<int> vecFormatHDNo; // the shown number minus 1 of each
-    size_t nFormatAt = 0;           // the disk being formatted in both vectors; their size when over
+    std::shared_ptr<CPolledHandle> pFormat; // the current disk's format; null: none runs
+    QTimer* pFormatTimer = nullptr;         // a child of the dialog
+    std::vector<int> vecFormatDisk;         // the disk numbers handed to the format call, in row order
+    std::vector<int> vecFormatHDNo;         // the shown number minus 1 of each
+    size_t nFormatAt = 0;                   // the disk being formatted in both vectors; their size when over
     std::vector<QString> vecFormatFailed;
     int iFailedQueries = 0; // progress queries failed in a row for the current disk
 
     HDDFormatState() = default;
     HDDFormatState(const HDDFormatState&) = delete;
     HDDFormatState& operator=(const HDDFormatState&) = delete;
-    // A format still open when the dialog goes is closed.
+    // A format still open when the dialog goes is closed on a worker.
     ~HDDFormatState();
 };
 
@@ -108,6 +111,14 @@ public:
     void RefreshAfterFormat(const std::vector<int>& vecDisks);
 
 private:
+    struct Progress;
+    // The start of the current disk's format, on the GUI thread: iError 0 when it runs.
+    void OnFormatStarted(const std::shared_ptr<CPolledHandle>& pFormat, int iError);
+    void OnFormatPolled(const Progress& progress);
+    // The current disk is over: the poll stops and the next disk starts.
+    void NextFormat();
+    // The current disk failed: its handle given up, its number kept for the message.
+    void FailCurrentDisk();
     QString Tr(const char* pszText) const;
     void ShowFailure(const QString& strText) const;
     // The page left the front of the stack or came back: a run's poll follows.
@@ -117,5 +128,8 @@ private:
 
     Widgets m_w;
     Host m_host;
-    bool m_bPollHeld = false; // a run's poll stopped while the page is away
+    bool m_bPollHeld = false;    // a run's poll stopped while the page is away
+    bool m_bAway = false;        // the page left the front of the stack
+    CBackgroundJob m_formatCall; // the start or the poll of the current disk's format in flight
+    int m_iTicksUnanswered = 0;  // poll ticks the query in flight has not been answered
 };

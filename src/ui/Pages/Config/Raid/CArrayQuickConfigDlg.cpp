@@ -4,12 +4,16 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "Pages/Config/DevicePages/PolledHandle.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CToolTip.h"
 #include "Public/UiUtilities.h"
 
 #include <QKeyEvent>
 #include <QTimer>
+
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -20,7 +24,20 @@ constexpr size_t kQuickNameBuffer = 128;
 constexpr uint32_t kQuickDone = 100;
 constexpr uint32_t kQuickAbnormal = 400;
 
+void CloseJob(int32_t lHandle)
+{
+    Vexmira::CDeviceOperationApp().CloseFastConfig(lHandle);
+}
+
 } // namespace
+
+// One progress query, read on a worker with its error.
+struct CArrayQuickConfigDlg::Progress
+{
+    bool bAnswered = false;
+    uint32_t nProgress = 0;
+    int iError = 0;
+};
 
 CArrayQuickConfigDlg::CArrayQuickConfigDlg(int32_t lUserID, QWidget* pParent)
     : CBaseDialog(pParent), m_pUi(std::make_unique<Ui::CArrayQuickConfigDlgClass>()), m_lUserID(lUserID)
@@ -42,11 +59,16 @@ CArrayQuickConfigDlg::CArrayQuickConfigDlg(int32_t lUserID, QWidget* pParent)
     connect(CloseButton(), &QAbstractButton::clicked, this, &CArrayQuickConfigDlg::OnClose);
 }
 
-CArrayQuickConfigDlg::~CArrayQuickConfigDlg() = default;
+// A job still running goes on without a listener; its handle is closed on a worker.
+CArrayQuickConfigDlg::~CArrayQuickConfigDlg()
+{
+    if (m_pJob)
+        CPolledHandle::Abandon(m_pJob);
+}
 
 void CArrayQuickConfigDlg::OnClose()
 {
-    if (m_lHandle < 0)
+    if (!IsRunning())
         reject();
 }
 
@@ -67,7 +89,7 @@ void CArrayQuickConfigDlg::keyPressEvent(QKeyEvent* pEvent)
 
 void CArrayQuickConfigDlg::OnOK()
 {
-    if (m_lHandle >= 0)
+    if (IsRunning())
         return;
     QLineEdit* pName = m_pUi->m_pNameEdit;
     const QString strName = pName->text().trimmed();
@@ -80,49 +102,90 @@ void CArrayQuickConfigDlg::OnOK()
     std::string strBytes = QStringToStdString(strName, true);
     if (strBytes.size() >= kQuickNameBuffer)
         strBytes.resize(kQuickNameBuffer - 1);
-    ResetOperationError();
-    const int32_t lHandle = Vexmira::CDeviceOperationApp().RaidFastConfig(m_lUserID, strBytes);
-    if (lHandle < 0)
+    const int32_t lUserID = m_lUserID;
+    bool bCancelled = false;
+    std::shared_ptr<CPolledHandle> pJob = StartBehindWaitDialog(
+        this, tr("Device is quick-creating array now..."), &CloseJob,
+        [lUserID, strBytes] { return Vexmira::CDeviceOperationApp().RaidFastConfig(lUserID, strBytes); },
+        &bCancelled);
+    if (!pJob)
     {
-        CBusinessInterfaceMgr::Instance()->ShowInformation(
-            tr("Failed to quick create array.") + QLatin1Char(' ') + GetOperationErrorText(), this);
+        if (!bCancelled)
+            CBusinessInterfaceMgr::Instance()->ShowInformation(
+                tr("Failed to quick create array.") + QLatin1Char(' ') + GetOperationErrorText(), this);
         return;
     }
-    m_lHandle = lHandle;
+    m_pJob = std::move(pJob);
     m_iFailedPolls = 0;
+    m_iTicksUnanswered = 0;
     OkButton()->setEnabled(false);
     m_pTimer->start(kQuickPollMs);
 }
 
 void CArrayQuickConfigDlg::OnQuickTimer()
 {
-    if (m_lHandle < 0)
+    if (!IsRunning())
         return;
-    uint32_t nProgress = 0;
-    ResetOperationError();
-    if (!Vexmira::CDeviceOperationApp().FastConfigProcess(m_lHandle, &nProgress))
+    // A job whose query stays unanswered as many ticks as failed polls end it ends the same way.
+    if (m_call.IsPending())
+    {
+        if (++m_iTicksUnanswered >= MAX_FAILED_POLLS)
+            EndJob(0, 0);
+        return;
+    }
+    std::shared_ptr<CPolledHandle> pJob = m_pJob;
+    m_call = RunInBackground(
+        [pJob]
+        {
+            // An ended job has its handle closed on the worker.
+            return pJob->Poll(
+                [](int32_t lHandle)
+                {
+                    Progress progress;
+                    ResetOperationError();
+                    progress.bAnswered =
+                        Vexmira::CDeviceOperationApp().FastConfigProcess(lHandle, &progress.nProgress);
+                    progress.iError = OperationError();
+                    return progress;
+                },
+                [](const Progress& progress)
+                { return progress.bAnswered && progress.nProgress >= kQuickDone; });
+        },
+        [this](const std::optional<Progress>& progress)
+        {
+            m_iTicksUnanswered = 0;
+            if (progress)
+                OnPolled(*progress);
+        });
+}
+
+void CArrayQuickConfigDlg::OnPolled(const Progress& progress)
+{
+    if (!IsRunning())
+        return;
+    if (!progress.bAnswered)
     {
         // A job the device no longer answers for ends as failed instead of holding the dialog for good.
         if (++m_iFailedPolls >= MAX_FAILED_POLLS)
-            EndJob(0);
+            EndJob(0, 0);
         return;
     }
     m_iFailedPolls = 0;
-    if (nProgress < kQuickDone)
+    if (progress.nProgress < kQuickDone)
     {
         m_pUi->m_pStatusLabel->setText(tr("Device is quick-creating array now..."));
-        m_pUi->m_pConfigProgressBar->setValue(static_cast<int>(nProgress));
+        m_pUi->m_pConfigProgressBar->setValue(static_cast<int>(progress.nProgress));
         return;
     }
-    EndJob(nProgress);
+    EndJob(progress.nProgress, progress.iError);
 }
 
-void CArrayQuickConfigDlg::EndJob(uint32_t nProgress)
+void CArrayQuickConfigDlg::EndJob(uint32_t nProgress, int iError)
 {
-    // The error text belongs to the last query, before the handle is closed.
-    const QString strError = GetOperationErrorText();
-    Vexmira::CDeviceOperationApp().CloseFastConfig(m_lHandle);
-    m_lHandle = -1;
+    const QString strError = iError != 0 ? GetErrorText(iError) : GetSDKErrorText();
+    // A job that ended on the device had its handle closed by the poll; any other is given up.
+    m_call.Cancel();
+    CPolledHandle::Abandon(std::exchange(m_pJob, nullptr));
     if (m_pTimer->isActive())
         m_pTimer->stop();
     m_pUi->m_pConfigProgressBar->setValue(0);

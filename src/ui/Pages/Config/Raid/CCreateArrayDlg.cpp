@@ -126,18 +126,20 @@ void CCreateArrayDlg::GetArrayParam()
         static_cast<uint8_t>(CheckedSlots(ui.m_pDiskList, m_struDisks, m_struRequest.diskSlots));
 }
 
-QString CCreateArrayDlg::GetArraySize()
-{
-    GetArrayParam();
-    int64_t iSize = 0;
-    if (!Vexmira::CDeviceOperationApp().CalcArraySize(m_lUserID, &m_struRequest, &iSize))
-        return QStringLiteral("0");
-    return QString::number(static_cast<uint64_t>(iSize) / 1048576U);
-}
-
+// The device computes the capacity on a worker; a newer choice drops an older answer.
 void CCreateArrayDlg::OnUpDateArraySize()
 {
-    m_pUi->m_pCapacityLabel->setText(GetArraySize());
+    GetArrayParam();
+    const int32_t lUserID = m_lUserID;
+    m_capacity = RunInBackground(
+        [lUserID, request = m_struRequest]() mutable
+        {
+            int64_t iSize = 0;
+            if (!Vexmira::CDeviceOperationApp().CalcArraySize(lUserID, &request, &iSize))
+                return QStringLiteral("0");
+            return QString::number(static_cast<uint64_t>(iSize) / 1048576U);
+        },
+        [this](const QString& strSize) { m_pUi->m_pCapacityLabel->setText(strSize); });
 }
 
 void CCreateArrayDlg::OnRaidTypeChanged(int iIndex)
@@ -162,8 +164,12 @@ void CCreateArrayDlg::OnOK()
         return;
     }
     GetArrayParam();
-    ResetOperationError();
-    if (!Vexmira::CDeviceOperationApp().CreateArray(m_lUserID, &m_struRequest))
+    const int32_t lUserID = m_lUserID;
+    const std::optional<bool> created =
+        CallBehindWaitDialog(this, tr("Create Array"),
+                             [lUserID, request = m_struRequest]() mutable
+                             { return Vexmira::CDeviceOperationApp().CreateArray(lUserID, &request); });
+    if (!created.value_or(false))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             tr("Failed to create array!") + QLatin1Char(' ') + GetOperationErrorText(), this);

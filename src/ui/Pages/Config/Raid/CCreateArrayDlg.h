@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CRaidConfig.h"
+#include "Public/CBackgroundJob.h"
 #include "Public/CBaseDialog.h"
 
 #include <QModelIndex>
@@ -50,7 +51,6 @@ protected:
 private:
     void InitDialog();
     void GetArrayParam();
-    QString GetArraySize();
     bool HasCapability() const;
 
     std::unique_ptr<Ui::CCreateArrayDlgClass> m_pUi;
@@ -60,4 +60,5 @@ private:
     QDR_PHY_DISK_LIST m_struDisks{};
     QDR_ARRAY_PARAM m_struRequest{};
     QTimer* m_pCapacityTimer = nullptr;
+    CBackgroundJob m_capacity; // the device computing the capacity of the chosen disks
 };

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 namespace
 {
@@ -200,8 +202,11 @@ void CCreateVirtualDiskDlg::OnCreate()
     request.capacityLow = static_cast<uint32_t>(nCapacity & 0xFFFFFFFFU);
     const std::string strName = QStringToStdString(ui.m_pNameEdit->text().trimmed(), true);
     std::memcpy(request.name, strName.data(), std::min(strName.size(), sizeof(request.name)));
-    ResetOperationError();
-    if (!Vexmira::CDeviceOperationApp().CreateVD(m_lUserID, &request))
+    const int32_t lUserID = m_lUserID;
+    if (!CallBehindWaitDialog(this, tr("Create Virtual Disk"),
+                              [lUserID, request]() mutable
+                              { return Vexmira::CDeviceOperationApp().CreateVD(lUserID, &request); })
+             .value_or(false))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             tr("Failed to create virtual disk!") + QLatin1Char(' ') + GetOperationErrorText(), this);
@@ -225,8 +230,13 @@ void CCreateVirtualDiskDlg::OnDelete()
                "you want to continue?"),
             this) != 1)
         return;
-    ResetOperationError();
-    if (!Vexmira::CDeviceOperationApp().DelVD(m_lUserID, static_cast<uint32_t>(iSlice)))
+    const int32_t lUserID = m_lUserID;
+    if (!CallBehindWaitDialog(this, tr("Delete Virtual Disk"),
+                              [lUserID, iSlice] {
+                                  return Vexmira::CDeviceOperationApp().DelVD(lUserID,
+                                                                              static_cast<uint32_t>(iSlice));
+                              })
+             .value_or(false))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             tr("Failed to delete virtual disk!") + QLatin1Char(' ') + GetOperationErrorText(), this);
@@ -241,20 +251,45 @@ void CCreateVirtualDiskDlg::OnDelete()
 
 bool CCreateVirtualDiskDlg::RefreshVirtualDiskInfo()
 {
+    // Both records are read on a worker into copies, which replace the shown ones only when read.
+    struct Records
+    {
+        int iSpace = -1;
+        int iDisks = -1;
+        QDR_ARRAY_SPACE space{};
+        QDR_VIRTUAL_DISK_LIST disks{};
+    };
+    const int32_t lUserID = m_lUserID;
+    const uint32_t nArrayId = m_pArrays->arrays[m_iArrayIndex].arrayId;
+    const std::optional<std::shared_ptr<Records>> read =
+        CallBehindWaitDialog(this, tr("Virtual Disk"),
+                             [lUserID, nArrayId]
+                             {
+                                 auto pRead = std::make_shared<Records>();
+                                 pRead->iSpace = ReadSpaceAlloc(lUserID, nArrayId, &pRead->space);
+                                 if (pRead->iSpace == 0)
+                                     pRead->iDisks = ReadVirtualDisks(lUserID, &pRead->disks);
+                                 return pRead;
+                             });
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (ReadSpaceAlloc(m_lUserID, m_pArrays->arrays[m_iArrayIndex].arrayId, m_pSpaceAlloc) != 0)
+    if (!read)
+        return false;
+    const Records& got = **read;
+    if (got.iSpace != 0)
     {
         pNotices->ShowInformation(tr("Failed to get array capacity allocation information!") +
-                                      QLatin1Char(' ') + GetSDKErrorText(),
+                                      QLatin1Char(' ') + GetOperationErrorText(),
                                   this);
         return false;
     }
-    if (ReadVirtualDisks(m_lUserID, m_pVirtualDisks) != 0)
+    *m_pSpaceAlloc = got.space;
+    if (got.iDisks != 0)
     {
         pNotices->ShowInformation(tr("Failed to get the information of virtual disk!") + QLatin1Char(' ') +
-                                      GetSDKErrorText(),
+                                      GetOperationErrorText(),
                                   this);
         return false;
     }
+    *m_pVirtualDisks = got.disks;
     return true;
 }

@@ -55,8 +55,11 @@ void CMigrateArrayDlg::OnOK()
     const QVariant target = m_pUi->m_pTypeCombox->currentData();
     request.level = static_cast<uint8_t>(target.isValid() ? target.toInt() : m_pArray->level);
     request.diskCount = static_cast<uint8_t>(iCount);
-    ResetOperationError();
-    if (!Vexmira::CDeviceOperationApp().MigrateArray(m_lUserID, &request))
+    const int32_t lUserID = m_lUserID;
+    if (!CallBehindWaitDialog(this, tr("Migrate Array"),
+                              [lUserID, request]() mutable
+                              { return Vexmira::CDeviceOperationApp().MigrateArray(lUserID, &request); })
+             .value_or(false))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             tr("Failed to migrate array!") + QLatin1Char(' ') + GetOperationErrorText(), this);

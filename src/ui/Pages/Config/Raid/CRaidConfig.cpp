@@ -3,6 +3,7 @@
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
+#include "Pages/Config/DevicePages/PolledHandle.h"
 #include "Public/CErrorCode.h"
 #include "Public/CErrorCodeTranslator.h"
 #include "Public/UiUtilities.h"
@@ -155,6 +156,36 @@ QString CRaidConfig::GetErrorText(int iError) const
 void CRaidConfig::ResetOperationError()
 {
     Vexmira::CConfigWriteGate::SetLastError(0);
+}
+
+std::shared_ptr<CPolledHandle> CRaidConfig::StartBehindWaitDialog(QWidget* pParent, const QString& strTitle,
+                                                                  void (*close)(int32_t),
+                                                                  std::function<int32_t()> start,
+                                                                  bool* pCancelled)
+{
+    auto pJob = std::make_shared<CPolledHandle>(close);
+    const std::optional<bool> started = CallBehindWaitDialog(
+        pParent, strTitle,
+        [start = std::move(start), pJob]
+        {
+            const int32_t lHandle = start();
+            if (lHandle < 0)
+                return false;
+            pJob->Adopt(lHandle);
+            return true;
+        },
+        true);
+    *pCancelled = !started;
+    if (started.value_or(false))
+        return pJob;
+    CPolledHandle::Abandon(pJob);
+    return nullptr;
+}
+
+int CRaidConfig::OperationError()
+{
+    const int iGate = Vexmira::CConfigWriteGate::LastError();
+    return iGate != 0 ? iGate : static_cast<int>(QDR_GetLastError());
 }
 
 QString CRaidConfig::GetOperationErrorText() const

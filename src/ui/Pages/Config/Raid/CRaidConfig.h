@@ -1,15 +1,25 @@
 #pragma once
 
+#include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "Public/OffGuiThread.h"
+
 #include <quadrel/QuadrelRaid.h>
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class CTableView;
 class QComboBox;
 class QDialog;
+class CPolledHandle;
+class QWidget;
 
 // Display texts of the device's RAID codes, shared by every RAID dialog as a second base. Stateless;
 // its texts are translated in the general context.
@@ -53,6 +63,37 @@ public:
     // The device took a job that runs on: the dialog waits disabled for a while, then shows the notice
     // and is accepted.
     static void AcceptAfterPause(QDialog* pDialog, int iMs, const QString& strNotice);
+
+    // A device call on a worker behind the wait dialog (with Cancel when bCancel): its result, nothing when
+    // cancelled. The call gets copies of what it needs; its error becomes this thread's, so that
+    // GetOperationErrorText tells it.
+    template <class Call>
+    static std::optional<std::invoke_result_t<Call&>> CallBehindWaitDialog(QWidget* pParent,
+                                                                           const QString& strTitle, Call call,
+                                                                           bool bCancel = false)
+    {
+        using Result = std::invoke_result_t<Call&>;
+        auto done = RunBehindWaitDialog(pParent, WaitDialogOptions{strTitle, bCancel},
+                                        [call]() mutable
+                                        {
+                                            ResetOperationError();
+                                            Result result = call();
+                                            return std::make_pair(std::move(result), OperationError());
+                                        });
+        if (!done)
+            return std::nullopt;
+        Vexmira::CConfigWriteGate::SetLastError(done->second);
+        return std::move(done->first);
+    }
+    // A long device job started on a worker behind the wait dialog, with Cancel: its handle, shared for the
+    // polls; null when the device refused it (the reason then in GetOperationErrorText) or, with
+    // *pCancelled, when the operator cancelled. A handle that comes after a Cancel is closed on the worker.
+    static std::shared_ptr<CPolledHandle> StartBehindWaitDialog(QWidget* pParent, const QString& strTitle,
+                                                                void (*close)(int32_t),
+                                                                std::function<int32_t()> start,
+                                                                bool* pCancelled);
+    // This thread's error of its last device change: the write gate's refusal, else the SDK's.
+    static int OperationError();
 
     // "Error code is N." with the SDK's text of the last error on this thread.
     QString GetSDKErrorText() const;

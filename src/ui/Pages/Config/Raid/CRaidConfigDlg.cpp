@@ -11,6 +11,8 @@
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CRaidParamCapability.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "Pages/Config/DevicePages/FactoryReset.h"
+#include "Pages/Config/DevicePages/PolledHandle.h"
 #include "Public/CWarningDlg.h"
 #include "Public/FitRectToScreen.h"
 #include "Public/UiUtilities.h"
@@ -22,6 +24,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -125,9 +130,9 @@ CRaidConfigDlg::CRaidConfigDlg(int32_t lUserID, QWidget* pParent)
 
 CRaidConfigDlg::~CRaidConfigDlg()
 {
-    // A handle the dialog still holds goes with it; the device's job goes on without a listener.
-    if (m_lUpgradeHandle >= 0)
-        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(m_lUpgradeHandle);
+    // A handle the dialog still holds is closed on a worker; the device's job goes on without a listener.
+    if (m_pUpgrade)
+        CPolledHandle::Abandon(m_pUpgrade);
 }
 
 bool CRaidConfigDlg::HasCapability() const
@@ -137,7 +142,7 @@ bool CRaidConfigDlg::HasCapability() const
 
 bool CRaidConfigDlg::IsBusy() const
 {
-    return m_lUpgradeHandle >= 0 || m_bRescanRunning || m_bUnplugRunning;
+    return m_pUpgrade != nullptr || m_bRescanRunning || m_bUnplugRunning;
 }
 
 void CRaidConfigDlg::EndWith(int iResult)
@@ -242,48 +247,79 @@ void CRaidConfigDlg::OnTabWidgetChanged(int iIndex)
 
 // ---- lists ---------------------------------------------------------------------------------------
 
+// A record read on a worker behind the wait dialog into a copy, which replaces the dialog's only when
+// read: nothing when cancelled, else whether it was read.
+template <typename Record, typename Reader>
+std::optional<bool> CRaidConfigDlg::ReadRecord(Record* pRecord, Reader read)
+{
+    const std::optional<std::pair<int, std::shared_ptr<Record>>> got = CallBehindWaitDialog(
+        this, tr("Processing..."),
+        [read]
+        {
+            auto pCopy = std::make_shared<Record>();
+            const int iRead = read(pCopy.get());
+            return std::make_pair(iRead, pCopy);
+        },
+        true);
+    if (!got)
+        return std::nullopt;
+    if (got->first != 0)
+        return false;
+    *pRecord = *got->second;
+    return true;
+}
+
+bool CRaidConfigDlg::ReadOrTell(std::optional<bool> read, const QString& strFailure)
+{
+    if (!read || *read)
+        return read.value_or(false);
+    Notices()->ShowInformation(strFailure + QLatin1Char(' ') + GetOperationErrorText(), this);
+    return false;
+}
+
 bool CRaidConfigDlg::GetPhysicalDiskList()
 {
-    if (ReadPhysicalDisks(m_lUserID, &m_struPDList) == 0)
-        return true;
-    Notices()->ShowInformation(
-        tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetSDKErrorText(), this);
-    return false;
+    const int32_t lUserID = m_lUserID;
+    return ReadOrTell(ReadRecord(&m_struPDList, [lUserID](QDR_PHY_DISK_LIST* pList)
+                                 { return ReadPhysicalDisks(lUserID, pList); }),
+                      tr("Failed to get the information of physical disk!"));
 }
 
 bool CRaidConfigDlg::GetArrayList()
 {
-    if (ReadArrays(m_lUserID, &m_struArrayList) == 0)
-        return true;
-    Notices()->ShowInformation(
-        tr("Failed to get the information of array!") + QLatin1Char(' ') + GetSDKErrorText(), this);
-    return false;
+    const int32_t lUserID = m_lUserID;
+    return ReadOrTell(
+        ReadRecord(&m_struArrayList, [lUserID](QDR_ARRAY_LIST* pList) { return ReadArrays(lUserID, pList); }),
+        tr("Failed to get the information of array!"));
 }
 
 bool CRaidConfigDlg::GetVirtualDiskList()
 {
-    if (ReadVirtualDisks(m_lUserID, &m_struVDList) == 0)
-        return true;
-    Notices()->ShowInformation(
-        tr("Failed to get the information of virtual disk!") + QLatin1Char(' ') + GetSDKErrorText(), this);
-    return false;
+    const int32_t lUserID = m_lUserID;
+    return ReadOrTell(ReadRecord(&m_struVDList, [lUserID](QDR_VIRTUAL_DISK_LIST* pList)
+                                 { return ReadVirtualDisks(lUserID, pList); }),
+                      tr("Failed to get the information of virtual disk!"));
 }
 
 bool CRaidConfigDlg::GetArraySpaceAlloc(uint32_t nArrayId, QDR_ARRAY_SPACE* pAlloc)
 {
-    if (ReadSpaceAlloc(m_lUserID, nArrayId, pAlloc) == 0)
-        return true;
-    Notices()->ShowInformation(tr("Failed to get array capacity allocation information!") + QLatin1Char(' ') +
-                                   GetSDKErrorText(),
-                               this);
-    return false;
+    const int32_t lUserID = m_lUserID;
+    return ReadOrTell(ReadRecord(pAlloc, [lUserID, nArrayId](QDR_ARRAY_SPACE* pSpace)
+                                 { return ReadSpaceAlloc(lUserID, nArrayId, pSpace); }),
+                      tr("Failed to get array capacity allocation information!"));
 }
 
 bool CRaidConfigDlg::GetAdapterInfo(QDR_RAID_ADAPTER_INFO* pInfo)
 {
     using Vexmira::CRemoteConfigApp;
-    return CRemoteConfigApp().GetRaidAdapterCfg(
-               m_lUserID, Vexmira::ServiceBlock(&CRemoteConfigApp::GetRaidAdapterCfg, *pInfo)) == 0;
+    const int32_t lUserID = m_lUserID;
+    return ReadRecord(pInfo,
+                      [lUserID](QDR_RAID_ADAPTER_INFO* pRead)
+                      {
+                          return CRemoteConfigApp().GetRaidAdapterCfg(
+                              lUserID, Vexmira::ServiceBlock(&CRemoteConfigApp::GetRaidAdapterCfg, *pRead));
+                      })
+        .value_or(false);
 }
 
 void CRaidConfigDlg::SetCurrentPageEnabled(bool bEnabled)
@@ -513,8 +549,11 @@ void CRaidConfigDlg::OnSetSpareClick()
         request.slot = wSlot;
         request.arrayId = 0xFFFF;
         request.type = 0;
-        ResetOperationError();
-        if (Vexmira::CDeviceOperationApp().SetSpareDisk(m_lUserID, &request))
+        const int32_t lUserID = m_lUserID;
+        if (CallBehindWaitDialog(this, tr("Set Spare"),
+                                 [lUserID, request]() mutable
+                                 { return Vexmira::CDeviceOperationApp().SetSpareDisk(lUserID, &request); })
+                .value_or(false))
         {
             RefreshPhysicalDiskTab();
             return;
@@ -603,8 +642,12 @@ void CRaidConfigDlg::OnDeleteArray()
                             .arg(NameText(m_struArrayList.arrays[iEntry].name)),
                         this) != 1)
         return;
-    ResetOperationError();
-    if (Vexmira::CDeviceOperationApp().DelArray(m_lUserID, m_struArrayList.arrays[iEntry].arrayId))
+    const int32_t lUserID = m_lUserID;
+    const uint32_t nArrayId = m_struArrayList.arrays[iEntry].arrayId;
+    if (CallBehindWaitDialog(this, tr("Delete Array"),
+                             [lUserID, nArrayId]
+                             { return Vexmira::CDeviceOperationApp().DelArray(lUserID, nArrayId); })
+            .value_or(false))
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Delete array succeed."), this, false);
         RefreshArrayTab();
@@ -730,8 +773,12 @@ void CRaidConfigDlg::OnFixVirtualDisk()
     const int iEntry = CurrentEntry(m_pUi->m_pVirtualDiskList, MAX_VIRTUAL_DISKS);
     if (iEntry < 0)
         return;
-    ResetOperationError();
-    if (Vexmira::CDeviceOperationApp().RepairVD(m_lUserID, m_struVDList.disks[iEntry].id))
+    const int32_t lUserID = m_lUserID;
+    const auto nDisk = m_struVDList.disks[iEntry].id;
+    if (CallBehindWaitDialog(this, tr("Virtual Disk"),
+                             [lUserID, nDisk]
+                             { return Vexmira::CDeviceOperationApp().RepairVD(lUserID, nDisk); })
+            .value_or(false))
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Fix virtual disk succeed."), this, false);
         RefreshVirtualDiskTab();
@@ -752,8 +799,12 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
                "you want to continue?"),
             this) != 1)
         return;
-    ResetOperationError();
-    if (Vexmira::CDeviceOperationApp().DelVD(m_lUserID, m_struVDList.disks[iEntry].id))
+    const int32_t lUserID = m_lUserID;
+    const auto nDisk = m_struVDList.disks[iEntry].id;
+    if (CallBehindWaitDialog(this, tr("Delete Virtual Disk"),
+                             [lUserID, nDisk]
+                             { return Vexmira::CDeviceOperationApp().DelVD(lUserID, nDisk); })
+            .value_or(false))
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Delete virtual disk succeed."), this, false);
         RefreshVirtualDiskTab();
@@ -821,10 +872,16 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
     if (byValue == byOld)
         return;
     m_struAdapterInfo.autoRebuild = byValue;
-    ResetOperationError();
     using Vexmira::CRemoteConfigApp;
-    if (CRemoteConfigApp().SetRaidAdapterCfg(
-            m_lUserID, Vexmira::ServiceBlock(&CRemoteConfigApp::SetRaidAdapterCfg, m_struAdapterInfo)) == 0)
+    const int32_t lUserID = m_lUserID;
+    if (CallBehindWaitDialog(this, tr("Processing..."),
+                             [lUserID, info = m_struAdapterInfo]() mutable
+                             {
+                                 return CRemoteConfigApp().SetRaidAdapterCfg(
+                                     lUserID,
+                                     Vexmira::ServiceBlock(&CRemoteConfigApp::SetRaidAdapterCfg, info));
+                             })
+            .value_or(-1) == 0)
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Save RAID adapter information succeed."), this,
                                                       false);
@@ -859,14 +916,22 @@ void CRaidConfigDlg::OnUpgradeClick()
     std::string strBytes = strPath.toUtf8().toStdString();
     if (strBytes.size() > kMaxPathBytes)
         strBytes.resize(kMaxPathBytes);
-    ResetOperationError();
-    const int32_t lHandle = Vexmira::CDeviceOperationApp().AdapterUpgrade(m_lUserID, strBytes);
-    if (lHandle < 0)
+    // The transfer starts on a worker; a handle that comes after a Cancel is closed there.
+    const int32_t lUserID = m_lUserID;
+    bool bCancelled = false;
+    std::shared_ptr<CPolledHandle> pUpgrade = StartBehindWaitDialog(
+        this, tr("Upgrading now..."),
+        [](int32_t lHandle) { Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle); },
+        [lUserID, strBytes] { return Vexmira::CDeviceOperationApp().AdapterUpgrade(lUserID, strBytes); },
+        &bCancelled);
+    if (!pUpgrade)
     {
-        Notices()->ShowInformation(tr("Upgrade failed!") + QLatin1Char(' ') + GetOperationErrorText(), this);
+        if (!bCancelled)
+            Notices()->ShowInformation(tr("Upgrade failed!") + QLatin1Char(' ') + GetOperationErrorText(),
+                                       this);
         return;
     }
-    m_lUpgradeHandle = lHandle;
+    m_pUpgrade = std::move(pUpgrade);
     ui.m_pUpgradeProgressBar->setValue(0);
     ui.m_pUpgradeBtn->setEnabled(false);
     m_pUpgradeTimer->start(kUpgradePollMs);
@@ -902,15 +967,37 @@ QString CRaidConfigDlg::GetUpgradeStateText(int iState)
 
 void CRaidConfigDlg::OnUpgradeTimer()
 {
-    if (m_lUpgradeHandle < 0)
+    // One query at a time: a device slow to answer skips the ticks meanwhile.
+    if (!m_pUpgrade || m_upgradePoll.IsPending())
         return;
+    std::shared_ptr<CPolledHandle> pUpgrade = m_pUpgrade;
+    m_upgradePoll = RunInBackground(
+        [pUpgrade]
+        {
+            // An ended upgrade has its handle closed on the worker.
+            return pUpgrade->Poll(
+                [](int32_t lHandle)
+                {
+                    const Vexmira::CDeviceOperationApp operations;
+                    const int iState = operations.GetUpgradeState(lHandle);
+                    return std::make_pair(iState, iState == 2 ? operations.GetUpgradeProgress(lHandle) : 0);
+                },
+                [](const std::pair<int, int>& polled) { return polled.first != 2; });
+        },
+        [this](const std::optional<std::pair<int, int>>& polled)
+        {
+            if (polled)
+                OnUpgradePolled(polled->first, polled->second);
+        });
+}
+
+void CRaidConfigDlg::OnUpgradePolled(int iState, int iProgress)
+{
     Ui::CRaidConfigDlgClass& ui = *m_pUi;
-    const Vexmira::CDeviceOperationApp operations;
-    const int iState = operations.GetUpgradeState(m_lUpgradeHandle);
     const QString strText = GetUpgradeStateText(iState);
     if (iState == 2)
     {
-        ui.m_pUpgradeProgressBar->setValue(std::max(0, operations.GetUpgradeProgress(m_lUpgradeHandle)));
+        ui.m_pUpgradeProgressBar->setValue(std::max(0, iProgress));
         return;
     }
     if (iState == -1 || iState == 3 || iState == 4 || iState == 5)
@@ -918,8 +1005,7 @@ void CRaidConfigDlg::OnUpgradeTimer()
     ui.m_pUpgradeBtn->setEnabled(true);
     OkButton()->setEnabled(true);
     CancelButton()->setEnabled(true);
-    operations.CloseUpgradeHandle(m_lUpgradeHandle);
-    m_lUpgradeHandle = -1;
+    m_pUpgrade.reset();
     m_pUpgradeTimer->stop();
     ui.m_pRaidConfigTableWgt->setEnabled(true);
     if (iState != 1)
@@ -927,7 +1013,7 @@ void CRaidConfigDlg::OnUpgradeTimer()
     if (ShowQuestionBox(tr("Information"), tr("Upgrade is successful, please reboot remote device."), this) !=
         1)
         return;
-    if (Vexmira::CRemoteConfigApp().RebootDevice(m_lUserID) < 1)
+    if (!RebootBehindWaitDialog(m_lUserID, this))
         Notices()->ShowInformation(tr("Reboot failed!"), this);
     else
         Notices()->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);

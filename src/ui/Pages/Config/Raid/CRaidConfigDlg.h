@@ -2,6 +2,7 @@
 
 #include "CRaidConfig.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
+#include "Public/CBackgroundJob.h"
 #include "Public/CBaseDialog.h"
 
 #include <QItemSelection>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CPolledHandle;
 class QTimer;
 
 namespace Ui
@@ -50,6 +52,8 @@ public:
     Ui::CRaidConfigDlgClass* Form() const { return m_pUi.get(); }
     // Whether a rescan, unplug or adapter upgrade keeps the dialog open.
     bool IsBusy() const;
+    // An upgrade state query is out on a worker.
+    bool IsPolling() const { return m_upgradePoll.IsPending(); }
     const QDR_PHY_DISK_LIST& PhysicalDisks() const { return m_struPDList; }
     const QDR_ARRAY_LIST& Arrays() const { return m_struArrayList; }
     const QDR_VIRTUAL_DISK_LIST& VirtualDisks() const { return m_struVDList; }
@@ -78,6 +82,8 @@ public slots:
     void OnAutoRebuildStateChanged();
     void OnUpgradeClick();
     void OnUpgradeTimer();
+    // A poll's answer: the bar moves, or the ended upgrade tells how it went.
+    void OnUpgradePolled(int iState, int iProgress);
     void OnUnplugSavelyInfo(long lState);
     void OnRescanInfo(long lState);
 
@@ -105,6 +111,9 @@ private:
     void SetCurrentPageEnabled(bool bEnabled);
     void EndWith(int iResult);
     bool HasCapability() const;
+    template <typename Record, typename Reader> std::optional<bool> ReadRecord(Record* pRecord, Reader read);
+    // A read's outcome, its failure told with the reason: true when read.
+    bool ReadOrTell(std::optional<bool> read, const QString& strFailure);
 
     std::unique_ptr<Ui::CRaidConfigDlgClass> m_pUi;
     int32_t m_lUserID = -1;
@@ -113,8 +122,10 @@ private:
     QDR_ARRAY_LIST m_struArrayList{};
     QDR_VIRTUAL_DISK_LIST m_struVDList{};
     bool m_bType199 = false;
-    int32_t m_lUpgradeHandle = -1;
+    // The adapter upgrade's handle, shared with the worker that polls it; null: none runs.
+    std::shared_ptr<CPolledHandle> m_pUpgrade;
     QTimer* m_pUpgradeTimer = nullptr;
+    CBackgroundJob m_upgradePoll; // the state query in flight
     std::vector<int> m_vecRaidLevels;
     bool m_bRescanRunning = false;
     bool m_bUnplugRunning = false;

@@ -59,8 +59,11 @@ void CRebuildArrayDlg::OnOK()
     QDR_ARRAY_PARAM request = ExistingArrayRequest(*m_pArray);
     request.diskCount = 1;
     request.diskSlots[0] = m_pDisks->disks[iIndex].slot;
-    ResetOperationError();
-    if (!Vexmira::CDeviceOperationApp().RebuildArray(m_lUserID, &request))
+    const int32_t lUserID = m_lUserID;
+    if (!CallBehindWaitDialog(this, tr("Rebuild Array"),
+                              [lUserID, request]() mutable
+                              { return Vexmira::CDeviceOperationApp().RebuildArray(lUserID, &request); })
+             .value_or(false))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             tr("Failed to rebuild array!") + QLatin1Char(' ') + GetOperationErrorText(), this);
@@ -133,8 +136,11 @@ void CSetSpareDlg::OnOK()
             return;
         m_struRequest.arrayId = m_pArrays->arrays[it - m_arrArrayRadios.begin()].arrayId;
     }
-    ResetOperationError();
-    if (!Vexmira::CDeviceOperationApp().SetSpareDisk(m_lUserID, &m_struRequest))
+    const int32_t lUserID = m_lUserID;
+    if (!CallBehindWaitDialog(this, tr("Set Spare"),
+                              [lUserID, request = m_struRequest]() mutable
+                              { return Vexmira::CDeviceOperationApp().SetSpareDisk(lUserID, &request); })
+             .value_or(false))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             tr("Failed to set spare disk!") + QLatin1Char(' ') + GetOperationErrorText(), this);

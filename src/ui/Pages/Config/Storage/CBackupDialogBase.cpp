@@ -1,13 +1,33 @@
 #include "CBackupDialogBase.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "Pages/Config/DevicePages/PolledHandle.h"
 #include "Public/CPushButton.h"
+#include "Public/OffGuiThread.h"
 
 #include <QComboBox>
 #include <QDebug>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace
+{
+
+void StopBackup(int32_t lHandle)
+{
+    if (!Vexmira::CDeviceOperationApp().StopBackup(lHandle))
+        qDebug() << QString::asprintf("---------close handle failed:%d",
+                                      Vexmira::CDeviceOperationApp::LastError());
+    else
+        qDebug() << "---------close handle";
+}
+
+} // namespace
 
 CBackupDialogBase::CBackupDialogBase(QWidget* pParent) : CBaseDialog(pParent)
 {
@@ -20,8 +40,27 @@ CBackupDialogBase::CBackupDialogBase(QWidget* pParent) : CBaseDialog(pParent)
 
 CBackupDialogBase::~CBackupDialogBase()
 {
-    if (m_lHandle >= 0)
-        Vexmira::CDeviceOperationApp().StopBackup(m_lHandle);
+    if (m_pBackup)
+        CPolledHandle::Abandon(m_pBackup);
+}
+
+bool CBackupDialogBase::ReadDiskList(StorageBackup::DiskList* pList, int* pError)
+{
+    const int32_t lUserID = m_lUserID;
+    const auto read = RunBehindWaitDialog(this, WaitDialogOptions{tr("Processing...")},
+                                          [lUserID]
+                                          {
+                                              auto pRead = std::make_shared<StorageBackup::DiskList>();
+                                              int iError = 0;
+                                              const bool bRead =
+                                                  StorageBackup::ReadDiskList(lUserID, pRead.get(), &iError);
+                                              return std::make_tuple(bRead, iError, pRead);
+                                          });
+    if (!read)
+        return false;
+    *pError = std::get<1>(*read);
+    *pList = *std::get<2>(*read);
+    return std::get<0>(*read);
 }
 
 void CBackupDialogBase::SetBackupWidgets(QComboBox* pDisks, QLabel* pFreeSpace, QProgressBar* pProgress)
@@ -47,7 +86,7 @@ bool CBackupDialogBase::RefreshDiskList()
         return false;
     }
     int iError = 0;
-    if (!StorageBackup::ReadDiskList(m_lUserID, &m_list, &iError))
+    if (!ReadDiskList(&m_list, &iError))
     {
         qDebug() << QString::asprintf("---------GetDiskInfo--------error = %d", iError);
         ReportListFailure();
@@ -97,7 +136,7 @@ bool CBackupDialogBase::UpdateFreeSpace()
     }
     StorageBackup::DiskList fresh;
     int iError = 0;
-    if (!StorageBackup::ReadDiskList(m_lUserID, &fresh, &iError))
+    if (!ReadDiskList(&fresh, &iError))
     {
         qDebug() << QString::asprintf("---------GetDisSpace--------error = %d", iError);
         RefreshDiskList();
@@ -125,8 +164,10 @@ void CBackupDialogBase::BeginBackup(int32_t lHandle)
 {
     if (lHandle < 0)
         return;
-    m_lHandle = lHandle;
+    m_pBackup = std::make_shared<CPolledHandle>(&StopBackup);
+    m_pBackup->Adopt(lHandle);
     m_iPollFailures = 0;
+    m_iTicksUnanswered = 0;
     SetRunning(true);
     m_pProgress->setValue(0);
     delete m_pTimer;
@@ -137,12 +178,50 @@ void CBackupDialogBase::BeginBackup(int32_t lHandle)
 
 void CBackupDialogBase::OnBackupOnTimer()
 {
-    uint32_t nValue = 0;
+    if (!m_pBackup)
+        return;
+    // A query unanswered as many ticks as failed reads end a backup ends it the same way.
+    if (m_poll.IsPending())
+    {
+        if (++m_iTicksUnanswered >= StorageBackup::POLL_FAILURES)
+            OnBackupValue(400);
+        return;
+    }
+    std::shared_ptr<CPolledHandle> pBackup = m_pBackup;
+    m_poll = RunInBackground(
+        [pBackup]
+        {
+            // The handle is stopped by the dialog, never by the poll.
+            return pBackup->Poll(
+                [](int32_t lHandle)
+                {
+                    uint32_t nValue = 0;
+                    const bool bRead = Vexmira::CDeviceOperationApp().GetBackupProgress(lHandle, &nValue);
+                    return std::make_pair(bRead, nValue);
+                },
+                [](const std::pair<bool, uint32_t>&) { return false; });
+        },
+        [this](const std::optional<std::pair<bool, uint32_t>>& polled)
+        {
+            m_iTicksUnanswered = 0;
+            if (polled)
+                OnBackupPolled(polled->first, polled->second);
+        });
+}
+
+void CBackupDialogBase::OnBackupPolled(bool bRead, uint32_t nValue)
+{
+    if (!m_pBackup)
+        return;
     // A device that no longer answers would read 0 % for ever: enough failures in a row end it.
-    const bool bRead = Vexmira::CDeviceOperationApp().GetBackupProgress(m_lHandle, &nValue);
     m_iPollFailures = bRead ? 0 : m_iPollFailures + 1;
     if (!bRead)
         nValue = m_iPollFailures >= StorageBackup::POLL_FAILURES ? 400 : 0;
+    OnBackupValue(nValue);
+}
+
+void CBackupDialogBase::OnBackupValue(uint32_t nValue)
+{
     qDebug() << QString::asprintf("==bexmor== BackupOnTimer ----------dwstate = %u", nValue);
     switch (StorageBackup::ProgressOf(nValue))
     {
@@ -171,12 +250,10 @@ void CBackupDialogBase::EndBackup()
 {
     m_pProgress->setValue(0);
     SetRunning(false);
-    if (!Vexmira::CDeviceOperationApp().StopBackup(m_lHandle))
-        qDebug() << QString::asprintf("---------close handle failed:%d",
-                                      Vexmira::CDeviceOperationApp::LastError());
-    else
-        qDebug() << "---------close handle";
-    m_lHandle = -1;
+    // Stopped on a worker once no query uses it.
+    m_poll.Cancel();
+    if (m_pBackup)
+        CPolledHandle::Abandon(std::exchange(m_pBackup, nullptr));
     if (m_pTimer != nullptr && m_pTimer->isActive())
         m_pTimer->stop();
 }
@@ -189,7 +266,7 @@ void CBackupDialogBase::StopRunningBackup()
 
 void CBackupDialogBase::OnClose()
 {
-    if (m_lHandle < 0)
+    if (!m_pBackup)
         close();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Public/CBackgroundJob.h"
 #include "Public/CBaseDialog.h"
 #include "StorageBackup.h"
 
 #include <cstdint>
+#include <memory>
 
+class CPolledHandle;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -12,8 +15,9 @@ class QTimer;
 
 // What the log backup and the file backup dialogs share: the device's backup devices in a combo box
 // (item 0 "Select backup device", then one per entry), the chosen device's free space, and a running
-// backup polled on a timer until it completes, fails or is stopped. While a backup runs the dialog
-// cannot be left, so its handle is never lost; one still open when the dialog goes is ended.
+// backup polled from a worker on a timer until it completes, fails or is stopped; the list is read on a
+// worker behind the wait dialog. While a backup runs the dialog cannot be left, so its handle is never
+// lost; one still open when the dialog goes is ended on a worker.
 class CBackupDialogBase : public CBaseDialog
 {
     Q_OBJECT
@@ -33,6 +37,8 @@ protected:
     // The chosen entry (-1: none) and its 32 description bytes.
     int ChosenEntry() const;
     const uint8_t* ChosenDescription() const;
+    // The device's list of backup devices, read on a worker behind the wait dialog; false when it could not.
+    bool ReadDiskList(StorageBackup::DiskList* pList, int* pError);
     // A started backup's handle: polled from now on; a negative handle starts nothing.
     void BeginBackup(int32_t lHandle);
     void StopRunningBackup();
@@ -53,6 +59,10 @@ protected slots:
     void OnSlotSettings();
 
 private:
+    // A poll's answer: bRead false when the device did not answer.
+    void OnBackupPolled(bool bRead, uint32_t nValue);
+    // The progress value read, or 400 for a device that no longer answers.
+    void OnBackupValue(uint32_t nValue);
     void ShowFreeSpace(uint32_t nFreeMb);
     void SetRunning(bool bRunning);
     void EndBackup();
@@ -61,7 +71,9 @@ private:
     QLabel* m_pFreeSpace = nullptr;
     QProgressBar* m_pProgress = nullptr;
     bool m_bRunning = false;
-    int32_t m_lHandle = -1;
+    std::shared_ptr<CPolledHandle> m_pBackup; // the running backup, shared with the worker polling it
+    CBackgroundJob m_poll;                    // the progress query in flight
     int m_iPollFailures = 0;
+    int m_iTicksUnanswered = 0; // poll ticks the query in flight has not been answered
     QTimer* m_pTimer = nullptr;
 };

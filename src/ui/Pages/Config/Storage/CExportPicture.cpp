@@ -6,6 +6,11 @@
 #include "Public/CPathComboBox.h"
 #include "Public/CToolTip.h"
 #include "Public/FitRectToScreen.h"
+#include "Public/OffGuiThread.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 CExportPicture::CExportPicture(const std::vector<Vexmira::tagRemotePicture>& vecPictures,
                                qint64 i64TotalBytes, int32_t lUserID, const QString& strAddress,
@@ -24,8 +29,6 @@ CExportPicture::CExportPicture(const std::vector<Vexmira::tagRemotePicture>& vec
     ui.m_plabelProcess->setText(tr("Process:"));
     ui.m_plabel->hide();
     ui.m_pAllFileLabel->setText(TotalSizeText(m_i64TotalBytes));
-    connect(&m_thread, &CExportPicThread::SetExportProcessToView, this, &CExportPicture::OnExportProcess);
-    connect(&m_thread, &CExportPicThread::SetFinishInfo, this, &CExportPicture::OnSetFinishInfo);
     connect(CloseButton(), &QAbstractButton::clicked, this, &CExportPicture::OnClose);
     connect(ui.m_pStartBtn, &QAbstractButton::clicked, this, &CExportPicture::OnStartExport);
     connect(ui.m_pStopBtn, &QAbstractButton::clicked, this, &CExportPicture::OnStopExport);
@@ -33,11 +36,8 @@ CExportPicture::CExportPicture(const std::vector<Vexmira::tagRemotePicture>& vec
     connect(OkButton(), &QAbstractButton::clicked, this, &CExportPicture::OnSlotSettings);
 }
 
-// The thread member stops and joins the export, if any, after the picture at hand.
-CExportPicture::~CExportPicture()
-{
-    disconnect(&m_thread, nullptr, this, nullptr);
-}
+// A picture still on its way is left to its worker; its outcome is dropped.
+CExportPicture::~CExportPicture() = default;
 
 QString CExportPicture::TotalSizeText(qint64 i64Bytes)
 {
@@ -67,11 +67,40 @@ void CExportPicture::OnStartExport()
         return;
     }
     SetExporting(true);
-    if (m_thread.isRunning())
+    if (m_bExporting)
         return;
-    m_thread.SetExportParam(m_vecPictures, strPath, QString("%1_%2").arg(m_strAddress, m_strChannel),
-                            m_lUserID, m_iChannel);
-    m_thread.start(QThread::InheritPriority);
+    m_bExporting = true;
+    m_bStopping = false;
+    m_export.emplace(strPath, QString("%1_%2").arg(m_strAddress, m_strChannel), m_lUserID, m_iChannel);
+    m_nNext = 0;
+    m_iSucceeded = 0;
+    m_iFailed = 0;
+    m_i64Bytes = 0;
+    ExportNext();
+}
+
+void CExportPicture::ExportNext()
+{
+    if (m_bStopping || m_nNext >= m_vecPictures.size())
+    {
+        OnExportFinished();
+        return;
+    }
+    const Vexmira::tagRemotePicture& picture = m_vecPictures[m_nNext++];
+    m_i64Bytes += std::max(picture.iSize, 0);
+    m_picture = RunInBackground(
+        [job = *m_export, picture]
+        {
+            std::string strDisplay;
+            const bool bDone = job.ExportOne(picture, &strDisplay);
+            return std::make_pair(bDone, std::move(strDisplay));
+        },
+        [this](const std::pair<bool, std::string>& done)
+        {
+            ++(done.first ? m_iSucceeded : m_iFailed);
+            OnExportProcess(m_i64Bytes, QString::fromStdString(done.second));
+            ExportNext();
+        });
 }
 
 void CExportPicture::OnExportProcess(qint64 i64Bytes, const QString& strFile)
@@ -88,44 +117,47 @@ void CExportPicture::OnExportProcess(qint64 i64Bytes, const QString& strFile)
     ui.m_plabelFile->setToolTip(strFile);
 }
 
-void CExportPicture::OnSetFinishInfo(int iSucceeded, int iFailed)
+void CExportPicture::OnExportFinished()
 {
-    m_thread.wait();
+    m_bExporting = false;
     SetExporting(false);
     m_pUi->m_pStopBtn->setEnabled(true);
     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-        tr("Export pictures successful:(%1), failed:(%2)").arg(iSucceeded).arg(iFailed), this, false);
-    if (m_iAfterFinish == QDialog::Accepted)
+        tr("Export pictures successful:(%1), failed:(%2)").arg(m_iSucceeded).arg(m_iFailed), this, false);
+    const int iAfterFinish = std::exchange(m_iAfterFinish, -1);
+    if (iAfterFinish == QDialog::Accepted)
         accept();
-    else if (m_iAfterFinish == QDialog::Rejected)
+    else if (iAfterFinish == QDialog::Rejected)
         close();
-    m_iAfterFinish = -1;
 }
 
 // Returns at once: the export ends after the picture at hand and then reports its counts.
 void CExportPicture::OnStopExport()
 {
-    if (!m_thread.isRunning())
+    if (!m_bExporting)
         return;
-    m_thread.Stop();
+    m_bStopping = true;
     m_pUi->m_pStartBtn->setEnabled(false);
     m_pUi->m_pStopBtn->setEnabled(false);
 }
 
+// Closes at once, even on a device that no longer answers: the picture at hand is not counted.
 void CExportPicture::OnClose()
 {
-    if (!m_thread.isRunning())
+    if (!m_bExporting)
     {
         close();
         return;
     }
+    m_picture.Cancel();
+    m_bStopping = true;
     m_iAfterFinish = QDialog::Rejected;
-    OnStopExport();
+    OnExportFinished();
 }
 
 void CExportPicture::OnSlotSettings()
 {
-    if (!m_thread.isRunning())
+    if (!m_bExporting)
     {
         accept();
         return;

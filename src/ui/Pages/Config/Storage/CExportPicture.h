@@ -1,12 +1,14 @@
 #pragma once
 
-#include "CExportPicThread.h"
+#include "PictureExportJob.h"
+#include "Public/CBackgroundJob.h"
 #include "Public/CBaseDialog.h"
 
 #include "Playback/CRemotePictureSearch.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui
@@ -16,7 +18,8 @@ class CExportPicture;
 
 // Copies the pictures ticked on the Files page into a folder of this computer, one dated folder per
 // day and one folder for the device's address and channel, while the progress and the file at hand
-// show. Stop returns at once; the dialog closes only when the picture at hand is done.
+// show. Each picture is copied on a worker, one after the other. Stop and OK return at once and end the
+// export after the picture at hand; Close ends it at once, leaving the picture at hand to its worker.
 class CExportPicture : public CBaseDialog
 {
     Q_OBJECT
@@ -31,18 +34,21 @@ public:
     static QString TotalSizeText(qint64 i64Bytes);
 
     Ui::CExportPicture& Form() const { return *m_pUi; }
-    CExportPicThread& Thread() { return m_thread; }
+    bool IsExporting() const { return m_bExporting; }
     void SetExporting(bool bExporting);
 
 private slots:
     void OnStartExport();
     void OnExportProcess(qint64 i64Bytes, const QString& strFile);
-    void OnSetFinishInfo(int iSucceeded, int iFailed);
     void OnStopExport();
     void OnClose();
     void OnSlotSettings();
 
 private:
+    // The next picture on a worker, or the end of the export when none is left or it was stopped.
+    void ExportNext();
+    void OnExportFinished();
+
     std::unique_ptr<Ui::CExportPicture> m_pUi;
     std::vector<Vexmira::tagRemotePicture> m_vecPictures;
     qint64 m_i64TotalBytes = 0;
@@ -51,5 +57,12 @@ private:
     QString m_strAddress;
     QString m_strChannel;
     int m_iAfterFinish = -1; // the result to end with once the export has stopped; -1: stay open
-    CExportPicThread m_thread;
+    std::optional<CPictureExportJob> m_export;
+    CBackgroundJob m_picture; // the picture at hand
+    bool m_bExporting = false;
+    bool m_bStopping = false;
+    size_t m_nNext = 0;
+    int m_iSucceeded = 0;
+    int m_iFailed = 0;
+    qint64 m_i64Bytes = 0; // of the pictures handled so far, the one at hand included
 };

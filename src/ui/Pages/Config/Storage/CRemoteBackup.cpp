@@ -7,8 +7,10 @@
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
 #include "Public/CWarningDlg.h"
 #include "Public/FitRectToScreen.h"
+#include "Public/OffGuiThread.h"
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -122,15 +124,26 @@ void CRemoteBackup::OnStartBackup()
     const uint8_t byPlayer = m_pUi->m_pcheckBoxPlayer->isChecked() ? 1 : 0;
     files.withPlayer = byPlayer;
     pictures.withPlayer = byPlayer;
-    const Vexmira::CDeviceOperationApp app;
-    const int32_t lHandle = m_bRecordFiles ? app.BackupByName(m_lUserID, m_aFiles.data())
-                                           : app.BackupPicture(m_lUserID, m_aPictures.data());
-    if (lHandle >= 0)
+    // The device starts the backup on a worker; its refusal comes back by value.
+    const int32_t lUserID = m_lUserID;
+    const bool bRecordFiles = m_bRecordFiles;
+    const std::pair<int32_t, int> started =
+        RunBehindWaitDialog(
+            this, WaitDialogOptions{tr("Backup")},
+            [lUserID, bRecordFiles, aFiles = m_aFiles, aPictures = m_aPictures]
+            {
+                const Vexmira::CDeviceOperationApp app;
+                const int32_t lHandle = bRecordFiles ? app.BackupByName(lUserID, aFiles.data())
+                                                     : app.BackupPicture(lUserID, aPictures.data());
+                return std::make_pair(lHandle, lHandle >= 0 ? 0 : Vexmira::CDeviceOperationApp::LastError());
+            })
+            .value_or(std::make_pair(-1, -1));
+    if (started.first >= 0)
     {
-        BeginBackup(lHandle);
+        BeginBackup(started.first);
         return;
     }
-    switch (Vexmira::CDeviceOperationApp::LastError())
+    switch (started.second)
     {
     case ERR_BACKUP_UNSUPPORTED:
         pNotices->ShowInformationAtScreenRightBottom(tr("Device doesn't support this function."), this,

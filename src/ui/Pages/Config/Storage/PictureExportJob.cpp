@@ -1,4 +1,4 @@
-#include "CExportPicThread.h"
+#include "PictureExportJob.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "Public/FileAccess/FileAccess.h"
@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -79,36 +81,22 @@ bool ReplaceFile(int fdDir, const std::string& strName, const char* pData, size_
 
 } // namespace
 
-CExportPicThread::~CExportPicThread()
+CPictureExportJob::CPictureExportJob(const QString& strFolder, const QString& strSubFolder, int32_t lUserID,
+                                     int32_t iChannel)
+    : m_strFolder(strFolder.toStdString()), m_strSubFolder(SafePart(strSubFolder.toStdString()) + "/"),
+      m_lUserID(lUserID), m_iChannel(iChannel)
 {
-    Stop();
-    wait();
-    const std::lock_guard<std::mutex> lock(m_mtxJob);
+    if (m_strFolder.empty() || m_strFolder.back() != '/')
+        m_strFolder += '/';
 }
 
-std::string CExportPicThread::SafePart(const std::string& strDeviceText)
+std::string CPictureExportJob::SafePart(const std::string& strDeviceText)
 {
     const std::string strPart = Vexmira::CRemotePictureSearch::SafePictureName(strDeviceText);
     return strPart.empty() ? std::string("_") : strPart;
 }
 
-void CExportPicThread::SetExportParam(const std::vector<Vexmira::tagRemotePicture>& vecPictures,
-                                      const QString& strFolder, const QString& strSubFolder, int32_t lUserID,
-                                      int32_t iChannel)
-{
-    const std::lock_guard<std::mutex> lock(m_mtxJob);
-    // A Stop between this and the start still stops the run.
-    m_bStop = false;
-    m_vecPictures = vecPictures;
-    m_strFolder = strFolder.toStdString();
-    if (m_strFolder.empty() || m_strFolder.back() != '/')
-        m_strFolder += '/';
-    m_strSubFolder = SafePart(strSubFolder.toStdString()) + "/";
-    m_lUserID = lUserID;
-    m_iChannel = iChannel;
-}
-
-int CExportPicThread::OpenTargetDir(const std::string& strDate) const
+int CPictureExportJob::OpenTargetDir(const std::string& strDate) const
 {
     // The chosen folder is taken as the user named it; every level below is walked from it without
     // following a link, so nothing is made or narrowed outside it.
@@ -119,9 +107,9 @@ int CExportPicThread::OpenTargetDir(const std::string& strDate) const
     return OpenPartOf(fd, m_strSubFolder.substr(0, m_strSubFolder.size() - 1), true);
 }
 
-bool CExportPicThread::ExportOne(const Vexmira::tagRemotePicture& picture, const std::string& strDate,
-                                 std::string* pDisplay)
+bool CPictureExportJob::ExportOne(const Vexmira::tagRemotePicture& picture, std::string* pDisplay) const
 {
+    const std::string strDate = Vexmira::FormatDateTimeCompact(picture.i64Time).substr(0, 8);
     const std::string strName = SafePart(picture.strFileName) + ".jpg";
     *pDisplay = ".../" + strDate + "/" + m_strSubFolder + strName;
     const int fdDir = OpenTargetDir(strDate);
@@ -137,25 +125,4 @@ bool CExportPicThread::ExportOne(const Vexmira::tagRemotePicture& picture, const
                        ReplaceFile(fdDir, strName, vecBuffer.data(), std::min<size_t>(nReturned, nSize));
     ::close(fdDir);
     return bDone;
-}
-
-void CExportPicThread::run()
-{
-    const std::lock_guard<std::mutex> lock(m_mtxJob);
-    int iSucceeded = 0;
-    int iFailed = 0;
-    qint64 i64Bytes = 0;
-    for (size_t i = 0; !m_bStop && i < m_vecPictures.size(); ++i)
-    {
-        const Vexmira::tagRemotePicture& picture = m_vecPictures[i];
-        const std::string strDate = Vexmira::FormatDateTimeCompact(picture.i64Time).substr(0, 8);
-        i64Bytes += std::max(picture.iSize, 0);
-        std::string strDisplay;
-        if (ExportOne(picture, strDate, &strDisplay))
-            ++iSucceeded;
-        else
-            ++iFailed;
-        emit SetExportProcessToView(i64Bytes, QString::fromStdString(strDisplay));
-    }
-    emit SetFinishInfo(iSucceeded, iFailed);
 }
