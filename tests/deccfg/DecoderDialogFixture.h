@@ -31,7 +31,6 @@ class CDecoderConfigProbe : public Wallux::CDecoderConfig
 public:
     using CDecoderConfig::CDecoderConfig;
     using CDecoderConfig::m_bNeedReboot;
-    using CDecoderConfig::m_LogSearchThread;
     using CDecoderConfig::m_lUpgradeHandle;
     using CDecoderConfig::m_pUpgradeTimer;
     // The Other page's save result ("Other" in the report).

@@ -54,8 +54,18 @@ protected:
         return Ui().m_pLogTreeView->model()->index(iRow, iColumn).data().toString();
     }
 
-    // Runs the search; the progress dialog closes by itself or by the action given.
-    void Search() { Ui().m_pLogSearchBtn->click(); }
+    // Runs the search until its worker has ended and closed the decoder's search.
+    void Search()
+    {
+        Ui().m_pLogSearchBtn->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->IsSearchingLog(); }, TimeLimit(20000)));
+    }
+
+    bool ProgressGone() const
+    {
+        return QTest::qWaitFor([&] { return m_pDialog->findChild<Wallux::CLogSearchProgress*>() == nullptr; },
+                               TimeLimit(5000));
+    }
 
     int m_iId = -1;
 };
@@ -66,18 +76,20 @@ TEST_F(DecoderLogSearch, AHundredAndTwentyRecordsArriveInThreeBatchesNumberedInO
     QSignalSpy spy(m_pDialog.get(), &Wallux::CDecoderConfig::SetProgressChanged);
     Search();
     ASSERT_EQ(120, Rows());
-    ASSERT_EQ(3, spy.size());
-    const int aiDone[] = {50, 100, 120};
-    const int aiPercent[] = {41, 83, 100};
-    for (int i = 0; i < 3; ++i)
+    // A step per batch, and the end's. The rows come as they are read: the total is known at the end,
+    // and the bar reaches it then.
+    ASSERT_EQ(4, spy.size());
+    const int aiDone[] = {50, 100, 120, 120};
+    const int aiTotal[] = {0, 0, 0, 120};
+    for (int i = 0; i < 4; ++i)
     {
         const auto info = spy.at(i).at(0).value<ProgressInfo>();
         EXPECT_EQ(aiDone[i], info.iCurrent);
-        EXPECT_EQ(120, info.iTotal);
-        Wallux::CLogSearchProgress progress(nullptr);
-        progress.OnProgressChanged(info);
-        EXPECT_EQ(aiPercent[i], progress.Percent());
+        EXPECT_EQ(aiTotal[i], info.iTotal);
     }
+    Wallux::CLogSearchProgress progress(nullptr);
+    progress.OnProgressChanged(spy.at(3).at(0).value<ProgressInfo>());
+    EXPECT_EQ(100, progress.Percent());
     for (int i = 0; i < 120; ++i)
         ASSERT_EQ(QString::number(i + 1), Cell(i, 0));
     bool bSawChannel = false;
@@ -91,9 +103,8 @@ TEST_F(DecoderLogSearch, AHundredAndTwentyRecordsArriveInThreeBatchesNumberedInO
             true);
     }
     EXPECT_TRUE(bSawChannel);
-    EXPECT_TRUE(m_pDialog->m_LogSearchThread.wait(5000));
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
-    EXPECT_EQ(nullptr, m_pDialog->findChild<Wallux::CLogSearchProgress*>());
+    EXPECT_TRUE(ProgressGone());
 }
 
 TEST_F(DecoderLogSearch, NothingFoundRefusedOrMisorderedTimesLeaveTheTableEmpty)
@@ -157,29 +168,30 @@ TEST_F(DecoderLogSearch, TheTypeListsFollowTheMajorType)
         EXPECT_EQ("Remote Login", Cell(i, 3));
 }
 
-TEST_F(DecoderLogSearch, CancelWhileFetchingDeliversNothingAndASearchBesideABusyThreadIsClosedAtOnce)
+// A cancel while the decoder keeps answering "busy": the dialog is free at once, nothing is delivered,
+// and the worker closes the search; no second search is opened beside the running one.
+TEST_F(DecoderLogSearch, CancelWhileFetchingDeliversNothingAndNoSearchIsOpenedBesideARunningOne)
 {
     ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, 120));
     ASSERT_TRUE(QuadrelSim::SetLogSearchBusy(m_iId, 1000000));
-    int iOpenBeside = -1;
-    WhenModal<Wallux::CLogSearchProgress>(
-        [&](Wallux::CLogSearchProgress* pProgress)
-        {
-            // The search is opened off the dialog's thread, then read.
-            EXPECT_TRUE(
-                QTest::qWaitFor([&] { return m_pDialog->m_LogSearchThread.isRunning(); }, TimeLimit(5000)));
-            m_lstPopups.clear();
-            m_pDialog->QueryRemoteLog();
-            iOpenBeside = QuadrelSim::OpenLogSearches(m_iId);
-            pProgress->reject();
-        });
-    Search();
-    EXPECT_EQ(1, iOpenBeside);
+    Ui().m_pLogSearchBtn->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::OpenLogSearches(m_iId) == 1; }, TimeLimit(5000)));
+    EXPECT_FALSE(Ui().m_pLogSearchBtn->isEnabled());
+    m_lstPopups.clear();
+    m_pDialog->QueryRemoteLog();
     EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_FindDVRLog_V30")) << "none is opened beside a running search";
-    EXPECT_FALSE(m_pDialog->m_LogSearchThread.isRunning());
+    auto* pProgress = m_pDialog->findChild<Wallux::CLogSearchProgress*>();
+    ASSERT_NE(nullptr, pProgress);
+    QElapsedTimer clock;
+    clock.start();
+    pProgress->reject();
+    EXPECT_LT(clock.elapsed(), TimeLimit(100));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->IsSearchingLog(); }, TimeLimit(5000)));
+    QCoreApplication::processEvents();
     EXPECT_EQ(0, Rows());
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
     EXPECT_TRUE(m_lstPopups.isEmpty());
+    EXPECT_TRUE(Ui().m_pLogSearchBtn->isEnabled());
 
     // The next search starts normally.
     ASSERT_TRUE(QuadrelSim::SetLogSearchBusy(m_iId, 2));
@@ -203,13 +215,10 @@ TEST_F(DecoderLogSearch, CancelWhileDeliveringKeepsTheRowsShownAndTheNextSearchS
                      });
     Search();
     EXPECT_TRUE(bCancelled);
-    EXPECT_FALSE(m_pDialog->m_LogSearchThread.isRunning());
-    // The first batch, and perhaps the one sent before the stop.
-    EXPECT_TRUE(Rows() == 50 || Rows() == 100) << Rows();
-    EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
     QCoreApplication::processEvents();
-    const int iKept = Rows();
-    EXPECT_TRUE(iKept == 50 || iKept == 100) << iKept;
+    // The first batch stays; none arrives after the cancel.
+    EXPECT_EQ(50, Rows());
+    EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
 
     Search();
     EXPECT_EQ(120, Rows());
@@ -220,7 +229,7 @@ TEST_F(DecoderLogSearch, CancelWhileDeliveringKeepsTheRowsShownAndTheNextSearchS
 TEST_F(DecoderLogSearch, ALongLogArrivesInOrderOneInsertionPerBatchAndACancelStopsIt)
 {
     constexpr int kEntries = 3000;
-    constexpr int kBatches = kEntries / RemoteLogSearchThread::BATCH;
+    constexpr int kBatches = kEntries / DeviceLogSearch::BATCH;
     ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, kEntries));
     QSignalSpy inserted(Ui().m_pLogTreeView->model(), &QAbstractItemModel::rowsInserted);
     Search();
@@ -228,8 +237,8 @@ TEST_F(DecoderLogSearch, ALongLogArrivesInOrderOneInsertionPerBatchAndACancelSto
     ASSERT_EQ(kBatches, inserted.size());
     for (int i = 0; i < kBatches; ++i)
     {
-        EXPECT_EQ(i * RemoteLogSearchThread::BATCH, inserted.at(i).at(1).toInt()) << i;
-        EXPECT_EQ((i + 1) * RemoteLogSearchThread::BATCH - 1, inserted.at(i).at(2).toInt()) << i;
+        EXPECT_EQ(i * DeviceLogSearch::BATCH, inserted.at(i).at(1).toInt()) << i;
+        EXPECT_EQ((i + 1) * DeviceLogSearch::BATCH - 1, inserted.at(i).at(2).toInt()) << i;
     }
     for (int i = 0; i < kEntries; ++i)
         ASSERT_EQ(QString::number(i + 1), Cell(i, 0)) << i;
@@ -247,11 +256,9 @@ TEST_F(DecoderLogSearch, ALongLogArrivesInOrderOneInsertionPerBatchAndACancelSto
                          pProgress->reject();
                      });
     Search();
-    EXPECT_FALSE(m_pDialog->m_LogSearchThread.isRunning());
-    // One pass over what the stopped thread posted, not a wait: its last batch, if any, lands now.
+    // One pass over what the stopped worker handed over: nothing of it lands.
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Rows() == 10 * RemoteLogSearchThread::BATCH || Rows() == 11 * RemoteLogSearchThread::BATCH)
-        << Rows();
+    EXPECT_EQ(10 * DeviceLogSearch::BATCH, Rows());
     for (int i = 0; i < Rows(); ++i)
         ASSERT_EQ(QString::number(i + 1), Cell(i, 0)) << i;
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
@@ -294,8 +301,9 @@ TEST_F(DecoderLogSearch, AHundredThousandEntriesCostTheSameForEveryBatch)
     const qint64 iRssGrowthKb = ResidentKb() - iRssBefore;
     ASSERT_EQ(kEntries, Rows());
     EXPECT_EQ(QString::number(kEntries), Cell(kEntries - 1, 0));
-    ASSERT_EQ(vecBatchUs.size(), static_cast<size_t>(kEntries / RemoteLogSearchThread::BATCH));
-    // The first batch waits for the whole log to be read; the next ten and the last ten are compared.
+    // A step per batch, and the end's.
+    ASSERT_EQ(vecBatchUs.size(), static_cast<size_t>(kEntries / DeviceLogSearch::BATCH) + 1);
+    // The first batch waits for the search to open; the next ten and the ten before the end are compared.
     const auto average = [&](size_t uFrom)
     {
         return std::accumulate(vecBatchUs.begin() + static_cast<std::ptrdiff_t>(uFrom),
@@ -303,7 +311,7 @@ TEST_F(DecoderLogSearch, AHundredThousandEntriesCostTheSameForEveryBatch)
                10;
     };
     const qint64 iFirstUs = average(1);
-    const qint64 iLastUs = average(vecBatchUs.size() - 10);
+    const qint64 iLastUs = average(vecBatchUs.size() - 11);
     std::printf("targets decoder_log_search entries=%d batch_first_ms=%.3f batch_last_ms=%.3f total_s=%.3f "
                 "gui_block_max_ms=%.1f rss_growth_mb=%.1f\n",
                 kEntries, static_cast<double>(iFirstUs) / 1000.0, static_cast<double>(iLastUs) / 1000.0,

@@ -1,11 +1,11 @@
-// Times a device-log search as the configuration dialog runs it: the search thread reads every entry
-// of a device of the simulated world (the ordinary and the S.M.A.R.T. search), sorts them and hands
-// rows in batches of 50 to the owner, who takes each batch on its event loop and wakes the thread.
+// Times a device-log search as the configuration dialog runs it: the paged search job reads every entry
+// of a device of the simulated world (the ordinary and the S.M.A.R.T. search) on a worker and hands them
+// in batches of 50 to the GUI thread, which makes their rows as they come and sorts them at the end.
 // Prints the time to the first batch, to the last, and the process's peak resident memory.
 //
 // Usage: vx_bench_devlog [--entries N]
 #include "BenchSupport.h"
-#include "Pages/Config/Search/RemoteLogSearchThread.h"
+#include "Pages/Config/Search/DeviceLogSearch.h"
 #include "Public/Table/CTreeViewItem.h"
 
 #include <quadrel/Quadrel.h>
@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -63,29 +64,30 @@ int main(int argc, char* argv[])
     if (iUserID < 0)
         return 1;
 
-    RemoteLogSearchThread thread;
+    DeviceLogSearch::Conditions conditions;
+    conditions.lUserID = iUserID;
+    DeviceLogJob job;
     QElapsedTimer clock;
     double dFirstMs = -1.0;
     int iRows = 0;
-    QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &app,
-                     [&](const QList<CTreeViewItem*>& lstItems, int, int)
-                     {
-                         if (!thread.TakeHandOff(lstItems))
-                             return;
-                         if (dFirstMs < 0)
-                             dFirstMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-                         iRows += static_cast<int>(lstItems.size());
-                         qDeleteAll(lstItems);
-                         thread.WakeUp();
-                     });
-    QObject::connect(&thread, &QThread::finished, &app, &QCoreApplication::quit);
+    std::vector<DeviceLogEntry> vecEntries;
+    DeviceLogJob::Handlers handlers;
+    handlers.batch = [&](std::vector<DeviceLogEntry> vecBatch)
+    {
+        if (dFirstMs < 0)
+            dFirstMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        for (const DeviceLogEntry& entry : vecBatch)
+            delete DeviceLogSearch::MakeRow(entry, ++iRows, 65, nullptr);
+        vecEntries.insert(vecEntries.end(), vecBatch.begin(), vecBatch.end());
+    };
+    handlers.end = [&](PagedSearchEnd, int)
+    {
+        DeviceLogSearch::SortEntries(vecEntries);
+        QCoreApplication::quit();
+    };
     clock.start();
-    thread.SetSearchParam(QDR_FindDVRLog_V30(iUserID, 0, 0, 0, nullptr, nullptr, QDR_FALSE),
-                          QDR_FindDVRLog_V30(iUserID, 0, 0, 0, nullptr, nullptr, QDR_TRUE), 0, 0, 0);
-    thread.SetDeviceType(65);
-    thread.start();
+    job.Start(DeviceLogSearch::CallsFor(conditions), {}, std::move(handlers));
     app.exec();
-    thread.wait();
     const double dTotalMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     std::printf("entries=%d rows=%d\n", iEntries, iRows);
     std::printf("first_batch_ms=%.1f\n", dFirstMs);

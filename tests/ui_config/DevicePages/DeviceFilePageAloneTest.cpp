@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -58,6 +59,9 @@ protected:
         m_ui.m_pSnapshotStartDateTime->setDateTime(hourAgo);
         m_ui.m_pSnapshotStopDateTime->setDateTime(hourAgo.addSecs(3600));
         m_pPage->OnSnapshotSearchClick();
+        // Search is offered again once the worker has ended.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return m_ui.m_pSnapshotSearchBtn->isEnabled(); }, TimeLimit(10000)));
     }
 
     QWidget m_form;

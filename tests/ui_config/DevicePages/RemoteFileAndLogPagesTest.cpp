@@ -25,9 +25,12 @@ class RemoteFileAndLogPagesTest : public CMaintFixture
 protected:
     static CTableView* Logs(CDeviceConfig& dialog) { return Form(dialog).m_pLogTreeView; }
 
+    // Search is offered again once the worker has ended and closed the device's searches.
     static void Search(CDeviceConfig& dialog)
     {
         QTest::mouseClick(Form(dialog).m_pLogSearchBtn, Qt::LeftButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return Form(dialog).m_pLogSearchBtn->isEnabled(); }, TimeLimit(10000)));
     }
 
     // Answers the next "Backup Log" dialog with the path.
@@ -70,7 +73,7 @@ TEST_F(RemoteFileAndLogPagesTest, TheLogComesInBatchesAndIsExported)
                                                [&iBatches](ProgressInfo) { ++iBatches; });
                               Search(dialog);
                               EXPECT_EQ(Logs(dialog)->GetRowCount(), static_cast<int>(nEntries));
-                              EXPECT_EQ(iBatches, 6);
+                              EXPECT_EQ(iBatches, 7); // a step per batch, and the end's
                               EXPECT_EQ(Logs(dialog)->GetItemText(0, 0), "1");
                               EXPECT_EQ(QuadrelSim::OpenLogSearches(id), 0);
 
@@ -91,23 +94,18 @@ TEST_F(RemoteFileAndLogPagesTest, ACancelledSearchKeepsItsRowsAndClosesTheDevice
                           [&](CDeviceConfig& dialog)
                           {
                               ShowPage(dialog, CDeviceConfig::ROW_LOG);
-                              // The progress dialog is cancelled after the first batch.
+                              // The progress dialog is cancelled at the first batch.
                               QObject::connect(&dialog, &CDeviceConfig::SetProgressChanged, &dialog,
                                                [](ProgressInfo)
                                                {
-                                                   QTimer::singleShot(
-                                                       0,
-                                                       []
-                                                       {
-                                                           if (auto* pProgress = qobject_cast<CProgress*>(
-                                                                   QApplication::activeModalWidget()))
-                                                               pProgress->reject();
-                                                       });
+                                                   if (auto* pProgress = qobject_cast<CProgress*>(
+                                                           QApplication::activeModalWidget()))
+                                                       pProgress->reject();
                                                });
                               Search(dialog);
-                              const int iRows = Logs(dialog)->GetRowCount();
-                              EXPECT_GE(iRows, 50);
-                              EXPECT_LT(iRows, static_cast<int>(QuadrelSim::DeviceLog(id).size()));
+                              QCoreApplication::processEvents();
+                              // The first batch stays; none arrives after the cancel.
+                              EXPECT_EQ(Logs(dialog)->GetRowCount(), 50);
                               EXPECT_EQ(QuadrelSim::OpenLogSearches(id), 0);
                           }));
 }
@@ -172,6 +170,7 @@ protected:
         ui.m_pFileStopDateTimeEdit->setDateTime(now.addDays(1));
         ui.m_pcomboBoxAttribute->setCurrentIndex(iAttribute);
         QTest::mouseClick(ui.m_pFileSearchBtn, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ui.m_pFileSearchBtn->isEnabled(); }, TimeLimit(10000)));
     }
 };
 
@@ -287,6 +286,8 @@ TEST_F(RemoteFileAndLogPagesPicturesTest, PicturesAreFoundAndPagingWraps)
                               ui.m_pSnapshotStartDateTime->setDateTime(hourAgo);
                               ui.m_pSnapshotStopDateTime->setDateTime(hourAgo.addSecs(3600));
                               QTest::mouseClick(ui.m_pSnapshotSearchBtn, Qt::LeftButton);
+                              EXPECT_TRUE(QTest::qWaitFor(
+                                  [&] { return ui.m_pSnapshotSearchBtn->isEnabled(); }, TimeLimit(10000)));
                               CTableView* pTable = ui.m_pSnapshotFileList;
                               const int iRows = pTable->GetRowCount();
                               ASSERT_GE(iRows, 2);

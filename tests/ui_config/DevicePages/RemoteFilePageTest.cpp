@@ -3,6 +3,8 @@
 // batches and closes its search, "View" plays one, the rows are checkable for the device's backup only,
 // and a refused search names the device with the dialog's own text.
 
+#include "HeldSearch.h"
+
 #include "Pages/Config/DevicePages/CRemoteFilePage.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
@@ -19,6 +21,8 @@
 #include <QDateTime>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 #include <string>
 #include <type_traits>
@@ -63,7 +67,8 @@ protected:
     }
 
     // The page over the form on a logged-in device whose first channel holds iFiles ten-minute files.
-    CRemoteFilePage& Open(const char* pszAddress, int iFiles)
+    CRemoteFilePage& Open(const char* pszAddress, int iFiles) { return Open(pszAddress, iFiles, m_host); }
+    CRemoteFilePage& Open(const char* pszAddress, int iFiles, CFilePageHost& pageHost)
     {
         m_hDevice = AddProfileDevice(65, pszAddress, &m_id);
         for (int i = 0; i < iFiles; ++i)
@@ -86,17 +91,56 @@ protected:
         host.aiWidths = {50, 180, 50, 130, 130, 50, 50};
         host.searchOpened = [this] { ++m_iOpened; };
         CRemoteFilePage& page =
-            m_host.AddPage<CRemoteFilePage>(CRemoteFilePage::Widgets::Of(m_ui), std::move(host));
+            pageHost.AddPage<CRemoteFilePage>(CRemoteFilePage::Widgets::Of(m_ui), std::move(host));
         QObject::connect(&page, &CRemoteFilePage::SetProgressChanged, &page,
                          [this](ProgressInfo) { ++m_iBatches; });
         m_ui.m_pcomboBoxChannel->addItem(QStringLiteral("Camera 01"), 0);
         m_ui.m_pFileStartDateTimeEdit->setDateTime(FILES_FROM);
         m_ui.m_pFileStopDateTimeEdit->setDateTime(FILES_FROM.addDays(2));
-        m_host.VisitPage(0);
+        pageHost.VisitPage(0);
         return page;
     }
 
-    void Search() { QTest::mouseClick(m_ui.m_pFileSearchBtn, Qt::LeftButton); }
+    // A search of 120 files whose 61st find-next hangs: the operator cancels, or the dialog closes (the
+    // page goes), while the call is held.
+    void HangThenLeave(const char* pszAddress, bool bClose)
+    {
+        auto pHost = std::make_unique<CFilePageHost>();
+        CRemoteFilePage* pPage = &Open(pszAddress, 120, *pHost);
+        CTableView* pTable = m_ui.m_pFileTableView;
+        QuadrelSim::Fault fault{"QDR_FindNextFile_V30", 0, -1, 1};
+        fault.skip = 60;
+        CHeldSearch held(fault);
+        QTest::mouseClick(m_ui.m_pFileSearchBtn, Qt::LeftButton);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return pTable->GetRowCount() == 50 && QuadrelSim::HangingCalls() >= 1; },
+                            TimeLimit(10000)));
+        CHeldSearch::Leave(
+            [&]
+            {
+                if (bClose)
+                    pHost.reset();
+                else
+                    pPage->Progress()->reject();
+            });
+        // The window answers while the call is still held.
+        m_ui.m_pFileStopDateTimeEdit->setDateTime(FILES_FROM.addDays(3));
+        EXPECT_EQ(m_ui.m_pFileStopDateTimeEdit->dateTime(), FILES_FROM.addDays(3));
+        CHeldSearch::LetGo();
+        EXPECT_EQ(pTable->GetRowCount(), 50) << "no row after the cancel";
+        EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindClose_V30"), 1) << "the worker closed the device's search";
+        if (!bClose)
+        {
+            EXPECT_TRUE(m_ui.m_pFileSearchBtn->isEnabled());
+        }
+    }
+
+    // Search is offered again once the worker has ended and closed the device's search.
+    void Search()
+    {
+        QTest::mouseClick(m_ui.m_pFileSearchBtn, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_ui.m_pFileSearchBtn->isEnabled(); }, TimeLimit(10000)));
+    }
 
     QWidget m_form;
     typename Form::Ui m_ui;
@@ -128,26 +172,41 @@ TYPED_TEST(RemoteFilePage, TheChannelsFilesComeInBatchesAndViewPlaysOne)
     EXPECT_EQ(page.FileChannel(), -1);
     QuadrelSim::ClearJournal();
     this->Search();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.IsSearching(); }, TimeLimit(10000)));
     CTableView* pFiles = this->m_ui.m_pFileTableView;
     ASSERT_EQ(pFiles->GetRowCount(), 60);
-    EXPECT_EQ(this->m_iBatches, 2);
+    // A step per batch, and the end's.
+    EXPECT_EQ(this->m_iBatches, 3);
     EXPECT_EQ(this->m_iOpened, 1);
     EXPECT_EQ(pFiles->GetItemText(59, 0), "60");
     EXPECT_EQ(pFiles->GetItemText(0, 3), "2001-05-01 00:00:00");
     EXPECT_EQ(pFiles->GetItemData(0, 0, Qt::CheckStateRole).isValid(), TypeParam::CHECKABLE);
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindClose_V30"), 1);
     EXPECT_EQ(page.FileChannel(), 1);
-    EXPECT_FALSE(page.Thread().isRunning());
+    EXPECT_EQ(page.Progress(), nullptr);
 
     // A click beside the "View" cell plays nothing; on it, the file plays in the playback window.
     page.OnRecordFileListClick(pFiles->GetIndex(2, 1));
     EXPECT_EQ(this->m_form.template findChild<CRemotePlayWnd*>(), nullptr);
-    page.OnRecordFileListClick(pFiles->GetIndex(2, RemoteFileSearchThread::VIEW_COLUMN));
+    page.OnRecordFileListClick(pFiles->GetIndex(2, RecordFileSearch::VIEW_COLUMN));
     auto* pPlayer = this->m_form.template findChild<CRemotePlayWnd*>();
     ASSERT_NE(pPlayer, nullptr);
     EXPECT_TRUE(
         QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_PlayBackByTime") > 0; }, TimeLimit(5000)));
     pPlayer->OnStopPlay();
+}
+
+// A device that hangs in the middle of a search: Cancel frees the window at once, the GUI thread never
+// waits, the call goes on in the world, and no row arrives once it is let go.
+TYPED_TEST(RemoteFilePage, ACancelWhileTheDeviceHangsFreesTheWindowAtOnce)
+{
+    this->HangThenLeave("192.0.2.182", false);
+}
+
+// The dialog closing while the device hangs: the page goes at once and nothing reaches it later.
+TYPED_TEST(RemoteFilePage, ClosingWhileTheDeviceHangsFreesTheWindowAtOnce)
+{
+    this->HangThenLeave("192.0.2.183", true);
 }
 
 // A search the device would not open is told with the device's name and the dialog's text, opens no

@@ -3,6 +3,8 @@
 // the device's searches, the type boxes follow the mode and the major type, and a refused search is
 // told in the manner of the dialog the page stands in.
 
+#include "HeldSearch.h"
+
 #include "Pages/Config/DevicePages/CRemoteLogPage.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Config/Frame/CConfigFrame.h"
@@ -57,7 +59,8 @@ protected:
     }
 
     // The page over the form on a logged-in device of the world with a log of about 270 entries.
-    CRemoteLogPage& Open(const char* pszAddress)
+    CRemoteLogPage& Open(const char* pszAddress) { return Open(pszAddress, m_host); }
+    CRemoteLogPage& Open(const char* pszAddress, CLogPageHost& pageHost)
     {
         m_hDevice = AddProfileDevice(65, pszAddress, &m_id);
         m_lUserID = CDeviceLoginJob::LoginForUse(m_hDevice, &m_form);
@@ -69,10 +72,50 @@ protected:
                                   [] { return QStringLiteral("lobby"); },
                                   Form::NAMED_REFUSAL};
         CRemoteLogPage& page =
-            m_host.AddPage<CRemoteLogPage>(CRemoteLogPage::Widgets::Of(m_ui), std::move(host));
+            pageHost.AddPage<CRemoteLogPage>(CRemoteLogPage::Widgets::Of(m_ui), std::move(host));
         QObject::connect(&page, &CRemoteLogPage::SetProgressChanged, &page,
                          [this](ProgressInfo) { ++m_iBatches; });
         return page;
+    }
+
+    // A search whose second opening (the S.M.A.R.T. search) hangs once the ordinary entries were read:
+    // the operator cancels, or the dialog closes (the page goes), while the call is held.
+    void HangThenLeave(const char* pszAddress, bool bClose)
+    {
+        auto pHost = std::make_unique<CLogPageHost>();
+        CRemoteLogPage& page = Open(pszAddress, *pHost);
+        page.FillMajorTypes();
+        CTableView* pTable = m_ui.m_pLogTreeView;
+        QuadrelSim::Fault fault{"QDR_FindDVRLog_V30", 0, -1, 1};
+        fault.skip = 1;
+        CHeldSearch held(fault);
+        QTest::mouseClick(m_ui.m_pLogSearchBtn, Qt::LeftButton);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return pTable->GetRowCount() >= 50 && QuadrelSim::HangingCalls() >= 1; },
+                            TimeLimit(10000)));
+        const int iShown = pTable->GetRowCount();
+        CHeldSearch::Leave(
+            [&]
+            {
+                if (bClose)
+                    pHost.reset();
+                else
+                    page.Progress()->reject();
+            });
+        if (!bClose)
+        {
+            // The page answers while the call is still held, and opens no search beside it.
+            m_ui.m_pQueryModecomboBox->setCurrentIndex(2);
+            EXPECT_TRUE(m_ui.m_pLogStartDateTimeEdit->isEnabled());
+            EXPECT_FALSE(m_ui.m_pLogSearchBtn->isEnabled());
+        }
+        CHeldSearch::LetGo();
+        EXPECT_EQ(pTable->GetRowCount(), iShown) << "no row after the cancel";
+        EXPECT_EQ(QuadrelSim::OpenLogSearches(m_id), 0) << "the worker closed the device's searches";
+        if (!bClose)
+        {
+            EXPECT_TRUE(m_ui.m_pLogSearchBtn->isEnabled());
+        }
     }
 
     static void WaitNotice(const QString& strText)
@@ -113,11 +156,29 @@ TYPED_TEST(RemoteLogPage, ASearchFillsTheFormsTableInBatchesAndClosesTheDevicesS
     this->m_host.VisitPage(0);
     EXPECT_TRUE(QuadrelSim::Journal().empty());
     QTest::mouseClick(this->m_ui.m_pLogSearchBtn, Qt::LeftButton);
+    EXPECT_FALSE(this->m_ui.m_pLogSearchBtn->isEnabled()) << "one search at a time";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.IsSearching(); }, TimeLimit(10000)));
     EXPECT_EQ(this->m_ui.m_pLogTreeView->GetRowCount(), iEntries);
-    EXPECT_EQ(this->m_iBatches, (iEntries + 49) / 50);
+    // A step per batch, and the end's.
+    EXPECT_EQ(this->m_iBatches, (iEntries + 49) / 50 + 1);
     EXPECT_EQ(this->m_ui.m_pLogTreeView->GetItemText(0, 0), "1");
+    EXPECT_EQ(this->m_ui.m_pLogTreeView->GetItemText(iEntries - 1, 0), QString::number(iEntries));
     EXPECT_EQ(QuadrelSim::OpenLogSearches(this->m_id), 0);
-    EXPECT_FALSE(page.Thread().isRunning());
+    EXPECT_TRUE(this->m_ui.m_pLogSearchBtn->isEnabled());
+    EXPECT_EQ(page.Progress(), nullptr);
+}
+
+// A device that hangs in the middle of a search: Cancel frees the window at once, the GUI thread never
+// waits, the call goes on in the world, and no row arrives once it is let go.
+TYPED_TEST(RemoteLogPage, ACancelWhileTheDeviceHangsFreesTheWindowAtOnce)
+{
+    this->HangThenLeave("192.0.2.180", false);
+}
+
+// The dialog closing while the device hangs: the page goes at once and nothing reaches it later.
+TYPED_TEST(RemoteLogPage, ClosingWhileTheDeviceHangsFreesTheWindowAtOnce)
+{
+    this->HangThenLeave("192.0.2.181", true);
 }
 
 // The mode enables the boxes it searches by; a major type with minor types lists them, and one without

@@ -39,16 +39,18 @@ protected:
                          });
     }
 
-    // The progress dialog of the running search is closed by the operator once it is up.
-    static void CancelProgressSoon()
+    // The operator cancels the progress of the running search once it is up; the page is free at once.
+    template <class Page> static void CancelProgress(Page& page)
     {
-        QTimer::singleShot(50,
-                           []
-                           {
-                               if (auto* pProgress =
-                                       qobject_cast<CProgress*>(QApplication::activeModalWidget()))
-                                   pProgress->reject();
-                           });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.Progress() != nullptr; }, TimeLimit(5000)));
+        page.Progress()->reject();
+        EXPECT_EQ(page.Progress(), nullptr);
+    }
+
+    // The search's worker has ended and closed the device's search.
+    template <class Page> static void WaitEnded(Page& page)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.IsSearching(); }, TimeLimit(10000)));
     }
 
     std::vector<int> m_vecPercent;
@@ -80,7 +82,11 @@ protected:
         return id;
     }
 
-    void Search() { QTest::mouseClick(Form().m_pFileSearchBtn, Qt::LeftButton); }
+    void Search()
+    {
+        QTest::mouseClick(Form().m_pFileSearchBtn, Qt::LeftButton);
+        WaitEnded(*Dialog().m_pFilePage);
+    }
     CTableView* Files() { return Form().m_pFileTableView; }
 
     int m_iChannel = 0;
@@ -99,7 +105,8 @@ TEST_F(NVRFileSearch, AHundredAndTwentyFilesComeInThreeBatchesAndViewPlaysOne)
     WatchProgress();
     QuadrelSim::ClearJournal();
     Search();
-    EXPECT_EQ(m_vecPercent, (std::vector<int>{41, 83, 100}));
+    // The rows come as they are read: the bar learns the total at the end.
+    EXPECT_EQ(m_vecPercent, (std::vector<int>{100}));
     ASSERT_EQ(Files()->GetRowCount(), 120);
     EXPECT_EQ(Files()->GetItemText(0, 0), "1");
     EXPECT_EQ(Files()->GetItemText(119, 0), "120");
@@ -113,7 +120,7 @@ TEST_F(NVRFileSearch, AHundredAndTwentyFilesComeInThreeBatchesAndViewPlaysOne)
     QuadrelSim::ClearJournal();
     Dialog().OnRecordFileListClick(Files()->GetIndex(2, 1));
     EXPECT_EQ(Dialog().findChild<CRemotePlayWnd*>(), nullptr);
-    Dialog().OnRecordFileListClick(Files()->GetIndex(2, RemoteFileSearchThread::VIEW_COLUMN));
+    Dialog().OnRecordFileListClick(Files()->GetIndex(2, RecordFileSearch::VIEW_COLUMN));
     auto* pPlayer = Dialog().findChild<CRemotePlayWnd*>();
     ASSERT_NE(pPlayer, nullptr);
     EXPECT_TRUE(pPlayer->isVisible());
@@ -166,10 +173,10 @@ TEST_F(NVRFileSearch, ACancelWhileTheNVRStillSearchesClosesItsSearch)
     ASSERT_GE(OpenWithFiles("192.0.2.214", 5), 0);
     QuadrelSim::SetSearchBusy(int64_t{1} << 40);
     QuadrelSim::ClearJournal();
-    CancelProgressSoon();
-    Search();
+    QTest::mouseClick(Form().m_pFileSearchBtn, Qt::LeftButton);
+    CancelProgress(*Dialog().m_pFilePage);
+    WaitEnded(*Dialog().m_pFilePage);
     QuadrelSim::SetSearchBusy(0);
-    EXPECT_FALSE(Dialog().m_pFilePage->Thread().isRunning());
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindClose_V30"), 1);
     EXPECT_EQ(Files()->GetRowCount(), 0);
     // The next search starts anew and lists everything.
@@ -190,7 +197,11 @@ protected:
         return id;
     }
 
-    void Search() { QTest::mouseClick(Form().m_pLogSearchBtn, Qt::LeftButton); }
+    void Search()
+    {
+        QTest::mouseClick(Form().m_pLogSearchBtn, Qt::LeftButton);
+        WaitEnded(*Dialog().m_pLogPage);
+    }
     CTableView* Logs() { return Form().m_pLogTreeView; }
 
     QStringList MajorTypes()
@@ -251,8 +262,7 @@ TEST_F(NVRLogSearch, TheLogComesInBatchesOldestFirstAndEverySearchIsClosed)
     Search();
     ASSERT_EQ(Logs()->GetRowCount(), static_cast<int>(QuadrelSim::DeviceLog(id).size()));
     ASSERT_GT(Logs()->GetRowCount(), 100);
-    EXPECT_EQ(m_vecPercent.size(), static_cast<size_t>((Logs()->GetRowCount() + 49) / 50));
-    EXPECT_EQ(m_vecPercent.back(), 100);
+    EXPECT_EQ(m_vecPercent, (std::vector<int>{100}));
     EXPECT_LE(Logs()->GetItemText(0, 1), Logs()->GetItemText(Logs()->GetRowCount() - 1, 1));
     EXPECT_EQ(QuadrelSim::OpenLogSearches(id), 0);
 }
@@ -275,9 +285,9 @@ TEST_F(NVRLogSearch, ASmartOnlySearchReadsOneSearch)
         ChooseByType(c.iMajor, c.iMinor);
         QuadrelSim::ClearJournal();
         Search();
-        const RemoteLogSearchThread& worker = Dialog().m_pLogPage->Thread();
-        EXPECT_EQ(!worker.IsSmartOnlySearch(), c.bGeneral);
-        EXPECT_EQ(worker.IncludesSmartSearch(), c.bSmart);
+        const int iMode = Form().m_pQueryModecomboBox->currentData().toInt();
+        EXPECT_EQ(!DeviceLogSearch::IsSmartOnlySearch(iMode, c.iMajor, c.iMinor), c.bGeneral);
+        EXPECT_EQ(DeviceLogSearch::IncludesSmartSearch(iMode, c.iMajor, c.iMinor), c.bSmart);
         // Both searches are opened; the one not read is closed unread.
         EXPECT_EQ(Calls("QDR_FindDVRLog_V30").size(), 2u);
         EXPECT_EQ(QuadrelSim::CountCalls("QDR_FindLogClose_V30"), 2);
@@ -299,9 +309,9 @@ TEST_F(NVRLogSearch, ARefusedSearchAsksNothingMoreAndACancelClosesBoth)
 
     ASSERT_TRUE(QuadrelSim::SetLogSearchBusy(id, 1 << 30));
     QuadrelSim::ClearJournal();
-    CancelProgressSoon();
-    Search();
-    EXPECT_FALSE(Dialog().m_pLogPage->Thread().isRunning());
+    QTest::mouseClick(Form().m_pLogSearchBtn, Qt::LeftButton);
+    CancelProgress(*Dialog().m_pLogPage);
+    WaitEnded(*Dialog().m_pLogPage);
     EXPECT_EQ(QuadrelSim::OpenLogSearches(id), 0);
     EXPECT_EQ(Logs()->GetRowCount(), 0);
 }

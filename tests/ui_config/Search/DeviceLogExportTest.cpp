@@ -1,6 +1,7 @@
 // The device-log export: the XML file the result table's rows are saved to.
 
-#include "Pages/Config/Search/CRemoteLogWriteThread.h"
+#include "Pages/Config/Search/RemoteLogExport.h"
+#include "Public/OffGuiThread.h"
 #include "Shell/LogFileFormat.h"
 #include "support/TimeLimitTestSupport.h"
 
@@ -54,14 +55,13 @@ protected:
                 strDescription};
     }
 
-    // Starts the export and waits for its result, taken on this thread as the owner takes it.
-    static int Run(CRemoteLogWriteThread& thread)
+    // Writes the rows on a worker, as the dialog does, and waits for the result on this thread.
+    static int Run(const QString& strPath, QList<LogFileRow> lstRows)
     {
         int iResult = -1;
-        QObject receiver;
-        QObject::connect(&thread, &CRemoteLogWriteThread::SendWriteOver, &receiver,
-                         [&iResult](int iOver) { iResult = iOver; });
-        thread.start();
+        CBackgroundJob job = RunInBackground([strPath, lstRows = std::move(lstRows)]
+                                             { return WriteRemoteLogFile(strPath, lstRows); },
+                                             [&iResult](bool bWritten) { iResult = bWritten ? 1 : 0; });
         EXPECT_TRUE(QTest::qWaitFor([&iResult] { return iResult != -1; }, TimeLimit(10000)));
         return iResult;
     }
@@ -69,9 +69,7 @@ protected:
     // Runs an export to its end; its result.
     static int Export(const QString& strPath, const QAbstractItemModel* pModel)
     {
-        CRemoteLogWriteThread thread;
-        thread.SetParam(strPath, pModel);
-        return Run(thread);
+        return Run(strPath, RemoteLogExport::RowsOf(pModel));
     }
 
     static QByteArray Read(const QString& strPath)
@@ -98,7 +96,7 @@ TEST_F(DeviceLogExport, PathsGetTheirExtension)
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QString::fromUtf8(c.path), CRemoteLogWriteThread::ExportPath(QString::fromUtf8(c.chosen)))
+        EXPECT_EQ(QString::fromUtf8(c.path), RemoteLogExport::ExportPath(QString::fromUtf8(c.chosen)))
             << c.chosen;
 }
 
@@ -187,11 +185,10 @@ TEST_F(DeviceLogExport, TheRowsAreTakenWhenTheExportIsSetUp)
     QStandardItemModel model;
     AddRow(model, Row(1, "taken"));
     const QString strPath = Path("copy.xml");
-    CRemoteLogWriteThread thread;
-    thread.SetParam(strPath, &model);
+    QList<LogFileRow> lstRows = RemoteLogExport::RowsOf(&model);
     model.setItem(0, 8, new QStandardItem("changed"));
     AddRow(model, Row(2, "added"));
-    ASSERT_EQ(1, Run(thread));
+    ASSERT_EQ(1, Run(strPath, std::move(lstRows)));
     const QByteArray bytes = Read(strPath);
     EXPECT_TRUE(bytes.contains("taken"));
     EXPECT_FALSE(bytes.contains("changed"));

@@ -1,8 +1,7 @@
-// The device-log search thread over the simulated world, its rows and the texts of the log types.
+// The device-log search job over the simulated world, its rows and the texts of the log types.
 
+#include "Pages/Config/Search/DeviceLogSearch.h"
 #include "Pages/Config/Search/CRemoteLogTrans.h"
-#include "Pages/Config/Search/RemoteLogEvent.h"
-#include "Pages/Config/Search/RemoteLogSearchThread.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/UiUtilities.h"
 #include "support/TimeLimitTestSupport.h"
@@ -35,10 +34,10 @@ QString Text(const CTreeViewItem& item, int iColumn, int iRole = Qt::DisplayRole
     return item.Data(iColumn, iRole).toString();
 }
 
-// What the owner saw of one search: the counts of each batch and the rows' texts.
+// What the owner saw of one search: the size of each batch and the rows' texts, oldest first.
 struct Outcome
 {
-    std::vector<std::pair<int, int>> batches;
+    std::vector<size_t> batches;
     std::vector<QStringList> rows;
     int nulls = 0;
 };
@@ -85,7 +84,7 @@ protected:
     }
 
     // Searches by time cover the whole log: the last 8 days.
-    int32_t Open(int iMode, int iMajor, int iMinor, bool bSmart) const
+    ::DeviceLogSearch::Conditions Conditions(int iMode, int iMajor, int iMinor) const
     {
         const std::time_t now = static_cast<std::time_t>(QuadrelSim::Now() / 1000);
         auto local = [](std::time_t t)
@@ -94,47 +93,49 @@ protected:
             localtime_r(&t, &tm);
             return QDR_TIME{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
         };
-        const QDR_TIME start = local(now - 8 * 86400);
-        const QDR_TIME stop = local(now + 60);
-        return QDR_FindDVRLog_V30(m_iUserID, iMode, static_cast<uint32_t>(iMajor),
-                                  static_cast<uint32_t>(iMinor), &start, &stop,
-                                  bSmart ? QDR_TRUE : QDR_FALSE);
+        ::DeviceLogSearch::Conditions conditions;
+        conditions.lUserID = m_iUserID;
+        conditions.iMode = iMode;
+        conditions.iMajor = iMajor;
+        conditions.iMinor = iMinor;
+        conditions.start = local(now - 8 * 86400);
+        conditions.stop = local(now + 60);
+        return conditions;
     }
 
-    // Runs a search to its end as the owner would: each batch taken, then the thread woken.
+    // Runs a search to its end as the pages do: the batches collected, then shown oldest first.
     Outcome Run(int iMode, int iMajor, int iMinor, int iDeviceType = -1)
     {
         Outcome outcome;
-        RemoteLogSearchThread thread;
-        QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &thread,
-                         [&](const QList<CTreeViewItem*>& lstItems, int iDelivered, int iTotal)
-                         {
-                             EXPECT_TRUE(thread.TakeHandOff(lstItems));
-                             // The owner posts the batch to itself as an event and reads it back.
-                             RemoteLogEvent event(lstItems, iDelivered, iTotal);
-                             int iDone = 0;
-                             int iAll = 0;
-                             event.GetCounts(iDone, iAll);
-                             outcome.batches.push_back({iDone, iAll});
-                             for (CTreeViewItem* pItem : event.TakeItems())
-                             {
-                                 QStringList lstTexts;
-                                 for (int c = 0; c < 9; ++c)
-                                     lstTexts << Text(*pItem, c);
-                                 outcome.rows.push_back(lstTexts);
-                                 delete pItem;
-                             }
-                             thread.WakeUp();
-                         });
-        QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoNullToView, &thread,
-                         [&] { ++outcome.nulls; });
-        thread.SetSearchParam(Open(iMode, iMajor, iMinor, false), Open(iMode, iMajor, iMinor, true), iMode,
-                              iMajor, iMinor);
-        thread.SetDeviceType(iDeviceType);
-        thread.start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }, TimeLimit(20000)));
-        QCoreApplication::processEvents();
+        std::vector<DeviceLogEntry> vecEntries;
+        DeviceLogJob job;
+        DeviceLogJob::Handlers handlers;
+        handlers.batch = [&](std::vector<DeviceLogEntry> vecBatch)
+        {
+            outcome.batches.push_back(vecBatch.size());
+            vecEntries.insert(vecEntries.end(), vecBatch.begin(), vecBatch.end());
+        };
+        bool bEnded = false;
+        handlers.end = [&](PagedSearchEnd eEnd, int)
+        {
+            EXPECT_EQ(PagedSearchEnd::Done, eEnd);
+            bEnded = true;
+        };
+        job.Start(::DeviceLogSearch::CallsFor(Conditions(iMode, iMajor, iMinor)), {}, std::move(handlers));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !job.IsWorkerRunning(); }, TimeLimit(20000)));
+        EXPECT_TRUE(bEnded);
         EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iDevice)); // each search closed
+        outcome.nulls = vecEntries.empty() ? 1 : 0;
+        ::DeviceLogSearch::SortEntries(vecEntries);
+        for (size_t i = 0; i < vecEntries.size(); ++i)
+        {
+            std::unique_ptr<CTreeViewItem> pItem(
+                ::DeviceLogSearch::MakeRow(vecEntries[i], static_cast<int>(i) + 1, iDeviceType, nullptr));
+            QStringList lstTexts;
+            for (int c = 0; c < 9; ++c)
+                lstTexts << Text(*pItem, c);
+            outcome.rows.push_back(lstTexts);
+        }
         return outcome;
     }
 
@@ -186,7 +187,7 @@ TEST_F(DeviceLogSearch, RowsShowTheEntryCutToItsFields)
 {
     QTextCodec* pGbk = QTextCodec::codecForName("GBK");
     ASSERT_NE(nullptr, pGbk);
-    RemoteLogSearchThread::tagLogEntry entry;
+    DeviceLogEntry entry;
     const int32_t aTime[6] = {2026, 12, 1, 8, 9, 10};
     std::copy(std::begin(aTime), std::end(aTime), entry.aTime);
     entry.iMajor = 3;
@@ -204,7 +205,7 @@ TEST_F(DeviceLogSearch, RowsShowTheEntryCutToItsFields)
     for (const Case& c : {Case{0, ""}, Case{7, "Camera 07"}, Case{123, "Camera 123"}})
     {
         entry.iChannel = c.channel;
-        std::unique_ptr<CTreeViewItem> pRow(RemoteLogSearchThread::MakeRow(entry, 51, 65, pGbk));
+        std::unique_ptr<CTreeViewItem> pRow(::DeviceLogSearch::MakeRow(entry, 51, 65, pGbk));
         EXPECT_EQ(QString::fromUtf8(c.text), Text(*pRow, 7));
         EXPECT_EQ("51", Text(*pRow, 0));
         EXPECT_EQ("2026-12-01 08:09:10", Text(*pRow, 1));
@@ -216,7 +217,7 @@ TEST_F(DeviceLogSearch, RowsShowTheEntryCutToItsFields)
         EXPECT_EQ("first line second line", Text(*pRow, 8));
         EXPECT_EQ("first line second line", Text(*pRow, 8, Qt::ToolTipRole));
     }
-    std::unique_ptr<CTreeViewItem> pHidden(RemoteLogSearchThread::MakeRow(entry, 1, 2301, pGbk));
+    std::unique_ptr<CTreeViewItem> pHidden(::DeviceLogSearch::MakeRow(entry, 1, 2301, pGbk));
     EXPECT_TRUE(Text(*pHidden, 8).isEmpty());
     EXPECT_TRUE(Text(*pHidden, 8, Qt::ToolTipRole).isEmpty());
 
@@ -230,7 +231,7 @@ TEST_F(DeviceLogSearch, OldestFirstStableUnderEveryZone)
     // Two entries of one second keep their order; a clock change does not reorder the fields.
     auto make = [](int hour, int minute, const char* info)
     {
-        RemoteLogSearchThread::tagLogEntry e;
+        DeviceLogEntry e;
         const int32_t aTime[6] = {2026, 10, 25, hour, minute, 0};
         std::copy(std::begin(aTime), std::end(aTime), e.aTime);
         e.strInfo = info;
@@ -244,10 +245,10 @@ TEST_F(DeviceLogSearch, OldestFirstStableUnderEveryZone)
         SCOPED_TRACE(zone);
         ::setenv("TZ", zone, 1);
         ::tzset();
-        std::vector<RemoteLogSearchThread::tagLogEntry> entries = {
-            make(3, 0, "after the change"), make(2, 30, "ambiguous a"), make(1, 59, "before"),
-            make(2, 30, "ambiguous b"), make(2, 30, "ambiguous c")};
-        RemoteLogSearchThread::SortEntries(entries);
+        std::vector<DeviceLogEntry> entries = {make(3, 0, "after the change"), make(2, 30, "ambiguous a"),
+                                               make(1, 59, "before"), make(2, 30, "ambiguous b"),
+                                               make(2, 30, "ambiguous c")};
+        ::DeviceLogSearch::SortEntries(entries);
         std::vector<std::string> order;
         for (const auto& e : entries)
             order.push_back(e.strInfo);
@@ -268,13 +269,13 @@ TEST_F(DeviceLogSearch, BatchesOfFifty)
     struct Case
     {
         int entries;
-        std::vector<std::pair<int, int>> batches;
+        std::vector<size_t> batches;
         int nulls;
     };
     const Case cases[] = {
         {0, {}, 1},
-        {50, {{50, 50}}, 0},
-        {51, {{50, 51}, {51, 51}}, 0},
+        {50, {50}, 0},
+        {51, {50, 1}, 0},
     };
     for (const Case& c : cases)
     {
@@ -310,10 +311,8 @@ TEST_F(DeviceLogSearch, SelectionRuleReadsTheRightSearches)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.major) + " " + std::to_string(c.minor));
-        RemoteLogSearchThread thread;
-        thread.SetSearchParam(-1, -1, c.mode, c.major, c.minor);
-        EXPECT_EQ(!c.normal, thread.IsSmartOnlySearch());
-        EXPECT_EQ(c.smart, thread.IncludesSmartSearch());
+        EXPECT_EQ(!c.normal, ::DeviceLogSearch::IsSmartOnlySearch(c.mode, c.major, c.minor));
+        EXPECT_EQ(c.smart, ::DeviceLogSearch::IncludesSmartSearch(c.mode, c.major, c.minor));
         const Outcome outcome = Run(c.mode, c.major, c.minor);
         int smart = 0;
         for (const QStringList& row : outcome.rows)
@@ -335,65 +334,50 @@ TEST_F(DeviceLogSearch, SmartEntriesMergeIntoTheTimeOrder)
         EXPECT_LE(outcome.rows[i - 1].at(1), outcome.rows[i].at(1)) << i;
     for (size_t i = 0; i < outcome.rows.size(); ++i)
         EXPECT_EQ(QString::number(i + 1), outcome.rows[i].at(0));
-    EXPECT_EQ(outcome.rows.size(), static_cast<size_t>(outcome.batches.back().second));
 }
 
-TEST_F(DeviceLogSearch, AStopWhileTheDeviceSearchesEndsAtOnce)
+// A cancel while the device keeps answering "busy": the call returns at once, nothing is delivered, and
+// the worker stops at its next step and closes both searches itself.
+TEST_F(DeviceLogSearch, ACancelWhileTheDeviceSearchesEndsAtOnce)
 {
     QuadrelSim::SetLogSearchBusy(m_iDevice, 1 << 30);
-    RemoteLogSearchThread thread;
-    // Counted on this thread, as the owner takes them.
-    int iRows = 0;
-    int iNone = 0;
-    QObject receiver;
-    QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &receiver,
-                     [&](const QList<CTreeViewItem*>& lstItems, int, int)
-                     {
-                         ++iRows;
-                         if (thread.TakeHandOff(lstItems))
-                             qDeleteAll(lstItems);
-                     });
-    QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoNullToView, &receiver, [&iNone] { ++iNone; });
-    thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
-    thread.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isRunning(); }, TimeLimit(5000)));
+    DeviceLogJob job;
+    int iBatches = 0;
+    int iEnds = 0;
+    DeviceLogJob::Handlers handlers;
+    handlers.batch = [&](std::vector<DeviceLogEntry>) { ++iBatches; };
+    handlers.end = [&](PagedSearchEnd, int) { ++iEnds; };
+    job.Start(::DeviceLogSearch::CallsFor(Conditions(0, 0, 0)), {}, std::move(handlers));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::OpenLogSearches(m_iDevice) > 0; }, TimeLimit(5000)));
     QElapsedTimer timer;
     timer.start();
-    thread.Stop();
-    ASSERT_TRUE(thread.wait(5000));
-    // One 5 ms sleep and the call in flight; the bound leaves room for a loaded machine.
-    EXPECT_LT(timer.elapsed(), TimeLimit(1000));
+    job.Cancel();
+    EXPECT_LT(timer.elapsed(), TimeLimit(50));
+    // One 5 ms pause and the call in flight; the bound leaves room for a loaded machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !job.IsWorkerRunning(); }, TimeLimit(1000)));
     QCoreApplication::processEvents();
-    EXPECT_EQ(0, iRows);
-    EXPECT_EQ(0, iNone);
+    EXPECT_EQ(0, iBatches);
+    EXPECT_EQ(0, iEnds);
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iDevice));
 }
 
-// The log's rows are claimed as the file search's: a batch nobody took is dropped by the next search,
-// and its late claim fails, so nothing reads freed rows or leaks them.
-TEST_F(DeviceLogSearch, ABatchNobodyClaimedIsDroppedByTheNextSearch)
+// A cancel after the first batch: no later batch reaches the owner, and the device's searches close.
+TEST_F(DeviceLogSearch, NoBatchArrivesAfterACancel)
 {
     QuadrelSim::SetLogVolume(m_iDevice, 120);
-    RemoteLogSearchThread thread;
-    QList<CTreeViewItem*> lstFirst;
+    DeviceLogJob job;
     int iBatches = 0;
-    QObject receiver;
-    QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &receiver,
-                     [&](const QList<CTreeViewItem*>& lstItems, int, int)
-                     {
-                         if (++iBatches == 1)
-                             lstFirst = lstItems; // not claimed, and no wake-up
-                     });
-    thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
-    thread.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return iBatches == 1; }, TimeLimit(10000)));
-    thread.Stop();
-    ASSERT_TRUE(thread.wait(5000));
-    thread.SetSearchParam(Open(0, 0, 0, false), Open(0, 0, 0, true), 0, 0, 0);
-    EXPECT_FALSE(thread.TakeHandOff(lstFirst));
-    // The destructor drops the second search's batch, unclaimed too.
-    thread.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return iBatches == 2; }, TimeLimit(10000)));
+    DeviceLogJob::Handlers handlers;
+    handlers.batch = [&](std::vector<DeviceLogEntry>)
+    {
+        if (++iBatches == 1)
+            job.Cancel();
+    };
+    job.Start(::DeviceLogSearch::CallsFor(Conditions(0, 0, 0)), {}, std::move(handlers));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !job.IsWorkerRunning(); }, TimeLimit(10000)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1, iBatches);
+    EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iDevice));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "CDecoderLogModel.h"
 
 #include "Pages/Config/DevicePages/UserAccounts.h"
-#include "Pages/Config/Search/RemoteLogEvent.h"
 #include "Public/CSingleton.h"
 #include "Public/SharedFormIcons.h"
 #include "Public/Table/CTableView.h"
@@ -69,12 +68,7 @@ CDecoderConfig::CDecoderConfig(QWidget* pParent)
     ConnectSignals();
 }
 
-CDecoderConfig::~CDecoderConfig()
-{
-    DropLogOpener();
-    m_LogSearchThread.Stop();
-    m_LogSearchThread.wait();
-}
+CDecoderConfig::~CDecoderConfig() = default;
 
 QAbstractButton* CDecoderConfig::CloseButton() const
 {
@@ -634,12 +628,7 @@ void CDecoderConfig::OnClose()
         // The same right check as the Save button: closing is no way around it.
         ClickSaveBtn();
     }
-    DropLogOpener();
-    if (m_LogSearchThread.isRunning())
-    {
-        m_LogSearchThread.Stop();
-        m_LogSearchThread.wait();
-    }
+    OnCancelFindLog();
     accept();
 }
 
@@ -655,19 +644,6 @@ void CDecoderConfig::keyPressEvent(QKeyEvent* pEvent)
     default:
         CBaseDialog::keyPressEvent(pEvent);
     }
-}
-
-void CDecoderConfig::customEvent(QEvent* pEvent)
-{
-    if (pEvent->type() != static_cast<QEvent::Type>(RemoteLogEvent::TYPE))
-        return;
-    auto* pLogEvent = static_cast<RemoteLogEvent*>(pEvent);
-    m_pLogModel->AppendItems(pLogEvent->TakeItems());
-    m_pUi->m_pLogTreeView->scrollToBottom();
-    m_LogSearchThread.WakeUp();
-    ProgressInfo info;
-    pLogEvent->GetCounts(info.iCurrent, info.iTotal);
-    emit SetProgressChanged(info);
 }
 
 // ---- the pages' named slots ---------------------------------------------------------------------------

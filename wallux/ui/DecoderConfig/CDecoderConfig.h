@@ -3,7 +3,7 @@
 #include "CDecoderPages.h"
 
 #include "Pages/Config/Frame/CConfigFrame.h"
-#include "Pages/Config/Search/RemoteLogSearchThread.h"
+#include "Pages/Config/Search/DeviceLogSearch.h"
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -144,9 +144,10 @@ public slots:
     void QueryRemoteLog();
     void QueryModeChange();
     void MainTypeChange();
+    // Stops the log search at once; its worker closes the device's search on its own.
     void OnCancelFindLog();
-    void OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
-    void OnSetLogInfoNullToView();
+    // A log search is being shown, or a cancelled one's worker has not ended yet.
+    bool IsSearchingLog() const { return m_logJob.IsWorkerRunning(); }
     void OnShowAlarmInSchedule();
     void OnShowAlarmOutSchedule();
     void SetAlarmInState();
@@ -159,7 +160,6 @@ public slots:
     void ExportRemoteCfgFile();
 
 protected:
-    void customEvent(QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     // A page without a record it needs: its controls go off and the operator is told.
     void OnUnreadPage(int iRow) override;
@@ -204,27 +204,16 @@ protected:
     // The host's folder of configuration files (made when missing); empty when the host gives none.
     bool ConfigFileFolder(QString& strFolder) const;
     QString ConfigFileFilter() const;
-    // The device opens a log search on a worker while the progress shows; its handle goes to the search
-    // thread, or is closed when the search was given up meanwhile.
-    struct tagLogOpen
-    {
-        int32_t iHandle = -1;
-        int iError = 0;
-    };
-    void OnLogSearchOpened();
-    // Waits for a worker still opening a search and closes what it opened.
-    void DropLogOpener();
-    std::unique_ptr<QThread> m_pLogOpener;
-    // Written by the worker, read after it ended; the lock makes the hand-over one the thread checker
-    // sees, as the thread's own end is signalled inside Qt.
-    std::mutex m_logOpenMutex;
-    tagLogOpen m_logOpen;
-    bool m_bLogOpenCancelled = false;
+    void OnLogBatch(std::vector<DeviceLogEntry> vecEntries);
+    void OnLogEnd(PagedSearchEnd eEnd, int iError);
+    void CloseLogProgress();
     QPointer<CLogSearchProgress> m_pLogProgress;
     CDecoderLogModel* m_pLogModel = nullptr;
+    int m_iLogRows = 0;
     // ---- end of maintenance and log search ---------------------------------------------------------
 
-    RemoteLogSearchThread m_LogSearchThread;
+    // The decoder's log search: opened, read and closed on a worker.
+    DeviceLogJob m_logJob;
 };
 
 // Opens the decoder's configuration dialog modally, as the decoder management page does: the title,

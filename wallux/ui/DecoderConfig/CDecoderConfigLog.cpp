@@ -1,19 +1,22 @@
-// The decoder configuration's Log page: the device log search. The dialog opens the search, its
-// thread reads and closes it, and the rows come back 50 at a time under a progress dialog.
+// The decoder configuration's Log page: the device log search, opened, read and closed by a paged
+// search job on a worker; the rows come 50 at a time under a progress dialog whose Cancel frees the
+// dialog at once.
 #include "CDecoderConfig.h"
 #include "CDecoderLogModel.h"
 #include "CLogSearchProgress.h"
 
-#include "Pages/Config/Search/RemoteLogEvent.h"
+#include "Pages/Config/Search/SearchPageSupport.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui_DecodeWndConfig.h"
 
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
+#include "Public/ClientConfigList.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaType>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -176,14 +179,7 @@ QDR_TIME TimeOf(const QDateTime& time)
 
 } // namespace
 
-void CDecoderConfig::ShowDeviceInfo_Log()
-{
-    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
-    connect(&m_LogSearchThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
-            &CDecoderConfig::OnSetLogInfoNullToView, Qt::UniqueConnection);
-    connect(&m_LogSearchThread, &RemoteLogSearchThread::SetLogInfoToView, this,
-            &CDecoderConfig::OnSetLogInfoToView, Qt::UniqueConnection);
-}
+void CDecoderConfig::ShowDeviceInfo_Log() {}
 
 void CDecoderConfig::QueryModeChange()
 {
@@ -214,9 +210,10 @@ void CDecoderConfig::QueryRemoteLog()
 {
     Ui_DecodeWndConfig& ui = *m_pUi;
     // A search still being opened or read keeps the device's searches: none is opened beside it.
-    if (m_LogSearchThread.isRunning() || m_pLogOpener != nullptr)
+    if (m_logJob.IsWorkerRunning())
         return;
     m_pLogModel->Clear();
+    m_iLogRows = 0;
     const int iMode = ui.m_pQueryModecomboBox->currentData().toInt();
     const int iMajor = ui.m_pMainTypecomboBox->currentData().toInt();
     const int iMinor = ui.m_pMinorTypecomboBox->currentData().toInt();
@@ -227,104 +224,65 @@ void CDecoderConfig::QueryRemoteLog()
         ShowPopupInformation(tr("The start time should be earlier than end time."), this);
         return;
     }
-    auto pProgress = std::make_unique<CLogSearchProgress>(this);
+    auto* pProgress = new CLogSearchProgress(this);
+    pProgress->setAttribute(Qt::WA_DeleteOnClose);
     qRegisterMetaType<ProgressInfo>("ProgressInfo");
-    connect(this, &CDecoderConfig::SetProgressChanged, pProgress.get(),
-            &CLogSearchProgress::OnProgressChanged);
-    connect(pProgress.get(), &CLogSearchProgress::OnCancel, this, &CDecoderConfig::OnCancelFindLog);
-    m_pLogProgress = pProgress.get();
-    // The device opens the search on a worker while the progress shows, so that a slow device leaves the
-    // dialog answering; the SDK keeps its error per thread, so it is read there too. A thread of its own:
-    // the library has no copy of the program's background runner, and the progress is the wait dialog.
-    m_bLogOpenCancelled = false;
-    {
-        const std::lock_guard<std::mutex> lock(m_logOpenMutex);
-        m_logOpen = tagLogOpen{};
-    }
-    const QDR_TIME struStart = TimeOf(start);
-    const QDR_TIME struStop = TimeOf(stop);
-    m_pLogOpener.reset(QThread::create(
-        [this, iUserID = m_lUserID, iMode, iMajor, iMinor, struStart, struStop]
-        {
-            const Vexmira::CDeviceOperationApp ops;
-            tagLogOpen opened;
-            opened.iHandle = ops.FindDVRLog(iUserID, iMode, static_cast<uint32_t>(iMajor),
-                                            static_cast<uint32_t>(iMinor), &struStart, &struStop, false);
-            opened.iError = Vexmira::CDeviceOperationApp::LastError();
-            const std::lock_guard<std::mutex> lock(m_logOpenMutex);
-            m_logOpen = opened;
-        }));
-    connect(m_pLogOpener.get(), &QThread::finished, this, &CDecoderConfig::OnLogSearchOpened,
-            Qt::QueuedConnection);
-    m_pLogOpener->start();
-    pProgress->exec();
+    connect(this, &CDecoderConfig::SetProgressChanged, pProgress, &CLogSearchProgress::OnProgressChanged);
+    connect(pProgress, &CLogSearchProgress::OnCancel, this, &CDecoderConfig::OnCancelFindLog);
+    m_pLogProgress = pProgress;
+    // The device opens the search on the worker too, so that a slow device leaves the dialog answering.
+    DeviceLogJob::Handlers handlers;
+    handlers.batch = [this](std::vector<DeviceLogEntry> vecEntries) { OnLogBatch(std::move(vecEntries)); };
+    handlers.end = [this](PagedSearchEnd eEnd, int iError) { OnLogEnd(eEnd, iError); };
+    m_logJob.Start(DeviceLogSearch::CallsOfOne(
+                       [iUserID = m_lUserID, iMode, iMajor, iMinor, struStart = TimeOf(start),
+                        struStop = TimeOf(stop)](int& iError)
+                       {
+                           const Vexmira::CDeviceOperationApp ops;
+                           const int32_t iHandle =
+                               ops.FindDVRLog(iUserID, iMode, static_cast<uint32_t>(iMajor),
+                                              static_cast<uint32_t>(iMinor), &struStart, &struStop, false);
+                           // The SDK keeps its error per thread: read here, on the worker.
+                           iError = Vexmira::CDeviceOperationApp::LastError();
+                           return iHandle;
+                       }),
+                   {DeviceLogSearch::BATCH, DeviceLogSearch::BUSY_PAUSE_MS}, std::move(handlers));
+    HoldSearchUntilWorkerEnds(m_logJob, ui.m_pLogSearchBtn);
+    pProgress->open();
 }
 
-void CDecoderConfig::OnLogSearchOpened()
+void CDecoderConfig::OnLogBatch(std::vector<DeviceLogEntry> vecEntries)
 {
-    if (m_pLogOpener == nullptr)
-        return;
-    m_pLogOpener->wait();
-    m_pLogOpener.reset();
-    tagLogOpen opened;
-    {
-        const std::lock_guard<std::mutex> lock(m_logOpenMutex);
-        opened = std::exchange(m_logOpen, tagLogOpen{});
-    }
-    if (m_bLogOpenCancelled || m_pLogProgress.isNull())
-    {
-        if (opened.iHandle >= 0)
-            Vexmira::CDeviceOperationApp().FindLogClose(opened.iHandle);
-        return;
-    }
-    if (opened.iHandle < 0 && opened.iError == ERR_NO_RIGHT)
-    {
-        m_pLogProgress->accept();
+    QTextCodec* pCodec = ClientConfigList::GetLanguageCodec();
+    QList<CTreeViewItem*> lstItems;
+    lstItems.reserve(static_cast<qsizetype>(vecEntries.size()));
+    for (const DeviceLogEntry& entry : vecEntries)
+        lstItems << DeviceLogSearch::MakeRow(entry, ++m_iLogRows, -1, pCodec);
+    m_pLogModel->AppendItems(lstItems);
+    m_pUi->m_pLogTreeView->scrollToBottom();
+    // The total is known only at the end: the bar waits for it.
+    emit SetProgressChanged(ProgressInfo{m_iLogRows, 0});
+}
+
+void CDecoderConfig::OnLogEnd(PagedSearchEnd eEnd, int iError)
+{
+    emit SetProgressChanged(ProgressInfo{std::max(1, m_iLogRows), std::max(1, m_iLogRows)});
+    CloseLogProgress();
+    if (eEnd == PagedSearchEnd::DeviceError && m_iLogRows == 0 && iError == ERR_NO_RIGHT)
         ShowPopupInformation(tr("No query log privilege."), this);
-        return;
-    }
-    m_LogSearchThread.SetFindHandle(opened.iHandle);
-    m_LogSearchThread.start(QThread::InheritPriority);
+    else if (m_iLogRows == 0)
+        ShowPopupInformation(QCoreApplication::translate("QObject", "No log found!"), this);
 }
 
-void CDecoderConfig::DropLogOpener()
+void CDecoderConfig::CloseLogProgress()
 {
-    if (m_pLogOpener == nullptr)
-        return;
-    m_pLogOpener->wait();
-    m_pLogOpener.reset();
-    tagLogOpen opened;
-    {
-        const std::lock_guard<std::mutex> lock(m_logOpenMutex);
-        opened = std::exchange(m_logOpen, tagLogOpen{});
-    }
-    if (opened.iHandle >= 0)
-        Vexmira::CDeviceOperationApp().FindLogClose(opened.iHandle);
+    CloseUnheard(m_pLogProgress, this);
 }
 
 void CDecoderConfig::OnCancelFindLog()
 {
-    // A search still being opened is closed once the device opened it.
-    m_bLogOpenCancelled = true;
-    m_LogSearchThread.Stop();
-    m_LogSearchThread.wait();
-    // A batch sent before the stop is shown now; none is left queued for a later search.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(this, RemoteLogEvent::TYPE);
-}
-
-void CDecoderConfig::OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
-{
-    // Rows of a search already given up were dropped by the thread.
-    if (!m_LogSearchThread.TakeHandOff(lstItems))
-        return;
-    QCoreApplication::postEvent(this, new RemoteLogEvent(lstItems, iDone, iTotal));
-}
-
-void CDecoderConfig::OnSetLogInfoNullToView()
-{
-    emit SetProgressChanged(ProgressInfo{1, 1});
-    ShowPopupInformation(QCoreApplication::translate("QObject", "No log found!"), this);
+    m_logJob.Cancel();
+    CloseLogProgress();
 }
 
 } // namespace Wallux

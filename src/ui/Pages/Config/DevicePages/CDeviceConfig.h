@@ -278,21 +278,11 @@ public slots:
     void SaveDeviceInfo_HDD() { m_pStoragePage->Save(); }
     void QueryRemoteFile() { m_pFilePage->QueryRemoteFile(); }
     void OnCancelFindFile() { m_pFilePage->OnCancelFindFile(); }
-    void OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
-    {
-        m_pFilePage->OnSetFileInfoToView(std::move(lstItems), iDone, iTotal);
-    }
-    void OnSetFileInfoNullToView() { m_pFilePage->OnSetFileInfoNullToView(); }
     void OnRecordFileListClick(const QModelIndex& index) { m_pFilePage->OnRecordFileListClick(index); }
     void OnShowStorageMode(int iIndex) { m_pStoragePage->OnShowStorageMode(iIndex); }
     void OnRecordFileRadioClick() { m_pFilePage->OnRecordFileRadioClick(); }
     void OnSnapshotFileRadioClick() { m_pFilePage->OnSnapshotFileRadioClick(); }
     void OnSnapshotSearchClick() { m_pFilePage->OnSnapshotSearchClick(); }
-    void OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
-    {
-        m_pFilePage->OnSetSnapshotInfo(std::move(lstItems), iDone, iTotal);
-    }
-    void OnSnapshotSearchException(int iError) { m_pFilePage->OnSnapshotSearchException(iError); }
     void OnCancelSearchSnapshot() { m_pFilePage->OnCancelSearchSnapshot(); }
     void OnSnapshotListClick(const QModelIndex& index) { m_pFilePage->OnSnapshotListClick(index); }
     void OnClickNextPicture() { m_pFilePage->OnClickNextPicture(); }
@@ -312,11 +302,6 @@ public slots:
     void QueryModeChange() { m_pLogPage->QueryModeChange(); }
     void MainTypeChange() { m_pLogPage->MainTypeChange(); }
     void OnCancelFindLog() { m_pLogPage->OnCancelFindLog(); }
-    void OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
-    {
-        m_pLogPage->OnSetLogInfoToView(std::move(lstItems), iDone, iTotal);
-    }
-    void OnSetLogInfoNullToView() { m_pLogPage->OnSetLogInfoNullToView(); }
     void DeviceLogBackup() { m_pStoragePage->DeviceLogBackup(); }
 
     // ---- Other (COtherPage) ------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // the rows to XML behind a wait dialog.
 #include "CDeviceConfig.h"
 #include "CRemoteLogPage.h"
-#include "Pages/Config/Search/CRemoteLogWriteThread.h"
+#include "Pages/Config/Search/RemoteLogExport.h"
 #include "ui_DeviceWndConfig.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -11,8 +11,7 @@
 #include "Public/OffGuiThread.h"
 #include "Public/Table/CTableView.h"
 
-#include <QCoreApplication>
-
+#include <optional>
 #include <utility>
 
 void CDeviceConfig::InitialControls_Log()
@@ -37,13 +36,13 @@ void CDeviceConfig::OnBackUp(const QString& strPath)
 {
     if (strPath.isEmpty())
         return;
-    CRemoteLogWriteThread thread;
-    thread.SetParam(CRemoteLogWriteThread::ExportPath(strPath), m_pUi->m_pLogTreeView->model());
-    int iResult = 0;
-    connect(&thread, &CRemoteLogWriteThread::SendWriteOver, this, [&iResult](int iOver) { iResult = iOver; });
-    RunBehindWaitDialog(this, {tr("Writing...")}, static_cast<QThread&>(thread));
-    QCoreApplication::sendPostedEvents(this);
-    OnWriteOver(iResult);
+    // The worker writes copies of the rows: it never reads the table.
+    const std::optional<bool> written =
+        RunBehindWaitDialog(this, {tr("Writing...")},
+                            [strFile = RemoteLogExport::ExportPath(strPath),
+                             lstRows = RemoteLogExport::RowsOf(m_pUi->m_pLogTreeView->model())]
+                            { return WriteRemoteLogFile(strFile, lstRows); });
+    OnWriteOver(written.value_or(false) ? 1 : 0);
 }
 
 void CDeviceConfig::OnWriteOver(int iResult)

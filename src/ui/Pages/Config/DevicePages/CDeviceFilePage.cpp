@@ -2,8 +2,7 @@
 // the device's own backup, and the pictures searched, shown, exported and backed up.
 #include "CDeviceFilePage.h"
 
-#include "Pages/Config/Search/CSearchBatchHandOff.h"
-#include "Pages/Config/Search/RemoteSnapshotEvent.h"
+#include "Pages/Config/Search/SearchPageSupport.h"
 #include "Pages/Config/Search/SearchTime.h"
 #include "Pages/Config/Storage/CExportPicture.h"
 #include "Pages/Config/Storage/CRemoteBackup.h"
@@ -19,6 +18,7 @@
 #include "Public/CProgress.h"
 #include "Public/CSingleton.h"
 #include "Public/Table/CTableView.h"
+#include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/ItemRoles.h"
 
 #include <quadrel/Quadrel.h>
@@ -69,15 +69,9 @@ CDeviceFilePage::CDeviceFilePage(DeviceConfigShared& shared, const Vexmira::CBas
 {
 }
 
-// The picture search is still a thread of its own, stopped and waited for here and below, until the
-// searches become one paged job that Cancel only flags.
 CDeviceFilePage::~CDeviceFilePage()
 {
-    if (m_pSnapshotThread)
-    {
-        m_pSnapshotThread->Stop();
-        m_pSnapshotThread->wait();
-    }
+    ClosePictureProgress();
 }
 
 bool CDeviceFilePage::DeviceGone() const
@@ -97,24 +91,7 @@ void CDeviceFilePage::ShowFileRadios(bool bShow)
 void CDeviceFilePage::StopSearches()
 {
     StopSearch();
-    if (m_pSnapshotThread)
-    {
-        m_pSnapshotThread->Stop();
-        m_pSnapshotThread->wait();
-    }
-}
-
-void CDeviceFilePage::customEvent(QEvent* pEvent)
-{
-    if (pEvent->type() != RemoteSnapshotEvent::TYPE)
-    {
-        CRemoteFilePage::customEvent(pEvent);
-        return;
-    }
-    const ProgressInfo progress = AppendSearchRows(pEvent, m_shared.pUi->m_pSnapshotFileList);
-    if (m_pSnapshotThread)
-        m_pSnapshotThread->WakeUp();
-    emit SetProgressChanged(progress);
+    OnCancelSearchSnapshot();
 }
 
 void CDeviceFilePage::InitialControls()
@@ -184,15 +161,8 @@ void CDeviceFilePage::Show()
         }
     }
     CRemoteFilePage::Show();
-    if (!m_pSnapshotThread)
-    {
-        m_pSnapshotSearch = std::make_unique<Vexmira::CRemotePictureSearch>();
-        m_pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_pSnapshotSearch.get());
-        connect(m_pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSnapshotSearchException, this,
-                &CDeviceFilePage::OnSnapshotSearchException);
-        connect(m_pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this,
-                &CDeviceFilePage::OnSetSnapshotInfo);
-    }
+    if (!m_pSnapshotSearch)
+        m_pSnapshotSearch = std::make_shared<Vexmira::CRemotePictureSearch>();
 }
 
 void CDeviceFilePage::OnRecordFileRadioClick()
@@ -229,11 +199,10 @@ void CDeviceFilePage::BackupFile()
             continue;
         if (iChecked < BACKUP_FILES_MAX)
         {
-            const QVariant record =
-                pTable->GetItemData(iRow, RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole);
+            const QVariant record = pTable->GetItemData(iRow, RecordFileSearch::RECORD_COLUMN, Qt::UserRole);
             if (record.canConvert<QDR_FINDDATA_V30>())
             {
-                const QDR_FINDDATA_V30 data = RemoteFileSearchThread::RecordOf(record);
+                const QDR_FINDDATA_V30 data = RecordFileSearch::RecordOf(record);
                 request.files[iChecked] = data;
                 nTotalMb += data.fileSize >> 20;
             }
@@ -288,8 +257,7 @@ void CDeviceFilePage::BackupSnapshotFiles()
                 static_cast<uint32_t>(std::max(0, pTable->GetItemData(iRow, 3, Qt::UserRole).toInt()));
             entry.size = nSize;
             // The card number of the picture, at most 40 characters of its 72 bytes.
-            const QVariant picture =
-                pTable->GetItemData(iRow, RemoteSnapshotSearchThread::PICTURE_COLUMN, Qt::UserRole);
+            const QVariant picture = pTable->GetItemData(iRow, PictureSearch::PICTURE_COLUMN, Qt::UserRole);
             if (picture.canConvert<Vexmira::tagRemotePicture>())
             {
                 const std::string strCard =
@@ -339,8 +307,7 @@ void CDeviceFilePage::OnExportPicture()
     {
         if (pTable->GetItemData(iRow, 0, Qt::CheckStateRole).toInt() != Qt::Checked)
             continue;
-        const QVariant value =
-            pTable->GetItemData(iRow, RemoteSnapshotSearchThread::PICTURE_COLUMN, Qt::UserRole);
+        const QVariant value = pTable->GetItemData(iRow, PictureSearch::PICTURE_COLUMN, Qt::UserRole);
         if (!value.canConvert<Vexmira::tagRemotePicture>())
             continue;
         Vexmira::tagRemotePicture picture = value.value<Vexmira::tagRemotePicture>();
@@ -364,9 +331,10 @@ void CDeviceFilePage::OnSnapshotSearchClick()
 {
     using namespace DevcfgFilesPage;
     Ui::DeviceWndConfig& ui = *m_shared.pUi;
-    if (!m_pSnapshotThread || m_pSnapshotThread->isRunning())
+    if (!m_pSnapshotSearch || m_pictureJob.IsWorkerRunning())
         return;
     ui.m_pSnapshotFileList->Clear();
+    m_iPicturesShown = 0;
     const QDateTime start = ui.m_pSnapshotStartDateTime->dateTime();
     const QDateTime stop = ui.m_pSnapshotStopDateTime->dateTime();
     if (start > stop)
@@ -381,58 +349,66 @@ void CDeviceFilePage::OnSnapshotSearchClick()
     condition.pictureType = static_cast<uint8_t>(ui.m_pSnapshotTypeCmb->currentData().toInt());
     condition.start = SearchTimeOf(start);
     condition.stop = SearchTimeOf(stop);
-    std::array<uint8_t, RemoteSnapshotSearchThread::CONDITION_BYTES> aCondition{};
-    CopyRecord(aCondition, condition);
     auto* pProgress = new CProgress(m_shared.pDialog);
     pProgress->setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &CDeviceFilePage::SetProgressChanged, pProgress,
             qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
     connect(pProgress, &CProgress::SignalCancel, this, &CDeviceFilePage::OnCancelSearchSnapshot);
-    m_pSnapshotThread->SetSearchParam(m_shared.lUserID, aCondition);
-    m_pSnapshotThread->Start();
+    m_pPictureProgress = pProgress;
+    PictureJob::Handlers handlers;
+    handlers.batch = [this](std::vector<Vexmira::tagRemotePicture> vecPictures)
+    { OnPictures(std::move(vecPictures)); };
+    handlers.end = [this](PagedSearchEnd eEnd, int iError) { OnPicturesEnd(eEnd, iError); };
+    m_pictureJob.Start(PictureSearch::CallsFor(m_pSnapshotSearch, m_shared.lUserID, condition),
+                       {PictureSearch::BATCH, 0}, std::move(handlers));
+    HoldSearchUntilWorkerEnds(m_pictureJob, ui.m_pSnapshotSearchBtn);
     if (!DeviceGone())
         Log(Vexmira::OPLOG_REMOTE_FILE, QT_TRANSLATE_NOOP("QObject", "Remote SnapshotFile Query"));
-    pProgress->exec();
-    FinishSearchThread(*m_pSnapshotThread);
+    pProgress->open();
 }
 
-void CDeviceFilePage::OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
+void CDeviceFilePage::OnPictures(std::vector<Vexmira::tagRemotePicture> vecPictures)
 {
     using namespace DevcfgFilesPage;
-    if (!m_pSnapshotThread || !m_pSnapshotThread->TakeHandOff(lstItems))
-        return;
+    CTableView* pTable = m_shared.pUi->m_pSnapshotFileList;
     const QIcon icon(QString::fromLatin1(VIEW_ICON));
-    for (CTreeViewItem* pItem : lstItems)
+    QList<CTreeViewItem*> lstItems;
+    lstItems.reserve(static_cast<qsizetype>(vecPictures.size()));
+    for (const Vexmira::tagRemotePicture& picture : vecPictures)
     {
-        pItem->SetData(RemoteSnapshotSearchThread::VIEW_COLUMN, VxRole::ButtonRole, true);
-        pItem->SetData(RemoteSnapshotSearchThread::VIEW_COLUMN, Qt::DecorationRole, icon);
+        CTreeViewItem* pItem = PictureSearch::MakeRow(picture, m_iPicturesShown++);
+        pItem->SetData(PictureSearch::VIEW_COLUMN, VxRole::ButtonRole, true);
+        pItem->SetData(PictureSearch::VIEW_COLUMN, Qt::DecorationRole, icon);
+        lstItems << pItem;
     }
-    QCoreApplication::postEvent(this, new RemoteSnapshotEvent(lstItems, iDone, iTotal));
+    AppendAndShowLast(pTable, lstItems);
+    // The total is known only at the end: the bar waits for it.
+    emit SetProgressChanged(ProgressInfo{m_iPicturesShown, 0});
 }
 
-void CDeviceFilePage::OnSnapshotSearchException(int iError)
+void CDeviceFilePage::OnPicturesEnd(PagedSearchEnd eEnd, int iError)
 {
-    emit SetProgressChanged(ProgressInfo{1, 1});
+    emit SetProgressChanged(ProgressInfo{std::max(1, m_iPicturesShown), std::max(1, m_iPicturesShown)});
+    ClosePictureProgress();
     QString strText;
-    if (iError == 0)
-        strText = tr("No file found.");
-    else if (iError == 1)
-        strText = tr("No query file privilege.");
-    else if (iError == 2)
+    if (eEnd == PagedSearchEnd::DeviceError && iError == PictureSearch::SEARCH_FAILED)
         strText = tr("Query remote snapshot file failed!");
+    else if (m_iPicturesShown == 0)
+        strText = tr("No file found.");
     if (!strText.isEmpty())
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(strText, m_shared.pDialog,
                                                                               false);
 }
 
+void CDeviceFilePage::ClosePictureProgress()
+{
+    CloseUnheard(m_pPictureProgress, this);
+}
+
 void CDeviceFilePage::OnCancelSearchSnapshot()
 {
-    if (!m_pSnapshotThread)
-        return;
-    m_pSnapshotThread->Stop();
-    m_pSnapshotThread->wait();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(this, RemoteSnapshotEvent::TYPE);
+    m_pictureJob.Cancel();
+    ClosePictureProgress();
 }
 
 void CDeviceFilePage::OnSnapshotListClick(const QModelIndex& index)
@@ -457,7 +433,7 @@ void CDeviceFilePage::OnClickNextPicture()
         return;
     m_iCurPictureRow = m_iCurPictureRow + 1 >= m_iPictureCount ? 0 : m_iCurPictureRow + 1;
     CTableView* pTable = m_shared.pUi->m_pSnapshotFileList;
-    pTable->setCurrentIndex(pTable->GetIndex(m_iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
+    pTable->setCurrentIndex(pTable->GetIndex(m_iCurPictureRow, PictureSearch::VIEW_COLUMN));
 }
 
 void CDeviceFilePage::OnClickBeforePicture()
@@ -466,5 +442,5 @@ void CDeviceFilePage::OnClickBeforePicture()
         return;
     m_iCurPictureRow = m_iCurPictureRow - 1 < 0 ? m_iPictureCount - 1 : m_iCurPictureRow - 1;
     CTableView* pTable = m_shared.pUi->m_pSnapshotFileList;
-    pTable->setCurrentIndex(pTable->GetIndex(m_iCurPictureRow, RemoteSnapshotSearchThread::VIEW_COLUMN));
+    pTable->setCurrentIndex(pTable->GetIndex(m_iCurPictureRow, PictureSearch::VIEW_COLUMN));
 }

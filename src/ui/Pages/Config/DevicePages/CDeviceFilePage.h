@@ -3,19 +3,19 @@
 #include "CDevicePage.h"
 #include "CRemoteFilePage.h"
 
-#include "Pages/Config/Search/RemoteSnapshotSearchThread.h"
+#include "Pages/Config/Search/PictureSearch.h"
 
 #include "Playback/CRemotePictureSearch.h"
 
 #include <QCoreApplication>
-#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CPicturePlayWnd;
-class CTreeViewItem;
 class QModelIndex;
 
 namespace Vexmira
@@ -33,7 +33,6 @@ class CDeviceFilePage : public CRemoteFilePage
 public:
     CDeviceFilePage(DeviceConfigShared& shared, const Vexmira::CBasicCapability& basicCap,
                     std::function<QString()> name);
-    // Stops and waits for the picture search: its worker posts to the page.
     ~CDeviceFilePage() override;
 
     void InitialControls();
@@ -47,20 +46,19 @@ public:
     // The checked record files, or the checked pictures, backed up by the device.
     void BackupFile();
     void OnExportPicture();
+    // Starts a picture search unless the last one's worker still runs.
     void OnSnapshotSearchClick();
-    void OnSetSnapshotInfo(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
-    void OnSnapshotSearchException(int iError);
     void OnCancelSearchSnapshot();
     void OnSnapshotListClick(const QModelIndex& index);
     void OnClickNextPicture();
     void OnClickBeforePicture();
-    // Both searches stopped and waited for, when the dialog closes or goes.
+    // Both searches stopped at once, when the dialog closes or goes; their workers end on their own.
     void StopSearches();
 
-protected:
-    void customEvent(QEvent* pEvent) override;
-
 private:
+    void OnPictures(std::vector<Vexmira::tagRemotePicture> vecPictures);
+    void OnPicturesEnd(PagedSearchEnd eEnd, int iError);
+    void ClosePictureProgress();
     int DeviceType() const { return m_shared.deviceCfg.fetched.deviceType; }
     bool DeviceGone() const;
     void BackupSnapshotFiles();
@@ -68,9 +66,11 @@ private:
     DeviceConfigShared& m_shared;
     const Vexmira::CBasicCapability& m_basicCap;
     bool m_bRecordFileMode = true;
-    // The picture search and its thread, which goes first.
-    std::unique_ptr<Vexmira::CRemotePictureSearch> m_pSnapshotSearch;
-    std::unique_ptr<RemoteSnapshotSearchThread> m_pSnapshotThread;
+    // The picture search, shared with the job's worker while it runs, and the job.
+    std::shared_ptr<Vexmira::CRemotePictureSearch> m_pSnapshotSearch;
+    PictureJob m_pictureJob;
+    QPointer<CProgress> m_pPictureProgress;
+    int m_iPicturesShown = 0;
     CPicturePlayWnd* m_pPicturePlayWnd = nullptr; // made on first use, a child of the dialog
     int m_iPictureCount = 0;
     int m_iCurPictureRow = 0;

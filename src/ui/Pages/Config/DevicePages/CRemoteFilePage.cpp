@@ -1,7 +1,6 @@
 #include "CRemoteFilePage.h"
 
-#include "Pages/Config/Search/CSearchBatchHandOff.h"
-#include "Pages/Config/Search/RemoteFileEvent.h"
+#include "Pages/Config/Search/SearchPageSupport.h"
 #include "Pages/Config/Search/SearchTime.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -9,6 +8,7 @@
 #include "Public/CDateTimeEdit.h"
 #include "Public/CProgress.h"
 #include "Public/Table/CTableView.h"
+#include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/ItemRoles.h"
 
 #include <quadrel/Quadrel.h>
@@ -83,22 +83,16 @@ QString CRemoteFilePage::Tr(const char* pszText) const
     return QCoreApplication::translate(m_host.pszContext, pszText);
 }
 
-void CRemoteFilePage::Show()
-{
-    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
-    connect(&m_thread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
-            &CRemoteFilePage::OnSetFileInfoNullToView, Qt::UniqueConnection);
-    connect(&m_thread, &RemoteFileSearchThread::SetFileInfoToView, this,
-            &CRemoteFilePage::OnSetFileInfoToView, Qt::UniqueConnection);
-}
+void CRemoteFilePage::Show() {}
 
 void CRemoteFilePage::QueryRemoteFile()
 {
     using namespace RemoteFilePage;
     // A search still being read keeps the device's search: none is opened beside it.
-    if (m_thread.isRunning())
+    if (m_job.IsWorkerRunning())
         return;
     m_w.pTable->Clear();
+    m_iShown = 0;
     QDR_FILECOND_V30 condition{};
     condition.channel = m_w.pChannel->currentData().toInt() + 1;
     condition.fileType = ALL_FILE_TYPES;
@@ -114,11 +108,52 @@ void CRemoteFilePage::QueryRemoteFile()
     }
     condition.start = SearchTimeOf(start);
     condition.stop = SearchTimeOf(stop);
-    const int32_t iHandle = QDR_FindFile_V30(m_host.userID(), &condition);
-    if (iHandle < 0)
+    auto* pProgress = new CProgress(m_host.pDialog);
+    pProgress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &CRemoteFilePage::SetProgressChanged, pProgress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(pProgress, &CProgress::SignalCancel, this, &CRemoteFilePage::OnCancelFindFile);
+    m_pProgress = pProgress;
+    RecordFileJob::Handlers handlers;
+    handlers.opened = [this, iChannel = static_cast<int>(condition.channel)]
+    {
+        m_iFileChannel = iChannel;
+        if (m_host.searchOpened)
+            m_host.searchOpened();
+    };
+    handlers.batch = [this](std::vector<QDR_FINDDATA_V30> vecFiles) { OnBatch(std::move(vecFiles)); };
+    handlers.end = [this](PagedSearchEnd eEnd, int iError) { OnEnd(eEnd, iError); };
+    m_job.Start(RecordFileSearch::CallsFor(m_host.userID(), condition),
+                {RecordFileSearch::BATCH, RecordFileSearch::BUSY_PAUSE_MS}, std::move(handlers));
+    HoldSearchUntilWorkerEnds(m_job, m_w.pSearch);
+    pProgress->open();
+}
+
+void CRemoteFilePage::OnBatch(std::vector<QDR_FINDDATA_V30> vecFiles)
+{
+    const QIcon icon(QString::fromLatin1(RemoteFilePage::VIEW_ICON));
+    QList<CTreeViewItem*> lstItems;
+    lstItems.reserve(static_cast<qsizetype>(vecFiles.size()));
+    for (const QDR_FINDDATA_V30& data : vecFiles)
+    {
+        CTreeViewItem* pItem = RecordFileSearch::MakeRow(data, ++m_iShown, m_host.bCheckable);
+        pItem->SetData(RecordFileSearch::VIEW_COLUMN, VxRole::ButtonRole, true);
+        pItem->SetData(RecordFileSearch::VIEW_COLUMN, Qt::DecorationRole, icon);
+        lstItems << pItem;
+    }
+    AppendAndShowLast(m_w.pTable, lstItems);
+    // The total is known only at the end: the bar waits for it.
+    emit SetProgressChanged(ProgressInfo{m_iShown, 0});
+}
+
+void CRemoteFilePage::OnEnd(PagedSearchEnd eEnd, int iError)
+{
+    using namespace RemoteFilePage;
+    if (eEnd == PagedSearchEnd::DeviceError && m_iShown == 0 && iError != 0)
     {
         // A search that could not be opened is no empty result.
-        const bool bPrivilege = IsPrivilegeError(static_cast<int>(QDR_GetLastError()));
+        CloseProgress();
+        const bool bPrivilege = IsPrivilegeError(iError);
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             m_host.deviceName() + QLatin1Char(' ') +
                 (bPrivilege ? Tr(m_host.pszNoPrivilege)
@@ -126,74 +161,40 @@ void CRemoteFilePage::QueryRemoteFile()
             m_host.pDialog);
         return;
     }
-    CProgress progress(m_host.pDialog);
-    connect(this, &CRemoteFilePage::SetProgressChanged, &progress,
-            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
-    connect(&progress, &CProgress::SignalCancel, this, &CRemoteFilePage::OnCancelFindFile);
-    m_thread.SetFindHandle(iHandle);
-    m_thread.SetCheckable(m_host.bCheckable);
-    m_thread.Start();
-    if (m_host.searchOpened)
-        m_host.searchOpened();
-    progress.exec();
-    FinishSearchThread(m_thread);
-    m_iFileChannel = static_cast<int>(condition.channel);
-}
-
-void CRemoteFilePage::OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
-{
-    // Rows of a search already given up were dropped by the thread.
-    if (!m_thread.TakeHandOff(lstItems))
-        return;
-    // The view button's icon is made here, on the GUI thread.
-    const QIcon icon(QString::fromLatin1(RemoteFilePage::VIEW_ICON));
-    for (CTreeViewItem* pItem : lstItems)
+    if (m_iShown == 0)
     {
-        pItem->SetData(RemoteFileSearchThread::VIEW_COLUMN, VxRole::ButtonRole, true);
-        pItem->SetData(RemoteFileSearchThread::VIEW_COLUMN, Qt::DecorationRole, icon);
-    }
-    QCoreApplication::postEvent(this, new RemoteFileEvent(lstItems, iDone, iTotal));
-}
-
-void CRemoteFilePage::OnSetFileInfoNullToView()
-{
-    emit SetProgressChanged(ProgressInfo{1, 1});
-    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-        Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "No file found!")), m_host.pDialog, false);
-}
-
-void CRemoteFilePage::customEvent(QEvent* pEvent)
-{
-    if (pEvent->type() != RemoteFileEvent::TYPE)
-    {
-        CConfigPage::customEvent(pEvent);
+        emit SetProgressChanged(ProgressInfo{1, 1});
+        CloseProgress();
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "No file found!")), m_host.pDialog, false);
         return;
     }
-    const ProgressInfo progress = AppendSearchRows(pEvent, m_w.pTable);
-    m_thread.WakeUp();
-    emit SetProgressChanged(progress);
+    emit SetProgressChanged(ProgressInfo{m_iShown, m_iShown});
+    CloseProgress();
+}
+
+void CRemoteFilePage::CloseProgress()
+{
+    CloseUnheard(m_pProgress, this);
 }
 
 void CRemoteFilePage::OnCancelFindFile()
 {
     StopSearch();
-    // A batch sent before the stop is taken now: its rows stay and none is left in the queue.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(this, RemoteFileEvent::TYPE);
 }
 
 void CRemoteFilePage::StopSearch()
 {
-    m_thread.Stop();
-    m_thread.wait();
+    m_job.Cancel();
+    CloseProgress();
 }
 
 void CRemoteFilePage::OnRecordFileListClick(const QModelIndex& index)
 {
-    if (index.column() != RemoteFileSearchThread::VIEW_COLUMN)
+    if (index.column() != RecordFileSearch::VIEW_COLUMN)
         return;
     const QVariant record =
-        m_w.pTable->GetItemData(index.row(), RemoteFileSearchThread::RECORD_COLUMN, Qt::UserRole);
+        m_w.pTable->GetItemData(index.row(), RecordFileSearch::RECORD_COLUMN, Qt::UserRole);
     if (!record.canConvert<QDR_FINDDATA_V30>())
         return;
     if (m_pRemotePlayWnd == nullptr)
@@ -202,7 +203,7 @@ void CRemoteFilePage::OnRecordFileListClick(const QModelIndex& index)
         m_pRemotePlayWnd->show();
     m_pRemotePlayWnd->OnStopPlay();
     m_pRemotePlayWnd->SetPlayParam(m_host.userID(), std::string(), -1, -1, m_iFileChannel);
-    m_pRemotePlayWnd->SetPlayFile(RemoteFileSearchThread::RecordOf(record));
+    m_pRemotePlayWnd->SetPlayFile(RecordFileSearch::RecordOf(record));
     m_pRemotePlayWnd->OnStartPlay();
 }
 

@@ -1,26 +1,28 @@
 #pragma once
 
 #include "Pages/Config/Frame/CConfigPage.h"
-#include "Pages/Config/Search/RemoteFileSearchThread.h"
+#include "Pages/Config/Search/RecordFileSearch.h"
+#include "Public/CProgress.h"
 #include "Public/ProgressInfo.h"
 
-#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class CDateTimeEdit;
 class CRemotePlayWnd;
 class CTableView;
-class CTreeViewItem;
 class QAbstractButton;
 class QComboBox;
 class QModelIndex;
 class QWidget;
 
 // The record files of the Files page of the device and the NVR dialogs: one channel's files of a time
-// range and lock state, read by the search thread and shown a batch at a time under a progress dialog;
+// range and lock state, read by a paged search job and shown a batch at a time as they come, under a
+// progress dialog whose Cancel frees the page at once;
 // "View" plays a file in the remote playback window. The page owns the search; the dialog fills the
 // channel box and adds what else its Files page has. Texts stay in the context of the dialog.
 class CRemoteFilePage : public CConfigPage
@@ -61,36 +63,38 @@ public:
     };
 
     CRemoteFilePage(const Widgets& widgets, Host host);
-    // Stops and waits for the search: its worker posts to the page.
     ~CRemoteFilePage() override;
 
     void Describe(PageTable& /*table*/) override {}
     void Show() override;
 
+    // Starts a search unless the last one's worker still holds the device's search.
     void QueryRemoteFile();
     void OnRecordFileListClick(const QModelIndex& index);
     void OnCancelFindFile();
-    void OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
-    void OnSetFileInfoNullToView();
-    // Stops the search and waits for its worker.
+    // Stops the search at once; its worker closes the device's search on its own.
     void StopSearch();
 
-    RemoteFileSearchThread& Thread() { return m_thread; }
+    // A search is being shown, or a cancelled one's worker has not ended yet.
+    bool IsSearching() const { return m_job.IsWorkerRunning(); }
+    CProgress* Progress() const { return m_pProgress; }
     // The SDK channel of the last search, for playback; -1 before the first.
     int FileChannel() const { return m_iFileChannel; }
 
 signals:
     void SetProgressChanged(ProgressInfo struInfo);
 
-protected:
-    void customEvent(QEvent* pEvent) override;
-
 private:
     QString Tr(const char* pszText) const;
+    void OnBatch(std::vector<QDR_FINDDATA_V30> vecFiles);
+    void OnEnd(PagedSearchEnd eEnd, int iError);
+    void CloseProgress();
 
     Widgets m_w;
     Host m_host;
-    RemoteFileSearchThread m_thread;
+    RecordFileJob m_job;
+    int m_iShown = 0;
+    QPointer<CProgress> m_pProgress;
     int m_iFileChannel = -1;
     CRemotePlayWnd* m_pRemotePlayWnd = nullptr; // made on first use, a child of the dialog
 };

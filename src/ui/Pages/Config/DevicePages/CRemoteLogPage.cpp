@@ -1,24 +1,24 @@
 #include "CRemoteLogPage.h"
 
 #include "CDeviceLogTypes.h"
-#include "Pages/Config/Search/CSearchBatchHandOff.h"
-#include "Pages/Config/Search/RemoteLogEvent.h"
+#include "Pages/Config/Search/SearchPageSupport.h"
 #include "Pages/Config/Search/SearchTime.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
-#include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "Public/CDateTimeEdit.h"
 #include "Public/CProgress.h"
 #include "Public/CWarningDlg.h"
+#include "Public/ClientConfigList.h"
 #include "Public/Table/CTableView.h"
+#include "Public/Table/CTreeViewItem.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QMetaType>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -30,11 +30,6 @@ constexpr int MODE_TYPE = 1;
 constexpr int MODE_TIME = 2;
 constexpr int MODE_TYPE_TIME = 3;
 constexpr int MINOR_POPUP_WIDTH = 260;
-
-bool IsPrivilegeError(int iError)
-{
-    return iError == 13 || iError == 2;
-}
 
 } // namespace RemoteLogPage
 
@@ -75,15 +70,7 @@ QString CRemoteLogPage::Tr(const char* pszText) const
     return QCoreApplication::translate(m_host.pszContext, pszText);
 }
 
-void CRemoteLogPage::Show()
-{
-    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
-    connect(&m_thread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
-            &CRemoteLogPage::OnSetLogInfoNullToView, Qt::UniqueConnection);
-    connect(&m_thread, &RemoteLogSearchThread::SetLogInfoToView, this, &CRemoteLogPage::OnSetLogInfoToView,
-            Qt::UniqueConnection);
-    m_thread.SetDeviceType(m_host.deviceType());
-}
+void CRemoteLogPage::Show() {}
 
 void CRemoteLogPage::FillMajorTypes()
 {
@@ -123,96 +110,120 @@ void CRemoteLogPage::QueryRemoteLog()
 {
     using namespace RemoteLogPage;
     // A search still being read keeps the device's searches: none is opened beside it.
-    if (m_thread.isRunning())
+    if (m_job.IsWorkerRunning())
         return;
     m_w.pTable->Clear();
-    const int iMode = m_w.pMode->currentData().toInt();
-    const int iMajor = CDeviceLogTypes::CurrentCode(m_w.pMajor);
-    const int iMinor = CDeviceLogTypes::CurrentCode(m_w.pMinor);
+    m_vecShown.clear();
+    DeviceLogSearch::Conditions conditions;
+    conditions.iMode = m_w.pMode->currentData().toInt();
+    conditions.iMajor = CDeviceLogTypes::CurrentCode(m_w.pMajor);
+    conditions.iMinor = CDeviceLogTypes::CurrentCode(m_w.pMinor);
     const QDateTime start = m_w.pStart->dateTime();
     const QDateTime stop = m_w.pStop->dateTime();
-    if ((iMode == MODE_TIME || iMode == MODE_TYPE_TIME) && start > stop)
+    if ((conditions.iMode == MODE_TIME || conditions.iMode == MODE_TYPE_TIME) && start > stop)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             QCoreApplication::translate("QObject", "The start time should be earlier than end time."),
             m_host.pDialog, false);
         return;
     }
-    const QDR_TIME struStart = SearchTimeOf(start);
-    const QDR_TIME struStop = SearchTimeOf(stop);
-    const int32_t lUserID = m_host.userID();
-    const Vexmira::CDeviceOperationApp ops;
-    const int32_t iNormal = ops.FindDVRLog(lUserID, iMode, static_cast<uint32_t>(iMajor),
-                                           static_cast<uint32_t>(iMinor), &struStart, &struStop, false);
-    m_thread.SetDeviceType(m_host.deviceType());
-    if (iNormal < 0)
+    conditions.start = SearchTimeOf(start);
+    conditions.stop = SearchTimeOf(stop);
+    conditions.lUserID = m_host.userID();
+    // The NVR dialog still reads the S.M.A.R.T. search when the ordinary one fails for another reason.
+    conditions.bAnyRefusalEnds = m_host.bRefusalNamesDevice;
+    m_iDeviceType = m_host.deviceType();
+    m_pCodec = ClientConfigList::GetLanguageCodec();
+    auto* pProgress = new CProgress(m_host.pDialog);
+    pProgress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &CRemoteLogPage::SetProgressChanged, pProgress,
+            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
+    connect(pProgress, &CProgress::SignalCancel, this, &CRemoteLogPage::OnCancelFindLog);
+    m_pProgress = pProgress;
+    DeviceLogJob::Handlers handlers;
+    handlers.batch = [this](std::vector<DeviceLogEntry> vecEntries) { OnBatch(std::move(vecEntries)); };
+    handlers.end = [this](PagedSearchEnd eEnd, int iError) { OnEnd(eEnd, iError); };
+    m_job.Start(DeviceLogSearch::CallsFor(conditions),
+                {DeviceLogSearch::BATCH, DeviceLogSearch::BUSY_PAUSE_MS}, std::move(handlers));
+    HoldSearchUntilWorkerEnds(m_job, m_w.pSearch);
+    pProgress->open();
+}
+
+void CRemoteLogPage::OnBatch(std::vector<DeviceLogEntry> vecEntries)
+{
+    QList<CTreeViewItem*> lstItems;
+    lstItems.reserve(static_cast<qsizetype>(vecEntries.size()));
+    for (DeviceLogEntry& entry : vecEntries)
     {
-        const bool bPrivilege = IsPrivilegeError(Vexmira::CDeviceOperationApp::LastError());
+        lstItems << DeviceLogSearch::MakeRow(entry, static_cast<int>(m_vecShown.size()) + 1, m_iDeviceType,
+                                             m_pCodec);
+        m_vecShown.push_back(std::move(entry));
+    }
+    AppendAndShowLast(m_w.pTable, lstItems);
+    // The total is known only at the end: the bar waits for it.
+    emit SetProgressChanged(ProgressInfo{static_cast<int>(m_vecShown.size()), 0});
+}
+
+void CRemoteLogPage::OnEnd(PagedSearchEnd eEnd, int iError)
+{
+    using namespace RemoteLogPage;
+    if (eEnd == PagedSearchEnd::DeviceError && m_vecShown.empty() && iError != 0)
+    {
+        CloseProgress();
+        const bool bPrivilege = DeviceLogSearch::IsPrivilegeError(iError);
         const QString strText = Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "No query log privilege."));
         if (m_host.bRefusalNamesDevice)
         {
             if (bPrivilege)
                 CBusinessInterfaceMgr::Instance()->ShowInformation(
                     m_host.deviceName() + QLatin1Char(' ') + strText, m_host.pDialog);
-            return;
         }
-        if (bPrivilege)
-        {
+        else if (bPrivilege)
             ShowInfoBox(Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Information")), strText, m_host.pDialog);
-            return;
-        }
-    }
-    const int32_t iSmart = ops.FindDVRLog(lUserID, iMode, static_cast<uint32_t>(iMajor),
-                                          static_cast<uint32_t>(iMinor), &struStart, &struStop, true);
-    CProgress progress(m_host.pDialog);
-    connect(this, &CRemoteLogPage::SetProgressChanged, &progress,
-            qOverload<ProgressInfo>(&CProgress::OnProgressChanged));
-    connect(&progress, &CProgress::SignalCancel, this, &CRemoteLogPage::OnCancelFindLog);
-    m_thread.SetSearchParam(iNormal, iSmart, iMode, iMajor, iMinor);
-    m_thread.start(QThread::InheritPriority);
-    progress.exec();
-    FinishSearchThread(m_thread);
-}
-
-void CRemoteLogPage::OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
-{
-    // Rows of a search already given up were dropped by the thread.
-    if (!m_thread.TakeHandOff(lstItems))
         return;
-    QCoreApplication::postEvent(this, new RemoteLogEvent(lstItems, iDone, iTotal));
-}
-
-void CRemoteLogPage::OnSetLogInfoNullToView()
-{
-    emit SetProgressChanged(ProgressInfo{1, 1});
-    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-        Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "No log found!")), m_host.pDialog, false);
-}
-
-void CRemoteLogPage::customEvent(QEvent* pEvent)
-{
-    if (pEvent->type() != RemoteLogEvent::TYPE)
+    }
+    if (m_vecShown.empty())
     {
-        CConfigPage::customEvent(pEvent);
+        emit SetProgressChanged(ProgressInfo{1, 1});
+        CloseProgress();
+        CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
+            Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "No log found!")), m_host.pDialog, false);
         return;
     }
-    const ProgressInfo progress = AppendSearchRows(pEvent, m_w.pTable);
-    m_thread.WakeUp();
-    emit SetProgressChanged(progress);
+    // The ordinary and the S.M.A.R.T. entries came one search after the other: shown oldest first.
+    std::vector<DeviceLogEntry> vecSorted = m_vecShown;
+    DeviceLogSearch::SortEntries(vecSorted);
+    const auto sameTime = [](const DeviceLogEntry& a, const DeviceLogEntry& b)
+    { return std::equal(a.aTime, a.aTime + 6, b.aTime); };
+    if (!std::equal(vecSorted.begin(), vecSorted.end(), m_vecShown.begin(), sameTime))
+    {
+        m_w.pTable->Clear();
+        QList<CTreeViewItem*> lstItems;
+        for (size_t i = 0; i < vecSorted.size(); ++i)
+            lstItems << DeviceLogSearch::MakeRow(vecSorted[i], static_cast<int>(i) + 1, m_iDeviceType,
+                                                 m_pCodec);
+        m_w.pTable->AppendItems(lstItems);
+        m_vecShown = std::move(vecSorted);
+    }
+    const int iRows = static_cast<int>(m_vecShown.size());
+    emit SetProgressChanged(ProgressInfo{iRows, iRows});
+    CloseProgress();
+}
+
+void CRemoteLogPage::CloseProgress()
+{
+    CloseUnheard(m_pProgress, this);
 }
 
 void CRemoteLogPage::OnCancelFindLog()
 {
     StopSearch();
-    // A batch sent before the stop is taken now: its rows stay and none is left in the queue.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(this, RemoteLogEvent::TYPE);
 }
 
 void CRemoteLogPage::StopSearch()
 {
-    m_thread.Stop();
-    m_thread.wait();
+    m_job.Cancel();
+    CloseProgress();
 }
 
 #include "moc_CRemoteLogPage.cpp"

@@ -1,24 +1,26 @@
 #pragma once
 
 #include "Pages/Config/Frame/CConfigPage.h"
-#include "Pages/Config/Search/RemoteLogSearchThread.h"
+#include "Pages/Config/Search/DeviceLogSearch.h"
+#include "Public/CProgress.h"
 #include "Public/ProgressInfo.h"
 
-#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class CDateTimeEdit;
 class CTableView;
-class CTreeViewItem;
 class QAbstractButton;
 class QComboBox;
 class QWidget;
 
 // The Log page of the device and the NVR dialogs: the device's own log searched by mode, type and time,
-// read (with the S.M.A.R.T. entries) by the search thread and shown a batch at a time under a progress
-// dialog. The page owns the search; its texts stay in the context of the dialog that shows it.
+// read (with the S.M.A.R.T. entries) by a paged search job and shown a batch at a time as they come, under
+// a progress dialog whose Cancel frees the page at once. The page owns the search; its texts stay in the
+// context of the dialog that shows it.
 class CRemoteLogPage : public CConfigPage
 {
     Q_OBJECT
@@ -57,7 +59,6 @@ public:
     };
 
     CRemoteLogPage(const Widgets& widgets, Host host);
-    // Stops and waits for the search: its worker posts to the page.
     ~CRemoteLogPage() override;
 
     void Describe(PageTable& /*table*/) override {}
@@ -67,25 +68,30 @@ public:
     void FillMajorTypes();
     void QueryModeChange();
     void MainTypeChange();
+    // Starts a search unless the last one's worker still holds the device's searches.
     void QueryRemoteLog();
     void OnCancelFindLog();
-    void OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
-    void OnSetLogInfoNullToView();
-    // Stops the search and waits for its worker.
+    // Stops the search at once; its worker closes the device's searches on its own.
     void StopSearch();
 
-    RemoteLogSearchThread& Thread() { return m_thread; }
+    // A search is being shown, or a cancelled one's worker has not ended yet.
+    bool IsSearching() const { return m_job.IsWorkerRunning(); }
+    CProgress* Progress() const { return m_pProgress; }
 
 signals:
     void SetProgressChanged(ProgressInfo struInfo);
 
-protected:
-    void customEvent(QEvent* pEvent) override;
-
 private:
     QString Tr(const char* pszText) const;
+    void OnBatch(std::vector<DeviceLogEntry> vecEntries);
+    void OnEnd(PagedSearchEnd eEnd, int iError);
+    void CloseProgress();
 
     Widgets m_w;
     Host m_host;
-    RemoteLogSearchThread m_thread;
+    DeviceLogJob m_job;
+    std::vector<DeviceLogEntry> m_vecShown; // the entries of the table, in its order
+    int m_iDeviceType = -1;
+    QTextCodec* m_pCodec = nullptr;
+    QPointer<CProgress> m_pProgress;
 };

@@ -208,8 +208,6 @@ public slots:
     void QueryRemoteFile();
     void OnRecordFileListClick(const QModelIndex& index);
     void OnCancelFindFile();
-    void OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
-    void OnSetFileInfoNullToView();
     // ---- Log (CNVRConfigLog.cpp) ----
     bool GetDeviceConfig_Log();
     void ShowDeviceInfo_Log();
@@ -217,8 +215,6 @@ public slots:
     void QueryModeChange();
     void MainTypeChange();
     void OnCancelFindLog();
-    void OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal);
-    void OnSetLogInfoNullToView();
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;

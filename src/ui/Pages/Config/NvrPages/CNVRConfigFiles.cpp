@@ -71,16 +71,6 @@ void CNVRConfig::QueryRemoteFile()
     m_pFilePage->QueryRemoteFile();
 }
 
-void CNVRConfig::OnSetFileInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
-{
-    m_pFilePage->OnSetFileInfoToView(std::move(lstItems), iDone, iTotal);
-}
-
-void CNVRConfig::OnSetFileInfoNullToView()
-{
-    m_pFilePage->OnSetFileInfoNullToView();
-}
-
 void CNVRConfig::OnCancelFindFile()
 {
     m_pFilePage->OnCancelFindFile();

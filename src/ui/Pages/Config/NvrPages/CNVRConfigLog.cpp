@@ -69,16 +69,6 @@ void CNVRConfig::QueryRemoteLog()
     m_pLogPage->QueryRemoteLog();
 }
 
-void CNVRConfig::OnSetLogInfoToView(QList<CTreeViewItem*> lstItems, int iDone, int iTotal)
-{
-    m_pLogPage->OnSetLogInfoToView(std::move(lstItems), iDone, iTotal);
-}
-
-void CNVRConfig::OnSetLogInfoNullToView()
-{
-    m_pLogPage->OnSetLogInfoNullToView();
-}
-
 void CNVRConfig::OnCancelFindLog()
 {
     m_pLogPage->OnCancelFindLog();
