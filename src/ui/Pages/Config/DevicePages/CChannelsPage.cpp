@@ -1,6 +1,6 @@
 #include "CChannelsPage.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
-#include "Pages/Config/Frame/CBusyCursor.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Services/CIPCConfig.h"
 #include "Pages/Config/Services/CIPCCustomProtocol.h"
 #include "Pages/Config/Services/CIPCParameter.h"
@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace DevcfgChannelPage
@@ -111,15 +112,12 @@ void CChannelsPage::Describe(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
     PageRecord block = Record("IP channels", m_shared.pIPParaCfg, nullptr, &App::SetIPParaCfgV40);
-    block.set = [this](int32_t, uint8_t*)
+    // Asked before the accepted block becomes the fetched one.
+    block.accepted = [this]
     {
         const std::unique_ptr<CRecordPair<QDR_IPPARA_CFG>>& pIPParaCfg = m_shared.pIPParaCfg;
-        if (!pIPParaCfg)
-            return -1;
-        m_bAnalogChanged =
-            DevcfgChannelPage::IsAnalogEnableChanged(pIPParaCfg->Working(), pIPParaCfg->Fetched());
-        return m_shared.pApp->SetIPParaCfgV40(
-            m_shared.lUserID, Vexmira::ServiceBlock(&App::SetIPParaCfgV40, pIPParaCfg->working));
+        m_bAnalogChanged = pIPParaCfg && DevcfgChannelPage::IsAnalogEnableChanged(pIPParaCfg->Working(),
+                                                                                  pIPParaCfg->Fetched());
     };
     table.Add(std::move(block))
         .ReadByFrame()
@@ -436,16 +434,20 @@ void CChannelsPage::Refresh()
     std::unique_ptr<CRecordPair<QDR_IPPARA_CFG>>& pIPParaCfg = m_shared.pIPParaCfg;
     if (!pIPParaCfg)
         return;
-    {
-        // Still the dialog's GUI-thread call under the busy cursor, as every page's read is until the frame
-        // runs a page's round trip as one job behind the wait dialog.
-        const CBusyCursor busy;
-        QDR_IPPARA_CFG fresh = pIPParaCfg->working;
-        if (m_shared.pApp->GetIPParaCfgV40(
-                m_shared.lUserID,
-                Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgV40, fresh)) == 0)
-            pIPParaCfg->working = fresh;
-    }
+    using App = Vexmira::CRemoteConfigApp;
+    const std::optional<std::optional<QDR_IPPARA_CFG>> fresh = RunBehindWaitDialog(
+        m_shared.pDialog, CConfigFrame::ReadWait(),
+        [iUserID = m_shared.lUserID, block = pIPParaCfg->working]() mutable -> std::optional<QDR_IPPARA_CFG>
+        {
+            if (App().GetIPParaCfgV40(iUserID, Vexmira::ServiceBlock(&App::GetIPParaCfgV40, block)) != 0)
+                return std::nullopt;
+            return block;
+        });
+    // Cancelled: the page keeps what it showed, still differing where it did.
+    if (!fresh)
+        return;
+    if (*fresh)
+        pIPParaCfg->working = **fresh;
     pIPParaCfg->TakeFetched();
     Show();
 }
