@@ -2,14 +2,8 @@
 // hangs, Cancel frees the window at once while the call goes on, the late result is dropped, and the
 // page is read again on its next visit.
 #include "support/DevcfgHarness.h"
-#include "support/GuiGapProbe.h"
-#include "support/ModalTestSupport.h"
-#include "support/TimeLimitTestSupport.h"
+#include "support/WaitDialogCancel.h"
 
-#include "Public/CPushButton.h"
-#include "Public/ChaseDialog.h"
-
-#include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -24,68 +18,6 @@ using Row = CDeviceConfig;
 class ConfigJobCancelTest : public CDevcfgFixture
 {
 protected:
-    struct Cancelled
-    {
-        qint64 i64FreedMs = -1;    // Cancel clicked to the window's own call returning
-        qint64 i64LongestGap = -1; // the GUI thread's longest stall meanwhile
-        int iHanging = 0;          // calls still held when the window was free again
-    };
-
-    // Runs fnStart (which opens the wait dialog), clicks the dialog's Cancel once the world holds the
-    // call, and measures until fnStart returns.
-    static Cancelled CancelWhileHung(const std::function<void()>& fnStart)
-    {
-        Cancelled result;
-        CGuiGapProbe probe;
-        QElapsedTimer freed;
-        bool bClicked = false;
-        WhenModal<ChaseDialog>(
-            [&](ChaseDialog* pChase)
-            {
-                EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
-                EXPECT_NE(pChase->CancelButton(), nullptr);
-                if (pChase->CancelButton() == nullptr)
-                    return;
-                probe.Restart();
-                freed.start();
-                bClicked = true;
-                QTest::mouseClick(pChase->CancelButton(), Qt::LeftButton);
-            });
-        fnStart();
-        if (!bClicked)
-            return result;
-        result.i64FreedMs = freed.elapsed();
-        result.i64LongestGap = probe.LongestGapMs();
-        result.iHanging = QuadrelSim::HangingCalls();
-        return result;
-    }
-
-    static void ExpectFreedAtOnce(const Cancelled& cancelled)
-    {
-        ASSERT_GE(cancelled.i64FreedMs, 0) << "no wait dialog to cancel";
-        EXPECT_LT(cancelled.i64FreedMs, TimeLimit(100));
-        EXPECT_LT(cancelled.i64LongestGap, TimeLimit(50));
-        EXPECT_GE(cancelled.iHanging, 1) << "the call still runs";
-    }
-
-    // The hung call came back (its late result on its way to nobody).
-    static void ReleaseAndWait(const std::string& strFunction)
-    {
-        QuadrelSim::ReleaseHangs();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&]
-            {
-                const std::vector<QuadrelSim::JournalEntry> journal = QuadrelSim::Journal();
-                return QuadrelSim::HangingCalls() == 0 &&
-                       std::any_of(journal.begin(), journal.end(),
-                                   [&](const QuadrelSim::JournalEntry& entry)
-                                   { return entry.function == strFunction && entry.endMs != 0; });
-            },
-            TimeLimit(5000)));
-        // Whatever the worker hands back is handed in the GUI thread's queue.
-        QCoreApplication::processEvents();
-    }
-
     static const PageRecord& Record(CDeviceConfig& dialog, int iRow, const char* pszName)
     {
         for (const PageRecord& record : std::as_const(dialog).Page(iRow).records)
@@ -112,7 +44,7 @@ TEST_F(ConfigJobCancelTest, ACancelledReadLeavesThePageUnreadUntilItsNextVisit)
         {
             auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
             QuadrelSim::InjectFault({"QDR_GetDVRConfig", 0, -1, 1, -1, 1034, 0});
-            const Cancelled cancelled = CancelWhileHung([&] { ShowPage(dialog, Row::ROW_EXCEPTION); });
+            const CancelledWait cancelled = CancelWhileHung([&] { ShowPage(dialog, Row::ROW_EXCEPTION); });
             ExpectFreedAtOnce(cancelled);
             QWidget* pPage = Form(dialog).m_pStackedWidget->widget(Row::ROW_EXCEPTION);
             EXPECT_FALSE(dialog.Page(Row::ROW_EXCEPTION).IsLoaded());
@@ -154,7 +86,7 @@ TEST_F(ConfigJobCancelTest, ACancelledSaveTakesNothingAsWritten)
                               const QString strNoticeBefore = Notices()->LastNotice();
                               QuadrelSim::InjectFault({"QDR_SetDVRConfig", 0, -1, 1, -1, 1035, 0});
                               QuadrelSim::ClearJournal();
-                              const Cancelled cancelled = CancelWhileHung([&] { Save(dialog); });
+                              const CancelledWait cancelled = CancelWhileHung([&] { Save(dialog); });
                               ExpectFreedAtOnce(cancelled);
 
                               ReleaseAndWait("QDR_SetDVRConfig");

@@ -451,7 +451,7 @@ void CAlarmPage::Save()
         m_iRetAlarmOut = m_iRetAlarmOut2 = m_iRetAlarmIn = m_iRetAlarmIn2 = 0;
         return;
     }
-    std::optional<Writes> written = RunBehindWaitDialog(
+    std::optional<Writes> written = RunConfigJob(
         m_shared.pDialog, CConfigFrame::WriteWait(),
         [iUserID = m_shared.lUserID, writes = std::move(writes)]() mutable
         {
@@ -776,7 +776,7 @@ void CAlarmPage::Describe(PageTable& table)
                                    Vexmira::AsBlock<App::IPAlarmInList>(ipInputs),
                                    Vexmira::AsBlock<App::AlarmInHolidayBlocks>(holidays));
     };
-    table.Add(std::move(inputs)).Result(&m_iRetAlarmIn);
+    table.Add(std::move(inputs)).CallsOnCopy().Result(&m_iRetAlarmIn);
     const auto holidays = [this] { return Types().IsHolidayScheduleType(DeviceType()); };
     PageRecord ipInputs;
     ipInputs.pszName = "IP alarm inputs";

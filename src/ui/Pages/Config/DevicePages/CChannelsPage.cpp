@@ -435,7 +435,7 @@ void CChannelsPage::Refresh()
     if (!pIPParaCfg)
         return;
     using App = Vexmira::CRemoteConfigApp;
-    const std::optional<std::optional<QDR_IPPARA_CFG>> fresh = RunBehindWaitDialog(
+    const std::optional<std::optional<QDR_IPPARA_CFG>> fresh = RunConfigJob(
         m_shared.pDialog, CConfigFrame::ReadWait(),
         [iUserID = m_shared.lUserID, block = pIPParaCfg->working]() mutable -> std::optional<QDR_IPPARA_CFG>
         {

@@ -356,7 +356,7 @@ bool CDeviceConfig::GetFirstDeviceConfig()
         Vexmira::CAlarmCapability alarmCap;
     };
     using App = Vexmira::CRemoteConfigApp;
-    std::optional<First> read = RunBehindWaitDialog(
+    std::optional<First> read = RunConfigJob(
         this, ReadWait(),
         [iUserID = m_lUserID, device = m_struDeviceCfg.working]
         {

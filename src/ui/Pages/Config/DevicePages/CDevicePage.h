@@ -68,6 +68,7 @@ public:
     template <class T, class Get, class Set>
     static void AddCalls(PageRecord& row, int iUserID, Get get, Set set)
     {
+        row.bCallsOnCopy = true;
         if constexpr (!std::is_null_pointer_v<Get>)
             row.get = [iUserID, get](int32_t, uint8_t* pWorking)
             {

@@ -800,6 +800,7 @@ void CDeviceStoragePage::Describe(PageTable& table)
             iUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::SetDiskQuotaCfg, quota));
     };
     table.Add(std::move(quotas))
+        .CallsOnCopy()
         .PerChannel(sizeof(QDR_DISK_QUOTA_CFG),
                     [this]
                     {

@@ -162,14 +162,15 @@ int CDeviceUserPage::ReadUsers()
         int iResult = -1;
         QDR_USER_CFG users{};
     };
-    const std::optional<Read> read = RunBehindWaitDialog(
-        m_shared.pDialog, CConfigFrame::ReadWait(),
-        [iUserID = m_shared.lUserID, users = m_struUserCfg.working]
-        {
-            Read result{-1, users};
-            result.iResult = App().GetUserCfg(iUserID, Vexmira::ServiceBlock(&App::GetUserCfg, result.users));
-            return result;
-        });
+    const std::optional<Read> read =
+        RunConfigJob(m_shared.pDialog, CConfigFrame::ReadWait(),
+                     [iUserID = m_shared.lUserID, users = m_struUserCfg.working]
+                     {
+                         Read result{-1, users};
+                         result.iResult =
+                             App().GetUserCfg(iUserID, Vexmira::ServiceBlock(&App::GetUserCfg, result.users));
+                         return result;
+                     });
     // A cancelled read is an unread table.
     if (!read)
         return -1;

@@ -808,7 +808,7 @@ void CNetworkPage::Save()
     };
     using App = Vexmira::CRemoteConfigApp;
     const bool bSendNet = iMode != 2 && bNet;
-    const std::optional<Writes> written = RunBehindWaitDialog(
+    const std::optional<Writes> written = RunConfigJob(
         m_shared.pDialog, CConfigFrame::WriteWait(),
         [iUserID = m_shared.lUserID, bSendNet, bBond, bMulti, net = m_struNetCfg.working,
          bond = m_struBondingCfg.working, multi = m_struMultiNetCardCfg.working]() mutable

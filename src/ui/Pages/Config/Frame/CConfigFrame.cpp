@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -113,11 +114,14 @@ void CopyBack(const std::vector<uint8_t>& bytes, const SlotHome& home)
 
 bool CConfigFrame::ReadRecords(int iRow, std::function<CConfigPage::FetchApply()> fetch)
 {
+    const bool bOnCopies = std::all_of(
+        Page(iRow).records.begin(), Page(iRow).records.end(),
+        [](const PageRecord& record) { return !record.get || record.bCallsOnCopy || !record.bReadOnVisit; });
     std::vector<SlotCall> vecCalls;
     std::vector<SlotHome> vecHomes;
     for (PageRecord& record : Page(iRow).records)
     {
-        if (!record.bReadOnVisit || !record.Applies() || !record.get)
+        if (!bOnCopies || !record.bReadOnVisit || !record.Applies() || !record.get)
             continue;
         std::vector<CRecordView> vecAlso;
         for (const auto& also : record.alsoFills)
@@ -137,8 +141,9 @@ bool CConfigFrame::ReadRecords(int iRow, std::function<CConfigPage::FetchApply()
         CConfigPage::FetchApply apply;
         std::vector<SlotCall> vecCalls;
     };
-    std::optional<Read> read =
-        RunBehindWaitDialog(this, ReadWait(),
+    std::optional<Read> read = Read();
+    if (fetch || !vecCalls.empty())
+        read = RunConfigJob(this, ReadWait(),
                             [fetch = std::move(fetch), vecCalls = std::move(vecCalls)]() mutable
                             {
                                 Read result;
@@ -153,6 +158,11 @@ bool CConfigFrame::ReadRecords(int iRow, std::function<CConfigPage::FetchApply()
         return false;
     if (read->apply)
         read->apply();
+    if (!bOnCopies)
+    {
+        ReadOnGuiThread(iRow);
+        return true;
+    }
     // Back into the working copies whatever the result: a refused read leaves them as the call left them.
     for (size_t i = 0; i < vecHomes.size(); ++i)
     {
@@ -173,6 +183,27 @@ bool CConfigFrame::ReadRecords(int iRow, std::function<CConfigPage::FetchApply()
             slot.TakeFetched();
     }
     return true;
+}
+
+// Rows whose calls reach into the page's records themselves, as a page of the TV-wall library has them.
+void CConfigFrame::ReadOnGuiThread(int iRow)
+{
+    for (PageRecord& record : Page(iRow).records)
+    {
+        if (!record.bReadOnVisit || !record.Applies())
+            continue;
+        for (const auto& [iChannel, slot] : record.Slots())
+        {
+            if (record.get)
+            {
+                const int iResult = record.get(iChannel, slot.pWorking);
+                if (record.pGetResult != nullptr)
+                    *record.pGetResult = iResult;
+                record.TakeReadResult(iResult);
+            }
+            slot.TakeFetched();
+        }
+    }
 }
 
 void CConfigFrame::ShowRecords(int iRow)
@@ -204,6 +235,12 @@ bool CConfigFrame::SavePage(int iRow)
 
 bool CConfigFrame::SaveRows(const std::vector<int>& vecRows, bool bPageSaves)
 {
+    bool bOnCopies = true;
+    for (const int iRow : vecRows)
+    {
+        for (const PageRecord& record : Page(iRow).records)
+            bOnCopies = bOnCopies && (!record.set || record.bCallsOnCopy);
+    }
     std::vector<SlotCall> vecCalls;
     std::vector<SlotHome> vecHomes;
     for (const int iRow : vecRows)
@@ -216,27 +253,47 @@ bool CConfigFrame::SaveRows(const std::vector<int>& vecRows, bool bPageSaves)
             {
                 if (!slot.Differs())
                     continue;
-                vecCalls.push_back({record.set, iChannel, CopyOfSlot(slot, {})});
                 vecHomes.push_back({&record, slot, {}});
+                if (bOnCopies)
+                    vecCalls.push_back({record.set, iChannel, CopyOfSlot(slot, {})});
             }
         }
     }
-    if (!vecCalls.empty())
+    if (!bOnCopies)
     {
-        std::optional<std::vector<SlotCall>> written = RunBehindWaitDialog(
-            this, WriteWait(),
-            [vecCalls = std::move(vecCalls)]() mutable
+        // Rows whose calls reach into the page's records themselves write here, on the GUI thread.
+        for (const SlotHome& home : vecHomes)
+        {
+            SlotCall call{home.pRecord->set, -1, {}};
+            for (const auto& [iChannel, slot] : home.pRecord->Slots())
             {
-                for (SlotCall& call : vecCalls)
-                {
-                    call.iResult = call.call(call.iChannel, call.bytes.data());
-                    // The write gate's refusal comes back as -1; its error is the worker's own.
-                    if (call.iResult == -1 &&
-                        Vexmira::CConfigWriteGate::LastError() == Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE)
-                        call.iResult = Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE;
-                }
-                return std::move(vecCalls);
-            });
+                if (slot.pWorking == home.slot.pWorking)
+                    call.iChannel = iChannel;
+            }
+            call.iResult = call.call(call.iChannel, home.slot.pWorking);
+            if (call.iResult == -1 &&
+                Vexmira::CConfigWriteGate::LastError() == Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE)
+                call.iResult = Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE;
+            call.bytes.assign(home.slot.pWorking, home.slot.pWorking + home.slot.nSize);
+            vecCalls.push_back(std::move(call));
+        }
+    }
+    else if (!vecCalls.empty())
+    {
+        std::optional<std::vector<SlotCall>> written =
+            RunConfigJob(this, WriteWait(),
+                         [vecCalls = std::move(vecCalls)]() mutable
+                         {
+                             for (SlotCall& call : vecCalls)
+                             {
+                                 call.iResult = call.call(call.iChannel, call.bytes.data());
+                                 // The write gate's refusal comes back as -1; its error is the worker's own.
+                                 if (call.iResult == -1 && Vexmira::CConfigWriteGate::LastError() ==
+                                                               Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE)
+                                     call.iResult = Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE;
+                             }
+                             return std::move(vecCalls);
+                         });
         // Cancelled: nothing is taken as written, the working copies still differ.
         if (!written)
             return false;

@@ -8,6 +8,7 @@
 #include "Public/OffGuiThread.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,18 @@
 
 class QListWidget;
 class QStackedWidget;
+
+// A device job of a configuration dialog behind its wait dialog (RunBehindWaitDialog); the dialog's
+// window is active again afterwards when it was before, as the wait dialog took the activation.
+template <class Work> auto RunConfigJob(QWidget* pParent, const WaitDialogOptions& options, Work work)
+{
+    QWidget* pWindow = pParent != nullptr ? pParent->window() : nullptr;
+    const bool bActive = pWindow != nullptr && pWindow->isActiveWindow();
+    auto result = RunBehindWaitDialog(pParent, options, std::move(work));
+    if (bActive && pWindow->isVisible() && !pWindow->isActiveWindow())
+        pWindow->activateWindow();
+    return result;
+}
 
 // A configuration dialog: a list of pages beside the stack that shows them, Save and Close, and the
 // report of what a save could not write. It drives every page through CConfigPage and its page table:
@@ -146,6 +159,7 @@ protected:
     bool m_bSaveCancelled = false; // the operator cancelled the last save's writes: nothing to report
 
 private:
+    void ReadOnGuiThread(int iRow);
     bool SaveRows(const std::vector<int>& vecRows, bool bPageSaves);
 
     friend class CConfigPage; // its log entries go through LogWrite, its cancelled writes end the save
