@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -466,34 +467,69 @@ void CChannelsPage::OnShowCustomProCfg()
 // passwords and the network records of the cameras, each on its channel (first digital + slot).
 void CChannelsPage::Save()
 {
-    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    Vexmira::CChannelConfigApp channels;
+    const bool bPasswords =
+        DevcfgChannelPage::Types().IsIPCPasswordType(DeviceType()) && !m_mapIPCPassword.empty();
+    const bool bNetCfgs = DevcfgChannelPage::Types().IsIPCNetCfgType(DeviceType()) && !m_mapIPCNetCfg.empty();
+    // The writes run as one job on copies of the pending records; each comes back with its result.
+    struct Writes
+    {
+        std::map<int, QDR_CHAN_NIC_CFG> mapNIC;
+        std::map<int, QDR_IPC_PASSWORD> mapPasswords;
+        std::map<int, QDR_IPC_NETCFG> mapNetCfgs;
+        std::map<int, int> mapNICResults;
+        bool bPasswordsFailed = false;
+        bool bNetCfgsFailed = false;
+    };
+    Writes writes;
     if (m_device.bNICSelect)
-    {
-        for (auto it = m_mapChanNICCfg.begin(); it != m_mapChanNICCfg.end();)
+        writes.mapNIC = m_mapChanNICCfg;
+    if (bPasswords)
+        writes.mapPasswords = m_mapIPCPassword;
+    if (bNetCfgs)
+        writes.mapNetCfgs = m_mapIPCNetCfg;
+    if (writes.mapNIC.empty() && writes.mapPasswords.empty() && writes.mapNetCfgs.empty())
+        return;
+    using App = Vexmira::CRemoteConfigApp;
+    using Channels = Vexmira::CChannelConfigApp;
+    std::optional<Writes> written = RunConfigJob(
+        m_shared.pDialog, CConfigFrame::WriteWait(),
+        [iUserID = m_shared.lUserID, iStart = m_device.iStartDChan, writes = std::move(writes)]() mutable
         {
-            const int iResult = channels.SetIPCNetInterfaceCfg(
-                m_shared.lUserID, it->first,
-                ChannelBlock(&Vexmira::CChannelConfigApp::SetIPCNetInterfaceCfg, it->second));
-            if (iResult == 0)
-            {
-                it = m_mapChanNICCfg.erase(it);
-                continue;
-            }
-            m_iRetChannel = iResult;
-            ++it;
-        }
+            const App app;
+            for (auto& [iChannel, record] : writes.mapNIC)
+                writes.mapNICResults[iChannel] = Channels().SetIPCNetInterfaceCfg(
+                    iUserID, iChannel, ChannelBlock(&Channels::SetIPCNetInterfaceCfg, record));
+            for (auto& [iSlot, record] : writes.mapPasswords)
+                writes.bPasswordsFailed =
+                    app.SetIPCPasswordCfg(iUserID, iStart + iSlot,
+                                          ChannelBlock(&App::SetIPCPasswordCfg, record)) != 0 ||
+                    writes.bPasswordsFailed;
+            // The passwords' copies go as soon as they were sent.
+            for (auto& [iSlot, record] : writes.mapPasswords)
+                sodium_memzero(&record, sizeof(record));
+            for (auto& [iSlot, record] : writes.mapNetCfgs)
+                writes.bNetCfgsFailed = app.SetIPCNetCfg(iUserID, iStart + iSlot,
+                                                         ChannelBlock(&App::SetIPCNetCfg, record)) != 0 ||
+                                        writes.bNetCfgsFailed;
+            return std::move(writes);
+        });
+    if (!written)
+    {
+        SaveCancelled();
+        return;
     }
-    if (DevcfgChannelPage::Types().IsIPCPasswordType(DeviceType()) && !m_mapIPCPassword.empty())
+    // An accepted interface choice is done; a refused one stays for the next save.
+    for (const auto& [iChannel, iResult] : written->mapNICResults)
     {
-        m_iRetIPCPassword = 0;
-        for (const auto& [iSlot, record] : m_mapIPCPassword)
-        {
-            if (m_shared.pApp->SetIPCPasswordCfg(
-                    m_shared.lUserID, m_device.iStartDChan + iSlot,
-                    ChannelBlock(&Vexmira::CRemoteConfigApp::SetIPCPasswordCfg, record)) != 0)
-                m_iRetIPCPassword = -1;
-        }
+        if (iResult == 0)
+            m_mapChanNICCfg.erase(iChannel);
+        else
+            m_iRetChannel = iResult;
+    }
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (bPasswords)
+    {
+        m_iRetIPCPassword = written->bPasswordsFailed ? -1 : 0;
         if (m_iRetIPCPassword != 0)
         {
             pNotices->ShowInformation(
@@ -507,16 +543,9 @@ void CChannelsPage::Save()
             Log(Vexmira::OPLOG_CHANNEL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
         }
     }
-    if (DevcfgChannelPage::Types().IsIPCNetCfgType(DeviceType()) && !m_mapIPCNetCfg.empty())
+    if (bNetCfgs)
     {
-        m_iRetIPCNetCfg = 0;
-        for (const auto& [iSlot, record] : m_mapIPCNetCfg)
-        {
-            if (m_shared.pApp->SetIPCNetCfg(m_shared.lUserID, m_device.iStartDChan + iSlot,
-                                            ChannelBlock(&Vexmira::CRemoteConfigApp::SetIPCNetCfg, record)) !=
-                0)
-                m_iRetIPCNetCfg = -1;
-        }
+        m_iRetIPCNetCfg = written->bNetCfgsFailed ? -1 : 0;
         if (m_iRetIPCNetCfg != 0)
         {
             pNotices->ShowInformation(

@@ -727,10 +727,8 @@ bool CDeviceConfig::ChangePagetoHoliday()
     return true;
 }
 
-void CDeviceConfig::SaveDeviceInfo_Holiday()
-{
-    m_pHolidayPage->Save();
-}
+// The frame writes the holiday block as the page's row.
+void CDeviceConfig::SaveDeviceInfo_Holiday() {}
 
 void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
 {

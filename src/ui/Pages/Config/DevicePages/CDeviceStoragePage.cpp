@@ -3,6 +3,7 @@
 // formatting of the checked disks is the shared page's (CHDDPage, used by the NVR dialog too).
 #include "CDeviceStoragePage.h"
 
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Raid/CRaidConfigDlg.h"
 #include "Pages/Config/Services/CDeviceLogBackup.h"
 #include "Pages/Config/Storage/CDiskQuotaCfg.h"
@@ -672,14 +673,24 @@ void CDeviceStoragePage::Save()
     // The General page's row may have written the parameters already in this save.
     if (DeviceParams(m_shared.deviceCfg.Fetched()).storageMode != iMode)
     {
-        if (m_shared.pApp->SetDeviceCfgV40(m_shared.lUserID,
-                                           Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetDeviceCfgV40,
-                                                                 m_shared.deviceCfg.working)) != 0)
+        using App = Vexmira::CRemoteConfigApp;
+        const QDR_DEVICECFG_V40 sent = m_shared.deviceCfg.working;
+        const std::optional<int> written = RunConfigJob(
+            m_shared.pDialog, CConfigFrame::WriteWait(),
+            [iUserID = m_shared.lUserID, sent]
+            { return App().SetDeviceCfgV40(iUserID, Vexmira::ServiceBlock(&App::SetDeviceCfgV40, sent)); });
+        if (!written)
+        {
+            if (auto* pFrame = qobject_cast<CConfigFrame*>(m_shared.pDialog))
+                pFrame->NoteSaveCancelled();
+            return;
+        }
+        if (*written != 0)
         {
             m_iRetStorageMode = -1;
             return;
         }
-        m_shared.deviceCfg.TakeFetched();
+        m_shared.deviceCfg.fetched = sent;
     }
     m_iLoadedStorageMode = iMode;
     m_device.bNeedReboot = true;

@@ -49,6 +49,10 @@ public:
     CConfigPage& PageAt(int iRow) const { return *m_vecPages[static_cast<size_t>(iRow)]; }
     const PageTable& Page(int iRow) const { return PageAt(iRow).Table(); }
 
+    // The operator cancelled a write job of a page's own Save: the save reports nothing and the pages
+    // after it write nothing of their own.
+    void NoteSaveCancelled() { m_bSaveCancelled = true; }
+
     // The wait dialogs of the pages' device jobs, both cancellable.
     static WaitDialogOptions ReadWait();
     static WaitDialogOptions WriteWait();
@@ -162,7 +166,7 @@ private:
     void ReadOnGuiThread(int iRow);
     bool SaveRows(const std::vector<int>& vecRows, bool bPageSaves);
 
-    friend class CConfigPage; // its log entries go through LogWrite, its cancelled writes end the save
+    friend class CConfigPage; // its log entries go through LogWrite
 
     std::vector<std::unique_ptr<CConfigPage>> m_vecPages;
     std::vector<ReportLine> m_vecReport;

@@ -51,7 +51,7 @@ void CConfigPage::Log(Vexmira::OperationLogCode code, const char* pszText) const
 void CConfigPage::SaveCancelled()
 {
     if (m_pFrame != nullptr)
-        m_pFrame->m_bSaveCancelled = true;
+        m_pFrame->NoteSaveCancelled();
 }
 
 #include "moc_CConfigPage.cpp"
