@@ -106,4 +106,26 @@ TEST_F(ConfigJobCancelTest, ACancelledSaveTakesNothingAsWritten)
     EXPECT_EQ(LoggedRows(1213, "Exception Param Configuration"), 1) << "logged once, for the reported write";
 }
 
+// No row of the device dialog's pages reaches into its records from a worker, and none is left to the
+// GUI thread: every row that calls the device is run on copies.
+TEST_F(ConfigJobCancelTest, EveryRowOfTheDeviceDialogCallsTheDeviceOnCopies)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.122");
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              for (int iRow = 0; iRow < Row::ROW_COUNT; ++iRow)
+                                  ShowPage(dialog, iRow);
+                              for (int iRow = 0; iRow < dialog.PageCount(); ++iRow)
+                              {
+                                  for (const PageRecord& record : std::as_const(dialog).Page(iRow).records)
+                                  {
+                                      if (record.get || record.set)
+                                          EXPECT_TRUE(record.bCallsOnCopy)
+                                              << dialog.PageAt(iRow).Name() << ": " << record.pszName;
+                                  }
+                              }
+                          }));
+}
+
 } // namespace

@@ -849,8 +849,13 @@ void CDeviceConfig::OnShowCustomProCfg()
 // again; a switched analog channel restarts the device, which is told here.
 void CDeviceConfig::OnRefreshCamera()
 {
-    SavePage(ROW_CHANNEL);
+    // A cancelled write leaves the page as the operator left it, nothing read again.
+    m_bSaveCancelled = false;
+    if (!SavePage(ROW_CHANNEL))
+        return;
     m_pChannelsPage->Save();
+    if (m_bSaveCancelled)
+        return;
     if (m_bRebooting)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
