@@ -63,6 +63,9 @@ inline CancelledWait CancelWhileHung(const std::function<void()>& fnStart)
 inline void ExpectFreedAtOnce(const CancelledWait& cancelled)
 {
     ASSERT_GE(cancelled.i64FreedMs, 0) << "no wait dialog was cancelled";
+    // The measures go into the test's report (--gtest_output=xml) for the record.
+    ::testing::Test::RecordProperty("freed_ms", std::to_string(cancelled.i64FreedMs));
+    ::testing::Test::RecordProperty("longest_gap_ms", std::to_string(cancelled.i64LongestGap));
     EXPECT_LT(cancelled.i64FreedMs, TimeLimit(100));
     EXPECT_LT(cancelled.i64LongestGap, TimeLimit(50));
     EXPECT_GE(cancelled.iHanging, 1) << "the call still runs";
