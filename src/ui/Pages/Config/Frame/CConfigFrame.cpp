@@ -286,6 +286,8 @@ bool CConfigFrame::SaveRows(const std::vector<int>& vecRows, bool bPageSaves)
                          {
                              for (SlotCall& call : vecCalls)
                              {
+                                 // An earlier refusal in this job is no answer to this write.
+                                 Vexmira::CConfigWriteGate::SetLastError(0);
                                  call.iResult = call.call(call.iChannel, call.bytes.data());
                                  // The write gate's refusal comes back as -1; its error is the worker's own.
                                  if (call.iResult == -1 && Vexmira::CConfigWriteGate::LastError() ==
