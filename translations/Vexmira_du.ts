@@ -1772,6 +1772,17 @@
     </message>
 </context>
 <context>
+    <name>CConfigFrame</name>
+    <message>
+        <source>Reading...</source>
+        <translation>Lezen...</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>Schrijven...</translation>
+    </message>
+</context>
+<context>
     <name>CControlPanelFrame</name>
     <message>
         <source>Information</source>

@@ -1772,6 +1772,17 @@
     </message>
 </context>
 <context>
+    <name>CConfigFrame</name>
+    <message>
+        <source>Reading...</source>
+        <translation>Lecture...</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>Écriture...</translation>
+    </message>
+</context>
+<context>
     <name>CControlPanelFrame</name>
     <message>
         <source>Information</source>

@@ -1772,6 +1772,17 @@
     </message>
 </context>
 <context>
+    <name>CConfigFrame</name>
+    <message>
+        <source>Reading...</source>
+        <translation>Ανάγνωση...</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>Εγγραφή...</translation>
+    </message>
+</context>
+<context>
     <name>CControlPanelFrame</name>
     <message>
         <source>Information</source>

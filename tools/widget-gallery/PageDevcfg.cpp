@@ -37,7 +37,8 @@ QImage ShootHolidayEditor(int iRow)
     QImage shot;
     if (!hDevice.IsEmpty() && hDevice->Login())
     {
-        CHolidayTempModel model(hDevice->GetUserID());
+        CHolidayTempModel model;
+        model.TakeRead(CHolidayTempModel::ReadBlock(hDevice->GetUserID()));
         CHolidayConfig editor(&model, iRow);
         shot = GrabWithPopups(&editor);
     }

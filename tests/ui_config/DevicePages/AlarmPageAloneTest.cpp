@@ -53,7 +53,7 @@ protected:
                          &CAlarmPage::GetAlarmOut);
         QObject::connect(m_ui.m_pcheckBox_AlarmInEnable, &QCheckBox::stateChanged, &page,
                          &CAlarmPage::SetAlarmInState);
-        EXPECT_TRUE(page.ReadOutputs());
+        EXPECT_TRUE(page.TakeOutputs(CAlarmPage::ReadOutputs(m_shared.lUserID)));
         m_host.VisitPage(0);
         EXPECT_FALSE(m_host.Page(0).ReadFailed());
         return page;

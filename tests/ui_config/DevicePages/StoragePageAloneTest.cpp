@@ -55,7 +55,7 @@ protected:
         m_host.AddReportLine({&m_pStorage->m_iRetHDD}, "CDeviceConfig", "HDD ");
         m_host.AddReportLine({&m_pStorage->m_iRetStorageMode}, "CDeviceConfig", "Storage Mode ");
         m_ui.m_pStackedWidget->setCurrentIndex(6); // the HDD page in front, as the dialog shows it
-        m_pStorage->ReadAbilities();
+        m_pStorage->AbilitiesJob()()();            // the read and its taking, both here
         m_host.VisitPage(0);
         m_pStorage->ShowStorageMode();
         m_pStorage->Show();

@@ -71,11 +71,19 @@ protected:
         return page;
     }
 
-    // The first visit as the dialog makes it.
+    // The first visit as the dialog makes it, its job's parts run here one after the other.
     template <class P> static void Visit(P& page)
     {
         page.Fetch();
+        if (const auto job = page.FetchJob())
+            job()();
         page.Show();
+    }
+    // The page's writes as the dialog's save job makes them, run here.
+    template <class P> static void SaveHere(P& page)
+    {
+        if (const auto job = page.SaveJob())
+            job()();
     }
 
     uint16_t StoredPort() const
@@ -119,7 +127,7 @@ TEST_F(NvrNetworkPageAlone, ShowsTheNVRsAddressAndWritesTheTypedPort)
     page.Read();
     EXPECT_TRUE(page.NeedsSend());
     QuadrelSim::ClearJournal();
-    page.Save();
+    SaveHere(page);
     EXPECT_EQ(JournalSets(), std::vector<std::string>{"1001/-1"});
     EXPECT_EQ(page.m_iRetNetwork, 0);
     EXPECT_TRUE(m_bReboot);
@@ -183,7 +191,7 @@ TEST_F(NvrNetworkPageAlone, ARefusedWriteKeepsTheEditAndAnUnreadBlockIsNeverSent
     Type(m_ui.m_plineEdit_DevicePort, "8200");
     page.Read();
     RefuseWrites(NET_BLOCK + 1);
-    page.Save();
+    SaveHere(page);
     EXPECT_NE(page.m_iRetNetwork, 0);
     EXPECT_FALSE(m_bReboot);
     EXPECT_TRUE(page.NeedsSend());
@@ -191,7 +199,7 @@ TEST_F(NvrNetworkPageAlone, ARefusedWriteKeepsTheEditAndAnUnreadBlockIsNeverSent
 
     QuadrelSim::ClearFaults();
     page.m_iRetNetwork = 0;
-    page.Save();
+    SaveHere(page);
     EXPECT_EQ(page.m_iRetNetwork, 0);
     EXPECT_EQ(StoredPort(), 8200);
 
@@ -204,7 +212,7 @@ TEST_F(NvrNetworkPageAlone, ARefusedWriteKeepsTheEditAndAnUnreadBlockIsNeverSent
     Type(m_ui.m_plineEdit_DevicePort, "8300");
     page.Read();
     QuadrelSim::ClearJournal();
-    page.Save();
+    SaveHere(page);
     EXPECT_EQ(JournalSets(), std::vector<std::string>{});
 }
 
@@ -229,7 +237,7 @@ TEST_F(NvrNetworkPageAlone, TheUserPageListsTheAccountsAndKeepsTheAdministrator)
     EXPECT_EQ(pView->RowCount(), 1);
     EXPECT_FALSE(page.m_UserCfg.NeedsSend());
     QuadrelSim::ClearJournal();
-    page.Save();
+    SaveHere(page);
     EXPECT_EQ(JournalSets(), std::vector<std::string>{});
 }
 

@@ -1,6 +1,6 @@
 #include "CAlarmPage.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
-#include "Pages/Config/Frame/CBusyCursor.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Services/CAlarmAction.h"
 #include "Pages/Config/Services/CAuxAlarmAction.h"
 
@@ -26,7 +26,10 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace DevcfgAlarmPage
 {
@@ -366,60 +369,119 @@ static Block* SlotBlock(R (C::*)(Id, Block*, int32_t) const, T& record)
     return Vexmira::AsBlock<Block>(record);
 }
 
-// The save's per-record writes of one list: each accepted record takes its fetched copy on its own.
-// True when any was accepted; a refusal puts -1 into the slot.
-template <class List, class Slot, size_t N, class Set>
-static bool WriteAlarmRecords(CRecordPair<List>& pair, Slot (List::*pSlots)[N], int& iResult, Set set,
-                              const std::function<void(int)>& fnAccepted = {})
+// One list's changed slots: copies for the write job, and the results it gives back.
+template <class Slot> struct SlotWrites
 {
-    iResult = 0;
-    bool bWritten = false;
+    std::vector<std::pair<int, Slot>> vecSlots;
+    std::vector<int> vecResults;
+
+    template <class Set> void Write(Set set)
+    {
+        for (const auto& [i, slot] : vecSlots)
+            vecResults.push_back(set(slot, i));
+    }
+};
+
+template <class List, class Slot, size_t N>
+static SlotWrites<Slot> ChangedSlots(const CRecordPair<List>& pair, Slot (List::*pSlots)[N])
+{
+    SlotWrites<Slot> writes;
     for (size_t n = 0; n < N; ++n)
     {
         const Slot& working = (pair.working.*pSlots)[n];
-        Slot& fetched = (pair.fetched.*pSlots)[n];
-        if (std::memcmp(&working, &fetched, sizeof(Slot)) == 0)
-            continue;
-        const int i = static_cast<int>(n);
-        if (set(working, i) != 0)
+        if (std::memcmp(&working, &(pair.fetched.*pSlots)[n], sizeof(Slot)) != 0)
+            writes.vecSlots.emplace_back(static_cast<int>(n), working);
+    }
+    return writes;
+}
+
+// The results of one list's writes: each accepted record takes its fetched copy on its own. True when
+// any was accepted; a refusal puts -1 into the slot.
+template <class List, class Slot, size_t N>
+static bool TakeAlarmWrites(CRecordPair<List>& pair, Slot (List::*pSlots)[N], int& iResult,
+                            const SlotWrites<Slot>& writes, const std::function<void(int)>& fnAccepted = {})
+{
+    iResult = 0;
+    bool bWritten = false;
+    for (size_t k = 0; k < writes.vecSlots.size() && k < writes.vecResults.size(); ++k)
+    {
+        const auto& [i, sent] = writes.vecSlots[k];
+        if (writes.vecResults[k] != 0)
         {
             iResult = -1;
             continue;
         }
         if (fnAccepted)
             fnAccepted(i);
-        fetched = working;
+        (pair.fetched.*pSlots)[i] = sent;
         bWritten = true;
     }
     return bWritten;
 }
 
-// Outputs, output holidays, inputs, input holidays. A refused record stays changed and is reported;
-// the others are accepted one by one, renamed in the device list after their write, and logged when
-// any of their kind was written.
+// Outputs, output holidays, inputs, input holidays, written in one job on copies of the changed
+// records. A refused record stays changed and is reported; the others are accepted one by one, renamed
+// in the device list after their write, and logged when any of their kind was written.
 void CAlarmPage::Save()
 {
     using App = Vexmira::CRemoteConfigApp;
-    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_shared.lUserID);
     const bool bHolidays = Types().IsHolidayScheduleType(DeviceType());
-    App& app = *m_shared.pApp;
-    // Asked on the GUI thread under the busy cursor until the pages read and save as jobs off it.
-    const CBusyCursor busy;
-    if (WriteAlarmRecords(m_struAlarmOutCfg, &QDR_ALARMOUT_LIST::outputs, m_iRetAlarmOut,
-                          [&](const QDR_ALARMOUT_CFG& record, int i) {
-                              return app.SetAlarmOutCfg(m_shared.lUserID,
-                                                        SlotBlock(&App::SetAlarmOutCfg, record), i);
-                          }))
+    struct Writes
+    {
+        SlotWrites<QDR_ALARMOUT_CFG> outputs;
+        SlotWrites<QDR_HOLIDAY_SCHED_CFG> outputHolidays;
+        SlotWrites<QDR_ALARMIN_CFG> inputs;
+        SlotWrites<QDR_HOLIDAY_SCHED_CFG> inputHolidays;
+    };
+    Writes writes;
+    writes.outputs = ChangedSlots(m_struAlarmOutCfg, &QDR_ALARMOUT_LIST::outputs);
+    if (bHolidays)
+        writes.outputHolidays = ChangedSlots(m_struAlarmOutHolidayCfg, &QDR_ALARMOUT_HOLIDAY_LIST::outputs);
+    writes.inputs = ChangedSlots(m_struAlarmInCfg, &QDR_ALARMIN_LIST::inputs);
+    if (bHolidays)
+        writes.inputHolidays = ChangedSlots(m_struAlarmInHolidayCfg, &QDR_ALARMIN_HOLIDAY_LIST::inputs);
+    if (writes.outputs.vecSlots.empty() && writes.outputHolidays.vecSlots.empty() &&
+        writes.inputs.vecSlots.empty() && writes.inputHolidays.vecSlots.empty())
+    {
+        m_iRetAlarmOut = m_iRetAlarmOut2 = m_iRetAlarmIn = m_iRetAlarmIn2 = 0;
+        return;
+    }
+    std::optional<Writes> written = RunConfigJob(
+        m_shared.pDialog, CConfigFrame::WriteWait(),
+        [iUserID = m_shared.lUserID, writes = std::move(writes)]() mutable
+        {
+            const App app;
+            writes.outputs.Write(
+                [&](const QDR_ALARMOUT_CFG& record, int i)
+                { return app.SetAlarmOutCfg(iUserID, SlotBlock(&App::SetAlarmOutCfg, record), i); });
+            writes.outputHolidays.Write(
+                [&](const QDR_HOLIDAY_SCHED_CFG& record, int i) {
+                    return app.SetAlarmOutHolidayCfg(iUserID, SlotBlock(&App::SetAlarmOutHolidayCfg, record),
+                                                     i);
+                });
+            writes.inputs.Write(
+                [&](const QDR_ALARMIN_CFG& record, int i)
+                { return app.SetAlarmInCfg(iUserID, SlotBlock(&App::SetAlarmInCfg, record), i); });
+            writes.inputHolidays.Write(
+                [&](const QDR_HOLIDAY_SCHED_CFG& record, int i) {
+                    return app.SetAlarmInHolidayCfg(iUserID, SlotBlock(&App::SetAlarmInHolidayCfg, record),
+                                                    i);
+                });
+            return std::move(writes);
+        });
+    if (!written)
+    {
+        SaveCancelled();
+        return;
+    }
+    if (TakeAlarmWrites(m_struAlarmOutCfg, &QDR_ALARMOUT_LIST::outputs, m_iRetAlarmOut, written->outputs))
         Log(Vexmira::OPLOG_ALARM_OUT_CONFIG, QT_TRANSLATE_NOOP("QObject", "Alarm Out Param Configuration"));
-    if (bHolidays &&
-        WriteAlarmRecords(m_struAlarmOutHolidayCfg, &QDR_ALARMOUT_HOLIDAY_LIST::outputs, m_iRetAlarmOut2,
-                          [&](const QDR_HOLIDAY_SCHED_CFG& record, int i) {
-                              return app.SetAlarmOutHolidayCfg(
-                                  m_shared.lUserID, SlotBlock(&App::SetAlarmOutHolidayCfg, record), i);
-                          }))
+    if (TakeAlarmWrites(m_struAlarmOutHolidayCfg, &QDR_ALARMOUT_HOLIDAY_LIST::outputs, m_iRetAlarmOut2,
+                        written->outputHolidays))
         Log(Vexmira::OPLOG_ALARM_OUT_CONFIG,
             QT_TRANSLATE_NOOP("QObject", "Alarm Out Holiday Param Configuration"));
+    const Vexmira::CHandle<Vexmira::CDevice> hDevice =
+        Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByUserID(m_shared.lUserID);
     bool bSensor = false;
     const auto accepted = [&](int i)
     {
@@ -431,22 +493,15 @@ void CAlarmPage::Save()
             strName != FixedTextToQString(fetched.name, sizeof(fetched.name), true))
             hDevice->SetAlarmInName(QStringToStdString(strName), i);
     };
-    if (WriteAlarmRecords(
-            m_struAlarmInCfg, &QDR_ALARMIN_LIST::inputs, m_iRetAlarmIn,
-            [&](const QDR_ALARMIN_CFG& record, int i)
-            { return app.SetAlarmInCfg(m_shared.lUserID, SlotBlock(&App::SetAlarmInCfg, record), i); },
-            accepted))
+    if (TakeAlarmWrites(m_struAlarmInCfg, &QDR_ALARMIN_LIST::inputs, m_iRetAlarmIn, written->inputs,
+                        accepted))
     {
         if (bSensor)
             m_device.needReboot();
         Log(Vexmira::OPLOG_ALARM_IN_CONFIG, QT_TRANSLATE_NOOP("QObject", "Alarm In Param Configuration"));
     }
-    if (bHolidays &&
-        WriteAlarmRecords(m_struAlarmInHolidayCfg, &QDR_ALARMIN_HOLIDAY_LIST::inputs, m_iRetAlarmIn2,
-                          [&](const QDR_HOLIDAY_SCHED_CFG& record, int i) {
-                              return app.SetAlarmInHolidayCfg(
-                                  m_shared.lUserID, SlotBlock(&App::SetAlarmInHolidayCfg, record), i);
-                          }))
+    if (TakeAlarmWrites(m_struAlarmInHolidayCfg, &QDR_ALARMIN_HOLIDAY_LIST::inputs, m_iRetAlarmIn2,
+                        written->inputHolidays))
         Log(Vexmira::OPLOG_ALARM_IN_CONFIG,
             QT_TRANSLATE_NOOP("QObject", "Alarm In Holiday Param Configuration"));
 }
@@ -699,14 +754,22 @@ void CAlarmPage::Describe(PageTable& table)
     PageRecord inputs;
     inputs.pszName = "alarm inputs";
     inputs.view = [this] { return CRecordView::Of(m_struAlarmInCfg); };
-    inputs.get = [this](int32_t, uint8_t*)
+    // The IP inputs and the input holidays follow the inputs in the bytes the read is given.
+    inputs.alsoFills = {[this] { return CRecordView::Of(m_struIPAlarmInCfg); },
+                        [this] { return CRecordView::Of(m_struAlarmInHolidayCfg); }};
+    inputs.get = [iUserID = m_shared.lUserID](int32_t, uint8_t* pBytes)
     {
-        return m_shared.pApp->GetAlarmInCfg(
-            m_shared.lUserID, Vexmira::AsBlock<App::AlarmInBlocks>(m_struAlarmInCfg.working),
-            Vexmira::AsBlock<App::IPAlarmInList>(m_struIPAlarmInCfg.working),
-            Vexmira::AsBlock<App::AlarmInHolidayBlocks>(m_struAlarmInHolidayCfg.working));
+        using Inputs = QDR_ALARMIN_LIST;
+        using IPInputs = QDR_IPALARMIN_CFG;
+        using Holidays = QDR_ALARMIN_HOLIDAY_LIST;
+        auto& inputs = *reinterpret_cast<Inputs*>(pBytes);
+        auto& ipInputs = *reinterpret_cast<IPInputs*>(pBytes + sizeof(Inputs));
+        auto& holidays = *reinterpret_cast<Holidays*>(pBytes + sizeof(Inputs) + sizeof(IPInputs));
+        return App().GetAlarmInCfg(iUserID, Vexmira::AsBlock<App::AlarmInBlocks>(inputs),
+                                   Vexmira::AsBlock<App::IPAlarmInList>(ipInputs),
+                                   Vexmira::AsBlock<App::AlarmInHolidayBlocks>(holidays));
     };
-    table.Add(std::move(inputs)).Result(&m_iRetAlarmIn);
+    table.Add(std::move(inputs)).CallsOnCopy().Result(&m_iRetAlarmIn);
     const auto holidays = [this] { return Types().IsHolidayScheduleType(DeviceType()); };
     PageRecord ipInputs;
     ipInputs.pszName = "IP alarm inputs";
@@ -731,16 +794,23 @@ void CAlarmPage::Describe(PageTable& table)
         .Result(&m_iRetOtherAlarm);
 }
 
-bool CAlarmPage::ReadOutputs()
+CAlarmPage::Outputs CAlarmPage::ReadOutputs(int iUserID)
 {
     using App = Vexmira::CRemoteConfigApp;
-    const bool bRead =
-        m_shared.pApp->GetAlarmOutCfg(
-            m_shared.lUserID, Vexmira::AsBlock<App::AlarmOutBlocks>(m_struAlarmOutCfg.working),
-            Vexmira::AsBlock<App::IPAlarmOutList>(m_struIPAlarmOutCfg.working),
-            Vexmira::AsBlock<App::AlarmOutHolidayBlocks>(m_struAlarmOutHolidayCfg.working)) == 0;
+    Outputs outputs;
+    outputs.bRead = App().GetAlarmOutCfg(iUserID, Vexmira::AsBlock<App::AlarmOutBlocks>(outputs.outputs),
+                                         Vexmira::AsBlock<App::IPAlarmOutList>(outputs.ipOutputs),
+                                         Vexmira::AsBlock<App::AlarmOutHolidayBlocks>(outputs.holidays)) == 0;
+    return outputs;
+}
+
+bool CAlarmPage::TakeOutputs(const Outputs& outputs)
+{
+    m_struAlarmOutCfg.working = outputs.outputs;
+    m_struIPAlarmOutCfg.working = outputs.ipOutputs;
+    m_struAlarmOutHolidayCfg.working = outputs.holidays;
     m_struAlarmOutCfg.TakeFetched();
     m_struIPAlarmOutCfg.TakeFetched();
     m_struAlarmOutHolidayCfg.TakeFetched();
-    return bRead;
+    return outputs.bRead;
 }

@@ -40,8 +40,17 @@ public:
     // Each changed input, output and holiday record on its own.
     void Save() override;
 
-    // The outputs, their IP list and their holidays, read with the dialog's first show: true when read.
-    bool ReadOutputs();
+    // The outputs, their IP list and their holidays, read with the dialog's first show: the read on a
+    // worker, then taken on the GUI thread (true when read).
+    struct Outputs
+    {
+        bool bRead = false;
+        QDR_ALARMOUT_LIST outputs{};
+        QDR_IPALARMOUT_CFG ipOutputs{};
+        QDR_ALARMOUT_HOLIDAY_LIST holidays{};
+    };
+    static Outputs ReadOutputs(int iUserID);
+    bool TakeOutputs(const Outputs& outputs);
 
     void ShowAlarmInActionDlg();
     void GetAlarmIn(int iPosition);

@@ -1,6 +1,6 @@
 #include "CChannelsPage.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
-#include "Pages/Config/Frame/CBusyCursor.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Services/CIPCConfig.h"
 #include "Pages/Config/Services/CIPCCustomProtocol.h"
 #include "Pages/Config/Services/CIPCParameter.h"
@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace DevcfgChannelPage
@@ -112,15 +114,12 @@ void CChannelsPage::Describe(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
     PageRecord block = Record("IP channels", m_shared.pIPParaCfg, nullptr, &App::SetIPParaCfgV40);
-    block.set = [this](int32_t, uint8_t*)
+    // Asked before the accepted block becomes the fetched one.
+    block.accepted = [this]
     {
         const std::unique_ptr<CRecordPair<QDR_IPPARA_CFG>>& pIPParaCfg = m_shared.pIPParaCfg;
-        if (!pIPParaCfg)
-            return -1;
-        m_bAnalogChanged =
-            DevcfgChannelPage::IsAnalogEnableChanged(pIPParaCfg->Working(), pIPParaCfg->Fetched());
-        return m_shared.pApp->SetIPParaCfgV40(
-            m_shared.lUserID, Vexmira::ServiceBlock(&App::SetIPParaCfgV40, pIPParaCfg->working));
+        m_bAnalogChanged = pIPParaCfg && DevcfgChannelPage::IsAnalogEnableChanged(pIPParaCfg->Working(),
+                                                                                  pIPParaCfg->Fetched());
     };
     table.Add(std::move(block))
         .ReadByFrame()
@@ -437,16 +436,20 @@ void CChannelsPage::Refresh()
     std::unique_ptr<CRecordPair<QDR_IPPARA_CFG>>& pIPParaCfg = m_shared.pIPParaCfg;
     if (!pIPParaCfg)
         return;
-    {
-        // Still the dialog's GUI-thread call under the busy cursor, as every page's read is until the frame
-        // runs a page's round trip as one job behind the wait dialog.
-        const CBusyCursor busy;
-        QDR_IPPARA_CFG fresh = pIPParaCfg->working;
-        if (m_shared.pApp->GetIPParaCfgV40(
-                m_shared.lUserID,
-                Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgV40, fresh)) == 0)
-            pIPParaCfg->working = fresh;
-    }
+    using App = Vexmira::CRemoteConfigApp;
+    const std::optional<std::optional<QDR_IPPARA_CFG>> fresh = RunConfigJob(
+        m_shared.pDialog, CConfigFrame::ReadWait(),
+        [iUserID = m_shared.lUserID, block = pIPParaCfg->working]() mutable -> std::optional<QDR_IPPARA_CFG>
+        {
+            if (App().GetIPParaCfgV40(iUserID, Vexmira::ServiceBlock(&App::GetIPParaCfgV40, block)) != 0)
+                return std::nullopt;
+            return block;
+        });
+    // Cancelled: the page keeps what it showed, still differing where it did.
+    if (!fresh)
+        return;
+    if (*fresh)
+        pIPParaCfg->working = **fresh;
     pIPParaCfg->TakeFetched();
     Show();
 }
@@ -465,34 +468,69 @@ void CChannelsPage::OnShowCustomProCfg()
 // passwords and the network records of the cameras, each on its channel (first digital + slot).
 void CChannelsPage::Save()
 {
-    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    Vexmira::CChannelConfigApp channels;
+    const bool bPasswords =
+        DevcfgChannelPage::Types().IsIPCPasswordType(DeviceType()) && !m_mapIPCPassword.empty();
+    const bool bNetCfgs = DevcfgChannelPage::Types().IsIPCNetCfgType(DeviceType()) && !m_mapIPCNetCfg.empty();
+    // The writes run as one job on copies of the pending records; each comes back with its result.
+    struct Writes
+    {
+        std::map<int, QDR_CHAN_NIC_CFG> mapNIC;
+        std::map<int, QDR_IPC_PASSWORD> mapPasswords;
+        std::map<int, QDR_IPC_NETCFG> mapNetCfgs;
+        std::map<int, int> mapNICResults;
+        bool bPasswordsFailed = false;
+        bool bNetCfgsFailed = false;
+    };
+    Writes writes;
     if (m_device.bNICSelect)
-    {
-        for (auto it = m_mapChanNICCfg.begin(); it != m_mapChanNICCfg.end();)
+        writes.mapNIC = m_mapChanNICCfg;
+    if (bPasswords)
+        writes.mapPasswords = m_mapIPCPassword;
+    if (bNetCfgs)
+        writes.mapNetCfgs = m_mapIPCNetCfg;
+    if (writes.mapNIC.empty() && writes.mapPasswords.empty() && writes.mapNetCfgs.empty())
+        return;
+    using App = Vexmira::CRemoteConfigApp;
+    using Channels = Vexmira::CChannelConfigApp;
+    std::optional<Writes> written = RunConfigJob(
+        m_shared.pDialog, CConfigFrame::WriteWait(),
+        [iUserID = m_shared.lUserID, iStart = m_device.iStartDChan, writes = std::move(writes)]() mutable
         {
-            const int iResult = channels.SetIPCNetInterfaceCfg(
-                m_shared.lUserID, it->first,
-                ChannelBlock(&Vexmira::CChannelConfigApp::SetIPCNetInterfaceCfg, it->second));
-            if (iResult == 0)
-            {
-                it = m_mapChanNICCfg.erase(it);
-                continue;
-            }
-            m_iRetChannel = iResult;
-            ++it;
-        }
+            const App app;
+            for (auto& [iChannel, record] : writes.mapNIC)
+                writes.mapNICResults[iChannel] = Channels().SetIPCNetInterfaceCfg(
+                    iUserID, iChannel, ChannelBlock(&Channels::SetIPCNetInterfaceCfg, record));
+            for (auto& [iSlot, record] : writes.mapPasswords)
+                writes.bPasswordsFailed =
+                    app.SetIPCPasswordCfg(iUserID, iStart + iSlot,
+                                          ChannelBlock(&App::SetIPCPasswordCfg, record)) != 0 ||
+                    writes.bPasswordsFailed;
+            // The passwords' copies go as soon as they were sent.
+            for (auto& [iSlot, record] : writes.mapPasswords)
+                sodium_memzero(&record, sizeof(record));
+            for (auto& [iSlot, record] : writes.mapNetCfgs)
+                writes.bNetCfgsFailed = app.SetIPCNetCfg(iUserID, iStart + iSlot,
+                                                         ChannelBlock(&App::SetIPCNetCfg, record)) != 0 ||
+                                        writes.bNetCfgsFailed;
+            return std::move(writes);
+        });
+    if (!written)
+    {
+        SaveCancelled();
+        return;
     }
-    if (DevcfgChannelPage::Types().IsIPCPasswordType(DeviceType()) && !m_mapIPCPassword.empty())
+    // An accepted interface choice is done; a refused one stays for the next save.
+    for (const auto& [iChannel, iResult] : written->mapNICResults)
     {
-        m_iRetIPCPassword = 0;
-        for (const auto& [iSlot, record] : m_mapIPCPassword)
-        {
-            if (m_shared.pApp->SetIPCPasswordCfg(
-                    m_shared.lUserID, m_device.iStartDChan + iSlot,
-                    ChannelBlock(&Vexmira::CRemoteConfigApp::SetIPCPasswordCfg, record)) != 0)
-                m_iRetIPCPassword = -1;
-        }
+        if (iResult == 0)
+            m_mapChanNICCfg.erase(iChannel);
+        else
+            m_iRetChannel = iResult;
+    }
+    CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
+    if (bPasswords)
+    {
+        m_iRetIPCPassword = written->bPasswordsFailed ? -1 : 0;
         if (m_iRetIPCPassword != 0)
         {
             pNotices->ShowInformation(
@@ -506,16 +544,9 @@ void CChannelsPage::Save()
             Log(Vexmira::OPLOG_CHANNEL_CONFIG, QT_TRANSLATE_NOOP("QObject", "Channel Param Configuration"));
         }
     }
-    if (DevcfgChannelPage::Types().IsIPCNetCfgType(DeviceType()) && !m_mapIPCNetCfg.empty())
+    if (bNetCfgs)
     {
-        m_iRetIPCNetCfg = 0;
-        for (const auto& [iSlot, record] : m_mapIPCNetCfg)
-        {
-            if (m_shared.pApp->SetIPCNetCfg(m_shared.lUserID, m_device.iStartDChan + iSlot,
-                                            ChannelBlock(&Vexmira::CRemoteConfigApp::SetIPCNetCfg, record)) !=
-                0)
-                m_iRetIPCNetCfg = -1;
-        }
+        m_iRetIPCNetCfg = written->bNetCfgsFailed ? -1 : 0;
         if (m_iRetIPCNetCfg != 0)
         {
             pNotices->ShowInformation(

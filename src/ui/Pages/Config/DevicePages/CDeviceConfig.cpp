@@ -9,7 +9,7 @@
 #include "Pages/Config/DevicePages/CResourcePage.h"
 #include "Pages/Config/DevicePages/CStatusPage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
-#include "Pages/Config/Frame/CBusyCursor.h"
+#include "Public/OffGuiThread.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
@@ -345,41 +345,71 @@ void CDeviceConfig::InitialMembers()
 
 bool CDeviceConfig::GetFirstDeviceConfig()
 {
-    const CBusyCursor busy;
-    if (m_pRemoteConfigApp->GetDeviceCfgV40(
-            m_lUserID,
-            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDeviceCfgV40, m_struDeviceCfg.working)) != 0)
+    // What the dialog reads before any page, as one job on copies: the results come back by value.
+    struct First
+    {
+        bool bDevice = false;
+        QDR_DEVICECFG_V40 device{};
+        bool bIPPara = false;
+        QDR_IPPARA_CFG ipPara{};
+        std::map<int, Vexmira::CDynChannelCapability> mapAbilities;
+        CAlarmPage::Outputs outputs;
+        Vexmira::CBasicCapability basicCap;
+        Vexmira::CAlarmCapability alarmCap;
+    };
+    using App = Vexmira::CRemoteConfigApp;
+    std::optional<First> read = RunConfigJob(
+        this, ReadWait(),
+        [iUserID = m_lUserID, device = m_struDeviceCfg.working]
+        {
+            First first;
+            first.device = device;
+            const App app;
+            first.bDevice =
+                app.GetDeviceCfgV40(iUserID, Vexmira::ServiceBlock(&App::GetDeviceCfgV40, first.device)) == 0;
+            if (!first.bDevice)
+                return first;
+            first.bIPPara =
+                app.GetIPParaCfgV40(iUserID, Vexmira::ServiceBlock(&App::GetIPParaCfgV40, first.ipPara)) == 0;
+            // Only the device's IP channels have a dynamic ability: one query per IP channel from the first
+            // digital one, none on a device without IP channels.
+            const int iStart = first.bIPPara ? static_cast<int>(first.ipPara.firstIpChannel) : 1;
+            for (int j = 0; j < first.device.common.maxIpChannels; ++j)
+            {
+                int32_t iError = 0;
+                Vexmira::CCapabilityApp::GetDynChannelAbility(first.mapAbilities[iStart + j], iError, iUserID,
+                                                              iStart + j);
+            }
+            first.outputs = CAlarmPage::ReadOutputs(iUserID);
+            int32_t iError = 0;
+            Vexmira::CCapabilityApp::GetBasicCapability(first.basicCap, iError, iUserID);
+            Vexmira::CCapabilityApp::GetAlarmAbility(first.alarmCap, iError, iUserID, {1});
+            return first;
+        });
+    if (!read || !read->bDevice)
         return false;
+    m_struDeviceCfg.working = read->device;
     m_pIPParaCfg = std::make_unique<CRecordPair<QDR_IPPARA_CFG>>();
-    m_bIPParaSupported = m_pRemoteConfigApp->GetIPParaCfgV40(
-                             m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgV40,
-                                                              m_pIPParaCfg->working)) == 0;
+    m_pIPParaCfg->working = read->ipPara;
+    m_bIPParaSupported = read->bIPPara;
     // The first digital channel is known before the channels are asked for their abilities.
     const QDR_IPPARA_CFG& ipChannels = m_pIPParaCfg->working;
     m_iStartDChan = m_bIPParaSupported ? static_cast<int>(ipChannels.firstIpChannel) : 1;
     m_iAnalogChanNum = m_bIPParaSupported ? static_cast<int>(ipChannels.analogChannels) : 0;
-    // Only the device's IP channels have a dynamic ability: one query per IP channel from the first
-    // digital one, none on a device without IP channels.
-    const int iIPChannels = m_struDeviceCfg.working.common.maxIpChannels;
-    for (int j = 0; j < iIPChannels; ++j)
+    for (const auto& [iChannel, ability] : read->mapAbilities)
     {
-        const int iChannel = m_iStartDChan + j;
-        Vexmira::CDynChannelCapability ability;
-        int32_t iError = 0;
-        Vexmira::CCapabilityApp::GetDynChannelAbility(ability, iError, m_lUserID, iChannel);
         if (ability.chanNICConfig.NICSelect)
             m_bNICSelect = true;
         m_mapDynChanAbility[iChannel] = ability;
     }
-    const bool bAlarmOuts = m_pAlarmPage->ReadOutputs();
+    const bool bAlarmOuts = m_pAlarmPage->TakeOutputs(read->outputs);
     MarkReadByFrame(ROW_ALARM, m_pAlarmPage->m_struAlarmOutCfg.Working().data(), bAlarmOuts);
     MarkReadByFrame(ROW_ALARM, m_pAlarmPage->m_struAlarmOutHolidayCfg.Working().data(), bAlarmOuts);
     MarkReadByFrame(ROW_CHANNEL, m_pIPParaCfg->Working().data(), m_bIPParaSupported);
     m_struDeviceCfg.TakeFetched();
     m_pIPParaCfg->TakeFetched();
-    int32_t iError = 0;
-    Vexmira::CCapabilityApp::GetBasicCapability(m_struBasicCap, iError, m_lUserID);
-    Vexmira::CCapabilityApp::GetAlarmAbility(m_struAlarmCap, iError, m_lUserID, {1});
+    m_struBasicCap = read->basicCap;
+    m_struAlarmCap = read->alarmCap;
     if (Types().IsCameraRecorder(DeviceType()))
     {
         SetHelpBanner(ROW_STATUS, tr("Display device information, "), QString());
@@ -591,7 +621,13 @@ bool CDeviceConfig::LoadOnce(bool& bFirst, bool (CDeviceConfig::*read)(), void (
     {
         if (Page(iRow).pFirst == &bFirst)
         {
-            (this->*read)();
+            // A cancelled read leaves the page unvisited.
+            if (!(this->*read)())
+            {
+                OnUnreadPage(iRow);
+                return false;
+            }
+            OnPageRead(iRow);
             ShowRecords(iRow);
             (this->*show)();
             bFirst = false;
@@ -607,10 +643,24 @@ bool CDeviceConfig::LoadOnce(bool& bFirst, bool (CDeviceConfig::*read)(), void (
 
 void CDeviceConfig::DisableUnreadPage(int iRow)
 {
-    m_pUi->m_pStackedWidget->widget(iRow)->setEnabled(false);
+    QWidget* pPage = m_pUi->m_pStackedWidget->widget(iRow);
+    // A page whose read was cancelled is read again on its next visit: its banner comes back then.
+    if (pPage->isEnabled() && HelpBanner(iRow) != nullptr)
+        m_mapUnreadBanners[iRow] = HelpBanner(iRow)->text();
+    pPage->setEnabled(false);
     SetHelpBanner(iRow, tr("Read parameters failed."), QString());
     CBusinessInterfaceMgr::Instance()->ShowInformation(
         GetDeviceName() + QLatin1Char(' ') + tr("Read parameters failed."), this);
+}
+
+void CDeviceConfig::OnPageRead(int iRow)
+{
+    const auto it = m_mapUnreadBanners.find(iRow);
+    if (it == m_mapUnreadBanners.end())
+        return;
+    m_pUi->m_pStackedWidget->widget(iRow)->setEnabled(true);
+    HelpBanner(iRow)->setText(it->second);
+    m_mapUnreadBanners.erase(it);
 }
 
 bool CDeviceConfig::ChangePagetoGeneral()
@@ -648,7 +698,8 @@ bool CDeviceConfig::ChangePagetoHDD()
 {
     if (!m_bFirstHDD)
         return true;
-    LoadOnce(m_bFirstHDD, &CDeviceConfig::GetDeviceConfig_HDD, &CDeviceConfig::ShowHDDStorageMode);
+    if (!LoadOnce(m_bFirstHDD, &CDeviceConfig::GetDeviceConfig_HDD, &CDeviceConfig::ShowHDDStorageMode))
+        return true;
     ShowDeviceInfo_HDD();
     connect(m_pUi->m_pcheckBoxRaid, &QCheckBox::stateChanged, this, &CDeviceConfig::OnRaidEnabled);
     return true;
@@ -678,10 +729,8 @@ bool CDeviceConfig::ChangePagetoHoliday()
     return true;
 }
 
-void CDeviceConfig::SaveDeviceInfo_Holiday()
-{
-    m_pHolidayPage->Save();
-}
+// The frame writes the holiday block as the page's row.
+void CDeviceConfig::SaveDeviceInfo_Holiday() {}
 
 void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
 {
@@ -802,8 +851,13 @@ void CDeviceConfig::OnShowCustomProCfg()
 // again; a switched analog channel restarts the device, which is told here.
 void CDeviceConfig::OnRefreshCamera()
 {
-    SavePage(ROW_CHANNEL);
+    // A cancelled write leaves the page as the operator left it, nothing read again.
+    m_bSaveCancelled = false;
+    if (!SavePage(ROW_CHANNEL))
+        return;
     m_pChannelsPage->Save();
+    if (m_bSaveCancelled)
+        return;
     if (m_bRebooting)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
@@ -835,9 +889,7 @@ bool CDeviceConfig::GetDeviceConfig_User()
 
 bool CDeviceConfig::GetDeviceConfig_HDD()
 {
-    m_pStoragePage->ReadAbilities();
-    ReadRecords(ROW_HDD);
-    return true;
+    return ReadRecords(ROW_HDD, m_pStoragePage->AbilitiesJob());
 }
 
 bool CDeviceConfig::GetDeviceConfig_Exception()
@@ -1122,7 +1174,7 @@ const Vexmira::CDeviceTypeSet& CDeviceConfig::Types()
     return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
 }
 
-void CDeviceConfig::SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond)
+QLabel* CDeviceConfig::HelpBanner(int iRow) const
 {
     QLabel* const labels[ROW_COUNT] = {
         m_pUi->m_pStatusInfoLabel,  m_pUi->m_pGeneralInfoLabel,     m_pUi->m_pChannelInfoLabel,
@@ -1130,8 +1182,13 @@ void CDeviceConfig::SetHelpBanner(int iRow, const QString& strFirst, const QStri
         m_pUi->m_pHddInfoLabel,     m_pUi->m_pExceptionInfoLabel,   m_pUi->m_pFileInfoLabel,
         m_pUi->m_pLogInfoLabel,     m_pUi->m_pHolidayInfoLabel,     m_pUi->m_pOtherInfoLabel,
         m_pUi->m_pZeroInfoLabel,    m_pUi->m_pResourceUseInfoLabel, m_pUi->m_pATMInfoLabel};
-    if (iRow >= 0 && iRow < ROW_COUNT)
-        CDevicePage::SetHelpBanner(labels[iRow], strFirst, strSecond);
+    return iRow >= 0 && iRow < ROW_COUNT ? labels[iRow] : nullptr;
+}
+
+void CDeviceConfig::SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond)
+{
+    if (QLabel* pLabel = HelpBanner(iRow))
+        CDevicePage::SetHelpBanner(pLabel, strFirst, strSecond);
 }
 
 void CDeviceConfig::AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const

@@ -70,7 +70,11 @@ class DeviceWndConfig;
 //   SetDeviceInfo_<Page>), writes each row whose working copy differs (then SaveDeviceInfo_<Page>), and
 //   only on success takes the fetched copy, flags the reboot and logs the row's entry; a refusal puts
 //   its error into the row's save-result slot, whose label the report lists.
-// - Calls to the device run on the GUI thread in the page's order, under a busy cursor.
+// - Calls to the device run as jobs behind the cancellable wait dialog (RunBehindWaitDialog): a page's
+//   reads are one job, a save's row writes are one job, and a page's own reads or writes are jobs of
+//   their own. A job works on copies (login id, records) and gives its results back by value; the GUI
+//   thread stores them. A cancelled read leaves its page unread (disabled, read again on its next
+//   visit); a cancelled save takes nothing as written and reports nothing.
 class CDeviceConfig : public CConfigFrame
 {
     Q_OBJECT
@@ -339,6 +343,7 @@ protected:
     // A page with a record it needs unread: its controls off, its banner and a notice say so.
     void DisableUnreadPage(int iRow);
     void OnUnreadPage(int iRow) override { DisableUnreadPage(iRow); }
+    void OnPageRead(int iRow) override;
     void OpenPage(int iRow) override;
     // The login may save: the device is there, no restart is pending and its account may set parameters.
     bool MaySave() override;
@@ -356,6 +361,7 @@ protected:
     static const Vexmira::CDeviceTypeSet& Types();
     // The help banner at the top of a page: two sentences.
     void SetHelpBanner(int iRow, const QString& strFirst, const QString& strSecond);
+    QLabel* HelpBanner(int iRow) const;
     void AddConfigLog(Vexmira::OperationLogCode code, const char* pszText) const;
     // Each page's part of InitialControls and of loading (defined in the page's file).
     void InitialControls_Log();
@@ -386,6 +392,7 @@ protected:
     Vexmira::CBasicCapability m_struBasicCap;
     Vexmira::CAlarmCapability m_struAlarmCap;
     std::map<int, Vexmira::CDynChannelCapability> m_mapDynChanAbility;
+    std::map<int, QString> m_mapUnreadBanners; // pages disabled by a cancelled read: their banners
     bool m_bNICSelect = false;
     // Exception, Other, ZeroChannel, ATM
 

@@ -49,12 +49,7 @@ public:
         PageRecord row;
         row.pszName = pszName;
         row.view = [&pair] { return CRecordView::Of(pair); };
-        if constexpr (!std::is_null_pointer_v<Get>)
-            row.get = [&shared, &pair, get](int32_t, uint8_t*)
-            { return (shared.pApp->*get)(shared.lUserID, Vexmira::ServiceBlock(get, pair.working)); };
-        if constexpr (!std::is_null_pointer_v<Set>)
-            row.set = [&shared, &pair, set](int32_t, uint8_t*)
-            { return (shared.pApp->*set)(shared.lUserID, Vexmira::ServiceBlock(set, pair.working)); };
+        AddCalls<T>(row, shared.lUserID, get, set);
         return row;
     }
     // The same over a record held on the heap (allocated on the first read or the first show).
@@ -65,17 +60,27 @@ public:
         PageRecord row;
         row.pszName = pszName;
         row.view = [&pPair] { return pPair ? CRecordView::Of(*pPair) : CRecordView(); };
+        AddCalls<T>(row, shared.lUserID, get, set);
+        return row;
+    }
+    // The row's get and set on the slot's bytes they are given, under the login id taken now: they
+    // run on the frame's job worker, through a service of their own (it keeps no state).
+    template <class T, class Get, class Set>
+    static void AddCalls(PageRecord& row, int iUserID, Get get, Set set)
+    {
+        row.bCallsOnCopy = true;
         if constexpr (!std::is_null_pointer_v<Get>)
-            row.get = [&shared, &pPair, get](int32_t, uint8_t*) {
-                return pPair ? (shared.pApp->*get)(shared.lUserID, Vexmira::ServiceBlock(get, pPair->working))
-                             : -1;
+            row.get = [iUserID, get](int32_t, uint8_t* pWorking)
+            {
+                T& record = *reinterpret_cast<T*>(pWorking);
+                return (Vexmira::CRemoteConfigApp().*get)(iUserID, Vexmira::ServiceBlock(get, record));
             };
         if constexpr (!std::is_null_pointer_v<Set>)
-            row.set = [&shared, &pPair, set](int32_t, uint8_t*) {
-                return pPair ? (shared.pApp->*set)(shared.lUserID, Vexmira::ServiceBlock(set, pPair->working))
-                             : -1;
+            row.set = [iUserID, set](int32_t, uint8_t* pWorking)
+            {
+                T& record = *reinterpret_cast<T*>(pWorking);
+                return (Vexmira::CRemoteConfigApp().*set)(iUserID, Vexmira::ServiceBlock(set, record));
             };
-        return row;
     }
 
     // The help banner at the top of a page: two sentences.

@@ -3,7 +3,7 @@
 // formatting of the checked disks is the shared page's (CHDDPage, used by the NVR dialog too).
 #include "CDeviceStoragePage.h"
 
-#include "Pages/Config/Frame/CBusyCursor.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Raid/CRaidConfigDlg.h"
 #include "Pages/Config/Services/CDeviceLogBackup.h"
 #include "Pages/Config/Storage/CDiskQuotaCfg.h"
@@ -302,16 +302,20 @@ CHDDPage::Host CDeviceStoragePage::HDDHost()
     return host;
 }
 
-void CDeviceStoragePage::ReadAbilities()
+std::function<CConfigPage::FetchApply()> CDeviceStoragePage::AbilitiesJob()
 {
-    {
-        // Asked on the GUI thread under the busy cursor until the pages read and save as jobs off it.
-        const CBusyCursor busy;
-        int32_t iError = 0;
-        Vexmira::CCapabilityApp::GetRAIDParam(m_struRaidCap, iError, m_shared.lUserID);
-        m_iRaidCapResult = iError;
-    }
     m_bType199 = DevcfgHDDPage::Types().IsType199(DeviceType());
+    return [this, iUserID = m_shared.lUserID]() -> CConfigPage::FetchApply
+    {
+        Vexmira::CRaidParamCapability capability;
+        int32_t iError = 0;
+        Vexmira::CCapabilityApp::GetRAIDParam(capability, iError, iUserID);
+        return [this, capability, iError]
+        {
+            m_struRaidCap = capability;
+            m_iRaidCapResult = iError;
+        };
+    };
 }
 
 void CDeviceStoragePage::InitialControls()
@@ -669,14 +673,24 @@ void CDeviceStoragePage::Save()
     // The General page's row may have written the parameters already in this save.
     if (DeviceParams(m_shared.deviceCfg.Fetched()).storageMode != iMode)
     {
-        if (m_shared.pApp->SetDeviceCfgV40(m_shared.lUserID,
-                                           Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetDeviceCfgV40,
-                                                                 m_shared.deviceCfg.working)) != 0)
+        using App = Vexmira::CRemoteConfigApp;
+        const QDR_DEVICECFG_V40 sent = m_shared.deviceCfg.working;
+        const std::optional<int> written = RunConfigJob(
+            m_shared.pDialog, CConfigFrame::WriteWait(),
+            [iUserID = m_shared.lUserID, sent]
+            { return App().SetDeviceCfgV40(iUserID, Vexmira::ServiceBlock(&App::SetDeviceCfgV40, sent)); });
+        if (!written)
+        {
+            if (auto* pFrame = qobject_cast<CConfigFrame*>(m_shared.pDialog))
+                pFrame->NoteSaveCancelled();
+            return;
+        }
+        if (*written != 0)
         {
             m_iRetStorageMode = -1;
             return;
         }
-        m_shared.deviceCfg.TakeFetched();
+        m_shared.deviceCfg.fetched = sent;
     }
     m_iLoadedStorageMode = iMode;
     m_device.bNeedReboot = true;
@@ -780,23 +794,24 @@ void CDeviceStoragePage::Describe(PageTable& table)
     PageRecord quotas;
     quotas.pszName = "channel quotas";
     quotas.view = [this] { return CRecordView::Of(m_struQuotaCfg); };
-    quotas.get = [this](int32_t iChannel, uint8_t* pSlot)
+    quotas.get = [iUserID = m_shared.lUserID](int32_t iChannel, uint8_t* pSlot)
     {
         QDR_DISK_QUOTA_CFG quota{};
         const int iResult = Vexmira::CChannelConfigApp().GetDiskQuotaCfg(
-            m_shared.lUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::GetDiskQuotaCfg, quota));
+            iUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::GetDiskQuotaCfg, quota));
         if (iResult == 0)
             std::memcpy(pSlot, &quota, sizeof(quota));
         return iResult;
     };
-    quotas.set = [this](int32_t iChannel, uint8_t* pSlot)
+    quotas.set = [iUserID = m_shared.lUserID](int32_t iChannel, uint8_t* pSlot)
     {
         QDR_DISK_QUOTA_CFG quota{};
         std::memcpy(&quota, pSlot, sizeof(quota));
         return Vexmira::CChannelConfigApp().SetDiskQuotaCfg(
-            m_shared.lUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::SetDiskQuotaCfg, quota));
+            iUserID, iChannel, ChannelBlock(&Vexmira::CChannelConfigApp::SetDiskQuotaCfg, quota));
     };
     table.Add(std::move(quotas))
+        .CallsOnCopy()
         .PerChannel(sizeof(QDR_DISK_QUOTA_CFG),
                     [this]
                     {

@@ -52,7 +52,8 @@ public:
     void InitialControls();
     void Describe(PageTable& table);
     // Before the rows are read: the RAID ability and whether the device switches RAID.
-    void ReadAbilities();
+    // The RAID abilities read as a part of the HDD page's read job (the device type noted at once).
+    std::function<CConfigPage::FetchApply()> AbilitiesJob();
     // The storage modes the device offers, then the page as read.
     void ShowStorageMode();
     void Show();

@@ -1,6 +1,6 @@
 #include "CDeviceUserPage.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
-#include "Pages/Config/Frame/CBusyCursor.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Services/CRemoteUser.h"
 #include "UserAccounts.h"
 
@@ -20,6 +20,7 @@
 #include <sodium.h>
 
 #include <cstring>
+#include <optional>
 
 namespace DevcfgUserPage
 {
@@ -114,38 +115,36 @@ void CDeviceUserPage::Describe(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
     PageRecord row = Record("users", m_struUserCfg, nullptr, &App::SetUserCfg);
-    row.set = [this](int32_t, uint8_t*)
+    // After an accepted write, on the GUI thread: the working copy is what was sent.
+    row.accepted = [this]
     {
         using namespace DevcfgUserPage;
-        const auto FollowLoginPassword = [this]
-        {
-            const auto pDevice = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()
-                                     ->GetDeviceByUserID(m_shared.lUserID)
-                                     .TryPin();
-            if (!pDevice)
-                return; // the device went meanwhile: nothing to follow
-            const std::string strLogin = pDevice->GetLoginUserName();
-            const int iEntry = FindUser(m_struUserCfg.working, strLogin);
-            if (iEntry < 0)
-                return;
-            const QDR_USER_INFO& now = m_struUserCfg.working.users[iEntry];
-            const QDR_USER_INFO& was = m_struUserCfg.fetched.users[iEntry];
-            if (sodium_memcmp(now.password, was.password, sizeof(now.password)) == 0)
-                return;
-            std::string strPassword(now.password, ::strnlen(now.password, sizeof(now.password)));
-            pDevice->UpdateLoginPassword(strPassword);
-            sodium_memzero(strPassword.data(), strPassword.size());
-        };
+        const auto pDevice = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()
+                                 ->GetDeviceByUserID(m_shared.lUserID)
+                                 .TryPin();
+        if (!pDevice)
+            return; // the device went meanwhile: nothing to follow
+        const std::string strLogin = pDevice->GetLoginUserName();
+        const int iEntry = FindUser(m_struUserCfg.working, strLogin);
+        if (iEntry < 0)
+            return;
+        const QDR_USER_INFO& now = m_struUserCfg.working.users[iEntry];
+        const QDR_USER_INFO& was = m_struUserCfg.fetched.users[iEntry];
+        if (sodium_memcmp(now.password, was.password, sizeof(now.password)) == 0)
+            return;
+        std::string strPassword(now.password, ::strnlen(now.password, sizeof(now.password)));
+        pDevice->UpdateLoginPassword(strPassword);
+        sodium_memzero(strPassword.data(), strPassword.size());
+    };
+    row.set = [iUserID = m_shared.lUserID](int32_t, uint8_t* pWorking)
+    {
         Vexmira::CConfigWriteGate::SetLastError(0);
-        const int iResult = m_shared.pApp->SetUserCfg(
-            m_shared.lUserID, Vexmira::ServiceBlock(&App::SetUserCfg, m_struUserCfg.working));
+        const int iResult = App().SetUserCfg(
+            iUserID, Vexmira::ServiceBlock(&App::SetUserCfg, *reinterpret_cast<QDR_USER_CFG*>(pWorking)));
         if (iResult == 0)
-        {
-            FollowLoginPassword();
             return iResult;
-        }
         // The device's own reason goes into the save report; the write gate's refusal is told apart
-        // by the save itself.
+        // by the save itself. Both errors are the worker thread's own.
         const int iDevice = static_cast<int>(QDR_GetLastError());
         return Vexmira::CConfigWriteGate::LastError() == 0 && iDevice > 0 ? iDevice : iResult;
     };
@@ -157,13 +156,27 @@ void CDeviceUserPage::Describe(PageTable& table)
 
 int CDeviceUserPage::ReadUsers()
 {
-    // Asked on the GUI thread under the busy cursor until the pages read and save as jobs off it.
-    const CBusyCursor busy;
-    const int iResult = m_shared.pApp->GetUserCfg(
-        m_shared.lUserID,
-        Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, m_struUserCfg.working));
+    using App = Vexmira::CRemoteConfigApp;
+    struct Read
+    {
+        int iResult = -1;
+        QDR_USER_CFG users{};
+    };
+    const std::optional<Read> read =
+        RunConfigJob(m_shared.pDialog, CConfigFrame::ReadWait(),
+                     [iUserID = m_shared.lUserID, users = m_struUserCfg.working]
+                     {
+                         Read result{-1, users};
+                         result.iResult =
+                             App().GetUserCfg(iUserID, Vexmira::ServiceBlock(&App::GetUserCfg, result.users));
+                         return result;
+                     });
+    // A cancelled read is an unread table.
+    if (!read)
+        return -1;
+    m_struUserCfg.working = read->users;
     m_struUserCfg.TakeFetched();
-    return iResult;
+    return read->iResult;
 }
 
 std::string CDeviceUserPage::LoginUserName() const

@@ -8,19 +8,31 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 CHolidayPage::CHolidayPage(DeviceConfigShared& shared) : CDevicePage("Holiday", shared)
 {
     SetHelpBanner(Form().m_pHolidayInfoLabel,
                   QCoreApplication::translate("CDeviceConfig", "Holiday settings."), QString());
 }
 
-// The model reads the block; its two blocks join the page as a record, so that closing asks about an
-// unsaved edit. The page writes the block itself.
-void CHolidayPage::Fetch()
+// The block is read on the frame's job; the model then takes it, and its two blocks join the page as
+// a record written by the frame, so that closing asks about an unsaved edit.
+std::function<CConfigPage::FetchApply()> CHolidayPage::FetchJob()
 {
     if (m_pHolidayModel != nullptr)
-        return;
-    m_pHolidayModel = new CHolidayTempModel(m_shared.lUserID, m_shared.pDialog);
+        return {};
+    return [this, iUserID = m_shared.lUserID]() -> FetchApply
+    {
+        std::optional<CHolidayTempModel::Block> read = CHolidayTempModel::ReadBlock(iUserID);
+        return [this, read = std::move(read)] { TakeModel(read); };
+    };
+}
+
+void CHolidayPage::TakeModel(const std::optional<CHolidayTempModel::Block>& read)
+{
+    m_pHolidayModel = new CHolidayTempModel(m_shared.pDialog);
+    m_pHolidayModel->TakeRead(read);
     CTableView* pView = Form().m_pHolidayTreeView;
     pView->setModel(m_pHolidayModel);
     const int aiWidths[] = {40, 190, 60, 150, 150, 20};
@@ -35,24 +47,15 @@ void CHolidayPage::Fetch()
                    ? CRecordView{pModel->CurrentBlock(), pModel->SavedBlock(), CHolidayTempModel::BLOCK_BYTES}
                    : CRecordView();
     };
+    holidays.set = [iUserID = m_shared.lUserID](int32_t, uint8_t* pBlock)
+    { return CHolidayTempModel::WriteBlock(iUserID, pBlock); };
     holidays.TakeReadResult(m_pHolidayModel->WasRead() ? 0 : -1);
-    Table().Add(std::move(holidays)).ReadByFrame().Result(&m_iRetHoliday);
-}
-
-// Only after a write: a save with the list unchanged sends and logs nothing.
-void CHolidayPage::Save()
-{
-    if (m_pHolidayModel == nullptr)
-        return;
-    const bool bChanged = m_pHolidayModel->IsModified();
-    if (!m_pHolidayModel->SaveHolidayCfg())
-    {
-        m_iRetHoliday = -1;
-        return;
-    }
-    m_iRetHoliday = 0;
-    if (bChanged)
-        Log(Vexmira::OPLOG_HOLIDAY_CONFIG, QT_TRANSLATE_NOOP("QObject", "Holiday Param Configuration"));
+    Table()
+        .Add(std::move(holidays))
+        .ReadByFrame()
+        .CallsOnCopy()
+        .Result(&m_iRetHoliday)
+        .Log(Vexmira::OPLOG_HOLIDAY_CONFIG, QT_TRANSLATE_NOOP("QObject", "Holiday Param Configuration"));
 }
 
 void CHolidayPage::EditRow(const QModelIndex& index)

@@ -1,21 +1,22 @@
 #pragma once
 
 #include "CDevicePage.h"
+#include "CHolidayTempModel.h"
 
-class CHolidayTempModel;
+#include <optional>
+
 class QModelIndex;
 
 // The Holiday page: the device's 32 holidays in the holiday model; the edit cell of a row opens the
-// editor, which changes the model only; saving sends the block when it changed.
+// editor, which changes the model only; saving sends the block, as the frame's row, when it changed.
 class CHolidayPage : public CDevicePage
 {
 public:
     explicit CHolidayPage(DeviceConfigShared& shared);
 
-    // The record joins on the first visit, when the model has read it.
+    // The record joins on the first visit, when the model has taken what the read gave.
     void Describe(PageTable&) override {}
-    void Fetch() override;
-    void Save() override;
+    std::function<FetchApply()> FetchJob() override;
 
     // The editor of the row whose edit cell was clicked.
     void EditRow(const QModelIndex& index);
@@ -23,5 +24,7 @@ public:
     int m_iRetHoliday = 0; // the save's result ("Holiday" in the report)
 
 private:
+    void TakeModel(const std::optional<CHolidayTempModel::Block>& read);
+
     CHolidayTempModel* m_pHolidayModel = nullptr; // made on the first visit, a child of the dialog
 };

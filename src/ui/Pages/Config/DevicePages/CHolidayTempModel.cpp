@@ -8,6 +8,7 @@
 #include <QIcon>
 
 #include <cstring>
+#include <optional>
 
 namespace HolidayTable
 {
@@ -107,40 +108,33 @@ QString DateText(const uint8_t* pRecord, bool bStart)
 
 } // namespace HolidayTable
 
-CHolidayTempModel::CHolidayTempModel(int iUserID, QObject* pParent)
-    : QStandardItemModel(pParent), m_iUserID(iUserID)
-{
-    m_bRead = GetHolidayCfg(m_abyCurrent.data());
-    if (m_bRead)
-    {
-        m_abySaved = m_abyCurrent;
-        RefreshTable();
-    }
-}
+CHolidayTempModel::CHolidayTempModel(QObject* pParent) : QStandardItemModel(pParent) {}
 
 CHolidayTempModel::~CHolidayTempModel() = default;
 
-bool CHolidayTempModel::GetHolidayCfg(uint8_t* pDestination) const
+std::optional<CHolidayTempModel::Block> CHolidayTempModel::ReadBlock(int iUserID)
 {
     using namespace HolidayTable;
-    std::array<uint8_t, BLOCK_BYTES> abyBlock{};
-    if (Vexmira::GetConfigBlock(m_iUserID, GET_HOLIDAY, -1, abyBlock.data(), BLOCK_BYTES,
+    Block abyBlock{};
+    if (Vexmira::GetConfigBlock(iUserID, GET_HOLIDAY, -1, abyBlock.data(), BLOCK_BYTES,
                                 Vexmira::CFG_GET_PLAIN) != 0)
-        return false;
-    std::memcpy(pDestination, abyBlock.data(), BLOCK_BYTES);
-    return true;
+        return std::nullopt;
+    return abyBlock;
 }
 
-bool CHolidayTempModel::SaveHolidayCfg()
+int CHolidayTempModel::WriteBlock(int iUserID, uint8_t* pBlock)
 {
-    using namespace HolidayTable;
-    if (m_abyCurrent == m_abySaved)
-        return true;
-    std::array<uint8_t, BLOCK_BYTES> abySent = m_abyCurrent;
-    if (Vexmira::SetConfigBlock(m_iUserID, SET_HOLIDAY, -1, abySent.data(), BLOCK_BYTES, false) != 0)
-        return false;
+    return Vexmira::SetConfigBlock(iUserID, HolidayTable::SET_HOLIDAY, -1, pBlock, BLOCK_BYTES, false);
+}
+
+void CHolidayTempModel::TakeRead(const std::optional<Block>& read)
+{
+    m_bRead = read.has_value();
+    if (!m_bRead)
+        return;
+    m_abyCurrent = *read;
     m_abySaved = m_abyCurrent;
-    return true;
+    RefreshTable();
 }
 
 const uint8_t* CHolidayTempModel::GetHoliday(int iRow) const

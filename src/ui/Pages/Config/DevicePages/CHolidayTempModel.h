@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
-// The device's table of 32 holidays, read once at construction (command 1240) and shown in six
-// columns; the edit dialog changes the current block, SaveHolidayCfg sends it when it differs from
-// what the device holds.
+// The device's table of 32 holidays (read with command 1240, written with 1241 by the page's row on
+// the frame's jobs) shown in six columns; the edit dialog changes the current block.
 class CHolidayTempModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -29,19 +29,24 @@ public:
     static constexpr size_t NAME_BYTES = sizeof(QDR_HOLIDAY_ENTRY::name);
     using Record = std::array<uint8_t, RECORD_BYTES>;
 
-    CHolidayTempModel(int iUserID, QObject* pParent = nullptr);
+    using Block = std::array<uint8_t, BLOCK_BYTES>;
+
+    // Empty until TakeRead.
+    explicit CHolidayTempModel(QObject* pParent = nullptr);
     ~CHolidayTempModel() override;
 
-    bool GetHolidayCfg(uint8_t* pDestination) const;
-    // False only when the device refused the write.
-    bool SaveHolidayCfg();
+    // The device's block and its write (0 or the error): both run on a job's worker.
+    static std::optional<Block> ReadBlock(int iUserID);
+    static int WriteBlock(int iUserID, uint8_t* pBlock);
+    // What the read gave (nothing: refused) becomes both blocks and the table.
+    void TakeRead(const std::optional<Block>& read);
     // The record of a row in the current block; null for a row outside the table.
     const uint8_t* GetHoliday(int iRow) const;
     bool SetHoliday(int iRow, const Record& record);
     bool IsTimeCross(int iRow, const Record& record) const;
     void RefreshTable();
     bool IsModified() const { return m_abyCurrent != m_abySaved; }
-    // The device answered the read of the constructor.
+    // The device answered the read.
     bool WasRead() const { return m_bRead; }
     // The two blocks, for the dialog's unsaved-change check.
     uint8_t* CurrentBlock() { return m_abyCurrent.data(); }
@@ -52,7 +57,6 @@ public:
     static QString EndText(const uint8_t* pRecord);
 
 private:
-    int m_iUserID;
     std::array<uint8_t, BLOCK_BYTES> m_abyCurrent{};
     std::array<uint8_t, BLOCK_BYTES> m_abySaved{};
     bool m_bRead = false;

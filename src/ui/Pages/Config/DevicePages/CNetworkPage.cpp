@@ -1,6 +1,6 @@
 #include "CNetworkPage.h"
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
-#include "Pages/Config/Frame/CBusyCursor.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Services/CBonjourCfg.h"
 #include "Pages/Config/Services/CDDNSSettings.h"
 #include "Pages/Config/Services/CDSTSettings.h"
@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 namespace DevcfgNetworkPage
 {
@@ -457,12 +458,15 @@ static void ShowSecondNic(Ui::DeviceWndConfig& ui, bool bShow)
         pWidget->setVisible(bShow);
 }
 
-void CNetworkPage::Fetch()
+std::function<CConfigPage::FetchApply()> CNetworkPage::FetchJob()
 {
-    // Asked on the GUI thread under the busy cursor until the pages read and save as jobs off it.
-    const CBusyCursor busy;
-    int32_t iError = 0;
-    Vexmira::CCapabilityApp::GetNetworkSetting(m_struNetCap, iError, m_shared.lUserID);
+    return [this, iUserID = m_shared.lUserID]() -> FetchApply
+    {
+        Vexmira::CNetworkSettingCapability capability;
+        int32_t iError = 0;
+        Vexmira::CCapabilityApp::GetNetworkSetting(capability, iError, iUserID);
+        return [this, capability] { m_struNetCap = capability; };
+    };
 }
 
 void CNetworkPage::Show()
@@ -795,19 +799,45 @@ void CNetworkPage::Save()
     const bool bModeChanged = bWorkMode && iMode != m_network.iWorkMode;
     if (!bNet && !bBond && !bMulti && !bModeChanged)
         return;
-    const auto write = [this](bool bSend, auto set, auto& record, int& iResult)
+    // The writes run as one job on copies of the records; a cancelled one takes nothing as written.
+    struct Writes
     {
-        if (!bSend)
-            return;
-        // Asked on the GUI thread under the busy cursor until the pages read and save as jobs off it.
-        const CBusyCursor busy;
-        iResult =
-            (m_shared.pApp->*set)(m_shared.lUserID, Vexmira::ServiceBlock(set, record.working)) == 0 ? 0 : -1;
+        int iNet = 0;
+        int iBond = 0;
+        int iMulti = 0;
     };
     using App = Vexmira::CRemoteConfigApp;
-    write(iMode != 2 && bNet, &App::SetNetCfg, m_struNetCfg, m_iRetNetwork);
-    write(bBond, &App::SetNetExtCfg, m_struBondingCfg, m_iRetNetwork3);
-    write(bMulti, &App::SetBondingCfg, m_struMultiNetCardCfg, m_iRetNetwork2);
+    const bool bSendNet = iMode != 2 && bNet;
+    const std::optional<Writes> written = RunConfigJob(
+        m_shared.pDialog, CConfigFrame::WriteWait(),
+        [iUserID = m_shared.lUserID, bSendNet, bBond, bMulti, net = m_struNetCfg.working,
+         bond = m_struBondingCfg.working, multi = m_struMultiNetCardCfg.working]() mutable
+        {
+            const App app;
+            Writes writes;
+            if (bSendNet)
+                writes.iNet =
+                    app.SetNetCfg(iUserID, Vexmira::ServiceBlock(&App::SetNetCfg, net)) == 0 ? 0 : -1;
+            if (bBond)
+                writes.iBond =
+                    app.SetNetExtCfg(iUserID, Vexmira::ServiceBlock(&App::SetNetExtCfg, bond)) == 0 ? 0 : -1;
+            if (bMulti)
+                writes.iMulti =
+                    app.SetBondingCfg(iUserID, Vexmira::ServiceBlock(&App::SetBondingCfg, multi)) == 0 ? 0
+                                                                                                       : -1;
+            return writes;
+        });
+    if (!written)
+    {
+        SaveCancelled();
+        return;
+    }
+    if (bSendNet)
+        m_iRetNetwork = written->iNet;
+    if (bBond)
+        m_iRetNetwork3 = written->iBond;
+    if (bMulti)
+        m_iRetNetwork2 = written->iMulti;
     if (m_iRetNetwork != 0 || m_iRetNetwork3 != 0 || m_iRetNetwork2 != 0)
         return;
     const QDR_NETCFG_V30& net = m_struNetCfg.working;

@@ -51,7 +51,7 @@ public:
 
     void Describe(PageTable& table) override;
     // The network capability, for the Wi-Fi dialog.
-    void Fetch() override;
+    std::function<FetchApply()> FetchJob() override;
     void Show() override;
     // The card widgets into the network record, then into the work-mode records.
     void Read() override;

@@ -167,10 +167,13 @@ void COtherPage::Describe(PageTable& table)
                 });
 }
 
-// The third tab is not offered.
+// The third tab is not offered; a visit after a cancelled read comes here again.
 void COtherPage::Fetch()
 {
+    if (m_bTabRemoved)
+        return;
     Form().m_pTabWidgetOther->removeTab(2);
+    m_bTabRemoved = true;
 }
 
 void COtherPage::Show()

@@ -41,6 +41,7 @@ private:
     CRecordPair<QDR_ZONE_DST_CFG>& m_struDSTCfg;
     std::function<int()> m_fnDeviceType;
     int m_iCurrentCOM = 0;      // the port entry the serial widgets show
+    bool m_bTabRemoved = false; // the third tab went on a first visit (a cancelled read comes back)
     bool m_bShown = false;      // the page was shown: the port box's switches store the widgets
     bool m_bDSTChanged = false; // the daylight-saving widgets were changed after the first show
     std::array<uint32_t, 2> m_anFetchedModes{}; // work modes of ports 1 and 2 the device held before the save

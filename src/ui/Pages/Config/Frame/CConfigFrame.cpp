@@ -1,5 +1,4 @@
 #include "CConfigFrame.h"
-#include "CBusyCursor.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 
@@ -8,7 +7,9 @@
 #include <QListWidget>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 CConfigFrame::CConfigFrame(QWidget* pParent, bool bShowBottomFrame, bool bShowOk, bool bShowCancel,
                            bool bShowApply, bool bShowClose)
@@ -19,6 +20,16 @@ CConfigFrame::CConfigFrame(QWidget* pParent, bool bShowBottomFrame, bool bShowOk
 CConfigFrame::CConfigFrame(QWidget* pParent, Parts parts) : CBaseDialog(pParent, parts) {}
 
 CConfigFrame::~CConfigFrame() = default;
+
+WaitDialogOptions CConfigFrame::ReadWait()
+{
+    return WaitDialogOptions{tr("Reading..."), true};
+}
+
+WaitDialogOptions CConfigFrame::WriteWait()
+{
+    return WaitDialogOptions{tr("Writing..."), true};
+}
 
 void CConfigFrame::SetPageWidgets(QListWidget* pList, QStackedWidget* pStack)
 {
@@ -42,7 +53,13 @@ void CConfigFrame::VisitPage(int iRow)
         return;
     CConfigPage& page = PageAt(iRow);
     page.Fetch();
-    ReadRecords(iRow);
+    // A cancelled read leaves the page unvisited: the next visit reads it again.
+    if (!ReadRecords(iRow))
+    {
+        OnUnreadPage(iRow);
+        return;
+    }
+    OnPageRead(iRow);
     ShowRecords(iRow);
     page.Show();
     *table.pFirst = false;
@@ -50,9 +67,127 @@ void CConfigFrame::VisitPage(int iRow)
         OnUnreadPage(iRow);
 }
 
-void CConfigFrame::ReadRecords(int iRow)
+namespace
 {
-    const CBusyCursor busy;
+
+// One slot a job reads or writes: the row's call and channel and a copy of the slot's bytes (followed
+// by the bytes of the records the row's read fills besides its own).
+struct SlotCall
+{
+    std::function<int(int32_t, uint8_t*)> call;
+    int32_t iChannel = -1;
+    std::vector<uint8_t> bytes;
+    int iResult = 0;
+};
+
+// Where a job's slot goes back on the GUI thread.
+struct SlotHome
+{
+    PageRecord* pRecord = nullptr;
+    CRecordView slot;
+    std::vector<CRecordView> vecAlso;
+};
+
+std::vector<uint8_t> CopyOfSlot(const CRecordView& slot, const std::vector<CRecordView>& vecAlso)
+{
+    std::vector<uint8_t> bytes(slot.pWorking, slot.pWorking + slot.nSize);
+    for (const CRecordView& also : vecAlso)
+        bytes.insert(bytes.end(), also.pWorking, also.pWorking + also.nSize);
+    return bytes;
+}
+
+void CopyBack(const std::vector<uint8_t>& bytes, const SlotHome& home)
+{
+    size_t nOffset = 0;
+    const auto copy = [&bytes, &nOffset](const CRecordView& view)
+    {
+        if (nOffset + view.nSize <= bytes.size())
+            std::memcpy(view.pWorking, bytes.data() + nOffset, view.nSize);
+        nOffset += view.nSize;
+    };
+    copy(home.slot);
+    for (const CRecordView& also : home.vecAlso)
+        copy(also);
+}
+
+} // namespace
+
+bool CConfigFrame::ReadRecords(int iRow, std::function<CConfigPage::FetchApply()> fetch)
+{
+    const bool bOnCopies = std::all_of(
+        Page(iRow).records.begin(), Page(iRow).records.end(),
+        [](const PageRecord& record) { return !record.get || record.bCallsOnCopy || !record.bReadOnVisit; });
+    std::vector<SlotCall> vecCalls;
+    std::vector<SlotHome> vecHomes;
+    for (PageRecord& record : Page(iRow).records)
+    {
+        if (!bOnCopies || !record.bReadOnVisit || !record.Applies() || !record.get)
+            continue;
+        std::vector<CRecordView> vecAlso;
+        for (const auto& also : record.alsoFills)
+        {
+            const CRecordView view = also();
+            if (!view.IsEmpty())
+                vecAlso.push_back(view);
+        }
+        for (const auto& [iChannel, slot] : record.Slots())
+        {
+            vecCalls.push_back({record.get, iChannel, CopyOfSlot(slot, vecAlso)});
+            vecHomes.push_back({&record, slot, vecAlso});
+        }
+    }
+    struct Read
+    {
+        CConfigPage::FetchApply apply;
+        std::vector<SlotCall> vecCalls;
+    };
+    std::optional<Read> read = Read();
+    if (fetch || !vecCalls.empty())
+        read = RunConfigJob(this, ReadWait(),
+                            [fetch = std::move(fetch), vecCalls = std::move(vecCalls)]() mutable
+                            {
+                                Read result;
+                                if (fetch)
+                                    result.apply = fetch();
+                                for (SlotCall& call : vecCalls)
+                                    call.iResult = call.call(call.iChannel, call.bytes.data());
+                                result.vecCalls = std::move(vecCalls);
+                                return result;
+                            });
+    if (!read)
+        return false;
+    if (read->apply)
+        read->apply();
+    if (!bOnCopies)
+    {
+        ReadOnGuiThread(iRow);
+        return true;
+    }
+    // Back into the working copies whatever the result: a refused read leaves them as the call left them.
+    for (size_t i = 0; i < vecHomes.size(); ++i)
+    {
+        const SlotHome& home = vecHomes[i];
+        const int iResult = read->vecCalls[i].iResult;
+        CopyBack(read->vecCalls[i].bytes, home);
+        if (home.pRecord->pGetResult != nullptr)
+            *home.pRecord->pGetResult = iResult;
+        home.pRecord->TakeReadResult(iResult);
+        home.slot.TakeFetched();
+    }
+    // Rows read by an earlier row of the page take what it filled in.
+    for (PageRecord& record : Page(iRow).records)
+    {
+        if (!record.bReadOnVisit || record.get || !record.Applies())
+            continue;
+        for (const auto& [iChannel, slot] : record.Slots())
+            slot.TakeFetched();
+    }
+    return true;
+}
+
+// Rows whose calls reach into the page's records themselves, as a page of the TV-wall library has them.
+void CConfigFrame::ReadOnGuiThread(int iRow)
+{
     for (PageRecord& record : Page(iRow).records)
     {
         if (!record.bReadOnVisit || !record.Applies())
@@ -93,50 +228,120 @@ void CConfigFrame::ReadPageFields(int iRow)
     }
 }
 
-void CConfigFrame::SavePage(int iRow)
+bool CConfigFrame::SavePage(int iRow)
 {
-    for (PageRecord& record : Page(iRow).records)
+    return SaveRows({iRow}, false);
+}
+
+bool CConfigFrame::SaveRows(const std::vector<int>& vecRows, bool bPageSaves)
+{
+    bool bOnCopies = true;
+    for (const int iRow : vecRows)
     {
-        if (!record.set || !record.Applies() || record.bReadFailed)
-            continue;
-        bool bWritten = false;
-        int iFailure = 0;
-        for (const auto& [iChannel, slot] : record.Slots())
-        {
-            if (!slot.Differs())
-                continue;
-            int iResult = 0;
-            {
-                const CBusyCursor busy;
-                iResult = record.set(iChannel, slot.pWorking);
-            }
-            // A refusal of the write gate comes back as -1 with its own error.
-            if (iResult == -1 &&
-                Vexmira::CConfigWriteGate::LastError() == Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE)
-                iResult = Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE;
-            if (iResult != 0)
-            {
-                iFailure = iResult;
-                continue;
-            }
-            slot.TakeFetched();
-            bWritten = true;
-        }
-        if (iFailure != 0 && record.pResult != nullptr)
-            *record.pResult = iFailure;
-        if (!bWritten)
-            continue;
-        if (!record.rebootWhen || record.rebootWhen())
-        {
-            if (record.reboot == RebootRule::Needed ||
-                (record.reboot == RebootRule::NeededUnlessNoReboot && !m_bNoReboot))
-                m_bNeedReboot = true;
-            else if (record.reboot == RebootRule::Rebooting)
-                m_bRebooting = true;
-        }
-        if (record.logCode && record.pszLogText != nullptr)
-            LogWrite(*record.logCode, record.pszLogText);
+        for (const PageRecord& record : Page(iRow).records)
+            bOnCopies = bOnCopies && (!record.set || record.bCallsOnCopy);
     }
+    std::vector<SlotCall> vecCalls;
+    std::vector<SlotHome> vecHomes;
+    for (const int iRow : vecRows)
+    {
+        for (PageRecord& record : Page(iRow).records)
+        {
+            if (!record.set || !record.Applies() || record.bReadFailed)
+                continue;
+            for (const auto& [iChannel, slot] : record.Slots())
+            {
+                if (!slot.Differs())
+                    continue;
+                vecHomes.push_back({&record, slot, {}});
+                if (bOnCopies)
+                    vecCalls.push_back({record.set, iChannel, CopyOfSlot(slot, {})});
+            }
+        }
+    }
+    if (!bOnCopies)
+    {
+        // Rows whose calls reach into the page's records themselves write here, on the GUI thread.
+        for (const SlotHome& home : vecHomes)
+        {
+            SlotCall call{home.pRecord->set, -1, {}};
+            for (const auto& [iChannel, slot] : home.pRecord->Slots())
+            {
+                if (slot.pWorking == home.slot.pWorking)
+                    call.iChannel = iChannel;
+            }
+            call.iResult = call.call(call.iChannel, home.slot.pWorking);
+            if (call.iResult == -1 &&
+                Vexmira::CConfigWriteGate::LastError() == Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE)
+                call.iResult = Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE;
+            call.bytes.assign(home.slot.pWorking, home.slot.pWorking + home.slot.nSize);
+            vecCalls.push_back(std::move(call));
+        }
+    }
+    else if (!vecCalls.empty())
+    {
+        std::optional<std::vector<SlotCall>> written =
+            RunConfigJob(this, WriteWait(),
+                         [vecCalls = std::move(vecCalls)]() mutable
+                         {
+                             for (SlotCall& call : vecCalls)
+                             {
+                                 // An earlier refusal in this job is no answer to this write.
+                                 Vexmira::CConfigWriteGate::SetLastError(0);
+                                 call.iResult = call.call(call.iChannel, call.bytes.data());
+                                 // The write gate's refusal comes back as -1; its error is the worker's own.
+                                 if (call.iResult == -1 && Vexmira::CConfigWriteGate::LastError() ==
+                                                               Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE)
+                                     call.iResult = Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE;
+                             }
+                             return std::move(vecCalls);
+                         });
+        // Cancelled: nothing is taken as written, the working copies still differ.
+        if (!written)
+            return false;
+        vecCalls = std::move(*written);
+    }
+    size_t nCall = 0;
+    for (const int iRow : vecRows)
+    {
+        for (PageRecord& record : Page(iRow).records)
+        {
+            bool bWritten = false;
+            int iFailure = 0;
+            for (; nCall < vecHomes.size() && vecHomes[nCall].pRecord == &record; ++nCall)
+            {
+                const SlotHome& home = vecHomes[nCall];
+                // A writer may have stamped the size word into what it sent.
+                CopyBack(vecCalls[nCall].bytes, home);
+                if (const int iResult = vecCalls[nCall].iResult; iResult != 0)
+                {
+                    iFailure = iResult;
+                    continue;
+                }
+                if (record.accepted)
+                    record.accepted();
+                home.slot.TakeFetched();
+                bWritten = true;
+            }
+            if (iFailure != 0 && record.pResult != nullptr)
+                *record.pResult = iFailure;
+            if (!bWritten)
+                continue;
+            if (!record.rebootWhen || record.rebootWhen())
+            {
+                if (record.reboot == RebootRule::Needed ||
+                    (record.reboot == RebootRule::NeededUnlessNoReboot && !m_bNoReboot))
+                    m_bNeedReboot = true;
+                else if (record.reboot == RebootRule::Rebooting)
+                    m_bRebooting = true;
+            }
+            if (record.logCode && record.pszLogText != nullptr)
+                LogWrite(*record.logCode, record.pszLogText);
+        }
+        if (bPageSaves && !m_bSaveCancelled)
+            PageAt(iRow).Save();
+    }
+    return true;
 }
 
 void CConfigFrame::ReadPages()
@@ -151,15 +356,15 @@ void CConfigFrame::ReadPages()
     }
 }
 
-void CConfigFrame::SavePages()
+bool CConfigFrame::SavePages()
 {
+    std::vector<int> vecRows;
     for (int iRow = 0; iRow < PageCount(); ++iRow)
     {
-        if (!Page(iRow).IsLoaded() || Page(iRow).ReadFailed())
-            continue;
-        SavePage(iRow);
-        PageAt(iRow).Save();
+        if (Page(iRow).IsLoaded() && !Page(iRow).ReadFailed())
+            vecRows.push_back(iRow);
     }
+    return SaveRows(vecRows, true);
 }
 
 bool CConfigFrame::ValidatePages()
@@ -229,8 +434,10 @@ void CConfigFrame::ClickSaveBtn()
     if (!MaySave() || !CheckValueValid())
         return;
     SetDeviceInfo();
+    m_bSaveCancelled = false;
     SaveDeviceInfo();
-    CheckSaveState();
+    if (!m_bSaveCancelled)
+        CheckSaveState();
 }
 
 void CConfigFrame::BringPageToFront(int iRow)

@@ -5,8 +5,10 @@
 
 #include "InfoMgr/LocalLogMgr/LogCodes.h"
 #include "Public/CBaseDialog.h"
+#include "Public/OffGuiThread.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -15,6 +17,18 @@
 
 class QListWidget;
 class QStackedWidget;
+
+// A device job of a configuration dialog behind its wait dialog (RunBehindWaitDialog); the dialog's
+// window is active again afterwards when it was before, as the wait dialog took the activation.
+template <class Work> auto RunConfigJob(QWidget* pParent, const WaitDialogOptions& options, Work work)
+{
+    QWidget* pWindow = pParent != nullptr ? pParent->window() : nullptr;
+    const bool bActive = pWindow != nullptr && pWindow->isActiveWindow();
+    auto result = RunBehindWaitDialog(pParent, options, std::move(work));
+    if (bActive && pWindow->isVisible() && !pWindow->isActiveWindow())
+        pWindow->activateWindow();
+    return result;
+}
 
 // A configuration dialog: a list of pages beside the stack that shows them, Save and Close, and the
 // report of what a save could not write. It drives every page through CConfigPage and its page table:
@@ -35,6 +49,14 @@ public:
     CConfigPage& PageAt(int iRow) const { return *m_vecPages[static_cast<size_t>(iRow)]; }
     const PageTable& Page(int iRow) const { return PageAt(iRow).Table(); }
 
+    // The operator cancelled a write job of a page's own Save: the save reports nothing and the pages
+    // after it write nothing of their own.
+    void NoteSaveCancelled() { m_bSaveCancelled = true; }
+
+    // The wait dialogs of the pages' device jobs, both cancellable.
+    static WaitDialogOptions ReadWait();
+    static WaitDialogOptions WriteWait();
+
 signals:
     // The operator edited a widget of the page of the row.
     void PageChanged(int iRow);
@@ -47,7 +69,11 @@ public slots:
     void ClickDeviceConfigSlot(int iRow) { OpenPage(iRow); }
     virtual bool CheckValueValid() { return ValidatePages(); }
     virtual void SetDeviceInfo() { ReadPages(); }
-    virtual void SaveDeviceInfo() { SavePages(); }
+    virtual void SaveDeviceInfo()
+    {
+        if (!SavePages())
+            m_bSaveCancelled = true;
+    }
     virtual void CheckSaveState() {}
 
 protected:
@@ -71,23 +97,31 @@ protected:
     PageTable& Page(int iRow) { return PageAt(iRow).Table(); }
 
     // ---- the page table driver -----------------------------------------------------------------------
-    // The first visit of a class page: Fetch, its rows read, their fields shown, Show; a page with a
-    // record it needs unread goes to OnUnreadPage. Later visits do nothing.
+    // The first visit of a class page: Fetch, its reads (ReadRecords), their fields shown, Show; a page
+    // with a record it needs unread, or whose read was cancelled, goes to OnUnreadPage. Later visits do
+    // nothing, except after a cancelled read.
     void VisitPage(int iRow);
-    // The page's rows read on a visit, in order, each taking its fetched copy; a refused read marks its
-    // row (PageRecord::bReadFailed). The reads run under a busy cursor.
-    void ReadRecords(int iRow);
+    // What the page's FetchJob reads, then its rows read on a visit, in order, each taking its fetched
+    // copy; a refused read marks its row (PageRecord::bReadFailed). The reads run as one job behind the
+    // wait dialog on copies of the slots; false when the operator cancelled it: nothing was taken, a
+    // late result is dropped.
+    bool ReadRecords(int iRow) { return ReadRecords(iRow, PageAt(iRow).FetchJob()); }
+    // The same with a read of the dialog's own in place of the page's FetchJob.
+    bool ReadRecords(int iRow, std::function<CConfigPage::FetchApply()> fetch);
     // Working copies -> widgets through the rows' fields.
     void ShowRecords(int iRow);
     // Widgets -> working copies through the rows' fields.
     void ReadPageFields(int iRow);
     // Working copies -> device for every row that differs; only on success the row takes its fetched
-    // copy, flags the reboot and logs; a refusal puts its error into the row's save-result slot.
-    void SavePage(int iRow);
+    // copy, flags the reboot and logs; a refusal puts its error into the row's save-result slot. The
+    // writes run as one job behind the wait dialog on copies; false when the operator cancelled it:
+    // nothing is taken as written (the device may have taken some), the rows still differ.
+    bool SavePage(int iRow);
     // Every visited page that was read: the rows' fields, then the page's Read.
     void ReadPages();
-    // Every visited page that was read, in page order: its rows written, then the page's Save.
-    void SavePages();
+    // Every visited page that was read, in page order: its rows written (all in one job), then the
+    // page's Save; false, and no page's Save, when the operator cancelled the writes.
+    bool SavePages();
     // The rows' checks of every editable page, in page order; the first failure brings its page to the
     // front and shows at its field. False when one failed.
     bool ValidatePages();
@@ -114,6 +148,8 @@ protected:
     virtual void OpenPage(int iRow);
     // A page with a record it needs unread: nothing by default.
     virtual void OnUnreadPage(int /*iRow*/) {}
+    // A visit read the page (after a cancelled read of it, say): nothing by default.
+    virtual void OnPageRead(int /*iRow*/) {}
     // A written record's operation log entry.
     virtual void LogWrite(Vexmira::OperationLogCode /*code*/, const char* /*pszText*/) const {}
     // The report's text for a failed line (the label translated, blanks trimmed by default).
@@ -123,9 +159,13 @@ protected:
     QStackedWidget* m_pPageStack = nullptr;
     bool m_bNeedReboot = false;
     bool m_bRebooting = false;
-    bool m_bNoReboot = false; // the device applies at once what others apply after a reboot
+    bool m_bNoReboot = false;      // the device applies at once what others apply after a reboot
+    bool m_bSaveCancelled = false; // the operator cancelled the last save's writes: nothing to report
 
 private:
+    void ReadOnGuiThread(int iRow);
+    bool SaveRows(const std::vector<int>& vecRows, bool bPageSaves);
+
     friend class CConfigPage; // its log entries go through LogWrite
 
     std::vector<std::unique_ptr<CConfigPage>> m_vecPages;

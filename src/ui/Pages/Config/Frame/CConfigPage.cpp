@@ -48,4 +48,10 @@ void CConfigPage::Log(Vexmira::OperationLogCode code, const char* pszText) const
         m_pFrame->LogWrite(code, pszText);
 }
 
+void CConfigPage::SaveCancelled()
+{
+    if (m_pFrame != nullptr)
+        m_pFrame->NoteSaveCancelled();
+}
+
 #include "moc_CConfigPage.cpp"

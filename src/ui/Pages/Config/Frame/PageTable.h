@@ -46,10 +46,18 @@ struct PageRecord
     std::function<CRecordView()> view; // empty view: the record is not held (a block not allocated)
     // Reads the device into the working bytes of one slot (the whole record: channel -1, slot 0): 0, or
     // the error. Empty: read elsewhere (the first show, or a row before it that reads several records).
+    // With bCallsOnCopy both run on the frame's job worker with a copy of the bytes.
     std::function<int(int32_t iChannel, uint8_t* pWorking)> get;
     // Writes one slot's working bytes (a writer may stamp the size word into them first): 0 or the
     // error. Empty: the page writes the record itself in its SaveDeviceInfo slot.
     std::function<int(int32_t iChannel, uint8_t* pWorking)> set;
+    // Records one read fills besides the row's own (a plain record): their bytes follow the row's in
+    // the buffer get is given, in this order.
+    std::vector<std::function<CRecordView()>> alsoFills;
+    // get and set use only the bytes they are given and what they captured by value (login id), with
+    // services that keep no state: the frame runs them on its job's worker. A page with a row without
+    // it is read (and a save with one written) on the GUI thread, as the rows reach into its records.
+    bool bCallsOnCopy = false;
     std::function<Channels()> channels; // empty: one record
     size_t nSlotBytes = 0;
     std::function<bool()> when; // the record applies to this device; empty: always
@@ -65,7 +73,9 @@ struct PageRecord
     const char* pszLogText = nullptr; // translated in the generic context ("QObject")
     RebootRule reboot = RebootRule::None;
     std::function<bool()> rebootWhen; // empty: every accepted write
-    CRecordBinding fields;            // the page's widgets over the working copy
+    // On the GUI thread when a slot's write was accepted, before its fetched copy takes the working one.
+    std::function<void()> accepted;
+    CRecordBinding fields; // the page's widgets over the working copy
 
     PageRecord& When(std::function<bool()> fn)
     {
@@ -76,6 +86,11 @@ struct PageRecord
     {
         nSlotBytes = nBytes;
         channels = std::move(fn);
+        return *this;
+    }
+    PageRecord& CallsOnCopy()
+    {
+        bCallsOnCopy = true;
         return *this;
     }
     PageRecord& ReadByFrame()

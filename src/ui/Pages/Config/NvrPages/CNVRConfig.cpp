@@ -5,7 +5,6 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Pages/Config/DevicePages/CRemoteFilePage.h"
 #include "Pages/Config/DevicePages/CRemoteLogPage.h"
-#include "Pages/Config/Frame/CBusyCursor.h"
 #include "Pages/Config/Frame/CFunctionPage.h"
 #include "Public/UiUtilities.h"
 
@@ -24,6 +23,7 @@
 #include <sodium.h>
 
 #include <cstring>
+#include <optional>
 #include <utility>
 
 CNVRConfig::CNVRConfig(QWidget* pParent)
@@ -223,62 +223,105 @@ QString CNVRConfig::GetNVRName() const
     return {};
 }
 
-int32_t CNVRConfig::GetDeviceCfg(CRecordPair<QDR_DEVICECFG_V40>& block)
+int32_t CNVRConfig::GetDeviceCfg(int32_t iUserID, QDR_DEVICECFG_V40& block)
 {
     using App = Vexmira::CRemoteConfigApp;
-    if (m_pRemoteConfigApp->GetDeviceCfgV40(m_lUserID,
-                                            Vexmira::ServiceBlock(&App::GetDeviceCfgV40, block.working)) == 0)
+    const App app;
+    if (app.GetDeviceCfgV40(iUserID, Vexmira::ServiceBlock(&App::GetDeviceCfgV40, block)) == 0)
         return 0;
     QDR_DEVICE_PARAM struOld{};
-    if (m_pRemoteConfigApp->GetDeviceCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetDeviceCfg, struOld)) != 0)
+    if (app.GetDeviceCfg(iUserID, Vexmira::ServiceBlock(&App::GetDeviceCfg, struOld)) != 0)
         return -1;
     // The older record is the first part of this one; its type code is one byte.
-    block.working = {};
-    block.working.common = struOld;
-    block.working.common.size = sizeof(QDR_DEVICECFG_V40);
-    block.working.deviceType = struOld.deviceTypeByte;
+    block = {};
+    block.common = struOld;
+    block.common.size = sizeof(QDR_DEVICECFG_V40);
+    block.deviceType = struOld.deviceTypeByte;
     return 0;
 }
 
-int32_t CNVRConfig::SetDeviceCfg(const CRecordPair<QDR_DEVICECFG_V40>& block)
+int32_t CNVRConfig::SetDeviceCfg(int32_t iUserID, const QDR_DEVICECFG_V40& block)
 {
     using App = Vexmira::CRemoteConfigApp;
-    if (m_pRemoteConfigApp->SetDeviceCfgV40(m_lUserID,
-                                            Vexmira::ServiceBlock(&App::SetDeviceCfgV40, block.working)) == 0)
+    const App app;
+    if (app.SetDeviceCfgV40(iUserID, Vexmira::ServiceBlock(&App::SetDeviceCfgV40, block)) == 0)
         return 0;
+    // The gate's error is the calling thread's own: asked here, on the thread that wrote.
     if (LastError() == Vexmira::CConfigWriteGate::ERR_NO_PRIVILEGE &&
-        Vexmira::CConfigWriteGate::IsInstalled() && !Vexmira::CConfigWriteGate::MayChangeDevice(m_lUserID))
+        Vexmira::CConfigWriteGate::IsInstalled() && !Vexmira::CConfigWriteGate::MayChangeDevice(iUserID))
         return -1;
-    QDR_DEVICE_PARAM struOld = block.working.common;
+    QDR_DEVICE_PARAM struOld = block.common;
     struOld.size = sizeof(QDR_DEVICE_PARAM);
-    return m_pRemoteConfigApp->SetDeviceCfg(m_lUserID, Vexmira::ServiceBlock(&App::SetDeviceCfg, struOld));
+    return app.SetDeviceCfg(iUserID, Vexmira::ServiceBlock(&App::SetDeviceCfg, struOld));
 }
 
 bool CNVRConfig::ShowDeviceInfo()
 {
     if (m_lUserID < 0)
         return false;
-    {
-        const CBusyCursor busy;
-        if (!GetFirstDeviceConfig())
-            return false;
-    }
+    if (!GetFirstDeviceConfig())
+        return false;
     ShowDeviceInfo_Status();
     m_pUi->m_pcheckBox_ObtainAuto->hide();
     InitialMainType();
     return true;
 }
 
+// The general block and the IP channels, read as one job on opening; a cancel opens nothing.
 bool CNVRConfig::GetFirstDeviceConfig()
 {
-    if (GetDeviceCfg(m_DeviceCfg) != 0)
+    struct First
+    {
+        bool bDevice = false;
+        QDR_DEVICECFG_V40 device{};
+        bool bIPPara = false;
+        QDR_IPPARA_CFG ipPara{};
+    };
+    using App = Vexmira::CRemoteConfigApp;
+    const std::optional<First> first =
+        RunConfigJob(this, ReadWait(),
+                     [iUserID = m_lUserID, device = m_DeviceCfg.working, ipPara = m_IPParaCfg.working]
+                     {
+                         First read{false, device, false, ipPara};
+                         read.bDevice = GetDeviceCfg(iUserID, read.device) == 0;
+                         if (read.bDevice)
+                             read.bIPPara =
+                                 App().GetIPParaCfgV40(
+                                     iUserID, Vexmira::ServiceBlock(&App::GetIPParaCfgV40, read.ipPara)) == 0;
+                         return read;
+                     });
+    if (!first || !first->bDevice)
         return false;
+    m_DeviceCfg.working = first->device;
     m_DeviceCfg.bRead = true;
     m_DeviceCfg.TakeFetched();
-    m_IPParaCfg.bRead = m_pRemoteConfigApp->GetIPParaCfgV40(
-                            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgV40,
-                                                             m_IPParaCfg.working)) == 0;
+    m_IPParaCfg.working = first->ipPara;
+    m_IPParaCfg.bRead = first->bIPPara;
     m_IPParaCfg.TakeFetched();
+    return true;
+}
+
+bool CNVRConfig::RunSteps(std::vector<DeviceStep> vecSteps, const WaitDialogOptions& options)
+{
+    std::erase_if(vecSteps, [](const DeviceStep& step) { return !step; });
+    if (vecSteps.empty())
+        return true;
+    std::optional<std::vector<CConfigPage::FetchApply>> applies =
+        RunConfigJob(this, options,
+                     [vecSteps = std::move(vecSteps)]
+                     {
+                         std::vector<CConfigPage::FetchApply> vecApplies;
+                         for (const DeviceStep& step : vecSteps)
+                             vecApplies.push_back(step());
+                         return vecApplies;
+                     });
+    if (!applies)
+        return false;
+    for (const CConfigPage::FetchApply& apply : *applies)
+    {
+        if (apply)
+            apply();
+    }
     return true;
 }
 
@@ -312,15 +355,13 @@ void CNVRConfig::BringPageToFront(int iRow)
     ClickDeviceConfigSlot(iRow);
 }
 
-bool CNVRConfig::LoadOnce(int iRow, bool (CNVRConfig::*read)(), void (CNVRConfig::*show)())
+bool CNVRConfig::LoadOnce(int iRow, DeviceStep (CNVRConfig::*read)(), void (CNVRConfig::*show)())
 {
     bool& bNeed = m_bNeedLoad[static_cast<size_t>(iRow)];
     if (!bNeed)
         return true;
-    {
-        const CBusyCursor busy;
-        (this->*read)();
-    }
+    if (!RunSteps({(this->*read)()}, ReadWait()))
+        return false;
     (this->*show)();
     bNeed = false;
     return true;
@@ -373,18 +414,18 @@ bool CNVRConfig::ChangePagetoLog()
     return LoadOnce(ROW_LOG, &CNVRConfig::GetDeviceConfig_Log, &CNVRConfig::ShowDeviceInfo_Log);
 }
 
-bool CNVRConfig::GetDeviceConfig_General()
+CNVRConfig::DeviceStep CNVRConfig::GetDeviceConfig_General()
 {
     // Read on opening.
-    return true;
+    return {};
 }
 
-bool CNVRConfig::GetDeviceConfig_Channel()
+CNVRConfig::DeviceStep CNVRConfig::GetDeviceConfig_Channel()
 {
     // Read on opening; a failed read leaves a block that must not be sent.
     if (!m_IPParaCfg.bRead)
         MarkPageFailed(ROW_CHANNEL);
-    return true;
+    return {};
 }
 
 void CNVRConfig::MarkPageFailed(int iRow)

@@ -24,7 +24,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -60,6 +62,10 @@ class CNVRConfig : public CConfigFrame
     Q_OBJECT
 
 public:
+    // A device round trip of a page: made on the GUI thread with copies of what it sends, run on a
+    // job's worker, giving what the GUI thread then stores. Empty: nothing to call.
+    using DeviceStep = std::function<CConfigPage::FetchApply()>;
+
     // The save items of the result report, in its order.
     enum SaveItem
     {
@@ -108,8 +114,9 @@ public:
     // The name of the NVR of this login, empty when none has it.
     QString GetNVRName() const;
     // The NVR's general block (180 bytes, or the older 132 converted); -1 when neither can be read.
-    int32_t GetDeviceCfg(CRecordPair<QDR_DEVICECFG_V40>& block);
-    int32_t SetDeviceCfg(const CRecordPair<QDR_DEVICECFG_V40>& block);
+    // Both run on a job's worker: they take the login and the block by value.
+    static int32_t GetDeviceCfg(int32_t iUserID, QDR_DEVICECFG_V40& block);
+    static int32_t SetDeviceCfg(int32_t iUserID, const QDR_DEVICECFG_V40& block);
 
 signals:
     void SetProgressChanged(ProgressInfo struInfo);
@@ -140,14 +147,14 @@ public slots:
 
     // ---- Status, General, Channels (CNVRConfigGeneral.cpp, CNVRConfigChannel.cpp) ---------------------
     void ShowDeviceInfo_Status();
-    bool GetDeviceConfig_General();
-    bool GetDeviceConfig_Channel();
+    DeviceStep GetDeviceConfig_General();
+    DeviceStep GetDeviceConfig_Channel();
     void ShowDeviceInfo_General();
     void SetDeviceInfo_General();
-    void SaveDeviceInfo_General();
+    DeviceStep SaveDeviceInfo_General();
     void ShowDeviceInfo_Channel();
     void SetDeviceInfo_Channel();
-    void SaveDeviceInfo_Channel();
+    DeviceStep SaveDeviceInfo_Channel();
     void AddIPC();
     void DeleteIPC();
     void ShowIPCInfo();
@@ -158,17 +165,17 @@ public slots:
     void ShowNTPSettingsDlg() { m_pNetworkPage->ShowNTPSettingsDlg(); }
     void ShowDDNSSettingsDlg() { m_pNetworkPage->ShowDDNSSettingsDlg(); }
     void ShowAdvanceSettingsDlg() { m_pNetworkPage->ShowAdvanceSettingsDlg(); }
-    bool GetDeviceConfig_Network() { return FetchPage(*m_pNetworkPage); }
+    DeviceStep GetDeviceConfig_Network() { return m_pNetworkPage->FetchJob(); }
     void ShowDeviceInfo_Network() { m_pNetworkPage->Show(); }
     void SetDeviceInfo_Network() { m_pNetworkPage->Read(); }
-    void SaveDeviceInfo_Network() { m_pNetworkPage->Save(); }
+    DeviceStep SaveDeviceInfo_Network() { return m_pNetworkPage->SaveJob(); }
     void AddRemoteUser() { m_pUserPage->AddRemoteUser(); }
     void ModifyRemoteUser() { m_pUserPage->ModifyRemoteUser(); }
     void DeleteRemoteUser() { m_pUserPage->DeleteRemoteUser(); }
-    bool GetDeviceConfig_User() { return FetchPage(*m_pUserPage); }
+    DeviceStep GetDeviceConfig_User() { return m_pUserPage->FetchJob(); }
     void ShowDeviceInfo_User() { m_pUserPage->Show(); }
     void SetDeviceInfo_User() {}
-    void SaveDeviceInfo_User() { m_pUserPage->Save(); }
+    DeviceStep SaveDeviceInfo_User() { return m_pUserPage->SaveJob(); }
     void OnDoubleClicked(const QModelIndex& /*index*/) { m_pUserPage->ModifyRemoteUser(); }
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
     {
@@ -179,37 +186,37 @@ public slots:
 
     // ==== HDD, Schedule, Exception, Files and Log: defined in their own files ==========================
     // ---- HDD (CNVRConfigHDD.cpp) ----
-    bool GetDeviceConfig_HDD();
+    DeviceStep GetDeviceConfig_HDD();
     void ShowDeviceInfo_HDD();
     void SetDeviceInfo_HDD();
-    void SaveDeviceInfo_HDD();
+    DeviceStep SaveDeviceInfo_HDD();
     void FormatHDD();
     void FormatSignalHDD();
     void FormatOnTimer();
     // ---- Schedule (CNVRConfigSchedule.cpp) ----
-    bool GetDeviceConfig_Schedule();
+    DeviceStep GetDeviceConfig_Schedule();
     void ShowDeviceInfo_Schedule();
     void SetDeviceInfo_Schedule();
-    void SaveDeviceInfo_Schedule();
+    DeviceStep SaveDeviceInfo_Schedule();
     void GetChannelSchedule();
     void ClickedCopytoBtn();
     void OnShowRecordTempNVR();
     void OnBtnEditTemp();
     // ---- Exception (CNVRConfigException.cpp) ----
-    bool GetDeviceConfig_Exception();
+    DeviceStep GetDeviceConfig_Exception();
     void ShowDeviceInfo_Exception();
     void SetDeviceInfo_Exception();
-    void SaveDeviceInfo_Exception();
+    DeviceStep SaveDeviceInfo_Exception();
     void GetExceptionType(int iIndex);
     void ShowExceptionAction(int iIndex);
     // ---- Files (CNVRConfigFiles.cpp) ----
-    bool GetDeviceConfig_Files();
+    DeviceStep GetDeviceConfig_Files();
     void ShowDeviceInfo_File();
     void QueryRemoteFile();
     void OnRecordFileListClick(const QModelIndex& index);
     void OnCancelFindFile();
     // ---- Log (CNVRConfigLog.cpp) ----
-    bool GetDeviceConfig_Log();
+    DeviceStep GetDeviceConfig_Log();
     void ShowDeviceInfo_Log();
     void QueryRemoteLog();
     void QueryModeChange();
@@ -323,16 +330,15 @@ private:
     void AskReboot();
     // Reboots the NVR and says how it went; bPrivilegeText: a refusal for want of a right says so.
     void RebootNow(bool bPrivilegeText);
-    // A page class's reads as a load step of LoadOnce.
-    static bool FetchPage(CConfigPage& page)
-    {
-        page.Fetch();
-        return true;
-    }
-    bool LoadOnce(int iRow, bool (CNVRConfig::*read)(), void (CNVRConfig::*show)());
+    // The page's read (its GUI part done at once, its device part as a step) as one job behind the wait
+    // dialog, then its show; a cancelled read leaves the page unloaded, read again on its next visit.
+    bool LoadOnce(int iRow, DeviceStep (CNVRConfig::*read)(), void (CNVRConfig::*show)());
+    // The steps as one job behind the wait dialog, then what they give, in order, on the GUI thread;
+    // false, and nothing taken, when the operator cancelled.
+    bool RunSteps(std::vector<DeviceStep> vecSteps, const WaitDialogOptions& options);
     // The right check of a save: the NVR's login account may set parameters (reads the user table
     // when the User page has not).
-    bool LoginUserMaySave();
+    std::optional<bool> LoginUserMaySave(); // nothing: the operator cancelled the read
     bool AnyBlockDiffers() const;
     void StopSearches();
     void SetHelpText(class QLabel* pLabel, const QString& strFirst, const QString& strSecond);

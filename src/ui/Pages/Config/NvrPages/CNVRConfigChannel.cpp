@@ -71,28 +71,38 @@ void CNVRConfig::ShowDeviceInfo_Channel()
 
 void CNVRConfig::SetDeviceInfo_Channel() {}
 
-void CNVRConfig::SaveDeviceInfo_Channel()
+CNVRConfig::DeviceStep CNVRConfig::SaveDeviceInfo_Channel()
 {
     // A block that was never read would unlink every camera and empty the NVR's channels.
     if (!m_IPParaCfg.bRead)
-        return;
-    const Vexmira::CHandle<Vexmira::CNVR> hNVR =
-        Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID);
-    bool bSent = false;
-    if (m_IPParaCfg.Differs())
+        return {};
+    // The links follow what the NVR records: a refused block leaves them as they are.
+    const auto link = [this](bool bSent)
     {
-        m_nSaveResult[SAVE_CHANNEL] = m_pRemoteConfigApp->SetIPParaCfgV40(
-            m_lUserID,
-            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetIPParaCfgV40, m_IPParaCfg.working));
-        // A refused block leaves the NVR as it was: the links follow what the NVR records.
-        if (m_nSaveResult[SAVE_CHANNEL] != 0)
-            return;
-        m_IPParaCfg.TakeFetched();
-        bSent = true;
+        const Vexmira::CHandle<Vexmira::CNVR> hNVR =
+            Vexmira::CSingleton<Vexmira::CNVRMgr>::GetInstance()->GetNVRByUserID(m_lUserID);
+        if (!hNVR.IsEmpty())
+            LinkCameras(hNVR, bSent);
+    };
+    if (!m_IPParaCfg.Differs())
+    {
+        link(false);
+        return {};
     }
-    if (hNVR.IsEmpty())
-        return;
-    LinkCameras(hNVR, bSent);
+    return [this, link, iUserID = m_lUserID, block = m_IPParaCfg.working]() -> CConfigPage::FetchApply
+    {
+        using App = Vexmira::CRemoteConfigApp;
+        const int iResult =
+            App().SetIPParaCfgV40(iUserID, Vexmira::ServiceBlock(&App::SetIPParaCfgV40, block));
+        return [this, link, iResult, block]
+        {
+            m_nSaveResult[SAVE_CHANNEL] = iResult;
+            if (iResult != 0)
+                return;
+            m_IPParaCfg.fetched = block;
+            link(true);
+        };
+    };
 }
 
 // Links every camera of the program that an IP channel of the block carries to this NVR and unlinks

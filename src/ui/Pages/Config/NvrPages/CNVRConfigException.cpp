@@ -27,19 +27,26 @@ void CNVRConfig::InitialControls_Exception()
     pTypes->addItem(tr("Illegal Access"), 4);
 }
 
-bool CNVRConfig::GetDeviceConfig_Exception()
+CNVRConfig::DeviceStep CNVRConfig::GetDeviceConfig_Exception()
 {
-    QDR_EXCEPTION_CFG struBlock{};
-    if (m_pRemoteConfigApp->GetExceptionCfg(
-            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetExceptionCfg, struBlock)) == 0)
+    return [this, iUserID = m_lUserID]() -> CConfigPage::FetchApply
     {
-        m_ExceptionCfg.working = struBlock;
-        m_ExceptionCfg.bRead = true;
-    }
-    m_ExceptionCfg.TakeFetched();
-    if (!m_ExceptionCfg.bRead)
-        MarkPageFailed(ROW_EXCEPTION);
-    return true;
+        using App = Vexmira::CRemoteConfigApp;
+        QDR_EXCEPTION_CFG struBlock{};
+        const bool bRead =
+            App().GetExceptionCfg(iUserID, Vexmira::ServiceBlock(&App::GetExceptionCfg, struBlock)) == 0;
+        return [this, bRead, struBlock]
+        {
+            if (bRead)
+            {
+                m_ExceptionCfg.working = struBlock;
+                m_ExceptionCfg.bRead = true;
+            }
+            m_ExceptionCfg.TakeFetched();
+            if (!m_ExceptionCfg.bRead)
+                MarkPageFailed(ROW_EXCEPTION);
+        };
+    };
 }
 
 void CNVRConfig::ShowDeviceInfo_Exception()
@@ -89,14 +96,21 @@ void CNVRConfig::SetDeviceInfo_Exception()
     StoreExceptionAction();
 }
 
-void CNVRConfig::SaveDeviceInfo_Exception()
+CNVRConfig::DeviceStep CNVRConfig::SaveDeviceInfo_Exception()
 {
     if (!m_ExceptionCfg.NeedsSend())
-        return;
-    const int iResult = m_pRemoteConfigApp->SetExceptionCfg(
-        m_lUserID,
-        Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetExceptionCfg, m_ExceptionCfg.working));
-    m_nSaveResult[SAVE_EXCEPTION] = iResult;
-    if (iResult == 0)
-        m_ExceptionCfg.TakeFetched();
+        return {};
+    return [this, iUserID = m_lUserID, block = m_ExceptionCfg.working]() -> CConfigPage::FetchApply
+    {
+        using App = Vexmira::CRemoteConfigApp;
+        const int iResult =
+            App().SetExceptionCfg(iUserID, Vexmira::ServiceBlock(&App::SetExceptionCfg, block));
+        return [this, iResult, block]
+        {
+            m_nSaveResult[SAVE_EXCEPTION] = iResult;
+            if (iResult != 0)
+                return;
+            m_ExceptionCfg.fetched = block;
+        };
+    };
 }

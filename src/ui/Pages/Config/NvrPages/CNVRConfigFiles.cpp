@@ -52,9 +52,9 @@ void CNVRConfig::InitialControls_Files()
     m_pUi->label_20->hide();
 }
 
-bool CNVRConfig::GetDeviceConfig_Files()
+CNVRConfig::DeviceStep CNVRConfig::GetDeviceConfig_Files()
 {
-    return true;
+    return {};
 }
 
 void CNVRConfig::ShowDeviceInfo_File()

@@ -111,11 +111,18 @@ void CNVRConfig::SetDeviceInfo_General()
     common.recycleRecord = replace.isValid() ? replace.toUInt() : 0;
 }
 
-void CNVRConfig::SaveDeviceInfo_General()
+CNVRConfig::DeviceStep CNVRConfig::SaveDeviceInfo_General()
 {
     if (!m_DeviceCfg.NeedsSend())
-        return;
-    m_nSaveResult[SAVE_GENERAL] = SetDeviceCfg(m_DeviceCfg);
-    if (m_nSaveResult[SAVE_GENERAL] == 0)
-        m_DeviceCfg.TakeFetched();
+        return {};
+    return [this, iUserID = m_lUserID, block = m_DeviceCfg.working]() -> CConfigPage::FetchApply
+    {
+        const int32_t iResult = SetDeviceCfg(iUserID, block);
+        return [this, iResult, block]
+        {
+            m_nSaveResult[SAVE_GENERAL] = iResult;
+            if (iResult == 0)
+                m_DeviceCfg.fetched = block;
+        };
+    };
 }

@@ -83,27 +83,35 @@ void CNVRConfig::InitialControls_HDD()
         pTable->setColumnWidth(i, std::max(aiWidths[i], pTable->header()->sectionSizeHint(i)));
 }
 
-bool CNVRConfig::GetDeviceConfig_HDD()
+CNVRConfig::DeviceStep CNVRConfig::GetDeviceConfig_HDD()
 {
-    using App = Vexmira::CRemoteConfigApp;
-    QDR_HDCFG struDisks{};
-    if (m_pRemoteConfigApp->GetHDCfg(m_lUserID, Vexmira::ServiceBlock(&App::GetHDCfg, struDisks)) == 0)
+    return [this, iUserID = m_lUserID]() -> CConfigPage::FetchApply
     {
-        m_HDCfg.working = struDisks;
-        m_HDCfg.bRead = true;
-    }
-    QDR_HDGROUP_CFG struGroups{};
-    if (m_pRemoteConfigApp->GetHDGroupCfg(m_lUserID,
-                                          Vexmira::ServiceBlock(&App::GetHDGroupCfg, struGroups)) == 0)
-    {
-        m_HDGroupCfg.working = struGroups;
-        m_HDGroupCfg.bRead = true;
-    }
-    m_HDCfg.TakeFetched();
-    m_HDGroupCfg.TakeFetched();
-    if (!m_HDCfg.bRead)
-        MarkPageFailed(ROW_HDD);
-    return true;
+        using App = Vexmira::CRemoteConfigApp;
+        const App app;
+        QDR_HDCFG struDisks{};
+        const bool bDisks = app.GetHDCfg(iUserID, Vexmira::ServiceBlock(&App::GetHDCfg, struDisks)) == 0;
+        QDR_HDGROUP_CFG struGroups{};
+        const bool bGroups =
+            app.GetHDGroupCfg(iUserID, Vexmira::ServiceBlock(&App::GetHDGroupCfg, struGroups)) == 0;
+        return [this, bDisks, struDisks, bGroups, struGroups]
+        {
+            if (bDisks)
+            {
+                m_HDCfg.working = struDisks;
+                m_HDCfg.bRead = true;
+            }
+            if (bGroups)
+            {
+                m_HDGroupCfg.working = struGroups;
+                m_HDGroupCfg.bRead = true;
+            }
+            m_HDCfg.TakeFetched();
+            m_HDGroupCfg.TakeFetched();
+            if (!m_HDCfg.bRead)
+                MarkPageFailed(ROW_HDD);
+        };
+    };
 }
 
 void CNVRConfig::ShowDeviceInfo_HDD()
@@ -134,7 +142,10 @@ void CNVRConfig::ShowDeviceInfo_HDD()
 
 void CNVRConfig::SetDeviceInfo_HDD() {}
 
-void CNVRConfig::SaveDeviceInfo_HDD() {}
+CNVRConfig::DeviceStep CNVRConfig::SaveDeviceInfo_HDD()
+{
+    return {};
+}
 
 void CNVRConfig::FormatHDD()
 {

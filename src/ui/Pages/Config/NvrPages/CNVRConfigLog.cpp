@@ -44,9 +44,9 @@ void CNVRConfig::InitialMainType()
     m_pLogPage->FillMajorTypes();
 }
 
-bool CNVRConfig::GetDeviceConfig_Log()
+CNVRConfig::DeviceStep CNVRConfig::GetDeviceConfig_Log()
 {
-    return true;
+    return {};
 }
 
 void CNVRConfig::ShowDeviceInfo_Log()

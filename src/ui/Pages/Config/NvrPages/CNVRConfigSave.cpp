@@ -6,7 +6,6 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Pages/Config/DevicePages/FactoryReset.h"
 #include "Pages/Config/DevicePages/UserAccounts.h"
-#include "Pages/Config/Frame/CBusyCursor.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
 #include "Public/UiUtilities.h"
@@ -19,6 +18,9 @@
 #include <QLineEdit>
 
 #include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
 
 bool CNVRConfig::MaySave()
 {
@@ -29,23 +31,37 @@ bool CNVRConfig::MaySave()
         CBusinessInterfaceMgr::Instance()->ShowInformation(tr("Save failed, Reason:User ID is error."), this);
         return false;
     }
-    if (LoginUserMaySave())
+    const std::optional<bool> may = LoginUserMaySave();
+    if (!may)
+        return false; // the operator cancelled the table's read: no save, nothing to say
+    if (*may)
         return true;
     ShowNVRFailure(tr("Save failed! Reason:No privilege."));
     return false;
 }
 
 // The NVR's own account must hold the remote parameter right. The check reads the user table when
-// the User page has not, so that it never passes for want of a table.
-bool CNVRConfig::LoginUserMaySave()
+// the User page has not (a job behind the wait dialog), so that it never passes for want of a table.
+std::optional<bool> CNVRConfig::LoginUserMaySave()
 {
     const CNVRBlock<QDR_USER_CFG>& users = m_pUserPage->m_UserCfg;
     QDR_USER_CFG struTable = users.working;
     if (!users.bRead)
     {
-        if (m_pRemoteConfigApp->GetUserCfg(
-                m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, struTable)) != 0)
+        using App = Vexmira::CRemoteConfigApp;
+        const std::optional<std::optional<QDR_USER_CFG>> read = RunConfigJob(
+            this, ReadWait(),
+            [iUserID = m_lUserID, table = struTable]() mutable -> std::optional<QDR_USER_CFG>
+            {
+                if (App().GetUserCfg(iUserID, Vexmira::ServiceBlock(&App::GetUserCfg, table)) != 0)
+                    return std::nullopt;
+                return table;
+            });
+        if (!read)
+            return std::nullopt;
+        if (!*read)
             return true; // unreadable: the NVR and the program still check every write
+        struTable = **read;
         m_bUserTableRead = true;
     }
     std::string strLoginName;
@@ -101,25 +117,30 @@ void CNVRConfig::SetDeviceInfo()
         SetDeviceInfo_Exception();
 }
 
+// Every loaded page's writes as one job behind the wait dialog, on copies; the results are taken in
+// page order. Cancelled: nothing is taken as written and the save reports nothing.
 void CNVRConfig::SaveDeviceInfo()
 {
-    const CBusyCursor busy;
     try
     {
-        if (IsPageLoaded(ROW_GENERAL))
-            SaveDeviceInfo_General();
-        if (IsPageLoaded(ROW_CHANNEL))
-            SaveDeviceInfo_Channel();
-        if (IsPageLoaded(ROW_SCHEDULE))
-            SaveDeviceInfo_Schedule();
-        if (IsPageLoaded(ROW_NETWORK))
-            SaveDeviceInfo_Network();
-        if (IsPageLoaded(ROW_USER))
-            SaveDeviceInfo_User();
-        if (IsPageLoaded(ROW_HDD))
-            SaveDeviceInfo_HDD();
-        if (IsPageLoaded(ROW_EXCEPTION))
-            SaveDeviceInfo_Exception();
+        std::vector<DeviceStep> vecSteps;
+        using Step = DeviceStep (CNVRConfig::*)();
+        const std::pair<int, Step> pages[] = {
+            {ROW_GENERAL, &CNVRConfig::SaveDeviceInfo_General},
+            {ROW_CHANNEL, &CNVRConfig::SaveDeviceInfo_Channel},
+            {ROW_SCHEDULE, &CNVRConfig::SaveDeviceInfo_Schedule},
+            {ROW_NETWORK, &CNVRConfig::SaveDeviceInfo_Network},
+            {ROW_USER, &CNVRConfig::SaveDeviceInfo_User},
+            {ROW_HDD, &CNVRConfig::SaveDeviceInfo_HDD},
+            {ROW_EXCEPTION, &CNVRConfig::SaveDeviceInfo_Exception},
+        };
+        for (const auto& [iRow, step] : pages)
+        {
+            if (IsPageLoaded(iRow))
+                vecSteps.push_back((this->*step)());
+        }
+        if (!RunSteps(std::move(vecSteps), WriteWait()))
+            m_bSaveCancelled = true;
     }
     catch (const Vexmira::CHandleException&)
     {
@@ -221,7 +242,11 @@ void CNVRConfig::OnClose()
         // A field the save refuses keeps the dialog open at that field, the edits kept.
         if (!CheckValueValid())
             return;
+        m_bSaveCancelled = false;
         SaveDeviceInfo();
+        // A cancelled save leaves the dialog open with its edits.
+        if (m_bSaveCancelled)
+            return;
         CheckSaveState();
     }
     StopSearches();

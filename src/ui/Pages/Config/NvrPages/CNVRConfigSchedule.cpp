@@ -17,6 +17,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace NVRConfigSchedulePage
 {
 
@@ -36,29 +40,43 @@ void CNVRConfig::InitialControls_Schedule()
     pBox->setToolTip(pBox->currentText());
 }
 
-bool CNVRConfig::GetDeviceConfig_Schedule()
+CNVRConfig::DeviceStep CNVRConfig::GetDeviceConfig_Schedule()
 {
-    const Vexmira::CChannelConfigApp app;
-    for (int i = 0; i < NVRConfigSchedulePage::CHANNELS; ++i)
+    return [this, iUserID = m_lUserID]() -> CConfigPage::FetchApply
     {
-        CNVRBlock<QDR_RECORD_CFG>& record = m_RecordCfg[static_cast<size_t>(i)];
-        QDR_RECORD_CFG struRecord{};
-        if (app.GetRecordCfg(m_lUserID, i + 1,
-                             Vexmira::AsBlock<Vexmira::tagCfgBlock<sizeof(QDR_RECORD_CFG)>>(struRecord)) == 0)
+        const Vexmira::CChannelConfigApp app;
+        // Entry i: channel i + 1, empty when it could not be read.
+        std::vector<std::optional<QDR_RECORD_CFG>> vecRead(NVRConfigSchedulePage::CHANNELS);
+        for (int i = 0; i < NVRConfigSchedulePage::CHANNELS; ++i)
         {
-            record.working = struRecord;
-            record.bRead = true;
+            QDR_RECORD_CFG struRecord{};
+            if (app.GetRecordCfg(
+                    iUserID, i + 1,
+                    Vexmira::AsBlock<Vexmira::tagCfgBlock<sizeof(QDR_RECORD_CFG)>>(struRecord)) == 0)
+                vecRead[static_cast<size_t>(i)] = struRecord;
         }
-        record.TakeFetched();
-    }
-    // A listed channel whose schedule could not be read fails the page; numbers the NVR lacks do not.
-    for (const NVRRecordSchedule::tagChannelEntry& entry :
-         NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), IPChannelBlock()))
-    {
-        if (!m_RecordCfg[static_cast<size_t>(entry.iData)].bRead)
-            MarkPageFailed(ROW_SCHEDULE);
-    }
-    return true;
+        return [this, vecRead = std::move(vecRead)]
+        {
+            for (size_t i = 0; i < vecRead.size(); ++i)
+            {
+                CNVRBlock<QDR_RECORD_CFG>& record = m_RecordCfg[i];
+                if (vecRead[i])
+                {
+                    record.working = *vecRead[i];
+                    record.bRead = true;
+                }
+                record.TakeFetched();
+            }
+            // A listed channel whose schedule could not be read fails the page; numbers the NVR lacks do
+            // not.
+            for (const NVRRecordSchedule::tagChannelEntry& entry :
+                 NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), IPChannelBlock()))
+            {
+                if (!m_RecordCfg[static_cast<size_t>(entry.iData)].bRead)
+                    MarkPageFailed(ROW_SCHEDULE);
+            }
+        };
+    };
 }
 
 QString CNVRConfig::ScheduleChannelText(bool bIP, int iNumber)
@@ -172,12 +190,11 @@ void CNVRConfig::OnBtnEditTemp()
 
 void CNVRConfig::SetDeviceInfo_Schedule() {}
 
-void CNVRConfig::SaveDeviceInfo_Schedule()
+CNVRConfig::DeviceStep CNVRConfig::SaveDeviceInfo_Schedule()
 {
     using namespace NVRConfigSchedulePage;
-    // Each save reports its own writes: an earlier failure is not carried over.
-    m_nSaveResult[SAVE_SCHEDULE] = 0;
-    const Vexmira::CChannelConfigApp app;
+    // The IP channels' changed schedules, recording on, by channel entry.
+    std::vector<std::pair<int, QDR_RECORD_CFG>> vecSend;
     for (const NVRRecordSchedule::tagChannelEntry& entry :
          NVRRecordSchedule::ChannelEntries(AnalogChannelCount(), IPChannelBlock()))
     {
@@ -185,14 +202,32 @@ void CNVRConfig::SaveDeviceInfo_Schedule()
         if (!entry.bIP || !record.NeedsSend())
             continue;
         record.working.recordOn = 1;
-        QDR_RECORD_CFG struRecord = record.working;
-        if (app.SetRecordCfg(m_lUserID, entry.iData + 1,
-                             Vexmira::AsBlock<Vexmira::tagCfgBlock<sizeof(QDR_RECORD_CFG)>>(struRecord)) == 0)
-        {
-            record.working = struRecord;
-            record.TakeFetched();
-        }
-        else
-            m_nSaveResult[SAVE_SCHEDULE] = -1;
+        vecSend.emplace_back(entry.iData, record.working);
     }
+    return [this, iUserID = m_lUserID, vecSend = std::move(vecSend)]() mutable -> CConfigPage::FetchApply
+    {
+        const Vexmira::CChannelConfigApp app;
+        std::vector<bool> vecAccepted;
+        for (auto& [iData, struRecord] : vecSend)
+            vecAccepted.push_back(
+                app.SetRecordCfg(
+                    iUserID, iData + 1,
+                    Vexmira::AsBlock<Vexmira::tagCfgBlock<sizeof(QDR_RECORD_CFG)>>(struRecord)) == 0);
+        return [this, vecSend = std::move(vecSend), vecAccepted = std::move(vecAccepted)]
+        {
+            // Each save reports its own writes: an earlier failure is not carried over.
+            m_nSaveResult[SAVE_SCHEDULE] = 0;
+            for (size_t k = 0; k < vecSend.size(); ++k)
+            {
+                CNVRBlock<QDR_RECORD_CFG>& record = m_RecordCfg[static_cast<size_t>(vecSend[k].first)];
+                if (!vecAccepted[k])
+                {
+                    m_nSaveResult[SAVE_SCHEDULE] = -1;
+                    continue;
+                }
+                record.working = vecSend[k].second;
+                record.TakeFetched();
+            }
+        };
+    };
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace
@@ -75,30 +76,51 @@ void CNvrNetworkPage::InitialControls()
         pEdit->setValidator(new CRegExpValidator(15, pEdit));
 }
 
-void CNvrNetworkPage::Fetch()
+std::function<CConfigPage::FetchApply()> CNvrNetworkPage::FetchJob()
 {
-    using App = Vexmira::CRemoteConfigApp;
-    Vexmira::CRemoteConfigApp& app = *m_host.pApp;
-    const int iUserID = m_host.userID();
-    m_NetCfg.bRead = app.GetNetCfg(iUserID, Vexmira::ServiceBlock(&App::GetNetCfg, m_NetCfg.working)) == 0;
-    m_NetCfg.TakeFetched();
-    m_DDNSCfg.bRead =
-        app.GetDDNSCfg(iUserID, Vexmira::ServiceBlock(&App::GetDDNSCfg, m_DDNSCfg.working)) == 0;
-    m_DDNSCfg.TakeFetched();
-    m_NTPCfg.bRead = app.GetNTPCfg(iUserID, Vexmira::ServiceBlock(&App::GetNTPCfg, m_NTPCfg.working)) == 0;
-    m_NTPCfg.TakeFetched();
-    const QDR_NETCFG_V30& net = m_NetCfg.working;
-    Vexmira::tagNetAdvanceParam& advance = m_NetAdvance.working;
-    CopyAddress(advance.struDNS1, net.dns1);
-    CopyAddress(advance.struDNS2, net.dns2);
-    CopyAddress(advance.struAlarmHost, net.alarmHost);
-    advance.wAlarmHostPort = net.alarmHostPort;
-    m_NetAdvance.TakeFetched();
-    // The page's own fields need the network block; NTP and DDNS keep their buttons off when unread.
-    if (!m_NetCfg.bRead)
-        ReadFailed();
-    m_ui.pNTPBtn->setEnabled(m_NetCfg.bRead && m_NTPCfg.bRead);
-    m_ui.pDDNSBtn->setEnabled(m_NetCfg.bRead && m_DDNSCfg.bRead);
+    struct Read
+    {
+        bool bNet = false;
+        QDR_NETCFG_V30 net{};
+        bool bDDNS = false;
+        QDR_DDNSCFG ddns{};
+        bool bNTP = false;
+        QDR_NTPCFG ntp{};
+    };
+    Read start{false, m_NetCfg.working, false, m_DDNSCfg.working, false, m_NTPCfg.working};
+    return [this, iUserID = m_host.userID(), start]() mutable -> FetchApply
+    {
+        using App = Vexmira::CRemoteConfigApp;
+        const App app;
+        auto read = std::make_shared<Read>(start);
+        read->bNet = app.GetNetCfg(iUserID, Vexmira::ServiceBlock(&App::GetNetCfg, read->net)) == 0;
+        read->bDDNS = app.GetDDNSCfg(iUserID, Vexmira::ServiceBlock(&App::GetDDNSCfg, read->ddns)) == 0;
+        read->bNTP = app.GetNTPCfg(iUserID, Vexmira::ServiceBlock(&App::GetNTPCfg, read->ntp)) == 0;
+        return [this, read]
+        {
+            m_NetCfg.working = read->net;
+            m_NetCfg.bRead = read->bNet;
+            m_NetCfg.TakeFetched();
+            m_DDNSCfg.working = read->ddns;
+            m_DDNSCfg.bRead = read->bDDNS;
+            m_DDNSCfg.TakeFetched();
+            m_NTPCfg.working = read->ntp;
+            m_NTPCfg.bRead = read->bNTP;
+            m_NTPCfg.TakeFetched();
+            const QDR_NETCFG_V30& net = m_NetCfg.working;
+            Vexmira::tagNetAdvanceParam& advance = m_NetAdvance.working;
+            CopyAddress(advance.struDNS1, net.dns1);
+            CopyAddress(advance.struDNS2, net.dns2);
+            CopyAddress(advance.struAlarmHost, net.alarmHost);
+            advance.wAlarmHostPort = net.alarmHostPort;
+            m_NetAdvance.TakeFetched();
+            // The page's own fields need the network block; NTP and DDNS keep their buttons off when unread.
+            if (!m_NetCfg.bRead)
+                ReadFailed();
+            m_ui.pNTPBtn->setEnabled(m_NetCfg.bRead && m_NTPCfg.bRead);
+            m_ui.pDDNSBtn->setEnabled(m_NetCfg.bRead && m_DDNSCfg.bRead);
+        };
+    };
 }
 
 void CNvrNetworkPage::Show()
@@ -136,42 +158,73 @@ void CNvrNetworkPage::Read()
     net.alarmHostPort = advance.wAlarmHostPort;
 }
 
-void CNvrNetworkPage::Save()
+std::function<CConfigPage::FetchApply()> CNvrNetworkPage::SaveJob()
 {
-    using App = Vexmira::CRemoteConfigApp;
-    Vexmira::CRemoteConfigApp& app = *m_host.pApp;
-    const int iUserID = m_host.userID();
-    if (m_NetCfg.NeedsSend())
+    const bool bNet = m_NetCfg.NeedsSend();
+    const bool bNTP = m_NTPCfg.NeedsSend();
+    const bool bDDNS = m_DDNSCfg.NeedsSend();
+    if (!bNet && !bNTP && !bDDNS)
+        return {};
+    struct Sent
     {
-        m_iRetNetwork = app.SetNetCfg(iUserID, Vexmira::ServiceBlock(&App::SetNetCfg, m_NetCfg.working));
-        if (m_iRetNetwork == 0)
+        QDR_NETCFG_V30 net{};
+        QDR_NTPCFG ntp{};
+        QDR_DDNSCFG ddns{};
+        int iNet = 0;
+        int iNTP = 0;
+        int iDDNS = 0;
+    };
+    auto pSent = std::make_shared<Sent>();
+    pSent->net = m_NetCfg.working;
+    pSent->ntp = m_NTPCfg.working;
+    pSent->ddns = m_DDNSCfg.working;
+    return [this, iUserID = m_host.userID(), bNet, bNTP, bDDNS, pSent]() -> FetchApply
+    {
+        using App = Vexmira::CRemoteConfigApp;
+        const App app;
+        Sent& sent = *pSent;
+        if (bNet)
+            sent.iNet = app.SetNetCfg(iUserID, Vexmira::ServiceBlock(&App::SetNetCfg, sent.net));
+        if (bNTP)
+            sent.iNTP = app.SetNTPCfg(iUserID, Vexmira::ServiceBlock(&App::SetNTPCfg, sent.ntp));
+        if (bDDNS)
+            sent.iDDNS = app.SetDDNSCfg(iUserID, Vexmira::ServiceBlock(&App::SetDDNSCfg, sent.ddns));
+        return [this, bNet, bNTP, bDDNS, pSent]
         {
-            const QDR_NETCFG_V30& now = m_NetCfg.working;
-            const QDR_NETCFG_V30& was = m_NetCfg.fetched;
-            const auto text = []<size_t N>(const char(&field)[N])
-            { return std::string(field, strnlen(field, N)); };
-            const int iType = m_host.deviceType();
-            if (iType == 200 || iType == 201 || iType == 202 ||
-                now.ethernet[0].devicePort != was.ethernet[0].devicePort ||
-                now.pppoe.enable != was.pppoe.enable ||
-                text(now.pppoe.userName) != text(was.pppoe.userName) ||
-                text(now.pppoe.password) != text(was.pppoe.password))
-                *m_host.pRebootNeeded = true;
-            m_NetCfg.TakeFetched();
-        }
-    }
-    if (m_NTPCfg.NeedsSend())
-    {
-        m_iRetNTP = app.SetNTPCfg(iUserID, Vexmira::ServiceBlock(&App::SetNTPCfg, m_NTPCfg.working));
-        if (m_iRetNTP == 0)
-            m_NTPCfg.TakeFetched();
-    }
-    if (m_DDNSCfg.NeedsSend())
-    {
-        m_iRetDDNS = app.SetDDNSCfg(iUserID, Vexmira::ServiceBlock(&App::SetDDNSCfg, m_DDNSCfg.working));
-        if (m_iRetDDNS == 0)
-            m_DDNSCfg.TakeFetched();
-    }
+            const Sent& sent = *pSent;
+            if (bNet)
+            {
+                m_iRetNetwork = sent.iNet;
+                if (m_iRetNetwork == 0)
+                {
+                    const QDR_NETCFG_V30& now = sent.net;
+                    const QDR_NETCFG_V30& was = m_NetCfg.fetched;
+                    const auto text = []<size_t N>(const char(&field)[N])
+                    { return std::string(field, strnlen(field, N)); };
+                    const int iType = m_host.deviceType();
+                    if (iType == 200 || iType == 201 || iType == 202 ||
+                        now.ethernet[0].devicePort != was.ethernet[0].devicePort ||
+                        now.pppoe.enable != was.pppoe.enable ||
+                        text(now.pppoe.userName) != text(was.pppoe.userName) ||
+                        text(now.pppoe.password) != text(was.pppoe.password))
+                        *m_host.pRebootNeeded = true;
+                    m_NetCfg.fetched = now;
+                }
+            }
+            if (bNTP)
+            {
+                m_iRetNTP = sent.iNTP;
+                if (m_iRetNTP == 0)
+                    m_NTPCfg.fetched = sent.ntp;
+            }
+            if (bDDNS)
+            {
+                m_iRetDDNS = sent.iDDNS;
+                if (m_iRetDDNS == 0)
+                    m_DDNSCfg.fetched = sent.ddns;
+            }
+        };
+    };
 }
 
 bool CNvrNetworkPage::Check(const Failure& fail) const

@@ -26,11 +26,13 @@ public:
     // The page's widgets, once.
     void InitialControls();
     // The network, DDNS and NTP blocks from the NVR; the advanced settings taken from the network block.
-    void Fetch() override;
+    std::function<FetchApply()> FetchJob() override;
     void Show() override;
     void Read() override;
     // The blocks that differ, each reported on its own.
-    void Save() override;
+    // The page's writes as a step of the dialog's save job: the worker part on copies, the rest given
+    // back for the GUI thread.
+    std::function<FetchApply()> SaveJob();
     // The fields the NVR would refuse, the first one told through fail.
     bool Check(const Failure& fail) const;
     bool NeedsSend() const;

@@ -77,15 +77,22 @@ void CNvrUserPage::InitialControls()
     pView->setColumnWidth(0, 100);
 }
 
-void CNvrUserPage::Fetch()
+std::function<CConfigPage::FetchApply()> CNvrUserPage::FetchJob()
 {
-    m_UserCfg.bRead =
-        m_host.pApp->GetUserCfg(m_host.userID(), Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg,
-                                                                       m_UserCfg.working)) == 0;
-    m_UserCfg.TakeFetched();
-    // A table that could not be read would wipe every other account when sent.
-    if (!m_UserCfg.bRead)
-        ReadFailed();
+    return [this, iUserID = m_host.userID(), users = m_UserCfg.working]() mutable -> FetchApply
+    {
+        using App = Vexmira::CRemoteConfigApp;
+        const bool bRead = App().GetUserCfg(iUserID, Vexmira::ServiceBlock(&App::GetUserCfg, users)) == 0;
+        return [this, bRead, users]
+        {
+            m_UserCfg.working = users;
+            m_UserCfg.bRead = bRead;
+            m_UserCfg.TakeFetched();
+            // A table that could not be read would wipe every other account when sent.
+            if (!m_UserCfg.bRead)
+                ReadFailed();
+        };
+    };
 }
 
 void CNvrUserPage::ShowUserRow(int iRow, int iEntry, bool bAppended)
@@ -143,17 +150,26 @@ void CNvrUserPage::Show()
     m_ui.m_pUserRemoveBtn->setEnabled(false);
 }
 
-void CNvrUserPage::Save()
+std::function<CConfigPage::FetchApply()> CNvrUserPage::SaveJob()
 {
     if (!m_UserCfg.NeedsSend())
-        return;
-    m_iRetUser = m_host.pApp->SetUserCfg(
-        m_host.userID(), Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetUserCfg, m_UserCfg.working));
+        return {};
+    return [this, iUserID = m_host.userID(), users = m_UserCfg.working]() -> FetchApply
+    {
+        using App = Vexmira::CRemoteConfigApp;
+        const int iResult = App().SetUserCfg(iUserID, Vexmira::ServiceBlock(&App::SetUserCfg, users));
+        return [this, iResult, users] { TakeWrite(iResult, users); };
+    };
+}
+
+void CNvrUserPage::TakeWrite(int iResult, const QDR_USER_CFG& sent)
+{
+    m_iRetUser = iResult;
     if (m_iRetUser != 0)
         return;
     for (int i = 0; i < USER_ENTRIES; ++i)
     {
-        const QDR_USER_INFO& now = m_UserCfg.working.users[i];
+        const QDR_USER_INFO& now = sent.users[i];
         const QDR_USER_INFO& was = m_UserCfg.fetched.users[i];
         if (IsFree(now))
             continue;
@@ -164,7 +180,7 @@ void CNvrUserPage::Save()
             break;
         }
     }
-    m_UserCfg.TakeFetched();
+    m_UserCfg.fetched = sent;
 }
 
 void CNvrUserPage::Clear()

@@ -28,10 +28,12 @@ public:
     ~CNvrUserPage() override;
 
     void InitialControls();
-    void Fetch() override;
+    std::function<FetchApply()> FetchJob() override;
     void Show() override;
     // The table when it differs; a write that changes a bound address asks for a reboot.
-    void Save() override;
+    // The table's write as a step of the dialog's save job: the worker part on a copy, the rest given
+    // back for the GUI thread.
+    std::function<FetchApply()> SaveJob();
     // Every entry zeroed and unread, the result cleared.
     void Clear();
 
@@ -44,6 +46,7 @@ public:
     int m_iRetUser = 0; // save result ("User")
 
 private:
+    void TakeWrite(int iResult, const QDR_USER_CFG& sent);
     void ShowUserRow(int iRow, int iEntry, bool bAppended);
     // The entry of the current row: the first entry of its name (full view) or the own account.
     int CurrentUserEntry() const;

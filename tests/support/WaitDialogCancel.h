@@ -1,0 +1,90 @@
+#pragma once
+// Cancelling a job behind the wait dialog while the simulated world holds its call: how soon the window
+// was free, the GUI thread's longest stall meanwhile, and the calls still held, as a test measures them.
+
+#include "Public/CPushButton.h"
+#include "Public/ChaseDialog.h"
+#include "support/GuiGapProbe.h"
+#include "support/ModalTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
+
+#include <quadrel/SimControl.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct CancelledWait
+{
+    qint64 i64FreedMs = -1;    // Cancel clicked to the window's own call returning; -1: no wait dialog
+    qint64 i64LongestGap = -1; // the GUI thread's longest stall meanwhile
+    int iHanging = 0;          // calls still held when the window was free again
+};
+
+// Runs fnStart (which opens the wait dialog), clicks the dialog's Cancel once the world holds a call,
+// and measures until fnStart returns.
+inline CancelledWait CancelWhileHung(const std::function<void()>& fnStart)
+{
+    CancelledWait result;
+    CGuiGapProbe probe;
+    QElapsedTimer freed;
+    bool bClicked = false;
+    WhenModal<ChaseDialog>(
+        [&](ChaseDialog* pChase)
+        {
+            EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+            if (pChase->CancelButton() == nullptr)
+            {
+                ADD_FAILURE() << "the wait dialog has no Cancel";
+                return;
+            }
+            probe.Restart();
+            freed.start();
+            bClicked = true;
+            QTest::mouseClick(pChase->CancelButton(), Qt::LeftButton);
+        });
+    fnStart();
+    if (!bClicked)
+        return result;
+    result.i64FreedMs = freed.elapsed();
+    result.i64LongestGap = probe.LongestGapMs();
+    result.iHanging = QuadrelSim::HangingCalls();
+    return result;
+}
+
+// Cancel freed the window within the measures, the call still running.
+inline void ExpectFreedAtOnce(const CancelledWait& cancelled)
+{
+    ASSERT_GE(cancelled.i64FreedMs, 0) << "no wait dialog was cancelled";
+    // The measures go into the test's report (--gtest_output=xml) for the record.
+    ::testing::Test::RecordProperty("freed_ms", std::to_string(cancelled.i64FreedMs));
+    ::testing::Test::RecordProperty("longest_gap_ms", std::to_string(cancelled.i64LongestGap));
+    EXPECT_LT(cancelled.i64FreedMs, TimeLimit(100));
+    EXPECT_LT(cancelled.i64LongestGap, TimeLimit(50));
+    EXPECT_GE(cancelled.iHanging, 1) << "the call still runs";
+}
+
+// Lets the held calls go and waits until one of strFunction came back, its late result posted.
+inline void ReleaseAndWait(const std::string& strFunction)
+{
+    QuadrelSim::ReleaseHangs();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            const std::vector<QuadrelSim::JournalEntry> journal = QuadrelSim::Journal();
+            return QuadrelSim::HangingCalls() == 0 &&
+                   std::any_of(journal.begin(), journal.end(),
+                               [&](const QuadrelSim::JournalEntry& entry)
+                               { return entry.function == strFunction && entry.endMs != 0; });
+        },
+        TimeLimit(5000)));
+    // What the worker hands back waits in the GUI thread's queue.
+    QCoreApplication::processEvents();
+}
