@@ -244,13 +244,13 @@ void DisplayMainFrame::RenameCurrentScene()
         },
         [this, hDecoder = target.Decoder, iSceneNo = target.SceneNo, strName](bool bDone)
         {
-            CDecoderSceneItem* pScene = bDone ? FindSceneItem(hDecoder, iSceneNo) : nullptr;
-            if (pScene == nullptr)
+            if (!bDone)
             {
                 ShowInfoPopup(tr("Modify Scene Name failed!"), this);
                 return;
             }
-            SceneTreeModel()->RenameSceneItem(pScene, strName);
+            if (CDecoderSceneItem* pScene = FindSceneItem(hDecoder, iSceneNo))
+                SceneTreeModel()->RenameSceneItem(pScene, strName);
         });
 }
 
