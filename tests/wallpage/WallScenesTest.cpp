@@ -186,6 +186,7 @@ TEST_F(WallScenes, TheMenuOffersTheCopyOnlyForTheCurrentSceneAndInitialisingAnot
     SelectScene(2);
     QuadrelSim::ClearJournal();
     m_pFrame->InitializeCurrentScene(false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Initialize Scene succeed!"}));
     EXPECT_TRUE(Calls("QDR_SetDeviceConfig").empty());
 
@@ -226,14 +227,19 @@ TEST_F(WallScenes, ANewNameIsTrimmedAndNoLongerThanThirtyTwoBytes)
               "Night shift");
 }
 
-// A scene switch or rename whose decoder does not answer: the window goes on meanwhile, a second request
-// is not sent, leaving the page frees it at once, and the late answer lands in no closed page.
+// A scene switch, initialisation or rename whose decoder does not answer: the window goes on meanwhile, a
+// second request is not sent, leaving the page frees it at once, and the late answer lands in no closed page.
 struct tagHangingScene
 {
     const char* Name;
     const char* Function;
     uint32_t Command;
-    bool Rename;
+    enum
+    {
+        Switch,
+        Initialise,
+        Rename,
+    } Kind;
 };
 
 class HangingScene : public SceneFixture, public ::testing::WithParamInterface<tagHangingScene>
@@ -242,7 +248,12 @@ protected:
     // bFirst: a rename's dialog opens and is answered; a second one does not open.
     void Request(bool bFirst)
     {
-        if (GetParam().Rename)
+        if (GetParam().Kind == tagHangingScene::Initialise)
+        {
+            m_pFrame->InitializeCurrentScene(false);
+            return;
+        }
+        if (GetParam().Kind == tagHangingScene::Rename)
         {
             if (bFirst)
                 OnNextDialog<CBaseDialog>(
@@ -303,12 +314,13 @@ TEST_P(HangingScene, LeavesTheWindowFreeAndLandsInNoClosedPage)
     EXPECT_TRUE(m_vecPopups.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(WallScenes, HangingScene,
-                         ::testing::Values(tagHangingScene{"Switch", "QDR_MatrixSceneControl", 0, false},
-                                           tagHangingScene{"Rename", "QDR_SetDeviceConfig", QDR_SET_DEC_SCENE,
-                                                           true}),
-                         [](const ::testing::TestParamInfo<tagHangingScene>& info)
-                         { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    WallScenes, HangingScene,
+    ::testing::Values(tagHangingScene{"Switch", "QDR_MatrixSceneControl", 0, tagHangingScene::Switch},
+                      tagHangingScene{"Initialise", "QDR_MatrixSceneControl", 0, tagHangingScene::Initialise},
+                      tagHangingScene{"Rename", "QDR_SetDeviceConfig", QDR_SET_DEC_SCENE,
+                                      tagHangingScene::Rename}),
+    [](const ::testing::TestParamInfo<tagHangingScene>& info) { return std::string(info.param.Name); });
 
 TEST_F(SceneCopy, TheOtherScenesAreListedAndACopyIsConfirmedOrRefused)
 {

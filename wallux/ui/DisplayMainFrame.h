@@ -98,7 +98,7 @@ public:
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
     // True while a join, a big screen's settings, the scene decoders' logins, a camera shown on a window
-    // or a scene's switch or rename wait for the devices.
+    // or a scene's switch, initialisation or rename wait for the devices.
     bool IsWaitingForDevice() const;
 
     // Lays the matrix big screen of the camera tree's current item over the cells from the current one on.
@@ -199,6 +199,7 @@ private:
     void MarkSceneSelected(const HDecoder& hDecoder, int iSceneNo);
     CDecoderSceneItem* FindSceneItem(const HDecoder& hDecoder, int iSceneNo) const;
     void FinishSceneSwitch(const HDecoder& hDecoder, int iDecoderLsh, int iSceneNo, bool bDone);
+    void FinishSceneInitialize(const HDecoder& hDecoder, int iDecoderLsh, bool bCurrent, bool bDone);
     void SetWindowUsage(int iUsage);
     // Decoders that keep scenes show their scenes and their row of the wall only once logged in; the host's
     // patrol may have run before the library loaded them, so the page logs them in as it shows.
@@ -226,7 +227,7 @@ private:
     CBackgroundJob m_sceneLogins;
     // A camera on its way to a window: one at a time, a drop meanwhile is ignored.
     CBackgroundJob m_decode;
-    // A scene switch or rename on its way to the decoder: one at a time.
+    // A scene switch, initialisation or rename on its way to the decoder: one at a time.
     CBackgroundJob m_scene;
 };
 

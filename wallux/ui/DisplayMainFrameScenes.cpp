@@ -190,21 +190,42 @@ void DisplayMainFrame::CopyCurrentScene()
 void DisplayMainFrame::InitializeCurrentScene(bool bCurrent)
 {
     tagSceneTarget target;
-    if (!CurrentScene(target))
+    if (m_scene.IsPending() || !CurrentScene(target))
         return;
-    if (!Get<BigScreenCtrl>().SetDecoderSceneControl(target.DecoderLsh, target.SceneNo, 2))
+    std::optional<tagSceneJob> job =
+        Get<BigScreenCtrl>().PrepareSceneControl(target.DecoderLsh, target.SceneNo, 2);
+    if (!job)
+    {
+        ShowInfoPopup(tr("Initialize Scene failed!"), this);
+        return;
+    }
+    m_scene = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            BigScreenCtrl::RunScene(job);
+            return job.Done;
+        },
+        [this, hDecoder = target.Decoder, iDecoderLsh = target.DecoderLsh, bCurrent](bool bDone)
+        { FinishSceneInitialize(hDecoder, iDecoderLsh, bCurrent, bDone); });
+}
+
+void DisplayMainFrame::FinishSceneInitialize(const HDecoder& hDecoder, int iDecoderLsh, bool bCurrent,
+                                             bool bDone)
+{
+    if (!bDone)
     {
         ShowInfoPopup(tr("Initialize Scene failed!"), this);
         return;
     }
     if (bCurrent)
     {
-        if (!ClearSceneDecoderFromWall(target.DecoderLsh, true))
+        if (!ClearSceneDecoderFromWall(iDecoderLsh, true))
             return;
         OnScreenBackGroundChanged();
-        Get<CScreenBuilder>().RefreshDecoderBigScreens(target.DecoderLsh, 0);
+        Get<CScreenBuilder>().RefreshDecoderBigScreens(iDecoderLsh, 0);
     }
-    target.Model->RefreshScenes(target.Decoder);
+    if (TvwallSceneModelEx* pModel = SceneTreeModel())
+        pModel->RefreshScenes(hDecoder);
     ShowInfoPopup(tr("Initialize Scene succeed!"), this);
 }
 
