@@ -102,7 +102,7 @@ TEST_F(DecodeState, ADecodingChannelShowsItsStreamAndAWindowOutsideTheOutputShow
     Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
     Click(pCell, 0);
     SelectInTree(1);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     int iChannel = -1;
     int iWnd = -1;
     int iIndex = -1;

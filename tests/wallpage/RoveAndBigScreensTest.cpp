@@ -120,7 +120,7 @@ TEST_F(RoveAndBigScreens, ADecoderWhoseRoveWindowsReachLayerThirtyTwoOpensNoMore
     Click(pCell, 0);
     SelectInTree(1);
     QuadrelSim::ClearJournal();
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     EXPECT_EQ(m_vecPopups, (std::vector<QString>{"No empty decoder layer."}));
     EXPECT_TRUE(Calls("QDR_SetDeviceConfig").empty());
     EXPECT_TRUE(Calls("QDR_MatrixStartDynamic_V30").empty());
@@ -133,7 +133,7 @@ TEST_F(RoveAndBigScreens, AMatrixBigScreenDroppedOnTheLastColumnLacksCellsAndCha
     ASSERT_EQ(vecCells.size(), 6u);
     MatrixScreenInTree(matrix);
     Click(vecCells[2], 0);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, vecCells[2]->GetMonitorId(), 0);
+    Drop(vecCells[2]->GetMonitorId());
     EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Insufficient number of the large screen monitor."}));
     std::vector<MONITORINFO_ID> vecScreens;
     Monitors().GetMatrixScreens(5, vecScreens);
@@ -142,7 +142,7 @@ TEST_F(RoveAndBigScreens, AMatrixBigScreenDroppedOnTheLastColumnLacksCellsAndCha
     // A member's slot holds no board: the lookups fail before any cell is bound.
     MatrixScreenInTree(matrix, 9);
     Click(vecCells[0], 0);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, vecCells[0]->GetMonitorId(), 0);
+    Drop(vecCells[0]->GetMonitorId());
     Monitors().GetMatrixScreens(5, vecScreens);
     EXPECT_TRUE(vecScreens.empty());
     for (Monitor* pCell : vecCells)
@@ -155,7 +155,7 @@ TEST_F(RoveAndBigScreens, AMatrixBigScreenDroppedOnTheLastColumnLacksCellsAndCha
     // From the first column the block fits: the big screen covers the four cells, bound to the boards.
     MatrixScreenInTree(matrix);
     Click(vecCells[0], 0);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, vecCells[0]->GetMonitorId(), 0);
+    Drop(vecCells[0]->GetMonitorId());
     Monitors().GetMatrixScreens(5, vecScreens);
     ASSERT_EQ(vecScreens.size(), 1u);
     for (const size_t uCell : {0u, 1u, 3u, 4u})

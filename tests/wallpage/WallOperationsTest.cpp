@@ -3,6 +3,12 @@
 // the alarm display and the rove window a scene decoder opens for a camera.
 #include "WallOpsFixture.h"
 
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <map>
@@ -39,7 +45,7 @@ TEST_F(WallOperations, TheButtonsFollowTheWindowAndTheDecodedCameraIsMarkedInThe
     EXPECT_EQ(decoding, Enabled());
 
     SelectInTree(1);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     EXPECT_EQ(Texts(1), (std::vector<std::string>{"Lobby"}));
     Click(pCell, 0);
     EXPECT_EQ(decoding, Enabled());
@@ -49,7 +55,7 @@ TEST_F(WallOperations, TheButtonsFollowTheWindowAndTheDecodedCameraIsMarkedInThe
 
     // The group cycles on the window, the zero channel left out.
     SelectInTree(0);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     Click(pCell, 0);
     Names cycling = grid;
     cycling.insert({"Stop", "Ptz", "PauseCycle"});
@@ -73,7 +79,7 @@ TEST_F(WallOperations, AWindowShowsTheCameraItDecodesAndItsState)
     const Wallux::AreaLabel* pLabel = pCell->GetSubAreas()[0]->GetAreaLabel();
     Click(pCell, 0);
     SelectInTree(1);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     Click(pCell, 0);
     EXPECT_EQ(pLabel->StateText(), "Lobby\nDecoding");
     EXPECT_EQ(pLabel->toolTip(), "Lobby\nDecoding");
@@ -81,7 +87,7 @@ TEST_F(WallOperations, AWindowShowsTheCameraItDecodesAndItsState)
     EXPECT_EQ(pLabel->StateText(), "Stopped");
     m_pFrame->OnBtnStartClick();
     SelectInTree(0);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     Click(pCell, 0);
     EXPECT_EQ(pLabel->StateText(), "Cycling 2 camera(s)");
 }
@@ -116,7 +122,7 @@ TEST_F(WallOperations, ACyclingTheDecoderRefusesIsToldAndNotLogged)
     Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
     Click(pCell, 0);
     SelectInTree(0);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     Click(pCell, 0);
     ASSERT_EQ(Enabled().count("PauseCycle"), 1u);
     m_vecPopups.clear();
@@ -270,7 +276,7 @@ TEST_F(WallOperations, ZeroChannelsAreRefusedAndEnlargeReportsEachRefusedCommand
     Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
     Click(pCell, 0);
     SelectInTree(3);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     ASSERT_EQ(m_vecPopups.size(), 1u);
     EXPECT_EQ(m_vecPopups[0], "Start Dynamic Decode Zero channel is not support.");
     EXPECT_TRUE(Calls("QDR_MatrixStartDynamic_V30").empty());
@@ -287,7 +293,7 @@ TEST_F(WallOperations, ACameraOnASceneDecoderCellOpensARoveWindowThatGoesAgainWh
     Monitor* pCell = Show(BoundMonitor(hScene, 1));
     Click(pCell, 0);
     SelectInTree(1);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     std::vector<MONITORINFO_ID> vecOfDecoder;
     Monitors().GetMonitorsOfDecoder(Data(hScene).LSH, vecOfDecoder);
     int iRoves = 0;
@@ -298,7 +304,7 @@ TEST_F(WallOperations, ACameraOnASceneDecoderCellOpensARoveWindowThatGoesAgainWh
 
     // The device refuses the camera: the rove window opened for it closes on the device and the wall.
     QuadrelSim::FailNext("QDR_MatrixStartDynamic_V30", 23);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     vecOfDecoder.clear();
     Monitors().GetMonitorsOfDecoder(Data(hScene).LSH, vecOfDecoder);
     iRoves = 0;
@@ -308,6 +314,61 @@ TEST_F(WallOperations, ACameraOnASceneDecoderCellOpensARoveWindowThatGoesAgainWh
     // Opened twice, closed once.
     EXPECT_EQ(Calls("QDR_SetDeviceConfig").size(), 3u);
 }
+
+// A camera dropped on a window whose decoder does not answer, at its login or at the decoding's start:
+// the wall goes on meanwhile, a second drop is not sent, leaving the page frees it at once, and the
+// answer that comes after the page has gone lands nowhere.
+class HangingDecode : public WallPageFixture, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(HangingDecode, ACameraOnAWindowLeavesTheWallFreeAndLandsInNoClosedPage)
+{
+    const char* pszHanging = GetParam();
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    SelectInTree(1);
+    if (std::string(pszHanging) == "QDR_Login_V30")
+        m_hDecoder->Logout();
+    QuadrelSim::Fault hang;
+    hang.function = pszHanging;
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    const auto release = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QThreadPool::globalInstance()->waitForDone();
+        });
+    QuadrelSim::ClearJournal();
+    const std::vector<int> vecLogged = LogCodes();
+    CGuiGapProbe probe;
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    QElapsedTimer leaving;
+    leaving.start();
+    m_pFrame.reset();
+    EXPECT_LT(leaving.elapsed(), TimeLimit(100));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+
+    QuadrelSim::ReleaseHangs();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                TimeLimit(5000)));
+    QCoreApplication::sendPostedEvents();
+    // The journal keeps a call as it ends: the held one went to the device once.
+    EXPECT_EQ(Calls(pszHanging).size(), 1u);
+    EXPECT_EQ(LogCodes(), vecLogged);
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WallOperations, HangingDecode,
+                         ::testing::Values("QDR_Login_V30", "QDR_MatrixStartDynamic_V30"));
 
 } // namespace
 

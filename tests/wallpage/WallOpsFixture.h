@@ -191,6 +191,14 @@ protected:
         pMonitor->SelectSubArea(iWnd, true);
     }
 
+    // The operator drops the camera tree's current item on the monitor; the page has had the devices'
+    // answer on return.
+    void Drop(const MONITORINFO_ID& id)
+    {
+        emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, id, 0);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
+    }
+
     // The names of the enabled operation buttons.
     std::set<std::string> Enabled() const
     {

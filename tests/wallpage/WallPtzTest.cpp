@@ -41,7 +41,7 @@ protected:
         Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
         Click(pCell, 0);
         SelectInTree(1);
-        emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+        Drop(pCell->GetMonitorId());
         Click(pCell, 0);
         return pCell;
     }
@@ -164,7 +164,7 @@ TEST_F(WallPtzPanel, LightWiperAndAutomaticTurningAreSwitchedAndKeptPerWindow)
     m_pFrame->OnBtnStopClick();
     Click(pCell, 0);
     SelectInTree(1);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     Click(pCell, 0);
     m_pFrame->OnBtnPtzClick();
     ASSERT_TRUE(Panel()->isVisible());
@@ -264,7 +264,7 @@ TEST_F(WallPtzPanel, ARefusedLoginLeavesThePanelAsItWas)
     m_hDecoder->Logout();
     QuadrelSim::FailNext("QDR_Login_V30", 1);
     SelectInTree(2);
-    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    Drop(pCell->GetMonitorId());
     ASSERT_FALSE(m_vecPopups.empty());
     EXPECT_EQ(m_vecPopups.back(), "Login Decoder failed.");
     EXPECT_EQ(Panel()->GetTarget(), pBound);

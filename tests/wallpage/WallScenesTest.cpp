@@ -2,14 +2,18 @@
 // the scene menu, initialising, renaming, and the copy dialog that saves the current scene elsewhere.
 #include "WallOpsFixture.h"
 
+#include "support/GuiGapProbe.h"
 #include "support/TimeLimitTestSupport.h"
 #include "ui/TvWall/CTvWallSceneCopy.h"
 #include "ui/TvwallSceneModelEx.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThreadPool>
 
 namespace
 {
@@ -182,6 +186,7 @@ TEST_F(WallScenes, TheMenuOffersTheCopyOnlyForTheCurrentSceneAndInitialisingAnot
     SelectScene(2);
     QuadrelSim::ClearJournal();
     m_pFrame->InitializeCurrentScene(false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Initialize Scene succeed!"}));
     EXPECT_TRUE(Calls("QDR_SetDeviceConfig").empty());
 
@@ -202,6 +207,7 @@ TEST_F(WallScenes, ANewNameIsTrimmedAndNoLongerThanThirtyTwoBytes)
             dialog.OkButton()->click();
         });
     m_pFrame->RenameCurrentScene();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     EXPECT_EQ(DeviceSceneName(2), std::string(32, 'n'));
 
     OnNextDialog<CBaseDialog>(
@@ -213,12 +219,108 @@ TEST_F(WallScenes, ANewNameIsTrimmedAndNoLongerThanThirtyTwoBytes)
             dialog.OkButton()->click();
         });
     m_pFrame->RenameCurrentScene();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     EXPECT_EQ(DeviceSceneName(2), "Night shift");
     const QModelIndex current = SceneTree()->currentIndex();
     EXPECT_EQ(dynamic_cast<Wallux::CDecoderSceneItem*>(Wallux::SceneTreeModel()->itemFromIndex(current))
                   ->GetSceneName(),
               "Night shift");
 }
+
+// A scene switch, initialisation or rename whose decoder does not answer: the window goes on meanwhile, a
+// second request is not sent, leaving the page frees it at once, and the late answer lands in no closed page.
+struct tagHangingScene
+{
+    const char* Name;
+    const char* Function;
+    uint32_t Command;
+    enum
+    {
+        Switch,
+        Initialise,
+        Rename,
+    } Kind;
+};
+
+class HangingScene : public SceneFixture, public ::testing::WithParamInterface<tagHangingScene>
+{
+protected:
+    // bFirst: a rename's dialog opens and is answered; a second one does not open.
+    void Request(bool bFirst)
+    {
+        if (GetParam().Kind == tagHangingScene::Initialise)
+        {
+            m_pFrame->InitializeCurrentScene(false);
+            return;
+        }
+        if (GetParam().Kind == tagHangingScene::Rename)
+        {
+            if (bFirst)
+                OnNextDialog<CBaseDialog>(
+                    [](CBaseDialog& dialog)
+                    {
+                        auto* pEdit = dialog.findChild<QLineEdit*>("lineEdit");
+                        pEdit->clear();
+                        QTest::keyClicks(pEdit, "Night shift");
+                        dialog.OkButton()->click();
+                    });
+            m_pFrame->RenameCurrentScene();
+            return;
+        }
+        QModelIndex unused;
+        m_pFrame->OnSceneTreeDbClick(unused);
+    }
+};
+
+TEST_P(HangingScene, LeavesTheWindowFreeAndLandsInNoClosedPage)
+{
+    SelectScene(2);
+    QuadrelSim::Fault hang;
+    hang.function = GetParam().Function;
+    hang.command = GetParam().Command;
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    const auto release = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QThreadPool::globalInstance()->waitForDone();
+        });
+    QuadrelSim::ClearJournal();
+    const std::vector<int> vecLogged = LogCodes();
+    CGuiGapProbe probe;
+    Request(true);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    // A second request meanwhile is not sent.
+    Request(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    QElapsedTimer leaving;
+    leaving.start();
+    m_pFrame.reset();
+    EXPECT_LT(leaving.elapsed(), TimeLimit(100));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+
+    QuadrelSim::ReleaseHangs();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                TimeLimit(5000)));
+    QCoreApplication::sendPostedEvents();
+    // The journal keeps a call as it ends: the held one went to the device once.
+    EXPECT_EQ(Calls(GetParam().Function).size(), 1u);
+    EXPECT_EQ(LogCodes(), vecLogged);
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WallScenes, HangingScene,
+    ::testing::Values(tagHangingScene{"Switch", "QDR_MatrixSceneControl", 0, tagHangingScene::Switch},
+                      tagHangingScene{"Initialise", "QDR_MatrixSceneControl", 0, tagHangingScene::Initialise},
+                      tagHangingScene{"Rename", "QDR_SetDeviceConfig", QDR_SET_DEC_SCENE,
+                                      tagHangingScene::Rename}),
+    [](const ::testing::TestParamInfo<tagHangingScene>& info) { return std::string(info.param.Name); });
 
 TEST_F(SceneCopy, TheOtherScenesAreListedAndACopyIsConfirmedOrRefused)
 {

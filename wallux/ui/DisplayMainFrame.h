@@ -38,6 +38,7 @@ class CDecoderGroupItem;
 class CDecoderSceneItem;
 class CTvwallStreamModelEx;
 struct tagLogoInfo;
+struct tagStartShowJob;
 
 // The TV-wall page (page 6): the camera and matrix tree and the scene tree beside the wall scene of the
 // chosen background, with the bar of window operations below. Building it starts the library: it loads
@@ -89,13 +90,15 @@ public:
     void DisplayControl(int iCommand);
     void LoopDecodeGroup();
     void DecodeCamera();
+    void FinishDecodeCamera(const tagStartShowJob& job, bool bNewRove);
     // The join rules of a rubber-band selection (CWallJoin): false with the code of the first rule that
     // fails.
     bool CheckMatrixJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pDecoderLsh, int* pRows,
                                int* pColumns);
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
-    // True while a join, a big screen's settings or the scene decoders' logins wait for the devices.
+    // True while a join, a big screen's settings, the scene decoders' logins, a camera shown on a window
+    // or a scene's switch, initialisation or rename wait for the devices.
     bool IsWaitingForDevice() const;
 
     // Lays the matrix big screen of the camera tree's current item over the cells from the current one on.
@@ -194,6 +197,9 @@ private:
     // false when the background is not listed.
     bool ClearSceneDecoderFromWall(int iSceneDecoder, bool bCellsOnly);
     void MarkSceneSelected(const HDecoder& hDecoder, int iSceneNo);
+    CDecoderSceneItem* FindSceneItem(const HDecoder& hDecoder, int iSceneNo) const;
+    void FinishSceneSwitch(const HDecoder& hDecoder, int iDecoderLsh, int iSceneNo, bool bDone);
+    void FinishSceneInitialize(const HDecoder& hDecoder, int iDecoderLsh, bool bCurrent, bool bDone);
     void SetWindowUsage(int iUsage);
     // Decoders that keep scenes show their scenes and their row of the wall only once logged in; the host's
     // patrol may have run before the library loaded them, so the page logs them in as it shows.
@@ -219,6 +225,10 @@ private:
     CBackgroundJob m_screenModify;
     // The logins of the scene decoders the page started as it showed.
     CBackgroundJob m_sceneLogins;
+    // A camera on its way to a window: one at a time, a drop meanwhile is ignored.
+    CBackgroundJob m_decode;
+    // A scene switch, initialisation or rename on its way to the decoder: one at a time.
+    CBackgroundJob m_scene;
 };
 
 } // namespace Wallux

@@ -26,6 +26,8 @@
 #include "ui/TvWall/WallOperationLog.h"
 #include <quadrel/Quadrel.h>
 
+#include "Public/OffGuiThread.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -598,6 +600,9 @@ void DisplayMainFrame::LoopDecodeGroup()
 
 void DisplayMainFrame::DecodeCamera()
 {
+    // A camera still on its way to a window is not followed by a second one.
+    if (m_decode.IsPending())
+        return;
     CTvwallStreamModelEx* pTree = StreamTreeModel();
     const QModelIndex current = m_pUi->m_pGroupTree->currentIndex();
     const auto* pItem = pTree != nullptr && current.isValid() && current.model() == pTree
@@ -633,14 +638,35 @@ void DisplayMainFrame::DecodeCamera()
     if (bNewRove && !OpenDecoderRoveWindow(&target))
         return;
     int iErr = 0;
-    if (Get<CTvwallCtrl>().MonitorRegionStartShow(target, -1, stream, &iErr))
+    std::optional<tagStartShowJob> job = Get<CTvwallCtrl>().PrepareStartShow(target, -1, stream, &iErr);
+    if (!job)
+    {
+        tagStartShowJob refused;
+        refused.Monitor = target;
+        FinishDecodeCamera(refused, bNewRove);
+        return;
+    }
+    // The decoder may not answer: the wall goes on meanwhile, and a page gone by then drops the answer.
+    m_decode = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            CTvwallCtrl::RunStartShow(job);
+            return job;
+        },
+        [this, bNewRove](const tagStartShowJob& done) { FinishDecodeCamera(done, bNewRove); });
+}
+
+void DisplayMainFrame::FinishDecodeCamera(const tagStartShowJob& job, bool bNewRove)
+{
+    int iErr = 0;
+    if (Get<CTvwallCtrl>().FinishStartShow(job, &iErr))
         WriteWallOperationLog(1700, ObjectText("Set Dynamic decoder info"));
     else
     {
         // A rove window opened for this camera alone goes again when the camera cannot be shown in it.
         if (bNewRove)
         {
-            Get<CTvwallCtrlCenter>().ReleaseMonitor(target);
+            Get<CTvwallCtrlCenter>().ReleaseMonitor(job.Monitor);
             m_pScene->UpdateScene();
         }
         // After these two the page is left as it was: nothing on the wall changed.

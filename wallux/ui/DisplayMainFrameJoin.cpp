@@ -684,7 +684,8 @@ QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
 
 bool DisplayMainFrame::IsWaitingForDevice() const
 {
-    return m_pJoin->IsJoining() || m_screenModify.IsPending() || m_sceneLogins.IsPending();
+    return m_pJoin->IsJoining() || m_screenModify.IsPending() || m_sceneLogins.IsPending() ||
+           m_decode.IsPending() || m_scene.IsPending();
 }
 
 void DisplayMainFrame::OnSigSelectRubberBand()

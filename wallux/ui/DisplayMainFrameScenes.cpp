@@ -20,6 +20,7 @@
 
 #include "Public/CBaseDialog.h"
 #include "Public/CRegExpValidator.h"
+#include "Public/OffGuiThread.h"
 
 #include <QAction>
 #include <QCursor>
@@ -71,21 +72,42 @@ bool DisplayMainFrame::ClearSceneDecoderFromWall(int iSceneDecoder, bool bCellsO
 void DisplayMainFrame::OnSceneTreeDbClick(QModelIndex&)
 {
     tagSceneTarget target;
-    if (!CurrentScene(target))
+    if (m_scene.IsPending() || !CurrentScene(target))
         return;
-    if (!Get<BigScreenCtrl>().SetDecoderSceneControl(target.DecoderLsh, target.SceneNo, 3))
+    std::optional<tagSceneJob> job =
+        Get<BigScreenCtrl>().PrepareSceneControl(target.DecoderLsh, target.SceneNo, 3);
+    if (!job)
     {
         ShowInfoPopup(tr("Switch Scene failed!"), this);
         return;
     }
-    if (!ClearSceneDecoderFromWall(target.DecoderLsh, false))
-        return;
-    OnScreenBackGroundChanged();
-    // The decoder settles into the scene meanwhile; the page waits without blocking the event loop.
+    // The page waits for the decoder and then for it to settle into the scene, without blocking the
+    // event loop; a page gone meanwhile drops the answer.
     setEnabled(false);
-    const int iDecoderLsh = target.DecoderLsh;
-    const HDecoder hDecoder = target.Decoder;
-    const int iSceneNo = target.SceneNo;
+    m_scene = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            BigScreenCtrl::RunScene(job);
+            return job.Done;
+        },
+        [this, hDecoder = target.Decoder, iDecoderLsh = target.DecoderLsh, iSceneNo = target.SceneNo](
+            bool bDone) { FinishSceneSwitch(hDecoder, iDecoderLsh, iSceneNo, bDone); });
+}
+
+void DisplayMainFrame::FinishSceneSwitch(const HDecoder& hDecoder, int iDecoderLsh, int iSceneNo, bool bDone)
+{
+    if (!bDone)
+    {
+        setEnabled(true);
+        ShowInfoPopup(tr("Switch Scene failed!"), this);
+        return;
+    }
+    if (!ClearSceneDecoderFromWall(iDecoderLsh, false))
+    {
+        setEnabled(true);
+        return;
+    }
+    OnScreenBackGroundChanged();
     QTimer::singleShot(m_iSceneSettleMs, this,
                        [this, iDecoderLsh, hDecoder, iSceneNo]
                        {
@@ -93,6 +115,18 @@ void DisplayMainFrame::OnSceneTreeDbClick(QModelIndex&)
                            MarkSceneSelected(hDecoder, iSceneNo);
                            setEnabled(true);
                        });
+}
+
+CDecoderSceneItem* DisplayMainFrame::FindSceneItem(const HDecoder& hDecoder, int iSceneNo) const
+{
+    TvwallSceneModelEx* pModel = SceneTreeModel();
+    const int iRow = pModel != nullptr ? pModel->FindDecoderRow(hDecoder) : -1;
+    QStandardItem* pGroup = iRow >= 0 ? pModel->item(iRow) : nullptr;
+    for (int i = 0; pGroup != nullptr && i < pGroup->rowCount(); ++i)
+        if (auto* pScene = dynamic_cast<CDecoderSceneItem*>(pGroup->child(i));
+            pScene && pScene->GetSceneNo() == iSceneNo)
+            return pScene;
+    return nullptr;
 }
 
 void DisplayMainFrame::MarkSceneSelected(const HDecoder& hDecoder, int iSceneNo)
@@ -103,20 +137,18 @@ void DisplayMainFrame::MarkSceneSelected(const HDecoder& hDecoder, int iSceneNo)
     if (pGroup == nullptr)
         return;
     pModel->ResetSceneIcons(pGroup);
-    for (int i = 0; i < pGroup->rowCount(); ++i)
-        if (auto* pScene = dynamic_cast<CDecoderSceneItem*>(pGroup->child(i));
-            pScene && pScene->GetSceneNo() == iSceneNo)
-        {
-            pModel->SetSceneSelected(pScene);
-            // The switch rebuilt the decoder's scene rows: the scene just chosen stays the chosen row,
-            // in view, as the operator left it.
-            if (m_pUi->m_pGroupTree2->model() == pModel)
-            {
-                m_pUi->m_pGroupTree2->expand(pGroup->index());
-                m_pUi->m_pGroupTree2->setCurrentIndex(pScene->index());
-                m_pUi->m_pGroupTree2->scrollTo(pScene->index());
-            }
-        }
+    CDecoderSceneItem* pScene = FindSceneItem(hDecoder, iSceneNo);
+    if (pScene == nullptr)
+        return;
+    pModel->SetSceneSelected(pScene);
+    // The switch rebuilt the decoder's scene rows: the scene just chosen stays the chosen row, in view,
+    // as the operator left it.
+    if (m_pUi->m_pGroupTree2->model() == pModel)
+    {
+        m_pUi->m_pGroupTree2->expand(pGroup->index());
+        m_pUi->m_pGroupTree2->setCurrentIndex(pScene->index());
+        m_pUi->m_pGroupTree2->scrollTo(pScene->index());
+    }
 }
 
 std::unique_ptr<QMenu> DisplayMainFrame::BuildSceneMenu()
@@ -158,28 +190,49 @@ void DisplayMainFrame::CopyCurrentScene()
 void DisplayMainFrame::InitializeCurrentScene(bool bCurrent)
 {
     tagSceneTarget target;
-    if (!CurrentScene(target))
+    if (m_scene.IsPending() || !CurrentScene(target))
         return;
-    if (!Get<BigScreenCtrl>().SetDecoderSceneControl(target.DecoderLsh, target.SceneNo, 2))
+    std::optional<tagSceneJob> job =
+        Get<BigScreenCtrl>().PrepareSceneControl(target.DecoderLsh, target.SceneNo, 2);
+    if (!job)
+    {
+        ShowInfoPopup(tr("Initialize Scene failed!"), this);
+        return;
+    }
+    m_scene = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            BigScreenCtrl::RunScene(job);
+            return job.Done;
+        },
+        [this, hDecoder = target.Decoder, iDecoderLsh = target.DecoderLsh, bCurrent](bool bDone)
+        { FinishSceneInitialize(hDecoder, iDecoderLsh, bCurrent, bDone); });
+}
+
+void DisplayMainFrame::FinishSceneInitialize(const HDecoder& hDecoder, int iDecoderLsh, bool bCurrent,
+                                             bool bDone)
+{
+    if (!bDone)
     {
         ShowInfoPopup(tr("Initialize Scene failed!"), this);
         return;
     }
     if (bCurrent)
     {
-        if (!ClearSceneDecoderFromWall(target.DecoderLsh, true))
+        if (!ClearSceneDecoderFromWall(iDecoderLsh, true))
             return;
         OnScreenBackGroundChanged();
-        Get<CScreenBuilder>().RefreshDecoderBigScreens(target.DecoderLsh, 0);
+        Get<CScreenBuilder>().RefreshDecoderBigScreens(iDecoderLsh, 0);
     }
-    target.Model->RefreshScenes(target.Decoder);
+    if (TvwallSceneModelEx* pModel = SceneTreeModel())
+        pModel->RefreshScenes(hDecoder);
     ShowInfoPopup(tr("Initialize Scene succeed!"), this);
 }
 
 void DisplayMainFrame::RenameCurrentScene()
 {
     tagSceneTarget target;
-    if (!CurrentScene(target))
+    if (m_scene.IsPending() || !CurrentScene(target))
         return;
     CBaseDialog dialog(this, true, true, true, false, true);
     UseLibraryLook(dialog);
@@ -196,12 +249,30 @@ void DisplayMainFrame::RenameCurrentScene()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString strName = form.lineEdit->text().trimmed();
-    if (!Get<BigScreenCtrl>().SetDecoderSceneRename(target.DecoderLsh, target.SceneNo, strName))
+    std::optional<tagSceneJob> job =
+        Get<BigScreenCtrl>().PrepareSceneRename(target.DecoderLsh, target.SceneNo, strName);
+    if (!job)
     {
         ShowInfoPopup(tr("Modify Scene Name failed!"), this);
         return;
     }
-    target.Model->RenameSceneItem(target.Scene, strName);
+    // The scene's row is looked up again with the answer: the tree may have been rebuilt meanwhile.
+    m_scene = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            BigScreenCtrl::RunScene(job);
+            return job.Done;
+        },
+        [this, hDecoder = target.Decoder, iSceneNo = target.SceneNo, strName](bool bDone)
+        {
+            if (!bDone)
+            {
+                ShowInfoPopup(tr("Modify Scene Name failed!"), this);
+                return;
+            }
+            if (CDecoderSceneItem* pScene = FindSceneItem(hDecoder, iSceneNo))
+                SceneTreeModel()->RenameSceneItem(pScene, strName);
+        });
 }
 
 } // namespace Wallux

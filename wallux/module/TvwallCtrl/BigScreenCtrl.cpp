@@ -851,43 +851,71 @@ bool BigScreenCtrl::GetDecoderSceneInfo(const CHandle<CDecoder>& hDecoder,
 
 bool BigScreenCtrl::SetDecoderSceneRename(int iDecoderLsh, int iSceneNo, const QString& strName)
 {
-    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
-    if (iLoginId < 0 || !CheckRight(false))
+    std::optional<tagSceneJob> job = PrepareSceneRename(iDecoderLsh, iSceneNo, strName);
+    if (!job)
         return false;
+    RunScene(*job);
+    return job->Done;
+}
+
+bool BigScreenCtrl::SetDecoderSceneControl(int iDecoderLsh, int iSceneNo, int iCommand)
+{
+    std::optional<tagSceneJob> job = PrepareSceneControl(iDecoderLsh, iSceneNo, iCommand);
+    if (!job)
+        return false;
+    RunScene(*job);
+    return job->Done;
+}
+
+std::optional<tagSceneJob> BigScreenCtrl::PrepareSceneRename(int iDecoderLsh, int iSceneNo,
+                                                             const QString& strName)
+{
+    std::optional<tagSceneJob> job = PrepareSceneControl(iDecoderLsh, iSceneNo, 0);
+    if (job)
+        job->Name = strName.toLocal8Bit();
+    return job;
+}
+
+std::optional<tagSceneJob> BigScreenCtrl::PrepareSceneControl(int iDecoderLsh, int iSceneNo, int iCommand)
+{
+    tagSceneJob job;
+    job.LoginId = GetDecoderUserID(iDecoderLsh);
+    if (job.LoginId < 0 || !CheckRight(false))
+        return std::nullopt;
+    job.SceneNo = iSceneNo;
+    job.Command = iCommand;
+    return job;
+}
+
+void BigScreenCtrl::RunScene(tagSceneJob& job)
+{
+    const uint32_t uSceneNo = static_cast<uint32_t>(job.SceneNo);
+    if (job.Command != 0)
+    {
+        job.Done = QDR_MatrixSceneControl(job.LoginId, uSceneNo, static_cast<uint32_t>(job.Command), 0);
+        if (!job.Done)
+            BsLog("[Wallux][BigScreenCtrl]SetDecoderSceneControl faild:QDR_MatrixSceneControl,lastError:%d");
+        return;
+    }
     QDR_DEC_SCENE_CFG cfg{};
     cfg.size = sizeof(cfg);
-    const QByteArray name = strName.toLocal8Bit();
-    std::memcpy(cfg.name, name.constData(),
-                std::min<size_t>(static_cast<size_t>(name.size()), sizeof(cfg.name)));
-    uint32_t uCondition = static_cast<uint32_t>(iSceneNo);
+    std::memcpy(cfg.name, job.Name.constData(),
+                std::min<size_t>(static_cast<size_t>(job.Name.size()), sizeof(cfg.name)));
+    uint32_t uCondition = uSceneNo;
     uint32_t uStatus = 0;
-    if (!QDR_SetDeviceConfig(iLoginId, QDR_SET_DEC_SCENE, 1, &uCondition, sizeof(uCondition), &uStatus, &cfg,
-                             sizeof(cfg)))
+    if (!QDR_SetDeviceConfig(job.LoginId, QDR_SET_DEC_SCENE, 1, &uCondition, sizeof(uCondition), &uStatus,
+                             &cfg, sizeof(cfg)))
     {
         BsLog("[Wallux][BigScreenCtrl]SetDecoderSceneRename faild:QDR_SetDeviceConfig,lastError:%d");
-        return false;
+        return;
     }
     if (uStatus != kNoError)
     {
         qDebug("[Wallux][BigScreenCtrl]SetDecoderSceneRename faild:QDR_SetDeviceConfig,lastError:%d",
                static_cast<int>(uStatus));
-        return false;
+        return;
     }
-    return true;
-}
-
-bool BigScreenCtrl::SetDecoderSceneControl(int iDecoderLsh, int iSceneNo, int iCommand)
-{
-    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
-    if (iLoginId < 0 || !CheckRight(false))
-        return false;
-    if (!QDR_MatrixSceneControl(iLoginId, static_cast<uint32_t>(iSceneNo), static_cast<uint32_t>(iCommand),
-                                0))
-    {
-        BsLog("[Wallux][BigScreenCtrl]SetDecoderSceneControl faild:QDR_MatrixSceneControl,lastError:%d");
-        return false;
-    }
-    return true;
+    job.Done = true;
 }
 
 bool BigScreenCtrl::GetDecoderCurrentScene(int iDecoderLsh, int* pSceneNo)

@@ -6,6 +6,7 @@
 #include "Public/CNoncopyable.h"
 #include <quadrel/Quadrel.h>
 
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 
@@ -64,6 +65,16 @@ struct tagScreenModifyJob
     QDR_JOIN_CFG Join{};
     std::function<void(int)> Wait;
     bool Stored = false;
+};
+
+// A scene command (switch, initialise) or a scene's new name for a decoder, as a value for a worker.
+struct tagSceneJob
+{
+    int32_t LoginId = -1;
+    int SceneNo = 0;
+    int Command = 0; // QDR_MatrixSceneControl's command; 0 renames the scene to Name
+    QByteArray Name;
+    bool Done = false;
 };
 
 // Carries out the operations of joined screens, their rove windows and a decoder's scenes on the devices,
@@ -144,6 +155,11 @@ public:
                              std::vector<std::pair<int, QDR_DEC_SCENE_CFG>>& vecScenes);
     bool SetDecoderSceneRename(int iDecoderLsh, int iSceneNo, const QString& strName);
     bool SetDecoderSceneControl(int iDecoderLsh, int iSceneNo, int iCommand);
+    // The two above in two steps: Prepare on the GUI thread (nothing when refused before the device),
+    // the round trip on any thread.
+    std::optional<tagSceneJob> PrepareSceneRename(int iDecoderLsh, int iSceneNo, const QString& strName);
+    std::optional<tagSceneJob> PrepareSceneControl(int iDecoderLsh, int iSceneNo, int iCommand);
+    static void RunScene(tagSceneJob& job);
     bool GetDecoderCurrentScene(int iDecoderLsh, int* pSceneNo);
 
 private:

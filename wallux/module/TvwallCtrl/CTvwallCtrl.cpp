@@ -158,14 +158,27 @@ bool CTvwallCtrl::GetDecJoinChanInfo(const MONITORINFO_ID&, const CHandle<CDecod
                                      const CHandle<CDecOutput>& hOutput, int iWnd, int* pSlot, int* pChannel,
                                      int32_t* pLoginId)
 {
-    const auto pDecoder = hDecoder.TryPin();
     const auto pOutput = hOutput.TryPin();
-    if (!pDecoder || !pOutput || !pDecoder->IsLoggedIn() || !TwValidWnd(iWnd))
+    if (!pOutput)
+        return false;
+    bool bNoResource = false;
+    if (FindJoinChannel(hDecoder, pOutput->GetOutputData()->OutputNo, iWnd, pSlot, pChannel, pLoginId,
+                        &bNoResource))
+        return true;
+    if (bNoResource)
+        SetErrorCode(MODULE, 0, ERR_NO_RESOURCE);
+    return false;
+}
+
+bool CTvwallCtrl::FindJoinChannel(const CHandle<CDecoder>& hDecoder, int iOutputNo, int iWnd, int* pSlot,
+                                  int* pChannel, int32_t* pLoginId, bool* pNoResource)
+{
+    const auto pDecoder = hDecoder.TryPin();
+    if (!pDecoder || !pDecoder->IsLoggedIn() || !TwValidWnd(iWnd))
         return false;
     int iSlot = 0;
     int iChannel = 0;
     const tagDecoderData rec = pDecoder->CopyDecoderData();
-    const int iOutputNo = pOutput->GetOutputData()->OutputNo;
     if (rec.SubSysType == 20)
     {
         iChannel = iOutputNo - rec.BNCStartNo;
@@ -184,7 +197,8 @@ bool CTvwallCtrl::GetDecJoinChanInfo(const MONITORINFO_ID&, const CHandle<CDecod
     }
     if (iChannel < pDecoder->GetFirstChannelNo())
     {
-        SetErrorCode(MODULE, 0, ERR_NO_RESOURCE);
+        if (pNoResource != nullptr)
+            *pNoResource = true;
         return false;
     }
     int32_t iLoginId = pDecoder->GetUserID();
@@ -513,83 +527,113 @@ bool CTvwallCtrl::GetDeviceInfoByStream(const tagStreamData& stream, QDR_MATRIX_
 bool CTvwallCtrl::MonitorRegionStartShow(const MONITORINFO_ID& monitorId, int iWnd,
                                          const tagStreamData& stream, int* pErr)
 {
-    if (!CheckWallRight())
+    std::optional<tagStartShowJob> job = PrepareStartShow(monitorId, iWnd, stream, pErr);
+    if (!job)
         return false;
-    int iErr = 0;
-    const auto report = [&](int iValue)
-    {
-        iErr = iValue;
-        if (pErr != nullptr)
-            *pErr = iErr;
-    };
-    tagWndTarget target;
-    const char* pLoginText = "[Wallux][TvwallCtrl]MonitorRegionStartShow faild:Login,lastError:%d";
+    RunStartShow(*job);
+    return FinishStartShow(*job, pErr);
+}
+
+std::optional<tagStartShowJob> CTvwallCtrl::PrepareStartShow(const MONITORINFO_ID& monitorId, int iWnd,
+                                                             const tagStreamData& stream, int* pErr)
+{
+    if (!CheckWallRight())
+        return std::nullopt;
+    tagStartShowJob job;
+    job.Monitor = monitorId;
     if (monitorId.type != 4)
     {
-        // A failed login and a window without decoding resources have their own answers.
-        if (!GetMonitorDecOutput(monitorId, target.Decoder, target.Output, &target.Wnd))
-            return false;
-        const auto pDecoder = target.Decoder.TryPin();
-        if (!pDecoder)
-            return false;
-        if (!pDecoder->Login())
-        {
-            report(TwLastError());
-            TwLogFail(pLoginText);
-            SetErrorCode(MODULE, 0, ERR_LOGIN);
-            report(-2);
-            return false;
-        }
+        CHandle<CDecOutput> hOutput;
+        if (!GetMonitorDecOutput(monitorId, job.Decoder, hOutput, &job.Wnd))
+            return std::nullopt;
+        const auto pOutput = hOutput.TryPin();
+        if (!pOutput)
+            return std::nullopt;
+        job.OutputNo = pOutput->GetOutputData()->OutputNo;
         if (iWnd >= 0)
-            target.Wnd = iWnd;
-        if (!TwValidWnd(target.Wnd))
-            return false;
-        if (!GetDecJoinChanInfo(monitorId, target.Decoder, target.Output, target.Wnd, &target.Slot,
-                                &target.Channel, &target.LoginId))
-        {
-            if (GetErrorNumber() == ERR_NO_RESOURCE && GetErrorSource() == 0)
-                report(-1);
-            return false;
-        }
+            job.Wnd = iWnd;
     }
     else
     {
-        // A failed login of the rove window's decoder answers -2, as for any monitor.
-        int iDecoderLsh = -1;
         const auto pRove = TwMonitors().GetRoveMonitorInfo(monitorId);
-        const auto pDecoder = pRove != nullptr && pRove->GetDecoderLsh(&iDecoderLsh)
-                                  ? TwDecoders().FindDecoderByLsh(iDecoderLsh).TryPin()
-                                  : CHandle<CDecoder>().TryPin();
-        if (pDecoder && !pDecoder->Login())
+        int iDecoderLsh = -1;
+        if (pRove == nullptr || !pRove->GetDecoderLsh(&iDecoderLsh) || !pRove->GetWndNo(&job.RoveChannel))
+            return std::nullopt;
+        job.Decoder = TwDecoders().FindDecoderByLsh(iDecoderLsh);
+        job.Rove = true;
+    }
+    if (!job.Decoder.TryPin())
+    {
+        if (job.Rove && pErr != nullptr)
+            *pErr = TwLastError();
+        return std::nullopt;
+    }
+    job.Source =
+        std::shared_ptr<QDR_MATRIX_DYNAMIC_SOURCE>(new QDR_MATRIX_DYNAMIC_SOURCE{},
+                                                   [](QDR_MATRIX_DYNAMIC_SOURCE* p)
+                                                   {
+                                                       Vexmira::CSecretStore::Wipe(p->device.password);
+                                                       delete p;
+                                                   });
+    if (!GetDeviceInfoByStream(stream, job.Source.get()))
+        return std::nullopt;
+    return job;
+}
+
+void CTvwallCtrl::RunStartShow(tagStartShowJob& job)
+{
+    const auto pDecoder = job.Decoder.TryPin();
+    if (!pDecoder)
+        return;
+    if (!pDecoder->Login())
+    {
+        // A failed login and a window without decoding resources have their own answers.
+        TwLogFail("[Wallux][TvwallCtrl]MonitorRegionStartShow faild:Login,lastError:%d");
+        job.Err = -2;
+        job.Reported = true;
+        job.ErrorNumber = ERR_LOGIN;
+        return;
+    }
+    int iChannel = job.RoveChannel;
+    int32_t iLoginId = pDecoder->GetUserID();
+    if (!job.Rove)
+    {
+        bool bNoResource = false;
+        if (!FindJoinChannel(job.Decoder, job.OutputNo, job.Wnd, nullptr, &iChannel, &iLoginId, &bNoResource))
         {
-            report(TwLastError());
-            TwLogFail(pLoginText);
-            SetErrorCode(MODULE, 0, ERR_LOGIN);
-            report(-2);
-            return false;
-        }
-        if (!ResolveWindow(monitorId, LoginMode::Login, pLoginText, target, true, -1))
-        {
-            report(TwLastError());
-            return false;
+            if (bNoResource)
+            {
+                job.Err = -1;
+                job.Reported = true;
+                job.ErrorNumber = ERR_NO_RESOURCE;
+            }
+            return;
         }
     }
-    QDR_MATRIX_DYNAMIC_SOURCE source{};
-    const CTwSourceWiper wipe{source};
-    if (!GetDeviceInfoByStream(stream, &source))
-        return false;
-    if (!QDR_MatrixStartDynamic_V30(target.LoginId, static_cast<uint32_t>(target.Channel), &source))
+    if (!QDR_MatrixStartDynamic_V30(iLoginId, static_cast<uint32_t>(iChannel), job.Source.get()))
     {
-        report(TwLastError());
+        job.Err = TwLastError();
+        job.Reported = true;
         TwLogFail("[Wallux][TvwallCtrl]MonitorRegionStartShow faild:QDR_MatrixStartDynamic_V30,lastError:%d");
-        return false;
+        return;
     }
-    if (const auto pInfo = TwMonitors().GetMonitorInfo(monitorId))
+    job.Started = true;
+}
+
+bool CTvwallCtrl::FinishStartShow(const tagStartShowJob& job, int* pErr)
+{
+    if (job.ErrorNumber != 0)
+        SetErrorCode(MODULE, 0, job.ErrorNumber);
+    if (job.Reported && pErr != nullptr)
+        *pErr = job.Err;
+    if (!job.Started)
+        return false;
+    if (const auto pInfo = TwMonitors().GetMonitorInfo(job.Monitor))
     {
-        pInfo->SetWndShowState(target.Wnd, 1);
-        pInfo->SetWndLoopFlag(target.Wnd, false);
-        pInfo->SetDecodeSource(target.Wnd, reinterpret_cast<const uint8_t*>(&source.device),
-                               sizeof(source.device));
+        pInfo->SetWndShowState(job.Wnd, 1);
+        pInfo->SetWndLoopFlag(job.Wnd, false);
+        pInfo->SetDecodeSource(job.Wnd, reinterpret_cast<const uint8_t*>(&job.Source->device),
+                               sizeof(job.Source->device));
     }
     return true;
 }

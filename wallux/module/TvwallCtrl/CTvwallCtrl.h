@@ -11,6 +11,8 @@
 #include <wallux/WalluxApi.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace Vexmira
@@ -22,6 +24,25 @@ namespace Wallux
 {
 
 class TvwallScene;
+
+// A camera on its way to a window: what the GUI thread settled (copies only) and what the device gave
+// back. The camera's source holds its password and is wiped when its last holder lets it go.
+struct tagStartShowJob
+{
+    MONITORINFO_ID Monitor;
+    CHandle<CDecoder> Decoder;
+    bool Rove = false;
+    int Wnd = 0;
+    int OutputNo = -1;
+    int RoveChannel = 0;
+    std::shared_ptr<QDR_MATRIX_DYNAMIC_SOURCE> Source;
+    // The answer: started, or why not (-1 no decoding resource, -2 the login failed, else the device's
+    // last error) and the object's error code to set.
+    bool Started = false;
+    int Err = 0;
+    bool Reported = false;
+    uint32_t ErrorNumber = 0;
+};
 
 // Turns wall operations into decoder calls: it finds the decoder, output, window and decoding channel
 // behind a monitor, logs the decoder in when needed, calls the device and writes the window's new state
@@ -62,6 +83,14 @@ public:
     // Windows of monitors.
     bool MonitorRegionStartShow(const MONITORINFO_ID& monitorId, int iWnd, const tagStreamData& stream,
                                 int* pErr);
+    // The same in three steps, for a caller that does not wait on the GUI thread: Prepare settles the
+    // window and the camera's source on the GUI thread (nothing when refused before the device), Run
+    // logs in and starts decoding on any thread, Finish writes the answer into the monitor on the GUI
+    // thread.
+    std::optional<tagStartShowJob> PrepareStartShow(const MONITORINFO_ID& monitorId, int iWnd,
+                                                    const tagStreamData& stream, int* pErr);
+    static void RunStartShow(tagStartShowJob& job);
+    bool FinishStartShow(const tagStartShowJob& job, int* pErr);
     bool MonitorRegionEnableShow(const MONITORINFO_ID& monitorId, bool bEnable);
     bool GetMonitorRegionEnableShow(const MONITORINFO_ID& monitorId);
     bool MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& monitorId,
@@ -137,6 +166,10 @@ private:
     bool ResolveWindow(const MONITORINFO_ID& monitorId, LoginMode mode, const char* pLoginText,
                        tagWndTarget& out, bool bLoginCode, int iWndOverride);
     bool CheckWallRight();
+    // The decoding channel and login of window iWnd of the decoder's output; any thread. *pNoResource
+    // tells a window without decoding resources.
+    static bool FindJoinChannel(const CHandle<CDecoder>& hDecoder, int iOutputNo, int iWnd, int* pSlot,
+                                int* pChannel, int32_t* pLoginId, bool* pNoResource);
     // The decoder output dialog belongs to screen management: its right alone.
     bool CheckScreenRight();
     // The login and channel a PTZ command of the window goes to; false (text logged) when there is none.
