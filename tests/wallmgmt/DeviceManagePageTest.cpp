@@ -291,6 +291,8 @@ TEST_F(DeviceManagePage, CancellingAHangingConfigurationLoginFreesThePageAtOnce)
         [&](ChaseDialog* pWait)
         {
             bHeld = QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000));
+            // From the held call on: building and showing the wait dialog is not a device call.
+            probe.Restart();
             cancel.start();
             QTest::mouseClick(pWait->CancelButton(), Qt::LeftButton);
         });
