@@ -10,6 +10,7 @@
 #include "Pages/Config/DevicePages/CStatusPage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
 #include "Pages/Config/Frame/CBusyCursor.h"
+#include "Pages/Config/Frame/CUnvisitedPages.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/OperationLog.h"
@@ -94,6 +95,7 @@ CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
     m_pUi->m_plabel_Dist_RW->hide();
     m_pUi->m_plabel_NetDiskRW->hide();
     GetDeviceConfig_User();
+    new CUnvisitedPages(*m_pUi->m_pStackedWidget);
 }
 
 CDeviceConfig::~CDeviceConfig()
