@@ -311,6 +311,34 @@ TEST(SplitManager, DamagedTemplatesAndShortWindowLists)
     EXPECT_EQ(play.Grid()->count(), 2);
 }
 
+// Every monitor of a wall sets up a manager of its own: the shipped file is parsed once, while a file
+// on disk is read again by each manager, since it may have changed.
+TEST(SplitManager, ManagersOfTheShippedFileShareItsLayoutsAndAFileOnDiskIsReadAgain)
+{
+    PlayArea first;
+    PlayArea second;
+    CInterfaceSplitManager one;
+    CInterfaceSplitManager two;
+    one.Setup({kTemplate, &first.area, first.windows, 1});
+    two.Setup({kTemplate, &second.area, second.windows, 1});
+    EXPECT_EQ(&one.Store(), &two.Store());
+    EXPECT_EQ(one.Store().Count(), 19);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WriteFile(dir.filePath("one.xml"), "<Any><ElementConfig><Name>1x1-1</Name><Type>0</Type><ElementItems>"
+                                       "<E id=\"0\" row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/>"
+                                       "</ElementItems></ElementConfig></Any>");
+    CInterfaceSplitManager disk;
+    disk.Setup({dir.filePath("one.xml"), &first.area, first.windows, 1});
+    EXPECT_EQ(disk.Store().Count(), 1);
+    WriteFile(dir.filePath("one.xml"), "<Any/>");
+    CInterfaceSplitManager later;
+    later.Setup({dir.filePath("one.xml"), &second.area, second.windows, 1});
+    EXPECT_EQ(later.Store().Count(), 0);
+    EXPECT_EQ(disk.Store().Count(), 1) << "the first manager keeps what it read";
+}
+
 TEST(SplitTemplate, PickerIconsAreDrawnFromTheTemplate)
 {
     for (int iMode = 1; iMode <= 17; ++iMode)

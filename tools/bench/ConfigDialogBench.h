@@ -8,6 +8,8 @@
 
 #include "BenchSupport.h"
 
+#include "Pages/Config/Frame/CUnvisitedPages.h"
+
 #include <quadrel/SimControl.h>
 
 #include <QApplication>
@@ -88,9 +90,16 @@ inline double Slope(const std::vector<double>& vecValues, size_t nFrom)
     return dDenominator == 0 ? 0.0 : (dCount * dSumXY - dSumX * dSumY) / dDenominator;
 }
 
+// The widgets the dialog built: pages kept out of its tree until their first visit count too.
 inline int WidgetCount(const QWidget& widget)
 {
-    return static_cast<int>(widget.findChildren<QWidget*>().size());
+    int iCount = static_cast<int>(widget.findChildren<QWidget*>().size());
+    for (const QObject* pChild : widget.findChildren<QObject*>())
+    {
+        if (const auto* pUnvisited = dynamic_cast<const CUnvisitedPages*>(pChild))
+            iCount += pUnvisited->HeldWidgetCount();
+    }
+    return iCount;
 }
 
 // Whether the widget has painted since the mark was set.

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
+#include <memory>
 
 namespace
 {
@@ -30,6 +32,28 @@ int IntAttribute(const CXmlElement& element, const char* pszName)
     return iValue;
 }
 
+// The layouts of a file, parsed once per process for a resource (it cannot change): every monitor of
+// a wall sets up its own manager, and parsing the file took most of building one.
+// Null when the file does not load.
+std::shared_ptr<const CSplitTemplateStore> TemplatesOf(const QString& strPath)
+{
+    static std::map<QString, std::shared_ptr<const CSplitTemplateStore>> s_mapResources;
+    const bool bResource = strPath.startsWith(QLatin1String(":/"));
+    if (bResource)
+    {
+        const auto it = s_mapResources.find(strPath);
+        if (it != s_mapResources.end())
+            return it->second;
+    }
+    auto pStore = std::make_shared<CSplitTemplateStore>();
+    // A file that did not load is tried again by the next manager.
+    if (!CInterfaceSplitManager::LoadTemplates(strPath, *pStore))
+        return nullptr;
+    if (bResource)
+        s_mapResources[strPath] = pStore;
+    return pStore;
+}
+
 QGridLayout* NewGrid(QWidget* pParent)
 {
     auto* pGrid = new QGridLayout(pParent);
@@ -46,19 +70,21 @@ void CSplitTemplateStore::Add(std::unique_ptr<SplitTemplate> pTemplate)
     m_mapTemplates[strName] = std::move(pTemplate);
 }
 
-SplitTemplate* CSplitTemplateStore::Find(const QString& strName) const
+const SplitTemplate* CSplitTemplateStore::Find(const QString& strName) const
 {
     const auto it = m_mapTemplates.find(strName);
     return it == m_mapTemplates.end() ? nullptr : it->second.get();
 }
 
-CInterfaceSplitManager::CInterfaceSplitManager() : m_pStore(std::make_unique<CSplitTemplateStore>()) {}
+CInterfaceSplitManager::CInterfaceSplitManager() : m_pStore(std::make_shared<CSplitTemplateStore>()) {}
 
 CInterfaceSplitManager::~CInterfaceSplitManager() = default;
 
 void CInterfaceSplitManager::Setup(const SetupInfo& info)
 {
-    LoadTemplates(info.strPath, *m_pStore);
+    // A file that does not load leaves the layouts as they were.
+    if (auto pStore = TemplatesOf(info.strPath))
+        m_pStore = std::move(pStore);
     Clear();
     SetParentWidget(info.pParent);
     for (QWidget* pWindow : info.listWindows)
@@ -141,7 +167,7 @@ bool CInterfaceSplitManager::SetGrid(int iRows, int iColumns)
 
 bool CInterfaceSplitManager::ApplyTemplate(const QString& strName)
 {
-    SplitTemplate* pTemplate = m_pStore->Find(strName);
+    const SplitTemplate* pTemplate = m_pStore->Find(strName);
     if (pTemplate == nullptr || m_pParent == nullptr)
     {
         return false;

@@ -36,7 +36,7 @@ class CSplitTemplateStore
 {
 public:
     void Add(std::unique_ptr<SplitTemplate> pTemplate);
-    SplitTemplate* Find(const QString& strName) const;
+    const SplitTemplate* Find(const QString& strName) const;
     void Clear() { m_mapTemplates.clear(); }
     int Count() const { return static_cast<int>(m_mapTemplates.size()); }
 
@@ -102,9 +102,10 @@ private:
 
     QMap<int, QWidget*> m_mapWindows;
     int m_iMode = 0;
-    SplitTemplate* m_pTemplate = nullptr;
+    const SplitTemplate* m_pTemplate = nullptr;
     QWidget* m_pParent = nullptr;
-    std::unique_ptr<CSplitTemplateStore> m_pStore;
+    // Shared by every manager set up from the same resource file.
+    std::shared_ptr<const CSplitTemplateStore> m_pStore;
     QWidget* m_pSingleWindow = nullptr;
 };
 

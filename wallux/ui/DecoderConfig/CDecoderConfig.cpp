@@ -4,6 +4,7 @@
 #include "CDecoderLogModel.h"
 
 #include "Pages/Config/DevicePages/UserAccounts.h"
+#include "Pages/Config/Frame/CUnvisitedPages.h"
 #include "Public/CSingleton.h"
 #include "Public/SharedFormIcons.h"
 #include "Public/Table/CTableView.h"
@@ -66,6 +67,7 @@ CDecoderConfig::CDecoderConfig(QWidget* pParent)
     InitialControls();
     InitialMembers();
     ConnectSignals();
+    new CUnvisitedPages(*m_pUi->m_pStackedWidget);
 }
 
 CDecoderConfig::~CDecoderConfig() = default;

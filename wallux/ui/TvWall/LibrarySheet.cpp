@@ -49,12 +49,15 @@ void UseLibraryLook(QWidget& widget)
 {
     widget.setProperty("walluxLook", true);
     InstallLibrarySheet();
-    // Installed before, the sheet repolished nothing: a widget asked for its size before the mark keeps
-    // the rules it found then until it is polished again, and its layout the sizes they gave.
+    // Installed before, the sheet repolished nothing: a widget polished before the mark keeps the rules
+    // it found then until it is polished again, and its layout the sizes they gave. One not yet polished
+    // (a window marked as it is built) takes the rules when it first is, at no further cost.
     QList<QWidget*> listWidgets = widget.findChildren<QWidget*>();
     listWidgets.prepend(&widget);
     for (QWidget* pWidget : listWidgets)
     {
+        if (!pWidget->testAttribute(Qt::WA_WState_Polished))
+            continue;
         pWidget->style()->unpolish(pWidget);
         pWidget->style()->polish(pWidget);
         QEvent changed(QEvent::StyleChange);

@@ -9,6 +9,7 @@
 #include "Pages/Config/DevicePages/CResourcePage.h"
 #include "Pages/Config/DevicePages/CStatusPage.h"
 #include "Pages/Config/DevicePages/CZeroChannelPage.h"
+#include "Pages/Config/Frame/CUnvisitedPages.h"
 #include "Public/OffGuiThread.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -94,6 +95,7 @@ CDeviceConfig::CDeviceConfig(int iUserID, QWidget* pParent)
     m_pUi->m_plabel_Dist_RW->hide();
     m_pUi->m_plabel_NetDiskRW->hide();
     GetDeviceConfig_User();
+    new CUnvisitedPages(*m_pUi->m_pStackedWidget);
 }
 
 CDeviceConfig::~CDeviceConfig()

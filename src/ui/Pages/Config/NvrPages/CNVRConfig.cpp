@@ -6,6 +6,7 @@
 #include "Pages/Config/DevicePages/CRemoteFilePage.h"
 #include "Pages/Config/DevicePages/CRemoteLogPage.h"
 #include "Pages/Config/Frame/CFunctionPage.h"
+#include "Pages/Config/Frame/CUnvisitedPages.h"
 #include "Public/UiUtilities.h"
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
@@ -41,6 +42,7 @@ CNVRConfig::CNVRConfig(QWidget* pParent)
     InitialControls();
     InitialMembers();
     ConnectSignals();
+    new CUnvisitedPages(*m_pUi->m_pStackedWidget);
 }
 
 CNVRConfig::~CNVRConfig()
