@@ -18,6 +18,26 @@ void SetButtonText(QPushButton* pButton, const QString& strText)
     pButton->setText(strText);
     pButton->setMinimumHeight(RowHeightForText(pButton, strText, 24, 8));
 }
+
+// The style sheet keeps rules per widget and drops them when a widget it polished goes, but it
+// never polishes the parts it leaves to their owner (a combo box's popup frame, a spin box's line
+// edit, a scroll area's viewport) nor a widget never shown: their rules stayed for good, some KB
+// per opening. A sheet of their own makes the style take them on, so their destruction drops them.
+void HandOverSheetRules(QWidget& top)
+{
+    if (!top.style()->inherits("QStyleSheetStyle"))
+        return;
+    QList<QWidget*> listWidgets = top.findChildren<QWidget*>();
+    listWidgets.prepend(&top);
+    for (QWidget* pWidget : listWidgets)
+    {
+        if (pWidget->testAttribute(Qt::WA_StyleSheet))
+            continue;
+        if (pWidget->styleSheet().isEmpty())
+            pWidget->setStyleSheet(QStringLiteral(" "));
+        pWidget->ensurePolished();
+    }
+}
 } // namespace
 
 CBaseDialog::CBaseDialog(QWidget* pParent, Parts parts)
@@ -63,7 +83,10 @@ CBaseDialog::Parts CBaseDialog::PartsOf(bool bShowBottomFrame, bool bShowOk, boo
     return parts;
 }
 
-CBaseDialog::~CBaseDialog() = default;
+CBaseDialog::~CBaseDialog()
+{
+    HandOverSheetRules(*this);
+}
 
 void CBaseDialog::setVisible(bool bVisible)
 {
