@@ -18,26 +18,6 @@ void SetButtonText(QPushButton* pButton, const QString& strText)
     pButton->setText(strText);
     pButton->setMinimumHeight(RowHeightForText(pButton, strText, 24, 8));
 }
-
-// The style sheet keeps rules per widget and drops them when a widget it polished goes, but it
-// never polishes the parts it leaves to their owner (a combo box's popup frame, a spin box's line
-// edit, a scroll area's viewport) nor a widget never shown: their rules stayed for good, some KB
-// per opening. A sheet of their own makes the style take them on, so their destruction drops them.
-void HandOverSheetRules(QWidget& top)
-{
-    if (!top.style()->inherits("QStyleSheetStyle"))
-        return;
-    QList<QWidget*> listWidgets = top.findChildren<QWidget*>();
-    listWidgets.prepend(&top);
-    for (QWidget* pWidget : listWidgets)
-    {
-        if (pWidget->testAttribute(Qt::WA_StyleSheet))
-            continue;
-        if (pWidget->styleSheet().isEmpty())
-            pWidget->setStyleSheet(QStringLiteral(" "));
-        pWidget->ensurePolished();
-    }
-}
 } // namespace
 
 CBaseDialog::CBaseDialog(QWidget* pParent, Parts parts)
@@ -81,6 +61,23 @@ CBaseDialog::Parts CBaseDialog::PartsOf(bool bShowBottomFrame, bool bShowOk, boo
     parts.setFlag(Part::LeftButton, bShowLeftBtn);
     parts.setFlag(Part::YesNoTexts, !bKeepDefaultTexts);
     return parts;
+}
+
+// A sheet of their own makes the style take them on, so that their destruction drops their rules.
+void CBaseDialog::HandOverSheetRules(QWidget& top)
+{
+    if (!top.style()->inherits("QStyleSheetStyle"))
+        return;
+    QList<QWidget*> listWidgets = top.findChildren<QWidget*>();
+    listWidgets.prepend(&top);
+    for (QWidget* pWidget : listWidgets)
+    {
+        if (pWidget->testAttribute(Qt::WA_StyleSheet))
+            continue;
+        if (pWidget->styleSheet().isEmpty())
+            pWidget->setStyleSheet(QStringLiteral(" "));
+        pWidget->ensurePolished();
+    }
 }
 
 CBaseDialog::~CBaseDialog()
