@@ -2,12 +2,25 @@
 #include "Public/CPushButton.h"
 #include "Public/CTitleWidget.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "support/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -232,6 +245,70 @@ TEST(BaseDialog, ContentWidgetAndRoundedMask)
     EXPECT_FALSE(mask.contains(QPoint(299, 199)));
     EXPECT_TRUE(mask.contains(QPoint(150, 100)));
     EXPECT_TRUE(mask.contains(QPoint(2, 0)));
+}
+
+// Under an application sheet, a closed dialog leaves the style nothing of its own: the parts the sheet
+// does not style itself (a spin box's line edit, a combo box's popup frame, a list's viewport) and the
+// fields of a page never shown. Each opening keeps a block that shifts the heap, as a running program
+// does, so that no opening lands on the addresses of the last.
+TEST(BaseDialog, ClosedUnderASheetLeavesTheStyleNothingOfItsWidgets)
+{
+    const QString strSheet = qApp->styleSheet();
+    const auto restore = qScopeGuard([&] { qApp->setStyleSheet(strSheet); });
+    qApp->setStyleSheet(strSheet + QStringLiteral("\nQSpinBox, QComboBox { padding: 1px; }"));
+    const auto heapInUse = []
+    {
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<double>(info.uordblks + info.hblkhd);
+    };
+    std::vector<std::unique_ptr<char[]>> vecShifts;
+    vecShifts.reserve(64);
+    double dShifted = 0;
+    const auto openAndClose = [&]
+    {
+        const size_t nShift = 512 + 16 * vecShifts.size();
+        vecShifts.push_back(std::make_unique<char[]>(nShift));
+        dShifted += static_cast<double>(nShift);
+        auto pDialog = std::make_unique<CBaseDialog>();
+        auto* pStack = new QStackedWidget;
+        for (int iPage = 0; iPage < 2; ++iPage)
+        {
+            auto* pPage = new QWidget;
+            auto* pLayout = new QVBoxLayout(pPage);
+            for (int i = 0; i < 12; ++i)
+            {
+                pLayout->addWidget(new QSpinBox);
+                auto* pCombo = new QComboBox;
+                pCombo->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+                pLayout->addWidget(pCombo);
+            }
+            pLayout->addWidget(new QListWidget);
+            pStack->addWidget(pPage);
+        }
+        pDialog->SetContentWidget(pStack);
+        pDialog->show();
+        QCoreApplication::processEvents();
+        pDialog->hide();
+        pDialog.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // The style's tables reach their size in the first openings.
+    for (int i = 0; i < 8; ++i)
+        openAndClose();
+    // The least of three runs: what each opening keeps shows in all of them, a one-off allocation of
+    // the platform's (a font or glyph cache) in one.
+    double dKeptPerOpening = 0;
+    for (int iRun = 0; iRun < 3; ++iRun)
+    {
+        constexpr int OPENINGS = 10;
+        const double dBefore = heapInUse() - dShifted;
+        for (int i = 0; i < OPENINGS; ++i)
+            openAndClose();
+        const double dKept = (heapInUse() - dShifted - dBefore) / OPENINGS;
+        dKeptPerOpening = iRun == 0 ? dKept : std::min(dKeptPerOpening, dKept);
+    }
+    // Each opening kept about 40 KB of rules before.
+    EXPECT_LT(dKeptPerOpening, 4096.0);
 }
 
 } // namespace

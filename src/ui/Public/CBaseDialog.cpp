@@ -63,7 +63,27 @@ CBaseDialog::Parts CBaseDialog::PartsOf(bool bShowBottomFrame, bool bShowOk, boo
     return parts;
 }
 
-CBaseDialog::~CBaseDialog() = default;
+// A sheet of their own makes the style take them on, so that their destruction drops their rules.
+void CBaseDialog::HandOverSheetRules(QWidget& top)
+{
+    if (!top.style()->inherits("QStyleSheetStyle"))
+        return;
+    QList<QWidget*> listWidgets = top.findChildren<QWidget*>();
+    listWidgets.prepend(&top);
+    for (QWidget* pWidget : listWidgets)
+    {
+        if (pWidget->testAttribute(Qt::WA_StyleSheet))
+            continue;
+        if (pWidget->styleSheet().isEmpty())
+            pWidget->setStyleSheet(QStringLiteral(" "));
+        pWidget->ensurePolished();
+    }
+}
+
+CBaseDialog::~CBaseDialog()
+{
+    HandOverSheetRules(*this);
+}
 
 void CBaseDialog::setVisible(bool bVisible)
 {

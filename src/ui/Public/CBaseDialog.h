@@ -32,6 +32,11 @@ public:
     static Parts PartsOf(bool bShowBottomFrame, bool bShowOk, bool bShowCancel, bool bShowLeftBtn,
                          bool bKeepDefaultTexts);
     ~CBaseDialog() override;
+    // The style sheet keeps rules per widget and drops them when a widget it polished goes, but it never
+    // polishes the parts it leaves to their owner (a combo box's popup frame, a spin box's line edit, a
+    // scroll area's viewport) nor a widget never shown: their rules stayed for good, some KB an opening.
+    // Called on a window about to go (the base dialog does it itself) hands them over to the sheet.
+    static void HandOverSheetRules(QWidget& top);
 
     void SetTitle(const QString& strTitle);
     // Centred on its parent window (or its screen) before it first shows, unless placed already.

@@ -8,6 +8,7 @@
 #include "Pages/Config/Services/CHolidayConfig.h"
 #include "Pages/Config/Services/ui_UiHolidayConfig.h"
 #include "Public/CToolTip.h"
+#include "Public/SharedFormIcons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,36 +96,43 @@ protected:
 TEST_F(HolidayConfigTest, TheListShowsEveryHolidayInItsDateMode)
 {
     const auto hDevice = AddProfileDevice(196, "192.0.2.120");
-    ASSERT_TRUE(RunDialog(hDevice,
-                          [&](CDeviceConfig& dialog)
-                          {
-                              ShowPage(dialog, Row::ROW_HOLIDAY);
-                              CHolidayTempModel* pModel = Model(dialog);
-                              ASSERT_NE(pModel, nullptr);
-                              AttachModelTester(pModel);
-                              ASSERT_EQ(pModel->rowCount(), 32);
-                              ASSERT_EQ(pModel->columnCount(), 6);
-                              QStringList lstHeaders;
-                              for (int i = 0; i < 6; ++i)
-                                  lstHeaders << pModel->headerData(i, Qt::Horizontal).toString();
-                              EXPECT_EQ(lstHeaders, QStringList({"Index", "Holiday Name", "Status",
-                                                                 "Start Date", "End Date", "Edit"}));
-                              const auto text = [&](int iRow, int iColumn)
-                              { return pModel->index(iRow, iColumn).data().toString(); };
-                              EXPECT_EQ(text(0, 1), "New Year's Day");
-                              EXPECT_EQ(text(0, 2), "Open");
-                              EXPECT_EQ(text(0, 3), "1.Jan");
-                              EXPECT_EQ(text(1, 3), "May The Last Week Monday");
-                              EXPECT_EQ(text(2, 2), "Close");
-                              EXPECT_EQ(text(2, 3), "2027-12-24");
-                              EXPECT_EQ(text(2, 4), "2027-12-26");
-                              EXPECT_EQ(text(31, 0), "32");
-                              EXPECT_TRUE(pModel->index(5, 5).data(CHolidayTempModel::BUTTON_ROLE).toBool());
-                              EXPECT_FALSE(pModel->index(5, 5).flags() & Qt::ItemIsEditable);
-                              // Only the edit cell opens the editor.
-                              dialog.OnSlotClickAction(pModel->index(3, 1));
-                              EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
-                          }));
+    ASSERT_TRUE(RunDialog(
+        hDevice,
+        [&](CDeviceConfig& dialog)
+        {
+            ShowPage(dialog, Row::ROW_HOLIDAY);
+            CHolidayTempModel* pModel = Model(dialog);
+            ASSERT_NE(pModel, nullptr);
+            AttachModelTester(pModel);
+            ASSERT_EQ(pModel->rowCount(), 32);
+            ASSERT_EQ(pModel->columnCount(), 6);
+            QStringList lstHeaders;
+            for (int i = 0; i < 6; ++i)
+                lstHeaders << pModel->headerData(i, Qt::Horizontal).toString();
+            EXPECT_EQ(lstHeaders,
+                      QStringList({"Index", "Holiday Name", "Status", "Start Date", "End Date", "Edit"}));
+            const auto text = [&](int iRow, int iColumn)
+            { return pModel->index(iRow, iColumn).data().toString(); };
+            EXPECT_EQ(text(0, 1), "New Year's Day");
+            EXPECT_EQ(text(0, 2), "Open");
+            EXPECT_EQ(text(0, 3), "1.Jan");
+            EXPECT_EQ(text(1, 3), "May The Last Week Monday");
+            EXPECT_EQ(text(2, 2), "Close");
+            EXPECT_EQ(text(2, 3), "2027-12-24");
+            EXPECT_EQ(text(2, 4), "2027-12-26");
+            EXPECT_EQ(text(31, 0), "32");
+            EXPECT_TRUE(pModel->index(5, 5).data(CHolidayTempModel::BUTTON_ROLE).toBool());
+            EXPECT_FALSE(pModel->index(5, 5).flags() & Qt::ItemIsEditable);
+            // Every opening's edit cells show the process's one icon, whose
+            // pixmaps the pixmap cache holds once.
+            const QIcon edit = SharedIcon(":/images/MainView/PTZ/modify.png");
+            for (const int iRow : {0, 31})
+                EXPECT_EQ(pModel->index(iRow, 5).data(Qt::DecorationRole).value<QIcon>().cacheKey(),
+                          edit.cacheKey());
+            // Only the edit cell opens the editor.
+            dialog.OnSlotClickAction(pModel->index(3, 1));
+            EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        }));
 }
 
 // The editor's checks, in their order; a refused edit leaves the model as it was.

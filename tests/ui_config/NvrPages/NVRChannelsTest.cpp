@@ -6,6 +6,7 @@
 #include "DataProcess/CIPParaBlock.h"
 #include "DataProcess/CStreamDataProcess.h"
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
+#include "Public/SharedFormIcons.h"
 #include "Public/Table/CTableView.h"
 
 #include <quadrel/Quadrel.h>
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+
+#include <set>
 
 namespace
 {
@@ -23,6 +26,14 @@ using Vexmira::RightKind;
 class NVRChannels : public CNVRConfigFixture
 {
 protected:
+    static std::set<qint64> RowIcons(const QListWidget& view)
+    {
+        std::set<qint64> setKeys;
+        for (int i = 0; i < view.count(); ++i)
+            setKeys.insert(view.item(i)->icon().cacheKey());
+        return setKeys;
+    }
+
     // The camera table's Add dialog: the group of combo row iGroupRow shown, every row checked, OK.
     static void CheckAllOfGroupOnAdd(CNVRConfig& dialog, int iGroupRow, int iExpectedRows)
     {
@@ -224,6 +235,10 @@ TEST_F(NVRChannels, FourFreeEntriesTakeFourCamerasNotFive)
                                });
             Form(dialog).m_pDigitalAddBtn->click();
             EXPECT_EQ(Form(dialog).m_pDigitalView->count(), 64);
+            // Listed and added rows show the process's one channel icon: icons of their own would add
+            // their pixmaps to the pixmap cache at every opening.
+            EXPECT_EQ(RowIcons(*Form(dialog).m_pDigitalView),
+                      std::set<qint64>{SharedIcon(":/images/DeviceConfig/Digital_Channel.png").cacheKey()});
             Save(dialog);
         }));
     vecBlock = Peek(id, 1062, 0);

@@ -31,6 +31,7 @@
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PTZ/CPTZControlWnd.h"
 #include "PreviewEx/Preview/Preview.h"
+#include "Public/CBaseDialog.h"
 #include "Public/CRegExpValidator.h"
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
@@ -157,7 +158,10 @@ CStreamConfig::CStreamConfig(QWidget* pParent)
     }
 }
 
-CStreamConfig::~CStreamConfig() = default;
+CStreamConfig::~CStreamConfig()
+{
+    CBaseDialog::HandOverSheetRules(*this);
+}
 
 CGroupModel* CStreamConfig::GroupModel()
 {

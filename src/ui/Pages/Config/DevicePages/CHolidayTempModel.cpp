@@ -2,6 +2,7 @@
 
 #include "InfoMgr/CapabilitySet/ConfigBlockCalls.h"
 #include "Public/InterfaceLocale.h"
+#include "Public/SharedFormIcons.h"
 #include "Public/UiUtilities.h"
 
 #include <QDate>
@@ -197,7 +198,7 @@ void CHolidayTempModel::RefreshTable()
     setColumnCount(6);
     setHorizontalHeaderLabels(
         {tr("Index"), tr("Holiday Name"), tr("Status"), tr("Start Date"), tr("End Date"), tr("Edit")});
-    const QIcon edit(QStringLiteral(":/images/MainView/PTZ/modify.png"));
+    const QIcon edit = SharedIcon(QStringLiteral(":/images/MainView/PTZ/modify.png"));
     for (int iRow = 0; iRow < HOLIDAYS; ++iRow)
     {
         const uint8_t* pRecord = GetHoliday(iRow);

@@ -19,6 +19,7 @@
 #include "InfoMgr/DeviceMgr/CChannel.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "Public/CSingleton.h"
+#include "Public/SharedFormIcons.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -62,7 +63,7 @@ void CNVRConfig::ShowDeviceInfo_Channel()
         if (!IsListed(block, i))
             continue;
         const QString strText = tr("IPC ") + QString::asprintf("%02d", i - iFirst + 1);
-        auto* pItem = new QListWidgetItem(QIcon(CHANNEL_ICON), strText, pView);
+        auto* pItem = new QListWidgetItem(SharedIcon(CHANNEL_ICON), strText, pView);
         pItem->setData(Qt::UserRole, i);
         pItem->setToolTip(strText);
     }
@@ -171,7 +172,7 @@ void CNVRConfig::AddIPC()
     for (const int i : dialog.m_vecFilled)
     {
         auto* pItem = new QListWidgetItem(
-            QIcon(CHANNEL_ICON), tr("IPC") + "\n" + QString::asprintf("%02d", i + 1), ui.m_pDigitalView);
+            SharedIcon(CHANNEL_ICON), tr("IPC") + "\n" + QString::asprintf("%02d", i + 1), ui.m_pDigitalView);
         pItem->setData(Qt::UserRole, i);
         const QString strCamera = tr("IP Camera") + QString::asprintf("%02d", i + 1);
         if (IsPageLoaded(ROW_SCHEDULE))
