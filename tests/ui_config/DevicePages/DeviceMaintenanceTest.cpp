@@ -651,7 +651,7 @@ TEST_P(DeviceMaintenanceHangTest, AnUpgradeWhosePollHangsIsLeftWithoutWaiting)
                 dialog.reject();
             }
             i64FreedMs = clock.elapsed();
-            QTest::qWait(1);
+            QCoreApplication::processEvents();
             i64GapMs = probe.LongestGapMs();
             iHeld = QuadrelSim::HangingCalls();
             strNotice = Notices()->LastNotice();

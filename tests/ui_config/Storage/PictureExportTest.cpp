@@ -294,7 +294,7 @@ TEST_F(PictureExport, CloseEndsTheExportAtOnceWhileThePictureAtHandHangs)
         QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
         i64FreedMs = clock.elapsed();
-        QTest::qWait(1);
+        QCoreApplication::processEvents();
         i64GapMs = probe.LongestGapMs();
         EXPECT_FALSE(dialog.IsExporting());
         EXPECT_EQ(dialog.result(), QDialog::Rejected);

@@ -440,6 +440,7 @@ bool CDeviceMaintenance::FollowRestart()
                 }
                 catch (const Vexmira::CHandleException&)
                 {
+                    // The device was deleted while the worker logged in: nothing to follow.
                     return DEVICE_GONE;
                 }
             })
