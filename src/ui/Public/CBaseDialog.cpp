@@ -2,6 +2,7 @@
 
 #include "UiUtilities.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -67,6 +68,9 @@ CBaseDialog::Parts CBaseDialog::PartsOf(bool bShowBottomFrame, bool bShowOk, boo
 // A sheet of their own makes the style take them on, so that their destruction drops their rules.
 void CBaseDialog::HandOverSheetRules(QWidget& top)
 {
+    // A dialog kept until the process ends outlives the application and its style.
+    if (QCoreApplication::instance() == nullptr || QCoreApplication::closingDown())
+        return;
     if (!top.style()->inherits("QStyleSheetStyle"))
         return;
     QList<QWidget*> listWidgets = top.findChildren<QWidget*>();
