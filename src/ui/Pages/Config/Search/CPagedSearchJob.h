@@ -77,13 +77,15 @@ public:
         m_bWorkerRunning = true;
         m_fnWorkerEnded = nullptr;
         QObject* pReceiver = Vexmira::HandedCallReceiver();
-        auto hand = [pShared, pReceiver](std::function<void(Handlers&)> fn)
+        auto hand = [pShared, pReceiver](std::function<void(Handlers&)> fn, bool bBatch)
         {
             Vexmira::PostHandedEvent(pReceiver, new Vexmira::CHandedCall(pReceiver,
-                                                                         [pShared, fn = std::move(fn)]
+                                                                         [pShared, fn = std::move(fn), bBatch]
                                                                          {
                                                                              if (!pShared->bDropped)
                                                                                  fn(pShared->handlers);
+                                                                             if (bBatch)
+                                                                                 pShared->Taken();
                                                                          }));
         };
         m_worker = RunInBackground([pShared, calls = std::move(calls), options, hand]() -> Outcome
@@ -143,6 +145,24 @@ private:
                 interrupt();
         }
         bool Stopped() const { return bStop.load(); }
+        // The worker hands a batch over only while fewer than sixteen wait for the GUI thread: a device
+        // faster than the page would otherwise queue the whole log, and the GUI thread would take it in one
+        // turn.
+        void WaitForRoom()
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return bStop.load() || iWaiting < 16; });
+            ++iWaiting;
+        }
+        // On the GUI thread, once a batch was taken.
+        void Taken()
+        {
+            {
+                std::lock_guard lock(mutex);
+                --iWaiting;
+            }
+            wake.notify_all();
+        }
         // A pause that a stop ends early.
         void Pause(int iMs)
         {
@@ -153,6 +173,7 @@ private:
         std::mutex mutex;
         std::condition_variable wake;
         std::atomic<bool> bStop{false};
+        int iWaiting = 0;                // batches handed over and not yet taken, under the mutex
         std::function<void()> interrupt; // set before the worker starts, read on the GUI thread only
         // The GUI thread's own: set by Cancel, by the owner going and by the end.
         bool bDropped = false;
@@ -172,17 +193,20 @@ private:
             {
                 if (handlers.opened)
                     handlers.opened();
-            });
+            },
+            false);
         Outcome outcome;
         std::vector<Row> vecBatch;
         auto send = [&]
         {
+            shared.WaitForRoom();
             hand(
                 [rows = std::move(vecBatch)](Handlers& handlers) mutable
                 {
                     if (handlers.batch)
                         handlers.batch(std::move(rows));
-                });
+                },
+                true);
             vecBatch = {};
         };
         for (;;)
