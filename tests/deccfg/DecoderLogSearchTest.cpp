@@ -175,7 +175,13 @@ TEST_F(DecoderLogSearch, CancelWhileFetchingDeliversNothingAndNoSearchIsOpenedBe
     ASSERT_TRUE(QuadrelSim::SetLogVolume(m_iId, 120));
     ASSERT_TRUE(QuadrelSim::SetLogSearchBusy(m_iId, 1000000));
     Ui().m_pLogSearchBtn->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QuadrelSim::OpenLogSearches(m_iId) == 1; }, TimeLimit(5000)));
+    // The journal takes the call once it has returned, a moment after the search is open.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QuadrelSim::OpenLogSearches(m_iId) == 1 &&
+                   QuadrelSim::CountCalls("QDR_FindDVRLog_V30") == 1;
+        },
+        TimeLimit(5000)));
     EXPECT_FALSE(Ui().m_pLogSearchBtn->isEnabled());
     m_lstPopups.clear();
     m_pDialog->QueryRemoteLog();
