@@ -3,6 +3,7 @@
 #include "DecoderDialogFixture.h"
 
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 #include "ui/DecoderConfig/CLogSearchProgress.h"
 
 #include <QDateTime>
@@ -193,7 +194,7 @@ TEST_F(DecoderLogSearch, CancelWhileFetchingDeliversNothingAndNoSearchIsOpenedBe
     pProgress->reject();
     EXPECT_LT(clock.elapsed(), TimeLimit(100));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->IsSearchingLog(); }, TimeLimit(5000)));
-    QCoreApplication::processEvents();
+    DeliverQueuedEvents();
     EXPECT_EQ(0, Rows());
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
     EXPECT_TRUE(m_lstPopups.isEmpty());
@@ -221,7 +222,7 @@ TEST_F(DecoderLogSearch, CancelWhileDeliveringKeepsTheRowsShownAndTheNextSearchS
                      });
     Search();
     EXPECT_TRUE(bCancelled);
-    QCoreApplication::processEvents();
+    DeliverQueuedEvents();
     // The first batch stays; none arrives after the cancel.
     EXPECT_EQ(50, Rows());
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iId));
@@ -263,7 +264,7 @@ TEST_F(DecoderLogSearch, ALongLogArrivesInOrderOneInsertionPerBatchAndACancelSto
                      });
     Search();
     // One pass over what the stopped worker handed over: nothing of it lands.
-    QCoreApplication::processEvents();
+    DeliverQueuedEvents();
     EXPECT_EQ(10 * DeviceLogSearch::BATCH, Rows());
     for (int i = 0; i < Rows(); ++i)
         ASSERT_EQ(QString::number(i + 1), Cell(i, 0)) << i;

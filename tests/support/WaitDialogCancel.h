@@ -7,6 +7,7 @@
 #include "support/GuiGapProbe.h"
 #include "support/ModalTestSupport.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <quadrel/SimControl.h>
 
@@ -86,5 +87,5 @@ inline void ReleaseAndWait(const std::string& strFunction)
         },
         TimeLimit(5000)));
     // What the worker hands back waits in the GUI thread's queue.
-    QCoreApplication::processEvents();
+    DeliverQueuedEvents();
 }

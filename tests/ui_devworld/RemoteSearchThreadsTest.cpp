@@ -11,6 +11,7 @@
 #include "Public/FormatDateTime.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <quadrel/SimControl.h>
 
@@ -53,7 +54,7 @@ template <class Row> struct CHeard
 void WaitWorkersEnded()
 {
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(20000)));
-    QCoreApplication::processEvents();
+    DeliverQueuedEvents();
 }
 
 class RemoteSearchThreadsTest : public CDevcfgFixture

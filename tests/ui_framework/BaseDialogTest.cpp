@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "support/UiTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -287,7 +288,7 @@ TEST(BaseDialog, ClosedUnderASheetLeavesTheStyleNothingOfItsWidgets)
         }
         pDialog->SetContentWidget(pStack);
         pDialog->show();
-        QCoreApplication::processEvents();
+        DeliverQueuedEvents();
         pDialog->hide();
         pDialog.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

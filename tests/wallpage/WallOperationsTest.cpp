@@ -5,6 +5,7 @@
 
 #include "support/GuiGapProbe.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -347,7 +348,7 @@ TEST_P(HangingDecode, ACameraOnAWindowLeavesTheWallFreeAndLandsInNoClosedPage)
     ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
     EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
     emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
-    QCoreApplication::processEvents();
+    DeliverQueuedEvents();
     EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
 
     QElapsedTimer leaving;

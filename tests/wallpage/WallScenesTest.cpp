@@ -4,6 +4,7 @@
 
 #include "support/GuiGapProbe.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 #include "ui/TvWall/CTvWallSceneCopy.h"
 #include "ui/TvwallSceneModelEx.h"
 
@@ -294,7 +295,7 @@ TEST_P(HangingScene, LeavesTheWindowFreeAndLandsInNoClosedPage)
     EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
     // A second request meanwhile is not sent.
     Request(false);
-    QCoreApplication::processEvents();
+    DeliverQueuedEvents();
     EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
 
     QElapsedTimer leaving;

@@ -79,6 +79,7 @@ void CBaseDialog::HandOverSheetRules(QWidget& top)
     {
         if (pWidget->testAttribute(Qt::WA_StyleSheet))
             continue;
+        // Not a look: a blank sheet of its own is the toolkit's one way to make the sheet style own it.
         if (pWidget->styleSheet().isEmpty())
             pWidget->setStyleSheet(QStringLiteral(" "));
         pWidget->ensurePolished();

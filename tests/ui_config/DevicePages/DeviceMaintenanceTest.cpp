@@ -10,6 +10,7 @@
 #include "support/GuiGapProbe.h"
 #include "support/ModalTestSupport.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimFirmware.h>
@@ -169,7 +170,7 @@ TEST_P(DeviceMaintenanceUpgradeTest, TheUpgradeEndsWithItsMessage)
             else
             {
                 // One pass, not a wait: a notice the ended upgrade posted would land before the check.
-                QCoreApplication::processEvents();
+                DeliverQueuedEvents();
                 EXPECT_EQ(Notices()->LastNotice(), "Device is upgrading, please wait.");
             }
         }));
@@ -651,7 +652,7 @@ TEST_P(DeviceMaintenanceHangTest, AnUpgradeWhosePollHangsIsLeftWithoutWaiting)
                 dialog.reject();
             }
             i64FreedMs = clock.elapsed();
-            QCoreApplication::processEvents();
+            DeliverQueuedEvents();
             i64GapMs = probe.LongestGapMs();
             iHeld = QuadrelSim::HangingCalls();
             strNotice = Notices()->LastNotice();

@@ -5,6 +5,7 @@
 
 #include "support/GuiGapProbe.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <quadrel/SimControl.h>
 
@@ -52,6 +53,6 @@ public:
     {
         QuadrelSim::ReleaseHangs();
         EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(10000)));
-        QCoreApplication::processEvents();
+        DeliverQueuedEvents();
     }
 };

@@ -10,6 +10,7 @@
 #include "Public/CProgress.h"
 #include "Public/CPushButton.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -103,7 +104,7 @@ TEST_F(RemoteFileAndLogPagesTest, ACancelledSearchKeepsItsRowsAndClosesTheDevice
                                                        pProgress->reject();
                                                });
                               Search(dialog);
-                              QCoreApplication::processEvents();
+                              DeliverQueuedEvents();
                               // The first batch stays; none arrives after the cancel.
                               EXPECT_EQ(Logs(dialog)->GetRowCount(), 50);
                               EXPECT_EQ(QuadrelSim::OpenLogSearches(id), 0);

@@ -3,6 +3,7 @@
 // dialog owns what was never visited.
 
 #include "Pages/Config/Frame/CUnvisitedPages.h"
+#include "support/WaitTestSupport.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -51,7 +52,7 @@ struct StackDialog
     {
         dialog.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        QCoreApplication::processEvents();
+        DeliverQueuedEvents();
     }
 
     static int WidgetsIn(const QWidget& widget)

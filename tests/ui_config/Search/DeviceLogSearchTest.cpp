@@ -5,6 +5,7 @@
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/UiUtilities.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <quadrel/Quadrel.h>
 #include <quadrel/SimControl.h>
@@ -355,7 +356,7 @@ TEST_F(DeviceLogSearch, ACancelWhileTheDeviceSearchesEndsAtOnce)
     EXPECT_LT(timer.elapsed(), TimeLimit(50));
     // One 5 ms pause and the call in flight; the bound leaves room for a loaded machine.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !job.IsWorkerRunning(); }, TimeLimit(1000)));
-    QCoreApplication::processEvents();
+    DeliverQueuedEvents();
     EXPECT_EQ(0, iBatches);
     EXPECT_EQ(0, iEnds);
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iDevice));
@@ -375,7 +376,7 @@ TEST_F(DeviceLogSearch, NoBatchArrivesAfterACancel)
     };
     job.Start(::DeviceLogSearch::CallsFor(Conditions(0, 0, 0)), {}, std::move(handlers));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !job.IsWorkerRunning(); }, TimeLimit(10000)));
-    QCoreApplication::processEvents();
+    DeliverQueuedEvents();
     EXPECT_EQ(1, iBatches);
     EXPECT_EQ(0, QuadrelSim::OpenLogSearches(m_iDevice));
 }

@@ -3,6 +3,7 @@
 
 #include "Pages/Config/Search/CPagedSearchJob.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -157,7 +158,7 @@ TEST(PagedSearchJob, ACancelOrTheOwnerGoneStopsTheDeliveriesAndTheWorkerClosesTh
         EXPECT_LT(clock.elapsed(), TimeLimit(50)) << "no wait for the worker";
         // The worker ends on its own; what it handed over last is then in the queue.
         ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(TimeLimit(5000)));
-        QCoreApplication::processEvents();
+        DeliverQueuedEvents();
         EXPECT_EQ(1, pDevice->iCloses.load());
         EXPECT_EQ(1u, heard.batches.size());
         EXPECT_FALSE(heard.end.has_value()) << "the end of a cancelled run is not delivered";

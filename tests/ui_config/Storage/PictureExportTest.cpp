@@ -14,6 +14,7 @@
 #include "Public/FormatDateTime.h"
 #include "support/GuiGapProbe.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -294,7 +295,7 @@ TEST_F(PictureExport, CloseEndsTheExportAtOnceWhileThePictureAtHandHangs)
         QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
         i64FreedMs = clock.elapsed();
-        QCoreApplication::processEvents();
+        DeliverQueuedEvents();
         i64GapMs = probe.LongestGapMs();
         EXPECT_FALSE(dialog.IsExporting());
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
