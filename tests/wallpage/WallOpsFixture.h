@@ -18,7 +18,12 @@
 #include "ui/TvWall/TvwallSceneSelector.h"
 #include "ui/WalluxPaths.h"
 
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -303,6 +308,39 @@ protected:
     {
         return QuadrelSim::DecoderOutputTexts(m_iWorldId, iOutputNo);
     }
+    // Holds the calls the fault names until the hangs are released; the guard releases them and waits for
+    // the workers, so that no test leaves a thread behind.
+    [[nodiscard]] static auto HoldCalls(QuadrelSim::Fault fault)
+    {
+        fault.delayMs = -1;
+        QuadrelSim::InjectFault(fault);
+        return qScopeGuard(
+            []
+            {
+                QuadrelSim::ReleaseHangs();
+                QThreadPool::globalInstance()->waitForDone();
+            });
+    }
+    // Leaves the page while a call is held: it goes at once and the GUI thread never stalled since the
+    // probe began. Then the call is let go, and what the worker handed back has been delivered on return.
+    void LeaveWhileHeld(const CGuiGapProbe& probe)
+    {
+        QElapsedTimer leaving;
+        leaving.start();
+        m_pFrame.reset();
+        const qint64 i64LeftMs = leaving.elapsed();
+        // The measures go into the test's report (--gtest_output=xml) for the record.
+        ::testing::Test::RecordProperty("left_ms", std::to_string(i64LeftMs));
+        ::testing::Test::RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
+        EXPECT_LT(i64LeftMs, TimeLimit(100));
+        EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+        EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+        QuadrelSim::ReleaseHangs();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                    TimeLimit(5000)));
+        QCoreApplication::sendPostedEvents();
+    }
+
     static std::vector<int> LogCodes()
     {
         std::lock_guard lock(s_mtxLog);

@@ -9,10 +9,8 @@
 #include "ui/TvwallSceneModelEx.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QTest>
 #include <QThreadPool>
 
@@ -279,14 +277,7 @@ TEST_P(HangingScene, LeavesTheWindowFreeAndLandsInNoClosedPage)
     QuadrelSim::Fault hang;
     hang.function = GetParam().Function;
     hang.command = GetParam().Command;
-    hang.delayMs = -1;
-    QuadrelSim::InjectFault(hang);
-    const auto release = qScopeGuard(
-        []
-        {
-            QuadrelSim::ReleaseHangs();
-            QThreadPool::globalInstance()->waitForDone();
-        });
+    const auto release = HoldCalls(hang);
     QuadrelSim::ClearJournal();
     const std::vector<int> vecLogged = LogCodes();
     CGuiGapProbe probe;
@@ -298,17 +289,7 @@ TEST_P(HangingScene, LeavesTheWindowFreeAndLandsInNoClosedPage)
     DeliverQueuedEvents();
     EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
 
-    QElapsedTimer leaving;
-    leaving.start();
-    m_pFrame.reset();
-    EXPECT_LT(leaving.elapsed(), TimeLimit(100));
-    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
-    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
-
-    QuadrelSim::ReleaseHangs();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                                TimeLimit(5000)));
-    QCoreApplication::sendPostedEvents();
+    LeaveWhileHeld(probe);
     // The journal keeps a call as it ends: the held one went to the device once.
     EXPECT_EQ(Calls(GetParam().Function).size(), 1u);
     EXPECT_EQ(LogCodes(), vecLogged);

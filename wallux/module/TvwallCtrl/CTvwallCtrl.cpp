@@ -273,53 +273,86 @@ bool CTvwallCtrl::ResolveWindow(const MONITORINFO_ID& monitorId, LoginMode mode,
 bool CTvwallCtrl::SetDecoderOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo,
                                          const std::vector<tagSlotChannel>& vecWindows, int iWindowMode)
 {
-    if (!CheckWallRight())
+    std::optional<tagOutputConfigJob> job = PrepareOutputConfig(hDecoder, iOutputNo, vecWindows, iWindowMode);
+    if (!job)
         return false;
+    RunOutputConfig(*job);
+    return FinishOutputConfig(*job);
+}
+
+std::optional<tagOutputConfigJob> CTvwallCtrl::PrepareOutputConfig(
+    const CHandle<CDecoder>& hDecoder, int iOutputNo, const std::vector<tagSlotChannel>& vecWindows,
+    int iWindowMode)
+{
+    if (!CheckWallRight())
+        return std::nullopt;
     const auto pDecoder = hDecoder.TryPin();
     if (!pDecoder || iOutputNo < 0 || vecWindows.size() > static_cast<size_t>(MAX_WINDOW_PAIRS))
     {
         SetErrorCode(MODULE, 0, ERR_ARGUMENT);
-        return false;
-    }
-    if (!pDecoder->IsLoggedIn() && !pDecoder->Login())
-    {
-        SetErrorCode(MODULE, 0, ERR_LOGIN);
-        return false;
-    }
-    const int32_t iLoginId = pDecoder->GetUserID();
-    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
-    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
-    {
-        TwLogFail(
-            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixGetDisplayCfg_V41],lastError:%d");
-        return false;
-    }
-    cfg.windowMode = static_cast<uint32_t>(ToWindowMode(iWindowMode));
-    const int iDecoding = pDecoder->CopyDecoderData().DecodingResolution;
-    for (size_t i = 0; i < 36; ++i)
-    {
-        const bool bUsed = i < vecWindows.size();
-        cfg.joinSlots[i] = bUsed ? static_cast<uint8_t>(vecWindows[i].Slot) : 0;
-        cfg.joinChannels[i] = bUsed ? static_cast<uint8_t>(vecWindows[i].Channel) : 0;
-        cfg.decodeResolutions[i] =
-            bUsed ? static_cast<uint8_t>(GetWndDecodeResolution(iWindowMode, iDecoding)) : 0;
+        return std::nullopt;
     }
     CHandle<CDecOutput> hOutput;
     pDecoder->GetOutputByNo(iOutputNo, hOutput);
     const auto pOutput = hOutput.TryPin();
     if (!pOutput)
-        return false;
+        return std::nullopt;
+    tagOutputConfigJob job;
+    job.Decoder = hDecoder;
+    job.OutputNo = iOutputNo;
+    job.Windows = vecWindows;
+    job.WindowMode = static_cast<uint32_t>(ToWindowMode(iWindowMode));
+    job.DecodeResolution = static_cast<uint8_t>(
+        GetWndDecodeResolution(iWindowMode, pDecoder->CopyDecoderData().DecodingResolution));
+    job.VideoFormat = static_cast<uint8_t>(ClientLanguageProperty() == 1 ? 2 : 1);
+    job.Resolution = pOutput->GetOutputData()->OutputType != 0 ? DEFAULT_RESOLUTION : 0;
+    return job;
+}
+
+void CTvwallCtrl::RunOutputConfig(tagOutputConfigJob& job)
+{
+    const auto pDecoder = job.Decoder.TryPin();
+    if (!pDecoder)
+        return;
+    if (!pDecoder->IsLoggedIn() && !pDecoder->Login())
+    {
+        job.LoginFailed = true;
+        return;
+    }
+    const int32_t iLoginId = pDecoder->GetUserID();
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(job.OutputNo), &cfg))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixGetDisplayCfg_V41],lastError:%d");
+        return;
+    }
+    cfg.windowMode = job.WindowMode;
+    for (size_t i = 0; i < 36; ++i)
+    {
+        const bool bUsed = i < job.Windows.size();
+        cfg.joinSlots[i] = bUsed ? static_cast<uint8_t>(job.Windows[i].Slot) : 0;
+        cfg.joinChannels[i] = bUsed ? static_cast<uint8_t>(job.Windows[i].Channel) : 0;
+        cfg.decodeResolutions[i] = bUsed ? job.DecodeResolution : 0;
+    }
     if (cfg.videoFormat == 0)
-        cfg.videoFormat = ClientLanguageProperty() == 1 ? 2 : 1;
-    if (cfg.resolution == 0 && pOutput->GetOutputData()->OutputType != 0)
-        cfg.resolution = DEFAULT_RESOLUTION;
-    if (!QDR_MatrixSetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
+        cfg.videoFormat = job.VideoFormat;
+    if (cfg.resolution == 0 && job.Resolution != 0)
+        cfg.resolution = job.Resolution;
+    if (!QDR_MatrixSetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(job.OutputNo), &cfg))
     {
         TwLogFail(
             "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixSetDisplayCfg_V41],lastError:%d");
-        return false;
+        return;
     }
-    return true;
+    job.Written = true;
+}
+
+bool CTvwallCtrl::FinishOutputConfig(const tagOutputConfigJob& job)
+{
+    if (job.LoginFailed)
+        SetErrorCode(MODULE, 0, ERR_LOGIN);
+    return job.Written;
 }
 
 bool CTvwallCtrl::SetDecoderOutputConfig(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,

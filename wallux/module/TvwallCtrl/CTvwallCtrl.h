@@ -44,6 +44,23 @@ struct tagStartShowJob
     uint32_t ErrorNumber = 0;
 };
 
+// A decoder output's display configuration as a value for a worker: the windows' slots and channels and
+// what the decoder's record decides, settled on the GUI thread. The round trip logs the decoder in when it
+// is not, reads the output's configuration, puts the windows in and writes it back.
+struct tagOutputConfigJob
+{
+    CHandle<CDecoder> Decoder;
+    int OutputNo = -1;
+    std::vector<tagSlotChannel> Windows;
+    uint32_t WindowMode = 1;
+    uint8_t DecodeResolution = 0; // of each window used
+    uint8_t VideoFormat = 1;      // when the device has none
+    uint32_t Resolution = 0;      // when the device has none; 0 leaves it
+    // The answer.
+    bool LoginFailed = false;
+    bool Written = false;
+};
+
 // Turns wall operations into decoder calls: it finds the decoder, output, window and decoding channel
 // behind a monitor, logs the decoder in when needed, calls the device and writes the window's new state
 // into the monitor's information. Its only state is its last error (module 5). GUI thread only.
@@ -73,6 +90,13 @@ public:
     // Outputs.
     bool SetDecoderOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo,
                                 const std::vector<tagSlotChannel>& vecWindows, int iWindowMode);
+    // The one above in three steps: Prepare on the GUI thread (nothing when refused before the device),
+    // the round trip on any thread, Finish on the GUI thread (the error of a failed login).
+    std::optional<tagOutputConfigJob> PrepareOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo,
+                                                          const std::vector<tagSlotChannel>& vecWindows,
+                                                          int iWindowMode);
+    static void RunOutputConfig(tagOutputConfigJob& job);
+    bool FinishOutputConfig(const tagOutputConfigJob& job);
     bool SetDecoderOutputConfig(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
                                 int iOutputNo, bool bEnable);
     bool ModifyDecoderOutput(const CHandle<CDecoder>& hDecoder, int iOutputNo, const std::string& strName,
