@@ -91,8 +91,7 @@ protected:
         QDR_DEVICEINFO_V30 info{};
         m_lUserID = QDR_Login_V30(strAddress.c_str(), 8000, "admin", "Dec-pw-31", &info);
         EXPECT_GE(m_lUserID, 0);
-        m_pDialog = std::make_unique<CDecoderConfigProbe>(nullptr);
-        m_pDialog->m_lUserID = m_lUserID;
+        m_pDialog = std::make_unique<CDecoderConfigProbe>(nullptr, m_lUserID);
         EXPECT_TRUE(m_pDialog->ShowDeviceInfo());
         return iId;
     }

@@ -202,8 +202,7 @@ TEST_F(DecoderMaintenance, TheOtherPageWritesWhatChangedAndRetriesAFailedSerialP
 
     // What was written comes back on a new dialog.
     m_pDialog.reset();
-    m_pDialog = std::make_unique<CDecoderConfigProbe>(nullptr);
-    m_pDialog->m_lUserID = m_lUserID;
+    m_pDialog = std::make_unique<CDecoderConfigProbe>(nullptr, m_lUserID);
     ASSERT_TRUE(m_pDialog->ShowDeviceInfo());
     Ui().m_pListWidget->setCurrentRow(Wallux::CDecoderConfig::ROW_OTHER);
     EXPECT_EQ("9600", Ui().m_pcomboBox_bps->currentText());

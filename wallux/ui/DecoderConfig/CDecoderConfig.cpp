@@ -50,9 +50,9 @@ std::function<void(CDecoderConfig*)>& Watcher()
 
 } // namespace
 
-CDecoderConfig::CDecoderConfig(QWidget* pParent)
-    : CConfigFrame(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui_DecodeWndConfig>()),
-      m_shared(*m_pUi, m_remoteConfig, m_lUserID, this)
+CDecoderConfig::CDecoderConfig(QWidget* pParent, int iUserID)
+    : CConfigFrame(pParent, false, false, false, false, true), m_lUserID(iUserID),
+      m_pUi(std::make_unique<Ui_DecodeWndConfig>()), m_shared(*m_pUi, m_lUserID, this)
 {
     InstallDecoderConfigGate();
     // The host's sheet may not reach a dialog of the library: it brings the library's.
@@ -462,6 +462,11 @@ void CDecoderConfig::OnUnreadPage(int iRow)
     ShowPopupInformation(tr("Read parameters failed."), this);
 }
 
+void CDecoderConfig::OnPageRead(int iRow)
+{
+    m_pUi->m_pStackedWidget->widget(iRow)->setEnabled(true);
+}
+
 bool CDecoderConfig::ChangePagetoGeneral()
 {
     VisitPage(ROW_GENERAL);
@@ -532,7 +537,10 @@ void CDecoderConfig::ClickSaveBtn()
         ShowPopupInformation(tr("Save failed, Reason:User ID is error."), this);
         return;
     }
-    // The logged-in account's right to change parameters, as the decoder's user table holds it.
+    // The logged-in account's right to change parameters, as the decoder's user table holds it; a
+    // cancelled read of the table saves nothing and says nothing.
+    if (!m_pUserPage->ReadRightTable())
+        return;
     if (!UserAccounts::MayChangeParameters(m_pUserPage->RightTable(), m_shared.LoginAccount()))
     {
         ShowPopupInformation(tr("Failed to save decoder, Reason:No privilege."), this);
@@ -541,8 +549,10 @@ void CDecoderConfig::ClickSaveBtn()
     if (!CheckValueValid())
         return;
     SetDeviceInfo();
+    m_bSaveCancelled = false;
     SaveDeviceInfo();
-    CheckSaveState();
+    if (!m_bSaveCancelled)
+        CheckSaveState();
 }
 
 bool CDecoderConfig::CheckValueValid()
@@ -563,7 +573,9 @@ void CDecoderConfig::SetDeviceInfo()
 void CDecoderConfig::SaveDeviceInfo()
 {
     ClearResults();
-    SavePages();
+    // Cancelled: nothing is taken as written and nothing is reported.
+    if (!SavePages())
+        m_bSaveCancelled = true;
 }
 
 void CDecoderConfig::ReadOne(int iRow)
@@ -867,9 +879,8 @@ bool RunDecoderConfig(int iUserID, QWidget* pParent)
         return false;
     }
     // About half a megabyte of records: on the heap, for one modal run.
-    auto pDialog = std::make_unique<CDecoderConfig>(pParent);
+    auto pDialog = std::make_unique<CDecoderConfig>(pParent, iUserID);
     pDialog->SetTitle(QCoreApplication::translate("CDeviceManageDlg", "Decoder Parameters"));
-    pDialog->m_lUserID = iUserID;
     if (!pDialog->ShowDeviceInfo())
     {
         if (!pDialog->m_bFirstReadCancelled)

@@ -45,7 +45,8 @@ class CLogSearchProgress;
 // The dialog is a configuration frame over its page classes (CDecoderPages.h), which own their records,
 // rows and slots: a page's rows are read on its first visit; saving writes every row of a loaded page
 // whose copies differ and takes the fetched copy only on success. The slots below forward to the
-// frame and the pages. Every call to the decoder runs on the GUI thread.
+// frame and the pages. A page's read and a save's writes are one job each behind the wait dialog, on
+// copies of the records; Cancel leaves the page unread, or the save unreported, at once.
 class CDecoderConfig : public CConfigFrame
 {
     Q_OBJECT
@@ -64,7 +65,8 @@ public:
         ROW_COUNT
     };
 
-    explicit CDecoderConfig(QWidget* pParent);
+    // The login id is fixed for the dialog's life: the pages' rows take it when they are described.
+    CDecoderConfig(QWidget* pParent, int iUserID);
     ~CDecoderConfig() override;
 
     // The form, for the tests and the shots.
@@ -72,7 +74,7 @@ public:
     QAbstractButton* CloseButton() const;
     int DeviceType() const;
 
-    int m_lUserID = -1;
+    const int m_lUserID;
     // The user stopped waiting for the first records: the dialog does not open, and says nothing.
     bool m_bFirstReadCancelled = false;
 
@@ -163,6 +165,8 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     // A page without a record it needs: its controls go off and the operator is told.
     void OnUnreadPage(int iRow) override;
+    // A page read after its read was cancelled takes edits again.
+    void OnPageRead(int iRow) override;
     // The report's items follow one another as their texts stand.
     QString ReportItem(const ReportLine& line, int iError) const override;
 

@@ -82,18 +82,17 @@ void CDecoderOtherPage::Describe(PageTable& table)
     // keeps its saved copy, so the next Save tries it again.
     table.Add(Record("Other", m_struRS232Cfg, &App::GetRS232Cfg, &App::SetRS232Cfg, &m_iSaveRet))
         .Reboot(RebootRule::Needed, [this] { return m_bModeChanged; });
-    // Not compared on closing: changing the restart time alone asks nothing.
-    PageRecord& reboot =
-        table.Add(Record("Auto Reboot", m_struAutoRebootCfg, nullptr, &App::SetAutoRebootCfg, &m_iSaveRet));
-    reboot.get = [this](int32_t, uint8_t*)
-    {
-        const int iResult = m_shared.remote.GetAutoRebootCfg(
-            m_shared.lUserID, Vexmira::ServiceBlock(&App::GetAutoRebootCfg, m_struAutoRebootCfg.working));
-        if (iResult == AUTO_REBOOT_UNSUPPORTED)
-            m_bSupportAutoReboot = false;
-        return iResult;
-    };
-    reboot.When([this] { return m_bSupportAutoReboot; }).NotCompared();
+    // Not compared on closing: changing the restart time alone asks nothing. Its read's answer says
+    // whether the decoder has one; a decoder without it reads nothing and writes nothing of it.
+    PageRecord& reboot = table.Add(Record("Auto Reboot", m_struAutoRebootCfg, &App::GetAutoRebootCfg,
+                                          &App::SetAutoRebootCfg, &m_iSaveRet));
+    reboot.When([this] { return SupportsAutoReboot(); }).NotCompared();
+    reboot.pGetResult = &m_iAutoRebootRead;
+}
+
+bool CDecoderOtherPage::SupportsAutoReboot() const
+{
+    return m_iAutoRebootRead != AUTO_REBOOT_UNSUPPORTED;
 }
 
 void CDecoderOtherPage::Show()
@@ -106,7 +105,7 @@ void CDecoderOtherPage::Show()
     SelectByData(ui.m_pcomboBox_Parity, serial.parity);
     SelectByData(ui.m_pcomboBox_FlowControl, serial.flowControl);
     SelectByData(ui.m_pcomboBox_Model, serial.workMode);
-    if (!m_bSupportAutoReboot)
+    if (!SupportsAutoReboot())
     {
         for (QWidget* pWidget : std::initializer_list<QWidget*>{
                  ui.m_pComboBoxRestartDay, ui.m_plineEditResultHour, ui.m_plineEditResultMinite, ui.label_4,
@@ -133,7 +132,7 @@ void CDecoderOtherPage::Read()
     serial.workMode = CurrentCode(ui.m_pcomboBox_Model);
     // Taken before the write, which makes the copies equal.
     m_bModeChanged = m_struRS232Cfg.working.ports[0].workMode != m_struRS232Cfg.fetched.ports[0].workMode;
-    if (!m_bSupportAutoReboot)
+    if (!SupportsAutoReboot())
         return;
     QDR_AUTO_REBOOT_CFG& reboot = m_struAutoRebootCfg.working;
     reboot.day = static_cast<uint8_t>(ui.m_pComboBoxRestartDay->currentIndex() + 1);
