@@ -3,7 +3,10 @@
 // import in the host's folder.
 #include "DecoderDialogFixture.h"
 
+#include "Public/ChaseDialog.h"
 #include "support/ChooserScript.h"
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include "module/CallBack/CSystemParamCallBack.h"
 
@@ -13,7 +16,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -291,6 +296,61 @@ TEST_F(DecoderMaintenance, RefusalsOfTheDecoderAreToldApartFromOtherFailures)
     Vexmira::CSingleton<Wallux::CWallRights>::GetInstance()->SetDecoderManageRight(true);
     EXPECT_EQ(QStringList{"Reboot failed!"}, m_lstPopups);
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_RebootDVR"));
+}
+
+// Restart, factory reset and the upgrade's start cannot be stopped on the decoder: while the decoder
+// holds the call, the wait dialog shows without Cancel and the window keeps answering; the answer is
+// told once the call returns.
+TEST_F(DecoderMaintenance, AHeldRestartResetOrUpgradeStartKeepsTheWindowAnswering)
+{
+    struct Case
+    {
+        const char* pszFunction;
+        void (Wallux::CDecoderConfig::*action)();
+        QStringList lstTold;
+    };
+    using D = Wallux::CDecoderConfig;
+    const Case cases[] = {
+        {"QDR_RebootDVR", &D::RebootDevice, {"Reboot successful."}},
+        // The reset's restart that follows is not held.
+        {"QDR_RestoreConfig", &D::ResetDevice, {"Reboot successful."}},
+        {"QDR_Upgrade", &D::UpgradeDevice, {}},
+    };
+    m_iAnswer = 1;
+    int iAddress = 80;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszFunction);
+        // A decoder of its own: a restart takes the last one away for a while.
+        OpenOn(701, "192.0.2." + std::to_string(iAddress++));
+        Ui().m_pcomboBox_Updatefile->addItem(FirmwareFile());
+        m_lstPopups.clear();
+        const auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::Fault hang;
+        hang.function = c.pszFunction;
+        hang.delayMs = -1;
+        QuadrelSim::InjectFault(hang);
+        bool bHeld = false;
+        WhenModal<ChaseDialog>(
+            [&](ChaseDialog* pWait)
+            {
+                bHeld = QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000));
+                EXPECT_TRUE(pWait->CancelButton() == nullptr || !pWait->CancelButton()->isVisible())
+                    << "the decoder cannot stop it";
+                CGuiGapProbe probe;
+                int iTurns = 0;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return ++iTurns > 5; }, TimeLimit(1000)));
+                EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+                EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+                EXPECT_TRUE(m_lstPopups.isEmpty()) << "nothing told while the call is held";
+                QuadrelSim::ReleaseHangs();
+            });
+        (m_pDialog.get()->*c.action)();
+        EXPECT_TRUE(bHeld);
+        EXPECT_EQ(c.lstTold, m_lstPopups);
+    }
+    EXPECT_GE(m_pDialog->m_lUpgradeHandle, 0) << "the upgrade started once its call returned";
+    EXPECT_FALSE(Ui().m_ppushButton_Update->isEnabled());
 }
 
 TEST_F(DecoderMaintenance, AResetOn703AsksNothingMoreWhileOtherTypesOfferTheRestart)

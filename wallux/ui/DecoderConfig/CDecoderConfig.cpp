@@ -607,9 +607,7 @@ void CDecoderConfig::CheckSaveState()
                                    "reboot now?"),
                                 this) != 1)
             return;
-        ShowPopupInformation(m_remoteConfig.RebootDevice(m_lUserID) > 0 ? tr("Reboot successful.")
-                                                                        : tr("Reboot failed!"),
-                             this);
+        ShowPopupInformation(RebootBehindWait() ? tr("Reboot successful.") : tr("Reboot failed!"), this);
     };
     if (strFailed.isEmpty())
     {

@@ -182,7 +182,6 @@ protected:
 
     // ---- members -----------------------------------------------------------------------------------
     std::unique_ptr<Ui_DecodeWndConfig> m_pUi;
-    Vexmira::CRemoteConfigApp m_remoteConfig;
     DecoderConfigShared m_shared;
     CDecoderPlainPage* m_pStatusPage = nullptr;
     CDecoderGeneralPage* m_pGeneralPage = nullptr;
@@ -202,6 +201,17 @@ protected:
         int32_t& lHandle;
         ~CUpgradeCloser();
     } m_upgradeCloser{m_lUpgradeHandle};
+    // A decoder call that cannot be cancelled on the decoder (restart, factory reset, configuration
+    // file) behind the wait dialog without Cancel: the window keeps answering while the decoder works.
+    // Its result, and its refusal's error, which the worker's thread holds.
+    struct DecoderAnswer
+    {
+        int iResult = -1;
+        int iError = 0;
+    };
+    DecoderAnswer CallBehindWait(std::function<int()> fnCall);
+    // The decoder restarted behind the wait dialog: true when it took the order.
+    bool RebootBehindWait(int* pError = nullptr);
     // Ends an upgrade: the controls it locked unlocked, the handle closed.
     void EndUpgrade();
     void LockUpgradeControls(bool bLocked);

@@ -140,6 +140,29 @@ void CDecoderOtherPage::Read()
     reboot.minute = static_cast<uint8_t>(ui.m_plineEditResultMinite->text().toUInt());
 }
 
+CDecoderConfig::DecoderAnswer CDecoderConfig::CallBehindWait(std::function<int()> fnCall)
+{
+    return RunConfigJob(this, WaitDialogOptions{},
+                        [fnCall = std::move(fnCall)]
+                        {
+                            Vexmira::CConfigWriteGate::SetLastError(0);
+                            DecoderAnswer answer;
+                            answer.iResult = fnCall();
+                            answer.iError = LastDeviceError();
+                            return answer;
+                        })
+        .value_or(DecoderAnswer{});
+}
+
+bool CDecoderConfig::RebootBehindWait(int* pError)
+{
+    const DecoderAnswer answer =
+        CallBehindWait([iUserID = m_lUserID] { return Vexmira::CRemoteConfigApp().RebootDevice(iUserID); });
+    if (pError != nullptr)
+        *pError = answer.iError;
+    return answer.iResult > 0;
+}
+
 void CDecoderConfig::LockUpgradeControls(bool bLocked)
 {
     Ui_DecodeWndConfig& ui = *m_pUi;
@@ -163,13 +186,14 @@ void CDecoderConfig::UpgradeDevice()
         ShowPopupInformation(tr("Decoder upgrade failed!"), this);
         return;
     }
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    const int32_t lHandle = Vexmira::CDeviceOperationApp().Upgrade(m_lUserID, baPath.toStdString());
+    const DecoderAnswer started = CallBehindWait(
+        [iUserID = m_lUserID, strPath = baPath.toStdString()]
+        { return static_cast<int>(Vexmira::CDeviceOperationApp().Upgrade(iUserID, strPath)); });
+    const int32_t lHandle = started.iResult;
     if (lHandle < 0)
     {
-        ShowPopupInformation(Vexmira::CDeviceOperationApp::LastError() == ERR_NO_RIGHT
-                                 ? tr("No privilege to upgrade decoder.")
-                                 : tr("Decoder upgrade failed!"),
+        ShowPopupInformation(started.iError == ERR_NO_RIGHT ? tr("No privilege to upgrade decoder.")
+                                                            : tr("Decoder upgrade failed!"),
                              this);
         return;
     }
@@ -226,9 +250,7 @@ void CDecoderConfig::UpdateOnTimer()
                 tr("Information"),
                 tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"),
                 this) == 1)
-            ShowPopupInformation(m_remoteConfig.RebootDevice(m_lUserID) > 0 ? tr("Reboot successful.")
-                                                                            : tr("Reboot failed!"),
-                                 this);
+            ShowPopupInformation(RebootBehindWait() ? tr("Reboot successful.") : tr("Reboot failed!"), this);
         break;
     case UPGRADE_FAILED:
         qDebug("Status:upgrade failed");
@@ -255,13 +277,12 @@ void CDecoderConfig::RebootDevice()
 {
     if (ShowWarnQuestionBox(tr("Reboot Decoder"), tr("Are you sure you want to reboot decoder?"), this) != 1)
         return;
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_remoteConfig.RebootDevice(m_lUserID) > 0)
+    int iError = 0;
+    if (RebootBehindWait(&iError))
         ShowPopupInformation(tr("Reboot successful."), this);
     else
-        ShowPopupInformation(LastDeviceError() == ERR_NO_RIGHT ? tr("No reboot decoder privilege.")
-                                                               : tr("Reboot failed!"),
-                             this);
+        ShowPopupInformation(
+            iError == ERR_NO_RIGHT ? tr("No reboot decoder privilege.") : tr("Reboot failed!"), this);
 }
 
 void CDecoderConfig::ResetDevice()
@@ -269,12 +290,12 @@ void CDecoderConfig::ResetDevice()
     if (ShowWarnQuestionBox(tr("Reset Decoder"), tr("Are you sure you want to restore factory settings?"),
                             this) != 1)
         return;
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_remoteConfig.RestoreConfig(m_lUserID) <= 0)
+    const DecoderAnswer restored =
+        CallBehindWait([iUserID = m_lUserID] { return Vexmira::CRemoteConfigApp().RestoreConfig(iUserID); });
+    if (restored.iResult <= 0)
     {
-        ShowPopupInformation(LastDeviceError() == ERR_NO_RIGHT
-                                 ? tr("No privilege to restore factory settings.")
-                                 : tr("Restore factory default failed!"),
+        ShowPopupInformation(restored.iError == ERR_NO_RIGHT ? tr("No privilege to restore factory settings.")
+                                                             : tr("Restore factory default failed!"),
                              this);
         return;
     }
@@ -288,13 +309,12 @@ void CDecoderConfig::ResetDevice()
             tr("Restore factory default successful, reboot to make all changes take effect, reboot now?"),
             this) != 1)
         return;
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_remoteConfig.RebootDevice(m_lUserID) > 0)
+    int iError = 0;
+    if (RebootBehindWait(&iError))
         ShowPopupInformation(tr("Reboot successful."), this);
     else
-        ShowPopupInformation(LastDeviceError() == ERR_NO_RIGHT ? tr("No privilege to reboot decoder.")
-                                                               : tr("Reboot failed!"),
-                             this);
+        ShowPopupInformation(
+            iError == ERR_NO_RIGHT ? tr("No privilege to reboot decoder.") : tr("Reboot failed!"), this);
 }
 
 bool CDecoderConfig::ConfigFileFolder(QString& strFolder) const
@@ -374,9 +394,12 @@ void CDecoderConfig::ExportRemoteCfgFile()
             return;
         }
     }
-    ShowPopupInformation(Vexmira::CDeviceOperationApp().GetConfigFile(m_lUserID, baPath.toStdString())
-                             ? tr("Export Remote config file successful!")
-                             : tr("Export Remote config file failed!"),
+    const bool bExported =
+        CallBehindWait([iUserID = m_lUserID, strPath = baPath.toStdString()]
+                       { return Vexmira::CDeviceOperationApp().GetConfigFile(iUserID, strPath) ? 1 : 0; })
+            .iResult > 0;
+    ShowPopupInformation(bExported ? tr("Export Remote config file successful!")
+                                   : tr("Export Remote config file failed!"),
                          this);
 }
 
@@ -392,7 +415,10 @@ void CDecoderConfig::ImportRemoteCfgFile()
         return;
     const QByteArray baPath = QFile::encodeName(strPath);
     if (static_cast<size_t>(baPath.size()) > CONFIG_PATH_MAX ||
-        !Vexmira::CDeviceOperationApp().SetConfigFile(m_lUserID, baPath.toStdString()))
+        CallBehindWait(
+            [iUserID = m_lUserID, strPath = baPath.toStdString()] {
+                return Vexmira::CDeviceOperationApp().SetConfigFile(iUserID, strPath) ? 1 : 0;
+            }).iResult <= 0)
     {
         ShowPopupInformation(tr("Export Remote config file failed!"), this);
         return;
