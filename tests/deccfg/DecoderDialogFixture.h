@@ -31,8 +31,8 @@ class CDecoderConfigProbe : public Wallux::CDecoderConfig
 public:
     using CDecoderConfig::CDecoderConfig;
     using CDecoderConfig::m_bNeedReboot;
-    using CDecoderConfig::m_lUpgradeHandle;
     using CDecoderConfig::m_pUpgradeTimer;
+    using CDecoderConfig::m_upgradePoll;
     // The Other page's save result ("Other" in the report).
     int& m_iSaveRetOther = m_pOtherPage->m_iSaveRet;
 };

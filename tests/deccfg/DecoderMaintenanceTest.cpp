@@ -7,6 +7,7 @@
 #include "support/ChooserScript.h"
 #include "support/GuiGapProbe.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include "module/CallBack/CSystemParamCallBack.h"
 
@@ -71,6 +72,14 @@ protected:
         Ui().m_ppushButton_Update->click();
     }
 
+    // One tick of the upgrade's poll, its answer from the worker taken.
+    void PollUpgrade()
+    {
+        m_pDialog->UpdateOnTimer();
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return !m_pDialog->m_upgradePoll.IsPending(); }, TimeLimit(5000)));
+    }
+
     std::vector<QWidget*> LockedControls()
     {
         return {Ui().m_pListWidget,       Ui().m_pDefaultBtn,           Ui().m_pRebootBtn,
@@ -112,7 +121,7 @@ TEST_F(DecoderMaintenance, UpgradeStatesEndThePollWithTheirTextAndUnlockTheContr
         QuadrelSim::ClearJournal();
         ASSERT_TRUE(QuadrelSim::SetUpgradeOutcome(iId, c.iState));
         StartUpgrade();
-        ASSERT_GE(m_pDialog->m_lUpgradeHandle, 0);
+        ASSERT_TRUE(m_pDialog->IsUpgrading());
         EXPECT_TRUE(m_pDialog->m_pUpgradeTimer->isActive());
         EXPECT_EQ(1000, m_pDialog->m_pUpgradeTimer->interval());
         for (QWidget* pWidget : LockedControls())
@@ -123,15 +132,15 @@ TEST_F(DecoderMaintenance, UpgradeStatesEndThePollWithTheirTextAndUnlockTheContr
 
         // Half way: the bar follows, the poll goes on.
         QuadrelSim::AdvanceClock(10000);
-        m_pDialog->UpdateOnTimer();
+        PollUpgrade();
         EXPECT_EQ(50, Ui().m_pprogressBar_Update->value());
         EXPECT_TRUE(m_pDialog->m_pUpgradeTimer->isActive());
         EXPECT_TRUE(m_lstPopups.isEmpty());
 
         QuadrelSim::AdvanceClock(20000);
-        m_pDialog->UpdateOnTimer();
+        PollUpgrade();
         EXPECT_FALSE(m_pDialog->m_pUpgradeTimer->isActive());
-        EXPECT_EQ(-1, m_pDialog->m_lUpgradeHandle);
+        EXPECT_FALSE(m_pDialog->IsUpgrading());
         EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_CloseUpgradeHandle"));
         if (c.pszText != nullptr)
             EXPECT_EQ(QStringList{c.pszText}, m_lstPopups);
@@ -241,7 +250,7 @@ TEST_F(DecoderMaintenance, AnUpgradeAcceptedWithARestartRebootsTheDecoder)
     StartUpgrade();
     QuadrelSim::AdvanceClock(30000);
     m_iAnswer = 1;
-    m_pDialog->UpdateOnTimer();
+    PollUpgrade();
     EXPECT_EQ(1, m_lstQuestions.size());
     EXPECT_EQ(QStringList{"Reboot successful."}, m_lstPopups);
     EXPECT_EQ(1, QuadrelSim::UpgradeCount(iId));
@@ -282,7 +291,7 @@ TEST_F(DecoderMaintenance, RefusalsOfTheDecoderAreToldApartFromOtherFailures)
         m_iAnswer = c.iAnswerFirst;
         (m_pDialog.get()->*c.action)();
         EXPECT_EQ(c.lstExpected, m_lstPopups);
-        EXPECT_EQ(-1, m_pDialog->m_lUpgradeHandle);
+        EXPECT_FALSE(m_pDialog->IsUpgrading());
         for (QWidget* pWidget : LockedControls())
             EXPECT_TRUE(pWidget->isEnabled()) << pWidget->objectName().toStdString();
     }
@@ -349,7 +358,7 @@ TEST_F(DecoderMaintenance, AHeldRestartResetOrUpgradeStartKeepsTheWindowAnswerin
         EXPECT_TRUE(bHeld);
         EXPECT_EQ(c.lstTold, m_lstPopups);
     }
-    EXPECT_GE(m_pDialog->m_lUpgradeHandle, 0) << "the upgrade started once its call returned";
+    EXPECT_TRUE(m_pDialog->IsUpgrading()) << "the upgrade started once its call returned";
     EXPECT_FALSE(Ui().m_ppushButton_Update->isEnabled());
 }
 
@@ -376,13 +385,53 @@ TEST_F(DecoderMaintenance, CloseIsRefusedDuringAnUpgradeAndTheDialogClosesTheHan
 {
     OpenOn(27);
     StartUpgrade();
-    ASSERT_GE(m_pDialog->m_lUpgradeHandle, 0);
+    ASSERT_TRUE(m_pDialog->IsUpgrading());
     m_pDialog->CloseButton()->click();
     EXPECT_EQ(QStringList{"Device is upgrading, please wait."}, m_lstPopups);
     EXPECT_NE(QDialog::Accepted, m_pDialog->result());
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_CloseUpgradeHandle"));
     m_pDialog.reset();
-    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_CloseUpgradeHandle"));
+    // Closed on a worker.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_CloseUpgradeHandle") == 1; },
+                                TimeLimit(5000)));
+}
+
+// The upgrade is polled from a worker, one query at a time: a decoder that holds the query keeps the
+// window answering and the ticks meanwhile ask nothing; the dialog going while the query is held
+// closes the handle only once the query returned, and nothing of it reaches the gone dialog.
+TEST_F(DecoderMaintenance, AHeldUpgradeQueryKeepsTheWindowAnsweringAndTheHandleOpenUntilItReturns)
+{
+    const int iId = OpenOn(27);
+    ASSERT_TRUE(QuadrelSim::SetUpgradeOutcome(iId, 1));
+    StartUpgrade();
+    ASSERT_TRUE(m_pDialog->IsUpgrading());
+    const auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetUpgradeState";
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    QuadrelSim::ClearJournal();
+    CGuiGapProbe probe;
+    for (int iTick = 0; iTick < 3; ++iTick)
+    {
+        m_pDialog->UpdateOnTimer();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    }
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    // One query at a time: the held one, and none sent besides it.
+    EXPECT_EQ(1, QuadrelSim::HangingCalls());
+    EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_GetUpgradeState"));
+    EXPECT_TRUE(m_pDialog->m_upgradePoll.IsPending());
+
+    QuadrelSim::AdvanceClock(30000);
+    m_pDialog.reset();
+    EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_CloseUpgradeHandle")) << "not while the query runs";
+    QuadrelSim::ReleaseHangs();
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_CloseUpgradeHandle") == 1; },
+                                TimeLimit(5000)));
+    DeliverQueuedEvents();
+    EXPECT_TRUE(m_lstPopups.isEmpty());
+    EXPECT_TRUE(m_lstQuestions.isEmpty());
 }
 
 TEST_F(DecoderMaintenance, ExportWritesAPrivateBinFileAndReplacesOnlyWhatWasConfirmed)

@@ -3,6 +3,7 @@
 #include "CDecoderConfig.h"
 #include "CDecoderLogModel.h"
 
+#include "Pages/Config/DevicePages/PolledHandle.h"
 #include "Pages/Config/DevicePages/UserAccounts.h"
 #include "Pages/Config/Frame/CUnvisitedPages.h"
 #include "Public/CSingleton.h"
@@ -70,7 +71,12 @@ CDecoderConfig::CDecoderConfig(QWidget* pParent, int iUserID)
     new CUnvisitedPages(*m_pUi->m_pStackedWidget);
 }
 
-CDecoderConfig::~CDecoderConfig() = default;
+CDecoderConfig::~CDecoderConfig()
+{
+    m_upgradePoll.Cancel();
+    if (m_pUpgrade)
+        CPolledHandle::Abandon(m_pUpgrade);
+}
 
 QAbstractButton* CDecoderConfig::CloseButton() const
 {
@@ -628,7 +634,7 @@ void CDecoderConfig::CheckSaveState()
 void CDecoderConfig::OnClose()
 {
     // Closing during an upgrade would leave the device's upgrade handle open.
-    if (m_lUpgradeHandle >= 0)
+    if (IsUpgrading())
     {
         ShowPopupInformation(tr("Device is upgrading, please wait."), this);
         return;

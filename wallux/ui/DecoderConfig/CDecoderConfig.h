@@ -4,6 +4,7 @@
 
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Search/DeviceLogSearch.h"
+#include "Public/CBackgroundJob.h"
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -25,6 +26,7 @@
 #include <mutex>
 #include <string>
 
+class CPolledHandle;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -38,6 +40,7 @@ namespace Wallux
 class CDecoderLogModel;
 class CDeviceTypeSet;
 class CLogSearchProgress;
+struct DecoderUpgradePoll;
 
 // The remote configuration of one decoder logged in under an SDK login id: eight pages in a list, their
 // stack and the bottom bar. Opened by RunDecoderConfig; it ends only through OnClose, always accepted.
@@ -148,6 +151,7 @@ public slots:
     void MainTypeChange();
     // Stops the log search at once; its worker closes the device's search on its own.
     void OnCancelFindLog();
+    bool IsUpgrading() const { return m_pUpgrade != nullptr; }
     // A log search is being shown, or a cancelled one's worker has not ended yet.
     bool IsSearchingLog() const { return m_logJob.IsWorkerRunning(); }
     void OnShowAlarmInSchedule();
@@ -192,18 +196,16 @@ protected:
     CDecoderOtherPage* m_pOtherPage = nullptr;
 
     // ---- maintenance and log search (CDecoderConfigMaintenance, CDecoderConfigLog) -----------------
-    // Upgrade handle and its poll timer; -1: no upgrade runs.
-    int32_t m_lUpgradeHandle = -1;
+    // The running upgrade's handle, shared with the worker that polls it (null: no upgrade runs), its
+    // poll timer and the state query in flight. One still open when the dialog goes is closed on a
+    // worker (the close button refuses while one runs).
+    std::shared_ptr<CPolledHandle> m_pUpgrade;
     QTimer* m_pUpgradeTimer = nullptr;
-    // Closes an upgrade still running when the dialog goes (the close button refuses while one runs).
-    struct CUpgradeCloser
-    {
-        int32_t& lHandle;
-        ~CUpgradeCloser();
-    } m_upgradeCloser{m_lUpgradeHandle};
-    // A decoder call that cannot be cancelled on the decoder (restart, factory reset, configuration
-    // file) behind the wait dialog without Cancel: the window keeps answering while the decoder works.
-    // Its result, and its refusal's error, which the worker's thread holds.
+    CBackgroundJob m_upgradePoll;
+    void OnUpgradePolled(const DecoderUpgradePoll& poll);
+    // A decoder call that cannot be cancelled on the decoder (restart, factory reset, upgrade start,
+    // configuration file) behind the wait dialog without Cancel: the window keeps answering while the
+    // decoder works. Its result, and its refusal's error, which the worker's thread holds.
     struct DecoderAnswer
     {
         int iResult = -1;
@@ -212,7 +214,7 @@ protected:
     DecoderAnswer CallBehindWait(std::function<int()> fnCall);
     // The decoder restarted behind the wait dialog: true when it took the order.
     bool RebootBehindWait(int* pError = nullptr);
-    // Ends an upgrade: the controls it locked unlocked, the handle closed.
+    // Ends an upgrade: the poll stopped, the controls it locked unlocked, the handle closed on a worker.
     void EndUpgrade();
     void LockUpgradeControls(bool bLocked);
     // The host's folder of configuration files (made when missing); empty when the host gives none.

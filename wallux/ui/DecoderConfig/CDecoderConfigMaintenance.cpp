@@ -4,6 +4,7 @@
 #include "CDecoderConfig.h"
 #include "CDecoderPages.h"
 
+#include "Pages/Config/DevicePages/PolledHandle.h"
 #include "Public/CFileDialog.h"
 #include "Public/CSingleton.h"
 #include "Public/Utilities/Utilities.h"
@@ -21,6 +22,10 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,14 +71,21 @@ uint32_t CurrentCode(const QComboBox* pBox)
     return pBox->currentIndex() < 0 ? 0 : pBox->currentData().toUInt();
 }
 
+void CloseUpgrade(int32_t lHandle)
+{
+    Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle);
+    qDebug("---------close handle");
+}
+
 } // namespace
 
-CDecoderConfig::CUpgradeCloser::~CUpgradeCloser()
+// One poll of the upgrade, read on a worker, with the error of a progress it could not read.
+struct DecoderUpgradePoll
 {
-    if (lHandle >= 0)
-        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle);
-    lHandle = -1;
-}
+    int iState = UPGRADE_CALL_FAILED;
+    int iPos = -1;
+    int iPosError = 0;
+};
 
 void CDecoderOtherPage::Describe(PageTable& table)
 {
@@ -177,7 +189,7 @@ void CDecoderConfig::LockUpgradeControls(bool bLocked)
 void CDecoderConfig::UpgradeDevice()
 {
     Ui_DecodeWndConfig& ui = *m_pUi;
-    if (m_lUpgradeHandle >= 0)
+    if (IsUpgrading())
         return;
     const QByteArray baPath = QFile::encodeName(ui.m_pcomboBox_Updatefile->currentText().trimmed());
     // A path cut to the field would name another file: too long a path is not sent.
@@ -186,18 +198,23 @@ void CDecoderConfig::UpgradeDevice()
         ShowPopupInformation(tr("Decoder upgrade failed!"), this);
         return;
     }
+    auto pUpgrade = std::make_shared<CPolledHandle>(&CloseUpgrade);
     const DecoderAnswer started = CallBehindWait(
-        [iUserID = m_lUserID, strPath = baPath.toStdString()]
-        { return static_cast<int>(Vexmira::CDeviceOperationApp().Upgrade(iUserID, strPath)); });
-    const int32_t lHandle = started.iResult;
-    if (lHandle < 0)
+        [iUserID = m_lUserID, strPath = baPath.toStdString(), pUpgrade]
+        {
+            const int32_t lHandle = Vexmira::CDeviceOperationApp().Upgrade(iUserID, strPath);
+            if (lHandle >= 0)
+                pUpgrade->Adopt(lHandle);
+            return static_cast<int>(lHandle);
+        });
+    if (started.iResult < 0)
     {
         ShowPopupInformation(started.iError == ERR_NO_RIGHT ? tr("No privilege to upgrade decoder.")
                                                             : tr("Decoder upgrade failed!"),
                              this);
         return;
     }
-    m_lUpgradeHandle = lHandle;
+    m_pUpgrade = std::move(pUpgrade);
     ui.m_pprogressBar_Update->setValue(0);
     LockUpgradeControls(true);
     m_pUpgradeTimer->start(UPGRADE_POLL_MS);
@@ -205,41 +222,70 @@ void CDecoderConfig::UpgradeDevice()
 
 void CDecoderConfig::EndUpgrade()
 {
+    m_pUpgradeTimer->stop();
+    m_upgradePoll.Cancel();
+    if (m_pUpgrade)
+        CPolledHandle::Abandon(std::exchange(m_pUpgrade, nullptr));
     LockUpgradeControls(false);
-    if (m_lUpgradeHandle >= 0)
-        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(m_lUpgradeHandle);
-    qDebug("---------close handle");
-    m_lUpgradeHandle = -1;
 }
 
 void CDecoderConfig::UpdateOnTimer()
 {
-    Ui_DecodeWndConfig& ui = *m_pUi;
-    if (m_lUpgradeHandle < 0)
+    if (!IsUpgrading())
     {
         m_pUpgradeTimer->stop();
         return;
     }
-    const Vexmira::CDeviceOperationApp ops;
-    const int iState = ops.GetUpgradeState(m_lUpgradeHandle);
-    const int iPos = ops.GetUpgradeProgress(m_lUpgradeHandle);
-    if (iPos >= 1)
+    // One query at a time: a decoder slow to answer skips the ticks meanwhile.
+    if (m_upgradePoll.IsPending())
+        return;
+    std::shared_ptr<CPolledHandle> pUpgrade = m_pUpgrade;
+    m_upgradePoll = RunInBackground(
+        [pUpgrade]
+        {
+            // An ended upgrade has its handle closed here, before the dialog hears of it.
+            return pUpgrade->Poll(
+                [](int32_t lHandle)
+                {
+                    const Vexmira::CDeviceOperationApp ops;
+                    DecoderUpgradePoll poll;
+                    poll.iState = ops.GetUpgradeState(lHandle);
+                    poll.iPos = ops.GetUpgradeProgress(lHandle);
+                    poll.iPosError = poll.iPos >= 1 ? 0 : static_cast<int>(QDR_GetLastError());
+                    return poll;
+                },
+                [](const DecoderUpgradePoll& poll) { return poll.iState != UPGRADE_RUNNING; });
+        },
+        [this](const std::optional<DecoderUpgradePoll>& poll)
+        {
+            if (poll)
+                OnUpgradePolled(*poll);
+        });
+}
+
+void CDecoderConfig::OnUpgradePolled(const DecoderUpgradePoll& poll)
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    if (!IsUpgrading())
+        return;
+    const int iState = poll.iState;
+    if (poll.iPos >= 1)
     {
-        ui.m_pprogressBar_Update->setValue(iPos);
-        qDebug("-----pos = %d", iPos);
+        ui.m_pprogressBar_Update->setValue(poll.iPos);
+        qDebug("-----pos = %d", poll.iPos);
     }
     else
     {
-        qDebug("-----error id = %d", static_cast<int>(QDR_GetLastError()));
+        qDebug("-----error id = %d", poll.iPosError);
     }
     if (iState == UPGRADE_RUNNING)
     {
         qDebug("Status: Decoder is upgrading, please wait......");
         return;
     }
-    // Stopped before anything is shown: a question's own event loop would poll again. The handle is
-    // closed before a question waits for its answer.
-    m_pUpgradeTimer->stop();
+    // Over before anything is shown: a question's own event loop would poll again. The worker closed
+    // the handle.
+    m_pUpgrade.reset();
     EndUpgrade();
     switch (iState)
     {
