@@ -76,6 +76,8 @@ public:
     Ui_DecodeWndConfig* Form() const { return m_pUi.get(); }
     QAbstractButton* CloseButton() const;
     int DeviceType() const;
+    // A firmware upgrade runs: the dialog cannot be closed.
+    bool IsUpgrading() const { return m_pUpgrade != nullptr; }
 
     const int m_lUserID;
     // The user stopped waiting for the first records: the dialog does not open, and says nothing.
@@ -151,7 +153,6 @@ public slots:
     void MainTypeChange();
     // Stops the log search at once; its worker closes the device's search on its own.
     void OnCancelFindLog();
-    bool IsUpgrading() const { return m_pUpgrade != nullptr; }
     // A log search is being shown, or a cancelled one's worker has not ended yet.
     bool IsSearchingLog() const { return m_logJob.IsWorkerRunning(); }
     void OnShowAlarmInSchedule();
