@@ -31,8 +31,8 @@ class CDecoderConfigProbe : public Wallux::CDecoderConfig
 public:
     using CDecoderConfig::CDecoderConfig;
     using CDecoderConfig::m_bNeedReboot;
-    using CDecoderConfig::m_lUpgradeHandle;
     using CDecoderConfig::m_pUpgradeTimer;
+    using CDecoderConfig::m_upgradePoll;
     // The Other page's save result ("Other" in the report).
     int& m_iSaveRetOther = m_pOtherPage->m_iSaveRet;
 };
@@ -91,8 +91,7 @@ protected:
         QDR_DEVICEINFO_V30 info{};
         m_lUserID = QDR_Login_V30(strAddress.c_str(), 8000, "admin", "Dec-pw-31", &info);
         EXPECT_GE(m_lUserID, 0);
-        m_pDialog = std::make_unique<CDecoderConfigProbe>(nullptr);
-        m_pDialog->m_lUserID = m_lUserID;
+        m_pDialog = std::make_unique<CDecoderConfigProbe>(nullptr, m_lUserID);
         EXPECT_TRUE(m_pDialog->ShowDeviceInfo());
         return iId;
     }

@@ -3,7 +3,11 @@
 // import in the host's folder.
 #include "DecoderDialogFixture.h"
 
+#include "Public/ChaseDialog.h"
 #include "support/ChooserScript.h"
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include "module/CallBack/CSystemParamCallBack.h"
 
@@ -13,7 +17,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,6 +72,14 @@ protected:
         Ui().m_ppushButton_Update->click();
     }
 
+    // One tick of the upgrade's poll, its answer from the worker taken.
+    void PollUpgrade()
+    {
+        m_pDialog->UpdateOnTimer();
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return !m_pDialog->m_upgradePoll.IsPending(); }, TimeLimit(5000)));
+    }
+
     std::vector<QWidget*> LockedControls()
     {
         return {Ui().m_pListWidget,       Ui().m_pDefaultBtn,           Ui().m_pRebootBtn,
@@ -107,7 +121,7 @@ TEST_F(DecoderMaintenance, UpgradeStatesEndThePollWithTheirTextAndUnlockTheContr
         QuadrelSim::ClearJournal();
         ASSERT_TRUE(QuadrelSim::SetUpgradeOutcome(iId, c.iState));
         StartUpgrade();
-        ASSERT_GE(m_pDialog->m_lUpgradeHandle, 0);
+        ASSERT_TRUE(m_pDialog->IsUpgrading());
         EXPECT_TRUE(m_pDialog->m_pUpgradeTimer->isActive());
         EXPECT_EQ(1000, m_pDialog->m_pUpgradeTimer->interval());
         for (QWidget* pWidget : LockedControls())
@@ -118,15 +132,15 @@ TEST_F(DecoderMaintenance, UpgradeStatesEndThePollWithTheirTextAndUnlockTheContr
 
         // Half way: the bar follows, the poll goes on.
         QuadrelSim::AdvanceClock(10000);
-        m_pDialog->UpdateOnTimer();
+        PollUpgrade();
         EXPECT_EQ(50, Ui().m_pprogressBar_Update->value());
         EXPECT_TRUE(m_pDialog->m_pUpgradeTimer->isActive());
         EXPECT_TRUE(m_lstPopups.isEmpty());
 
         QuadrelSim::AdvanceClock(20000);
-        m_pDialog->UpdateOnTimer();
+        PollUpgrade();
         EXPECT_FALSE(m_pDialog->m_pUpgradeTimer->isActive());
-        EXPECT_EQ(-1, m_pDialog->m_lUpgradeHandle);
+        EXPECT_FALSE(m_pDialog->IsUpgrading());
         EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_CloseUpgradeHandle"));
         if (c.pszText != nullptr)
             EXPECT_EQ(QStringList{c.pszText}, m_lstPopups);
@@ -202,8 +216,7 @@ TEST_F(DecoderMaintenance, TheOtherPageWritesWhatChangedAndRetriesAFailedSerialP
 
     // What was written comes back on a new dialog.
     m_pDialog.reset();
-    m_pDialog = std::make_unique<CDecoderConfigProbe>(nullptr);
-    m_pDialog->m_lUserID = m_lUserID;
+    m_pDialog = std::make_unique<CDecoderConfigProbe>(nullptr, m_lUserID);
     ASSERT_TRUE(m_pDialog->ShowDeviceInfo());
     Ui().m_pListWidget->setCurrentRow(Wallux::CDecoderConfig::ROW_OTHER);
     EXPECT_EQ("9600", Ui().m_pcomboBox_bps->currentText());
@@ -237,7 +250,7 @@ TEST_F(DecoderMaintenance, AnUpgradeAcceptedWithARestartRebootsTheDecoder)
     StartUpgrade();
     QuadrelSim::AdvanceClock(30000);
     m_iAnswer = 1;
-    m_pDialog->UpdateOnTimer();
+    PollUpgrade();
     EXPECT_EQ(1, m_lstQuestions.size());
     EXPECT_EQ(QStringList{"Reboot successful."}, m_lstPopups);
     EXPECT_EQ(1, QuadrelSim::UpgradeCount(iId));
@@ -278,7 +291,7 @@ TEST_F(DecoderMaintenance, RefusalsOfTheDecoderAreToldApartFromOtherFailures)
         m_iAnswer = c.iAnswerFirst;
         (m_pDialog.get()->*c.action)();
         EXPECT_EQ(c.lstExpected, m_lstPopups);
-        EXPECT_EQ(-1, m_pDialog->m_lUpgradeHandle);
+        EXPECT_FALSE(m_pDialog->IsUpgrading());
         for (QWidget* pWidget : LockedControls())
             EXPECT_TRUE(pWidget->isEnabled()) << pWidget->objectName().toStdString();
     }
@@ -292,6 +305,61 @@ TEST_F(DecoderMaintenance, RefusalsOfTheDecoderAreToldApartFromOtherFailures)
     Vexmira::CSingleton<Wallux::CWallRights>::GetInstance()->SetDecoderManageRight(true);
     EXPECT_EQ(QStringList{"Reboot failed!"}, m_lstPopups);
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_RebootDVR"));
+}
+
+// Restart, factory reset and the upgrade's start cannot be stopped on the decoder: while the decoder
+// holds the call, the wait dialog shows without Cancel and the window keeps answering; the answer is
+// told once the call returns.
+TEST_F(DecoderMaintenance, AHeldRestartResetOrUpgradeStartKeepsTheWindowAnswering)
+{
+    struct Case
+    {
+        const char* pszFunction;
+        void (Wallux::CDecoderConfig::*action)();
+        QStringList lstTold;
+    };
+    using D = Wallux::CDecoderConfig;
+    const Case cases[] = {
+        {"QDR_RebootDVR", &D::RebootDevice, {"Reboot successful."}},
+        // The reset's restart that follows is not held.
+        {"QDR_RestoreConfig", &D::ResetDevice, {"Reboot successful."}},
+        {"QDR_Upgrade", &D::UpgradeDevice, {}},
+    };
+    m_iAnswer = 1;
+    int iAddress = 80;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszFunction);
+        // A decoder of its own: a restart takes the last one away for a while.
+        OpenOn(701, "192.0.2." + std::to_string(iAddress++));
+        Ui().m_pcomboBox_Updatefile->addItem(FirmwareFile());
+        m_lstPopups.clear();
+        const auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::Fault hang;
+        hang.function = c.pszFunction;
+        hang.delayMs = -1;
+        QuadrelSim::InjectFault(hang);
+        bool bHeld = false;
+        WhenModal<ChaseDialog>(
+            [&](ChaseDialog* pWait)
+            {
+                bHeld = QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000));
+                EXPECT_TRUE(pWait->CancelButton() == nullptr || !pWait->CancelButton()->isVisible())
+                    << "the decoder cannot stop it";
+                CGuiGapProbe probe;
+                int iTurns = 0;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return ++iTurns > 5; }, TimeLimit(1000)));
+                EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+                EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+                EXPECT_TRUE(m_lstPopups.isEmpty()) << "nothing told while the call is held";
+                QuadrelSim::ReleaseHangs();
+            });
+        (m_pDialog.get()->*c.action)();
+        EXPECT_TRUE(bHeld);
+        EXPECT_EQ(c.lstTold, m_lstPopups);
+    }
+    EXPECT_TRUE(m_pDialog->IsUpgrading()) << "the upgrade started once its call returned";
+    EXPECT_FALSE(Ui().m_ppushButton_Update->isEnabled());
 }
 
 TEST_F(DecoderMaintenance, AResetOn703AsksNothingMoreWhileOtherTypesOfferTheRestart)
@@ -317,13 +385,53 @@ TEST_F(DecoderMaintenance, CloseIsRefusedDuringAnUpgradeAndTheDialogClosesTheHan
 {
     OpenOn(27);
     StartUpgrade();
-    ASSERT_GE(m_pDialog->m_lUpgradeHandle, 0);
+    ASSERT_TRUE(m_pDialog->IsUpgrading());
     m_pDialog->CloseButton()->click();
     EXPECT_EQ(QStringList{"Device is upgrading, please wait."}, m_lstPopups);
     EXPECT_NE(QDialog::Accepted, m_pDialog->result());
     EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_CloseUpgradeHandle"));
     m_pDialog.reset();
-    EXPECT_EQ(1, QuadrelSim::CountCalls("QDR_CloseUpgradeHandle"));
+    // Closed on a worker.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_CloseUpgradeHandle") == 1; },
+                                TimeLimit(5000)));
+}
+
+// The upgrade is polled from a worker, one query at a time: a decoder that holds the query keeps the
+// window answering and the ticks meanwhile ask nothing; the dialog going while the query is held
+// closes the handle only once the query returned, and nothing of it reaches the gone dialog.
+TEST_F(DecoderMaintenance, AHeldUpgradeQueryKeepsTheWindowAnsweringAndTheHandleOpenUntilItReturns)
+{
+    const int iId = OpenOn(27);
+    ASSERT_TRUE(QuadrelSim::SetUpgradeOutcome(iId, 1));
+    StartUpgrade();
+    ASSERT_TRUE(m_pDialog->IsUpgrading());
+    const auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetUpgradeState";
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    QuadrelSim::ClearJournal();
+    CGuiGapProbe probe;
+    for (int iTick = 0; iTick < 3; ++iTick)
+    {
+        m_pDialog->UpdateOnTimer();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    }
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    // One query at a time: the held one, and none sent besides it.
+    EXPECT_EQ(1, QuadrelSim::HangingCalls());
+    EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_GetUpgradeState"));
+    EXPECT_TRUE(m_pDialog->m_upgradePoll.IsPending());
+
+    QuadrelSim::AdvanceClock(30000);
+    m_pDialog.reset();
+    EXPECT_EQ(0, QuadrelSim::CountCalls("QDR_CloseUpgradeHandle")) << "not while the query runs";
+    QuadrelSim::ReleaseHangs();
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_CloseUpgradeHandle") == 1; },
+                                TimeLimit(5000)));
+    DeliverQueuedEvents();
+    EXPECT_TRUE(m_lstPopups.isEmpty());
+    EXPECT_TRUE(m_lstQuestions.isEmpty());
 }
 
 TEST_F(DecoderMaintenance, ExportWritesAPrivateBinFileAndReplacesOnlyWhatWasConfirmed)

@@ -42,7 +42,7 @@ protected:
     Wallux::CDecoderUserPage& UserPageOn(const Wallux::CHandle<Wallux::CDecoder>& hDecoder)
     {
         m_lUserID = hDecoder->GetUserID();
-        m_pShared = std::make_unique<Wallux::DecoderConfigShared>(m_ui, m_remote, m_lUserID, &m_form);
+        m_pShared = std::make_unique<Wallux::DecoderConfigShared>(m_ui, m_lUserID, &m_form);
         m_pFrame = std::make_unique<CBareFrame>();
         auto& page = m_pFrame->AddPage<Wallux::CDecoderUserPage>(*m_pShared);
         m_pFrame->AddReportLine({&page.m_iSaveRet}, "Wallux::CDecoderConfig", "User ");
@@ -64,7 +64,6 @@ protected:
 
     QWidget m_form;
     Ui_DecodeWndConfig m_ui;
-    Vexmira::CRemoteConfigApp m_remote;
     int m_lUserID = -1;
     std::unique_ptr<Wallux::DecoderConfigShared> m_pShared;
     std::unique_ptr<CBareFrame> m_pFrame;

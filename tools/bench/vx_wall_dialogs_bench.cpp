@@ -26,9 +26,8 @@ TEST_F(DecoderConfigBench, OpenVisitSaveClose)
     steps.strName = "decoder";
     steps.fnOpen = [&]() -> QWidget*
     {
-        auto* pDialog = new Wallux::CDecoderConfig(&parent);
+        auto* pDialog = new Wallux::CDecoderConfig(&parent, hDecoder->GetUserID());
         pDialog->SetTitle(QStringLiteral("Decoder Parameters"));
-        pDialog->m_lUserID = hDecoder->GetUserID();
         if (!pDialog->ShowDeviceInfo())
         {
             delete pDialog;

@@ -1,6 +1,7 @@
 // A page's reads and a save's writes run as one job behind the wait dialog: against a device whose call
 // hangs, Cancel frees the window at once while the call goes on, the late result is dropped, and the
 // page is read again on its next visit.
+#include "support/ConfigRowsOnCopies.h"
 #include "support/DevcfgHarness.h"
 #include "support/WaitDialogCancel.h"
 
@@ -116,15 +117,7 @@ TEST_F(ConfigJobCancelTest, EveryRowOfTheDeviceDialogCallsTheDeviceOnCopies)
                           {
                               for (int iRow = 0; iRow < Row::ROW_COUNT; ++iRow)
                                   ShowPage(dialog, iRow);
-                              for (int iRow = 0; iRow < dialog.PageCount(); ++iRow)
-                              {
-                                  for (const PageRecord& record : std::as_const(dialog).Page(iRow).records)
-                                  {
-                                      if (record.get || record.set)
-                                          EXPECT_TRUE(record.bCallsOnCopy)
-                                              << dialog.PageAt(iRow).Name() << ": " << record.pszName;
-                                  }
-                              }
+                              ExpectEveryRowOnCopies(dialog);
                           }));
 }
 

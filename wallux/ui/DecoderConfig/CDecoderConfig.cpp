@@ -3,6 +3,7 @@
 #include "CDecoderConfig.h"
 #include "CDecoderLogModel.h"
 
+#include "Pages/Config/DevicePages/PolledHandle.h"
 #include "Pages/Config/DevicePages/UserAccounts.h"
 #include "Pages/Config/Frame/CUnvisitedPages.h"
 #include "Public/CSingleton.h"
@@ -50,9 +51,9 @@ std::function<void(CDecoderConfig*)>& Watcher()
 
 } // namespace
 
-CDecoderConfig::CDecoderConfig(QWidget* pParent)
-    : CConfigFrame(pParent, false, false, false, false, true), m_pUi(std::make_unique<Ui_DecodeWndConfig>()),
-      m_shared(*m_pUi, m_remoteConfig, m_lUserID, this)
+CDecoderConfig::CDecoderConfig(QWidget* pParent, int iUserID)
+    : CConfigFrame(pParent, false, false, false, false, true), m_lUserID(iUserID),
+      m_pUi(std::make_unique<Ui_DecodeWndConfig>()), m_shared(*m_pUi, m_lUserID, this)
 {
     InstallDecoderConfigGate();
     // The host's sheet may not reach a dialog of the library: it brings the library's.
@@ -70,7 +71,12 @@ CDecoderConfig::CDecoderConfig(QWidget* pParent)
     new CUnvisitedPages(*m_pUi->m_pStackedWidget);
 }
 
-CDecoderConfig::~CDecoderConfig() = default;
+CDecoderConfig::~CDecoderConfig()
+{
+    m_upgradePoll.Cancel();
+    if (m_pUpgrade)
+        CPolledHandle::Abandon(m_pUpgrade);
+}
 
 QAbstractButton* CDecoderConfig::CloseButton() const
 {
@@ -462,6 +468,11 @@ void CDecoderConfig::OnUnreadPage(int iRow)
     ShowPopupInformation(tr("Read parameters failed."), this);
 }
 
+void CDecoderConfig::OnPageRead(int iRow)
+{
+    m_pUi->m_pStackedWidget->widget(iRow)->setEnabled(true);
+}
+
 bool CDecoderConfig::ChangePagetoGeneral()
 {
     VisitPage(ROW_GENERAL);
@@ -532,7 +543,10 @@ void CDecoderConfig::ClickSaveBtn()
         ShowPopupInformation(tr("Save failed, Reason:User ID is error."), this);
         return;
     }
-    // The logged-in account's right to change parameters, as the decoder's user table holds it.
+    // The logged-in account's right to change parameters, as the decoder's user table holds it; a
+    // cancelled read of the table saves nothing and says nothing.
+    if (!m_pUserPage->ReadRightTable())
+        return;
     if (!UserAccounts::MayChangeParameters(m_pUserPage->RightTable(), m_shared.LoginAccount()))
     {
         ShowPopupInformation(tr("Failed to save decoder, Reason:No privilege."), this);
@@ -541,8 +555,10 @@ void CDecoderConfig::ClickSaveBtn()
     if (!CheckValueValid())
         return;
     SetDeviceInfo();
+    m_bSaveCancelled = false;
     SaveDeviceInfo();
-    CheckSaveState();
+    if (!m_bSaveCancelled)
+        CheckSaveState();
 }
 
 bool CDecoderConfig::CheckValueValid()
@@ -563,7 +579,9 @@ void CDecoderConfig::SetDeviceInfo()
 void CDecoderConfig::SaveDeviceInfo()
 {
     ClearResults();
-    SavePages();
+    // Cancelled: nothing is taken as written and nothing is reported.
+    if (!SavePages())
+        m_bSaveCancelled = true;
 }
 
 void CDecoderConfig::ReadOne(int iRow)
@@ -595,9 +613,7 @@ void CDecoderConfig::CheckSaveState()
                                    "reboot now?"),
                                 this) != 1)
             return;
-        ShowPopupInformation(m_remoteConfig.RebootDevice(m_lUserID) > 0 ? tr("Reboot successful.")
-                                                                        : tr("Reboot failed!"),
-                             this);
+        ShowPopupInformation(RebootBehindWait() ? tr("Reboot successful.") : tr("Reboot failed!"), this);
     };
     if (strFailed.isEmpty())
     {
@@ -618,7 +634,7 @@ void CDecoderConfig::CheckSaveState()
 void CDecoderConfig::OnClose()
 {
     // Closing during an upgrade would leave the device's upgrade handle open.
-    if (m_lUpgradeHandle >= 0)
+    if (IsUpgrading())
     {
         ShowPopupInformation(tr("Device is upgrading, please wait."), this);
         return;
@@ -867,9 +883,8 @@ bool RunDecoderConfig(int iUserID, QWidget* pParent)
         return false;
     }
     // About half a megabyte of records: on the heap, for one modal run.
-    auto pDialog = std::make_unique<CDecoderConfig>(pParent);
+    auto pDialog = std::make_unique<CDecoderConfig>(pParent, iUserID);
     pDialog->SetTitle(QCoreApplication::translate("CDeviceManageDlg", "Decoder Parameters"));
-    pDialog->m_lUserID = iUserID;
     if (!pDialog->ShowDeviceInfo())
     {
         if (!pDialog->m_bFirstReadCancelled)

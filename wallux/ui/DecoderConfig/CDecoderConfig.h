@@ -4,6 +4,7 @@
 
 #include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Search/DeviceLogSearch.h"
+#include "Public/CBackgroundJob.h"
 #include "Public/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 
@@ -25,6 +26,7 @@
 #include <mutex>
 #include <string>
 
+class CPolledHandle;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -38,6 +40,7 @@ namespace Wallux
 class CDecoderLogModel;
 class CDeviceTypeSet;
 class CLogSearchProgress;
+struct DecoderUpgradePoll;
 
 // The remote configuration of one decoder logged in under an SDK login id: eight pages in a list, their
 // stack and the bottom bar. Opened by RunDecoderConfig; it ends only through OnClose, always accepted.
@@ -45,7 +48,8 @@ class CLogSearchProgress;
 // The dialog is a configuration frame over its page classes (CDecoderPages.h), which own their records,
 // rows and slots: a page's rows are read on its first visit; saving writes every row of a loaded page
 // whose copies differ and takes the fetched copy only on success. The slots below forward to the
-// frame and the pages. Every call to the decoder runs on the GUI thread.
+// frame and the pages. A page's read and a save's writes are one job each behind the wait dialog, on
+// copies of the records; Cancel leaves the page unread, or the save unreported, at once.
 class CDecoderConfig : public CConfigFrame
 {
     Q_OBJECT
@@ -64,15 +68,18 @@ public:
         ROW_COUNT
     };
 
-    explicit CDecoderConfig(QWidget* pParent);
+    // The login id is fixed for the dialog's life: the pages' rows take it when they are described.
+    CDecoderConfig(QWidget* pParent, int iUserID);
     ~CDecoderConfig() override;
 
     // The form, for the tests and the shots.
     Ui_DecodeWndConfig* Form() const { return m_pUi.get(); }
     QAbstractButton* CloseButton() const;
     int DeviceType() const;
+    // A firmware upgrade runs: the dialog cannot be closed.
+    bool IsUpgrading() const { return m_pUpgrade != nullptr; }
 
-    int m_lUserID = -1;
+    const int m_lUserID;
     // The user stopped waiting for the first records: the dialog does not open, and says nothing.
     bool m_bFirstReadCancelled = false;
 
@@ -163,6 +170,8 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     // A page without a record it needs: its controls go off and the operator is told.
     void OnUnreadPage(int iRow) override;
+    // A page read after its read was cancelled takes edits again.
+    void OnPageRead(int iRow) override;
     // The report's items follow one another as their texts stand.
     QString ReportItem(const ReportLine& line, int iError) const override;
 
@@ -178,7 +187,6 @@ protected:
 
     // ---- members -----------------------------------------------------------------------------------
     std::unique_ptr<Ui_DecodeWndConfig> m_pUi;
-    Vexmira::CRemoteConfigApp m_remoteConfig;
     DecoderConfigShared m_shared;
     CDecoderPlainPage* m_pStatusPage = nullptr;
     CDecoderGeneralPage* m_pGeneralPage = nullptr;
@@ -189,16 +197,25 @@ protected:
     CDecoderOtherPage* m_pOtherPage = nullptr;
 
     // ---- maintenance and log search (CDecoderConfigMaintenance, CDecoderConfigLog) -----------------
-    // Upgrade handle and its poll timer; -1: no upgrade runs.
-    int32_t m_lUpgradeHandle = -1;
+    // The running upgrade's handle, shared with the worker that polls it (null: no upgrade runs), its
+    // poll timer and the state query in flight. One still open when the dialog goes is closed on a
+    // worker (the close button refuses while one runs).
+    std::shared_ptr<CPolledHandle> m_pUpgrade;
     QTimer* m_pUpgradeTimer = nullptr;
-    // Closes an upgrade still running when the dialog goes (the close button refuses while one runs).
-    struct CUpgradeCloser
+    CBackgroundJob m_upgradePoll;
+    void OnUpgradePolled(const DecoderUpgradePoll& poll);
+    // A decoder call that cannot be cancelled on the decoder (restart, factory reset, upgrade start,
+    // configuration file) behind the wait dialog without Cancel: the window keeps answering while the
+    // decoder works. Its result, and its refusal's error, which the worker's thread holds.
+    struct DecoderAnswer
     {
-        int32_t& lHandle;
-        ~CUpgradeCloser();
-    } m_upgradeCloser{m_lUpgradeHandle};
-    // Ends an upgrade: the controls it locked unlocked, the handle closed.
+        int iResult = -1;
+        int iError = 0;
+    };
+    DecoderAnswer CallBehindWait(std::function<int()> fnCall);
+    // The decoder restarted behind the wait dialog: true when it took the order.
+    bool RebootBehindWait(int* pError = nullptr);
+    // Ends an upgrade: the poll stopped, the controls it locked unlocked, the handle closed on a worker.
     void EndUpgrade();
     void LockUpgradeControls(bool bLocked);
     // The host's folder of configuration files (made when missing); empty when the host gives none.

@@ -146,7 +146,7 @@ void CDecoderAlarmPage::Show()
                 n < OWN ? Vexmira::MakeAlarmInName(n + 1)
                         : Vexmira::FormatIPAlarmInLabel(pIPPara,
                                                         reinterpret_cast<const Vexmira::tagIPAlarmSource*>(
-                                                            &m_struIPAlarmInCfg.entries[n - OWN]));
+                                                            &m_struIPAlarmInCfg.working.entries[n - OWN]));
             ui.m_pcomboBox_AlarmIn->addItem(QString::fromStdString(strLabel), n);
         }
         for (int n = 0; n < OUTPUTS; ++n)
@@ -187,7 +187,7 @@ void CDecoderAlarmPage::ShowAlarmInAction(int iInput)
     Ui_DecodeWndConfig& ui = Ui();
     const QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iInput];
     ui.m_plineEdit_AlarmInIP->setText(
-        SourceAddress(iInput, iInput < OWN ? 0 : m_struIPAlarmInCfg.entries[iInput - OWN].ipDevice));
+        SourceAddress(iInput, iInput < OWN ? 0 : m_struIPAlarmInCfg.working.entries[iInput - OWN].ipDevice));
     const std::string strName(record.name, ::strnlen(record.name, sizeof(record.name)));
     ui.m_plineEdit_AlarmInName->setText(LocalToQString(strName.c_str(), false));
     ui.m_pcomboBox_AlarmInStatus->setCurrentIndex(ui.m_pcomboBox_AlarmInStatus->findData(record.sensorType));
@@ -252,30 +252,39 @@ void CDecoderAlarmPage::GetAlarmOut(int iIndex)
 void CDecoderAlarmPage::Describe(PageTable& table)
 {
     using App = Vexmira::CRemoteConfigApp;
+    using Inputs = QDR_ALARMIN_LIST;
+    using IPInputs = QDR_IPALARMIN_CFG;
+    const int iUserID = m_shared.lUserID;
     // The alarm lists go whole: outputs first, then inputs, whose changed alarm type needs a restart.
     PageRecord& outputs =
         table.Add(Record("Alarm Out", m_shared.alarmOutCfg, nullptr, nullptr, &m_iSaveRetAlarmOut));
-    outputs.set = [this](int32_t, uint8_t*)
+    outputs.set = [iUserID](int32_t, uint8_t* pBytes)
     {
-        return m_shared.remote.SetAlarmOutCfg(
-            m_shared.lUserID, Vexmira::AsBlock<const App::AlarmOutBlocks>(m_shared.alarmOutCfg.working),
-            nullptr);
+        const auto& list = *reinterpret_cast<const QDR_ALARMOUT_LIST*>(pBytes);
+        return App().SetAlarmOutCfg(iUserID, Vexmira::AsBlock<const App::AlarmOutBlocks>(list), nullptr);
     };
     outputs.ReadByFrame();
     PageRecord& inputs =
         table.Add(Record("Alarm In", m_struAlarmInCfg, nullptr, nullptr, &m_iSaveRetAlarmIn));
-    inputs.get = [this](int32_t, uint8_t*)
+    // The IP inputs follow the inputs in the bytes the read is given.
+    inputs.alsoFills = {[this] { return CRecordView::Of(m_struIPAlarmInCfg); }};
+    inputs.get = [iUserID](int32_t, uint8_t* pBytes)
     {
-        return m_shared.remote.GetAlarmInCfg(m_shared.lUserID,
-                                             Vexmira::AsBlock<App::AlarmInBlocks>(m_struAlarmInCfg.working),
-                                             Vexmira::AsBlock<App::IPAlarmInList>(m_struIPAlarmInCfg));
+        auto& list = *reinterpret_cast<Inputs*>(pBytes);
+        auto& ipList = *reinterpret_cast<IPInputs*>(pBytes + sizeof(Inputs));
+        return App().GetAlarmInCfg(iUserID, Vexmira::AsBlock<App::AlarmInBlocks>(list),
+                                   Vexmira::AsBlock<App::IPAlarmInList>(ipList));
     };
-    inputs.set = [this](int32_t, uint8_t*)
+    inputs.set = [iUserID](int32_t, uint8_t* pBytes)
     {
-        return m_shared.remote.SetAlarmInCfg(
-            m_shared.lUserID, Vexmira::AsBlock<const App::AlarmInBlocks>(m_struAlarmInCfg.working), nullptr);
+        const auto& list = *reinterpret_cast<const Inputs*>(pBytes);
+        return App().SetAlarmInCfg(iUserID, Vexmira::AsBlock<const App::AlarmInBlocks>(list), nullptr);
     };
     inputs.Reboot(RebootRule::Needed, [this] { return m_bTypeChanged; });
+    PageRecord ipInputs;
+    ipInputs.pszName = "IP alarm inputs";
+    ipInputs.view = [this] { return CRecordView::Of(m_struIPAlarmInCfg); };
+    table.Add(std::move(ipInputs)).NotCompared();
 }
 
 void CDecoderAlarmPage::Read()

@@ -4,6 +4,7 @@
 #include "CDecoderConfig.h"
 #include "CDecoderPages.h"
 
+#include "Pages/Config/DevicePages/PolledHandle.h"
 #include "Public/CFileDialog.h"
 #include "Public/CSingleton.h"
 #include "Public/Utilities/Utilities.h"
@@ -21,6 +22,10 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,14 +71,21 @@ uint32_t CurrentCode(const QComboBox* pBox)
     return pBox->currentIndex() < 0 ? 0 : pBox->currentData().toUInt();
 }
 
+void CloseUpgrade(int32_t lHandle)
+{
+    Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle);
+    qDebug("---------close handle");
+}
+
 } // namespace
 
-CDecoderConfig::CUpgradeCloser::~CUpgradeCloser()
+// One poll of the upgrade, read on a worker, with the error of a progress it could not read.
+struct DecoderUpgradePoll
 {
-    if (lHandle >= 0)
-        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(lHandle);
-    lHandle = -1;
-}
+    int iState = UPGRADE_CALL_FAILED;
+    int iPos = -1;
+    int iPosError = 0;
+};
 
 void CDecoderOtherPage::Describe(PageTable& table)
 {
@@ -82,18 +94,17 @@ void CDecoderOtherPage::Describe(PageTable& table)
     // keeps its saved copy, so the next Save tries it again.
     table.Add(Record("Other", m_struRS232Cfg, &App::GetRS232Cfg, &App::SetRS232Cfg, &m_iSaveRet))
         .Reboot(RebootRule::Needed, [this] { return m_bModeChanged; });
-    // Not compared on closing: changing the restart time alone asks nothing.
-    PageRecord& reboot =
-        table.Add(Record("Auto Reboot", m_struAutoRebootCfg, nullptr, &App::SetAutoRebootCfg, &m_iSaveRet));
-    reboot.get = [this](int32_t, uint8_t*)
-    {
-        const int iResult = m_shared.remote.GetAutoRebootCfg(
-            m_shared.lUserID, Vexmira::ServiceBlock(&App::GetAutoRebootCfg, m_struAutoRebootCfg.working));
-        if (iResult == AUTO_REBOOT_UNSUPPORTED)
-            m_bSupportAutoReboot = false;
-        return iResult;
-    };
-    reboot.When([this] { return m_bSupportAutoReboot; }).NotCompared();
+    // Not compared on closing: changing the restart time alone asks nothing. Its read's answer says
+    // whether the decoder has one; a decoder without it reads nothing and writes nothing of it.
+    PageRecord& reboot = table.Add(Record("Auto Reboot", m_struAutoRebootCfg, &App::GetAutoRebootCfg,
+                                          &App::SetAutoRebootCfg, &m_iSaveRet));
+    reboot.When([this] { return SupportsAutoReboot(); }).NotCompared();
+    reboot.pGetResult = &m_iAutoRebootRead;
+}
+
+bool CDecoderOtherPage::SupportsAutoReboot() const
+{
+    return m_iAutoRebootRead != AUTO_REBOOT_UNSUPPORTED;
 }
 
 void CDecoderOtherPage::Show()
@@ -106,7 +117,7 @@ void CDecoderOtherPage::Show()
     SelectByData(ui.m_pcomboBox_Parity, serial.parity);
     SelectByData(ui.m_pcomboBox_FlowControl, serial.flowControl);
     SelectByData(ui.m_pcomboBox_Model, serial.workMode);
-    if (!m_bSupportAutoReboot)
+    if (!SupportsAutoReboot())
     {
         for (QWidget* pWidget : std::initializer_list<QWidget*>{
                  ui.m_pComboBoxRestartDay, ui.m_plineEditResultHour, ui.m_plineEditResultMinite, ui.label_4,
@@ -133,12 +144,35 @@ void CDecoderOtherPage::Read()
     serial.workMode = CurrentCode(ui.m_pcomboBox_Model);
     // Taken before the write, which makes the copies equal.
     m_bModeChanged = m_struRS232Cfg.working.ports[0].workMode != m_struRS232Cfg.fetched.ports[0].workMode;
-    if (!m_bSupportAutoReboot)
+    if (!SupportsAutoReboot())
         return;
     QDR_AUTO_REBOOT_CFG& reboot = m_struAutoRebootCfg.working;
     reboot.day = static_cast<uint8_t>(ui.m_pComboBoxRestartDay->currentIndex() + 1);
     reboot.hour = static_cast<uint8_t>(ui.m_plineEditResultHour->text().toUInt());
     reboot.minute = static_cast<uint8_t>(ui.m_plineEditResultMinite->text().toUInt());
+}
+
+CDecoderConfig::DecoderAnswer CDecoderConfig::CallBehindWait(std::function<int()> fnCall)
+{
+    return RunConfigJob(this, WaitDialogOptions{},
+                        [fnCall = std::move(fnCall)]
+                        {
+                            Vexmira::CConfigWriteGate::SetLastError(0);
+                            DecoderAnswer answer;
+                            answer.iResult = fnCall();
+                            answer.iError = LastDeviceError();
+                            return answer;
+                        })
+        .value_or(DecoderAnswer{});
+}
+
+bool CDecoderConfig::RebootBehindWait(int* pError)
+{
+    const DecoderAnswer answer =
+        CallBehindWait([iUserID = m_lUserID] { return Vexmira::CRemoteConfigApp().RebootDevice(iUserID); });
+    if (pError != nullptr)
+        *pError = answer.iError;
+    return answer.iResult > 0;
 }
 
 void CDecoderConfig::LockUpgradeControls(bool bLocked)
@@ -155,7 +189,7 @@ void CDecoderConfig::LockUpgradeControls(bool bLocked)
 void CDecoderConfig::UpgradeDevice()
 {
     Ui_DecodeWndConfig& ui = *m_pUi;
-    if (m_lUpgradeHandle >= 0)
+    if (IsUpgrading())
         return;
     const QByteArray baPath = QFile::encodeName(ui.m_pcomboBox_Updatefile->currentText().trimmed());
     // A path cut to the field would name another file: too long a path is not sent.
@@ -164,17 +198,23 @@ void CDecoderConfig::UpgradeDevice()
         ShowPopupInformation(tr("Decoder upgrade failed!"), this);
         return;
     }
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    const int32_t lHandle = Vexmira::CDeviceOperationApp().Upgrade(m_lUserID, baPath.toStdString());
-    if (lHandle < 0)
+    auto pUpgrade = std::make_shared<CPolledHandle>(&CloseUpgrade);
+    const DecoderAnswer started = CallBehindWait(
+        [iUserID = m_lUserID, strPath = baPath.toStdString(), pUpgrade]
+        {
+            const int32_t lHandle = Vexmira::CDeviceOperationApp().Upgrade(iUserID, strPath);
+            if (lHandle >= 0)
+                pUpgrade->Adopt(lHandle);
+            return static_cast<int>(lHandle);
+        });
+    if (started.iResult < 0)
     {
-        ShowPopupInformation(Vexmira::CDeviceOperationApp::LastError() == ERR_NO_RIGHT
-                                 ? tr("No privilege to upgrade decoder.")
-                                 : tr("Decoder upgrade failed!"),
+        ShowPopupInformation(started.iError == ERR_NO_RIGHT ? tr("No privilege to upgrade decoder.")
+                                                            : tr("Decoder upgrade failed!"),
                              this);
         return;
     }
-    m_lUpgradeHandle = lHandle;
+    m_pUpgrade = std::move(pUpgrade);
     ui.m_pprogressBar_Update->setValue(0);
     LockUpgradeControls(true);
     m_pUpgradeTimer->start(UPGRADE_POLL_MS);
@@ -182,41 +222,70 @@ void CDecoderConfig::UpgradeDevice()
 
 void CDecoderConfig::EndUpgrade()
 {
+    m_pUpgradeTimer->stop();
+    m_upgradePoll.Cancel();
+    if (m_pUpgrade)
+        CPolledHandle::Abandon(std::exchange(m_pUpgrade, nullptr));
     LockUpgradeControls(false);
-    if (m_lUpgradeHandle >= 0)
-        Vexmira::CDeviceOperationApp().CloseUpgradeHandle(m_lUpgradeHandle);
-    qDebug("---------close handle");
-    m_lUpgradeHandle = -1;
 }
 
 void CDecoderConfig::UpdateOnTimer()
 {
-    Ui_DecodeWndConfig& ui = *m_pUi;
-    if (m_lUpgradeHandle < 0)
+    if (!IsUpgrading())
     {
         m_pUpgradeTimer->stop();
         return;
     }
-    const Vexmira::CDeviceOperationApp ops;
-    const int iState = ops.GetUpgradeState(m_lUpgradeHandle);
-    const int iPos = ops.GetUpgradeProgress(m_lUpgradeHandle);
-    if (iPos >= 1)
+    // One query at a time: a decoder slow to answer skips the ticks meanwhile.
+    if (m_upgradePoll.IsPending())
+        return;
+    std::shared_ptr<CPolledHandle> pUpgrade = m_pUpgrade;
+    m_upgradePoll = RunInBackground(
+        [pUpgrade]
+        {
+            // An ended upgrade has its handle closed here, before the dialog hears of it.
+            return pUpgrade->Poll(
+                [](int32_t lHandle)
+                {
+                    const Vexmira::CDeviceOperationApp ops;
+                    DecoderUpgradePoll poll;
+                    poll.iState = ops.GetUpgradeState(lHandle);
+                    poll.iPos = ops.GetUpgradeProgress(lHandle);
+                    poll.iPosError = poll.iPos >= 1 ? 0 : static_cast<int>(QDR_GetLastError());
+                    return poll;
+                },
+                [](const DecoderUpgradePoll& poll) { return poll.iState != UPGRADE_RUNNING; });
+        },
+        [this](const std::optional<DecoderUpgradePoll>& poll)
+        {
+            if (poll)
+                OnUpgradePolled(*poll);
+        });
+}
+
+void CDecoderConfig::OnUpgradePolled(const DecoderUpgradePoll& poll)
+{
+    Ui_DecodeWndConfig& ui = *m_pUi;
+    if (!IsUpgrading())
+        return;
+    const int iState = poll.iState;
+    if (poll.iPos >= 1)
     {
-        ui.m_pprogressBar_Update->setValue(iPos);
-        qDebug("-----pos = %d", iPos);
+        ui.m_pprogressBar_Update->setValue(poll.iPos);
+        qDebug("-----pos = %d", poll.iPos);
     }
     else
     {
-        qDebug("-----error id = %d", static_cast<int>(QDR_GetLastError()));
+        qDebug("-----error id = %d", poll.iPosError);
     }
     if (iState == UPGRADE_RUNNING)
     {
         qDebug("Status: Decoder is upgrading, please wait......");
         return;
     }
-    // Stopped before anything is shown: a question's own event loop would poll again. The handle is
-    // closed before a question waits for its answer.
-    m_pUpgradeTimer->stop();
+    // Over before anything is shown: a question's own event loop would poll again. The worker closed
+    // the handle.
+    m_pUpgrade.reset();
     EndUpgrade();
     switch (iState)
     {
@@ -227,9 +296,7 @@ void CDecoderConfig::UpdateOnTimer()
                 tr("Information"),
                 tr("Upgrade is successful. This will take effect after rebooting device, reboot now?"),
                 this) == 1)
-            ShowPopupInformation(m_remoteConfig.RebootDevice(m_lUserID) > 0 ? tr("Reboot successful.")
-                                                                            : tr("Reboot failed!"),
-                                 this);
+            ShowPopupInformation(RebootBehindWait() ? tr("Reboot successful.") : tr("Reboot failed!"), this);
         break;
     case UPGRADE_FAILED:
         qDebug("Status:upgrade failed");
@@ -256,13 +323,12 @@ void CDecoderConfig::RebootDevice()
 {
     if (ShowWarnQuestionBox(tr("Reboot Decoder"), tr("Are you sure you want to reboot decoder?"), this) != 1)
         return;
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_remoteConfig.RebootDevice(m_lUserID) > 0)
+    int iError = 0;
+    if (RebootBehindWait(&iError))
         ShowPopupInformation(tr("Reboot successful."), this);
     else
-        ShowPopupInformation(LastDeviceError() == ERR_NO_RIGHT ? tr("No reboot decoder privilege.")
-                                                               : tr("Reboot failed!"),
-                             this);
+        ShowPopupInformation(
+            iError == ERR_NO_RIGHT ? tr("No reboot decoder privilege.") : tr("Reboot failed!"), this);
 }
 
 void CDecoderConfig::ResetDevice()
@@ -270,12 +336,12 @@ void CDecoderConfig::ResetDevice()
     if (ShowWarnQuestionBox(tr("Reset Decoder"), tr("Are you sure you want to restore factory settings?"),
                             this) != 1)
         return;
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_remoteConfig.RestoreConfig(m_lUserID) <= 0)
+    const DecoderAnswer restored =
+        CallBehindWait([iUserID = m_lUserID] { return Vexmira::CRemoteConfigApp().RestoreConfig(iUserID); });
+    if (restored.iResult <= 0)
     {
-        ShowPopupInformation(LastDeviceError() == ERR_NO_RIGHT
-                                 ? tr("No privilege to restore factory settings.")
-                                 : tr("Restore factory default failed!"),
+        ShowPopupInformation(restored.iError == ERR_NO_RIGHT ? tr("No privilege to restore factory settings.")
+                                                             : tr("Restore factory default failed!"),
                              this);
         return;
     }
@@ -289,13 +355,12 @@ void CDecoderConfig::ResetDevice()
             tr("Restore factory default successful, reboot to make all changes take effect, reboot now?"),
             this) != 1)
         return;
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_remoteConfig.RebootDevice(m_lUserID) > 0)
+    int iError = 0;
+    if (RebootBehindWait(&iError))
         ShowPopupInformation(tr("Reboot successful."), this);
     else
-        ShowPopupInformation(LastDeviceError() == ERR_NO_RIGHT ? tr("No privilege to reboot decoder.")
-                                                               : tr("Reboot failed!"),
-                             this);
+        ShowPopupInformation(
+            iError == ERR_NO_RIGHT ? tr("No privilege to reboot decoder.") : tr("Reboot failed!"), this);
 }
 
 bool CDecoderConfig::ConfigFileFolder(QString& strFolder) const
@@ -375,9 +440,12 @@ void CDecoderConfig::ExportRemoteCfgFile()
             return;
         }
     }
-    ShowPopupInformation(Vexmira::CDeviceOperationApp().GetConfigFile(m_lUserID, baPath.toStdString())
-                             ? tr("Export Remote config file successful!")
-                             : tr("Export Remote config file failed!"),
+    const bool bExported =
+        CallBehindWait([iUserID = m_lUserID, strPath = baPath.toStdString()]
+                       { return Vexmira::CDeviceOperationApp().GetConfigFile(iUserID, strPath) ? 1 : 0; })
+            .iResult > 0;
+    ShowPopupInformation(bExported ? tr("Export Remote config file successful!")
+                                   : tr("Export Remote config file failed!"),
                          this);
 }
 
@@ -393,7 +461,10 @@ void CDecoderConfig::ImportRemoteCfgFile()
         return;
     const QByteArray baPath = QFile::encodeName(strPath);
     if (static_cast<size_t>(baPath.size()) > CONFIG_PATH_MAX ||
-        !Vexmira::CDeviceOperationApp().SetConfigFile(m_lUserID, baPath.toStdString()))
+        CallBehindWait(
+            [iUserID = m_lUserID, strPath = baPath.toStdString()] {
+                return Vexmira::CDeviceOperationApp().SetConfigFile(iUserID, strPath) ? 1 : 0;
+            }).iResult <= 0)
     {
         ShowPopupInformation(tr("Export Remote config file failed!"), this);
         return;

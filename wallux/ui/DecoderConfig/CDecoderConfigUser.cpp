@@ -4,6 +4,7 @@
 #include "CDecoderPages.h"
 
 #include "Pages/Config/DevicePages/UserAccounts.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Pages/Config/Services/CRemoteUser.h"
 #include "Public/CSingleton.h"
 #include "Public/Table/CTableView.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <optional>
 
 namespace Wallux
 {
@@ -132,17 +134,24 @@ void CDecoderUserPage::Describe(PageTable& table)
     table.Add(Record("User", m_struUserCfg, &App::GetUserCfg, &App::SetUserCfg, &m_iSaveRet));
 }
 
-const QDR_USER_CFG& CDecoderUserPage::RightTable()
+bool CDecoderUserPage::ReadRightTable()
 {
-    if (!Table().IsLoaded() && !m_bRightTableRead)
-    {
-        m_bRightTableRead = true;
-        m_shared.remote.GetUserCfg(
-            m_shared.lUserID,
-            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUserCfg, m_struUserCfg.working));
-        m_struUserCfg.TakeFetched();
-    }
-    return m_struUserCfg.working;
+    if (Table().IsLoaded() || m_bRightTableRead)
+        return true;
+    using App = Vexmira::CRemoteConfigApp;
+    const std::optional<QDR_USER_CFG> read =
+        RunConfigJob(m_shared.pDialog, CConfigFrame::ReadWait(),
+                     [iUserID = m_shared.lUserID, table = m_struUserCfg.working]() mutable
+                     {
+                         App().GetUserCfg(iUserID, Vexmira::ServiceBlock(&App::GetUserCfg, table));
+                         return table;
+                     });
+    if (!read)
+        return false;
+    m_bRightTableRead = true;
+    m_struUserCfg.working = *read;
+    m_struUserCfg.TakeFetched();
+    return true;
 }
 
 void CDecoderUserPage::AddRemoteUser()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pages/Config/DevicePages/CDevicePage.h"
 #include "Pages/Config/Frame/CConfigPage.h"
 #include "Pages/Config/Frame/PageTable.h"
 
@@ -13,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <type_traits>
 
 class QComboBox;
 class QItemSelection;
@@ -25,19 +25,18 @@ class Ui_DecodeWndConfig;
 namespace Wallux
 {
 
-// What the decoder dialog's pages share: the form, the configuration calls on the login id, and the
-// records read when the dialog opens (the device block, the alarm outputs, the IP channels).
+// What the decoder dialog's pages share: the form, the login id, and the records read when the dialog
+// opens (the device block, the alarm outputs, the IP channels).
 struct DecoderConfigShared
 {
-    DecoderConfigShared(Ui_DecodeWndConfig& form, Vexmira::CRemoteConfigApp& service, const int& lUser,
-                        QWidget* pParent)
-        : ui(form), remote(service), lUserID(lUser), pDialog(pParent)
+    DecoderConfigShared(Ui_DecodeWndConfig& form, int lUser, QWidget* pParent)
+        : ui(form), lUserID(lUser), pDialog(pParent)
     {
     }
 
     Ui_DecodeWndConfig& ui;
-    Vexmira::CRemoteConfigApp& remote;
-    const int& lUserID;
+    // Fixed before the pages describe their rows: the rows' calls take it by value.
+    const int lUserID;
     QWidget* pDialog; // the parent of the pages' notices and sub-dialogs
 
     CRecordPair<QDR_DEVICECFG_V40> deviceCfg;
@@ -63,7 +62,8 @@ public:
 protected:
     Ui_DecodeWndConfig& Ui() const { return m_shared.ui; }
     int DeviceType() const { return m_shared.DeviceType(); }
-    // A whole-record row over a pair, through the configuration service's get and set (nullptr: none).
+    // A whole-record row over a pair, through the configuration service's get and set (nullptr: none),
+    // called on the bytes they are given as the device dialog's rows are.
     template <class T, class Get, class Set>
     PageRecord Record(const char* pszName, CRecordPair<T>& pair, Get get, Set set, int* pResult)
     {
@@ -71,12 +71,7 @@ protected:
         row.pszName = pszName;
         row.pResult = pResult;
         row.view = [&pair] { return CRecordView::Of(pair); };
-        if constexpr (!std::is_null_pointer_v<Get>)
-            row.get = [this, &pair, get](int32_t, uint8_t*)
-            { return (m_shared.remote.*get)(m_shared.lUserID, Vexmira::ServiceBlock(get, pair.working)); };
-        if constexpr (!std::is_null_pointer_v<Set>)
-            row.set = [this, &pair, set](int32_t, uint8_t*)
-            { return (m_shared.remote.*set)(m_shared.lUserID, Vexmira::ServiceBlock(set, pair.working)); };
+        CDevicePage::AddCalls<T>(row, m_shared.lUserID, get, set);
         return row;
     }
     bool Fail(const QString& strText) const;
@@ -162,7 +157,7 @@ public:
     void SetAlarmInState();
 
     CRecordPair<QDR_ALARMIN_LIST> m_struAlarmInCfg;
-    QDR_IPALARMIN_CFG m_struIPAlarmInCfg{};
+    CRecordPair<QDR_IPALARMIN_CFG> m_struIPAlarmInCfg; // filled by the inputs' read, never written
     int m_iSaveRetAlarmIn = 0;
     int m_iSaveRetAlarmOut = 0;
 
@@ -217,9 +212,11 @@ public:
     void ModifyRemoteUser();
     void DeleteRemoteUser();
     void OnSelectionChanged();
-    // The user table for the save's right check; read once here when the page was never shown, so that
-    // the check never passes on an empty table.
-    const QDR_USER_CFG& RightTable();
+    // The user table for the save's right check: read once behind the wait dialog when the page was
+    // never shown, so that the check never passes on an empty table. False when the operator cancelled
+    // the read (nothing taken; the next save reads it again).
+    bool ReadRightTable();
+    const QDR_USER_CFG& RightTable() const { return m_struUserCfg.working; }
 
     CRecordPair<QDR_USER_CFG> m_struUserCfg;
     int m_iSaveRet = 0;
@@ -250,7 +247,9 @@ public:
     int m_iSaveRet = 0;
 
 private:
-    bool m_bSupportAutoReboot = true;
+    // The automatic restart's read: its answer tells whether the decoder has one.
+    bool SupportsAutoReboot() const;
+    int m_iAutoRebootRead = 0;
     bool m_bModeChanged = false; // the serial port's work mode differs from the decoder's: a restart
 };
 
