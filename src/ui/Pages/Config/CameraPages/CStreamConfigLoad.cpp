@@ -28,6 +28,9 @@
 #include "Public/UiUtilities.h"
 #include "ui_CStreamConfigClass.h"
 
+#include <memory>
+#include <optional>
+
 namespace
 {
 
@@ -289,11 +292,6 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
             // The analysis library changes the camera itself: a channel's settings right is enough.
             m_pUi->m_pBtnSmartDevCfg->setEnabled(
                 bRight || g_HasStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream));
-            Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(
-                *m_shared.pCompressAbility, {m_shared.iChannelNo}, {1}, {m_shared.iChannelNo},
-                m_shared.iAbilityError, m_shared.iUserID);
-            Vexmira::CCapabilityApp::GetCameraParam(*m_shared.pCameraParamAbility, m_shared.iAbilityError,
-                                                    m_shared.iUserID, {m_shared.iChannelNo});
         }
     }
     catch (const Vexmira::CHandleException&)
@@ -315,7 +313,6 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
         return;
     }
     EnableConfigArea(true);
-    m_pUi->m_pBtnCCDParam->setEnabled(m_shared.pCameraParamAbility->valid);
     m_bZeroChannel = iChannelType == ZERO_CHANNEL_TYPE;
     if (m_bZeroChannel || m_shared.bChannelType3)
     {
@@ -338,7 +335,13 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
     {
         EnableConfigArea(false);
     }
-    GetFirstStreamConfig();
+    if (m_shared.iUserID >= 0 && !GetFirstStreamConfig())
+    {
+        // Cancelled: nothing of the camera was taken; choosing it again or reopening the page loads it.
+        EnableConfigArea(false);
+        return;
+    }
+    m_pUi->m_pBtnCCDParam->setEnabled(m_shared.pCameraParamAbility->valid);
     GetStreamShowPageConfig(m_iCurrentPage);
     UpdatePageButtons();
     RestartPreview();
@@ -350,20 +353,63 @@ bool CStreamConfig::GetFirstStreamConfig()
     {
         return false;
     }
-    Vexmira::CRemoteConfigApp remote;
-    Vexmira::CChannelConfigApp channels;
-    remote.GetDeviceCfgV40(m_shared.iUserID, AsServiceBlock(*m_shared.pDeviceCfg));
-    remote.GetIPParaCfgV40(m_shared.iUserID, AsServiceBlock(*m_shared.pIPParaCfg));
-    remote.GetAlarmOutCfg(m_shared.iUserID, AsServiceBlock(*m_shared.pAlarmOutCfg),
-                          AsServiceBlock(*m_shared.pIPAlarmOutCfg));
-    channels.GetAudioInputCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(*m_shared.pAudioInCfg));
-    remote.GetVideoOutCfg(m_shared.iUserID, AsServiceBlock(*m_shared.pVideoOutCfg));
-    int32_t iError = 0;
-    Vexmira::CCapabilityApp::GetBasicCapability(*m_shared.pBasicAbility, iError, m_shared.iUserID);
-    Vexmira::CCapabilityApp::GetAlarmAbility(*m_shared.pAlarmAbility, iError, m_shared.iUserID,
-                                             {m_shared.iChannelNo});
-    Vexmira::CCapabilityApp::GetVideoPicAbility(*m_shared.pVideoPicAbility, iError, m_shared.iUserID,
-                                                m_shared.iChannelNo, std::string());
+    // What a camera's load reads from its device, carried back whole.
+    struct Loaded
+    {
+        Vexmira::CAudioVideoCompressInfoCapability compressAbility;
+        Vexmira::CCameraParamCapability cameraParamAbility;
+        int32_t iAbilityError = 0;
+        QDR_DEVICECFG_V40 deviceCfg{};
+        QDR_IPPARA_CFG ipParaCfg{};
+        QDR_ALARMOUT_LIST alarmOutCfg{};
+        QDR_IPALARMOUT_CFG ipAlarmOutCfg{};
+        QDR_AUDIO_IN_CFG audioInCfg{};
+        QDR_VIDEOOUT_CFG videoOutCfg{};
+        Vexmira::CBasicCapability basicAbility;
+        Vexmira::CAlarmCapability alarmAbility;
+        Vexmira::CVideoPicCapability videoPicAbility;
+    };
+    const std::optional<std::shared_ptr<Loaded>> loaded = RunConfigJob(
+        this, CConfigFrame::ReadWait(),
+        [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo]
+        {
+            auto pLoaded = std::make_shared<Loaded>();
+            Loaded& to = *pLoaded;
+            Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(to.compressAbility, {iChannel}, {1},
+                                                               {iChannel}, to.iAbilityError, iUserID);
+            Vexmira::CCapabilityApp::GetCameraParam(to.cameraParamAbility, to.iAbilityError, iUserID,
+                                                    {iChannel});
+            Vexmira::CRemoteConfigApp remote;
+            Vexmira::CChannelConfigApp channels;
+            remote.GetDeviceCfgV40(iUserID, AsServiceBlock(to.deviceCfg));
+            remote.GetIPParaCfgV40(iUserID, AsServiceBlock(to.ipParaCfg));
+            remote.GetAlarmOutCfg(iUserID, AsServiceBlock(to.alarmOutCfg), AsServiceBlock(to.ipAlarmOutCfg));
+            channels.GetAudioInputCfg(iUserID, iChannel, AsServiceBlock(to.audioInCfg));
+            remote.GetVideoOutCfg(iUserID, AsServiceBlock(to.videoOutCfg));
+            int32_t iError = 0;
+            Vexmira::CCapabilityApp::GetBasicCapability(to.basicAbility, iError, iUserID);
+            Vexmira::CCapabilityApp::GetAlarmAbility(to.alarmAbility, iError, iUserID, {iChannel});
+            Vexmira::CCapabilityApp::GetVideoPicAbility(to.videoPicAbility, iError, iUserID, iChannel,
+                                                        std::string());
+            return pLoaded;
+        });
+    if (!loaded)
+    {
+        return false;
+    }
+    Loaded& from = **loaded;
+    *m_shared.pCompressAbility = std::move(from.compressAbility);
+    *m_shared.pCameraParamAbility = std::move(from.cameraParamAbility);
+    m_shared.iAbilityError = from.iAbilityError;
+    *m_shared.pDeviceCfg = from.deviceCfg;
+    *m_shared.pIPParaCfg = from.ipParaCfg;
+    *m_shared.pAlarmOutCfg = from.alarmOutCfg;
+    *m_shared.pIPAlarmOutCfg = from.ipAlarmOutCfg;
+    *m_shared.pAudioInCfg = from.audioInCfg;
+    *m_shared.pVideoOutCfg = from.videoOutCfg;
+    *m_shared.pBasicAbility = std::move(from.basicAbility);
+    *m_shared.pAlarmAbility = std::move(from.alarmAbility);
+    *m_shared.pVideoPicAbility = std::move(from.videoPicAbility);
     m_pUi->m_pBtnSmartDevCfg->setVisible(
         Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->SupportsSmartDevice(
             m_shared.DeviceType()));
@@ -376,8 +422,9 @@ void CStreamConfig::GetStreamShowPageConfig(int iPage)
     {
         return;
     }
-    using Step = void (CStreamConfig::*)();
-    static const std::array<std::pair<Step, Step>, PAGE_COUNT> STEPS = {{
+    using Step = bool (CStreamConfig::*)();
+    using Show = void (CStreamConfig::*)();
+    static const std::array<std::pair<Step, Show>, PAGE_COUNT> STEPS = {{
         {&CStreamConfig::GetStreamConfig_Picture, &CStreamConfig::ShowStreamInfo_Picture},
         {&CStreamConfig::GetStreamConfig_Quality, &CStreamConfig::ShowStreamInfo_Quality},
         {&CStreamConfig::GetStreamConfig_Schedule, &CStreamConfig::ShowStreamInfo_Schedule},
@@ -389,7 +436,13 @@ void CStreamConfig::GetStreamShowPageConfig(int iPage)
         {&CStreamConfig::GetStreamConfig_Connection, &CStreamConfig::ShowStreamInfo_Connection},
     }};
     const auto& [fetch, show] = STEPS[static_cast<size_t>(iPage - 1)];
-    (this->*fetch)();
+    const bool bRead = (this->*fetch)();
+    // An unread page takes no edits: its save would write what the device never gave.
+    PageWidget(iPage)->setEnabled(bRead);
+    if (!bRead)
+    {
+        return;
+    }
     (this->*show)();
     m_arrPending[static_cast<size_t>(iPage - 1)] = false;
 }
