@@ -20,6 +20,7 @@ using namespace CameraRoundTrip;
 
 constexpr uint32_t PTZ_READ_COMMAND = 1042;
 constexpr uint32_t PTZ_WRITE_COMMAND = 1043;
+constexpr uint32_t DEVICE_READ_COMMAND = 1100;
 
 class CameraJobCancel : public CLiveWorldFixture
 {
@@ -58,6 +59,41 @@ protected:
             }));
     }
 
+    // The camera's load hangs in a call of its device (its login first when bLoggedOut): see below.
+    void ExpectLoadCancelled(const char* pszFunction, uint32_t nCommand, bool bLoggedOut)
+    {
+        AddCamera();
+        if (bLoggedOut)
+            m_hDevice->Logout();
+        std::unique_ptr<CStreamConfig> pPage;
+        auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::InjectFault({pszFunction, 0, -1, 1, -1, nCommand, 0});
+        const CancelledWait cancelled = CancelWhileHung([&] { pPage = ShowSettingsPage(m_cameras[0]); });
+        ExpectFreedAtOnce(cancelled);
+        QWidget* pPages = PageForm(*pPage).stackedWidget;
+        EXPECT_FALSE(pPages->isEnabled());
+        ReleaseAndWait(pszFunction);
+        // The dropped login still ends, with reads of its own.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_hDevice->IsLogin(); }, TimeLimit(5000)));
+        DeliverQueuedEvents();
+        EXPECT_EQ(pPage->UserID(), -1);
+        EXPECT_EQ(pPage->DeviceType(), 0) << "the late read is dropped";
+        EXPECT_TRUE(pPage->IsPending(CStreamConfig::PAGE_PICTURE));
+
+        pPage->CanClose();
+        QuadrelSim::ClearJournal();
+        pPage->OnPageOpen();
+        EXPECT_GE(Gets(DEVICE_READ_COMMAND), 1) << "read again";
+        EXPECT_TRUE(pPages->isEnabled());
+        ASSERT_TRUE(m_hDevice->IsLogin());
+        EXPECT_EQ(pPage->UserID(), m_hDevice->GetUserID());
+        QDR_DEVICECFG_V40 device{};
+        ASSERT_EQ(
+            0, Vexmira::CRemoteConfigApp().GetDeviceCfgV40(m_hDevice->GetUserID(), AsServiceBlock(device)));
+        EXPECT_EQ(pPage->DeviceType(), device.deviceType);
+        EXPECT_FALSE(pPage->IsPending(CStreamConfig::PAGE_PICTURE));
+    }
+
     QDR_PTZ_DECODER_CFG DevicePtz() const
     {
         QDR_PTZ_DECODER_CFG ptz{};
@@ -77,32 +113,17 @@ protected:
     int m_iOpened = 0;
 };
 
-// The load of the chosen camera hangs: Cancel frees the window at once, nothing of the camera is taken
-// and its settings stay closed; the page's next opening loads it.
+// The load of the chosen camera hangs, in its device's login or in its first read: Cancel frees the
+// window at once, nothing of the camera is taken and its settings stay closed; the page's next opening
+// loads it.
+TEST_F(CameraJobCancel, ACancelledLoginLeavesTheCameraClosedUntilThePageOpensAgain)
+{
+    ExpectLoadCancelled("QDR_Login_V30", 0, true);
+}
+
 TEST_F(CameraJobCancel, ACancelledLoadLeavesTheCameraClosedUntilThePageOpensAgain)
 {
-    constexpr uint32_t DEVICE_READ_COMMAND = 1100;
-    AddCamera();
-    std::unique_ptr<CStreamConfig> pPage;
-    auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
-    QuadrelSim::InjectFault({"QDR_GetDVRConfig", 0, -1, 1, -1, DEVICE_READ_COMMAND, 0});
-    const CancelledWait cancelled = CancelWhileHung([&] { pPage = ShowSettingsPage(m_cameras[0]); });
-    ExpectFreedAtOnce(cancelled);
-    QWidget* pPages = PageForm(*pPage).stackedWidget;
-    EXPECT_FALSE(pPages->isEnabled());
-    ReleaseAndWait("QDR_GetDVRConfig");
-    EXPECT_EQ(pPage->DeviceType(), 0) << "the late read is dropped";
-    EXPECT_TRUE(pPage->IsPending(CStreamConfig::PAGE_PICTURE));
-
-    pPage->CanClose();
-    QuadrelSim::ClearJournal();
-    pPage->OnPageOpen();
-    EXPECT_EQ(Gets(DEVICE_READ_COMMAND), 1);
-    EXPECT_TRUE(pPages->isEnabled());
-    QDR_DEVICECFG_V40 device{};
-    ASSERT_EQ(0, Vexmira::CRemoteConfigApp().GetDeviceCfgV40(m_hDevice->GetUserID(), AsServiceBlock(device)));
-    EXPECT_EQ(pPage->DeviceType(), device.deviceType);
-    EXPECT_FALSE(pPage->IsPending(CStreamConfig::PAGE_PICTURE));
+    ExpectLoadCancelled("QDR_GetDVRConfig", DEVICE_READ_COMMAND, false);
 }
 
 // Each page's read hangs in turn: Cancel frees the window at once with the call still held, the page

@@ -150,7 +150,6 @@ public slots:
     void OnBtnSmartDevClick();
     void ClickedCopytoBtn();
     void InitialMembers();
-    bool GetFirstStreamConfig();
     void OnPreviewStarted();
     void OnPreviewStopped();
     void OnPreviewFailed();
@@ -237,6 +236,10 @@ private:
     void UpdatePageButtons();
     void PromptSaveModified();
     void LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream);
+    // The camera's device logged in where it needs to be, its capabilities read and, with bBlocks, its
+    // device-wide blocks: one job behind the wait dialog. False when the operator cancelled it (nothing
+    // taken) or the device went meanwhile.
+    bool GetFirstStreamConfig(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, bool bBlocks);
     void EnableConfigArea(bool bEnable);
     void ClearAllPages();
     // A page's first showing for the camera: its read, one job behind the wait dialog, then its fields. A

@@ -265,6 +265,8 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
     }
     int iChannelType = 0;
     int iRecordType = -1;
+    Vexmira::CHandle<Vexmira::CDevice> hDevice;
+    int32_t iDeviceLSH = -1;
     try
     {
         const Vexmira::CHandle<Vexmira::CChannel> hChannel = hStream->GetChannel();
@@ -273,30 +275,28 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
         const std::shared_ptr<const Vexmira::tagDeviceData> pDevice = hChannel->GetDeviceData();
         m_shared.strDeviceName = pDevice ? LocalToQString(pDevice->Name) : QString();
         iRecordType = pDevice ? pDevice->DVRType : -1;
-        const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-            Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+        hDevice = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
         if (hDevice.IsEmpty())
         {
             throw Vexmira::CHandleException("the camera's device is gone");
         }
-        if (!hDevice->IsLogin())
-        {
-            hDevice->Login();
-        }
-        m_shared.iUserID = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
-        if (m_shared.iUserID >= 0)
-        {
-            const bool bRight = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
-                Vexmira::RightKind::RIGHT_DEVICE_PARAMETERS, hDevice->GetInfo()->LSH);
-            m_pUi->m_pBtnDvrCfg->setEnabled(bRight);
-            // The analysis library changes the camera itself: a channel's settings right is enough.
-            m_pUi->m_pBtnSmartDevCfg->setEnabled(
-                bRight || g_HasStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream));
-        }
+        iDeviceLSH = hDevice->GetInfo()->LSH;
     }
     catch (const Vexmira::CHandleException&)
     {
         // The camera, its channel or its device went: nothing of it can be configured.
+        hDevice = {};
+    }
+    bool bPermitted = false;
+    if (!hDevice.IsEmpty())
+    {
+        m_shared.bChannelType3 = iChannelType == NO_LOGIN_CHANNEL_TYPE;
+        bPermitted = g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream, this,
+                                             NOTIFY_SHOW);
+    }
+    // Cancelled, or the device went meanwhile: as above.
+    if (hDevice.IsEmpty() || !GetFirstStreamConfig(hDevice, bPermitted || m_shared.bChannelType3))
+    {
         m_pUi->m_pBtnDvrCfg->setEnabled(false);
         m_pUi->m_pBtnSmartDevCfg->setEnabled(false);
         EnableConfigArea(false);
@@ -304,9 +304,15 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
         m_shared.iUserID = -1;
         return;
     }
-    m_shared.bChannelType3 = iChannelType == NO_LOGIN_CHANNEL_TYPE;
-    const bool bPermitted =
-        g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream, this, NOTIFY_SHOW);
+    if (m_shared.iUserID >= 0)
+    {
+        const bool bRight = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
+            Vexmira::RightKind::RIGHT_DEVICE_PARAMETERS, iDeviceLSH);
+        m_pUi->m_pBtnDvrCfg->setEnabled(bRight);
+        // The analysis library changes the camera itself: a channel's settings right is enough.
+        m_pUi->m_pBtnSmartDevCfg->setEnabled(
+            bRight || g_HasStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream));
+    }
     if (!((bPermitted && m_shared.iUserID >= 0) || m_shared.bChannelType3))
     {
         EnableConfigArea(false);
@@ -335,27 +341,19 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
     {
         EnableConfigArea(false);
     }
-    if (m_shared.iUserID >= 0 && !GetFirstStreamConfig())
-    {
-        // Cancelled: nothing of the camera was taken; choosing it again or reopening the page loads it.
-        EnableConfigArea(false);
-        return;
-    }
     m_pUi->m_pBtnCCDParam->setEnabled(m_shared.pCameraParamAbility->valid);
     GetStreamShowPageConfig(m_iCurrentPage);
     UpdatePageButtons();
     RestartPreview();
 }
 
-bool CStreamConfig::GetFirstStreamConfig()
+bool CStreamConfig::GetFirstStreamConfig(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, bool bBlocks)
 {
-    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
-    {
-        return false;
-    }
-    // What a camera's load reads from its device, carried back whole.
+    // What a camera's load reads from its device, carried back whole: the login (-2 when the device
+    // went meanwhile), then what the device answers.
     struct Loaded
     {
+        int32_t iUserID = -1;
         Vexmira::CAudioVideoCompressInfoCapability compressAbility;
         Vexmira::CCameraParamCapability cameraParamAbility;
         int32_t iAbilityError = 0;
@@ -369,16 +367,39 @@ bool CStreamConfig::GetFirstStreamConfig()
         Vexmira::CAlarmCapability alarmAbility;
         Vexmira::CVideoPicCapability videoPicAbility;
     };
+    constexpr int32_t DEVICE_GONE = -2;
     const std::optional<std::shared_ptr<Loaded>> loaded = RunConfigJob(
         this, CConfigFrame::ReadWait(),
-        [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo]
+        [hDevice, iChannel = m_shared.iChannelNo, bBlocks]
         {
             auto pLoaded = std::make_shared<Loaded>();
             Loaded& to = *pLoaded;
+            try
+            {
+                if (!hDevice->IsLogin())
+                {
+                    hDevice->Login();
+                }
+                to.iUserID = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
+            }
+            catch (const Vexmira::CHandleException&)
+            {
+                // The device was deleted while the worker logged in: nothing to read.
+                to.iUserID = DEVICE_GONE;
+            }
+            const int32_t iUserID = to.iUserID;
+            if (iUserID < 0)
+            {
+                return pLoaded;
+            }
             Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(to.compressAbility, {iChannel}, {1},
                                                                {iChannel}, to.iAbilityError, iUserID);
             Vexmira::CCapabilityApp::GetCameraParam(to.cameraParamAbility, to.iAbilityError, iUserID,
                                                     {iChannel});
+            if (!bBlocks)
+            {
+                return pLoaded;
+            }
             Vexmira::CRemoteConfigApp remote;
             Vexmira::CChannelConfigApp channels;
             remote.GetDeviceCfgV40(iUserID, AsServiceBlock(to.deviceCfg));
@@ -393,14 +414,23 @@ bool CStreamConfig::GetFirstStreamConfig()
                                                         std::string());
             return pLoaded;
         });
-    if (!loaded)
+    if (!loaded || (*loaded)->iUserID == DEVICE_GONE)
     {
         return false;
     }
     Loaded& from = **loaded;
+    m_shared.iUserID = from.iUserID;
+    if (from.iUserID < 0)
+    {
+        return true;
+    }
     *m_shared.pCompressAbility = std::move(from.compressAbility);
     *m_shared.pCameraParamAbility = std::move(from.cameraParamAbility);
     m_shared.iAbilityError = from.iAbilityError;
+    if (!bBlocks)
+    {
+        return true;
+    }
     *m_shared.pDeviceCfg = from.deviceCfg;
     *m_shared.pIPParaCfg = from.ipParaCfg;
     *m_shared.pAlarmOutCfg = from.alarmOutCfg;
