@@ -94,7 +94,7 @@ TEST_F(CameraPageAlone, ThePtzPageShowsEditsRestoresAndWritesOnlyItsRecord)
 {
     CCameraPtzPage page(m_shared);
     page.Clear();
-    page.Fetch();
+    ASSERT_TRUE(page.ReadFromDevice());
     page.Show();
     const QDR_PTZ_DECODER_CFG before = DevicePtz();
     EXPECT_EQ(m_ui.m_pcomboBox_PTZ_bps->currentData().toUInt(), before.baudRate);
@@ -125,7 +125,7 @@ TEST_F(CameraPageAlone, TheConnectionPageWritesTheCamerasOwnRecordAndGivesUpEdit
 {
     CCameraConnectionPage page(m_shared);
     page.Clear();
-    page.Fetch();
+    ASSERT_TRUE(page.ReadFromDevice());
     page.Show();
     Vexmira::StreamInfo before;
     m_cameras[0]->GetInfo(before);
@@ -158,7 +158,7 @@ TEST_F(CameraPageAlone, ThePicturePageShowsTheCamerasLevelsAndSendsThemOnlyWhile
     ASSERT_TRUE(QDR_SetVideoEffect(m_shared.iUserID, m_shared.iChannelNo, 3, 4, 5, 7));
     CCameraPicturePage page(m_shared);
     page.Clear();
-    page.Fetch();
+    ASSERT_TRUE(page.ReadFromDevice());
     page.Show();
     page.LoadVideoEffect();
     EXPECT_EQ(SliderLevels(), (std::array<int, 4>{3, 4, 5, 7}));
@@ -193,7 +193,7 @@ TEST_F(CameraPageAlone, TheSchedulePageWritesTheRecordSwitchAndKeepsARefusedEdit
 {
     CCameraSchedulePage page(m_shared);
     page.Clear();
-    page.Fetch();
+    ASSERT_TRUE(page.ReadFromDevice());
     page.Show();
     const QDR_RECORD_CFG before = DeviceRecord();
     EXPECT_EQ(m_ui.m_pcheckBox_DVR->isChecked(), before.recordOn != 0);
@@ -244,7 +244,7 @@ TEST_F(CameraPageAlone, TheDetectionPagesShowWriteAndRestoreEachItsOwnBlock)
     for (const auto& row : ROWS)
     {
         SCOPED_TRACE(row.pszText);
-        page.FetchDetection(row.iPage);
+        ASSERT_TRUE(page.ReadDetectionFromDevice(row.iPage));
         page.ShowDetection(row.iPage);
         const bool bWasOn = DeviceDetectionOn(row.iPage) != 0;
         EXPECT_EQ(row.pOn->isChecked(), bWasOn);

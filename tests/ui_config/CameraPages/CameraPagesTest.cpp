@@ -50,12 +50,7 @@ protected:
                     m_cameras.push_back(
                         g_GetStreamGroup(m_cameras[0])->AddStream(hChannel, static_cast<unsigned>(-1)));
         }
-        Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
-        auto pPage = std::make_unique<CStreamConfig>();
-        pPage->resize(1003, 706);
-        pPage->show();
-        pPage->OnPageOpen();
-        EXPECT_TRUE(pPage->SelectStream(m_cameras[0]));
+        auto pPage = ShowSettingsPage(m_cameras[0]);
         QTest::mouseClick(pPage->findChild<QToolButton*>(pszButton), Qt::LeftButton);
         return pPage;
     }

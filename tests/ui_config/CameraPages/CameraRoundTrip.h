@@ -7,6 +7,7 @@
 #include "Pages/Config/CameraPages/CStreamPreviewWnd.h"
 #include "Pages/Config/CameraPages/StreamCfgCopy.h"
 #include "Pages/Config/CameraPages/ui_CStreamConfigClass.h"
+#include "Public/CSingleton.h"
 #include "Public/Model/CModelMgr.h"
 #include "support/DevcfgRoundTrip.h"
 #include "support/ModalTestSupport.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <cctype>
+#include <memory>
 
 namespace CameraRoundTrip
 {
@@ -48,6 +50,18 @@ inline std::vector<std::string> CameraSets()
 inline Ui::CStreamConfigClass& PageForm(CStreamConfig& page)
 {
     return *page.Form();
+}
+
+// The camera settings page shown with the camera chosen (the group model rebuilt first for it).
+inline std::unique_ptr<CStreamConfig> ShowSettingsPage(const Vexmira::CHandle<Vexmira::CStream>& hCamera)
+{
+    Vexmira::CSingleton<CModelMgr>::GetInstance()->Rebuild();
+    auto pPage = std::make_unique<CStreamConfig>();
+    pPage->resize(1003, 706);
+    pPage->show();
+    pPage->OnPageOpen();
+    EXPECT_TRUE(pPage->SelectStream(hCamera));
+    return pPage;
 }
 
 inline RoundTripRow CameraRow(const std::string& strName, const std::string& strPage, int iProfile = -1)

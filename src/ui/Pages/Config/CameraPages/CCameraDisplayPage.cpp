@@ -18,6 +18,8 @@
 #include "ui_CStreamConfigClass.h"
 
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -119,20 +121,31 @@ int CCameraDisplayPage::DrawMode() const
     return m_pUi->m_pcomboBox_DrawMode->currentData().toInt() == 1 ? 1 : 0;
 }
 
-void CCameraDisplayPage::Fetch()
+std::function<CConfigPage::FetchApply()> CCameraDisplayPage::FetchJob()
 {
     if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
-        return;
-    Vexmira::CChannelConfigApp channels;
-    channels.GetOsdCfg(m_shared.iUserID, m_shared.iChannelNo, &m_osd);
-    m_iTextAvailable = channels.GetShowStringCfg(m_shared.iUserID, m_shared.iChannelNo,
-                                                 AsServiceBlock(m_showString.working)) == 0
-                           ? 0
-                           : -1;
-    channels.GetPrivacyMaskCfg(m_shared.iUserID, m_shared.iChannelNo, &m_privacy);
-    m_osdSaved = m_osd;
-    m_showString.TakeFetched();
-    m_privacySaved = m_privacy;
+        return {};
+    return [this, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo]() -> FetchApply
+    {
+        Vexmira::CChannelConfigApp channels;
+        Vexmira::tagOsdCfg osd{};
+        channels.GetOsdCfg(iUserID, iChannel, &osd);
+        QDR_SHOWSTRING_CFG texts{};
+        const int iTextAvailable =
+            channels.GetShowStringCfg(iUserID, iChannel, AsServiceBlock(texts)) == 0 ? 0 : -1;
+        Vexmira::tagPrivacyMaskCfg privacy{};
+        channels.GetPrivacyMaskCfg(iUserID, iChannel, &privacy);
+        return [this, osd, texts, iTextAvailable, privacy]
+        {
+            m_osd = osd;
+            m_osdSaved = osd;
+            m_showString.working = texts;
+            m_showString.TakeFetched();
+            m_iTextAvailable = iTextAvailable;
+            m_privacy = privacy;
+            m_privacySaved = privacy;
+        };
+    };
 }
 
 void CCameraDisplayPage::Show()
@@ -350,53 +363,72 @@ void CCameraDisplayPage::Save()
         m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
     Read();
-    Vexmira::CChannelConfigApp channels;
-    // The camera being edited writes its own name; the copy targets keep theirs.
-    const bool bOsd = channels.SetOsdCfg(m_shared.iUserID, m_shared.iChannelNo, &m_osd, false) == 0;
-    const bool bTexts =
-        m_iTextAvailable != 0 || channels.SetShowStringCfg(m_shared.iUserID, m_shared.iChannelNo,
-                                                           AsServiceBlock(m_showString.working)) == 0;
-    const bool bPrivacy = channels.SetPrivacyMaskCfg(m_shared.iUserID, m_shared.iChannelNo, &m_privacy) == 0;
+    std::vector<CameraConfigShared::CopyTarget> vecTargets = m_shared.CopyTargets(2);
+    std::erase_if(vecTargets,
+                  [](const CameraConfigShared::CopyTarget& target) { return target.iChannel < 0; });
+    std::vector<int32_t> vecUsers;
+    std::vector<int32_t> vecChannels;
+    for (const auto& target : vecTargets)
+    {
+        vecUsers.push_back(target.iUserID);
+        vecChannels.push_back(target.iChannel);
+    }
+    struct Written
+    {
+        bool bOsd = false;
+        bool bTexts = false;
+        bool bPrivacy = false;
+        std::vector<bool> vecCopies;
+    };
+    const std::optional<Written> written = WriteJob(
+        [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, osd = m_osd,
+         texts = m_showString.working, bTexts = m_iTextAvailable == 0, privacy = m_privacy, vecUsers,
+         vecChannels]
+        {
+            Vexmira::CChannelConfigApp channels;
+            Written result;
+            // The camera being edited writes its own name; the copy targets keep theirs.
+            result.bOsd = channels.SetOsdCfg(iUserID, iChannel, &osd, false) == 0;
+            result.bTexts =
+                !bTexts || channels.SetShowStringCfg(iUserID, iChannel, AsServiceBlock(texts)) == 0;
+            result.bPrivacy = channels.SetPrivacyMaskCfg(iUserID, iChannel, &privacy) == 0;
+            for (size_t i = 0; i < vecUsers.size(); ++i)
+                result.vecCopies.push_back(vecUsers[i] >= 0 &&
+                                           channels.SetOsdCfg(vecUsers[i], vecChannels[i], &osd, true) == 0);
+            return result;
+        });
+    if (!written)
+        return;
     QString strFailed;
-    if (!bOsd || !bTexts || !bPrivacy)
+    if (!written->bOsd || !written->bTexts || !written->bPrivacy)
         CStreamConfig::AppendStreamName(strFailed, m_shared.hStream);
-    if (bOsd)
+    if (written->bOsd)
     {
         m_osdSaved = m_osd;
         CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_OSD,
                                        CStreamConfig::tr("OSD configuration"));
     }
-    if (bTexts)
+    if (written->bTexts)
     {
         m_showString.TakeFetched();
         CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_TEXT_DISPLAY,
                                        CStreamConfig::tr("Text Display configuration"));
     }
-    if (bPrivacy)
+    if (written->bPrivacy)
     {
         m_privacySaved = m_privacy;
         CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_PRIVACY_ZONE,
                                        CStreamConfig::tr("Privacy Zone configuration"));
     }
-    if (m_shared.arrCopy[2])
+    for (size_t i = 0; i < vecTargets.size(); ++i)
     {
-        for (const int iLsh : m_shared.arrCopyStreams[2])
-        {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CStreamConfig::CopyTarget(iLsh);
-            const int32_t iChannel = CStreamConfig::GetChannelNo(hTarget);
-            if (hTarget.IsEmpty() || iChannel < 0)
-                continue;
-            const int32_t iUserID = m_shared.GetDeviceUserID(hTarget);
-            if (iUserID < 0 || channels.SetOsdCfg(iUserID, iChannel, &m_osd, true) != 0)
-                CStreamConfig::AppendStreamName(strFailed, hTarget);
-            else
-                CStreamConfig::AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_OSD,
-                                               CStreamConfig::tr("OSD configuration"));
-        }
-        m_shared.GetDeviceUserID(m_shared.hStream);
-        m_shared.arrCopy[2] = false;
-        m_shared.arrCopyStreams[2].clear();
+        if (!written->vecCopies[i])
+            CStreamConfig::AppendStreamName(strFailed, vecTargets[i].hStream);
+        else
+            CStreamConfig::AddOperationLog(vecTargets[i].hStream, Vexmira::OPLOG_CAMERA_OSD,
+                                           CStreamConfig::tr("OSD configuration"));
     }
+    m_shared.EndCopy(2);
     if (strFailed.isEmpty())
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             CStreamConfig::tr("Save successful."), m_shared.pWidget, false);

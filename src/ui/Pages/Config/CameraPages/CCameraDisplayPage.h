@@ -5,6 +5,8 @@
 
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 
+#include <functional>
+
 // The Display page: the camera name and date/time overlays, eight text overlays and four privacy zones.
 // Positions are dragged and zones drawn in the preview, which works at half the device's scale; text
 // overlays are 0 when read, -1 when the device has none.
@@ -13,7 +15,7 @@ class CCameraDisplayPage : public CCameraPage
 public:
     explicit CCameraDisplayPage(CameraConfigShared& shared);
 
-    void Fetch() override;
+    std::function<FetchApply()> FetchJob() override;
     void Show() override;
     void Read() override;
     // Writes the overlays and zones, the overlays to the cameras chosen to copy to, and tells the result.

@@ -25,6 +25,8 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace
@@ -276,39 +278,67 @@ void CCameraMotionPage::EditArmSchedule(int iPage)
                                    m_pUi->m_pcomboBox_VideoLossSchedule);
 }
 
-void CCameraMotionPage::FetchDetection(int iPage)
+std::function<CConfigPage::FetchApply()> CCameraMotionPage::DetectionFetchJob(int iPage)
 {
     if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
-        return;
-    const int32_t iUserID = m_shared.iUserID;
-    const int32_t iChannel = m_shared.iChannelNo;
-    Vexmira::CChannelConfigApp channels;
-    uint32_t nHolidayGet = QDR_GET_MOTION_HOLIDAY_CFG;
-    CRecordPair<QDR_HOLIDAY_SCHED_CFG>* pHoliday = &m_motionHoliday;
-    if (iPage == CStreamConfig::PAGE_MOTION)
+        return {};
+    const uint32_t nHolidayGet = iPage == CStreamConfig::PAGE_MOTION  ? QDR_GET_MOTION_HOLIDAY_CFG
+                                 : iPage == CStreamConfig::PAGE_COVER ? QDR_GET_TAMPER_HOLIDAY_CFG
+                                                                      : QDR_GET_VIDEOLOSS_HOLIDAY_CFG;
+    return [this, iPage, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, nHolidayGet,
+            bHoliday = DetectionTypes().IsHolidayScheduleType(m_shared.DeviceType())]() -> FetchApply
     {
-        channels.GetMotionCfg(iUserID, iChannel, AsServiceBlock(m_pMotion->working));
-        m_pMotion->TakeFetched();
-    }
-    else if (iPage == CStreamConfig::PAGE_COVER)
-    {
-        channels.GetTamperCfg(iUserID, iChannel, AsServiceBlock(m_tamper.working));
-        m_tamper.TakeFetched();
-        nHolidayGet = QDR_GET_TAMPER_HOLIDAY_CFG;
-        pHoliday = &m_tamperHoliday;
-    }
-    else
-    {
-        channels.GetVideoLossCfg(iUserID, iChannel, AsServiceBlock(m_videoLoss.working));
-        m_videoLoss.TakeFetched();
-        nHolidayGet = QDR_GET_VIDEOLOSS_HOLIDAY_CFG;
-        pHoliday = &m_videoLossHoliday;
-    }
-    if (DetectionTypes().IsHolidayScheduleType(m_shared.DeviceType()))
-    {
-        channels.GetChannelHolidayCfg(iUserID, iChannel, nHolidayGet, AsServiceBlock(pHoliday->working));
-        pHoliday->TakeFetched();
-    }
+        Vexmira::CChannelConfigApp channels;
+        std::shared_ptr<QDR_MOTION_CFG> pMotion;
+        QDR_TAMPER_CFG tamper{};
+        QDR_VIDEOLOSS_CFG videoLoss{};
+        if (iPage == CStreamConfig::PAGE_MOTION)
+        {
+            pMotion = std::make_shared<QDR_MOTION_CFG>();
+            channels.GetMotionCfg(iUserID, iChannel, AsServiceBlock(*pMotion));
+        }
+        else if (iPage == CStreamConfig::PAGE_COVER)
+            channels.GetTamperCfg(iUserID, iChannel, AsServiceBlock(tamper));
+        else
+            channels.GetVideoLossCfg(iUserID, iChannel, AsServiceBlock(videoLoss));
+        QDR_HOLIDAY_SCHED_CFG holiday{};
+        if (bHoliday)
+            channels.GetChannelHolidayCfg(iUserID, iChannel, nHolidayGet, AsServiceBlock(holiday));
+        // The arm schedule's template name asks for it when shown.
+        const bool bHolidayRows = channels.IsHolidayCfgSupported(iUserID);
+        return [this, iPage, pMotion, tamper, videoLoss, bHoliday, holiday, bHolidayRows]
+        {
+            m_schedule.TakeHolidayRows(bHolidayRows);
+            CRecordPair<QDR_HOLIDAY_SCHED_CFG>* pHoliday = &m_motionHoliday;
+            if (iPage == CStreamConfig::PAGE_MOTION)
+            {
+                m_pMotion->working = *pMotion;
+                m_pMotion->TakeFetched();
+            }
+            else if (iPage == CStreamConfig::PAGE_COVER)
+            {
+                m_tamper.working = tamper;
+                m_tamper.TakeFetched();
+                pHoliday = &m_tamperHoliday;
+            }
+            else
+            {
+                m_videoLoss.working = videoLoss;
+                m_videoLoss.TakeFetched();
+                pHoliday = &m_videoLossHoliday;
+            }
+            if (bHoliday)
+            {
+                pHoliday->working = holiday;
+                pHoliday->TakeFetched();
+            }
+        };
+    };
+}
+
+bool CCameraMotionPage::ReadDetectionFromDevice(int iPage)
+{
+    return RunFetchJob(m_shared.pWidget, DetectionFetchJob(iPage));
 }
 
 void CCameraMotionPage::FillAlarmOutputs(CTableView* pList, const uint8_t* pFlags)
@@ -501,48 +531,65 @@ void CCameraMotionPage::SaveDetection(int iPage)
         m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
     const Detection page = VX_DETECTION(static_cast<CStreamConfig::Page>(iPage));
-    Vexmira::CChannelConfigApp channels;
-    int iResult = -1;
+    std::shared_ptr<const QDR_MOTION_CFG> pMotion;
     if (iPage == CStreamConfig::PAGE_MOTION)
     {
         ReadMotion();
-        iResult =
-            channels.SetMotionCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_pMotion->working));
+        pMotion = std::make_shared<const QDR_MOTION_CFG>(m_pMotion->working);
     }
     else if (iPage == CStreamConfig::PAGE_COVER)
-    {
         ReadCover();
-        iResult =
-            channels.SetTamperCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_tamper.working));
-    }
     else
-    {
         ReadVideoLoss();
-        iResult = channels.SetVideoLossCfg(m_shared.iUserID, m_shared.iChannelNo,
-                                           AsServiceBlock(m_videoLoss.working));
-    }
+    const bool bHoliday = DetectionTypes().IsHolidayScheduleType(m_shared.DeviceType());
+    QDR_HOLIDAY_SCHED_CFG holiday{};
+    std::memcpy(&holiday, page.holiday.pWorking, sizeof(holiday));
+    holiday.size = sizeof(holiday);
+    // The block's answer, then the holiday schedule's (written only after the block) as it was sent.
+    struct Written
+    {
+        int iResult = -1;
+        int iHolidayResult = 0;
+        QDR_HOLIDAY_SCHED_CFG holiday{};
+    };
+    const std::optional<Written> written = WriteJob(
+        [iPage, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, pMotion,
+         tamper = m_tamper.working, videoLoss = m_videoLoss.working, bHoliday, holiday,
+         nHolidaySet = page.nHolidaySet]
+        {
+            Vexmira::CChannelConfigApp channels;
+            Written result{-1, 0, holiday};
+            if (iPage == CStreamConfig::PAGE_MOTION)
+                result.iResult = channels.SetMotionCfg(iUserID, iChannel, AsServiceBlock(*pMotion));
+            else if (iPage == CStreamConfig::PAGE_COVER)
+                result.iResult = channels.SetTamperCfg(iUserID, iChannel, AsServiceBlock(tamper));
+            else
+                result.iResult = channels.SetVideoLossCfg(iUserID, iChannel, AsServiceBlock(videoLoss));
+            if (result.iResult == 0 && bHoliday)
+                result.iHolidayResult = channels.SetChannelHolidayCfg(iUserID, iChannel, nHolidaySet,
+                                                                      AsServiceBlock(result.holiday));
+            return result;
+        });
+    if (!written)
+        return;
     const QString strText = CStreamConfig::tr(page.pszText);
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (iResult != 0)
+    if (written->iResult != 0)
     {
         pNotices->ShowInformation(strText + QLatin1Char(' ') + CStreamConfig::tr("Save failed!"),
                                   m_shared.pWidget);
         return;
     }
     page.block.TakeFetched();
-    if (DetectionTypes().IsHolidayScheduleType(m_shared.DeviceType()))
+    if (bHoliday)
     {
-        QDR_HOLIDAY_SCHED_CFG holiday{};
-        std::memcpy(&holiday, page.holiday.pWorking, sizeof(holiday));
-        holiday.size = sizeof(holiday);
-        if (channels.SetChannelHolidayCfg(m_shared.iUserID, m_shared.iChannelNo, page.nHolidaySet,
-                                          AsServiceBlock(holiday)) != 0)
+        if (written->iHolidayResult != 0)
         {
             pNotices->ShowInformation(strText + QLatin1Char(' ') + CStreamConfig::tr("Save failed!"),
                                       m_shared.pWidget);
             return;
         }
-        std::memcpy(page.holiday.pWorking, &holiday, sizeof(holiday));
+        std::memcpy(page.holiday.pWorking, &written->holiday, sizeof(written->holiday));
         page.holiday.TakeFetched();
     }
     CStreamConfig::AddOperationLog(m_shared.hStream, page.iLogCode, strText);

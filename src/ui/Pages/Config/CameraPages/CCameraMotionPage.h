@@ -4,6 +4,7 @@
 #include "Pages/Config/Frame/CRecordPair.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CCameraSchedulePage;
@@ -23,7 +24,10 @@ public:
     ~CCameraMotionPage() override;
 
     void Clear() override;
-    void FetchDetection(int iPage);
+    // The read of a detection page's block and holiday schedule, in the form of a page's FetchJob.
+    std::function<FetchApply()> DetectionFetchJob(int iPage);
+    // That read as one job behind the wait dialog; false when the operator cancelled it.
+    bool ReadDetectionFromDevice(int iPage);
     void ShowDetection(int iPage);
     // The form into the page's block; the sensitivity and the areas only while the page shows.
     void ReadDetection(int iPage);

@@ -1,4 +1,5 @@
 #include "CCameraPage.h"
+#include "CStreamConfig.h"
 
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CAlarmCapability.h"
@@ -70,7 +71,39 @@ void CameraConfigShared::ClearDeviceBlocks()
     *pVideoOutCfg = {};
 }
 
+std::vector<CameraConfigShared::CopyTarget> CameraConfigShared::CopyTargets(size_t nKind)
+{
+    std::vector<CopyTarget> vecTargets;
+    if (nKind >= arrCopy.size() || !arrCopy[nKind])
+        return vecTargets;
+    for (const int iLsh : arrCopyStreams[nKind])
+    {
+        CopyTarget target{CStreamConfig::CopyTarget(iLsh)};
+        if (target.hStream.IsEmpty())
+            continue;
+        target.iChannel = CStreamConfig::GetChannelNo(target.hStream);
+        target.iUserID = GetDeviceUserID(target.hStream);
+        vecTargets.push_back(std::move(target));
+    }
+    GetDeviceUserID(hStream);
+    return vecTargets;
+}
+
+void CameraConfigShared::EndCopy(size_t nKind)
+{
+    if (nKind >= arrCopy.size())
+        return;
+    arrCopy[nKind] = false;
+    arrCopyStreams[nKind].clear();
+}
+
 CCameraPage::CCameraPage(const char* pszName, CameraConfigShared& shared)
     : CConfigPage(pszName), m_shared(shared), m_pUi(shared.pUi)
 {
+}
+
+bool CCameraPage::ReadFromDevice()
+{
+    Fetch();
+    return RunFetchJob(m_shared.pWidget, FetchJob());
 }

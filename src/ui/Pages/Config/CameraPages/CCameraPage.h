@@ -2,7 +2,7 @@
 
 #include "InfoMgr/CHandle.h"
 #include "InfoMgr/CapabilitySet/CfgBlock.h"
-#include "Pages/Config/Frame/CConfigPage.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 
 #include <QList>
 #include <QString>
@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <quadrel/Quadrel.h>
 
@@ -74,6 +76,19 @@ struct CameraConfigShared
     int DeviceType() const;
     // The device-wide blocks back to zero.
     void ClearDeviceBlocks();
+
+    // A camera a page kind copies to, with the login and channel its writes take.
+    struct CopyTarget
+    {
+        Vexmira::CHandle<Vexmira::CStream> hStream;
+        int32_t iUserID = -1;
+        int32_t iChannel = -1;
+    };
+    // The cameras of a "Copy to" kind that are still there, their devices logged in when needed; the
+    // chosen camera's login is the current one again afterwards. Empty when no copy is asked.
+    std::vector<CopyTarget> CopyTargets(size_t nKind);
+    // The copy of a kind was made: the next save copies nowhere until asked again.
+    void EndCopy(size_t nKind);
 };
 
 // A page of the camera settings: it owns its records and reaches the form and the chosen camera
@@ -92,8 +107,19 @@ public:
     virtual bool Modified() { return false; }
     // The records back to what the device holds, and shown.
     virtual void Restore() {}
+    // Fetch, then what FetchJob reads as one job behind the wait dialog, applied on the GUI thread; false
+    // when the operator cancelled it: the records are as they were and the late result is dropped.
+    bool ReadFromDevice();
 
 protected:
+    // A save's writes as one job behind the wait dialog over the settings page: the work gets copies
+    // (logins, channels, blocks) and gives what the device answered; nothing when the operator
+    // cancelled it, and then nothing may be taken as written.
+    template <class Work> auto WriteJob(Work work)
+    {
+        return RunConfigJob(m_shared.pWidget, CConfigFrame::WriteWait(), std::move(work));
+    }
+
     CameraConfigShared& m_shared;
     Ui::CStreamConfigClass* const m_pUi;
 };

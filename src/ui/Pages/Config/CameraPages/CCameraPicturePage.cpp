@@ -210,14 +210,38 @@ void CCameraPicturePage::Fetch()
     {
         return;
     }
-    Vexmira::CChannelConfigApp channels;
-    ReadCCDParam();
-    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsVideoEffectModeType(
-            m_shared.DeviceType()))
-    {
-        channels.GetCameraExtCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_effectMode));
-    }
     m_pUi->m_pBtnCCDParam->setVisible(!Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType()));
+}
+
+std::function<CConfigPage::FetchApply()> CCameraPicturePage::FetchJob()
+{
+    if (m_shared.iUserID < 0)
+    {
+        return {};
+    }
+    const bool bEffectMode =
+        Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsVideoEffectModeType(
+            m_shared.DeviceType());
+    return [this, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, bEffectMode]() -> FetchApply
+    {
+        Vexmira::CChannelConfigApp channels;
+        QDR_CCDPARAM_CFG ccdParam{};
+        ccdParam.size = sizeof(ccdParam);
+        channels.GetCameraParamCfg(iUserID, 0, AsServiceBlock(ccdParam));
+        QDR_EFFECT_MODE_CFG effectMode{};
+        if (bEffectMode)
+        {
+            channels.GetCameraExtCfg(iUserID, iChannel, AsServiceBlock(effectMode));
+        }
+        return [this, ccdParam, bEffectMode, effectMode]
+        {
+            m_ccdParam = ccdParam;
+            if (bEffectMode)
+            {
+                m_effectMode = effectMode;
+            }
+        };
+    };
 }
 
 bool CCameraPicturePage::ReadCCDParam()

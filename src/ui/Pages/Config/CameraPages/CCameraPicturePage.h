@@ -27,6 +27,7 @@ public:
     ~CCameraPicturePage() override;
 
     void Fetch() override;
+    std::function<FetchApply()> FetchJob() override;
     void Show() override;
     void Clear() override;
 

@@ -13,6 +13,10 @@
 #include "ui_CStreamConfigClass.h"
 
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -79,18 +83,30 @@ void CCameraPtzPage::Restore()
     Show();
 }
 
-void CCameraPtzPage::Fetch()
+std::function<CConfigPage::FetchApply()> CCameraPtzPage::FetchJob()
 {
     if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
-        return;
-    Vexmira::CChannelConfigApp channels;
-    if (Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType()))
-        channels.GetPTZProtocolsEx(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(*m_pPtzProtocols));
-    else
-        channels.GetPTZProtocols(m_shared.iUserID, AsServiceBlock(*m_pPtzProtocols));
-    channels.GetPTZDecoderCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_ptz.working));
-    // A protocol code the list does not hold stays as the device has it until the user picks another.
-    m_ptz.TakeFetched();
+        return {};
+    return
+        [this, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo,
+         bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType())]() -> FetchApply
+    {
+        Vexmira::CChannelConfigApp channels;
+        auto pProtocols = std::make_shared<QDR_PTZ_PROTOCOL_LIST>();
+        if (bCameraRecorder)
+            channels.GetPTZProtocolsEx(iUserID, iChannel, AsServiceBlock(*pProtocols));
+        else
+            channels.GetPTZProtocols(iUserID, AsServiceBlock(*pProtocols));
+        QDR_PTZ_DECODER_CFG ptz{};
+        channels.GetPTZDecoderCfg(iUserID, iChannel, AsServiceBlock(ptz));
+        return [this, pProtocols, ptz]
+        {
+            *m_pPtzProtocols = *pProtocols;
+            m_ptz.working = ptz;
+            // A protocol code the list does not hold stays as the device has it until the user picks another.
+            m_ptz.TakeFetched();
+        };
+    };
 }
 
 void CCameraPtzPage::Show()
@@ -139,10 +155,25 @@ void CCameraPtzPage::Save()
         m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
     Read();
-    Vexmira::CChannelConfigApp channels;
+    const std::vector<CameraConfigShared::CopyTarget> vecTargets = m_shared.CopyTargets(3);
+    std::vector<std::pair<int32_t, int32_t>> vecLogins = {{m_shared.iUserID, m_shared.iChannelNo}};
+    for (const auto& target : vecTargets)
+        vecLogins.emplace_back(target.iUserID, target.iChannel);
+    // One answer per camera, the chosen one first.
+    const std::optional<std::vector<bool>> written = WriteJob(
+        [vecLogins, ptz = m_ptz.working]
+        {
+            Vexmira::CChannelConfigApp channels;
+            std::vector<bool> vecDone;
+            for (const auto& [iUserID, iChannel] : vecLogins)
+                vecDone.push_back(iUserID >= 0 && iChannel >= 0 &&
+                                  channels.SetPTZDecoderCfg(iUserID, iChannel, AsServiceBlock(ptz)) == 0);
+            return vecDone;
+        });
+    if (!written)
+        return;
     QString strFailed;
-    const bool bDone =
-        channels.SetPTZDecoderCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_ptz.working)) == 0;
+    const bool bDone = written->front();
     if (!bDone)
     {
         CStreamConfig::AppendStreamName(strFailed, m_shared.hStream);
@@ -154,31 +185,20 @@ void CCameraPtzPage::Save()
                                        CStreamConfig::tr("PTZ configuration"));
     }
     bool bCopyDone = true;
-    if (m_shared.arrCopy[3])
+    for (size_t i = 0; i < vecTargets.size(); ++i)
     {
-        for (const int iLsh : m_shared.arrCopyStreams[3])
+        if (!(*written)[i + 1])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CStreamConfig::CopyTarget(iLsh);
-            if (hTarget.IsEmpty())
-                continue;
-            const int32_t iChannel = CStreamConfig::GetChannelNo(hTarget);
-            const int32_t iUserID = m_shared.GetDeviceUserID(hTarget);
-            if (iChannel < 0 || iUserID < 0 ||
-                channels.SetPTZDecoderCfg(iUserID, iChannel, AsServiceBlock(m_ptz.working)) != 0)
-            {
-                bCopyDone = false;
-                CStreamConfig::AppendStreamName(strFailed, hTarget);
-            }
-            else
-            {
-                CStreamConfig::AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_PTZ,
-                                               CStreamConfig::tr("PTZ configuration"));
-            }
+            bCopyDone = false;
+            CStreamConfig::AppendStreamName(strFailed, vecTargets[i].hStream);
         }
-        m_shared.GetDeviceUserID(m_shared.hStream);
-        m_shared.arrCopy[3] = false;
-        m_shared.arrCopyStreams[3].clear();
+        else
+        {
+            CStreamConfig::AddOperationLog(vecTargets[i].hStream, Vexmira::OPLOG_CAMERA_PTZ,
+                                           CStreamConfig::tr("PTZ configuration"));
+        }
     }
+    m_shared.EndCopy(3);
     if (bDone && bCopyDone)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(

@@ -3,6 +3,7 @@
 #include "CCameraPage.h"
 #include "Pages/Config/Frame/CRecordPair.h"
 
+#include <functional>
 #include <memory>
 
 // The PTZ page: the serial line and protocol the camera's device drives its PTZ unit with. A protocol
@@ -12,7 +13,7 @@ class CCameraPtzPage : public CCameraPage
 public:
     explicit CCameraPtzPage(CameraConfigShared& shared);
 
-    void Fetch() override;
+    std::function<FetchApply()> FetchJob() override;
     void Show() override;
     void Read() override;
     // Writes the decoder block to the camera and to the cameras chosen to copy to, and tells the result.

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,45 @@ Resolutions FixedMainResolutions(bool bAnalog, int iType)
     if (iType == 32 || iType == 42)
         return {{"VGA", 16}, {"HD720P", 19}, {"XVGA", 20}};
     return {{"DCIF", 0}, {"CIF", 1}, {"QCIF", 2}, {"4CIF", 3}, {"2CIF", 4}};
+}
+
+// The Quality blocks a save writes, copied for its job.
+struct QualityBlocks
+{
+    QDR_COMPRESS_CFG compress{};
+    QDR_AUDIO_ENCODE_CFG audioEncode{};
+    QDR_AUDIO_IN_CFG audioIn{};
+};
+
+// Writes the Quality blocks to a camera; its audio blocks as that camera's capability offers them.
+bool WriteQualityBlocks(int32_t iUserID, int32_t iChannel, const QualityBlocks& blocks,
+                        const Vexmira::CAudioVideoCompressInfoCapability& ability, bool bCameraRecorder)
+{
+    if (iChannel < 0 || iUserID < 0)
+    {
+        return false;
+    }
+    Vexmira::CChannelConfigApp channels;
+    if (channels.SetCompressCfg(iUserID, iChannel, AsServiceBlock(blocks.compress)) != 0)
+    {
+        return false;
+    }
+    const auto& audio = ability.AudioCompressInfo.Audio;
+    if (ability.valid && audio.valid && !audio.entries.empty() && audio.entries.front().AudioInType.valid &&
+        blocks.compress.mainStream.audioEncodeType != NO_AUDIO_INPUT &&
+        channels.SetAudioInputCfg(iUserID, iChannel, AsServiceBlock(blocks.audioIn)) != 0)
+    {
+        return false;
+    }
+    if (!ability.valid)
+    {
+        return true;
+    }
+    const auto& talk = ability.AudioCompressInfo.VoiceTalk;
+    return !(talk.valid && !talk.entries.empty() &&
+             !talk.entries.front().VoiceTalkEncodeType.values.empty() &&
+             channels.SetAudioEncodeCfg(iUserID, iChannel, AsServiceBlock(blocks.audioEncode)) != 0 &&
+             !bCameraRecorder);
 }
 
 } // namespace
@@ -128,29 +169,50 @@ void CCameraQualityPage::OpenAdvanced(int iStream)
     UpdateFileSizePerDay();
 }
 
-void CCameraQualityPage::Fetch()
+std::function<CConfigPage::FetchApply()> CCameraQualityPage::FetchJob()
 {
     if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
     {
-        return;
+        return {};
     }
-    Vexmira::CChannelConfigApp channels;
-    channels.GetCompressCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_compress.working));
-    channels.GetCompressAbility(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(*m_pCompressLists));
-    channels.GetAudioEncodeCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_audioEncode.working));
-    channels.GetAudioInputCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_audioIn.working));
-    m_compress.TakeFetched();
-    m_audioEncode.TakeFetched();
-    m_audioIn.TakeFetched();
-    if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAccessCameraDevice(
-            m_shared.DeviceType()))
+    const bool bAccessCamera =
+        Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAccessCameraDevice(
+            m_shared.DeviceType());
+    return [this, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, bAccessCamera]() -> FetchApply
     {
-        // The block's size word says what is asked for.
-        m_accessCamera.working.size = sizeof(m_accessCamera.working);
-        channels.GetCompressExtCfg(m_shared.iUserID, m_shared.iChannelNo,
-                                   AsServiceBlock(m_accessCamera.working));
-        m_accessCamera.TakeFetched();
-    }
+        Vexmira::CChannelConfigApp channels;
+        QDR_COMPRESS_CFG compress{};
+        channels.GetCompressCfg(iUserID, iChannel, AsServiceBlock(compress));
+        // The lists are large: they travel once, by pointer.
+        auto pLists = std::make_shared<QDR_PICTURE_ABILITY>();
+        channels.GetCompressAbility(iUserID, iChannel, AsServiceBlock(*pLists));
+        QDR_AUDIO_ENCODE_CFG audioEncode{};
+        channels.GetAudioEncodeCfg(iUserID, iChannel, AsServiceBlock(audioEncode));
+        QDR_AUDIO_IN_CFG audioIn{};
+        channels.GetAudioInputCfg(iUserID, iChannel, AsServiceBlock(audioIn));
+        QDR_ACCESS_CAMERA_CFG accessCamera{};
+        if (bAccessCamera)
+        {
+            // The block's size word says what is asked for.
+            accessCamera.size = sizeof(accessCamera);
+            channels.GetCompressExtCfg(iUserID, iChannel, AsServiceBlock(accessCamera));
+        }
+        return [this, compress, pLists, audioEncode, audioIn, bAccessCamera, accessCamera]
+        {
+            m_compress.working = compress;
+            m_compress.TakeFetched();
+            *m_pCompressLists = *pLists;
+            m_audioEncode.working = audioEncode;
+            m_audioEncode.TakeFetched();
+            m_audioIn.working = audioIn;
+            m_audioIn.TakeFetched();
+            if (bAccessCamera)
+            {
+                m_accessCamera.working = accessCamera;
+                m_accessCamera.TakeFetched();
+            }
+        };
+    };
 }
 
 void CCameraQualityPage::ShowEventStreamRow(bool bShow)
@@ -462,41 +524,6 @@ void CCameraQualityPage::Restore()
     Show();
 }
 
-bool CCameraQualityPage::SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream,
-                                       const Vexmira::CAudioVideoCompressInfoCapability& ability)
-{
-    const int32_t iChannel = CStreamConfig::GetChannelNo(hStream);
-    const int32_t iUserID = m_shared.GetDeviceUserID(hStream);
-    if (iChannel < 0 || iUserID < 0)
-    {
-        return false;
-    }
-    Vexmira::CChannelConfigApp channels;
-    if (channels.SetCompressCfg(iUserID, iChannel, AsServiceBlock(m_compress.working)) != 0)
-    {
-        return false;
-    }
-    const auto& audio = ability.AudioCompressInfo.Audio;
-    if (ability.valid && audio.valid && !audio.entries.empty() && audio.entries.front().AudioInType.valid &&
-        m_compress.working.mainStream.audioEncodeType != NO_AUDIO_INPUT &&
-        channels.SetAudioInputCfg(iUserID, iChannel, AsServiceBlock(m_audioIn.working)) != 0)
-    {
-        return false;
-    }
-    if (!ability.valid)
-    {
-        return true;
-    }
-    const auto& talk = ability.AudioCompressInfo.VoiceTalk;
-    if (talk.valid && !talk.entries.empty() && !talk.entries.front().VoiceTalkEncodeType.values.empty() &&
-        channels.SetAudioEncodeCfg(iUserID, iChannel, AsServiceBlock(m_audioEncode.working)) != 0 &&
-        !Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType()))
-    {
-        return false;
-    }
-    return true;
-}
-
 void CCameraQualityPage::Save()
 {
     if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
@@ -553,8 +580,10 @@ void CCameraQualityPage::OnAccessCameraState(long lState)
                                                      m_shared.pWidget, false);
         m_accessCamera.TakeFetched();
         // The Quality blocks went out with the same Save: the page only reads back what the camera has.
-        Fetch();
-        Show();
+        if (RunFetchJob(m_shared.pWidget, FetchJob()))
+        {
+            Show();
+        }
         break;
     case 2:
         pNotices->ShowInformationAtScreenRightBottom(CStreamConfig::tr("Set access camera info failed."),
@@ -571,8 +600,43 @@ void CCameraQualityPage::OnAccessCameraState(long lState)
 
 void CCameraQualityPage::SaveCompression()
 {
+    const std::vector<CameraConfigShared::CopyTarget> vecTargets = m_shared.CopyTargets(0);
+    std::vector<std::pair<int32_t, int32_t>> vecCopies;
+    for (const auto& target : vecTargets)
+    {
+        vecCopies.emplace_back(target.iUserID, target.iChannel);
+    }
+    const QualityBlocks blocks{m_compress.working, m_audioEncode.working, m_audioIn.working};
+    // One answer per camera, the chosen one first; the copies are not tried when it failed.
+    const std::optional<std::vector<bool>> written = WriteJob(
+        [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, blocks, vecCopies,
+         ability = *m_shared.pCompressAbility,
+         bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType())]
+        {
+            std::vector<bool> vecDone = {
+                WriteQualityBlocks(iUserID, iChannel, blocks, ability, bCameraRecorder)};
+            for (size_t i = 0; vecDone.front() && i < vecCopies.size(); ++i)
+            {
+                const auto& [iCopyUser, iCopyChannel] = vecCopies[i];
+                // Each target is written as its own capability allows, not the chosen camera's.
+                Vexmira::CAudioVideoCompressInfoCapability copyAbility;
+                if (iCopyChannel >= 0 && iCopyUser >= 0)
+                {
+                    int32_t iError = 0;
+                    Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(copyAbility, {iCopyChannel}, {1},
+                                                                       {iCopyChannel}, iError, iCopyUser);
+                }
+                vecDone.push_back(
+                    WriteQualityBlocks(iCopyUser, iCopyChannel, blocks, copyAbility, bCameraRecorder));
+            }
+            return vecDone;
+        });
+    if (!written)
+    {
+        return;
+    }
     QString strFailed;
-    if (!SetQualityCfg(m_shared.hStream, *m_shared.pCompressAbility))
+    if (!written->front())
     {
         CStreamConfig::AppendStreamName(strFailed, m_shared.hStream);
         ShowInfoBox(CStreamConfig::tr("Error"), CStreamConfig::tr("Save failed! Failed Camera:") + strFailed,
@@ -592,36 +656,20 @@ void CCameraQualityPage::SaveCompression()
     CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE,
                                    CStreamConfig::tr("Quality configuration"));
     bool bAllCopies = true;
-    if (m_shared.arrCopy[0])
+    for (size_t i = 0; i < vecTargets.size(); ++i)
     {
-        for (const int iLsh : m_shared.arrCopyStreams[0])
+        if (!(*written)[i + 1])
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CStreamConfig::CopyTarget(iLsh);
-            // Each target is written as its own capability allows, not the chosen camera's.
-            Vexmira::CAudioVideoCompressInfoCapability ability;
-            const int32_t iChannel = CStreamConfig::GetChannelNo(hTarget);
-            const int32_t iUserID = m_shared.GetDeviceUserID(hTarget);
-            if (iChannel >= 0 && iUserID >= 0)
-            {
-                int32_t iError = 0;
-                Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(ability, {iChannel}, {1}, {iChannel},
-                                                                   iError, iUserID);
-            }
-            if (!SetQualityCfg(hTarget, ability))
-            {
-                bAllCopies = false;
-                CStreamConfig::AppendStreamName(strFailed, hTarget);
-            }
-            else if (bAllCopies)
-            {
-                CStreamConfig::AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE,
-                                               CStreamConfig::tr("Quality configuration"));
-            }
+            bAllCopies = false;
+            CStreamConfig::AppendStreamName(strFailed, vecTargets[i].hStream);
         }
-        m_shared.GetDeviceUserID(m_shared.hStream);
-        m_shared.arrCopy[0] = false;
-        m_shared.arrCopyStreams[0].clear();
+        else if (bAllCopies)
+        {
+            CStreamConfig::AddOperationLog(vecTargets[i].hStream, Vexmira::OPLOG_CAMERA_QUALITY_PICTURE,
+                                           CStreamConfig::tr("Quality configuration"));
+        }
     }
+    m_shared.EndCopy(0);
     if (!bAllCopies)
     {
         ShowInfoBox(CStreamConfig::tr("Error"), CStreamConfig::tr("Save failed! Failed Camera:") + strFailed,

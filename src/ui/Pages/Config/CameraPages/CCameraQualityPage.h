@@ -25,7 +25,7 @@ public:
     explicit CCameraQualityPage(CameraConfigShared& shared);
     ~CCameraQualityPage() override;
 
-    void Fetch() override;
+    std::function<FetchApply()> FetchJob() override;
     void Show() override;
     void Read() override;
     // The access-camera write where the device selects an interface, then the Quality blocks.
@@ -47,9 +47,6 @@ private:
     void OpenAdvanced(int iStream);
     void ShowEventStreamRow(bool bShow);
     void UpdateFileSizePerDay();
-    // Writes the Quality blocks to a camera; its audio blocks as that camera's capability offers them.
-    bool SetQualityCfg(const Vexmira::CHandle<Vexmira::CStream>& hStream,
-                       const Vexmira::CAudioVideoCompressInfoCapability& ability);
     // Starts the access-camera write of the camera (interface type); the SDK reports on its own thread.
     bool SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
     void CloseAccessCameraHandle();

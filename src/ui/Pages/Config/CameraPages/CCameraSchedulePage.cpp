@@ -25,6 +25,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -52,6 +56,95 @@ template <class T> const uint8_t* Bytes(const T& part)
 Vexmira::CDeviceTypeSet& Types()
 {
     return *Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance();
+}
+
+// The blocks of the page a read fills and a save writes, copied for its job.
+struct ScheduleBlocks
+{
+    QDR_RECORD_CFG record{};
+    QDR_STREAM_CABAC_CFG cabac{};
+    QDR_HOLIDAY_RECORD_CFG holiday{};
+    QDR_SNAPSHOT_SCHED_CFG snapshot{};
+    QDR_CAPTURE_CFG capture{};
+};
+
+// A camera a save writes: its login and channel, its device type (-1: asked from the device, as a copy
+// target's is) and whether its stream option block goes too.
+struct ScheduleWrite
+{
+    int32_t iUserID = -1;
+    int32_t iChannel = -1;
+    int iDeviceType = -1;
+    bool bCabac = false;
+};
+
+// What a camera took, and how often its name goes into the failure text.
+struct ScheduleResult
+{
+    bool bDone = true;
+    int iNamed = 0;
+    bool bRecord = false;
+    bool bCabac = false;
+    bool bHoliday = false;
+    bool bCapture = false;
+    bool bSnapshot = false;
+};
+
+// On the save's worker: the schedule blocks to one camera.
+ScheduleResult WriteScheduleBlocks(const ScheduleWrite& camera, const QDR_RECORD_CFG& record,
+                                   ScheduleBlocks& blocks)
+{
+    const int32_t iUserID = camera.iUserID;
+    const int32_t iChannel = camera.iChannel;
+    Vexmira::CChannelConfigApp channels;
+    QDR_RECORD_CFG block = record;
+    ScheduleResult result;
+    auto fail = [&result](bool bAlways)
+    {
+        if (bAlways || result.bDone)
+            ++result.iNamed;
+        result.bDone = false;
+    };
+    if (iChannel < 0 || iUserID < 0 || channels.SetRecordCfg(iUserID, iChannel, AsServiceBlock(block)) != 0)
+        fail(true);
+    else
+        result.bRecord = true;
+    if (camera.bCabac)
+    {
+        if (channels.SetRecordAuxCfg(iUserID, iChannel, AsServiceBlock(blocks.cabac)) != 0)
+            fail(true);
+        else
+            result.bCabac = true;
+    }
+    int iDeviceType = camera.iDeviceType;
+    if (iDeviceType < 0)
+    {
+        QDR_DEVICECFG_V40 device{};
+        Vexmira::CRemoteConfigApp().GetDeviceCfgV40(iUserID, AsServiceBlock(device));
+        iDeviceType = device.deviceType;
+    }
+    auto write = [&](bool bFamily, auto&& fnSet, bool& bWritten)
+    {
+        if (!bFamily)
+            return;
+        if (iChannel < 0 || iUserID < 0 || fnSet() != 0)
+            fail(false);
+        else
+            bWritten = true;
+    };
+    write(
+        Types().IsHolidayScheduleType(iDeviceType),
+        [&] { return channels.SetRecordHolidayCfg(iUserID, iChannel, AsServiceBlock(blocks.holiday)); },
+        result.bHoliday);
+    write(
+        Types().IsCaptureCfgType(iDeviceType),
+        [&] { return channels.SetRecordPlanCfg(iUserID, iChannel, AsServiceBlock(blocks.capture)); },
+        result.bCapture);
+    write(
+        Types().IsSnapshotScheduleType(iDeviceType),
+        [&] { return channels.SetRecordExtraCfg(iUserID, iChannel, AsServiceBlock(blocks.snapshot)); },
+        result.bSnapshot);
+    return result;
 }
 
 bool HasScheduleRight()
@@ -268,6 +361,7 @@ void CCameraSchedulePage::Clear()
         std::memset(view.pWorking, 0, view.nSize);
         std::memset(view.pFetched, 0, view.nSize);
     }
+    m_holidayRows.reset();
 }
 
 bool CCameraSchedulePage::Modified()
@@ -288,7 +382,11 @@ void CCameraSchedulePage::Restore()
 
 bool CCameraSchedulePage::HolidayRowGranted() const
 {
-    return m_shared.iUserID >= 0 && Vexmira::CChannelConfigApp().IsHolidayCfgSupported(m_shared.iUserID);
+    if (m_shared.iUserID < 0)
+        return false;
+    if (!m_holidayRows)
+        m_holidayRows = Vexmira::CChannelConfigApp().IsHolidayCfgSupported(m_shared.iUserID);
+    return *m_holidayRows;
 }
 
 std::unique_ptr<ScheduleWidget> CCameraSchedulePage::ScheduleEditor(int iKind, bool bHoliday, bool bShowOther)
@@ -337,36 +435,56 @@ void CCameraSchedulePage::OnBtnEditTempVideoloss()
     RunTemplateEditor(ScheduleWidget::SCHEDULE_VIDEO_LOSS, false);
 }
 
-void CCameraSchedulePage::Fetch()
+std::function<CConfigPage::FetchApply()> CCameraSchedulePage::FetchJob()
 {
     if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
-        return;
-    const int iType = m_shared.DeviceType();
-    Vexmira::CChannelConfigApp channels;
-    channels.GetRecordCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_record.working));
-    m_record.TakeFetched();
-    channels.GetRecordAuxCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_cabac.working));
-    m_cabac.TakeFetched();
-    if (Types().IsHolidayScheduleType(iType))
+        return {};
+    return [this, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo,
+            iType = m_shared.DeviceType()]() -> FetchApply
     {
-        channels.GetRecordHolidayCfg(m_shared.iUserID, m_shared.iChannelNo,
-                                     AsServiceBlock(m_holidayRecord.working));
-        m_holidayRecord.TakeFetched();
-    }
-    if (Types().IsSnapshotScheduleType(iType))
-    {
-        channels.GetRecordExtraCfg(m_shared.iUserID, m_shared.iChannelNo,
-                                   AsServiceBlock(m_snapshotSchedule.working));
-        m_snapshotSchedule.TakeFetched();
-    }
-    if (Types().IsCaptureCfgType(iType))
-    {
-        channels.GetRecordPlanCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(m_pCapture->working));
-        m_pCapture->TakeFetched();
-    }
-    int32_t iError = 0;
-    Vexmira::CCapabilityApp::GetJpegCaptureAbility(*m_pJpegAbility, iError, m_shared.iUserID,
-                                                   m_shared.iChannelNo, std::string());
+        Vexmira::CChannelConfigApp channels;
+        // Large together: they travel once, by pointer.
+        auto pBlocks = std::make_shared<ScheduleBlocks>();
+        channels.GetRecordCfg(iUserID, iChannel, AsServiceBlock(pBlocks->record));
+        channels.GetRecordAuxCfg(iUserID, iChannel, AsServiceBlock(pBlocks->cabac));
+        const bool bHoliday = Types().IsHolidayScheduleType(iType);
+        if (bHoliday)
+            channels.GetRecordHolidayCfg(iUserID, iChannel, AsServiceBlock(pBlocks->holiday));
+        const bool bSnapshot = Types().IsSnapshotScheduleType(iType);
+        if (bSnapshot)
+            channels.GetRecordExtraCfg(iUserID, iChannel, AsServiceBlock(pBlocks->snapshot));
+        const bool bCapture = Types().IsCaptureCfgType(iType);
+        if (bCapture)
+            channels.GetRecordPlanCfg(iUserID, iChannel, AsServiceBlock(pBlocks->capture));
+        auto pAbility = std::make_shared<Vexmira::CJpegCaptureCapability>();
+        int32_t iError = 0;
+        Vexmira::CCapabilityApp::GetJpegCaptureAbility(*pAbility, iError, iUserID, iChannel, std::string());
+        const bool bHolidayRows = channels.IsHolidayCfgSupported(iUserID);
+        return [this, pBlocks, bHoliday, bSnapshot, bCapture, pAbility, bHolidayRows]
+        {
+            m_holidayRows = bHolidayRows;
+            m_record.working = pBlocks->record;
+            m_record.TakeFetched();
+            m_cabac.working = pBlocks->cabac;
+            m_cabac.TakeFetched();
+            if (bHoliday)
+            {
+                m_holidayRecord.working = pBlocks->holiday;
+                m_holidayRecord.TakeFetched();
+            }
+            if (bSnapshot)
+            {
+                m_snapshotSchedule.working = pBlocks->snapshot;
+                m_snapshotSchedule.TakeFetched();
+            }
+            if (bCapture)
+            {
+                m_pCapture->working = pBlocks->capture;
+                m_pCapture->TakeFetched();
+            }
+            *m_pJpegAbility = *pAbility;
+        };
+    };
 }
 
 void CCameraSchedulePage::UpdateSnapshotControls()
@@ -602,111 +720,82 @@ void CCameraSchedulePage::Read()
         m_snapshotSchedule.working.snapshotOn = m_pUi->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
 }
 
-bool CCameraSchedulePage::WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>& hStream,
-                                              bool bCurrent, const QDR_RECORD_CFG& record, int iDeviceType,
-                                              QString& strFailed)
-{
-    const int32_t iChannel = CStreamConfig::GetChannelNo(hStream);
-    const int32_t iUserID = m_shared.GetDeviceUserID(hStream);
-    Vexmira::CChannelConfigApp channels;
-    QDR_RECORD_CFG block = record;
-    bool bDone = true;
-    auto fail = [&](bool bAlways)
-    {
-        if (bAlways || bDone)
-            CStreamConfig::AppendStreamName(strFailed, hStream);
-        bDone = false;
-    };
-    if (iChannel < 0 || iUserID < 0 || channels.SetRecordCfg(iUserID, iChannel, AsServiceBlock(block)) != 0)
-        fail(true);
-    else if (bCurrent)
-        m_record.TakeFetched();
-    if (bCurrent)
-    {
-        const auto& video = m_shared.pCompressAbility->VideoCompressInfo;
-        const bool bCabac = !video.entries.empty() && video.entries.front().MainChannel.VideoCabac;
-        if (bCabac && m_cabac.Differs())
-        {
-            if (channels.SetRecordAuxCfg(iUserID, iChannel, AsServiceBlock(m_cabac.working)) != 0)
-                fail(true);
-            else
-                m_cabac.TakeFetched();
-        }
-    }
-    if (iDeviceType < 0)
-    {
-        // A copy target answers its own device type.
-        QDR_DEVICECFG_V40 device{};
-        Vexmira::CRemoteConfigApp().GetDeviceCfgV40(iUserID, AsServiceBlock(device));
-        iDeviceType = device.deviceType;
-    }
-    auto write = [&](bool bFamily, auto&& fnSet, auto& pair)
-    {
-        if (!bFamily)
-            return;
-        if (iChannel < 0 || iUserID < 0 || fnSet() != 0)
-            fail(false);
-        else if (bCurrent)
-            pair.TakeFetched();
-    };
-    write(
-        Types().IsHolidayScheduleType(iDeviceType),
-        [&]
-        { return channels.SetRecordHolidayCfg(iUserID, iChannel, AsServiceBlock(m_holidayRecord.working)); },
-        m_holidayRecord);
-    write(
-        Types().IsCaptureCfgType(iDeviceType),
-        [&] { return channels.SetRecordPlanCfg(iUserID, iChannel, AsServiceBlock(m_pCapture->working)); },
-        *m_pCapture);
-    write(
-        Types().IsSnapshotScheduleType(iDeviceType),
-        [&]
-        { return channels.SetRecordExtraCfg(iUserID, iChannel, AsServiceBlock(m_snapshotSchedule.working)); },
-        m_snapshotSchedule);
-    return bDone;
-}
-
 void CCameraSchedulePage::Save()
 {
     if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
         m_shared.GetDeviceUserID(m_shared.hStream) < 0)
         return;
     Read();
+    const auto& video = m_shared.pCompressAbility->VideoCompressInfo;
+    const bool bCabac = !video.entries.empty() && video.entries.front().MainChannel.VideoCabac;
+    std::vector<ScheduleWrite> vecWrites = {
+        {m_shared.iUserID, m_shared.iChannelNo, m_shared.DeviceType(), bCabac && m_cabac.Differs()}};
+    const std::vector<CameraConfigShared::CopyTarget> vecTargets = m_shared.CopyTargets(1);
+    for (const auto& target : vecTargets)
+        vecWrites.push_back({target.iUserID, target.iChannel, -1, false});
+    auto pBlocks = std::make_shared<ScheduleBlocks>(
+        ScheduleBlocks{m_record.working, m_cabac.working, m_holidayRecord.working, m_snapshotSchedule.working,
+                       m_pCapture->working});
+    // One answer per camera, the chosen one first; the blocks as the writes left them.
+    struct Written
+    {
+        std::vector<ScheduleResult> vecResults;
+        std::shared_ptr<ScheduleBlocks> pBlocks;
+    };
+    const std::optional<Written> written = WriteJob(
+        [vecWrites, pBlocks]
+        {
+            Written result{{}, pBlocks};
+            QDR_RECORD_CFG limited = pBlocks->record;
+            limited.recordDays = std::min<uint32_t>(limited.recordDays, COPY_RECORD_DAYS);
+            for (size_t i = 0; i < vecWrites.size(); ++i)
+                result.vecResults.push_back(
+                    WriteScheduleBlocks(vecWrites[i], i == 0 ? pBlocks->record : limited, *pBlocks));
+            return result;
+        });
+    if (!written)
+        return;
+    m_holidayRecord.working = written->pBlocks->holiday;
+    m_snapshotSchedule.working = written->pBlocks->snapshot;
+    m_pCapture->working = written->pBlocks->capture;
     QString strFailed;
     // Only what a device accepted becomes the saved copy: a refused write leaves the page modified.
-    const bool bDone =
-        WriteScheduleBlocks(m_shared.hStream, true, m_record.working, m_shared.DeviceType(), strFailed);
-    if (bDone)
+    const ScheduleResult& own = written->vecResults.front();
+    for (int i = 0; i < own.iNamed; ++i)
+        CStreamConfig::AppendStreamName(strFailed, m_shared.hStream);
+    for (const auto& [bWritten, pRecord] :
+         {std::pair{own.bRecord, CRecordView::Of(m_record)}, std::pair{own.bCabac, CRecordView::Of(m_cabac)},
+          std::pair{own.bHoliday, CRecordView::Of(m_holidayRecord)},
+          std::pair{own.bCapture, CRecordView::Of(*m_pCapture)},
+          std::pair{own.bSnapshot, CRecordView::Of(m_snapshotSchedule)}})
+    {
+        if (bWritten)
+            pRecord.TakeFetched();
+    }
+    if (own.bDone)
         CStreamConfig::AddOperationLog(m_shared.hStream, Vexmira::OPLOG_CAMERA_RECORD,
                                        CStreamConfig::tr("Record configuration"));
     bool bCopyDone = true;
-    if (m_shared.arrCopy[1])
+    for (size_t i = 0; i < vecTargets.size(); ++i)
     {
-        QDR_RECORD_CFG limited = m_record.working;
-        limited.recordDays = std::min<uint32_t>(limited.recordDays, COPY_RECORD_DAYS);
-        for (const int iLsh : m_shared.arrCopyStreams[1])
+        const ScheduleResult& copy = written->vecResults[i + 1];
+        if (!copy.bDone)
         {
-            const Vexmira::CHandle<Vexmira::CStream> hTarget = CStreamConfig::CopyTarget(iLsh);
-            if (hTarget.IsEmpty())
-                continue;
             QString strTarget;
-            if (!WriteScheduleBlocks(hTarget, false, limited, -1, strTarget))
-            {
-                if (bCopyDone || !strTarget.isEmpty())
-                    strFailed += strTarget;
-                bCopyDone = false;
-            }
-            else if (bCopyDone)
-            {
-                CStreamConfig::AddOperationLog(hTarget, Vexmira::OPLOG_CAMERA_RECORD,
-                                               CStreamConfig::tr("Record configuration"));
-            }
+            for (int iName = 0; iName < copy.iNamed; ++iName)
+                CStreamConfig::AppendStreamName(strTarget, vecTargets[i].hStream);
+            if (bCopyDone || !strTarget.isEmpty())
+                strFailed += strTarget;
+            bCopyDone = false;
         }
-        m_shared.GetDeviceUserID(m_shared.hStream);
-        m_shared.arrCopy[1] = false;
-        m_shared.arrCopyStreams[1].clear();
+        else if (bCopyDone)
+        {
+            CStreamConfig::AddOperationLog(vecTargets[i].hStream, Vexmira::OPLOG_CAMERA_RECORD,
+                                           CStreamConfig::tr("Record configuration"));
+        }
     }
-    if (bDone && bCopyDone)
+    m_shared.EndCopy(1);
+    if (own.bDone && bCopyDone)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             CStreamConfig::tr("Save successful."), m_shared.pWidget, false);

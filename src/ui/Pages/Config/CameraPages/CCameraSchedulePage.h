@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class ScheduleWidget;
@@ -24,7 +26,7 @@ public:
     explicit CCameraSchedulePage(CameraConfigShared& shared);
     ~CCameraSchedulePage() override;
 
-    void Fetch() override;
+    std::function<FetchApply()> FetchJob() override;
     void Show() override;
     // The two switches into the records; the weeks are in them already.
     void Read() override;
@@ -50,8 +52,11 @@ public:
     void OnBtnEditTempTamper();
     void OnBtnEditTempVideoloss();
 
-    // The operator's login may give the editor a holiday row.
+    // The operator's login may give the editor a holiday row: the device uses holidays, as a page read
+    // of the camera found (asked here only when none did).
     bool HolidayRowGranted() const;
+    // What a page read found: whether the device uses holidays.
+    void TakeHolidayRows(bool bUsed) { m_holidayRows = bUsed; }
     // A schedule box's one item: the template name, also its tool tip.
     static void ShowScheduleCaption(QComboBox* pBox, const QString& strCaption);
     // The template name of a detection's arm schedule (and its holiday block where the device has one).
@@ -66,8 +71,6 @@ private:
     void UpdateSnapshotControls();
     // Runs the editor in template-edit mode (bit 4 of the kind) modally; returns what exec gave.
     int RunTemplateEditor(int iKind, bool bShowOther);
-    bool WriteScheduleBlocks(const Vexmira::CHandle<Vexmira::CStream>& hStream, bool bCurrent,
-                             const QDR_RECORD_CFG& record, int iDeviceType, QString& strFailed);
 
     CRecordPair<QDR_RECORD_CFG> m_record;
     CRecordPair<QDR_STREAM_CABAC_CFG> m_cabac;
@@ -75,4 +78,5 @@ private:
     CRecordPair<QDR_SNAPSHOT_SCHED_CFG> m_snapshotSchedule;
     std::unique_ptr<CRecordPair<QDR_CAPTURE_CFG>> m_pCapture;
     std::unique_ptr<Vexmira::CJpegCaptureCapability> m_pJpegAbility;
+    mutable std::optional<bool> m_holidayRows;
 };

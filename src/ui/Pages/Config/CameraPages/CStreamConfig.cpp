@@ -332,6 +332,11 @@ void CStreamConfig::PromptSaveModified()
 
 void CStreamConfig::PromptPage(int iPage)
 {
+    // An unread page holds nothing of the device to compare with.
+    if (IsPending(iPage))
+    {
+        return;
+    }
     QString strText;
     std::function<void()> fnSave;
     std::function<void()> fnRestore;
@@ -505,9 +510,9 @@ const CRecordPair<QDR_PTZ_DECODER_CFG>& CStreamConfig::PtzRecord() const
     return m_pPtzPage->Record();
 }
 
-void CStreamConfig::GetStreamConfig_PTZ()
+bool CStreamConfig::GetStreamConfig_PTZ()
 {
-    m_pPtzPage->Fetch();
+    return m_pPtzPage->ReadFromDevice();
 }
 
 void CStreamConfig::ShowStreamInfo_PTZ()
@@ -525,9 +530,9 @@ int CStreamConfig::GetDrawMode() const
     return m_pDisplayPage->DrawMode();
 }
 
-void CStreamConfig::GetStreamConfig_Display()
+bool CStreamConfig::GetStreamConfig_Display()
 {
-    m_pDisplayPage->Fetch();
+    return m_pDisplayPage->ReadFromDevice();
 }
 
 void CStreamConfig::ShowStreamInfo_Display()
@@ -551,9 +556,9 @@ void CStreamConfig::OnBtnSaveDisplay()
     m_pDisplayPage->Save();
 }
 
-void CStreamConfig::GetStreamConfig_Connection()
+bool CStreamConfig::GetStreamConfig_Connection()
 {
-    m_pConnectionPage->Fetch();
+    return m_pConnectionPage->ReadFromDevice();
 }
 
 void CStreamConfig::ShowStreamInfo_Connection()
@@ -571,9 +576,9 @@ void CStreamConfig::CurrentSMSChanged(int)
     m_pConnectionPage->CurrentSMSChanged();
 }
 
-void CStreamConfig::GetStreamConfig_Quality()
+bool CStreamConfig::GetStreamConfig_Quality()
 {
-    m_pQualityPage->Fetch();
+    return m_pQualityPage->ReadFromDevice();
 }
 
 void CStreamConfig::ShowStreamInfo_Quality()

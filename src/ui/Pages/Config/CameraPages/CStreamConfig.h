@@ -150,29 +150,28 @@ public slots:
     void OnBtnSmartDevClick();
     void ClickedCopytoBtn();
     void InitialMembers();
-    bool GetFirstStreamConfig();
     void OnPreviewStarted();
     void OnPreviewStopped();
     void OnPreviewFailed();
     void OnBtnPictureDefault() { m_pPicturePage->OnBtnPictureDefault(); }
-    void GetStreamConfig_Picture() { m_pPicturePage->Fetch(); }
+    bool GetStreamConfig_Picture() { return m_pPicturePage->ReadFromDevice(); }
     void ShowStreamInfo_Picture() { m_pPicturePage->Show(); }
-    void GetStreamConfig_Quality();
+    bool GetStreamConfig_Quality();
     void ShowStreamInfo_Quality();
     void OnBtnSaveQuality();
-    void GetStreamConfig_Schedule() { m_pSchedulePage->Fetch(); }
+    bool GetStreamConfig_Schedule() { return m_pSchedulePage->ReadFromDevice(); }
     void ShowStreamInfo_Schedule() { m_pSchedulePage->Show(); }
-    void GetStreamConfig_Display();
+    bool GetStreamConfig_Display();
     void ShowStreamInfo_Display();
-    void GetStreamConfig_Motion() { m_pMotionPage->FetchDetection(PAGE_MOTION); }
+    bool GetStreamConfig_Motion() { return m_pMotionPage->ReadDetectionFromDevice(PAGE_MOTION); }
     void ShowStreamInfo_Motion() { m_pMotionPage->ShowDetection(PAGE_MOTION); }
-    void GetStreamConfig_Cover() { m_pMotionPage->FetchDetection(PAGE_COVER); }
+    bool GetStreamConfig_Cover() { return m_pMotionPage->ReadDetectionFromDevice(PAGE_COVER); }
     void ShowStreamInfo_Cover() { m_pMotionPage->ShowDetection(PAGE_COVER); }
-    void GetStreamConfig_VideoLoss() { m_pMotionPage->FetchDetection(PAGE_VIDEOLOSS); }
+    bool GetStreamConfig_VideoLoss() { return m_pMotionPage->ReadDetectionFromDevice(PAGE_VIDEOLOSS); }
     void ShowStreamInfo_VideoLoss() { m_pMotionPage->ShowDetection(PAGE_VIDEOLOSS); }
-    void GetStreamConfig_PTZ();
+    bool GetStreamConfig_PTZ();
     void ShowStreamInfo_PTZ();
-    void GetStreamConfig_Connection();
+    bool GetStreamConfig_Connection();
     void ShowStreamInfo_Connection();
     void SaveCompression();
     void OnSetAccessCameraInfo(long lState);
@@ -237,8 +236,14 @@ private:
     void UpdatePageButtons();
     void PromptSaveModified();
     void LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream);
+    // The camera's device logged in where it needs to be, its capabilities read and, with bBlocks, its
+    // device-wide blocks: one job behind the wait dialog. False when the operator cancelled it (nothing
+    // taken) or the device went meanwhile.
+    bool GetFirstStreamConfig(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, bool bBlocks);
     void EnableConfigArea(bool bEnable);
     void ClearAllPages();
+    // A page's first showing for the camera: its read, one job behind the wait dialog, then its fields. A
+    // cancelled read leaves the page unread and disabled; its next showing reads it again.
     void GetStreamShowPageConfig(int iPage);
     QToolButton* PageButton(int iPage) const;
     QWidget* PageWidget(int iPage) const;

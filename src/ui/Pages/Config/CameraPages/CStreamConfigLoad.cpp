@@ -28,6 +28,9 @@
 #include "Public/UiUtilities.h"
 #include "ui_CStreamConfigClass.h"
 
+#include <memory>
+#include <optional>
+
 namespace
 {
 
@@ -262,6 +265,8 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
     }
     int iChannelType = 0;
     int iRecordType = -1;
+    Vexmira::CHandle<Vexmira::CDevice> hDevice;
+    int32_t iDeviceLSH = -1;
     try
     {
         const Vexmira::CHandle<Vexmira::CChannel> hChannel = hStream->GetChannel();
@@ -270,35 +275,28 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
         const std::shared_ptr<const Vexmira::tagDeviceData> pDevice = hChannel->GetDeviceData();
         m_shared.strDeviceName = pDevice ? LocalToQString(pDevice->Name) : QString();
         iRecordType = pDevice ? pDevice->DVRType : -1;
-        const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-            Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
+        hDevice = Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(hChannel);
         if (hDevice.IsEmpty())
         {
             throw Vexmira::CHandleException("the camera's device is gone");
         }
-        if (!hDevice->IsLogin())
-        {
-            hDevice->Login();
-        }
-        m_shared.iUserID = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
-        if (m_shared.iUserID >= 0)
-        {
-            const bool bRight = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
-                Vexmira::RightKind::RIGHT_DEVICE_PARAMETERS, hDevice->GetInfo()->LSH);
-            m_pUi->m_pBtnDvrCfg->setEnabled(bRight);
-            // The analysis library changes the camera itself: a channel's settings right is enough.
-            m_pUi->m_pBtnSmartDevCfg->setEnabled(
-                bRight || g_HasStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream));
-            Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(
-                *m_shared.pCompressAbility, {m_shared.iChannelNo}, {1}, {m_shared.iChannelNo},
-                m_shared.iAbilityError, m_shared.iUserID);
-            Vexmira::CCapabilityApp::GetCameraParam(*m_shared.pCameraParamAbility, m_shared.iAbilityError,
-                                                    m_shared.iUserID, {m_shared.iChannelNo});
-        }
+        iDeviceLSH = hDevice->GetInfo()->LSH;
     }
     catch (const Vexmira::CHandleException&)
     {
         // The camera, its channel or its device went: nothing of it can be configured.
+        hDevice = {};
+    }
+    bool bPermitted = false;
+    if (!hDevice.IsEmpty())
+    {
+        m_shared.bChannelType3 = iChannelType == NO_LOGIN_CHANNEL_TYPE;
+        bPermitted = g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream, this,
+                                             NOTIFY_SHOW);
+    }
+    // Cancelled, or the device went meanwhile: as above.
+    if (hDevice.IsEmpty() || !GetFirstStreamConfig(hDevice, bPermitted || m_shared.bChannelType3))
+    {
         m_pUi->m_pBtnDvrCfg->setEnabled(false);
         m_pUi->m_pBtnSmartDevCfg->setEnabled(false);
         EnableConfigArea(false);
@@ -306,16 +304,21 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
         m_shared.iUserID = -1;
         return;
     }
-    m_shared.bChannelType3 = iChannelType == NO_LOGIN_CHANNEL_TYPE;
-    const bool bPermitted =
-        g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream, this, NOTIFY_SHOW);
+    if (m_shared.iUserID >= 0)
+    {
+        const bool bRight = Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(
+            Vexmira::RightKind::RIGHT_DEVICE_PARAMETERS, iDeviceLSH);
+        m_pUi->m_pBtnDvrCfg->setEnabled(bRight);
+        // The analysis library changes the camera itself: a channel's settings right is enough.
+        m_pUi->m_pBtnSmartDevCfg->setEnabled(
+            bRight || g_HasStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, hStream));
+    }
     if (!((bPermitted && m_shared.iUserID >= 0) || m_shared.bChannelType3))
     {
         EnableConfigArea(false);
         return;
     }
     EnableConfigArea(true);
-    m_pUi->m_pBtnCCDParam->setEnabled(m_shared.pCameraParamAbility->valid);
     m_bZeroChannel = iChannelType == ZERO_CHANNEL_TYPE;
     if (m_bZeroChannel || m_shared.bChannelType3)
     {
@@ -338,32 +341,105 @@ void CStreamConfig::LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream)
     {
         EnableConfigArea(false);
     }
-    GetFirstStreamConfig();
+    m_pUi->m_pBtnCCDParam->setEnabled(m_shared.pCameraParamAbility->valid);
     GetStreamShowPageConfig(m_iCurrentPage);
     UpdatePageButtons();
     RestartPreview();
 }
 
-bool CStreamConfig::GetFirstStreamConfig()
+bool CStreamConfig::GetFirstStreamConfig(const Vexmira::CHandle<Vexmira::CDevice>& hDevice, bool bBlocks)
 {
-    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
+    // What a camera's load reads from its device, carried back whole: the login (-2 when the device
+    // went meanwhile), then what the device answers.
+    struct Loaded
+    {
+        int32_t iUserID = -1;
+        Vexmira::CAudioVideoCompressInfoCapability compressAbility;
+        Vexmira::CCameraParamCapability cameraParamAbility;
+        int32_t iAbilityError = 0;
+        QDR_DEVICECFG_V40 deviceCfg{};
+        QDR_IPPARA_CFG ipParaCfg{};
+        QDR_ALARMOUT_LIST alarmOutCfg{};
+        QDR_IPALARMOUT_CFG ipAlarmOutCfg{};
+        QDR_AUDIO_IN_CFG audioInCfg{};
+        QDR_VIDEOOUT_CFG videoOutCfg{};
+        Vexmira::CBasicCapability basicAbility;
+        Vexmira::CAlarmCapability alarmAbility;
+        Vexmira::CVideoPicCapability videoPicAbility;
+    };
+    constexpr int32_t DEVICE_GONE = -2;
+    const std::optional<std::shared_ptr<Loaded>> loaded = RunConfigJob(
+        this, CConfigFrame::ReadWait(),
+        [hDevice, iChannel = m_shared.iChannelNo, bBlocks]
+        {
+            auto pLoaded = std::make_shared<Loaded>();
+            Loaded& to = *pLoaded;
+            try
+            {
+                if (!hDevice->IsLogin())
+                {
+                    hDevice->Login();
+                }
+                to.iUserID = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
+            }
+            catch (const Vexmira::CHandleException&)
+            {
+                // The device was deleted while the worker logged in: nothing to read.
+                to.iUserID = DEVICE_GONE;
+            }
+            const int32_t iUserID = to.iUserID;
+            if (iUserID < 0)
+            {
+                return pLoaded;
+            }
+            Vexmira::CCapabilityApp::GetAudioVideoCompressInfo(to.compressAbility, {iChannel}, {1},
+                                                               {iChannel}, to.iAbilityError, iUserID);
+            Vexmira::CCapabilityApp::GetCameraParam(to.cameraParamAbility, to.iAbilityError, iUserID,
+                                                    {iChannel});
+            if (!bBlocks)
+            {
+                return pLoaded;
+            }
+            Vexmira::CRemoteConfigApp remote;
+            Vexmira::CChannelConfigApp channels;
+            remote.GetDeviceCfgV40(iUserID, AsServiceBlock(to.deviceCfg));
+            remote.GetIPParaCfgV40(iUserID, AsServiceBlock(to.ipParaCfg));
+            remote.GetAlarmOutCfg(iUserID, AsServiceBlock(to.alarmOutCfg), AsServiceBlock(to.ipAlarmOutCfg));
+            channels.GetAudioInputCfg(iUserID, iChannel, AsServiceBlock(to.audioInCfg));
+            remote.GetVideoOutCfg(iUserID, AsServiceBlock(to.videoOutCfg));
+            int32_t iError = 0;
+            Vexmira::CCapabilityApp::GetBasicCapability(to.basicAbility, iError, iUserID);
+            Vexmira::CCapabilityApp::GetAlarmAbility(to.alarmAbility, iError, iUserID, {iChannel});
+            Vexmira::CCapabilityApp::GetVideoPicAbility(to.videoPicAbility, iError, iUserID, iChannel,
+                                                        std::string());
+            return pLoaded;
+        });
+    if (!loaded || (*loaded)->iUserID == DEVICE_GONE)
     {
         return false;
     }
-    Vexmira::CRemoteConfigApp remote;
-    Vexmira::CChannelConfigApp channels;
-    remote.GetDeviceCfgV40(m_shared.iUserID, AsServiceBlock(*m_shared.pDeviceCfg));
-    remote.GetIPParaCfgV40(m_shared.iUserID, AsServiceBlock(*m_shared.pIPParaCfg));
-    remote.GetAlarmOutCfg(m_shared.iUserID, AsServiceBlock(*m_shared.pAlarmOutCfg),
-                          AsServiceBlock(*m_shared.pIPAlarmOutCfg));
-    channels.GetAudioInputCfg(m_shared.iUserID, m_shared.iChannelNo, AsServiceBlock(*m_shared.pAudioInCfg));
-    remote.GetVideoOutCfg(m_shared.iUserID, AsServiceBlock(*m_shared.pVideoOutCfg));
-    int32_t iError = 0;
-    Vexmira::CCapabilityApp::GetBasicCapability(*m_shared.pBasicAbility, iError, m_shared.iUserID);
-    Vexmira::CCapabilityApp::GetAlarmAbility(*m_shared.pAlarmAbility, iError, m_shared.iUserID,
-                                             {m_shared.iChannelNo});
-    Vexmira::CCapabilityApp::GetVideoPicAbility(*m_shared.pVideoPicAbility, iError, m_shared.iUserID,
-                                                m_shared.iChannelNo, std::string());
+    Loaded& from = **loaded;
+    m_shared.iUserID = from.iUserID;
+    if (from.iUserID < 0)
+    {
+        return true;
+    }
+    *m_shared.pCompressAbility = std::move(from.compressAbility);
+    *m_shared.pCameraParamAbility = std::move(from.cameraParamAbility);
+    m_shared.iAbilityError = from.iAbilityError;
+    if (!bBlocks)
+    {
+        return true;
+    }
+    *m_shared.pDeviceCfg = from.deviceCfg;
+    *m_shared.pIPParaCfg = from.ipParaCfg;
+    *m_shared.pAlarmOutCfg = from.alarmOutCfg;
+    *m_shared.pIPAlarmOutCfg = from.ipAlarmOutCfg;
+    *m_shared.pAudioInCfg = from.audioInCfg;
+    *m_shared.pVideoOutCfg = from.videoOutCfg;
+    *m_shared.pBasicAbility = std::move(from.basicAbility);
+    *m_shared.pAlarmAbility = std::move(from.alarmAbility);
+    *m_shared.pVideoPicAbility = std::move(from.videoPicAbility);
     m_pUi->m_pBtnSmartDevCfg->setVisible(
         Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->SupportsSmartDevice(
             m_shared.DeviceType()));
@@ -376,8 +452,9 @@ void CStreamConfig::GetStreamShowPageConfig(int iPage)
     {
         return;
     }
-    using Step = void (CStreamConfig::*)();
-    static const std::array<std::pair<Step, Step>, PAGE_COUNT> STEPS = {{
+    using Step = bool (CStreamConfig::*)();
+    using Show = void (CStreamConfig::*)();
+    static const std::array<std::pair<Step, Show>, PAGE_COUNT> STEPS = {{
         {&CStreamConfig::GetStreamConfig_Picture, &CStreamConfig::ShowStreamInfo_Picture},
         {&CStreamConfig::GetStreamConfig_Quality, &CStreamConfig::ShowStreamInfo_Quality},
         {&CStreamConfig::GetStreamConfig_Schedule, &CStreamConfig::ShowStreamInfo_Schedule},
@@ -389,7 +466,13 @@ void CStreamConfig::GetStreamShowPageConfig(int iPage)
         {&CStreamConfig::GetStreamConfig_Connection, &CStreamConfig::ShowStreamInfo_Connection},
     }};
     const auto& [fetch, show] = STEPS[static_cast<size_t>(iPage - 1)];
-    (this->*fetch)();
+    const bool bRead = (this->*fetch)();
+    // An unread page takes no edits: its save would write what the device never gave.
+    PageWidget(iPage)->setEnabled(bRead);
+    if (!bRead)
+    {
+        return;
+    }
     (this->*show)();
     m_arrPending[static_cast<size_t>(iPage - 1)] = false;
 }

@@ -31,6 +31,19 @@ WaitDialogOptions CConfigFrame::WriteWait()
     return WaitDialogOptions{tr("Writing..."), true};
 }
 
+bool RunFetchJob(QWidget* pParent, std::function<CConfigPage::FetchApply()> fetch)
+{
+    if (!fetch)
+        return true;
+    std::optional<CConfigPage::FetchApply> apply =
+        RunConfigJob(pParent, CConfigFrame::ReadWait(), std::move(fetch));
+    if (!apply)
+        return false;
+    if (*apply)
+        (*apply)();
+    return true;
+}
+
 void CConfigFrame::SetPageWidgets(QListWidget* pList, QStackedWidget* pStack)
 {
     m_pPageList = pList;

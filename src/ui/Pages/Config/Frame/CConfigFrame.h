@@ -30,6 +30,11 @@ template <class Work> auto RunConfigJob(QWidget* pParent, const WaitDialogOption
     return result;
 }
 
+// A page's FetchJob run alone, for a page whose host is not a configuration frame: one job behind the
+// read wait dialog, what it read applied on the GUI thread. False when the operator cancelled it:
+// nothing was applied and the late result is dropped.
+bool RunFetchJob(QWidget* pParent, std::function<CConfigPage::FetchApply()> fetch);
+
 // A configuration dialog: a list of pages beside the stack that shows them, Save and Close, and the
 // report of what a save could not write. It drives every page through CConfigPage and its page table:
 // the first visit reads and shows a page, saving reads the widgets of every visited page, checks them,

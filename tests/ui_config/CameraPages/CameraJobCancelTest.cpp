@@ -1,0 +1,249 @@
+// The camera settings pages read and save as one job behind the wait dialog: against a camera whose call
+// hangs, Cancel frees the window at once while the call goes on, the late answer is dropped, and a
+// cancelled read is made again on the page's next showing.
+#include "CameraRoundTrip.h"
+#include "InfoMgr/CStream.h"
+#include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+#include "support/WaitDialogCancel.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using namespace CameraRoundTrip;
+
+constexpr uint32_t PTZ_READ_COMMAND = 1042;
+constexpr uint32_t PTZ_WRITE_COMMAND = 1043;
+constexpr uint32_t DEVICE_READ_COMMAND = 1100;
+
+class CameraJobCancel : public CLiveWorldFixture
+{
+protected:
+    void TearDown() override
+    {
+        QuadrelSim::ReleaseHangs();
+        QuadrelSim::ClearFaults();
+        Vexmira::CSingleton<CModelMgr>::GetInstance()->Release();
+        CLiveWorldFixture::TearDown();
+    }
+
+    // The settings page over the first camera of a world encoder of its own, on its Picture page.
+    std::unique_ptr<CStreamConfig> Open()
+    {
+        AddCamera();
+        return ShowSettingsPage(m_cameras[0]);
+    }
+    void AddCamera() { m_cameras = Cameras("192.0.2." + std::to_string(160 + m_iOpened++), 1, &m_id); }
+
+    static void Click(CStreamConfig& page, const char* pszButton)
+    {
+        QTest::mouseClick(page.findChild<QToolButton*>(pszButton), Qt::LeftButton);
+    }
+
+    // The reads of a configuration block the journal holds.
+    static int Gets(uint32_t nCommand)
+    {
+        const std::vector<QuadrelSim::JournalEntry> journal = QuadrelSim::Journal();
+        return static_cast<int>(std::count_if(
+            journal.begin(), journal.end(),
+            [nCommand](const QuadrelSim::JournalEntry& entry)
+            {
+                return entry.function == "QDR_GetDVRConfig" &&
+                       CRoundTripAccess::Argument(entry.arguments, "command") == std::to_string(nCommand);
+            }));
+    }
+
+    // The camera's load hangs in a call of its device (its login first when bLoggedOut): see below.
+    void ExpectLoadCancelled(const char* pszFunction, uint32_t nCommand, bool bLoggedOut)
+    {
+        AddCamera();
+        if (bLoggedOut)
+            m_hDevice->Logout();
+        std::unique_ptr<CStreamConfig> pPage;
+        auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::InjectFault({pszFunction, 0, -1, 1, -1, nCommand, 0});
+        const CancelledWait cancelled = CancelWhileHung([&] { pPage = ShowSettingsPage(m_cameras[0]); });
+        ExpectFreedAtOnce(cancelled);
+        QWidget* pPages = PageForm(*pPage).stackedWidget;
+        EXPECT_FALSE(pPages->isEnabled());
+        ReleaseAndWait(pszFunction);
+        // The dropped login still ends, with reads of its own.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_hDevice->IsLogin(); }, TimeLimit(5000)));
+        DeliverQueuedEvents();
+        EXPECT_EQ(pPage->UserID(), -1);
+        EXPECT_EQ(pPage->DeviceType(), 0) << "the late read is dropped";
+        EXPECT_TRUE(pPage->IsPending(CStreamConfig::PAGE_PICTURE));
+
+        pPage->CanClose();
+        QuadrelSim::ClearJournal();
+        pPage->OnPageOpen();
+        EXPECT_GE(Gets(DEVICE_READ_COMMAND), 1) << "read again";
+        EXPECT_TRUE(pPages->isEnabled());
+        ASSERT_TRUE(m_hDevice->IsLogin());
+        EXPECT_EQ(pPage->UserID(), m_hDevice->GetUserID());
+        QDR_DEVICECFG_V40 device{};
+        ASSERT_EQ(
+            0, Vexmira::CRemoteConfigApp().GetDeviceCfgV40(m_hDevice->GetUserID(), AsServiceBlock(device)));
+        EXPECT_EQ(pPage->DeviceType(), device.deviceType);
+        EXPECT_FALSE(pPage->IsPending(CStreamConfig::PAGE_PICTURE));
+    }
+
+    QDR_PTZ_DECODER_CFG DevicePtz() const
+    {
+        QDR_PTZ_DECODER_CFG ptz{};
+        std::vector<uint8_t> vecBytes;
+        EXPECT_TRUE(QuadrelSim::PeekConfig(m_id, PTZ_READ_COMMAND, 1, &vecBytes));
+        std::memcpy(&ptz, vecBytes.data(), std::min(vecBytes.size(), sizeof(ptz)));
+        return ptz;
+    }
+
+    static QWidget* PageWidget(CStreamConfig& page, const char* pszName)
+    {
+        return page.findChild<QWidget*>(pszName);
+    }
+
+    std::vector<Vexmira::CHandle<Vexmira::CStream>> m_cameras;
+    int m_id = -1;
+    int m_iOpened = 0;
+};
+
+// The load of the chosen camera hangs, in its device's login or in its first read: Cancel frees the
+// window at once, nothing of the camera is taken and its settings stay closed; the page's next opening
+// loads it.
+TEST_F(CameraJobCancel, ACancelledLoginLeavesTheCameraClosedUntilThePageOpensAgain)
+{
+    ExpectLoadCancelled("QDR_Login_V30", 0, true);
+}
+
+TEST_F(CameraJobCancel, ACancelledLoadLeavesTheCameraClosedUntilThePageOpensAgain)
+{
+    ExpectLoadCancelled("QDR_GetDVRConfig", DEVICE_READ_COMMAND, false);
+}
+
+// Each page's read hangs in turn: Cancel frees the window at once with the call still held, the page
+// stays unread and disabled, and the answer that comes later is not taken; its next showing reads it.
+TEST_F(CameraJobCancel, ACancelledReadLeavesThePageUnreadUntilItsNextShowing)
+{
+    const struct
+    {
+        const char* pszButton;
+        const char* pszPage;
+        int iPage;
+        uint32_t nCommand; // a block the page's read asks
+    } ROWS[] = {
+        {"btnQuality", "pageQuality", CStreamConfig::PAGE_QUALITY, 1040},
+        {"btnShedule", "pageSchedule", CStreamConfig::PAGE_SCHEDULE, 1004},
+        {"btnOSD", "pageDisplay", CStreamConfig::PAGE_DISPLAY, 1030},
+        {"btnMotion", "pageMotion", CStreamConfig::PAGE_MOTION, 1002},
+        {"btnPTZ", "pagePTZ", CStreamConfig::PAGE_PTZ, PTZ_READ_COMMAND},
+    };
+    for (const auto& row : ROWS)
+    {
+        SCOPED_TRACE(row.pszButton);
+        auto pPage = Open();
+        auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::InjectFault({"QDR_GetDVRConfig", 0, -1, 1, -1, row.nCommand, 0});
+        const CancelledWait cancelled = CancelWhileHung([&] { Click(*pPage, row.pszButton); });
+        ExpectFreedAtOnce(cancelled);
+        QWidget* pWidget = PageWidget(*pPage, row.pszPage);
+        EXPECT_TRUE(pPage->IsPending(row.iPage));
+        EXPECT_FALSE(pWidget->isEnabled()) << "shown as an unread page";
+
+        ReleaseAndWait("QDR_GetDVRConfig");
+        EXPECT_TRUE(pPage->IsPending(row.iPage)) << "the late read is dropped";
+        EXPECT_FALSE(pWidget->isEnabled());
+
+        Click(*pPage, "btnPicture");
+        QuadrelSim::ClearJournal();
+        Click(*pPage, row.pszButton);
+        EXPECT_EQ(Gets(row.nCommand), 1) << "the next showing reads again";
+        EXPECT_FALSE(pPage->IsPending(row.iPage));
+        EXPECT_TRUE(pWidget->isEnabled());
+    }
+}
+
+// The late answer of a cancelled read lands nowhere once the page has gone.
+TEST_F(CameraJobCancel, ALateReadAfterThePageWentIsDropped)
+{
+    auto pPage = Open();
+    auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    QuadrelSim::InjectFault({"QDR_GetDVRConfig", 0, -1, 1, -1, PTZ_READ_COMMAND, 0});
+    const CancelledWait cancelled = CancelWhileHung([&] { Click(*pPage, "btnPTZ"); });
+    ExpectFreedAtOnce(cancelled);
+    EXPECT_TRUE(pPage->PtzRecord().fetched.baudRate == 0 && pPage->PtzRecord().fetched.address == 0);
+    pPage.reset();
+    ReleaseAndWait("QDR_GetDVRConfig");
+
+    // A page opened anew reads and shows the device's record.
+    pPage = Open();
+    Click(*pPage, "btnPTZ");
+    EXPECT_EQ(pPage->PtzRecord().fetched.baudRate, DevicePtz().baudRate);
+    EXPECT_FALSE(pPage->IsPending(CStreamConfig::PAGE_PTZ));
+}
+
+// Each page's save hangs in turn on its first write: Cancel frees the window at once with the write still
+// held, and the save tells nothing, neither then nor when the late answer comes.
+TEST_F(CameraJobCancel, EverySaveIsOneJobThatCancelFreesAtOnce)
+{
+    const struct
+    {
+        const char* pszButton;
+        const char* pszSave;
+        uint32_t nCommand; // the page's first write
+    } ROWS[] = {
+        {"btnQuality", "m_pbtnQalitySave", 1041},       {"btnShedule", "m_pbtnScheduleSave", 1005},
+        {"btnOSD", "m_pbtnDisplaySave", 1003},          {"btnMotion", "m_pbtnMotionSave", 1003},
+        {"btnPTZ", "m_pbtnPTZSave", PTZ_WRITE_COMMAND},
+    };
+    for (const auto& row : ROWS)
+    {
+        SCOPED_TRACE(row.pszButton);
+        auto pPage = Open();
+        auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        Click(*pPage, row.pszButton);
+        const QString strNoticeBefore = CBusinessInterfaceMgr::Instance()->LastNotice();
+        QuadrelSim::InjectFault({"QDR_SetDVRConfig", 0, -1, 1, -1, row.nCommand, 0});
+        const CancelledWait cancelled = CancelWhileHung(
+            [&] { QTest::mouseClick(pPage->findChild<QPushButton*>(row.pszSave), Qt::LeftButton); });
+        ExpectFreedAtOnce(cancelled);
+        ReleaseAndWait("QDR_SetDVRConfig");
+        EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice(), strNoticeBefore) << "no report";
+    }
+}
+
+// A save whose write hangs: Cancel frees the window at once, nothing is reported or taken as written and
+// the edit stays; after the release a save writes it and reports it.
+TEST_F(CameraJobCancel, ACancelledSaveTakesNothingAsWritten)
+{
+    auto pPage = Open();
+    auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    Click(*pPage, "btnPTZ");
+    Ui::CStreamConfigClass& ui = PageForm(*pPage);
+    const QDR_PTZ_DECODER_CFG before = DevicePtz();
+    ui.m_plineEdit_PTZ_Address->setText(QString::number(before.address == 17 ? 18 : 17));
+    const uint16_t nAddress = static_cast<uint16_t>(ui.m_plineEdit_PTZ_Address->text().toUShort());
+    const QString strNoticeBefore = CBusinessInterfaceMgr::Instance()->LastNotice();
+
+    QuadrelSim::InjectFault({"QDR_SetDVRConfig", 0, -1, 1, -1, PTZ_WRITE_COMMAND, 0});
+    const CancelledWait cancelled =
+        CancelWhileHung([&] { QTest::mouseClick(ui.m_pbtnPTZSave, Qt::LeftButton); });
+    ExpectFreedAtOnce(cancelled);
+    ReleaseAndWait("QDR_SetDVRConfig");
+    EXPECT_EQ(DevicePtz().address, nAddress) << "the device took the write that was under way";
+    EXPECT_NE(pPage->PtzRecord().fetched.address, nAddress) << "nothing is taken as written";
+    EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice(), strNoticeBefore) << "no report";
+
+    QuadrelSim::ClearJournal();
+    QTest::mouseClick(ui.m_pbtnPTZSave, Qt::LeftButton);
+    EXPECT_EQ(CRoundTripAccess::JournalSets(), std::vector<std::string>{"1043/1"});
+    EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice(), QStringLiteral("Save successful."));
+    EXPECT_EQ(pPage->PtzRecord().fetched.address, nAddress);
+}
+
+} // namespace
