@@ -339,6 +339,22 @@ TEST(SplitManager, ManagersOfTheShippedFileShareItsLayoutsAndAFileOnDiskIsReadAg
     EXPECT_EQ(disk.Store().Count(), 1) << "the first manager keeps what it read";
 }
 
+// Read ahead (the wall library does so as it starts), the shipped file's layouts are there for the first
+// manager; a file that does not load is reported.
+TEST(SplitManager, PreloadingReadsTheShippedLayoutsAheadAndReportsAFileThatDoesNotLoad)
+{
+    EXPECT_TRUE(CInterfaceSplitManager::PreloadTemplates(kTemplate));
+    PlayArea play;
+    CInterfaceSplitManager mgr;
+    mgr.Setup({kTemplate, &play.area, play.windows, 1});
+    EXPECT_EQ(mgr.Store().Count(), 19);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& strPath : {QStringLiteral(":/template/NoSuchLayouts.xml"), dir.filePath("none.xml")})
+        EXPECT_FALSE(CInterfaceSplitManager::PreloadTemplates(strPath)) << strPath.toStdString();
+}
+
 TEST(SplitTemplate, PickerIconsAreDrawnFromTheTemplate)
 {
     for (int iMode = 1; iMode <= 17; ++iMode)

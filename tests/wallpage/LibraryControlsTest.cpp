@@ -3,6 +3,7 @@
 // generated forms.
 #include "Public/CBaseDialog.h"
 #include "Public/CPushButton.h"
+#include "ui/Monitor/Monitor.h"
 #include "ui/TvWall/CCheckBox.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CTableDelegate.h"
@@ -297,6 +298,25 @@ TEST(LibraryControls, TheLibrarySheetLiesOnceAfterTheHostsAndKeepsToTheLibrarysW
     EXPECT_EQ(before, host.Shot()) << "a host frame named as the library's keeps its look";
     EXPECT_NE(before, library.Shot()) << "the library's frame takes the library's picture";
     EXPECT_EQ(library.Shot(), second.Shot());
+    qApp->setStyleSheet(strSaved);
+}
+
+// The library's pages make the look its windows share before any of their dialogs opens: the sheet once,
+// after the host's, again only when the host laid its own sheet anew, and the monitors' layouts.
+TEST(LibraryControls, StartingTheLibraryUiLaysItsSheetOnceAfterTheHostsAndReadsTheMonitorLayouts)
+{
+    const QString strSaved = qApp->styleSheet();
+    const QString strHost = QStringLiteral("QWidget#hostOnly { color: red; }");
+    qApp->setStyleSheet(strHost);
+    Wallux::StartLibraryUi();
+    EXPECT_TRUE(qApp->styleSheet().startsWith(strHost));
+    EXPECT_EQ(1, SheetMarks());
+    Wallux::StartLibraryUi();
+    EXPECT_EQ(1, SheetMarks()) << "a second start lays nothing more";
+    qApp->setStyleSheet(strHost);
+    Wallux::StartLibraryUi();
+    EXPECT_EQ(1, SheetMarks()) << "the host's new sheet gets the library's after it";
+    EXPECT_TRUE(Wallux::Monitor::PreloadLayouts());
     qApp->setStyleSheet(strSaved);
 }
 

@@ -253,6 +253,45 @@ TEST_F(MonitorWidgets, BigScreenShowsItsMembersInAGrid)
     EXPECT_EQ(id, pMonitor->GetMonitorId());
 }
 
+// A monitor's windows are made in the frame that lays them out (moved there, they were styled twice),
+// and the member name's line, no longer measured by a polish as the monitor is built, still fits the
+// sheet's bold font the name takes once shown.
+TEST_F(MonitorWidgets, WindowsAreMadeInTheirFrameAndNamesFitTheBoldLineOnceShown)
+{
+    std::vector<MONITORINFO_ID> vecMembers;
+    for (int i = 0; i < 2; ++i)
+        vecMembers.push_back(AddMonitor({.type = 3, .name = "Member " + std::to_string(i + 1)}));
+    for (MONITORINFO_ID& member : vecMembers)
+        member.type = 1;
+    const MONITORINFO_ID id = AddMonitor({.type = 2,
+                                          .rect = QRect(0, 0, 480, 240),
+                                          .name = "Hall",
+                                          .rows = 1,
+                                          .columns = 2,
+                                          .children = vecMembers});
+    QWidget scene; // before the monitor, which goes first
+    scene.resize(600, 300);
+    auto pMonitor = NewMonitor(id);
+    // Windows beyond the current layout too: they wait in the frame for a layout that shows them.
+    auto pCell = NewMonitor(AddMonitor({}));
+    pCell->CreateSubAreas(4);
+    ASSERT_EQ(4u, pCell->GetSubAreas().size());
+    for (const auto* pOwner : {pMonitor.get(), pCell.get()})
+        for (const MonitorSubArea* pArea : pOwner->GetSubAreas())
+            EXPECT_EQ(pOwner->GetInnerFrame(), pArea->parentWidget()) << pArea->GetWndNo();
+
+    pMonitor->setParent(&scene);
+    scene.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene));
+    EXPECT_TRUE(pMonitor->GetTitleLabel()->font().bold()) << "the sheet's monitor rules hold once shown";
+    for (const MonitorSubArea* pArea : pMonitor->GetSubAreas())
+    {
+        const QLabel* pName = pArea->GetNameLabel();
+        EXPECT_TRUE(pName->font().bold());
+        EXPECT_EQ(pName->fontMetrics().height(), pName->maximumHeight()) << pName->text().toStdString();
+    }
+}
+
 TEST_F(MonitorWidgets, AlarmWindowsShowTheAlarmPictureAndDisabledWindowsAreMarked)
 {
     const MONITORINFO_ID id = AddMonitor({.windows = 4});

@@ -6,6 +6,7 @@
 
 #include "ui/TvWall/CScreenCfgDlg.h"
 #include "ui/TvWall/CTVWallDecOut.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "ui/TvWall/ui_DlgTVWallDecOut.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,13 @@ namespace
 
 class WallScreensBench : public wallmgmt::ScreenWorld
 {
+protected:
+    void SetUp() override
+    {
+        wallmgmt::ScreenWorld::SetUp();
+        // As the library's pages do when first built, before any of their dialogs opens.
+        Wallux::StartLibraryUi();
+    }
 };
 
 TEST_F(WallScreensBench, ScreenDialogOpenSaveClose)

@@ -4,6 +4,7 @@
 #include "ConfigDialogBench.h"
 
 #include "deccfg/DecoderConfigHarness.h"
+#include "ui/TvWall/LibrarySheet.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,13 @@ namespace
 
 class DecoderConfigBench : public CDecoderConfigFixture
 {
+protected:
+    void SetUp() override
+    {
+        CDecoderConfigFixture::SetUp();
+        // As the library's pages do when first built, before any of their dialogs opens.
+        Wallux::StartLibraryUi();
+    }
 };
 
 TEST_F(DecoderConfigBench, OpenVisitSaveClose)

@@ -22,6 +22,7 @@
 #include "ui/CWalluxLanguage.h"
 #include "ui/DecoderConfig/CDecoderConfig.h"
 #include "ui/DisplayMainFrame.h"
+#include "ui/TvWall/LibrarySheet.h"
 #include "ui/WalluxPaths.h"
 
 #include <WalluxBuildId.h>
@@ -71,6 +72,10 @@ void CreatePages()
     if (s_bCreating)
         return;
     s_bCreating = true;
+    // The look the library's windows share, made with its pages, before any of their dialogs opens; not
+    // at the library's start, which would lay its sheet over the host for a session that never shows
+    // the wall.
+    Wallux::StartLibraryUi();
     struct CDone
     {
         ~CDone() { s_bCreating = false; }

@@ -95,6 +95,11 @@ void CInterfaceSplitManager::Setup(const SetupInfo& info)
     SetMode(info.iMode);
 }
 
+bool CInterfaceSplitManager::PreloadTemplates(const QString& strPath)
+{
+    return TemplatesOf(strPath) != nullptr;
+}
+
 bool CInterfaceSplitManager::LoadTemplates(const QString& strPath, CSplitTemplateStore& store)
 {
     CXmlElement root;

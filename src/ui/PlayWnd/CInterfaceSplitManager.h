@@ -64,6 +64,9 @@ public:
 
     void Setup(const SetupInfo& info);
     static bool LoadTemplates(const QString& strPath, CSplitTemplateStore& store);
+    // Parses a resource file's layouts into the store the managers share, ahead of the first Setup
+    // from it; false when it does not load.
+    static bool PreloadTemplates(const QString& strPath);
     bool SetMode(int iMode);
     bool ApplyTemplate(const QString& strName);
     void RestoreLayout();

@@ -33,6 +33,11 @@ namespace
 constexpr int GRID_MARGIN = 6;
 const char* const DRAG_FORMAT = "Group/Stream";
 
+QString LayoutFile()
+{
+    return QStringLiteral(":/template/Default.xml");
+}
+
 CMonitorInfoMgr& InfoMgr()
 {
     return *CSingleton<CMonitorInfoMgr>::GetInstance();
@@ -148,9 +153,11 @@ MonitorSubArea::MonitorSubArea(int iWndNo, QWidget* pParent) : QFrame(pParent), 
     pGrid->addWidget(m_pAreaLabel, 0, 0);
     m_pNameLabel = new QLabel(this);
     m_pNameLabel->setObjectName("nameLabel");
-    // One line of the style sheet's bold font: the name shows whole in every script.
-    m_pNameLabel->ensurePolished();
-    m_pNameLabel->setMaximumSize(3890, m_pNameLabel->fontMetrics().height());
+    // One line of the style sheet's bold font: the name shows whole in every script. Taken from the font
+    // rather than by polishing the label before the monitor has its place, where it is styled anyway.
+    QFont nameFont = m_pNameLabel->font();
+    nameFont.setBold(true);
+    m_pNameLabel->setMaximumSize(3890, QFontMetrics(nameFont).height());
     m_pNameLabel->setAutoFillBackground(true);
     m_pNameLabel->setAlignment(Qt::AlignCenter);
     pGrid->addWidget(m_pNameLabel, 1, 0);
@@ -330,9 +337,12 @@ Monitor::~Monitor()
 void Monitor::ApplyFamilyLook(const char* pszClassName)
 {
     setProperty("monitorClass", pszClassName);
-    // The monitor rules of the library's sheet hold in every monitor, alone or in a scene.
+    // The monitor rules of the library's sheet hold in every monitor, alone or in a scene. A monitor not
+    // yet polished takes them where it is first shown; polishing it here, parentless, was done again
+    // when a scene adopted it.
     InstallLibrarySheet();
-    Repolish(this);
+    if (testAttribute(Qt::WA_WState_Polished))
+        Repolish(this);
 }
 
 void Monitor::SetupUi()
@@ -373,7 +383,8 @@ void Monitor::SetupUi()
 
 MonitorSubArea* Monitor::AddSubArea(int iWnd, bool bTrackAndFilter)
 {
-    auto* pArea = new MonitorSubArea(iWnd, this);
+    // Made in the frame whose layout holds it: moved there later, it was styled twice.
+    auto* pArea = new MonitorSubArea(iWnd, m_pFrame);
     if (bTrackAndFilter)
     {
         pArea->installEventFilter(this);
@@ -400,7 +411,7 @@ void Monitor::CreateSplitManager()
     QList<QWidget*> listWindows;
     for (MonitorSubArea* pArea : m_vecSubAreas)
         listWindows.append(pArea);
-    m_pSplitManager->Setup({QStringLiteral(":/template/Default.xml"), m_pFrame, listWindows, 1});
+    m_pSplitManager->Setup({LayoutFile(), m_pFrame, listWindows, 1});
 }
 
 void Monitor::CreateSubAreas(int iCount)
@@ -426,6 +437,11 @@ std::unique_ptr<MonitorInfo_Base> Monitor::Info() const
 int Monitor::MonitorTypeOrZero() const
 {
     return m_monitorId.type;
+}
+
+bool Monitor::PreloadLayouts()
+{
+    return CInterfaceSplitManager::PreloadTemplates(LayoutFile());
 }
 
 QString Monitor::LayoutForWindowCount(int iCount)
@@ -913,7 +929,7 @@ void MainMonitor::CreateSplitManager()
     QList<QWidget*> listWindows;
     for (MonitorSubArea* pArea : m_vecSubAreas)
         listWindows.append(pArea);
-    m_pSplitManager->Setup({QStringLiteral(":/template/Default.xml"), GetInnerFrame(), listWindows, 1});
+    m_pSplitManager->Setup({LayoutFile(), GetInnerFrame(), listWindows, 1});
 }
 
 void MainMonitor::CreateSubAreas(int iCount)
@@ -922,7 +938,7 @@ void MainMonitor::CreateSubAreas(int iCount)
         return;
     for (int i = static_cast<int>(m_vecSubAreas.size()); i < iCount; ++i)
     {
-        auto* pArea = new MonitorSubArea(i, this);
+        auto* pArea = new MonitorSubArea(i, GetInnerFrame());
         pArea->SetFrameStyle(m_monitorId.type, false);
         pArea->installEventFilter(this);
         pArea->setMouseTracking(true);

@@ -177,6 +177,9 @@ public:
     QRect GetFrameRect() const;
     void ReloadGeometry();
 
+    // Parses the cells' shipped layouts into the store every monitor shares, so that the first window
+    // that builds monitors does not; false when they do not load.
+    static bool PreloadLayouts();
     // The layout for a window count: 1, 4, 8, 9 and 16 have their own, any other count is "1x1-1".
     static QString LayoutForWindowCount(int iCount);
     // The split manager's mode of that layout.

@@ -40,7 +40,7 @@ void RoveMonitor::CreateSubAreas(int iCount)
         return;
     for (int i = static_cast<int>(m_vecSubAreas.size()); i < iCount; ++i)
     {
-        auto* pArea = new MonitorSubArea(i, this);
+        auto* pArea = new MonitorSubArea(i, GetInnerFrame());
         pArea->SetFrameStyle(4, false);
         connect(pArea, &MonitorSubArea::SubAreaClick, this, &Monitor::OnSubAreaClick);
         m_vecSubAreas.push_back(pArea);

@@ -1,5 +1,7 @@
 #include "ui/TvWall/LibrarySheet.h"
 
+#include "ui/Monitor/Monitor.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QStyle>
@@ -43,6 +45,13 @@ void InstallLibrarySheet()
         return;
     // Appended, so that a rule of the library wins over a host rule of the same weight.
     pApp->setStyleSheet(strSheet.isEmpty() ? LibrarySheet() : strSheet + QLatin1Char('\n') + LibrarySheet());
+}
+
+void StartLibraryUi()
+{
+    InstallLibrarySheet();
+    // Read once; a later call only finds them (or tries again after a failed read).
+    Monitor::PreloadLayouts();
 }
 
 void UseLibraryLook(QWidget& widget)
