@@ -5,12 +5,18 @@
 #include "Pages/Config/Services/CRemoteControlSet.h"
 #include "Pages/Config/Services/ui_CRemoteControlSet.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
+#include "Public/CPushButton.h"
 #include "Public/CWarningDlg.h"
+#include "Public/ChaseDialog.h"
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace
 {
@@ -90,6 +96,76 @@ TEST_F(RemoteControlDialogTest, EachCommandSendsItsRecord)
                           "3207: " + Bytes(24, {{0, 24}, {4, 1}}),
                           "3208: " + Bytes(24, {{0, 24}, {8, 5}}),
                       }));
+}
+
+// The device cannot take a command back: while it holds one, the wait dialog shows without Cancel, the
+// window keeps answering and nothing is told; the answer is told once the call returns.
+TEST_F(RemoteControlDialogTest, AHeldCommandKeepsTheWindowAnswering)
+{
+    struct Case
+    {
+        int iStudyType; // -1: the arm button
+        const char* pszTold;
+    };
+    const Case cases[] = {
+        {-1, "Remote control arm successful."},
+        {0, "Remote control study successful."},
+        {1, "Wireless magnetic door detector study successful."},
+    };
+    const auto hDevice = AddProfileDevice(31, "192.0.2.171");
+    const int32_t iUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
+    ASSERT_GE(iUserID, 0);
+    QWidget parent;
+    CRemoteControlSet dialog(&parent);
+    dialog.SetUserID(iUserID);
+    dialog.show();
+    Ui::CRemoteControlSet& ui = *dialog.Form();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszTold);
+        const auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::Fault hang;
+        hang.function = "QDR_RemoteControl";
+        hang.delayMs = -1;
+        QuadrelSim::InjectFault(hang);
+        bool bHeld = false;
+        qint64 i64GapMs = -1;
+        QString strToldMeanwhile;
+        QTimer watch;
+        QObject::connect(
+            &watch, &QTimer::timeout, &watch,
+            [&]
+            {
+                auto* pWait = qobject_cast<ChaseDialog*>(QApplication::activeModalWidget());
+                if (pWait == nullptr || QuadrelSim::HangingCalls() < 1)
+                    return;
+                watch.stop();
+                bHeld = true;
+                EXPECT_TRUE(pWait->CancelButton() == nullptr || !pWait->CancelButton()->isVisible())
+                    << "the device cannot take it back";
+                CGuiGapProbe probe;
+                int iTurns = 0;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return ++iTurns > 5; }, TimeLimit(1000)));
+                i64GapMs = probe.LongestGapMs();
+                EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+                strToldMeanwhile = Notices()->LastNotice();
+                QuadrelSim::ReleaseHangs();
+            });
+        watch.start(10);
+        if (c.iStudyType < 0)
+        {
+            QTest::mouseClick(ui.m_pBtnArmSet, Qt::LeftButton);
+        }
+        else
+        {
+            ui.m_pcomboBoxStudyType->setCurrentIndex(c.iStudyType);
+            QTest::mouseClick(ui.m_pBtnStudySet, Qt::LeftButton);
+        }
+        EXPECT_TRUE(bHeld);
+        EXPECT_LT(i64GapMs, TimeLimit(50));
+        EXPECT_NE(strToldMeanwhile, c.pszTold) << "nothing told while the call is held";
+        EXPECT_EQ(Notices()->LastNotice(), c.pszTold) << "told when the call returns";
+    }
 }
 
 TEST_F(RemoteControlDialogTest, WithoutALoginEveryButtonFails)
