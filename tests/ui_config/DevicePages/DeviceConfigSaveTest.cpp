@@ -4,11 +4,8 @@
 
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
-#include "Public/CPushButton.h"
 #include "Public/CToolTip.h"
-#include "Public/ChaseDialog.h"
-#include "support/GuiGapProbe.h"
-#include "support/TimeLimitTestSupport.h"
+#include "support/WaitDialogCancel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -276,49 +273,25 @@ TEST_F(DeviceConfigSaveTest, AHeldRestartAfterASaveKeepsTheWindowAnswering)
 {
     const auto hDevice = AddProfileDevice(196, "192.0.2.96");
     const auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
-    bool bHeld = false;
-    qint64 i64GapMs = -1;
+    HeldWait held;
     QString strToldMeanwhile;
-    ASSERT_TRUE(RunDialog(
-        hDevice,
-        [&](CDeviceConfig& dialog)
-        {
-            ShowPage(dialog, Row::ROW_GENERAL);
-            FillValid(dialog, true);
-            Edit(dialog, Row::ROW_GENERAL, "menu output", 8, 0x01);
-            QuadrelSim::Fault hang;
-            hang.function = "QDR_RebootDVR";
-            hang.delayMs = -1;
-            QuadrelSim::InjectFault(hang);
-            // The save's own jobs show the wait dialog too: only the restart's is held.
-            QTimer watch;
-            QObject::connect(
-                &watch, &QTimer::timeout, &watch,
-                [&]
-                {
-                    auto* pWait = qobject_cast<ChaseDialog*>(QApplication::activeModalWidget());
-                    if (pWait == nullptr || QuadrelSim::HangingCalls() < 1)
-                        return;
-                    watch.stop();
-                    bHeld = true;
-                    EXPECT_TRUE(pWait->CancelButton() == nullptr || !pWait->CancelButton()->isVisible())
-                        << "the device cannot stop it";
-                    CGuiGapProbe probe;
-                    int iTurns = 0;
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return ++iTurns > 5; }, TimeLimit(1000)));
-                    i64GapMs = probe.LongestGapMs();
-                    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
-                    strToldMeanwhile = Notices()->LastNotice();
-                    QuadrelSim::ReleaseHangs();
-                });
-            watch.start(10);
-            CQuestionAnswerer answerer;
-            Save(dialog);
-            EXPECT_EQ(QuadrelSim::CountCalls("QDR_RebootDVR"), 1);
-            EXPECT_EQ(Notices()->LastNotice(), "Reboot successful.");
-        }));
-    EXPECT_TRUE(bHeld);
-    EXPECT_LT(i64GapMs, TimeLimit(50));
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, Row::ROW_GENERAL);
+                              FillValid(dialog, true);
+                              Edit(dialog, Row::ROW_GENERAL, "menu output", 8, 0x01);
+                              QuadrelSim::Fault hang;
+                              hang.function = "QDR_RebootDVR";
+                              hang.delayMs = -1;
+                              QuadrelSim::InjectFault(hang);
+                              CQuestionAnswerer answerer;
+                              held = ReleaseWhileHeld([&] { Save(dialog); },
+                                                      [&] { strToldMeanwhile = Notices()->LastNotice(); });
+                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_RebootDVR"), 1);
+                              EXPECT_EQ(Notices()->LastNotice(), "Reboot successful.");
+                          }));
+    ExpectAnsweringWithoutCancel(held);
     EXPECT_NE(strToldMeanwhile, "Reboot successful.") << "nothing told while the call is held";
 }
 

@@ -5,11 +5,8 @@
 #include "Pages/Config/Services/CRemoteControlSet.h"
 #include "Pages/Config/Services/ui_CRemoteControlSet.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
-#include "Public/CPushButton.h"
 #include "Public/CWarningDlg.h"
-#include "Public/ChaseDialog.h"
-#include "support/GuiGapProbe.h"
-#include "support/TimeLimitTestSupport.h"
+#include "support/WaitDialogCancel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -128,41 +125,20 @@ TEST_F(RemoteControlDialogTest, AHeldCommandKeepsTheWindowAnswering)
         hang.function = "QDR_RemoteControl";
         hang.delayMs = -1;
         QuadrelSim::InjectFault(hang);
-        bool bHeld = false;
-        qint64 i64GapMs = -1;
         QString strToldMeanwhile;
-        QTimer watch;
-        QObject::connect(
-            &watch, &QTimer::timeout, &watch,
+        const HeldWait held = ReleaseWhileHeld(
             [&]
             {
-                auto* pWait = qobject_cast<ChaseDialog*>(QApplication::activeModalWidget());
-                if (pWait == nullptr || QuadrelSim::HangingCalls() < 1)
+                if (c.iStudyType < 0)
+                {
+                    QTest::mouseClick(ui.m_pBtnArmSet, Qt::LeftButton);
                     return;
-                watch.stop();
-                bHeld = true;
-                EXPECT_TRUE(pWait->CancelButton() == nullptr || !pWait->CancelButton()->isVisible())
-                    << "the device cannot take it back";
-                CGuiGapProbe probe;
-                int iTurns = 0;
-                EXPECT_TRUE(QTest::qWaitFor([&] { return ++iTurns > 5; }, TimeLimit(1000)));
-                i64GapMs = probe.LongestGapMs();
-                EXPECT_GE(QuadrelSim::HangingCalls(), 1);
-                strToldMeanwhile = Notices()->LastNotice();
-                QuadrelSim::ReleaseHangs();
-            });
-        watch.start(10);
-        if (c.iStudyType < 0)
-        {
-            QTest::mouseClick(ui.m_pBtnArmSet, Qt::LeftButton);
-        }
-        else
-        {
-            ui.m_pcomboBoxStudyType->setCurrentIndex(c.iStudyType);
-            QTest::mouseClick(ui.m_pBtnStudySet, Qt::LeftButton);
-        }
-        EXPECT_TRUE(bHeld);
-        EXPECT_LT(i64GapMs, TimeLimit(50));
+                }
+                ui.m_pcomboBoxStudyType->setCurrentIndex(c.iStudyType);
+                QTest::mouseClick(ui.m_pBtnStudySet, Qt::LeftButton);
+            },
+            [&] { strToldMeanwhile = Notices()->LastNotice(); });
+        ExpectAnsweringWithoutCancel(held);
         EXPECT_NE(strToldMeanwhile, c.pszTold) << "nothing told while the call is held";
         EXPECT_EQ(Notices()->LastNotice(), c.pszTold) << "told when the call returns";
     }
