@@ -62,7 +62,8 @@ PROGRAM = Catalogue('program', 'translations/Vexmira_{}.ts', ['src/ui', 'src/app
 CATALOGUES = [
     PROGRAM,
     Catalogue('wallux', 'wallux/translations/wallux_{}.ts',
-              ['wallux/ui', 'src/ui/TvWall/CTvwallPTZControl.cpp', 'src/ui/Frame/CBaseFrame.h'], ['wallux', 'src/ui']),
+              ['wallux/ui', 'src/ui/TvWall/CTvwallPTZControl.cpp', 'src/ui/Frame/CBaseFrame.h',
+               'src/ui/Pages/Config/Frame/CConfigFrame.cpp'], ['wallux', 'src/ui']),
     # The library's decoder configuration and its alarm input/output page; English and Chinese only.
     Catalogue('configuration', 'wallux/translations/configuration_{}.ts', ['wallux/ui/DecoderConfig'],
               ['wallux', 'src/ui'], ('en', 'zh'), skip=('CDecoderConfigAlarm.cpp',)),

@@ -11,9 +11,11 @@
 
 #include <quadrel/SimControl.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -88,4 +90,54 @@ inline void ReleaseAndWait(const std::string& strFunction)
         TimeLimit(5000)));
     // What the worker hands back waits in the GUI thread's queue.
     DeliverQueuedEvents();
+}
+
+struct HeldWait
+{
+    bool bHeld = false;        // a wait dialog showed while the world held a call
+    bool bCancelShown = false; // that dialog offered Cancel
+    qint64 i64LongestGap = -1; // the GUI thread's longest stall while the call was held
+    int iHanging = 0;          // calls held at the end of that time
+};
+
+// Runs fnStart; once a wait dialog shows while the world holds a call (the dialogs of jobs before it are
+// let by), turns the event loop a few times measuring the GUI thread, runs fnMeanwhile, then lets the
+// held calls go, and measures until fnStart returns.
+inline HeldWait ReleaseWhileHeld(const std::function<void()>& fnStart,
+                                 const std::function<void()>& fnMeanwhile = {})
+{
+    HeldWait result;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch,
+                     [&]
+                     {
+                         auto* pWait = qobject_cast<ChaseDialog*>(QApplication::activeModalWidget());
+                         if (pWait == nullptr || QuadrelSim::HangingCalls() < 1)
+                             return;
+                         watch.stop();
+                         result.bHeld = true;
+                         result.bCancelShown =
+                             pWait->CancelButton() != nullptr && pWait->CancelButton()->isVisible();
+                         CGuiGapProbe probe;
+                         int iTurns = 0;
+                         EXPECT_TRUE(QTest::qWaitFor([&] { return ++iTurns > 5; }, TimeLimit(1000)));
+                         result.i64LongestGap = probe.LongestGapMs();
+                         result.iHanging = QuadrelSim::HangingCalls();
+                         if (fnMeanwhile)
+                             fnMeanwhile();
+                         QuadrelSim::ReleaseHangs();
+                     });
+    watch.start(10);
+    fnStart();
+    return result;
+}
+
+// A call the device cannot stop: its wait dialog has no Cancel and the window kept answering while held.
+inline void ExpectAnsweringWithoutCancel(const HeldWait& held)
+{
+    ASSERT_TRUE(held.bHeld) << "no wait dialog showed while the call was held";
+    ::testing::Test::RecordProperty("longest_gap_ms", std::to_string(held.i64LongestGap));
+    EXPECT_FALSE(held.bCancelShown) << "the device cannot stop it";
+    EXPECT_LT(held.i64LongestGap, TimeLimit(50));
+    EXPECT_GE(held.iHanging, 1) << "the call was still held";
 }

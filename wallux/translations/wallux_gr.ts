@@ -83,6 +83,17 @@
     </message>
 </context>
 <context>
+    <name>CConfigFrame</name>
+    <message>
+        <source>Reading...</source>
+        <translation>Ανάγνωση...</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>Εγγραφή...</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceManageDlg</name>
     <message>
         <source>Login failed!</source>

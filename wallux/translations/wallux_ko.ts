@@ -83,6 +83,17 @@
     </message>
 </context>
 <context>
+    <name>CConfigFrame</name>
+    <message>
+        <source>Reading...</source>
+        <translation>읽는 중...</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>쓰는 중...</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceManageDlg</name>
     <message>
         <source>Login failed!</source>

@@ -83,6 +83,17 @@
     </message>
 </context>
 <context>
+    <name>CConfigFrame</name>
+    <message>
+        <source>Reading...</source>
+        <translation>正在讀取...</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>正在寫入...</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceManageDlg</name>
     <message>
         <source>Login failed!</source>

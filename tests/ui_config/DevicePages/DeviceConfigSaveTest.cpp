@@ -5,11 +5,15 @@
 #include "InfoMgr/CapabilitySet/CConfigWriteGate.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
 #include "Public/CToolTip.h"
+#include "support/WaitDialogCancel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <utility>
@@ -261,6 +265,34 @@ TEST_F(DeviceConfigSaveTest, ASettingThatNeedsARebootAsksToReboot)
     EXPECT_EQ(lstAsked,
               QStringList{"Save successful. The parameters will take effect after rebooting device, "
                           "reboot now?"});
+}
+
+// The device cannot stop a restart: while it holds the call the wait dialog shows without Cancel, the
+// window keeps answering and nothing is told; the answer is told once the call returns.
+TEST_F(DeviceConfigSaveTest, AHeldRestartAfterASaveKeepsTheWindowAnswering)
+{
+    const auto hDevice = AddProfileDevice(196, "192.0.2.96");
+    const auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    HeldWait held;
+    QString strToldMeanwhile;
+    ASSERT_TRUE(RunDialog(hDevice,
+                          [&](CDeviceConfig& dialog)
+                          {
+                              ShowPage(dialog, Row::ROW_GENERAL);
+                              FillValid(dialog, true);
+                              Edit(dialog, Row::ROW_GENERAL, "menu output", 8, 0x01);
+                              QuadrelSim::Fault hang;
+                              hang.function = "QDR_RebootDVR";
+                              hang.delayMs = -1;
+                              QuadrelSim::InjectFault(hang);
+                              CQuestionAnswerer answerer;
+                              held = ReleaseWhileHeld([&] { Save(dialog); },
+                                                      [&] { strToldMeanwhile = Notices()->LastNotice(); });
+                              EXPECT_EQ(QuadrelSim::CountCalls("QDR_RebootDVR"), 1);
+                              EXPECT_EQ(Notices()->LastNotice(), "Reboot successful.");
+                          }));
+    ExpectAnsweringWithoutCancel(held);
+    EXPECT_NE(strToldMeanwhile, "Reboot successful.") << "nothing told while the call is held";
 }
 
 // The device's login user without the remote parameter right may not save; closing after a change

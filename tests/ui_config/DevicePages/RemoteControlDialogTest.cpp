@@ -6,11 +6,14 @@
 #include "Pages/Config/Services/ui_CRemoteControlSet.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/CWarningDlg.h"
+#include "support/WaitDialogCancel.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace
 {
@@ -90,6 +93,55 @@ TEST_F(RemoteControlDialogTest, EachCommandSendsItsRecord)
                           "3207: " + Bytes(24, {{0, 24}, {4, 1}}),
                           "3208: " + Bytes(24, {{0, 24}, {8, 5}}),
                       }));
+}
+
+// The device cannot take a command back: while it holds one, the wait dialog shows without Cancel, the
+// window keeps answering and nothing is told; the answer is told once the call returns.
+TEST_F(RemoteControlDialogTest, AHeldCommandKeepsTheWindowAnswering)
+{
+    struct Case
+    {
+        int iStudyType; // -1: the arm button
+        const char* pszTold;
+    };
+    const Case cases[] = {
+        {-1, "Remote control arm successful."},
+        {0, "Remote control study successful."},
+        {1, "Wireless magnetic door detector study successful."},
+    };
+    const auto hDevice = AddProfileDevice(31, "192.0.2.171");
+    const int32_t iUserID = CDeviceLoginJob::LoginForUse(hDevice, nullptr);
+    ASSERT_GE(iUserID, 0);
+    QWidget parent;
+    CRemoteControlSet dialog(&parent);
+    dialog.SetUserID(iUserID);
+    dialog.show();
+    Ui::CRemoteControlSet& ui = *dialog.Form();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszTold);
+        const auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::Fault hang;
+        hang.function = "QDR_RemoteControl";
+        hang.delayMs = -1;
+        QuadrelSim::InjectFault(hang);
+        QString strToldMeanwhile;
+        const HeldWait held = ReleaseWhileHeld(
+            [&]
+            {
+                if (c.iStudyType < 0)
+                {
+                    QTest::mouseClick(ui.m_pBtnArmSet, Qt::LeftButton);
+                    return;
+                }
+                ui.m_pcomboBoxStudyType->setCurrentIndex(c.iStudyType);
+                QTest::mouseClick(ui.m_pBtnStudySet, Qt::LeftButton);
+            },
+            [&] { strToldMeanwhile = Notices()->LastNotice(); });
+        ExpectAnsweringWithoutCancel(held);
+        EXPECT_NE(strToldMeanwhile, c.pszTold) << "nothing told while the call is held";
+        EXPECT_EQ(Notices()->LastNotice(), c.pszTold) << "told when the call returns";
+    }
 }
 
 TEST_F(RemoteControlDialogTest, WithoutALoginEveryButtonFails)

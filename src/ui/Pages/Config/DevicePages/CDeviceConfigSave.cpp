@@ -1,6 +1,7 @@
 // Validation, saving, the save report and closing of the device configuration dialog.
 #include "CAtmPage.h"
 #include "CDeviceConfig.h"
+#include "FactoryReset.h"
 #include "Pages/Config/DevicePages/CChannelsPage.h"
 #include "Pages/Config/DevicePages/CExceptionPage.h"
 #include "Pages/Config/DevicePages/CGeneralPage.h"
@@ -307,7 +308,7 @@ void CDeviceConfig::CheckSaveState()
     }
     else if (m_bNeedReboot && ShowQuestionBox(tr("Information"), strQuestion, this) == 1)
     {
-        if (m_pRemoteConfigApp->RebootDevice(m_lUserID) < 1)
+        if (!RebootBehindWaitDialog(m_lUserID, this))
             pNotices->ShowInformation(strName + QLatin1Char(' ') + tr("Reboot failed!"), this);
         else
             pNotices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);

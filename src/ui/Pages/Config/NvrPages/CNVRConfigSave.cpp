@@ -160,15 +160,16 @@ void CNVRConfig::AskReboot()
 
 void CNVRConfig::RebootNow(bool bPrivilegeText)
 {
-    Vexmira::CConfigWriteGate::SetLastError(0);
-    if (m_pRemoteConfigApp->RebootDevice(m_lUserID) >= 1)
+    if (RebootBehindWaitDialog(m_lUserID, this))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             QCoreApplication::translate("QObject", "Reboot successful."), this, false);
         return;
     }
-    ShowNVRFailure(bPrivilegeText && IsPrivilegeError(LastError()) ? tr("No privilege to reboot NVR.")
-                                                                   : tr("Reboot failed!"));
+    // The worker's refusal, the gate's or the SDK's, is left in the gate.
+    ShowNVRFailure(bPrivilegeText && IsPrivilegeError(Vexmira::CConfigWriteGate::LastError())
+                       ? tr("No privilege to reboot NVR.")
+                       : tr("Reboot failed!"));
 }
 
 void CNVRConfig::CheckSaveState()

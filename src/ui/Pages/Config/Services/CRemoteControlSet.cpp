@@ -7,8 +7,12 @@
 #include "Pages/Config/CameraPages/StreamConfigRecords.h"
 #include "Public/CToolTip.h"
 #include "Public/CWarningDlg.h"
+#include "Public/OffGuiThread.h"
 
+#include <QCoreApplication>
 #include <QIntValidator>
+
+#include <utility>
 
 namespace
 {
@@ -20,6 +24,16 @@ constexpr int DOOR_STUDY = 3208;
 constexpr int SELF_DEFINED = -1;
 constexpr int MAX_DELAY = 300;
 constexpr int DETECTORS = 8;
+
+// A command the device cannot take back runs on a worker behind the wait dialog without Cancel, so a
+// device slow to answer does not hold the window. True when the device took it.
+template <class Send> bool SentBehindWaitDialog(QWidget* pParent, Send send)
+{
+    return RunBehindWaitDialog(
+               pParent, WaitDialogOptions{QCoreApplication::translate("CDeviceConfig", "Processing...")},
+               std::move(send))
+               .value_or(-1) == 0;
+}
 
 } // namespace
 
@@ -104,7 +118,11 @@ void CRemoteControlSet::OnOneKeyArm()
     if (iCommand == ARM)
         record.delay = static_cast<uint16_t>(iDelay);
     const bool bArm = iCommand == ARM;
-    if (Vexmira::CRemoteConfigApp().RemoteControlArm(m_lUserID, iCommand, AsServiceBlock(record)) != 0)
+    if (!SentBehindWaitDialog(this,
+                              [lUserID = m_lUserID, iCommand, record]() mutable {
+                                  return Vexmira::CRemoteConfigApp().RemoteControlArm(lUserID, iCommand,
+                                                                                      AsServiceBlock(record));
+                              }))
     {
         ShowInfoBox(tr("Error"),
                     bArm ? tr("Remote control arm failed!") : tr("Remote control disarm failed!"), this);
@@ -120,11 +138,14 @@ void CRemoteControlSet::OnOneKeyStudy()
     Ui::CRemoteControlSet& ui = *m_pUi;
     const int iCommand = ui.m_pcomboBoxStudyType->currentData().toInt();
     QDR_REMOTE_STUDY record{};
-    const Vexmira::CRemoteConfigApp app;
     if (iCommand == STUDY)
     {
         record.remote = 1;
-        if (app.RemoteControlStudy(m_lUserID, iCommand, AsServiceBlock(record)) != 0)
+        if (!SentBehindWaitDialog(this,
+                                  [lUserID = m_lUserID, iCommand, record]() mutable {
+                                      return Vexmira::CRemoteConfigApp().RemoteControlStudy(
+                                          lUserID, iCommand, AsServiceBlock(record));
+                                  }))
         {
             ShowInfoBox(tr("Error"), tr("Remote control study failed!"), this);
             return;
@@ -135,7 +156,12 @@ void CRemoteControlSet::OnOneKeyStudy()
     }
     record.remote = 0;
     record.detector = static_cast<uint8_t>(ui.m_pcomboBoxStudy->currentData().toInt());
-    if (app.RemoteControlDetectorStudy(m_lUserID, iCommand, AsServiceBlock(record)) != 0)
+    if (!SentBehindWaitDialog(this,
+                              [lUserID = m_lUserID, iCommand, record]() mutable
+                              {
+                                  return Vexmira::CRemoteConfigApp().RemoteControlDetectorStudy(
+                                      lUserID, iCommand, AsServiceBlock(record));
+                              }))
     {
         ShowInfoBox(tr("Error"), tr("Wireless magnetic door detector study failed!"), this);
         return;
