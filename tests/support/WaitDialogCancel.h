@@ -31,8 +31,8 @@ struct CancelledWait
     int iHanging = 0;          // calls still held when the window was free again
 };
 
-// Runs fnStart (which opens the wait dialog), clicks the dialog's Cancel once the world holds a call,
-// and measures until fnStart returns.
+// Runs fnStart (which opens the wait dialog), clicks the dialog's Cancel once the dialog shows (after
+// ChaseDialog::ShowDelayMs) and the world holds a call, and measures until fnStart returns.
 inline CancelledWait CancelWhileHung(const std::function<void()>& fnStart)
 {
     CancelledWait result;
@@ -42,7 +42,9 @@ inline CancelledWait CancelWhileHung(const std::function<void()>& fnStart)
     WhenModal<ChaseDialog>(
         [&](ChaseDialog* pChase)
         {
-            EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+            EXPECT_TRUE(QTest::qWaitFor([pChase]
+                                        { return pChase->isVisible() && QuadrelSim::HangingCalls() >= 1; },
+                                        TimeLimit(5000)));
             if (pChase->CancelButton() == nullptr)
             {
                 ADD_FAILURE() << "the wait dialog has no Cancel";

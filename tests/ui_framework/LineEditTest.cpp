@@ -116,6 +116,17 @@ TEST_F(LineEdit, FilterClearButtonFadesInReservesSpaceAndClears)
     EXPECT_EQ(filter.count(), 3);
 }
 
+// The dialogs make filter fields at every opening: they share one clear picture instead of each loading
+// its own into the pixmap cache.
+TEST_F(LineEdit, FilterFieldsShareTheirClearPicture)
+{
+    CFilterLineEdit first;
+    CFilterLineEdit second;
+    const QPixmap picture = first.Button(CFancyLineEdit::Right)->GetPixmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(second.Button(CFancyLineEdit::Right)->GetPixmap().cacheKey(), picture.cacheKey());
+}
+
 TEST_F(LineEdit, IconButtonStartsFadedOut)
 {
     CIconButton button;

@@ -6,7 +6,6 @@
 #include "Public/CToolTip.h"
 #include "Public/CValidateLineEdit.h"
 #include "Public/ChaseDialog.h"
-#include "support/ThreadTestSupport.h"
 #include "support/UiTestSupport.h"
 
 #include <QElapsedTimer>
@@ -14,16 +13,12 @@
 #include <QMovie>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include "BalloonFixture.h"
 #include "support/TimeLimitTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <memory>
 
 namespace
 {
@@ -64,53 +59,6 @@ TEST(WaitDialog, ImmediateStopAcceptsAtOnce)
     ChaseDialog dialog(nullptr, ":/images/Loading.gif", "Saving", false);
     QTimer::singleShot(0, &dialog, &ChaseDialog::OnImmediatelyStopChase);
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-}
-
-// Tells when the dialog it watches is shown.
-class CShownFlag : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::Show)
-            m_bShown = true;
-        return false;
-    }
-    std::atomic<bool> m_bShown{false};
-};
-
-// A job that ends at once, while the dialog is being shown, or once its wait runs must still end the
-// wait.
-TEST(WaitDialog, ExecWhileEndsWithItsThreadHoweverShortTheJob)
-{
-    enum End
-    {
-        AT_ONCE,
-        WHEN_SHOWN,
-        WHEN_WAITING,
-    };
-    for (End end : {AT_ONCE, AT_ONCE, AT_ONCE, AT_ONCE, WHEN_SHOWN, WHEN_SHOWN, WHEN_WAITING})
-    {
-        SCOPED_TRACE(end);
-        ChaseDialog dialog(nullptr, ":/images/Loading.gif", "Upgrading database", false);
-        CShownFlag shown;
-        dialog.installEventFilter(&shown);
-        std::atomic<bool> bWaiting{false};
-        QTimer::singleShot(0, &dialog, [&bWaiting] { bWaiting = true; });
-        std::unique_ptr<QThread> thread(QThread::create(
-            [end, &shown, &bWaiting]
-            {
-                if (end == WHEN_SHOWN)
-                    PollUntil([&shown] { return shown.m_bShown.load(); });
-                else if (end == WHEN_WAITING)
-                    PollUntil([&bWaiting] { return bWaiting.load(); });
-            }));
-        QElapsedTimer clock;
-        clock.start();
-        EXPECT_EQ(dialog.ExecWhile(*thread), QDialog::Accepted);
-        EXPECT_TRUE(thread->isFinished());
-        EXPECT_LT(clock.elapsed(), TimeLimit(5000));
-    }
 }
 
 TEST(WaitDialog, WithoutCancelNoButtonsAndReturnDoesNotEndTheWait)

@@ -1,10 +1,11 @@
 #include "CFilterLineEdit.h"
 
-#include <QIcon>
+#include "Public/SharedFormIcons.h"
 
 CFilterLineEdit::CFilterLineEdit(QWidget* pParent) : CFancyLineEdit(pParent), m_strLastFilterText(text())
 {
-    SetButtonPixmap(Right, QIcon(":/images/public/lineEdit/EditClear.png").pixmap(16));
+    // Every filter field shows the one icon: one loaded per field left its pixmaps in the pixmap cache.
+    SetButtonPixmap(Right, SharedIcon(QStringLiteral(":/images/public/lineEdit/EditClear.png")).pixmap(16));
     SetButtonVisible(Right, true);
     setPlaceholderText(tr("Filter"));
     SetButtonToolTip(Right, tr("Clear Text"));

@@ -1,11 +1,8 @@
 #include "ChaseDialog.h"
 
-#include "Public/HandOff.h"
-
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
-#include <QThread>
 #include <QTimer>
 
 ChaseDialog::ChaseDialog(QWidget* pParent, const QString& strMovieFile, const QString& strTitle,
@@ -58,16 +55,6 @@ void ChaseDialog::OnImmediatelyStopChase()
 {
     m_nStopRequest = 1;
     accept();
-}
-
-int ChaseDialog::ExecWhile(QThread& thread)
-{
-    Vexmira::MarkThreadEnd(&thread);
-    connect(&thread, &QThread::finished, this, &ChaseDialog::OnImmediatelyStopChase, Qt::QueuedConnection);
-    QTimer::singleShot(0, this, [&thread] { thread.start(QThread::InheritPriority); });
-    const int iResult = exec();
-    Vexmira::WaitJoined(&thread);
-    return iResult;
 }
 
 void ChaseDialog::keyPressEvent(QKeyEvent* pEvent)

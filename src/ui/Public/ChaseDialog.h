@@ -3,26 +3,23 @@
 #include "CBaseDialog.h"
 
 class QLabel;
-class QThread;
 class QTimer;
 
 // The modal wait dialog with an animated picture in front of a long job on a worker thread. exec()
-// gives 1 when the job reported its end, 0 when it was cancelled.
+// gives 1 when the job reported its end, 0 when it was cancelled. RunBehindWaitDialog shows it only for
+// a job still running after ShowDelayMs.
 class ChaseDialog : public CBaseDialog
 {
     Q_OBJECT
 
 public:
     static constexpr int PollMs = 500;
+    static constexpr int ShowDelayMs = 400;
 
     ChaseDialog(QWidget* pParent, const QString& strMovieFile, const QString& strTitle, bool bCancelAllowed);
     ~ChaseDialog() override;
 
     QLabel* AnimationLabel() const { return m_pAnimation; }
-
-    // exec() while the thread runs its job; ends when the thread does. The thread is started from inside
-    // the dialog's loop: an end that came while the dialog was still being shown would be lost.
-    int ExecWhile(QThread& thread);
 
 signals:
     void SignalCancel();
