@@ -213,11 +213,12 @@ TEST_F(DeviceConfigFrameTest, APageIsReadOnItsFirstVisitOnly)
          {"100/-1", "1050/0", "1024/0", "1248/0", "1024/1", "1248/1", "1024/32", "1248/32", "1024/37",
           "1248/37", "3209/1", "1240/-1"}},
         {Row::ROW_USER, {}},
-        // The disk groups, the quotas of the four analog channels and the two IP channels; the show
-        // probes the network disks once more for its button.
+        // The RAID ability with the network disks probed for their button, then the rows: the network
+        // disks, the disks, the disk groups, the work state, the quotas of the four analog channels and
+        // the two IP channels.
         {Row::ROW_HDD,
-         {"ability 7", "1038/-1", "1054/-1", "1056/-1", "QDR_GetDVRWorkState_V30", "1278/1", "1278/2",
-          "1278/3", "1278/4", "1278/33", "1278/34", "1038/-1"}},
+         {"ability 7", "1038/-1", "1038/-1", "1054/-1", "1056/-1", "QDR_GetDVRWorkState_V30", "1278/1",
+          "1278/2", "1278/3", "1278/4", "1278/33", "1278/34"}},
         {Row::ROW_EXCEPTION, {"1034/-1"}},
         {Row::ROW_FILES, {}},
         {Row::ROW_LOG, {}},
