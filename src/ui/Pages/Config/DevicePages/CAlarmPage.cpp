@@ -274,7 +274,19 @@ void CAlarmPage::Show()
     ShowAlarmOutAction(m_alarm.iCurAlarmOut);
 }
 
-// The holiday day of a schedule: for the holiday types on devices that answer the holiday query.
+std::function<CConfigPage::FetchApply()> CAlarmPage::FetchJob()
+{
+    if (m_alarm.iHolidayDay >= 0 || !Types().IsHolidayScheduleType(DeviceType()))
+        return {};
+    return [this, iUserID = m_shared.lUserID]() -> FetchApply
+    {
+        const bool bHolidays = Vexmira::CChannelConfigApp().IsHolidayCfgSupported(iUserID);
+        return [this, bHolidays] { m_alarm.iHolidayDay = bHolidays ? 1 : 0; };
+    };
+}
+
+// The holiday day of a schedule: for the holiday types on devices that answer the holiday query (asked
+// with the page's first read; here only for a page shown without it).
 bool CAlarmPage::AlarmHolidayDay()
 {
     if (m_alarm.iHolidayDay < 0)
