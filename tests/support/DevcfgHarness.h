@@ -10,6 +10,7 @@
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Devices/OpenDeviceConfig.h"
 #include "Public/CWarningDlg.h"
+#include "Public/ChaseDialog.h"
 #include "ui_devices/DevicesTestFixture.h"
 
 #include <quadrel/SimControl.h>
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,20 +184,36 @@ protected:
     static bool RunService(CDeviceConfig& dialog, QAbstractButton* pLauncher,
                            const std::function<void(CBaseDialog&)>& fnSteps)
     {
-        bool bOpened = false;
-        QTimer::singleShot(0, &dialog,
-                           [&]
-                           {
-                               auto* pSub = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
-                               if (pSub == nullptr || pSub == &dialog)
-                                   return;
-                               bOpened = true;
-                               fnSteps(*pSub);
-                               if (pSub->isVisible())
-                                   pSub->reject();
-                           });
+        // A launcher that reads the device first shows the wait dialog before its own: until its own is up,
+        // the next look comes a moment later.
+        struct State
+        {
+            bool bOpened = false;
+            bool bReturned = false;
+            std::function<void()> fnTry;
+        };
+        auto pState = std::make_shared<State>();
+        pState->fnTry = [&dialog, &fnSteps, pWeak = std::weak_ptr<State>(pState)]
+        {
+            const std::shared_ptr<State> pLive = pWeak.lock();
+            if (!pLive || pLive->bReturned)
+                return;
+            QWidget* pModal = QApplication::activeModalWidget();
+            auto* pSub = qobject_cast<CBaseDialog*>(pModal);
+            if (pSub == nullptr || pSub == &dialog || qobject_cast<ChaseDialog*>(pModal) != nullptr)
+            {
+                QTimer::singleShot(5, &dialog, pLive->fnTry);
+                return;
+            }
+            pLive->bOpened = true;
+            fnSteps(*pSub);
+            if (pSub->isVisible())
+                pSub->reject();
+        };
+        QTimer::singleShot(0, &dialog, pState->fnTry);
         pLauncher->click();
-        return bOpened;
+        pState->bReturned = true;
+        return pState->bOpened;
     }
 
     // The title bar's close button, with every question answered OK (or Cancel from iCancelFrom on);

@@ -5,6 +5,7 @@
 #include "support/DevcfgHarness.h"
 
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "Pages/Config/DevicePages/CResourcePage.h"
 #include "support/TimeLimitTestSupport.h"
 
 #include <QLabel>
@@ -64,6 +65,17 @@ protected:
         const auto vecGets = JournalGets();
         return static_cast<int>(std::count_if(vecGets.begin(), vecGets.end(),
                                               [](const std::string& s) { return s.rfind("6009/", 0) == 0; }));
+    }
+
+    // The resource poll's read out on its worker has come back (its figures shown).
+    static bool ResourcePollBack(const CDeviceConfig& dialog)
+    {
+        for (int iRow = 0; iRow < dialog.PageCount(); ++iRow)
+        {
+            if (const auto* pPage = dynamic_cast<const CResourcePage*>(&dialog.PageAt(iRow)))
+                return QTest::qWaitFor([pPage] { return !pPage->IsPolling(); }, TimeLimit(5000));
+        }
+        return false;
     }
 
     // The dialog's running timers at an interval.
@@ -217,8 +229,9 @@ TEST_F(DevcfgStatus, TheResourcePollRunsOnlyWhileItsPageShows)
             // Nothing is polled before the page is first shown.
             EXPECT_EQ(0, UsageReads());
             ShowPage(dialog, CDeviceConfig::ROW_RESOURCE);
-            EXPECT_EQ(1, UsageReads());
-            EXPECT_EQ("1.50 Mbps", ui.m_plabel_Preview->text());
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return ui.m_plabel_Preview->text() == "1.50 Mbps"; }, TimeLimit(5000)));
+            EXPECT_GE(UsageReads(), 1);
             EXPECT_EQ("0.00 Mbps", ui.m_plabel_Playback->text());
             EXPECT_EQ("4.00 Mbps", ui.m_plabel_IPCModule->text());
             EXPECT_TRUE(ui.m_plabel_NetDiskRW->isHidden());
@@ -230,6 +243,7 @@ TEST_F(DevcfgStatus, TheResourcePollRunsOnlyWhileItsPageShows)
             // Another page: the poll stops.
             ShowPage(dialog, CDeviceConfig::ROW_GENERAL);
             EXPECT_EQ(0, ActiveTimers(dialog, POLL_MS));
+            EXPECT_TRUE(ResourcePollBack(dialog));
             const int iAway = UsageReads();
             ASSERT_TRUE(QuadrelSim::PokeConfig(id, 6009, -1, UsageBlock(0, 0, 0)));
             ShowPage(dialog, CDeviceConfig::ROW_STATUS);
@@ -237,8 +251,9 @@ TEST_F(DevcfgStatus, TheResourcePollRunsOnlyWhileItsPageShows)
 
             // Back on the page: read at once, then every interval again.
             ShowPage(dialog, CDeviceConfig::ROW_RESOURCE);
-            EXPECT_EQ(iAway + 1, UsageReads());
-            EXPECT_EQ("0.00 Mbps", ui.m_plabel_Preview->text());
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return ui.m_plabel_Preview->text() == "0.00 Mbps"; }, TimeLimit(5000)));
+            EXPECT_GE(UsageReads(), iAway + 1);
             EXPECT_EQ(1, ActiveTimers(dialog, POLL_MS));
             EXPECT_TRUE(QTest::qWaitFor([&] { return UsageReads() >= iAway + 3; }, TimeLimit(5000)));
         }));
@@ -257,7 +272,10 @@ TEST_F(DevcfgStatus, AFailedResourceReadKeepsTheFiguresAndWaitsFiveIntervals)
                   {
                       Ui::DeviceWndConfig& ui = Form(dialog);
                       ShowPage(dialog, CDeviceConfig::ROW_RESOURCE);
-                      EXPECT_EQ("3.00 Mbps", ui.m_plabel_Preview->text());
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return ui.m_plabel_Preview->text() == "3.00 Mbps"; },
+                                                  TimeLimit(5000)));
+                      // No read is out while the device changes: the next one is the failed one.
+                      EXPECT_TRUE(ResourcePollBack(dialog));
                       QuadrelSim::Fault fault;
                       fault.function = "QDR_GetDVRConfig";
                       fault.error = QDR_ERR_TIMEOUT;

@@ -206,18 +206,19 @@ TEST_F(DeviceConfigFrameTest, APageIsReadOnItsFirstVisitOnly)
         {Row::ROW_NETWORK,
          {"ability 2", "1000/-1", "1254/-1", "1161/-1", "1010/-1", "224/-1", "1012/-1", "QDR_GetRtspConfig",
           "1114/-1", "128/-1", "6130/-1", "6132/-1", "6134/-1"}},
-        // The device block, the IP input list, the two local inputs, the IP inputs in use (slots 0 and
-        // 5) with their holidays, the other alarms of the alarm capability, and the holiday list that
-        // tells whether schedules have a holiday day.
+        // The holiday list that tells whether schedules have a holiday day, the device block, the IP
+        // input list, the two local inputs, the IP inputs in use (slots 0 and 5) with their holidays,
+        // and the other alarms of the alarm capability.
         {Row::ROW_ALARM,
-         {"100/-1", "1050/0", "1024/0", "1248/0", "1024/1", "1248/1", "1024/32", "1248/32", "1024/37",
-          "1248/37", "3209/1", "1240/-1"}},
+         {"1240/-1", "100/-1", "1050/0", "1024/0", "1248/0", "1024/1", "1248/1", "1024/32", "1248/32",
+          "1024/37", "1248/37", "3209/1"}},
         {Row::ROW_USER, {}},
-        // The disk groups, the quotas of the four analog channels and the two IP channels; the show
-        // probes the network disks once more for its button.
+        // The RAID ability with the network disks probed for their button, then the rows: the network
+        // disks, the disks, the disk groups, the work state, the quotas of the four analog channels and
+        // the two IP channels.
         {Row::ROW_HDD,
-         {"ability 7", "1038/-1", "1054/-1", "1056/-1", "QDR_GetDVRWorkState_V30", "1278/1", "1278/2",
-          "1278/3", "1278/4", "1278/33", "1278/34", "1038/-1"}},
+         {"ability 7", "1038/-1", "1038/-1", "1054/-1", "1056/-1", "QDR_GetDVRWorkState_V30", "1278/1",
+          "1278/2", "1278/3", "1278/4", "1278/33", "1278/34"}},
         {Row::ROW_EXCEPTION, {"1034/-1"}},
         {Row::ROW_FILES, {}},
         {Row::ROW_LOG, {}},

@@ -8,9 +8,11 @@
 
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "Public/Table/CTableView.h"
+#include "support/WaitDialogCancel.h"
 
 #include <QAbstractButton>
 #include <QItemSelectionModel>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cstdint>
@@ -213,6 +215,24 @@ TEST_F(DeviceUserPage, RefusalsLoseNothing)
     EXPECT_TRUE(m_host.FailedItems().isEmpty());
     EXPECT_FALSE(m_host.AnyRecordDiffers());
     EXPECT_EQ(StoredName(2), "");
+}
+
+// Adding an account asks the device for its older IP-channel block first, behind the wait dialog:
+// against a read that hangs, Cancel frees the window at once, opens no account dialog and adds nothing.
+TEST_F(DeviceUserPage, AnAddWhoseChannelReadHangsIsCancelledAndAddsNothing)
+{
+    CDeviceUserPage& page = Open("192.0.2.197", "admin", "12345");
+    m_host.VisitPage(0);
+    const std::vector<std::string> vecShown = ShownNames();
+    auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    QuadrelSim::InjectFault({"QDR_GetDVRConfig", 0, -1, 1, -1, 1060, 0});
+    const CancelledWait cancelled = CancelWhileHung([&] { page.AddRemoteUser(); });
+    ExpectFreedAtOnce(cancelled);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no account dialog opened";
+
+    ReleaseAndWait("QDR_GetDVRConfig");
+    EXPECT_EQ(ShownNames(), vecShown);
+    EXPECT_FALSE(m_host.AnyRecordDiffers());
 }
 
 } // namespace

@@ -6,14 +6,22 @@
 #include "PageHost.h"
 #include "Pages/Config/DevicePages/CNetworkPage.h"
 #include "Pages/Config/DevicePages/COtherPage.h"
+#include "Pages/Config/Services/CDDNSSettings.h"
+#include "Pages/Config/Services/UPnPSettings.h"
+#include "support/ModalTestSupport.h"
+#include "support/WaitDialogCancel.h"
 
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
 #include "Public/UiUtilities.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -177,6 +185,63 @@ TEST_F(NetworkPage, TheOtherPageEditsTheDaylightSavingRecordThroughThisPage)
     EXPECT_EQ(JournalSets(), std::vector<std::string>{"129/-1"});
     EXPECT_TRUE(m_host.FailedItems().isEmpty());
     EXPECT_FALSE(page.m_struDSTCfg.Differs());
+}
+
+// The UPnP and DDNS launchers read the device for their dialog behind the wait dialog: against a read
+// that hangs, Cancel frees the window at once and opens nothing, and the late answer lands nowhere; the
+// next launch reads again and opens the dialog.
+TEST_F(NetworkPage, ALauncherWhoseReadHangsIsCancelledAndOpensNothing)
+{
+    struct Case
+    {
+        const char* pszName;
+        QuadrelSim::Fault fault;
+        std::function<void(CNetworkPage&)> launch;
+        std::function<std::span<uint8_t>(CNetworkPage&)> record; // what the read fills, both copies
+        std::function<void()> answerDialog;                      // closes the dialog once it opens
+    };
+    const Case aCases[] = {
+        {"UPnP",
+         {"QDR_GetUpnpNatState", 0, -1, 1},
+         [](CNetworkPage& page) { page.OnShowUPnPSettingsDlg(); },
+         [](CNetworkPage& page)
+         { return std::span<uint8_t>(Vexmira::RecordBytes(page.m_struUpnpNatState.working)); },
+         [] { WhenModal<UPnPSettings>([](UPnPSettings* pDialog) { pDialog->reject(); }); }},
+        {"DDNS",
+         {"QDR_GetDVRConfig", 0, -1, 1, -1, 1010, 0},
+         [](CNetworkPage& page) { page.ShowDDNSSettingsDlg(); },
+         [](CNetworkPage& page)
+         { return std::span<uint8_t>(Vexmira::RecordBytes(page.m_struDDNSCfg.working)); },
+         [] { WhenModal<CDDNSSettings>([](CDDNSSettings* pDialog) { pDialog->reject(); }); }},
+    };
+    CNetworkPage& page = Open(196, "192.0.2.194");
+    m_form.show();
+    VisitUntouched();
+    ASSERT_EQ(page.m_iGetRetUPnP, 0);
+    ASSERT_EQ(page.m_iGetRetDDNS, 0);
+    for (const Case& test : aCases)
+    {
+        SCOPED_TRACE(test.pszName);
+        auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        // A mark the device never sends: a late read would overwrite it.
+        std::span<uint8_t> held = test.record(page);
+        std::fill(held.begin(), held.end(), uint8_t{0xA5});
+        page.m_struDDNSCfg.TakeFetched();
+        const std::vector<uint8_t> vecMarked(held.begin(), held.end());
+        QuadrelSim::InjectFault(test.fault);
+        const CancelledWait cancelled = CancelWhileHung([&] { test.launch(page); });
+        ExpectFreedAtOnce(cancelled);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no dialog opened";
+
+        ReleaseAndWait(test.fault.function);
+        EXPECT_EQ(std::vector<uint8_t>(held.begin(), held.end()), vecMarked) << "the late read is dropped";
+
+        QuadrelSim::ClearJournal();
+        test.answerDialog();
+        test.launch(page);
+        EXPECT_EQ(QuadrelSim::CountCalls(test.fault.function), 1) << "read again";
+        EXPECT_NE(std::vector<uint8_t>(held.begin(), held.end()), vecMarked) << "the new read is taken";
+    }
 }
 
 } // namespace

@@ -11,13 +11,18 @@
 #include "Pages/Config/Storage/ui_HDDAttribute.h"
 
 #include "InfoMgr/CapabilitySet/CBasicCapability.h"
+#include "support/WaitDialogCancel.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -197,6 +202,50 @@ TEST_F(StoragePageAlone, TheRaidSwitchIsAskedAndOnlyATakenSwitchClosesTheDialog)
         EXPECT_EQ(m_iCloses, test.bSwitchedOn ? 1 : 0);
         EXPECT_EQ(Peek(m_id, RAID_GET)[RAID_MODE], test.bSwitchedOn ? 1 : 0);
         EXPECT_FALSE(m_pStorage->m_struRaidSwitchCfg.Differs());
+    }
+}
+
+// The RAID adapter's read before the array settings and the disk table's refresh after a format run
+// behind the wait dialog: against a read that hangs, Cancel frees the window at once, opens no array
+// settings, and the late answer lands nowhere.
+TEST_F(StoragePageAlone, ARefreshWhoseReadHangsIsCancelledAndItsLateAnswerDropped)
+{
+    struct Case
+    {
+        const char* pszName;
+        QuadrelSim::Fault fault;
+        std::function<void(CDeviceStoragePage&)> refresh;
+        std::function<std::span<uint8_t>(CDeviceStoragePage&)> record; // what the read fills
+    };
+    const Case aCases[] = {
+        {"RAID adapter",
+         {"QDR_GetDVRConfig", 0, -1, 1, -1, 1134, 0},
+         [](CDeviceStoragePage& page) { page.OnRaidConfigBtnClick(); },
+         [](CDeviceStoragePage& page)
+         { return std::span<uint8_t>(Vexmira::RecordBytes(page.m_struRaidAdapterInfo)); }},
+        {"work state after a format",
+         {"QDR_GetDVRWorkState_V30", 0, -1, 1},
+         [](CDeviceStoragePage& page) { page.HDDHost().refreshed(); },
+         [](CDeviceStoragePage& page)
+         { return std::span<uint8_t>(Vexmira::RecordBytes(page.m_struWorkState.working)); }},
+    };
+    CDeviceStoragePage& page = Open(199, "192.0.2.194", {0, 0, 0});
+    for (const Case& test : aCases)
+    {
+        SCOPED_TRACE(test.pszName);
+        auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        std::span<uint8_t> held = test.record(page);
+        std::fill(held.begin(), held.end(), uint8_t{0xA5});
+        const std::vector<uint8_t> vecMarked(held.begin(), held.end());
+        QuadrelSim::InjectFault(test.fault);
+        const CancelledWait cancelled = CancelWhileHung([&] { test.refresh(page); });
+        ExpectFreedAtOnce(cancelled);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no array settings opened";
+        EXPECT_EQ(m_iRereads, 0);
+
+        ReleaseAndWait(test.fault.function);
+        EXPECT_EQ(std::vector<uint8_t>(held.begin(), held.end()), vecMarked) << "the late read is dropped";
+        EXPECT_EQ(m_ui.m_pHDDTreeView->GetRowCount(), 3) << "the table still shows the disks";
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/Table/CTableView.h"
+#include "support/ModalTestSupport.h"
 #include "support/TimeLimitTestSupport.h"
 
 #include <QApplication>
@@ -53,7 +54,14 @@ protected:
 
     static void OpenWifi(CDeviceConfig& dialog, const std::function<void(CWifiSettings&)>& fnSteps)
     {
-        OnModal<CWifiSettings>(fnSteps);
+        // The dialog opens after the wait dialog of the WPS records' read.
+        WhenModal<CWifiSettings>(
+            [fnSteps](CWifiSettings* pWifi)
+            {
+                fnSteps(*pWifi);
+                if (pWifi->isVisible())
+                    pWifi->reject();
+            });
         QTest::mouseClick(Form(dialog).m_pWifiBtn, Qt::LeftButton);
     }
 

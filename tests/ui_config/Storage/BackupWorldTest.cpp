@@ -13,9 +13,11 @@
 #include "Pages/Devices/CDeviceLoginJob.h"
 #include "Public/CPushButton.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitDialogCancel.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 
 #include <cstring>
 #include <memory>
@@ -190,6 +192,46 @@ TEST_F(BackupWorld, TheDeviceRefusalsOfALogBackupAreSaidInWords)
         EXPECT_EQ(Boxes(), c.lstBoxes);
         EXPECT_TRUE(Exits(dialog));
     }
+}
+
+// The device is asked to start the log backup behind the wait dialog: against a start that hangs,
+// Cancel frees the window at once and nothing runs; the backup the device starts late is stopped at
+// once and nothing is reported; a second Start runs.
+TEST_F(BackupWorld, ALogBackupStartThatHangsIsCancelledAndALateStartStopped)
+{
+    const int32_t lUserID = Device(65, "192.0.2.205", 7600);
+    ASSERT_GE(lUserID, 0);
+    CDeviceLogBackup dialog;
+    const auto aParam = LogOf({1, 2});
+    dialog.SetBackupParam(lUserID, aParam.data());
+    ASSERT_TRUE(dialog.ShowSettings());
+    dialog.show();
+    Ui::CDeviceLogBackup& ui = dialog.Form();
+    ui.m_pcomboBoxDisk->setCurrentIndex(1);
+    auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    QuadrelSim::InjectFault({"QDR_Backup", 0, -1, 1});
+    QuadrelSim::ClearJournal();
+    const CancelledWait cancelled =
+        CancelWhileHung([&] { QTest::mouseClick(ui.m_ppushButtonStart, Qt::LeftButton); });
+    ExpectFreedAtOnce(cancelled);
+    EXPECT_FALSE(dialog.IsRunning());
+    EXPECT_TRUE(ui.m_ppushButtonStart->isEnabled());
+    EXPECT_TRUE(Exits(dialog));
+
+    ReleaseAndWait("QDR_Backup");
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_StopBackup") == 1; }, TimeLimit(5000)))
+        << "the late backup is stopped";
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 0; }, TimeLimit(5000)));
+    DeliverQueuedEvents();
+    EXPECT_FALSE(dialog.IsRunning());
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetBackupProgress"), 0) << "nothing polls the late backup";
+
+    QTest::mouseClick(ui.m_ppushButtonStart, Qt::LeftButton);
+    EXPECT_TRUE(dialog.IsRunning()) << "a second Start runs";
+    QTest::mouseClick(ui.m_ppushButtonStop, Qt::LeftButton);
+    EXPECT_FALSE(dialog.IsRunning());
 }
 
 TEST_F(BackupWorld, ABackupDeviceTakenAwayHalfWayOrProgressNoLongerReadEndsTheBackupAbnormally)

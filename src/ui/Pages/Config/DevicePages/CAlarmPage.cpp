@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -179,6 +180,25 @@ void CAlarmPage::ShowAlarmInActionDlg()
     if (!m_alarm.bShown || iIndex < 0 || iIndex >= INPUTS)
         return;
     StoreAlarmIn();
+    // Asked at every opening: the older block is not kept with the dialog's records. Cancel opens nothing.
+    using LegacyBlock = std::pair<bool, std::shared_ptr<QDR_IPPARA_CFG_V30>>;
+    std::optional<LegacyBlock> legacy;
+    if (!m_shared.bIPParaSupported)
+    {
+        using App = Vexmira::CRemoteConfigApp;
+        legacy =
+            RunConfigJob(m_shared.pDialog, CConfigFrame::ReadWait(),
+                         [iUserID = m_shared.lUserID]
+                         {
+                             auto pBlock = std::make_shared<QDR_IPPARA_CFG_V30>();
+                             const bool bPresent =
+                                 App().GetIPParaCfgLegacy(
+                                     iUserID, Vexmira::ServiceBlock(&App::GetIPParaCfgLegacy, *pBlock)) != -1;
+                             return LegacyBlock(bPresent, std::move(pBlock));
+                         });
+        if (!legacy)
+            return;
+    }
     QDR_ALARMIN_CFG& record = m_struAlarmInCfg.working.inputs[iIndex];
     CAlarmAction dialog(m_shared.pDialog);
     dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Alarm In Action Settings"));
@@ -187,14 +207,8 @@ void CAlarmPage::ShowAlarmInActionDlg()
     dialog.SetDeviceCfg(m_shared.deviceCfg.Working().data());
     dialog.SetIPParaCfg(
         m_shared.bIPParaSupported && m_shared.pIPParaCfg ? m_shared.pIPParaCfg->Working().data() : nullptr);
-    if (!m_shared.bIPParaSupported)
-    {
-        // Asked at every opening: the older block is not kept with the dialog's records.
-        auto pLegacy = std::make_unique<QDR_IPPARA_CFG_V30>();
-        auto* pBlock = Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, *pLegacy);
-        const bool bPresent = m_shared.pApp->GetIPParaCfgLegacy(m_shared.lUserID, pBlock) != -1;
-        dialog.SetIPParaCfgLegacy(Vexmira::RecordBytes(*pLegacy).data(), bPresent);
-    }
+    if (legacy)
+        dialog.SetIPParaCfgLegacy(Vexmira::RecordBytes(*legacy->second).data(), legacy->first);
     dialog.SetAlarmOutCfg(m_struAlarmOutCfg.Working().data(), m_struIPAlarmOutCfg.Working().data());
     dialog.ShowAlarmActionInfo(Types().IsAlarmLinkageType(DeviceType()) ||
                                (m_device.basicCap.valid && m_device.basicCap.SoftwareCapability.UploadFTP));
@@ -260,7 +274,19 @@ void CAlarmPage::Show()
     ShowAlarmOutAction(m_alarm.iCurAlarmOut);
 }
 
-// The holiday day of a schedule: for the holiday types on devices that answer the holiday query.
+std::function<CConfigPage::FetchApply()> CAlarmPage::FetchJob()
+{
+    if (m_alarm.iHolidayDay >= 0 || !Types().IsHolidayScheduleType(DeviceType()))
+        return {};
+    return [this, iUserID = m_shared.lUserID]() -> FetchApply
+    {
+        const bool bHolidays = Vexmira::CChannelConfigApp().IsHolidayCfgSupported(iUserID);
+        return [this, bHolidays] { m_alarm.iHolidayDay = bHolidays ? 1 : 0; };
+    };
+}
+
+// The holiday day of a schedule: for the holiday types on devices that answer the holiday query (asked
+// with the page's first read; here only for a page shown without it).
 bool CAlarmPage::AlarmHolidayDay()
 {
     if (m_alarm.iHolidayDay < 0)

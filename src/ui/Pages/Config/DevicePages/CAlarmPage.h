@@ -34,6 +34,8 @@ public:
     // One read fills the input records, the IP input list and the input holidays; the outputs come with
     // the first show.
     void Describe(PageTable& table) override;
+    // With the first read: whether a holiday-schedule device answers the holiday query.
+    std::function<FetchApply()> FetchJob() override;
     void Show() override;
     // The shown input, output and other alarm into their records.
     void Read() override;

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <span>
 
 namespace DevcfgHDDPage
@@ -259,6 +260,40 @@ void RebuildHDDGroups(const QDR_HDCFG& disks, QDR_HDGROUP_CFG& groups)
     SortHDDGroups(groups);
 }
 
+// Whether the device answers the network-disk request: the page offers the network disks' dialog then.
+bool NetDisksReadable(int32_t iUserID)
+{
+    using App = Vexmira::CRemoteConfigApp;
+    QDR_NETDISK_CFG probe{};
+    return App().GetNfsCfg(iUserID, Vexmira::ServiceBlock(&App::GetNfsCfg, probe)) == 0;
+}
+
+// What the disk table shows, read again on a worker: the disks when asked, the work state and the
+// network disks' answer.
+struct DiskRefresh
+{
+    std::optional<QDR_HDCFG> disks;
+    std::optional<QDR_WORKSTATE_V30> workState;
+    bool bNetDisks = false;
+};
+
+DiskRefresh ReadDiskRefresh(int32_t iUserID, bool bDisks)
+{
+    using App = Vexmira::CRemoteConfigApp;
+    DiskRefresh read;
+    if (bDisks)
+    {
+        QDR_HDCFG disks{};
+        if (App().GetHDCfg(iUserID, Vexmira::ServiceBlock(&App::GetHDCfg, disks)) == 0)
+            read.disks = disks;
+    }
+    QDR_WORKSTATE_V30 workState{};
+    if (App().GetWorkState(iUserID, Vexmira::ServiceBlock(&App::GetWorkState, workState)) == 0)
+        read.workState = workState;
+    read.bNetDisks = NetDisksReadable(iUserID);
+    return read;
+}
+
 } // namespace DevcfgHDDPage
 
 CDeviceStoragePage::CDeviceStoragePage(DeviceConfigShared& shared, Device device)
@@ -292,13 +327,7 @@ CHDDPage::Host CDeviceStoragePage::HDDHost()
     host.describe = [this](PageTable& table) { Describe(table); };
     host.read = [this] { Read(); };
     host.save = [this] { Save(); };
-    host.refreshed = [this]
-    {
-        using App = Vexmira::CRemoteConfigApp;
-        m_shared.pApp->GetWorkState(m_shared.lUserID,
-                                    Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
-        Show();
-    };
+    host.refreshed = [this] { RefreshDisks(); };
     return host;
 }
 
@@ -310,10 +339,12 @@ std::function<CConfigPage::FetchApply()> CDeviceStoragePage::AbilitiesJob()
         Vexmira::CRaidParamCapability capability;
         int32_t iError = 0;
         Vexmira::CCapabilityApp::GetRAIDParam(capability, iError, iUserID);
-        return [this, capability, iError]
+        const bool bNetDisks = DevcfgHDDPage::NetDisksReadable(iUserID);
+        return [this, capability, iError, bNetDisks]
         {
             m_struRaidCap = capability;
             m_iRaidCapResult = iError;
+            m_bNetDisksReadable = bNetDisks;
         };
     };
 }
@@ -374,8 +405,20 @@ void CDeviceStoragePage::OnShowDrawFrameQuota()
 void CDeviceStoragePage::OnRaidConfigBtnClick()
 {
     using App = Vexmira::CRemoteConfigApp;
-    if (m_shared.pApp->GetRaidAdapterCfg(
-            m_shared.lUserID, Vexmira::ServiceBlock(&App::GetRaidAdapterCfg, m_struRaidAdapterInfo)) != 0)
+    const std::optional<std::optional<QDR_RAID_ADAPTER_INFO>> adapter = RunConfigJob(
+        m_shared.pDialog, CConfigFrame::ReadWait(),
+        [iUserID = m_shared.lUserID]() -> std::optional<QDR_RAID_ADAPTER_INFO>
+        {
+            QDR_RAID_ADAPTER_INFO info{};
+            if (App().GetRaidAdapterCfg(iUserID, Vexmira::ServiceBlock(&App::GetRaidAdapterCfg, info)) != 0)
+                return std::nullopt;
+            return info;
+        });
+    if (!adapter)
+        return;
+    if (*adapter)
+        m_struRaidAdapterInfo = **adapter;
+    else
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             m_device.name() + QLatin1Char(' ') + tr("Failed to get the information of RAID adapter!"),
@@ -534,12 +577,7 @@ void CDeviceStoragePage::Show()
     }
     OnShowStorageMode(iModeIndex);
 
-    {
-        QDR_NETDISK_CFG probe{};
-        ui.m_pNFSBtn->setEnabled(
-            m_shared.pApp->GetNfsCfg(
-                m_shared.lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetNfsCfg, probe)) == 0);
-    }
+    ui.m_pNFSBtn->setEnabled(m_bNetDisksReadable);
     if (m_bType199)
         ui.m_pRaidConfigBtn->setVisible(bRaidMode);
 
@@ -717,9 +755,19 @@ void CDeviceStoragePage::OnRaidEnabled()
         return;
     }
     m_struRaidSwitchCfg.working.raidMode = bChecked ? 1 : 0;
-    if (m_shared.pApp->SetRaidSwitchCfg(m_shared.lUserID,
-                                        Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetRaidSwitchCfg,
-                                                              m_struRaidSwitchCfg.working)) != 0)
+    using App = Vexmira::CRemoteConfigApp;
+    const std::optional<int> written = RunConfigJob(
+        m_shared.pDialog, CConfigFrame::WriteWait(),
+        [iUserID = m_shared.lUserID, sent = m_struRaidSwitchCfg.working]() mutable
+        { return App().SetRaidSwitchCfg(iUserID, Vexmira::ServiceBlock(&App::SetRaidSwitchCfg, sent)); });
+    // A cancelled write puts the box back as a refused one does, without the error.
+    if (!written)
+    {
+        m_struRaidSwitchCfg.working = m_struRaidSwitchCfg.fetched;
+        setBack();
+        return;
+    }
+    if (*written != 0)
     {
         m_struRaidSwitchCfg.working = m_struRaidSwitchCfg.fetched;
         setBack();
@@ -737,9 +785,20 @@ void CDeviceStoragePage::OnDeleteHDD()
     QDR_DELETE_INVALID_DISK_PARAM command{};
     command.size = sizeof(command);
     command.deleteAll = 1;
+    // The removal and the table's read after it are one job; Cancel leaves the table as it was.
+    const std::optional<std::optional<DiskRefresh>> done =
+        RunConfigJob(m_shared.pDialog, CConfigFrame::WriteWait(),
+                     [iUserID = m_shared.lUserID, command]() mutable -> std::optional<DiskRefresh>
+                     {
+                         if (App().DeleteInvalidDisk(
+                                 iUserID, Vexmira::ServiceBlock(&App::DeleteInvalidDisk, command)) != 0)
+                             return std::nullopt;
+                         return ReadDiskRefresh(iUserID, true);
+                     });
+    if (!done)
+        return;
     CBusinessInterfaceMgr* pNotices = CBusinessInterfaceMgr::Instance();
-    if (m_shared.pApp->DeleteInvalidDisk(m_shared.lUserID,
-                                         Vexmira::ServiceBlock(&App::DeleteInvalidDisk, command)) != 0)
+    if (!*done)
     {
         pNotices->ShowInformationAtScreenRightBottom(tr("Delete invalid disks failed."), m_shared.pDialog,
                                                      false);
@@ -747,10 +806,30 @@ void CDeviceStoragePage::OnDeleteHDD()
     }
     pNotices->ShowInformationAtScreenRightBottom(tr("Delete invalid disks successful."), m_shared.pDialog,
                                                  false);
-    m_shared.pApp->GetHDCfg(m_shared.lUserID, Vexmira::ServiceBlock(&App::GetHDCfg, m_struHDCfg.working));
-    m_shared.pApp->GetWorkState(m_shared.lUserID,
-                                Vexmira::ServiceBlock(&App::GetWorkState, m_struWorkState.working));
-    m_struHDCfg.TakeFetched();
+    TakeDiskRefresh(**done);
+}
+
+void CDeviceStoragePage::RefreshDisks()
+{
+    const std::optional<DevcfgHDDPage::DiskRefresh> read =
+        RunConfigJob(m_shared.pDialog, CConfigFrame::ReadWait(),
+                     [iUserID = m_shared.lUserID] { return DevcfgHDDPage::ReadDiskRefresh(iUserID, false); });
+    if (read)
+        TakeDiskRefresh(*read);
+    else
+        Show();
+}
+
+void CDeviceStoragePage::TakeDiskRefresh(const DevcfgHDDPage::DiskRefresh& read)
+{
+    if (read.disks)
+    {
+        m_struHDCfg.working = *read.disks;
+        m_struHDCfg.TakeFetched();
+    }
+    if (read.workState)
+        m_struWorkState.working = *read.workState;
+    m_bNetDisksReadable = read.bNetDisks;
     Show();
 }
 

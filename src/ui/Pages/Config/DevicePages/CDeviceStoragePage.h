@@ -16,6 +16,10 @@ namespace Vexmira
 {
 struct CBasicCapability;
 } // namespace Vexmira
+namespace DevcfgHDDPage
+{
+struct DiskRefresh;
+} // namespace DevcfgHDDPage
 
 // The device dialog's part of the HDD page beside the disk table and its formatting, which the shared
 // CHDDPage does: network disks, groups, quotas, draw frames, eSATA/miniSAS, the storage mode, the RAID
@@ -100,6 +104,10 @@ public:
 
 private:
     int DeviceType() const { return m_shared.deviceCfg.fetched.deviceType; }
+    // The work state read again behind the wait dialog after the disks were, then the table shown;
+    // Cancel shows what the page holds.
+    void RefreshDisks();
+    void TakeDiskRefresh(const DevcfgHDDPage::DiskRefresh& read);
     template <class Pair, class Get, class Set>
     PageRecord Record(const char* pszName, Pair& pair, Get get, Set set)
     {
@@ -109,5 +117,6 @@ private:
     DeviceConfigShared& m_shared;
     Device m_device;
     HDDFormatState m_run;
-    int m_iLoadedStorageMode = 0; // the storage mode as shown when the page was filled
+    int m_iLoadedStorageMode = 0;     // the storage mode as shown when the page was filled
+    bool m_bNetDisksReadable = false; // the device answered the network-disk request at the last read
 };

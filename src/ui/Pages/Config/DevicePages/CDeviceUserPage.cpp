@@ -21,6 +21,7 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace DevcfgUserPage
 {
@@ -242,18 +243,28 @@ void CDeviceUserPage::AddRemoteUser()
             false);
         return;
     }
+    // The older IP-channel block is asked at every opening; Cancel opens nothing.
+    using App = Vexmira::CRemoteConfigApp;
+    const std::optional<std::pair<bool, QDR_IPPARA_CFG_V30>> legacy =
+        RunConfigJob(m_shared.pDialog, CConfigFrame::ReadWait(),
+                     [iUserID = m_shared.lUserID]
+                     {
+                         QDR_IPPARA_CFG_V30 block{};
+                         const bool bPresent =
+                             App().GetIPParaCfgLegacy(
+                                 iUserID, Vexmira::ServiceBlock(&App::GetIPParaCfgLegacy, block)) != -1;
+                         return std::make_pair(bPresent, block);
+                     });
+    if (!legacy)
+        return;
     CRemoteUser dialog(m_shared.pDialog);
     PrepareRemoteUser(dialog, 0, m_struUserCfg.working, DeviceType(),
                       m_shared.deviceCfg.working.common.analogChannels, m_bGuestUserCap,
                       m_shared.pIPParaCfg ? &m_shared.pIPParaCfg->working : nullptr);
     dialog.m_bSupportUserType = m_struUserCfg.working.users[0].userType != TYPE_NONE;
     dialog.m_bIPParaCfgV40 = m_shared.bIPParaSupported;
-    QDR_IPPARA_CFG_V30 legacy{};
-    dialog.m_bIPParaCfg =
-        m_shared.pApp->GetIPParaCfgLegacy(
-            m_shared.lUserID,
-            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetIPParaCfgLegacy, legacy)) != -1;
-    dialog.m_struIPParaCfg = legacy;
+    dialog.m_bIPParaCfg = legacy->first;
+    dialog.m_struIPParaCfg = legacy->second;
     dialog.ShowSettings();
     if (dialog.exec() != QDialog::Accepted)
         return;

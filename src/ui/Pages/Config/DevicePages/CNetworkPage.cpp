@@ -36,6 +36,8 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace DevcfgNetworkPage
 {
@@ -271,10 +273,19 @@ void CNetworkPage::OnShowUPnPSettingsDlg()
 {
     if (Unavailable(m_iGetRetUPnP, nullptr))
         return;
-    if (m_shared.pApp->GetUpnpNatState(m_shared.lUserID,
-                                       Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetUpnpNatState,
-                                                             m_struUpnpNatState.working)) != 0)
-        m_struUpnpNatState.working = {};
+    using App = Vexmira::CRemoteConfigApp;
+    const std::optional<QDR_UPNP_NAT_STATE> state = RunConfigJob(
+        m_shared.pDialog, CConfigFrame::ReadWait(),
+        [iUserID = m_shared.lUserID]
+        {
+            QDR_UPNP_NAT_STATE read{};
+            if (App().GetUpnpNatState(iUserID, Vexmira::ServiceBlock(&App::GetUpnpNatState, read)) != 0)
+                read = {};
+            return read;
+        });
+    if (!state)
+        return;
+    m_struUpnpNatState.working = *state;
     UPnPSettings dialog(m_shared.pDialog);
     dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "UPnP Settings"));
     CopyRecord(dialog.m_struUpnpCfg, m_struUpnpCfg.working);
@@ -321,9 +332,17 @@ void CNetworkPage::ShowDDNSSettingsDlg()
     dialog.m_wDeviceType = static_cast<uint16_t>(DeviceType());
     if (!m_struDDNSCfg.Differs())
     {
-        m_shared.pApp->GetDDNSCfg(
-            m_shared.lUserID,
-            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetDDNSCfg, m_struDDNSCfg.working));
+        using App = Vexmira::CRemoteConfigApp;
+        const std::optional<QDR_DDNSCFG> read =
+            RunConfigJob(m_shared.pDialog, CConfigFrame::ReadWait(),
+                         [iUserID = m_shared.lUserID, record = m_struDDNSCfg.working]() mutable
+                         {
+                             App().GetDDNSCfg(iUserID, Vexmira::ServiceBlock(&App::GetDDNSCfg, record));
+                             return record;
+                         });
+        if (!read)
+            return;
+        m_struDDNSCfg.working = *read;
         m_struDDNSCfg.TakeFetched();
     }
     CopyRecord(dialog.m_struDDNSCfg, m_struDDNSCfg.working);
@@ -348,12 +367,21 @@ void CNetworkPage::ShowWifiSettingsDlg()
     if (Unavailable(m_iGetRetWifi, QT_TRANSLATE_NOOP("QObject", "Device not support Wifi config.")))
         return;
     using App = Vexmira::CRemoteConfigApp;
-    QDR_WPS_PIN pin{};
-    m_shared.pApp->GetWpsDevicePin(m_shared.lUserID, Vexmira::ServiceBlock(&App::GetWpsDevicePin, pin));
-    QDR_WPSCFG wps{};
-    CopyRecord(wps, m_network.abyWpsCfg);
-    m_shared.pApp->GetWpsCfg(m_shared.lUserID, Vexmira::ServiceBlock(&App::GetWpsCfg, wps));
-    CopyRecord(m_network.abyWpsCfg, wps);
+    QDR_WPSCFG wpsKept{};
+    CopyRecord(wpsKept, m_network.abyWpsCfg);
+    std::optional<std::pair<QDR_WPS_PIN, QDR_WPSCFG>> read =
+        RunConfigJob(m_shared.pDialog, CConfigFrame::ReadWait(),
+                     [iUserID = m_shared.lUserID, wps = wpsKept]() mutable
+                     {
+                         QDR_WPS_PIN pin{};
+                         App().GetWpsDevicePin(iUserID, Vexmira::ServiceBlock(&App::GetWpsDevicePin, pin));
+                         App().GetWpsCfg(iUserID, Vexmira::ServiceBlock(&App::GetWpsCfg, wps));
+                         return std::make_pair(pin, wps);
+                     });
+    if (!read)
+        return;
+    QDR_WPS_PIN& pin = read->first;
+    CopyRecord(m_network.abyWpsCfg, read->second);
     CWifiSettings dialog(m_shared.pDialog);
     dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "Wi-Fi Settings"));
     dialog.m_lUserID = m_shared.lUserID;
@@ -418,31 +446,66 @@ void CNetworkPage::OnShowHTTPSDlg()
     CHTTPSCfg dialog(m_shared.pDialog);
     dialog.SetTitle(QCoreApplication::translate("CDeviceConfig", "HTTPS Settings"));
     using App = Vexmira::CRemoteConfigApp;
-    QDR_HTTPS_CERT_CFG certificates{};
-    if (m_shared.pApp->GetHttpsCertCfg(m_shared.lUserID,
-                                       Vexmira::ServiceBlock(&App::GetHttpsCertCfg, certificates)) == 0)
+    // Each device call of the dialog's buttons waits behind the wait dialog over it; a cancelled one
+    // reads as a failure.
+    QWidget* pDialog = &dialog;
+    const int32_t iUserID = m_shared.lUserID;
+    const auto readBlock = [iUserID]
     {
-        CopyRecord(dialog.m_struCertificates, certificates);
-        dialog.m_fnWriteCertificates = [this](const CHTTPSCfg::CertificateRecord& record)
+        QDR_HTTPS_CERT_CFG block{};
+        const int iResult =
+            App().GetHttpsCertCfg(iUserID, Vexmira::ServiceBlock(&App::GetHttpsCertCfg, block));
+        return std::make_pair(iResult, block);
+    };
+    const std::optional<std::pair<int, QDR_HTTPS_CERT_CFG>> read =
+        RunConfigJob(m_shared.pDialog, CConfigFrame::ReadWait(), readBlock);
+    if (!read)
+        return;
+    if (read->first == 0)
+    {
+        CopyRecord(dialog.m_struCertificates, read->second);
+        dialog.m_fnWriteCertificates = [pDialog, iUserID](const CHTTPSCfg::CertificateRecord& record)
         {
             QDR_HTTPS_CERT_CFG block{};
             CopyRecord(block, record);
-            return m_shared.pApp->SetHttpsCertCfg(m_shared.lUserID,
-                                                  Vexmira::ServiceBlock(&App::SetHttpsCertCfg, block));
+            return RunConfigJob(pDialog, CConfigFrame::WriteWait(),
+                                [iUserID, block]() mutable {
+                                    return App().SetHttpsCertCfg(
+                                        iUserID, Vexmira::ServiceBlock(&App::SetHttpsCertCfg, block));
+                                })
+                .value_or(-1);
         };
-        dialog.m_fnReadCertificates = [this](CHTTPSCfg::CertificateRecord& record)
+        dialog.m_fnReadCertificates = [pDialog, readBlock](CHTTPSCfg::CertificateRecord& record)
         {
-            QDR_HTTPS_CERT_CFG block{};
-            const int iResult = m_shared.pApp->GetHttpsCertCfg(
-                m_shared.lUserID, Vexmira::ServiceBlock(&App::GetHttpsCertCfg, block));
-            if (iResult == 0)
-                CopyRecord(record, block);
-            return iResult;
+            const std::optional<std::pair<int, QDR_HTTPS_CERT_CFG>> reread =
+                RunConfigJob(pDialog, CConfigFrame::ReadWait(), readBlock);
+            if (!reread)
+                return -1;
+            if (reread->first == 0)
+                CopyRecord(record, reread->second);
+            return reread->first;
         };
-        dialog.m_fnInstallCertificate = [this](const std::vector<uint8_t>& vecDer)
-        { return m_shared.pApp->InstallCertificate(m_shared.lUserID, vecDer); };
-        dialog.m_fnReadCertificate = [this](std::vector<uint8_t>& vecDer)
-        { return m_shared.pApp->GetInstalledCertificate(m_shared.lUserID, vecDer); };
+        dialog.m_fnInstallCertificate = [pDialog, iUserID](const std::vector<uint8_t>& vecDer)
+        {
+            return RunConfigJob(pDialog, CConfigFrame::WriteWait(),
+                                [iUserID, vecDer] { return App().InstallCertificate(iUserID, vecDer); })
+                .value_or(-1);
+        };
+        dialog.m_fnReadCertificate = [pDialog, iUserID](std::vector<uint8_t>& vecDer)
+        {
+            std::optional<std::pair<int, std::vector<uint8_t>>> installed =
+                RunConfigJob(pDialog, CConfigFrame::ReadWait(),
+                             [iUserID]
+                             {
+                                 std::vector<uint8_t> vecRead;
+                                 const int iResult = App().GetInstalledCertificate(iUserID, vecRead);
+                                 return std::make_pair(iResult, std::move(vecRead));
+                             });
+            if (!installed)
+                return -1;
+            vecDer = std::move(installed->second);
+            return installed->first;
+        };
     }
     RunOnCopy(dialog, dialog.m_struHttpsCfg, m_struHttpsCfg);
 }

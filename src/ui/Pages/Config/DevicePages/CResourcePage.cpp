@@ -1,10 +1,13 @@
 #include "CResourcePage.h"
 
 #include "Pages/Config/DevicePages/ui_DeviceWndConfig.h"
+#include "Public/OffGuiThread.h"
 
 #include <QCoreApplication>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <utility>
 
 namespace DevcfgResourcePage
 {
@@ -32,20 +35,36 @@ int CResourcePage::PollInterval()
     return s_iPollMs;
 }
 
+// The first read's answer sets the interval after it; until then the poll ticks at the plain one.
 void CResourcePage::Show()
 {
     Update();
-    m_pTimer->start();
+    m_pTimer->start(s_iPollMs);
 }
 
 void CResourcePage::Update()
 {
+    // A device slower than the interval gets no second read while the first is out.
+    if (m_poll.IsPending())
+        return;
+    m_poll = RunInBackground(
+        [iUserID = m_shared.lUserID]
+        {
+            using App = Vexmira::CRemoteConfigApp;
+            QDR_NET_USING_INFO usage{};
+            const bool bRead =
+                App().GetBandwidthInfo(iUserID, Vexmira::ServiceBlock(&App::GetBandwidthInfo, usage)) == 0;
+            return std::make_pair(bRead, usage);
+        },
+        [this](const std::pair<bool, QDR_NET_USING_INFO>& polled) { OnPolled(polled.first, polled.second); });
+}
+
+void CResourcePage::OnPolled(bool bRead, const QDR_NET_USING_INFO& read)
+{
     using namespace DevcfgResourcePage;
-    const bool bFailed =
-        m_shared.pApp->GetBandwidthInfo(
-            m_shared.lUserID,
-            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetBandwidthInfo, m_struNetUsingInfo)) != 0;
-    m_pTimer->setInterval(s_iPollMs * (bFailed ? FAILED_POLL_FACTOR : 1));
+    m_pTimer->setInterval(s_iPollMs * (bRead ? 1 : FAILED_POLL_FACTOR));
+    if (bRead)
+        m_struNetUsingInfo = read;
     const QDR_NET_USING_INFO& usage = m_struNetUsingInfo;
     const auto shown = [](uint32_t nKbps) {
         return QString::number(nKbps / 1024.0, 'f', 2) +

@@ -7,6 +7,8 @@
 #include "Public/CWarningDlg.h"
 
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -79,14 +81,15 @@ void CDeviceLogBackup::OnStartBackup()
     QDR_BACKUP_LOG_REQUEST& request = *Vexmira::AsBlock<QDR_BACKUP_LOG_REQUEST>(m_aParam);
     static_assert(sizeof(request.description) == StorageBackup::DESCRIPTION_BYTES);
     std::memcpy(request.description, ChosenDescription(), sizeof(request.description));
-    const int32_t lHandle =
-        Vexmira::CDeviceOperationApp().Backup(m_lUserID, LOG_BACKUP_TYPE, m_aParam.data(), RECORD_BYTES);
-    if (lHandle >= 0)
-    {
-        BeginBackup(lHandle);
+    const std::optional<std::pair<int32_t, int>> started =
+        StartBackupBehindWait(QCoreApplication::translate("CDeviceConfig", "Backup Log"),
+                              [lUserID = m_lUserID, aParam = m_aParam] {
+                                  return Vexmira::CDeviceOperationApp().Backup(lUserID, LOG_BACKUP_TYPE,
+                                                                               aParam.data(), RECORD_BYTES);
+                              });
+    if (!started || started->first >= 0)
         return;
-    }
-    switch (Vexmira::CDeviceOperationApp::LastError())
+    switch (started->second)
     {
     case ERR_LOG_NO_ROOM:
         ShowInfoBox(tr("Warning"), tr("No enough space, operation cannot continue."), this);

@@ -7,6 +7,7 @@
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CNetworkSettingCapability.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Public/CComboBox.h"
 #include "Public/CIntValidator.h"
 #include "Public/CPathComboBox.h"
@@ -39,6 +40,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <tuple>
 
 namespace WifiRecord
 {
@@ -1226,18 +1229,31 @@ void CWifiSettings::OnAPPINClick()
         pWidget->setEnabled(true);
 }
 
+// The new PIN and its read are one job behind the wait dialog; Cancel says nothing and shows no PIN.
 void CWifiSettings::OnUpdatePinCode()
 {
-    const Vexmira::CRemoteConfigApp app;
-    Notice(this, app.UpdateWpsDevicePin(m_lUserID) == 0 ? tr("Update device Pin code succeed.")
-                                                        : tr("Update device Pin code failed."));
-    QDR_WPS_PIN pin{};
-    if (app.GetWpsDevicePin(m_lUserID,
-                            Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::GetWpsDevicePin, pin)) == 0)
+    using App = Vexmira::CRemoteConfigApp;
+    std::optional<std::tuple<bool, bool, QDR_WPS_PIN>> updated = RunConfigJob(
+        this, CConfigFrame::WriteWait(),
+        [lUserID = m_lUserID]
+        {
+            const App app;
+            const bool bUpdated = app.UpdateWpsDevicePin(lUserID) == 0;
+            QDR_WPS_PIN pin{};
+            const bool bRead =
+                app.GetWpsDevicePin(lUserID, Vexmira::ServiceBlock(&App::GetWpsDevicePin, pin)) == 0;
+            return std::make_tuple(bUpdated, bRead, pin);
+        });
+    if (!updated)
+        return;
+    auto& [bUpdated, bRead, pin] = *updated;
+    Notice(this, bUpdated ? tr("Update device Pin code succeed.") : tr("Update device Pin code failed."));
+    if (bRead)
     {
         *Vexmira::AsBlock<QDR_WPS_PIN>(m_struDevicePin) = pin;
         m_plineEdit_DevicePing->setText(RecordText(pin.pin, false));
     }
+    WipeBytes(Vexmira::RecordBytes(pin));
 }
 
 void CWifiSettings::OnConnectWPSClick()
@@ -1254,9 +1270,19 @@ void CWifiSettings::OnConnectWPSClick()
     // A shorter PIN or SSID leaves nothing of an earlier one behind.
     PutField(connect.pin, strPin);
     PutField(connect.ssid, QStringToStdString(m_plineEdit_EssID->text(), true));
-    QDR_WPS_CONNECT_CFG record = connect;
-    if (Vexmira::CRemoteConfigApp().SetWPSConnectCfg(
-            m_lUserID, Vexmira::ServiceBlock(&Vexmira::CRemoteConfigApp::SetWPSConnectCfg, record)) == -1)
+    using App = Vexmira::CRemoteConfigApp;
+    const std::optional<int> sent =
+        RunConfigJob(this, CConfigFrame::WriteWait(),
+                     [lUserID = m_lUserID, record = connect]() mutable
+                     {
+                         const int iResult = App().SetWPSConnectCfg(
+                             lUserID, Vexmira::ServiceBlock(&App::SetWPSConnectCfg, record));
+                         WipeBytes(Vexmira::RecordBytes(record));
+                         return iResult;
+                     });
+    if (!sent)
+        return;
+    if (*sent == -1)
     {
         Notice(this, tr("Correct failed."));
         qDebug() << "---RM--- SetWPSConnectCfg failed.";

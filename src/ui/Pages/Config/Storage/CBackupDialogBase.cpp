@@ -164,8 +164,38 @@ void CBackupDialogBase::BeginBackup(int32_t lHandle)
 {
     if (lHandle < 0)
         return;
-    m_pBackup = std::make_shared<CPolledHandle>(&StopBackup);
-    m_pBackup->Adopt(lHandle);
+    auto pBackup = std::make_shared<CPolledHandle>(&StopBackup);
+    pBackup->Adopt(lHandle);
+    PollBackup(std::move(pBackup));
+}
+
+std::optional<std::pair<int32_t, int>> CBackupDialogBase::StartBackupBehindWait(
+    const QString& strTitle, std::function<int32_t()> start)
+{
+    auto pBackup = std::make_shared<CPolledHandle>(&StopBackup);
+    const std::optional<std::pair<int32_t, int>> started =
+        RunBehindWaitDialog(this, WaitDialogOptions{strTitle, true},
+                            [pBackup, start = std::move(start)]
+                            {
+                                const int32_t lHandle = start();
+                                if (lHandle < 0)
+                                    return std::make_pair(lHandle, Vexmira::CDeviceOperationApp::LastError());
+                                pBackup->Adopt(lHandle);
+                                return std::make_pair(lHandle, 0);
+                            });
+    if (!started)
+    {
+        CPolledHandle::Abandon(pBackup);
+        return std::nullopt;
+    }
+    if (started->first >= 0)
+        PollBackup(std::move(pBackup));
+    return started;
+}
+
+void CBackupDialogBase::PollBackup(std::shared_ptr<CPolledHandle> pBackup)
+{
+    m_pBackup = std::move(pBackup);
     m_iPollFailures = 0;
     m_iTicksUnanswered = 0;
     SetRunning(true);

@@ -5,7 +5,10 @@
 #include "StorageBackup.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class CPolledHandle;
 class QComboBox;
@@ -41,6 +44,11 @@ protected:
     bool ReadDiskList(StorageBackup::DiskList* pList, int* pError);
     // A started backup's handle: polled from now on; a negative handle starts nothing.
     void BeginBackup(int32_t lHandle);
+    // start() asks the device for a backup on a worker behind the wait dialog, which can be cancelled:
+    // the started backup's handle (then polled) and 0, or -1 and the device's error; nothing on Cancel,
+    // and a backup the device starts after that is stopped on a worker.
+    std::optional<std::pair<int32_t, int>> StartBackupBehindWait(const QString& strTitle,
+                                                                 std::function<int32_t()> start);
     void StopRunningBackup();
 
     // How the subclass says what happened, and which of its controls a running backup disables.
@@ -65,6 +73,7 @@ private:
     void OnBackupValue(uint32_t nValue);
     void ShowFreeSpace(uint32_t nFreeMb);
     void SetRunning(bool bRunning);
+    void PollBackup(std::shared_ptr<CPolledHandle> pBackup);
     void EndBackup();
 
     QComboBox* m_pDisks = nullptr;
