@@ -146,6 +146,23 @@ protected:
         }
         return vecAddresses;
     }
+    // Leaves the page while one call is held: it goes at once; then the call is let go and what the worker
+    // handed back has been delivered on return.
+    void LeaveWhileHeld()
+    {
+        QElapsedTimer leaving;
+        leaving.start();
+        m_pFrame.reset();
+        const qint64 i64LeftMs = leaving.elapsed();
+        RecordProperty("left_ms", std::to_string(i64LeftMs));
+        EXPECT_LT(i64LeftMs, TimeLimit(100));
+        EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+        QuadrelSim::ReleaseHangs();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                    TimeLimit(5000)));
+        DeliverQueuedEvents();
+    }
     static void HangLogins()
     {
         QuadrelSim::Fault hang;
@@ -516,18 +533,7 @@ TEST_F(MatrixLogins, ThePageOpensAndAnswersWhileAMatrixLoginHangsAndItsLateAnswe
     RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
     EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
 
-    QElapsedTimer leaving;
-    leaving.start();
-    m_pFrame.reset();
-    const qint64 i64LeftMs = leaving.elapsed();
-    RecordProperty("left_ms", std::to_string(i64LeftMs));
-    EXPECT_LT(i64LeftMs, TimeLimit(100));
-    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
-
-    QuadrelSim::ReleaseHangs();
-    EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                                TimeLimit(5000)));
-    DeliverQueuedEvents();
+    LeaveWhileHeld();
     EXPECT_TRUE(Matrix(iKey)->IsLoggedIn());
     EXPECT_EQ(Logins(), (std::vector<std::string>{"address=192.0.2.101"}));
 }
@@ -589,18 +595,7 @@ TEST_F(MatrixLogins, AMoveWhileTheMatrixHangsLogsTheOldSessionOutOnTheWorkerAhea
     RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
     EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
 
-    QElapsedTimer leaving;
-    leaving.start();
-    m_pFrame.reset();
-    const qint64 i64LeftMs = leaving.elapsed();
-    RecordProperty("left_ms", std::to_string(i64LeftMs));
-    EXPECT_LT(i64LeftMs, TimeLimit(100));
-    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
-
-    QuadrelSim::ReleaseHangs();
-    EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                                TimeLimit(5000)));
-    DeliverQueuedEvents();
+    LeaveWhileHeld();
     std::vector<std::string> vecCalls;
     for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
     {
