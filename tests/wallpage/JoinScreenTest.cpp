@@ -13,6 +13,10 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -299,12 +303,45 @@ TEST_F(MatrixJoin, TheMainOutputIsWrittenWithTheJoinAndItsBigScreenShows)
     EXPECT_EQ(cfg.joinChannels[0], 1);
 }
 
-// The main output's write hangs: the wall goes on, no join is sent before it, leaving the page frees it at
-// once, and what the devices answer after that lands nowhere.
-TEST_F(MatrixJoin, AHangingMainOutputWriteLeavesTheWallFreeAndLandsInNoClosedPage)
+// A logged-out matrix is logged in, and its resources read, on the worker ahead of the join: the big
+// screen comes as with a logged-in one.
+TEST_F(MatrixJoin, ALoggedOutMatrixIsLoggedInOnTheWorkerAndTheJoinGoesOn)
 {
+    m_matrix.Matrix->Logout();
+    Band(m_vecCells);
+    AnswerNextQuestion(true);
+    m_pFrame->OnSigSelectRubberBand();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }, TimeLimit(5000)));
+    EXPECT_TRUE(m_matrix.Matrix->IsLoggedIn());
+    EXPECT_EQ(MatrixScreens().size(), 1u)
+        << (m_vecPopups.empty() ? QString() : m_vecPopups.back()).toStdString();
+    EXPECT_EQ(LogCodes(), (std::vector<int>{1711}));
+}
+
+// A matrix join held at the device: the main output's write, or the login of a logged-out matrix.
+struct tagHeldMatrixJoin
+{
+    const char* Name;
+    const char* Held;
+    bool LoggedOut;
+    // Calls that follow the held one and must not have been sent while it is held.
+    std::vector<std::string> NotYet;
+    // The test's name stays the same from run to run.
+    friend void PrintTo(const tagHeldMatrixJoin& held, std::ostream* pOut) { *pOut << held.Name; }
+};
+
+class HeldMatrixJoin : public MatrixJoin, public ::testing::WithParamInterface<tagHeldMatrixJoin>
+{
+};
+
+// The wall goes on, nothing that follows the held call is sent, the band again is not sent a second time,
+// leaving the page frees it at once, and what the devices answer after that lands nowhere.
+TEST_P(HeldMatrixJoin, LeavesTheWallFreeAndLandsInNoClosedPage)
+{
+    if (GetParam().LoggedOut)
+        m_matrix.Matrix->Logout();
     QuadrelSim::Fault hang;
-    hang.function = "QDR_MatrixSetDisplayCfg_V41";
+    hang.function = GetParam().Held;
     const auto release = HoldCalls(hang);
     QuadrelSim::ClearJournal();
     Band(m_vecCells);
@@ -313,8 +350,9 @@ TEST_F(MatrixJoin, AHangingMainOutputWriteLeavesTheWallFreeAndLandsInNoClosedPag
     ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
     CGuiGapProbe probe;
     EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
-    EXPECT_TRUE(Calls("QDR_SetDVRConfig").empty());
-    // The band again while the join waits is not sent a second time.
+    EXPECT_EQ(m_matrix.Matrix->IsLoggedIn(), !GetParam().LoggedOut);
+    for (const std::string& strCall : GetParam().NotYet)
+        EXPECT_TRUE(Calls(strCall).empty()) << strCall;
     Band(m_vecCells);
     m_pFrame->OnSigSelectRubberBand();
     EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
@@ -325,6 +363,17 @@ TEST_F(MatrixJoin, AHangingMainOutputWriteLeavesTheWallFreeAndLandsInNoClosedPag
     EXPECT_TRUE(LogCodes().empty());
     EXPECT_TRUE(m_vecPopups.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MatrixJoin, HeldMatrixJoin,
+    ::testing::Values(
+        tagHeldMatrixJoin{"MainOutputWrite", "QDR_MatrixSetDisplayCfg_V41", false, {"QDR_SetDVRConfig"}},
+        tagHeldMatrixJoin{
+            "LoginOfALoggedOutMatrix",
+            "QDR_Login_V30",
+            true,
+            {"QDR_MatrixGetSubDecSystemJoinInfo_V40", "QDR_MatrixSetDisplayCfg_V41", "QDR_SetDVRConfig"}}),
+    [](const ::testing::TestParamInfo<tagHeldMatrixJoin>& info) { return std::string(info.param.Name); });
 
 // The wall cannot show a joined block (no widget is made for it): the operator is told at once, the entry
 // goes, and the join is cleared on the decoder from a worker while the wall goes on.

@@ -146,6 +146,23 @@ protected:
         }
         return vecAddresses;
     }
+    // Leaves the page while one call is held: it goes at once; then the call is let go and what the worker
+    // handed back has been delivered on return.
+    void LeaveWhileHeld()
+    {
+        QElapsedTimer leaving;
+        leaving.start();
+        m_pFrame.reset();
+        const qint64 i64LeftMs = leaving.elapsed();
+        RecordProperty("left_ms", std::to_string(i64LeftMs));
+        EXPECT_LT(i64LeftMs, TimeLimit(100));
+        EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+        QuadrelSim::ReleaseHangs();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                    TimeLimit(5000)));
+        DeliverQueuedEvents();
+    }
     static void HangLogins()
     {
         QuadrelSim::Fault hang;
@@ -516,18 +533,7 @@ TEST_F(MatrixLogins, ThePageOpensAndAnswersWhileAMatrixLoginHangsAndItsLateAnswe
     RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
     EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
 
-    QElapsedTimer leaving;
-    leaving.start();
-    m_pFrame.reset();
-    const qint64 i64LeftMs = leaving.elapsed();
-    RecordProperty("left_ms", std::to_string(i64LeftMs));
-    EXPECT_LT(i64LeftMs, TimeLimit(100));
-    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
-
-    QuadrelSim::ReleaseHangs();
-    EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                                TimeLimit(5000)));
-    DeliverQueuedEvents();
+    LeaveWhileHeld();
     EXPECT_TRUE(Matrix(iKey)->IsLoggedIn());
     EXPECT_EQ(Logins(), (std::vector<std::string>{"address=192.0.2.101"}));
 }
@@ -559,6 +565,46 @@ TEST_F(MatrixLogins, UpdatesWhileALoginIsOutAreFoldedIntoOneMoreAndTheLastAddres
     EXPECT_EQ(Logins(), (std::vector<std::string>{"address=192.0.2.111", "address=192.0.2.112"}));
     // The session the old address gave was closed again.
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_Logout_V30"), 1);
+}
+
+// A logged-in matrix moves while it does not answer: the page takes the move at once and the matrix reads
+// as logged out; the old session's logout is held on the worker, the new login follows it in the same job,
+// and leaving the page meanwhile drops only the answer.
+TEST_F(MatrixLogins, AMoveWhileTheMatrixHangsLogsTheOldSessionOutOnTheWorkerAheadOfTheNewLogin)
+{
+    DisplayMainFrame& frame = Make();
+    MatrixAt("192.0.2.132", false);
+    const int iKey = MatrixAt("192.0.2.131");
+    ASSERT_TRUE(frame.UpdateGroup(WallOperation::Add, WallGroupKind::MatrixGroup, iKey));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.IsLoggingInMatrix(iKey); }, TimeLimit(5000)));
+    ASSERT_TRUE(Matrix(iKey)->IsLoggedIn());
+    QuadrelSim::ClearJournal();
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_Logout_V30";
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+
+    Sql("UPDATE TMatrix SET DeviceIP = '192.0.2.132' WHERE Lsh = " + std::to_string(iKey) + ";");
+    CGuiGapProbe probe;
+    EXPECT_TRUE(frame.UpdateGroup(WallOperation::Modify, WallGroupKind::MatrixGroup, iKey));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+    EXPECT_FALSE(Matrix(iKey)->IsLoggedIn());
+    EXPECT_EQ("192.0.2.132", std::string(Matrix(iKey)->GetMatrixData().DeviceIP));
+    EXPECT_TRUE(frame.IsLoggingInMatrix(iKey));
+    EXPECT_TRUE(Logins().empty());
+    RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+
+    LeaveWhileHeld();
+    std::vector<std::string> vecCalls;
+    for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
+    {
+        if (entry.function == "QDR_Logout_V30" || entry.function == "QDR_Login_V30")
+            vecCalls.push_back(entry.function);
+    }
+    EXPECT_EQ(vecCalls, (std::vector<std::string>{"QDR_Logout_V30", "QDR_Login_V30"}));
+    EXPECT_EQ(Logins(), (std::vector<std::string>{"address=192.0.2.132"}));
+    EXPECT_TRUE(Matrix(iKey)->IsLoggedIn());
 }
 
 } // namespace

@@ -261,15 +261,75 @@ TEST_F(WallOperations, TheAlarmUsageMovesAndTheAlarmDisplayNeedsAnAlarmWindow)
     Monitors().GetMonitorInfo(pFirst->GetMonitorId())->GetWndValue(0, &iUsage);
     EXPECT_EQ(iUsage, 1);
 
-    // A decoder that refuses the camera: the host hears false and the log keeps nothing.
+    // A decoder that refuses the camera: the show was sent, its refusal is told on the page when the
+    // decoder answers, and the log keeps nothing.
     QuadrelSim::FailNext("QDR_MatrixStartDynamic_V30", 23);
-    EXPECT_FALSE(m_pFrame->MonitorAlarmShow(2));
+    EXPECT_TRUE(m_pFrame->MonitorAlarmShow(2));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Start Dynamic Decode failed."}));
     EXPECT_TRUE(LogCodes().empty());
 
     EXPECT_TRUE(m_pFrame->MonitorAlarmShow(2));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     EXPECT_EQ(Texts(2), (std::vector<std::string>{"Gate"}));
     EXPECT_EQ(LogCodes(), (std::vector<int>{1715}));
+}
+
+class AlarmShows : public WallOperations
+{
+protected:
+    // Window 0 of output 2 marked for alarms.
+    void MarkAlarmWindow()
+    {
+        Monitor* pWindow = Show(BoundMonitor(m_hDecoder, 2));
+        AddRegion(2, 0);
+        Click(pWindow, 0);
+        m_pFrame->OnBtnAlarmClick();
+        QuadrelSim::ClearJournal();
+    }
+};
+
+// The decoder does not answer the alarm's camera: the host's call returns at once with the page free, a
+// second alarm waits behind the one held, and leaving the page drops both answers and the waiting alarm.
+TEST_F(AlarmShows, AnAlarmShowHeldByTheDecoderLeavesThePageFreeAndNothingLandsAfterItCloses)
+{
+    MarkAlarmWindow();
+    const auto guard = HoldCalls({"QDR_MatrixStartDynamic_V30"});
+    CGuiGapProbe probe;
+    QElapsedTimer call;
+    call.start();
+    EXPECT_TRUE(m_pFrame->MonitorAlarmShow(2));
+    EXPECT_TRUE(m_pFrame->MonitorAlarmShow(1));
+    const qint64 i64CallMs = call.elapsed();
+    RecordProperty("call_ms", std::to_string(i64CallMs));
+    EXPECT_LT(i64CallMs, TimeLimit(50));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+
+    LeaveWhileHeld(probe);
+    EXPECT_TRUE(m_vecPopups.empty());
+    EXPECT_TRUE(LogCodes().empty());
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixStartDynamic_V30"), 1);
+}
+
+// Alarms that come while one is out: the latest follows it and replaces those that waited, so the window
+// is left showing the latest alarm's camera, and each shown alarm is logged.
+TEST_F(AlarmShows, AlarmsWhileOneIsOutLeaveTheLatestShowing)
+{
+    MarkAlarmWindow();
+    {
+        const auto guard = HoldCalls({"QDR_MatrixStartDynamic_V30"});
+        EXPECT_TRUE(m_pFrame->MonitorAlarmShow(2));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+        EXPECT_TRUE(m_pFrame->MonitorAlarmShow(2));
+        EXPECT_TRUE(m_pFrame->MonitorAlarmShow(1));
+        EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }, TimeLimit(5000)));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixStartDynamic_V30"), 2);
+    EXPECT_EQ(Texts(2), (std::vector<std::string>{"Lobby"}));
+    EXPECT_EQ(LogCodes(), (std::vector<int>{1715, 1715}));
+    EXPECT_TRUE(m_vecPopups.empty());
 }
 
 TEST_F(WallOperations, ZeroChannelsAreRefusedAndEnlargeReportsEachRefusedCommand)

@@ -22,6 +22,7 @@
 #include "module/ResourceData/WalluxDatabase.h"
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
 #include "module/ScreenMgr/CWallFrameSignals.h"
+#include "module/TvwallCtrl/CTvwallCtrl.h"
 #include "module/TvwallCtrl/CTvwallCtrlCenter.h"
 #include "module/WalluxGuard.h"
 #include "ui/CTvwallStreamModelEx.h"
@@ -44,6 +45,7 @@
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -54,6 +56,13 @@ std::atomic<bool> s_bSdkStarted{false};
 
 const char* const kIconChecked = ":/images/public/CheckBox/checkbox.png";
 const char* const kIconUnchecked = ":/images/public/CheckBox/uncheckbox.png";
+
+// Worker only: sessions of a matrix's old address.
+void LogoutSessions(const std::vector<int32_t>& vecSessions)
+{
+    for (const int32_t iUserID : vecSessions)
+        QDR_Logout_V30(iUserID);
+}
 
 } // namespace
 
@@ -501,12 +510,14 @@ void DisplayMainFrame::LoginMatrices()
     }
 }
 
-void DisplayMainFrame::LoginMatrix(int32_t iKey)
+void DisplayMainFrame::LoginMatrix(int32_t iKey, int32_t iLogoutFirst)
 {
     CHandle<CMatrixDev> hMatrix;
     if (!Get<CMatrixMgr>().FindMatrix(iKey, hMatrix))
         return;
     tagMatrixLogin& login = m_mapMatrixLogins[iKey];
+    if (iLogoutFirst >= 0)
+        login.vecLogouts.push_back(iLogoutFirst);
     if (login.Job.IsPending())
     {
         // Folded into the login under way: one more is sent once it has answered, whatever came meanwhile.
@@ -514,9 +525,11 @@ void DisplayMainFrame::LoginMatrix(int32_t iKey)
         return;
     }
     login.bAgain = false;
+    // The old sessions go first in the same job, so the device sees the logout before the new login.
     login.Job = RunInBackground(
-        [hMatrix]
+        [hMatrix, vecLogouts = std::exchange(login.vecLogouts, {})]
         {
+            LogoutSessions(vecLogouts);
             const auto pMatrix = hMatrix.TryPin();
             return pMatrix && pMatrix->Login();
         },
@@ -527,7 +540,10 @@ void DisplayMainFrame::FinishMatrixLogin(int32_t iKey, bool bLoggedIn)
 {
     const auto it = m_mapMatrixLogins.find(iKey);
     const bool bAgain = it != m_mapMatrixLogins.end() && it->second.bAgain;
-    if (it != m_mapMatrixLogins.end())
+    // This delivery ends the job; old sessions still to close stay for the next one.
+    if (bAgain)
+        it->second.Job = CBackgroundJob();
+    else if (it != m_mapMatrixLogins.end())
         m_mapMatrixLogins.erase(it);
     if (bAgain)
         LoginMatrix(iKey);
@@ -665,19 +681,27 @@ bool DisplayMainFrame::UpdateMatrix(WallOperation eOperation, int32_t iKey, CTvw
         const tagMatrixData old = pMatrix->GetMatrixData();
         const bool bMoved =
             std::strncmp(old.DeviceIP, rec.DeviceIP, sizeof(rec.DeviceIP)) != 0 || old.Port != rec.Port;
-        if (bMoved)
-            pMatrix->Logout();
+        // The old session is closed on the worker ahead of the login at the new address.
+        const int32_t iOldSession = bMoved ? pMatrix->DetachLogin() : -1;
         pMatrix->SetMatrixData(rec);
         if (bMoved)
-            LoginMatrix(iKey);
+            LoginMatrix(iKey, iOldSession);
         return true;
     }
     case WallOperation::Remove:
         if (matrices.FindMatrix(iKey, hMatrix))
         {
             qDebug("ozu =======================delete matrix group");
-            // A login still on its way answers for a matrix that is gone.
-            m_mapMatrixLogins.erase(iKey);
+            // A login still on its way answers for a matrix that is gone; old sessions it had still to
+            // close are closed all the same.
+            if (const auto it = m_mapMatrixLogins.find(iKey); it != m_mapMatrixLogins.end())
+            {
+                if (!it->second.vecLogouts.empty())
+                    RunInBackground([vecLogouts = std::move(it->second.vecLogouts)]
+                                    { LogoutSessions(vecLogouts); },
+                                    [] {});
+                m_mapMatrixLogins.erase(it);
+            }
             matrices.RemoveMatrixByKey(iKey);
         }
         return true;

@@ -75,7 +75,10 @@ public:
     bool UpdateGroup(WallOperation eOperation, WallGroupKind eKind, int32_t iKey);
     // Adds (the new key through pNewKey), modifies or removes a decoder; false for any other operation.
     bool UpdateDecoder(WallOperation eOperation, const tagDecoderData* pDecoder, int32_t* pNewKey);
-    // Decodes the camera on the wall window marked for alarms; false while no window is so marked.
+    // Decodes the camera on the wall window marked for alarms, on a worker. True when the show was
+    // accepted and sent (or waits for the alarm still out, which it follows: the latest alarm shows); false
+    // while no window is so marked or the window cannot decode the camera. A refusal of the decoder is
+    // told on the page when it answers.
     bool MonitorAlarmShow(int32_t iStreamLSH);
     // Enables the operation buttons the current window's state allows and marks the cameras it decodes;
     // with bQueryDevice the window's state is read from its decoder first. True when a state was shown.
@@ -99,7 +102,7 @@ public:
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
     // True while a join, a big screen's settings, the scene decoders' or the matrices' logins, a camera
-    // shown on a window or a scene's switch, initialisation or rename wait for the devices.
+    // shown on a window or for an alarm, or a scene's switch, initialisation or rename wait for the devices.
     bool IsWaitingForDevice() const;
 
     // Lays the matrix big screen of the camera tree's current item over the cells from the current one on.
@@ -209,8 +212,12 @@ private:
     void LoginSceneDecoders();
     // The matrices log in on workers, at the start and on the host's updates: the page goes on meanwhile.
     void LoginMatrices();
-    void LoginMatrix(int32_t iKey);
+    // iLogoutFirst, when not -1, is a session of the matrix's old address, logged out before the login.
+    void LoginMatrix(int32_t iKey, int32_t iLogoutFirst = -1);
     void FinishMatrixLogin(int32_t iKey, bool bLoggedIn);
+    void StartAlarmShow(tagStartShowJob job);
+    void FinishAlarmShow(const tagStartShowJob& job);
+    void ShowAlarmShowFailure(int iErr);
 
     std::unique_ptr<Ui::DisplayMainFrame> m_pUi;
     std::unique_ptr<CWallJoin> m_pJoin;
@@ -241,8 +248,12 @@ private:
     {
         CBackgroundJob Job;
         bool bAgain = false;
+        std::vector<int32_t> vecLogouts;
     };
     std::map<int32_t, tagMatrixLogin> m_mapMatrixLogins;
+    // An alarm's camera on its way to the alarm window, and the latest alarm that came meanwhile.
+    CBackgroundJob m_alarmShow;
+    std::unique_ptr<tagStartShowJob> m_pNextAlarm;
 };
 
 } // namespace Wallux

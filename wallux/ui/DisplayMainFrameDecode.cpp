@@ -756,21 +756,59 @@ bool DisplayMainFrame::MonitorAlarmShow(int32_t iStreamLSH)
     if (pTree == nullptr || !pTree->GetStreamData(iStreamLSH, stream))
         return false;
     int iErr = 0;
-    if (!Get<CTvwallCtrl>().MonitorRegionStartShow(vecAlarm.front().first, vecAlarm.front().second, stream,
-                                                   &iErr))
+    std::optional<tagStartShowJob> job =
+        Get<CTvwallCtrl>().PrepareStartShow(vecAlarm.front().first, vecAlarm.front().second, stream, &iErr);
+    if (!job)
     {
-        // Only a started decoding is reported to the host as shown.
-        if (iErr == -1)
-            ShowInfoPopup(tr("Output no association resources, please reallocate resources."), this);
-        else if (iErr == -2)
-            ShowInfoPopup(tr("Login Decoder failed."), this);
-        else
-            ShowInfoPopup(tr("Start Dynamic Decode failed."), this);
+        ShowAlarmShowFailure(iErr);
         return false;
     }
-    WriteWallOperationLog(1715, tr("Start Alarm Dynamic"));
-    UpdateOperateState(false);
+    // The decoder takes one alarm at a time; the latest alarm is the one left showing, so it waits for the
+    // one out and replaces any that waited before it.
+    if (m_alarmShow.IsPending())
+        m_pNextAlarm = std::make_unique<tagStartShowJob>(std::move(*job));
+    else
+        StartAlarmShow(std::move(*job));
     return true;
+}
+
+void DisplayMainFrame::StartAlarmShow(tagStartShowJob job)
+{
+    // The decoder may not answer: the page goes on, and a page gone by then drops the answer.
+    m_alarmShow = RunInBackground(
+        [job = std::move(job)]() mutable
+        {
+            CTvwallCtrl::RunStartShow(job);
+            return job;
+        },
+        [this](const tagStartShowJob& done) { FinishAlarmShow(done); });
+}
+
+void DisplayMainFrame::FinishAlarmShow(const tagStartShowJob& job)
+{
+    int iErr = 0;
+    if (Get<CTvwallCtrl>().FinishStartShow(job, &iErr))
+    {
+        WriteWallOperationLog(1715, tr("Start Alarm Dynamic"));
+        UpdateOperateState(false);
+    }
+    else
+        ShowAlarmShowFailure(iErr);
+    if (m_pNextAlarm)
+    {
+        const std::unique_ptr<tagStartShowJob> pNext = std::move(m_pNextAlarm);
+        StartAlarmShow(std::move(*pNext));
+    }
+}
+
+void DisplayMainFrame::ShowAlarmShowFailure(int iErr)
+{
+    if (iErr == -1)
+        ShowInfoPopup(tr("Output no association resources, please reallocate resources."), this);
+    else if (iErr == -2)
+        ShowInfoPopup(tr("Login Decoder failed."), this);
+    else
+        ShowInfoPopup(tr("Start Dynamic Decode failed."), this);
 }
 
 } // namespace Wallux

@@ -7,6 +7,8 @@
 
 #include "FrameSingletons.h"
 #include "Public/CSingleton.h"
+#include "module/DecRc/DECRCCDecoderMgr.h"
+#include "module/DecRc/DECRCCMatrix.h"
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/MatrixMgr/CMatrixMgr.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
@@ -323,20 +325,21 @@ void CWallJoin::JoinSelection(int iBackGround)
         const int iScreens = pMatrix ? pMatrix->GetBigScreenCount() : 0;
         if (!infos.GetFreeMatrixScreenNo(rec.Lsh_Matrix, iScreens, &plan.ScreenNo))
             return;
-        std::optional<tagMatrixJoinJob> job =
-            centre.PrepareMatrixJoin(rec.Lsh_Matrix, plan.ScreenNo, plan.RowColumn, vecIds);
-        if (!job)
+        // A matrix that picks no main board itself has its resources read first, and a logged-out one is
+        // logged in: both on the worker, and the join is prepared from what they gave back.
+        if (pMatrix && (pMatrix->IsBigScreenMainSlotAuto() == 0 || !pMatrix->IsLoggedIn()))
         {
-            ShowInfoPopup(strFailed, &m_frame);
+            DECRCCMatrix* pRc = nullptr;
+            const int32_t iKnownUserID =
+                DECRCCDecoderMgr::GetInstance().FindMatrixRc(rec.Lsh_Matrix, pRc) && pRc != nullptr
+                    ? pRc->GetUserID()
+                    : -1;
+            m_join = RunInBackground(
+                [hMatrix, iKnownUserID] { return DECRCCMatrix::ReadForJoin(hMatrix, iKnownUserID); },
+                [this, plan](const tagMatrixRcRead& read) { SendMatrixJoin(plan, &read); });
             return;
         }
-        m_join = RunInBackground(
-            [job = std::move(*job)]() mutable
-            {
-                BigScreenCtrl::RunMatrixJoin(job);
-                return job;
-            },
-            [this, plan](const tagMatrixJoinJob& done) { FinishMatrixJoin(plan, done); });
+        SendMatrixJoin(plan, nullptr);
         return;
     }
     if (!infos.GetFreeDecoderScreenNo(rec.LSH, rec.BigScreenNum, &plan.ScreenNo))
@@ -357,6 +360,25 @@ void CWallJoin::JoinSelection(int iBackGround)
             return job;
         },
         [this, plan](const tagDecoderJoinJob& done) { FinishDecoderJoin(plan, done); });
+}
+
+void CWallJoin::SendMatrixJoin(const tagJoinPlan& plan, const tagMatrixRcRead* pRead)
+{
+    std::optional<tagMatrixJoinJob> job = Get<CTvwallCtrlCenter>().PrepareMatrixJoin(
+        plan.Rec.Lsh_Matrix, plan.ScreenNo, plan.RowColumn, plan.Ids, pRead);
+    if (!job)
+    {
+        ShowInfoPopup(QCoreApplication::translate("Wallux::DisplayMainFrame", "Join the big screen failed"),
+                      &m_frame);
+        return;
+    }
+    m_join = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            BigScreenCtrl::RunMatrixJoin(job);
+            return job;
+        },
+        [this, plan](const tagMatrixJoinJob& done) { FinishMatrixJoin(plan, done); });
 }
 
 bool CWallJoin::IsJoining() const
@@ -706,7 +728,7 @@ QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
 bool DisplayMainFrame::IsWaitingForDevice() const
 {
     return m_pJoin->IsJoining() || m_screenModify.IsPending() || m_sceneLogins.IsPending() ||
-           m_decode.IsPending() || m_scene.IsPending() ||
+           m_decode.IsPending() || m_scene.IsPending() || m_alarmShow.IsPending() ||
            std::any_of(m_mapMatrixLogins.begin(), m_mapMatrixLogins.end(),
                        [](const auto& login) { return login.second.Job.IsPending(); });
 }

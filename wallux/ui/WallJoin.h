@@ -15,6 +15,7 @@ namespace Wallux
 {
 
 class DisplayMainFrame;
+struct tagMatrixRcRead;
 
 // The TV-wall page's joins: the rules a rubber-band selection of cells must keep, the device join and
 // the new big screen on the page's wall, and the matrix big screen laid from the current cell.
@@ -51,6 +52,8 @@ private:
         int OutputNo = 0;
     };
 
+    // The matrix join prepared (with what a worker read first, if it did) and sent from a worker.
+    void SendMatrixJoin(const tagJoinPlan& plan, const tagMatrixRcRead* pRead);
     void FinishMatrixJoin(tagJoinPlan plan, const tagMatrixJoinJob& job);
     void FinishDecoderJoin(tagJoinPlan plan, const tagDecoderJoinJob& job);
     // The joined cells as one big screen on the wall, its row and its log entry.

@@ -51,7 +51,8 @@ public:
     void SetDecoderManageright(bool bRight);
     void SetScreenManageRight(bool bRight);
     void SupportScreenCtrl(bool bSupport);
-    // Decodes the camera on the wall window marked for alarms; false without the library.
+    // Sends the camera to the wall window marked for alarms without waiting for the decoder: true when the
+    // library accepted and sent it; false without the library.
     bool MonitorAlarmShow(int32_t iStreamLSH);
     // Appends a copy of every decoder record of the library, in its order; nothing without the export.
     void GetAllDecoders(std::vector<Wallux::tagDecoderData>& vecDecoders);

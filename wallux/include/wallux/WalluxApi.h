@@ -321,6 +321,9 @@ extern "C"
                                                  int32_t* pNewKey);
     // Operation and kind by the values of WallOperation and WallGroupKind.
     WALLUX_EXPORT bool WALLUX_CALL UpdateGroup(int32_t iOperation, int32_t iKind, int32_t iKey);
+    // GUI thread. Sends the camera to the wall window marked for alarms and returns at once: true when the
+    // show was accepted and sent (or queued behind an alarm still out, which the latest alarm follows);
+    // the decoder's answer, or its refusal, shows on the page later.
     WALLUX_EXPORT bool WALLUX_CALL WALLUX_MonitorAlarmShow(int32_t iStreamLSH);
     // Rights and flags: the low byte counts.
     WALLUX_EXPORT void WALLUX_CALL SetTVWallRight(int32_t iRight);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <optional>
 
 namespace Wallux
 {
@@ -70,22 +71,66 @@ bool DECRCCMatrix::Login()
     const auto pMatrix = hMatrix.TryPin();
     if (!pMatrix || !pMatrix->Login())
         return false;
-    m_iUserID = pMatrix->GetUserID();
+    const int32_t iUserID = pMatrix->GetUserID();
+    TakeSession(iUserID, ReadAbility(iUserID));
+    return m_iUserID >= 0;
+}
+
+std::vector<uint8_t> DECRCCMatrix::ReadAbility(int32_t iUserID)
+{
+    std::vector<uint8_t> vecAbility(ABILITY_MATRIX_SIZE, 0);
+    if (iUserID < 0 || !QDR_GetDeviceAbility(iUserID, ABILITY_MATRIX, nullptr, 0, vecAbility.data(),
+                                             static_cast<uint32_t>(vecAbility.size())))
+        vecAbility.clear();
+    return vecAbility;
+}
+
+std::optional<DECRCCMatrix::JoinInfo> DECRCCMatrix::ReadJoinInfo(int32_t iUserID)
+{
+    JoinInfo block{};
+    const auto uSize = static_cast<uint32_t>(JOIN_INFO_SIZE);
+    std::memcpy(block.data(), &uSize, sizeof(uSize));
+    if (!QDR_MatrixGetSubDecSystemJoinInfo_V40(iUserID, block.data()))
+    {
+        qCDebug(lcWallux,
+                "[Wallux][DECRCCMatrix]RefreshRcFrmDevice "
+                "faild:QDR_MatrixGetSubDecSystemJoinInfo_V40,lastError:%d",
+                static_cast<int>(QDR_GetLastError()));
+        return std::nullopt;
+    }
+    return block;
+}
+
+tagMatrixRcRead DECRCCMatrix::ReadForJoin(const CHandle<CMatrixDev>& hMatrix, int32_t iKnownUserID)
+{
+    tagMatrixRcRead read;
+    const auto pMatrix = hMatrix.TryPin();
+    if (!pMatrix || !pMatrix->Login())
+        return read;
+    read.UserID = pMatrix->GetUserID();
+    if (read.UserID < 0)
+        return read;
+    // A session the resource object has not seen brings its boards' channel counts.
+    if (read.UserID != iKnownUserID)
+        read.Ability = ReadAbility(read.UserID);
+    read.JoinInfo = ReadJoinInfo(read.UserID);
+    return read;
+}
+
+void DECRCCMatrix::TakeSession(int32_t iUserID, const std::vector<uint8_t>& vecAbility)
+{
+    m_iUserID = iUserID;
     if (m_pBoards != nullptr)
         m_pBoards->ResetBoards();
-    std::vector<uint8_t> vecAbility(ABILITY_MATRIX_SIZE, 0);
-    if (QDR_GetDeviceAbility(m_iUserID, ABILITY_MATRIX, nullptr, 0, vecAbility.data(),
-                             static_cast<uint32_t>(vecAbility.size())))
+    if (vecAbility.size() != ABILITY_MATRIX_SIZE)
+        return;
+    for (size_t i = 0; i < SUB_SYSTEMS; ++i)
     {
-        for (size_t i = 0; i < SUB_SYSTEMS; ++i)
-        {
-            const uint8_t* e = vecAbility.data() + kAbilityEntriesAt + i * kAbilityEntrySize;
-            DECRCCDecoder* pBoard = nullptr;
-            if (e[0] == 1 && RcMgr().FindDecoderRcBySlot(m_struLogin.MatrixLsh, e[3], pBoard))
-                pBoard->SetDecChannels(e[2], e[1]);
-        }
+        const uint8_t* e = vecAbility.data() + kAbilityEntriesAt + i * kAbilityEntrySize;
+        DECRCCDecoder* pBoard = nullptr;
+        if (e[0] == 1 && RcMgr().FindDecoderRcBySlot(m_struLogin.MatrixLsh, e[3], pBoard))
+            pBoard->SetDecChannels(e[2], e[1]);
     }
-    return m_iUserID >= 0;
 }
 
 int32_t DECRCCMatrix::CurrentUserID()
@@ -119,20 +164,38 @@ bool DECRCCMatrix::RefreshRcFrmDevice()
     const int32_t iUserID = CurrentUserID();
     if (iUserID < 0)
         return SetLastRcError(RC_ERR_LOGIN_MATRIX), false;
-    std::array<uint8_t, JOIN_INFO_SIZE> block{};
-    const auto uSize = static_cast<uint32_t>(JOIN_INFO_SIZE);
-    std::memcpy(block.data(), &uSize, sizeof(uSize));
-    if (!QDR_MatrixGetSubDecSystemJoinInfo_V40(iUserID, block.data()))
-    {
-        qCDebug(lcWallux,
-                "[Wallux][DECRCCMatrix]RefreshRcFrmDevice "
-                "faild:QDR_MatrixGetSubDecSystemJoinInfo_V40,lastError:%d",
-                static_cast<int>(QDR_GetLastError()));
+    const std::optional<JoinInfo> block = ReadJoinInfo(iUserID);
+    if (!block)
         return SetLastRcError(RC_ERR_GET_MATRIX), false;
+    TakeJoinInfo(*block);
+    return true;
+}
+
+bool DECRCCMatrix::TakeRead(const tagMatrixRcRead& read)
+{
+    CHandle<CMatrixDev> hMatrix;
+    int32_t iNow = -1;
+    if (Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(m_struLogin.MatrixLsh, hMatrix))
+    {
+        if (const auto pMatrix = hMatrix.TryPin())
+            iNow = pMatrix->GetUserID();
     }
+    // Logged out (or in again) since the worker read: what it read belongs to no session of the matrix.
+    if (read.UserID < 0 || read.UserID != iNow)
+        return SetLastRcError(RC_ERR_LOGIN_MATRIX), false;
+    if (m_iUserID != read.UserID)
+        TakeSession(read.UserID, read.Ability);
+    if (!read.JoinInfo)
+        return SetLastRcError(RC_ERR_GET_MATRIX), false;
+    TakeJoinInfo(*read.JoinInfo);
+    return true;
+}
+
+void DECRCCMatrix::TakeJoinInfo(const JoinInfo& block)
+{
     m_joinInfo = block;
     if (m_pBoards == nullptr)
-        return true;
+        return;
     for (size_t i = 0; i < SUB_SYSTEMS; ++i)
     {
         const uint8_t* pBoard = m_joinInfo.data() + kJoinBoardsAt + i * RC_JOIN_BOARD_SIZE;
@@ -140,7 +203,6 @@ bool DECRCCMatrix::RefreshRcFrmDevice()
         if (pBoard[0] == 1 && m_pBoards->FindBoardRcBySlot(pBoard[37], pTable))
             pTable->UpdateFrmJoinInfo(pBoard);
     }
-    return true;
 }
 
 bool DECRCCMatrix::TakeFromUser(const RcEntry& e, DECRCCDecoderRc& table, std::vector<RcBoardWindow>& clear)
@@ -346,8 +408,17 @@ bool DECRCCMatrix::AllocRcForDecoder(int32_t iDecoderLsh, int32_t iDisplay, int3
 bool DECRCCMatrix::GetFreeRcForBigScreen(tagSlotChannel& pair)
 {
     SetLastRcError(RC_ERR_NONE);
-    if (!RefreshRcFrmDevice())
-        return false;
+    return RefreshRcFrmDevice() && PickFreeRcForBigScreen(pair);
+}
+
+bool DECRCCMatrix::GetFreeRcForBigScreen(const tagMatrixRcRead& read, tagSlotChannel& pair)
+{
+    SetLastRcError(RC_ERR_NONE);
+    return TakeRead(read) && PickFreeRcForBigScreen(pair);
+}
+
+bool DECRCCMatrix::PickFreeRcForBigScreen(tagSlotChannel& pair)
+{
     if (m_pBoards == nullptr || m_pBoards->GetBoardCount() <= 4)
         return false;
     auto vecBoards = m_pBoards->Boards();

@@ -112,13 +112,20 @@ bool CMatrixDev::Login()
 
 bool CMatrixDev::Logout()
 {
+    const int32_t iUserID = DetachLogin();
+    if (iUserID >= 0)
+        QDR_Logout_V30(iUserID);
+    return true;
+}
+
+int32_t CMatrixDev::DetachLogin()
+{
     KOLT_Guard guard(m_mutex);
-    if (m_iUserID >= 0)
-        QDR_Logout_V30(m_iUserID);
+    const int32_t iUserID = m_iUserID;
     m_iUserID = -1;
     ++m_u64Session;
     Notify(Event::Logout);
-    return true;
+    return iUserID;
 }
 
 bool CMatrixDev::IsLoggedIn() const

@@ -44,7 +44,11 @@ public:
 
     // Any thread. A logout while the device answers wins: the new session is closed again.
     bool Login();
+    // The device is told without the lock, so that a matrix that does not answer holds no reader.
     bool Logout();
+    // Logged out at once without the device: the caller logs the returned session (-1 for none) out
+    // with QDR_Logout_V30, off the GUI thread.
+    int32_t DetachLogin();
     bool IsLoggedIn() const;
     int32_t GetUserID() const;
     int32_t GetKey() const;

@@ -443,7 +443,7 @@ bool CTvwallCtrlCenter::JoinMatrixBigScreen(int iMatrixLsh, int iScreenNo, const
 
 std::optional<tagMatrixJoinJob> CTvwallCtrlCenter::PrepareMatrixJoin(
     int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
-    const std::vector<MONITORINFO_ID>& vecMonitors)
+    const std::vector<MONITORINFO_ID>& vecMonitors, const tagMatrixRcRead* pRead)
 {
     if (!CheckRight(false) || rowColumn.Row * rowColumn.Column != static_cast<int>(vecMonitors.size()) ||
         iScreenNo < 0 || vecMonitors.size() > BigScreenCtrl::MAX_JOIN_ENTRIES)
@@ -477,7 +477,7 @@ std::optional<tagMatrixJoinJob> CTvwallCtrlCenter::PrepareMatrixJoin(
         DECRCCMatrix* pRc = nullptr;
         tagSlotChannel main;
         if (!DECRCCDecoderMgr::GetInstance().FindMatrixRc(iMatrixLsh, pRc) || pRc == nullptr ||
-            !pRc->GetFreeRcForBigScreen(main))
+            !(pRead != nullptr ? pRc->GetFreeRcForBigScreen(*pRead, main) : pRc->GetFreeRcForBigScreen(main)))
             return std::nullopt;
         iMainSlot = main.Slot;
         iMainValue = main.Channel;

@@ -30,6 +30,8 @@ namespace Wallux
 // The one place through which pages and monitor widgets change what the wall does: it resolves a monitor
 // to its decoder, output and decoding resources, drives the wall and big-screen controls and brings the
 // output records, monitor information and widgets up to date. No state of its own; GUI thread only.
+struct tagMatrixRcRead;
+
 class CTvwallCtrlCenter : public Vexmira::CNoncopyable
 {
     friend class Vexmira::CSingleton<CTvwallCtrlCenter>;
@@ -66,9 +68,12 @@ public:
                               const std::vector<MONITORINFO_ID>& vecMonitors, int* pMainValue,
                               int* pMainOutputNo, int* pError);
     // JoinMatrixBigScreen around a round trip the caller runs on a worker (BigScreenCtrl::RunMatrixJoin).
+    // With pRead (DECRCCMatrix::ReadForJoin on a worker before) a matrix that picks no main board itself
+    // gets its main group from what was read, without logging in or reading here.
     std::optional<tagMatrixJoinJob> PrepareMatrixJoin(int iMatrixLsh, int iScreenNo,
                                                       const tagRowColumn& rowColumn,
-                                                      const std::vector<MONITORINFO_ID>& vecMonitors);
+                                                      const std::vector<MONITORINFO_ID>& vecMonitors,
+                                                      const tagMatrixRcRead* pRead = nullptr);
     bool FinishMatrixJoin(const tagMatrixJoinJob& job, const std::vector<MONITORINFO_ID>& vecMonitors,
                           int* pMainSlot, int* pMainValue, int* pMainDisplayNo);
     // JoinDecoderBigScreen around a round trip the caller runs on a worker (BigScreenCtrl::RunDecoderJoin).
