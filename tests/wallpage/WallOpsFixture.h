@@ -196,6 +196,12 @@ protected:
     void Drop(const MONITORINFO_ID& id)
     {
         emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, id, 0);
+        WaitForDevice();
+    }
+
+    // The page has had the devices' answer to what it sent.
+    void WaitForDevice()
+    {
         EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     }
 

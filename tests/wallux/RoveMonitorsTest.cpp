@@ -132,6 +132,7 @@ TEST_F(RoveMonitors, OnlyRealMovesAreCommittedAndARefusedOneSpringsBack)
         EXPECT_EQ(moved, StoredRect(id));
     }
     EXPECT_FALSE(pRove->IsPressed());
+    EXPECT_TRUE(QTest::qWaitFor([pRove] { return !pRove->IsMoving(); }));
 
     // Moves that no drag caused are not sent on a release without a press.
     pRove->setGeometry(QRect(90, 90, 100, 100));

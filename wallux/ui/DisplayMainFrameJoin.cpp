@@ -685,7 +685,7 @@ QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
 bool DisplayMainFrame::IsWaitingForDevice() const
 {
     return m_pJoin->IsJoining() || m_screenModify.IsPending() || m_sceneLogins.IsPending() ||
-           m_decode.IsPending() || m_scene.IsPending();
+           m_decode.IsPending() || m_scene.IsPending() || m_windowOp.IsPending();
 }
 
 void DisplayMainFrame::OnSigSelectRubberBand()

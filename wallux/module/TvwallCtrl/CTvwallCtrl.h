@@ -11,6 +11,7 @@
 #include <wallux/WalluxApi.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,55 @@ struct tagStartShowJob
     bool Started = false;
     int Err = 0;
     bool Reported = false;
+    uint32_t ErrorNumber = 0;
+};
+
+// A round trip to the decoding channel of one window, as a value for a worker: the GUI thread settles
+// the window from the monitor (copies only); the worker logs the decoder in when it may, finds the
+// window's channel and calls the device.
+struct tagWndJob
+{
+    MONITORINFO_ID Monitor;
+    CHandle<CDecoder> Decoder;
+    int DecoderLsh = -1;
+    bool Rove = false;
+    // A rove window's decoder must be logged in already unless this is set.
+    bool RoveLogin = false;
+    int Wnd = 0;
+    int OutputNo = -1;
+    int RoveChannel = 0;
+    // The answer: the call went through, or the object's error to set (ErrorNumber of source 0) or the
+    // device's last error when the call itself failed.
+    bool Done = false;
+    uint32_t ErrorNumber = 0;
+    uint32_t DeviceError = 0;
+};
+
+// A group's cycle for a window: the window's round trip and the list it sends. The list holds the
+// cameras' passwords and is wiped when its last holder lets it go.
+struct tagLoopJob
+{
+    tagWndJob Wnd;
+    std::shared_ptr<QDR_MATRIX_LOOP_LIST> List;
+};
+
+// A division's output configuration as a value for a worker. A video-wall decoder places the output on
+// its wall instead of taking window channels.
+struct tagOutputConfigJob
+{
+    CHandle<CDecoder> Decoder;
+    int OutputNo = -1;
+    bool WallPos = false;
+    bool Enable = true;
+    int Row = 0;
+    int Column = 0;
+    std::vector<tagSlotChannel> Windows;
+    int WindowMode = 0;
+    int Decoding = 0;
+    int DefaultVideoFormat = 1;
+    bool Typed = false;
+    // The answer: stored, or the object's error to set.
+    bool Done = false;
     uint32_t ErrorNumber = 0;
 };
 
@@ -91,6 +141,31 @@ public:
                                                     const tagStreamData& stream, int* pErr);
     static void RunStartShow(tagStartShowJob& job);
     bool FinishStartShow(const tagStartShowJob& job, int* pErr);
+    // A window's round trip in three steps, for a caller that does not wait on the GUI thread: Prepare
+    // settles the window on the GUI thread (nothing when it has no decoder), Run calls the device on any
+    // thread with the login and channel it found, Finish sets the object's error on the GUI thread.
+    std::optional<tagWndJob> PrepareWindowJob(const MONITORINFO_ID& monitorId, bool bRoveLogin,
+                                              int iWndOverride);
+    static bool RunWindowJob(tagWndJob& job, const char* pLoginText,
+                             const std::function<bool(int32_t iLoginId, int iChannel)>& fnCall);
+    bool FinishWindowJob(const tagWndJob& job);
+    // The cycle's switch and a group's cycle in the same three steps.
+    std::optional<tagWndJob> PrepareLoopSwitch(const MONITORINFO_ID& monitorId);
+    static void RunLoopSwitch(tagWndJob& job, bool bOn);
+    bool FinishLoopSwitch(const tagWndJob& job, bool bOn);
+    std::optional<tagLoopJob> PrepareLoopCameras(const MONITORINFO_ID& monitorId,
+                                                 const std::vector<tagStreamData>& vecStreams);
+    static void RunLoopCameras(tagLoopJob& job);
+    bool FinishLoopCameras(const tagLoopJob& job);
+    // The output configuration of a division: Prepare copies what the device needs, Run stores it.
+    std::optional<tagOutputConfigJob> PrepareOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo,
+                                                          const std::vector<tagSlotChannel>& vecWindows,
+                                                          int iWindowMode);
+    std::optional<tagOutputConfigJob> PrepareWallPosConfig(const MONITORINFO_ID& monitorId,
+                                                           const CHandle<CDecoder>& hDecoder, int iOutputNo,
+                                                           bool bEnable);
+    static void RunOutputConfig(tagOutputConfigJob& job);
+    bool FinishOutputConfig(const tagOutputConfigJob& job);
     bool MonitorRegionEnableShow(const MONITORINFO_ID& monitorId, bool bEnable);
     bool GetMonitorRegionEnableShow(const MONITORINFO_ID& monitorId);
     bool MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& monitorId,
@@ -127,6 +202,12 @@ public:
     bool PTZCruise(const MONITORINFO_ID& monitorId, int iWnd, int iCommand, int iRoute, int iPoint,
                    uint16_t usValue);
     bool PTZTrack(const MONITORINFO_ID& monitorId, int iWnd, int iCommand);
+    // The window a PTZ command goes to, settled on the GUI thread; the commands on any thread.
+    std::optional<tagWndJob> PreparePtz(const MONITORINFO_ID& monitorId, int iWnd);
+    static bool RunPtzControl(tagWndJob& job, int iCommand, int iStop, int iSpeed);
+    static bool RunPtzPreset(tagWndJob& job, int iCommand, int iPreset);
+    static bool RunPtzCruise(tagWndJob& job, int iCommand, int iRoute, int iPoint, uint16_t usValue);
+    static bool RunPtzTrack(tagWndJob& job, int iCommand);
 
     // Helpers shared with the PTZ path and the control centre.
     bool GetMonitorDecOutput(const MONITORINFO_ID& monitorId, CHandle<CDecoder>& hDecoder,
@@ -172,8 +253,6 @@ private:
                                 int* pChannel, int32_t* pLoginId, bool* pNoResource);
     // The decoder output dialog belongs to screen management: its right alone.
     bool CheckScreenRight();
-    // The login and channel a PTZ command of the window goes to; false (text logged) when there is none.
-    bool ResolvePtz(const MONITORINFO_ID& monitorId, int iWnd, const char* pLoginText, tagWndTarget& out);
 };
 
 } // namespace Wallux
