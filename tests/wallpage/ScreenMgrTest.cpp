@@ -13,11 +13,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QKeyEvent>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTest>
-#include <QThreadPool>
 
 #include <algorithm>
 
@@ -275,17 +273,7 @@ TEST_F(ScreenMgr, AVideoWallLayoutReadCanBeCancelledAndItsLateAnswerIsDropped)
     uint32_t uStatus = 0;
     ASSERT_TRUE(QDR_SetDeviceConfig(hWall->GetUserID(), QDR_SET_DEC_WINDOW, 1, &uWindow, sizeof(uWindow),
                                     &uStatus, &window, sizeof(window)));
-    QuadrelSim::Fault hang;
-    hang.function = "QDR_GetDeviceConfig";
-    hang.command = QDR_GET_DEC_WINDOW;
-    hang.delayMs = -1;
-    QuadrelSim::InjectFault(hang);
-    const auto release = qScopeGuard(
-        []
-        {
-            QuadrelSim::ReleaseHangs();
-            QThreadPool::globalInstance()->waitForDone();
-        });
+    const auto release = wallops::HoldNextCall("QDR_GetDeviceConfig", QDR_GET_DEC_WINDOW);
     AnswerScreenDialog("Hall", "2", "2", false);
     ExpectFreedAtOnce(CancelWhileHung([this] { Form().m_pAddBtn_2->click(); }));
     ReleaseAndWait("QDR_GetDeviceConfig");

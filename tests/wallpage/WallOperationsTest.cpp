@@ -338,16 +338,7 @@ TEST_P(HangingDecode, ACameraOnAWindowLeavesTheWallFreeAndLandsInNoClosedPage)
     SelectInTree(1);
     if (std::string(pszHanging) == "QDR_Login_V30")
         m_hDecoder->Logout();
-    QuadrelSim::Fault hang;
-    hang.function = pszHanging;
-    hang.delayMs = -1;
-    QuadrelSim::InjectFault(hang);
-    const auto release = qScopeGuard(
-        []
-        {
-            QuadrelSim::ReleaseHangs();
-            QThreadPool::globalInstance()->waitForDone();
-        });
+    const auto release = HoldNextCall(pszHanging);
     QuadrelSim::ClearJournal();
     const std::vector<int> vecLogged = LogCodes();
     CGuiGapProbe probe;
@@ -358,17 +349,7 @@ TEST_P(HangingDecode, ACameraOnAWindowLeavesTheWallFreeAndLandsInNoClosedPage)
     DeliverQueuedEvents();
     EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
 
-    QElapsedTimer leaving;
-    leaving.start();
-    m_pFrame.reset();
-    EXPECT_LT(leaving.elapsed(), TimeLimit(100));
-    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
-    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
-
-    QuadrelSim::ReleaseHangs();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                                TimeLimit(5000)));
-    QCoreApplication::sendPostedEvents();
+    LeaveWhileHeld(probe);
     // The journal keeps a call as it ends: the held one went to the device once.
     EXPECT_EQ(Calls(pszHanging).size(), 1u);
     EXPECT_EQ(LogCodes(), vecLogged);
@@ -408,16 +389,7 @@ TEST_P(HangingOperation, LeavesTheWallFreeAndLandsInNoClosedPage)
     Drop(pCell->GetMonitorId());
     Click(pCell, 0);
     ASSERT_EQ(Enabled().count("PauseCycle"), 1u);
-    QuadrelSim::Fault hang;
-    hang.function = GetParam().Function;
-    hang.delayMs = -1;
-    QuadrelSim::InjectFault(hang);
-    const auto release = qScopeGuard(
-        []
-        {
-            QuadrelSim::ReleaseHangs();
-            QThreadPool::globalInstance()->waitForDone();
-        });
+    const auto release = HoldNextCall(GetParam().Function);
     QuadrelSim::ClearJournal();
     m_vecPopups.clear();
     const std::vector<int> vecLogged = LogCodes();
@@ -433,17 +405,7 @@ TEST_P(HangingOperation, LeavesTheWallFreeAndLandsInNoClosedPage)
     DeliverQueuedEvents();
     EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
 
-    QElapsedTimer leaving;
-    leaving.start();
-    m_pFrame.reset();
-    EXPECT_LT(leaving.elapsed(), TimeLimit(100));
-    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
-    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
-
-    QuadrelSim::ReleaseHangs();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                                TimeLimit(5000)));
-    QCoreApplication::sendPostedEvents();
+    LeaveWhileHeld(probe);
     // The operation ran to its end on the device; nothing of it reached the closed page.
     EXPECT_GE(Calls(GetParam().Function).size(), 1u);
     EXPECT_EQ(LogCodes(), vecLogged);

@@ -3,6 +3,9 @@
 // of monitors the test places, the operator's clicks and what the operator is told and the log keeps.
 #include "wallux/WallFixture.h"
 
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+
 #include "DataProcess/CSQLite3Database.h"
 #include "module/CallBack/CLogCallBack.h"
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
@@ -19,6 +22,8 @@
 #include "ui/WalluxPaths.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -58,6 +63,23 @@ inline void FillStream(int iStream, Wallux::tagStreamData* pStream)
     pStream->GroupLSH = kGroup;
     pStream->ChannelLSH = 100 + iStream;
     std::snprintf(pStream->Name, sizeof(pStream->Name), "%s", kNames[iStream]);
+}
+
+// Holds the next call of the function (of that command; 0 any) until the world lets it go. The guard
+// lets the held calls go and waits for the workers, so that no test leaves one behind.
+[[nodiscard]] inline auto HoldNextCall(const char* pszFunction, uint32_t uCommand = 0)
+{
+    QuadrelSim::Fault hang;
+    hang.function = pszFunction;
+    hang.command = uCommand;
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    return qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QThreadPool::globalInstance()->waitForDone();
+        });
 }
 
 class WallPageFixture : public WallWorld
@@ -197,6 +219,23 @@ protected:
     {
         emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, id, 0);
         WaitForDevice();
+    }
+
+    // Leaves the page while the world holds a call: the page goes at once, the GUI thread did not stall
+    // since the probe started, and the call is still held. Then lets it go and waits until the workers
+    // have ended and handed over what they had, to a page that is gone.
+    void LeaveWhileHeld(const CGuiGapProbe& probe)
+    {
+        QElapsedTimer leaving;
+        leaving.start();
+        m_pFrame.reset();
+        EXPECT_LT(leaving.elapsed(), TimeLimit(100));
+        EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+        EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+        QuadrelSim::ReleaseHangs();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                    TimeLimit(5000)));
+        QCoreApplication::sendPostedEvents();
     }
 
     // The page has had the devices' answer to what it sent.

@@ -12,7 +12,6 @@
 
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -299,11 +298,7 @@ TEST_F(WallPtzPanel, AHungPressLeavesThePageFreeAndItsReleaseFollowsIt)
     DecodeLobby();
     m_pFrame->OnBtnPtzClick();
     ASSERT_TRUE(Panel()->isVisible());
-    QuadrelSim::Fault hang;
-    hang.function = "QDR_PTZControlWithSpeed_Other";
-    hang.delayMs = -1;
-    QuadrelSim::InjectFault(hang);
-    const auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    const auto release = HoldNextCall("QDR_PTZControlWithSpeed_Other");
     QuadrelSim::ClearJournal();
     const std::vector<int> vecLogged = LogCodes();
     m_vecPopups.clear();

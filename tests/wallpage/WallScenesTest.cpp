@@ -192,17 +192,7 @@ TEST_F(WallScenes, AHungLayoutReadAfterASwitchLeavesThePageFreeAndDrawsNothingOn
         });
     m_pFrame->CopyCurrentScene();
     SelectScene(3);
-    QuadrelSim::Fault hang;
-    hang.function = "QDR_GetDeviceConfig";
-    hang.command = QDR_GET_DEC_WINDOW;
-    hang.delayMs = -1;
-    QuadrelSim::InjectFault(hang);
-    const auto release = qScopeGuard(
-        []
-        {
-            QuadrelSim::ReleaseHangs();
-            QThreadPool::globalInstance()->waitForDone();
-        });
+    const auto release = HoldNextCall("QDR_GetDeviceConfig", QDR_GET_DEC_WINDOW);
     const std::vector<int> vecLogged = LogCodes();
     m_vecPopups.clear();
     CGuiGapProbe probe;
@@ -213,17 +203,7 @@ TEST_F(WallScenes, AHungLayoutReadAfterASwitchLeavesThePageFreeAndDrawsNothingOn
     EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
     EXPECT_TRUE(ModelRoves().empty());
 
-    QElapsedTimer leaving;
-    leaving.start();
-    m_pFrame.reset();
-    EXPECT_LT(leaving.elapsed(), TimeLimit(100));
-    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
-    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
-
-    QuadrelSim::ReleaseHangs();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                                TimeLimit(5000)));
-    QCoreApplication::sendPostedEvents();
+    LeaveWhileHeld(probe);
     EXPECT_EQ(DeviceWindows(), (std::vector<int>{1}));
     EXPECT_TRUE(ModelRoves().empty());
     EXPECT_EQ(LogCodes(), vecLogged);
@@ -338,17 +318,7 @@ protected:
 TEST_P(HangingScene, LeavesTheWindowFreeAndLandsInNoClosedPage)
 {
     SelectScene(2);
-    QuadrelSim::Fault hang;
-    hang.function = GetParam().Function;
-    hang.command = GetParam().Command;
-    hang.delayMs = -1;
-    QuadrelSim::InjectFault(hang);
-    const auto release = qScopeGuard(
-        []
-        {
-            QuadrelSim::ReleaseHangs();
-            QThreadPool::globalInstance()->waitForDone();
-        });
+    const auto release = HoldNextCall(GetParam().Function, GetParam().Command);
     QuadrelSim::ClearJournal();
     const std::vector<int> vecLogged = LogCodes();
     CGuiGapProbe probe;
@@ -360,17 +330,7 @@ TEST_P(HangingScene, LeavesTheWindowFreeAndLandsInNoClosedPage)
     DeliverQueuedEvents();
     EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
 
-    QElapsedTimer leaving;
-    leaving.start();
-    m_pFrame.reset();
-    EXPECT_LT(leaving.elapsed(), TimeLimit(100));
-    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
-    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
-
-    QuadrelSim::ReleaseHangs();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                                TimeLimit(5000)));
-    QCoreApplication::sendPostedEvents();
+    LeaveWhileHeld(probe);
     // The journal keeps a call as it ends: the held one went to the device once.
     EXPECT_EQ(Calls(GetParam().Function).size(), 1u);
     EXPECT_EQ(LogCodes(), vecLogged);

@@ -651,35 +651,21 @@ std::optional<tagStartShowJob> CTvwallCtrl::PrepareStartShow(const MONITORINFO_I
 {
     if (!CheckWallRight())
         return std::nullopt;
-    tagStartShowJob job;
-    job.Monitor = monitorId;
-    if (monitorId.type != 4)
+    const std::optional<tagWndJob> wnd = PrepareWindowJob(monitorId, true, iWnd);
+    if (!wnd)
     {
-        CHandle<CDecOutput> hOutput;
-        if (!GetMonitorDecOutput(monitorId, job.Decoder, hOutput, &job.Wnd))
-            return std::nullopt;
-        const auto pOutput = hOutput.TryPin();
-        if (!pOutput)
-            return std::nullopt;
-        job.OutputNo = pOutput->GetOutputData()->OutputNo;
-        if (iWnd >= 0)
-            job.Wnd = iWnd;
-    }
-    else
-    {
-        const auto pRove = TwMonitors().GetRoveMonitorInfo(monitorId);
-        int iDecoderLsh = -1;
-        if (pRove == nullptr || !pRove->GetDecoderLsh(&iDecoderLsh) || !pRove->GetWndNo(&job.RoveChannel))
-            return std::nullopt;
-        job.Decoder = TwDecoders().FindDecoderByLsh(iDecoderLsh);
-        job.Rove = true;
-    }
-    if (!job.Decoder.TryPin())
-    {
-        if (job.Rove && pErr != nullptr)
+        // A rove window whose decoder has gone gives the SDK's last error.
+        if (monitorId.type == 4 && pErr != nullptr && TwMonitors().GetRoveMonitorInfo(monitorId) != nullptr)
             *pErr = TwLastError();
         return std::nullopt;
     }
+    tagStartShowJob job;
+    job.Monitor = monitorId;
+    job.Decoder = wnd->Decoder;
+    job.Rove = wnd->Rove;
+    job.Wnd = wnd->Wnd;
+    job.OutputNo = wnd->OutputNo;
+    job.RoveChannel = wnd->RoveChannel;
     job.Source =
         std::shared_ptr<QDR_MATRIX_DYNAMIC_SOURCE>(new QDR_MATRIX_DYNAMIC_SOURCE{},
                                                    [](QDR_MATRIX_DYNAMIC_SOURCE* p)
