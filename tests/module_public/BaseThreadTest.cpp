@@ -51,6 +51,7 @@ enum class Step
     ThrowError,
     ThrowBadAlloc,
     ThrowOther,
+    StopSelf,
 };
 
 class CWorker : public CBaseThread
@@ -92,6 +93,9 @@ public:
             throw std::bad_alloc();
         case Step::ThrowOther:
             throw 42;
+        case Step::StopSelf:
+            m_iSelfStop = Stop();
+            return true;
         }
         return false;
     }
@@ -107,6 +111,7 @@ public:
     std::atomic<int32_t> m_iWorkerId{0};
     std::atomic<bool> m_bPaused{false};
     std::atomic<bool> m_bPauseEnded{false};
+    std::atomic<int32_t> m_iSelfStop{1};
     // Longer than any test may take.
     static constexpr uint32_t kLongPauseMs = 600000;
 };
@@ -270,4 +275,47 @@ TEST_F(BaseThreadTest, AStopCutsThePauseBetweenStepsShort)
               std::chrono::milliseconds(CWorker::kLongPauseMs / 2));
     EXPECT_FALSE(worker.m_bPauseEnded);
     EXPECT_FALSE(worker.IsRunning());
+}
+
+TEST_F(BaseThreadTest, TwoThreadsStoppingAtOnceBothSeeTheEndAndTheThreadIsReapedOnce)
+{
+    // A device's logout stopped its streams' players on the exception thread while the GUI thread
+    // stopped one itself: both reaped the same thread, and the second freed it again.
+    CWorker worker;
+    for (int round = 0; round < 200; ++round)
+    {
+        ASSERT_TRUE(worker.Start());
+        std::atomic<int> iReady{0};
+        int32_t results[2] = {-2, -2};
+        bool ended[2] = {false, false};
+        auto stopper = [&](int i)
+        {
+            ++iReady;
+            while (iReady.load() < 2)
+                std::this_thread::yield();
+            results[i] = worker.Stop();
+            ended[i] = !worker.IsRunning();
+        };
+        std::thread first(stopper, 0);
+        std::thread second(stopper, 1);
+        first.join();
+        second.join();
+        ASSERT_EQ(results[0], 0) << "round " << round;
+        ASSERT_EQ(results[1], 0) << "round " << round;
+        ASSERT_TRUE(ended[0] && ended[1]) << "a stop returned before the thread had ended, round " << round;
+    }
+    EXPECT_EQ(worker.m_iExits.load(), 200);
+}
+
+TEST_F(BaseThreadTest, AWorkerStoppingItselfOnlyAsksAndEndsAfterItsStep)
+{
+    CWorker worker;
+    worker.m_step = Step::StopSelf;
+    // Start may already see the end of so short a run.
+    worker.Start();
+    ASSERT_TRUE(WaitUntilIdle(worker));
+    EXPECT_EQ(worker.m_iSelfStop.load(), -1);
+    EXPECT_EQ(worker.m_iRuns.load(), 1);
+    EXPECT_EQ(worker.Stop(), 0);
+    EXPECT_EQ(worker.m_iExits.load(), 1);
 }

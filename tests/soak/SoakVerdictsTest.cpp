@@ -208,7 +208,13 @@ TEST(SoakVerdicts, ACrashAnUnfinishedDayOrADialogFailsTheEnd)
 TEST(SoakVerdicts, TooFewSamplesAfterWarmUpIsAVerdictOfItsOwn)
 {
     const std::vector<Verdict> verdicts = Judge(QuietRun(2), 300, true, 0, 0);
-    ASSERT_EQ(verdicts.size(), 1u);
+    ASSERT_EQ(verdicts.size(), 2u);
     EXPECT_EQ(verdicts[0].strMeasure, "samples");
     EXPECT_FALSE(verdicts[0].bHolds);
+    EXPECT_TRUE(Find(verdicts, "end")->bHolds);
+    // A program that crashed during the warm-up says so.
+    const Verdict* pEnd = Find(Judge(QuietRun(2), 300, false, -1, 0), "end");
+    ASSERT_NE(pEnd, nullptr);
+    EXPECT_FALSE(pEnd->bHolds);
+    EXPECT_TRUE(pEnd->strDetail.contains("crashed")) << pEnd->strDetail.toStdString();
 }

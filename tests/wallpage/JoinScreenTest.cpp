@@ -1,13 +1,14 @@
-// Joining the cells of a rubber band into a decoder big screen: the rules and their texts, the question,
-// the device join and the big screen on the wall, and a join the wall cannot show cleared on the device.
+// Joining the cells of a rubber band into a decoder or matrix big screen: the rules and their texts, the
+// question, the device join and the big screen on the wall, and a join the wall cannot show cleared on the
+// device.
 #include "WallOpsFixture.h"
 
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
+#include "module/TvwallCtrl/IMonitorWidgetSink.h"
 #include "support/GuiGapProbe.h"
 #include "support/TimeLimitTestSupport.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
@@ -213,14 +214,7 @@ TEST_F(JoinScreen, AHangingJoinLeavesTheWallFreeAndItsLateAnswerLandsInNoClosedP
     QuadrelSim::Fault hang;
     hang.function = "QDR_SetDVRConfig";
     hang.command = QDR_SET_JOIN_CFG;
-    hang.delayMs = -1;
-    QuadrelSim::InjectFault(hang);
-    const auto release = qScopeGuard(
-        []
-        {
-            QuadrelSim::ReleaseHangs();
-            QThreadPool::globalInstance()->waitForDone();
-        });
+    const auto release = HoldCalls(hang);
     CGuiGapProbe probe;
     Band(vecCells);
     AnswerNextQuestion(true);
@@ -232,17 +226,7 @@ TEST_F(JoinScreen, AHangingJoinLeavesTheWallFreeAndItsLateAnswerLandsInNoClosedP
     m_pFrame->OnSigSelectRubberBand();
     EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
 
-    QElapsedTimer leaving;
-    leaving.start();
-    m_pFrame.reset();
-    EXPECT_LT(leaving.elapsed(), TimeLimit(100));
-    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
-    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
-
-    QuadrelSim::ReleaseHangs();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                                TimeLimit(5000)));
-    QCoreApplication::sendPostedEvents();
+    LeaveWhileHeld(probe);
     EXPECT_TRUE(DecoderScreens().empty());
     EXPECT_TRUE(LogCodes().empty());
     EXPECT_TRUE(m_vecPopups.empty());
@@ -266,6 +250,116 @@ TEST_F(JoinScreen, TheReadBackAfterALostAnswerWaitsOffTheGuiThread)
     EXPECT_EQ(DecoderScreens().size(), 1u);
     ASSERT_NE(pWaitedOn, nullptr);
     EXPECT_NE(pWaitedOn, QThread::currentThread());
+}
+
+// Cells of a matrix's boards 1 and 2 (their first outputs) side by side on the wall.
+class MatrixJoin : public JoinScreen
+{
+protected:
+    void SetUp() override
+    {
+        JoinScreen::SetUp();
+        m_matrix = WallMatrix(9, "10.1.4", 5);
+        for (int i = 0; i < 2; ++i)
+        {
+            const auto& hBoard = m_matrix.Boards[static_cast<size_t>(i)];
+            const MONITORINFO_ID id =
+                BoundMonitor(hBoard, hBoard->GetOutputAt(0)->GetOutputData()->OutputNo, 0, i);
+            Monitors().GetMonitorInfo(id)->SetRect(QRect(i * 240, 0, 240, 240));
+            m_vecCells.push_back(Show(id));
+        }
+    }
+    std::vector<MONITORINFO_ID> MatrixScreens() const
+    {
+        std::vector<MONITORINFO_ID> vec;
+        Monitors().GetMatrixScreens(9, vec);
+        return vec;
+    }
+
+    tagWallMatrix m_matrix;
+    std::vector<Monitor*> m_vecCells;
+};
+
+// The main board's output (slot 5, the matrix's free group) takes the join's main value in the same round
+// trip as the join, and the big screen comes when both have answered.
+TEST_F(MatrixJoin, TheMainOutputIsWrittenWithTheJoinAndItsBigScreenShows)
+{
+    Band(m_vecCells);
+    AnswerNextQuestion(true);
+    m_pFrame->OnSigSelectRubberBand();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }, TimeLimit(5000)));
+    EXPECT_EQ(MatrixScreens().size(), 1u)
+        << (m_vecPopups.empty() ? QString() : m_vecPopups.back()).toStdString();
+    EXPECT_EQ(JoinScreens(m_matrix.Matrix).size(), 1u);
+    EXPECT_EQ(LogCodes(), (std::vector<int>{1711}));
+    const auto& hMain = m_matrix.Boards[4];
+    const QDR_MATRIX_DISPLAY_CFG_V41 cfg =
+        Display(m_matrix.BoardWorldIds[4], hMain->GetOutputAt(0)->GetOutputData()->OutputNo);
+    EXPECT_EQ(cfg.joinSlots[0], 5);
+    EXPECT_EQ(cfg.joinChannels[0], 1);
+}
+
+// The main output's write hangs: the wall goes on, no join is sent before it, leaving the page frees it at
+// once, and what the devices answer after that lands nowhere.
+TEST_F(MatrixJoin, AHangingMainOutputWriteLeavesTheWallFreeAndLandsInNoClosedPage)
+{
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_MatrixSetDisplayCfg_V41";
+    const auto release = HoldCalls(hang);
+    QuadrelSim::ClearJournal();
+    Band(m_vecCells);
+    AnswerNextQuestion(true);
+    m_pFrame->OnSigSelectRubberBand();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    CGuiGapProbe probe;
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    EXPECT_TRUE(Calls("QDR_SetDVRConfig").empty());
+    // The band again while the join waits is not sent a second time.
+    Band(m_vecCells);
+    m_pFrame->OnSigSelectRubberBand();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    LeaveWhileHeld(probe);
+    EXPECT_TRUE(MatrixScreens().empty());
+    EXPECT_TRUE(JoinScreens(m_matrix.Matrix).empty());
+    EXPECT_TRUE(LogCodes().empty());
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
+// The wall cannot show a joined block (no widget is made for it): the operator is told at once, the entry
+// goes, and the join is cleared on the decoder from a worker while the wall goes on.
+TEST_F(JoinScreen, AJoinTheWallCannotShowIsClearedOnTheDeviceFromAWorker)
+{
+    const std::vector<Monitor*> vecCells = Block(2, 2);
+    Wallux::IMonitorWidgetSink* pSink = Wallux::IMonitorWidgetSink::GetSink();
+    Wallux::IMonitorWidgetSink::SetSink(nullptr);
+    const auto sink = qScopeGuard([pSink] { Wallux::IMonitorWidgetSink::SetSink(pSink); });
+    // The join's store passes; the clear's store is held.
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_SetDVRConfig";
+    hang.command = QDR_SET_JOIN_CFG;
+    hang.skip = 1;
+    const auto release = HoldCalls(hang);
+    Band(vecCells);
+    AnswerNextQuestion(true);
+    m_pFrame->OnSigSelectRubberBand();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    CGuiGapProbe probe;
+    EXPECT_EQ(m_vecPopups, (std::vector<QString>{"Join the big screen failed"}));
+    EXPECT_TRUE(DecoderScreens().empty());
+    EXPECT_TRUE(JoinScreens(m_hJoin).empty());
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    QuadrelSim::WallState wall;
+    ASSERT_TRUE(QuadrelSim::PeekWall(m_iJoinWorld, &wall));
+    ASSERT_EQ(wall.joins.size(), 1u);
+    EXPECT_EQ(wall.joins.begin()->second.at(4), 1); // still enabled while the clear is held
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+
+    QuadrelSim::ReleaseHangs();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }, TimeLimit(5000)));
+    ASSERT_TRUE(QuadrelSim::PeekWall(m_iJoinWorld, &wall));
+    ASSERT_EQ(wall.joins.size(), 1u);
+    EXPECT_EQ(wall.joins.begin()->second.at(4), 0);
 }
 
 } // namespace

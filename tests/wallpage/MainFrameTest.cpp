@@ -4,6 +4,8 @@
 #include "wallux/MonitorTestSupport.h"
 
 #include "module/CallBack/CGroupStreamCallBack.h"
+#include "module/MatrixMgr/CMatrixMgr.h"
+#include "module/ResourceData/TableText.h"
 #include "module/ResourceData/WalluxDatabase.h"
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
 #include "ui/DisplayMainFrame.h"
@@ -14,14 +16,20 @@
 #include "ui/TvwallSceneModelEx.h"
 #include "ui/WalluxPaths.h"
 
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
+
 #include "DataProcess/CSQLite3Database.h"
 #include "DataProcess/CSQLite3Recordset.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <quadrel/SimControl.h>
@@ -93,6 +101,58 @@ class MainFrame : public MainFrameFixture
 
 class HostUpdates : public MainFrameFixture
 {
+};
+
+// Matrices of the world with their rows in the library's table, logged in by the page on workers.
+class MatrixLogins : public MainFrameFixture
+{
+protected:
+    void TearDown() override
+    {
+        // No login the page started outlives the test.
+        QuadrelSim::ReleaseHangs();
+        QThreadPool::globalInstance()->waitForDone();
+        MainFrameFixture::TearDown();
+    }
+
+    // A matrix of the world at the address; with bRow its row in the table too. Gives the row's key.
+    int MatrixAt(const std::string& strAddress, bool bRow = true)
+    {
+        QuadrelSim::DeviceSetup setup = DecoderSetup(strAddress, QuadrelSim::MATRIX_DEVICE_TYPE, "");
+        setup.bigScreens = 2;
+        std::string strError;
+        EXPECT_GT(QuadrelSim::AddMatrix(setup, {}, &strError), 0) << strError;
+        if (!bRow)
+            return -1;
+        Sql("INSERT INTO TMatrix (Lsh_Dom, MatrixName, UserName, UserPwd, DeviceIP, Port, Identifier) VALUES "
+            "(0, 'matrix " +
+            strAddress + "', '" + kUser + "', '" + Wallux::SealPassword(kPassword) + "', '" + strAddress +
+            "', 8000, 'MX " + strAddress + "');");
+        return std::stoi(Scalar("SELECT MAX(Lsh) FROM TMatrix;"));
+    }
+    static Wallux::CHandle<Wallux::CMatrixDev> Matrix(int iKey)
+    {
+        Wallux::CHandle<Wallux::CMatrixDev> hMatrix;
+        Vexmira::CSingleton<Wallux::CMatrixMgr>::GetInstance()->FindMatrix(iKey, hMatrix);
+        return hMatrix;
+    }
+    static std::vector<std::string> Logins()
+    {
+        std::vector<std::string> vecAddresses;
+        for (const QuadrelSim::JournalEntry& entry : QuadrelSim::Journal())
+        {
+            if (entry.function == "QDR_Login_V30")
+                vecAddresses.push_back(entry.arguments.substr(0, entry.arguments.find(',')));
+        }
+        return vecAddresses;
+    }
+    static void HangLogins()
+    {
+        QuadrelSim::Fault hang;
+        hang.function = "QDR_Login_V30";
+        hang.delayMs = -1;
+        QuadrelSim::InjectFault(hang);
+    }
 };
 
 TEST_F(MainFrame, WithoutBackgroundsTheListAndWallStayEmptyAndTheFirstTickFreesThePage)
@@ -433,6 +493,72 @@ TEST_F(HostUpdates, GroupUpdatesAnswerAsTheHostAnswers)
     EXPECT_TRUE(frame.UpdateGroup(WallOperation::Add, WallGroupKind::CameraGroup, 41));
     EXPECT_TRUE(frame.UpdateGroup(WallOperation::Add, WallGroupKind::Camera, 41));
     EXPECT_TRUE(frame.UpdateGroup(WallOperation::Remove, WallGroupKind::MatrixGroup, 41));
+}
+
+// The page opens while the matrix's login is held: it is free at the first tick, answers the host and
+// leaves at once; the login's late answer lands in no closed page, and the matrix is logged in all the same.
+TEST_F(MatrixLogins, ThePageOpensAndAnswersWhileAMatrixLoginHangsAndItsLateAnswerLandsNowhere)
+{
+    const int iKey = MatrixAt("192.0.2.101");
+    HangLogins();
+    DisplayMainFrame& frame = Make();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(frame.IsLoggingInMatrix(iKey));
+    EXPECT_TRUE(frame.IsWaitingForDevice());
+    frame.OnGetBigScreenTimer();
+    EXPECT_TRUE(frame.isEnabled());
+    // The host renames the matrix meanwhile: read and written without waiting for the login.
+    Sql("UPDATE TMatrix SET MatrixName = 'north matrix' WHERE Lsh = " + std::to_string(iKey) + ";");
+    CGuiGapProbe probe;
+    EXPECT_TRUE(frame.UpdateGroup(WallOperation::Modify, WallGroupKind::MatrixGroup, iKey));
+    EXPECT_EQ("north matrix", std::string(Matrix(iKey)->GetMatrixData().MatrixName));
+    EXPECT_FALSE(Matrix(iKey)->IsLoggedIn());
+    RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+
+    QElapsedTimer leaving;
+    leaving.start();
+    m_pFrame.reset();
+    const qint64 i64LeftMs = leaving.elapsed();
+    RecordProperty("left_ms", std::to_string(i64LeftMs));
+    EXPECT_LT(i64LeftMs, TimeLimit(100));
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    QuadrelSim::ReleaseHangs();
+    EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                TimeLimit(5000)));
+    DeliverQueuedEvents();
+    EXPECT_TRUE(Matrix(iKey)->IsLoggedIn());
+    EXPECT_EQ(Logins(), (std::vector<std::string>{"address=192.0.2.101"}));
+}
+
+// Host updates while a matrix's login is out are folded into one more login once it has answered: a move
+// meanwhile is not lost, and the login to the old address does not take the matrix.
+TEST_F(MatrixLogins, UpdatesWhileALoginIsOutAreFoldedIntoOneMoreAndTheLastAddressWins)
+{
+    DisplayMainFrame& frame = Make();
+    MatrixAt("192.0.2.112", false);
+    const int iKey = MatrixAt("192.0.2.111");
+    QuadrelSim::ClearJournal();
+    HangLogins();
+    CGuiGapProbe probe;
+    EXPECT_TRUE(frame.UpdateGroup(WallOperation::Add, WallGroupKind::MatrixGroup, iKey));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+    ASSERT_FALSE(Matrix(iKey).IsEmpty());
+    Sql("UPDATE TMatrix SET DeviceIP = '192.0.2.112' WHERE Lsh = " + std::to_string(iKey) + ";");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(frame.UpdateGroup(WallOperation::Modify, WallGroupKind::MatrixGroup, iKey));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    // The held login is the only one sent; the journal lists a call once it has ended.
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+    EXPECT_TRUE(Logins().empty());
+
+    QuadrelSim::ReleaseHangs();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.IsLoggingInMatrix(iKey); }, TimeLimit(5000)));
+    EXPECT_TRUE(Matrix(iKey)->IsLoggedIn());
+    EXPECT_EQ(Logins(), (std::vector<std::string>{"address=192.0.2.111", "address=192.0.2.112"}));
+    // The session the old address gave was closed again.
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_Logout_V30"), 1);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "ui/TvWall/CUpdateLogo.h"
 #include "ui/TvWall/QtDecodeStateItemModel.h"
 
+#include "support/WaitDialogCancel.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
@@ -259,21 +261,51 @@ TEST_F(PicAdjust, TheScreensStandardAndResolutionAreRewrittenAndACellHasNone)
     cfg.videoFormat = 0;
     ASSERT_TRUE(BigScreens().ModifyDecoderScreenInfo(iDecoderLsh, iScreenNo, &cfg));
     bool bNeither = false;
-    QTimer::singleShot(0,
-                       [&bNeither]
-                       {
-                           auto* pDialog = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
-                           if (pDialog == nullptr)
-                               return;
-                           bNeither = !pDialog->findChild<QRadioButton*>("m_pradioButtonPAL")->isChecked() &&
-                                      !pDialog->findChild<QRadioButton*>("m_pradioButtonNTSC")->isChecked();
-                           pDialog->OkButton()->click();
-                       });
+    // The screen's read runs behind the wait dialog first; the settings dialog follows it.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, &answer,
+                     [&answer, &bNeither]
+                     {
+                         auto* pDialog = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                         auto* pPal = pDialog != nullptr
+                                          ? pDialog->findChild<QRadioButton*>("m_pradioButtonPAL")
+                                          : nullptr;
+                         if (pPal == nullptr)
+                             return;
+                         answer.stop();
+                         bNeither = !pPal->isChecked() &&
+                                    !pDialog->findChild<QRadioButton*>("m_pradioButtonNTSC")->isChecked();
+                         pDialog->OkButton()->click();
+                     });
+    answer.start();
     m_pFrame->ModifyScreen();
     EXPECT_TRUE(bNeither);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     ASSERT_TRUE(BigScreens().GetJoinScreenInfo(iDecoderLsh, iScreenNo, &cfg));
     EXPECT_EQ(cfg.videoFormat, 1);
+}
+
+// The screen's read before its dialog hangs: Cancel frees the window at once, no dialog follows, and the
+// late answer is dropped.
+TEST_F(PicAdjust, CancellingTheScreensHangingReadFreesTheWindowAndOpensNothing)
+{
+    const MONITORINFO_ID screen = JoinedDecoderScreen();
+    ASSERT_NE(screen.id, -1);
+    m_pFrame->GetScene()->GetCanvas()->OnMonitorAreaClick(screen, 0, true);
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetDVRConfig";
+    hang.command = QDR_GET_JOIN_CFG;
+    const auto release = HoldCalls(hang);
+    QuadrelSim::ClearJournal();
+    ExpectFreedAtOnce(CancelWhileHung([this] { m_pFrame->ModifyScreen(); }));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    ReleaseAndWait("QDR_GetDVRConfig");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(Calls("QDR_SetDVRConfig").empty());
+    EXPECT_TRUE(m_vecPopups.empty());
+    EXPECT_FALSE(m_pFrame->IsWaitingForDevice());
 }
 
 class LogoFiles

@@ -273,7 +273,10 @@ TEST_F(ScreenMgr, AVideoWallLayoutReadCanBeCancelledAndItsLateAnswerIsDropped)
     uint32_t uStatus = 0;
     ASSERT_TRUE(QDR_SetDeviceConfig(hWall->GetUserID(), QDR_SET_DEC_WINDOW, 1, &uWindow, sizeof(uWindow),
                                     &uStatus, &window, sizeof(window)));
-    const auto release = wallops::HoldNextCall("QDR_GetDeviceConfig", QDR_GET_DEC_WINDOW);
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetDeviceConfig";
+    hang.command = QDR_GET_DEC_WINDOW;
+    const auto release = wallops::HoldCalls(hang);
     AnswerScreenDialog("Hall", "2", "2", false);
     ExpectFreedAtOnce(CancelWhileHung([this] { Form().m_pAddBtn_2->click(); }));
     ReleaseAndWait("QDR_GetDeviceConfig");

@@ -338,7 +338,9 @@ TEST_P(HangingDecode, ACameraOnAWindowLeavesTheWallFreeAndLandsInNoClosedPage)
     SelectInTree(1);
     if (std::string(pszHanging) == "QDR_Login_V30")
         m_hDecoder->Logout();
-    const auto release = HoldNextCall(pszHanging);
+    QuadrelSim::Fault hang;
+    hang.function = pszHanging;
+    const auto release = HoldCalls(hang);
     QuadrelSim::ClearJournal();
     const std::vector<int> vecLogged = LogCodes();
     CGuiGapProbe probe;
@@ -389,7 +391,9 @@ TEST_P(HangingOperation, LeavesTheWallFreeAndLandsInNoClosedPage)
     Drop(pCell->GetMonitorId());
     Click(pCell, 0);
     ASSERT_EQ(Enabled().count("PauseCycle"), 1u);
-    const auto release = HoldNextCall(GetParam().Function);
+    QuadrelSim::Fault hang;
+    hang.function = GetParam().Function;
+    const auto release = HoldCalls(hang);
     QuadrelSim::ClearJournal();
     m_vecPopups.clear();
     const std::vector<int> vecLogged = LogCodes();

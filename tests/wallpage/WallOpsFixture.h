@@ -21,6 +21,9 @@
 #include "ui/TvWall/TvwallSceneSelector.h"
 #include "ui/WalluxPaths.h"
 
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -65,15 +68,12 @@ inline void FillStream(int iStream, Wallux::tagStreamData* pStream)
     std::snprintf(pStream->Name, sizeof(pStream->Name), "%s", kNames[iStream]);
 }
 
-// Holds the next call of the function (of that command; 0 any) until the world lets it go. The guard
-// lets the held calls go and waits for the workers, so that no test leaves one behind.
-[[nodiscard]] inline auto HoldNextCall(const char* pszFunction, uint32_t uCommand = 0)
+// Holds the calls the fault names until the hangs are released; the guard releases them and waits for
+// the workers, so that no test leaves a thread behind.
+[[nodiscard]] inline auto HoldCalls(QuadrelSim::Fault fault)
 {
-    QuadrelSim::Fault hang;
-    hang.function = pszFunction;
-    hang.command = uCommand;
-    hang.delayMs = -1;
-    QuadrelSim::InjectFault(hang);
+    fault.delayMs = -1;
+    QuadrelSim::InjectFault(fault);
     return qScopeGuard(
         []
         {
@@ -221,23 +221,6 @@ protected:
         WaitForDevice();
     }
 
-    // Leaves the page while the world holds a call: the page goes at once, the GUI thread did not stall
-    // since the probe started, and the call is still held. Then lets it go and waits until the workers
-    // have ended and handed over what they had, to a page that is gone.
-    void LeaveWhileHeld(const CGuiGapProbe& probe)
-    {
-        QElapsedTimer leaving;
-        leaving.start();
-        m_pFrame.reset();
-        EXPECT_LT(leaving.elapsed(), TimeLimit(100));
-        EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
-        EXPECT_GE(QuadrelSim::HangingCalls(), 1);
-        QuadrelSim::ReleaseHangs();
-        EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                                    TimeLimit(5000)));
-        QCoreApplication::sendPostedEvents();
-    }
-
     // The page has had the devices' answer to what it sent.
     void WaitForDevice()
     {
@@ -348,6 +331,26 @@ protected:
     {
         return QuadrelSim::DecoderOutputTexts(m_iWorldId, iOutputNo);
     }
+    // Leaves the page while a call is held: it goes at once and the GUI thread never stalled since the
+    // probe began. Then the call is let go, and what the worker handed back has been delivered on return.
+    void LeaveWhileHeld(const CGuiGapProbe& probe)
+    {
+        QElapsedTimer leaving;
+        leaving.start();
+        m_pFrame.reset();
+        const qint64 i64LeftMs = leaving.elapsed();
+        // The measures go into the test's report (--gtest_output=xml) for the record.
+        ::testing::Test::RecordProperty("left_ms", std::to_string(i64LeftMs));
+        ::testing::Test::RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
+        EXPECT_LT(i64LeftMs, TimeLimit(100));
+        EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+        EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+        QuadrelSim::ReleaseHangs();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                    TimeLimit(5000)));
+        QCoreApplication::sendPostedEvents();
+    }
+
     static std::vector<int> LogCodes()
     {
         std::lock_guard lock(s_mtxLog);

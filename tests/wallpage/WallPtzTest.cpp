@@ -298,7 +298,9 @@ TEST_F(WallPtzPanel, AHungPressLeavesThePageFreeAndItsReleaseFollowsIt)
     DecodeLobby();
     m_pFrame->OnBtnPtzClick();
     ASSERT_TRUE(Panel()->isVisible());
-    const auto release = HoldNextCall("QDR_PTZControlWithSpeed_Other");
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_PTZControlWithSpeed_Other";
+    const auto release = HoldCalls(hang);
     QuadrelSim::ClearJournal();
     const std::vector<int> vecLogged = LogCodes();
     m_vecPopups.clear();

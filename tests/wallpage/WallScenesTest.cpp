@@ -9,10 +9,8 @@
 #include "ui/TvwallSceneModelEx.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QTest>
 #include <QThreadPool>
 
@@ -192,7 +190,10 @@ TEST_F(WallScenes, AHungLayoutReadAfterASwitchLeavesThePageFreeAndDrawsNothingOn
         });
     m_pFrame->CopyCurrentScene();
     SelectScene(3);
-    const auto release = HoldNextCall("QDR_GetDeviceConfig", QDR_GET_DEC_WINDOW);
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetDeviceConfig";
+    hang.command = QDR_GET_DEC_WINDOW;
+    const auto release = HoldCalls(hang);
     const std::vector<int> vecLogged = LogCodes();
     m_vecPopups.clear();
     CGuiGapProbe probe;
@@ -318,7 +319,10 @@ protected:
 TEST_P(HangingScene, LeavesTheWindowFreeAndLandsInNoClosedPage)
 {
     SelectScene(2);
-    const auto release = HoldNextCall(GetParam().Function, GetParam().Command);
+    QuadrelSim::Fault hang;
+    hang.function = GetParam().Function;
+    hang.command = GetParam().Command;
+    const auto release = HoldCalls(hang);
     QuadrelSim::ClearJournal();
     const std::vector<int> vecLogged = LogCodes();
     CGuiGapProbe probe;

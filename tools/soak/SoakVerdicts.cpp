@@ -93,6 +93,20 @@ Fit FitPerHour(const std::vector<Sample>& samples, const QString& strColumn)
     return fit;
 }
 
+namespace
+{
+
+Verdict EndVerdict(bool bEnded, int iExit, int iDialogs)
+{
+    return {"end", bEnded && iExit == 0 && iDialogs == 0,
+            QStringLiteral("%1, exit %2, %3 error dialogs")
+                .arg(bEnded ? "the day ended" : "the day did not end")
+                .arg(iExit < 0 ? QStringLiteral("crashed") : QString::number(iExit))
+                .arg(iDialogs)};
+}
+
+} // namespace
+
 std::vector<Verdict> Judge(const std::vector<Sample>& samples, double dWarmUpSeconds, bool bEnded, int iExit,
                            int iDialogs, const Thresholds& thresholds)
 {
@@ -102,6 +116,8 @@ std::vector<Verdict> Judge(const std::vector<Sample>& samples, double dWarmUpSec
     {
         verdicts.push_back(
             {"samples", false, QStringLiteral("%1 samples after warm-up, 3 needed").arg(judged.size())});
+        // A program that died early is said so, not only that it left too few samples.
+        verdicts.push_back(EndVerdict(bEnded, iExit, iDialogs));
         return verdicts;
     }
     // A short run cannot tell 5 MB an hour from the noise of a few samples: it holds when its growth is
@@ -219,11 +235,7 @@ std::vector<Verdict> Judge(const std::vector<Sample>& samples, double dWarmUpSec
                    .arg(last.value("wall_rounds"))
                    .arg(last.value("playback_rounds"))
              : QStringLiteral("never played: ") + lstMissing.join(", ")});
-    verdicts.push_back({"end", bEnded && iExit == 0 && iDialogs == 0,
-                        QStringLiteral("%1, exit %2, %3 error dialogs")
-                            .arg(bEnded ? "the day ended" : "the day did not end")
-                            .arg(iExit < 0 ? QStringLiteral("crashed") : QString::number(iExit))
-                            .arg(iDialogs)});
+    verdicts.push_back(EndVerdict(bEnded, iExit, iDialogs));
     return verdicts;
 }
 

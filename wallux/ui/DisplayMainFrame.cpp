@@ -85,6 +85,7 @@ DisplayMainFrame::DisplayMainFrame(QWidget* pParent)
     // Before any table is touched: the connections open their files in this folder.
     SetAppPath(ApplicationFolder().toStdString());
     Init();
+    LoginMatrices();
 
     UseLibraryLook(*this);
 
@@ -208,7 +209,6 @@ bool DisplayMainFrame::Init()
         Get<CDecoderMgr>().Load();
         Get<CScreenBackGroundMgr>().LoadAll();
         CreateWallModels();
-        Get<CMatrixMgr>().LoginAll();
         return true;
     });
 }
@@ -490,6 +490,58 @@ void DisplayMainFrame::LoginSceneDecoders()
         [this] { OnRefreshFrame(); });
 }
 
+void DisplayMainFrame::LoginMatrices()
+{
+    std::vector<CHandle<CMatrixDev>> vecMatrices;
+    Get<CMatrixMgr>().GetAllMatrices(vecMatrices);
+    for (const CHandle<CMatrixDev>& hMatrix : vecMatrices)
+    {
+        if (const auto pMatrix = hMatrix.TryPin())
+            LoginMatrix(pMatrix->GetKey());
+    }
+}
+
+void DisplayMainFrame::LoginMatrix(int32_t iKey)
+{
+    CHandle<CMatrixDev> hMatrix;
+    if (!Get<CMatrixMgr>().FindMatrix(iKey, hMatrix))
+        return;
+    tagMatrixLogin& login = m_mapMatrixLogins[iKey];
+    if (login.Job.IsPending())
+    {
+        // Folded into the login under way: one more is sent once it has answered, whatever came meanwhile.
+        login.bAgain = true;
+        return;
+    }
+    login.bAgain = false;
+    login.Job = RunInBackground(
+        [hMatrix]
+        {
+            const auto pMatrix = hMatrix.TryPin();
+            return pMatrix && pMatrix->Login();
+        },
+        [this, iKey](bool bLoggedIn) { FinishMatrixLogin(iKey, bLoggedIn); });
+}
+
+void DisplayMainFrame::FinishMatrixLogin(int32_t iKey, bool bLoggedIn)
+{
+    const auto it = m_mapMatrixLogins.find(iKey);
+    const bool bAgain = it != m_mapMatrixLogins.end() && it->second.bAgain;
+    if (it != m_mapMatrixLogins.end())
+        m_mapMatrixLogins.erase(it);
+    if (bAgain)
+        LoginMatrix(iKey);
+    // The matrix's big screens were read with its login: the wall shows them now.
+    else if (bLoggedIn)
+        OnRefreshFrame();
+}
+
+bool DisplayMainFrame::IsLoggingInMatrix(int32_t iKey) const
+{
+    const auto it = m_mapMatrixLogins.find(iKey);
+    return it != m_mapMatrixLogins.end() && it->second.Job.IsPending();
+}
+
 void DisplayMainFrame::hideEvent(QHideEvent* pEvent)
 {
     CBaseFrame::hideEvent(pEvent);
@@ -598,9 +650,8 @@ bool DisplayMainFrame::UpdateMatrix(WallOperation eOperation, int32_t iKey, CTvw
         row.Matrix = hMatrix;
         tree.AddItem(row);
         qDebug("ozu =======================add matrix group");
-        if (const auto pMatrix = hMatrix.TryPin())
-            pMatrix->Login();
         Get<CTvwallCtrlCenter>().AddMatrixRc(hMatrix);
+        LoginMatrix(iKey);
         return true;
     }
     case WallOperation::Modify:
@@ -618,13 +669,15 @@ bool DisplayMainFrame::UpdateMatrix(WallOperation eOperation, int32_t iKey, CTvw
             pMatrix->Logout();
         pMatrix->SetMatrixData(rec);
         if (bMoved)
-            pMatrix->Login();
+            LoginMatrix(iKey);
         return true;
     }
     case WallOperation::Remove:
         if (matrices.FindMatrix(iKey, hMatrix))
         {
             qDebug("ozu =======================delete matrix group");
+            // A login still on its way answers for a matrix that is gone.
+            m_mapMatrixLogins.erase(iKey);
             matrices.RemoveMatrixByKey(iKey);
         }
         return true;

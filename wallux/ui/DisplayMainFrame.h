@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -101,8 +102,9 @@ public:
                                int* pColumns);
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
-    // True while a join, a big screen's settings, the scene decoders' logins, a camera shown on a window,
-    // a scene's switch, initialisation or rename or a window operation wait for the devices.
+    // True while a join, a big screen's settings, the scene decoders' or the matrices' logins, a camera
+    // shown on a window, a scene's switch, initialisation or rename or a window operation wait for the
+    // devices.
     bool IsWaitingForDevice() const;
 
     // Lays the matrix big screen of the camera tree's current item over the cells from the current one on.
@@ -136,6 +138,8 @@ public:
     QAction* GetShrinkAction() const { return m_pActShrink; }
     // Tests shorten the wait for first logins.
     void SetLoginWaitLimit(int iMs) { m_iLoginWaitMs = iMs; }
+    // True while the page's login of the matrix waits for the device.
+    bool IsLoggingInMatrix(int32_t iKey) const;
 
 signals:
     void RefreshFrameSiganl();
@@ -218,6 +222,10 @@ private:
     // Decoders that keep scenes show their scenes and their row of the wall only once logged in; the host's
     // patrol may have run before the library loaded them, so the page logs them in as it shows.
     void LoginSceneDecoders();
+    // The matrices log in on workers, at the start and on the host's updates: the page goes on meanwhile.
+    void LoginMatrices();
+    void LoginMatrix(int32_t iKey);
+    void FinishMatrixLogin(int32_t iKey, bool bLoggedIn);
 
     std::unique_ptr<Ui::DisplayMainFrame> m_pUi;
     std::unique_ptr<CWallJoin> m_pJoin;
@@ -247,6 +255,13 @@ private:
     // A window's cycle switch or camera group, a division or a rove window raised, on its way to the
     // decoder: one at a time, another meanwhile is not sent.
     CBackgroundJob m_windowOp;
+    // The matrix logins on their way, by matrix key: one at a time per matrix.
+    struct tagMatrixLogin
+    {
+        CBackgroundJob Job;
+        bool bAgain = false;
+    };
+    std::map<int32_t, tagMatrixLogin> m_mapMatrixLogins;
 };
 
 } // namespace Wallux

@@ -27,6 +27,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -359,7 +361,29 @@ void CWallJoin::JoinSelection(int iBackGround)
 
 bool CWallJoin::IsJoining() const
 {
-    return m_join.IsPending();
+    return m_join.IsPending() || m_clear.IsPending();
+}
+
+void CWallJoin::ClearOnDevice(const tagJoinPlan& plan)
+{
+    const int iOwner = plan.Matrix ? plan.Rec.Lsh_Matrix : plan.Rec.LSH;
+    std::optional<tagJoinClearJob> job = Get<BigScreenCtrl>().PrepareJoinClear(
+        plan.Matrix, iOwner, plan.ScreenNo, plan.Matrix ? plan.MainSlot : 0);
+    // The entry goes whatever the device answers: the wall does not show the screen.
+    CBigScreenMgr_Base* pScreens = nullptr;
+    CHandle<CMatrixDev> hMatrix;
+    const CHandle<CDecoder> hDecoder =
+        plan.Matrix ? CHandle<CDecoder>() : Get<CDecoderMgr>().FindDecoderByLsh(iOwner);
+    if (plan.Matrix && Get<CMatrixMgr>().FindMatrix(iOwner, hMatrix))
+        pScreens = hMatrix->GetBigScreenMgr();
+    else if (!hDecoder.IsEmpty())
+        pScreens = hDecoder->GetBigScreenMgr();
+    if (pScreens != nullptr)
+        pScreens->RemoveJoinScreen(plan.ScreenNo);
+    if (!job)
+        return;
+    // Nothing comes back to the page: the clear goes on after it has closed.
+    m_clear = RunInBackground([job = std::move(*job)]() mutable { BigScreenCtrl::RunJoinClear(job); }, [] {});
 }
 
 void CWallJoin::FinishMatrixJoin(tagJoinPlan plan, const tagMatrixJoinJob& job)
@@ -422,10 +446,7 @@ void CWallJoin::ShowJoined(const tagJoinPlan& plan)
     if (screen.id == -1 || !Get<CMonitorWidgetMgr>().FindMonitorWidget(screen, pWidget) || pWidget == nullptr)
     {
         // The device would keep a big screen the wall never shows.
-        if (bMatrix)
-            Get<BigScreenCtrl>().ClearJoinConfig_Matrix(rec.Lsh_Matrix, iScreenNo);
-        else
-            Get<BigScreenCtrl>().ClearJoinConfig_Decoder(rec.LSH, iScreenNo);
+        ClearOnDevice(plan);
         for (const MONITORINFO_ID& id : vecIds)
             centre.SetMonitorScreenType(id, 1);
         if (screen.id != -1)
@@ -685,7 +706,10 @@ QString DisplayMainFrame::GetJoinErrorText(int iCode, int iDecoderLsh)
 bool DisplayMainFrame::IsWaitingForDevice() const
 {
     return m_pJoin->IsJoining() || m_screenModify.IsPending() || m_sceneLogins.IsPending() ||
-           m_decode.IsPending() || m_scene.IsPending() || m_windowOp.IsPending();
+           m_decode.IsPending() || m_scene.IsPending() ||
+           std::any_of(m_mapMatrixLogins.begin(), m_mapMatrixLogins.end(),
+                       [](const auto& login) { return login.second.Job.IsPending(); }) ||
+           m_windowOp.IsPending();
 }
 
 void DisplayMainFrame::OnSigSelectRubberBand()

@@ -82,14 +82,29 @@ void DisplayMainFrame::ModifyScreen()
     CHandle<CDecOutput> hOutput;
     if (!pDecoder || !pDecoder->GetOutputByLsh(iOutputLsh, hOutput) || !hOutput.TryPin())
         return;
-    QDR_JOIN_CFG cfg{};
-    cfg.size = sizeof(cfg);
     BigScreenCtrl& screens = Get<BigScreenCtrl>();
-    if (!screens.GetJoinScreenInfo(iDecoderLsh, iScreenNo, &cfg))
+    std::optional<tagJoinReadJob> read = screens.PrepareJoinRead(iDecoderLsh, iScreenNo);
+    if (read)
+    {
+        WaitDialogOptions wait;
+        wait.strTitle = tr("Modify Screen");
+        wait.bCancelAllowed = true;
+        read = RunBehindWaitDialog(this, wait,
+                                   [job = *read]() mutable
+                                   {
+                                       BigScreenCtrl::RunJoinRead(job);
+                                       return job;
+                                   });
+        // Cancelled: the operator stopped waiting, and the late answer is dropped.
+        if (!read)
+            return;
+    }
+    if (!read || !read->Read)
     {
         ShowInfoPopup(tr("Get screen information failed!"), this);
         return;
     }
+    QDR_JOIN_CFG cfg = read->Join;
     CBaseDialog dialog(this, true, true, true, false, true);
     UseLibraryLook(dialog);
     dialog.SetTitle(tr("Modify Screen"));

@@ -31,7 +31,7 @@ public:
     // The wall's selected cells joined on the background, after the operator agreed. The join goes to
     // the device on a worker and its big screen comes when the device has answered.
     void JoinSelection(int iBackGround);
-    // True while a join waits for the device.
+    // True while a join, or the clear of one the wall could not show, waits for the device.
     bool IsJoining() const;
     // The matrix big screen of the camera tree's item over the cells from the current one on.
     void SetMatrixBigScreen(const QModelIndex& current, int iBackGround);
@@ -55,9 +55,12 @@ private:
     void FinishDecoderJoin(tagJoinPlan plan, const tagDecoderJoinJob& job);
     // The joined cells as one big screen on the wall, its row and its log entry.
     void ShowJoined(const tagJoinPlan& plan);
+    // A join the wall cannot show, cleared on its device from a worker.
+    void ClearOnDevice(const tagJoinPlan& plan);
 
     DisplayMainFrame& m_frame; // its wall, and the parent of the notices
     CBackgroundJob m_join;
+    CBackgroundJob m_clear;
 };
 
 } // namespace Wallux

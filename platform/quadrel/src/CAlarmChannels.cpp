@@ -52,10 +52,13 @@ std::vector<int32_t> CAlarmChannels::OpenLoginsOf(int deviceId)
     std::vector<int32_t> users;
     {
         std::lock_guard<std::mutex> lock(m_mtx);
+        users.reserve(m_mapUserOf.size());
         for (const auto& [handle, user] : m_mapUserOf)
-            if (std::find(users.begin(), users.end(), user) == users.end())
-                users.push_back(user);
+            users.push_back(user);
     }
+    // Sorted, not searched per login: a site of a thousand logins raised each alarm in quadratic time.
+    std::sort(users.begin(), users.end());
+    users.erase(std::unique(users.begin(), users.end()), users.end());
     std::vector<int32_t> open;
     for (int32_t user : users)
         if (CSimWorld::Instance().DeviceOfSession(user) == deviceId)

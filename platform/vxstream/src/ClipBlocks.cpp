@@ -1,16 +1,25 @@
 #include "vxstream/ClipBlocks.h"
 #include "vxstream/CStreamReader.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace vxs
 {
 
 bool LoadClipBlocks(const std::string& path, ClipBlocks* clip, std::string* error)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one piece: a byte-wise read took ~100 ms a clip, paid on every playback opened.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> bytes;
+    if (in)
+    {
+        const std::streamoff size = in.tellg();
+        in.seekg(0);
+        bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+            bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    }
     CStreamReader reader(bytes.size() + 1024);
     reader.Feed(bytes.data(), bytes.size());
     ClipBlocks result;

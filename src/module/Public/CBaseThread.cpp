@@ -13,6 +13,7 @@ namespace Vexmira
 
 CBaseThread::~CBaseThread()
 {
+    const std::lock_guard<std::mutex> handleLock(m_mtxHandle);
     if (!m_hThread)
         return;
     // A thread still running here is the owner's fault: its derived part is gone already. It is
@@ -32,6 +33,7 @@ void CBaseThread::ExitInstance() {}
 
 bool CBaseThread::Start()
 {
+    const std::lock_guard<std::mutex> handleLock(m_mtxHandle);
     if (m_bRunning.load())
         return false;
     if (m_hThread)
@@ -63,17 +65,34 @@ bool CBaseThread::Start()
     return IsRunning();
 }
 
-int32_t CBaseThread::Stop()
+void CBaseThread::AskStop()
 {
-    if (!m_hThread)
-        return 0;
-    const bool wasRunning = m_bRunning.load();
     {
         // Under the pause's lock: a worker about to pause sees the flag or gets the wake.
         std::lock_guard<std::mutex> lock(m_mtxPause);
         m_bStop.store(true);
     }
     m_cvPause.notify_all();
+}
+
+int32_t CBaseThread::Stop()
+{
+    // The worker stopping itself only asks: it cannot wait for its own end, and must not wait for the
+    // handle's lock that an owner waiting for this very thread holds.
+    const int32_t iSelf = KOLT_Thread_GetSelfId();
+    if (m_iThreadId.load() == iSelf)
+    {
+        AskStop();
+        return -1;
+    }
+    // Stops may come from two threads at once (a device's logout stops its streams' players while the
+    // GUI thread stops one itself): the second waits for the first's end instead of reaping the
+    // handle again.
+    const std::lock_guard<std::mutex> handleLock(m_mtxHandle);
+    if (!m_hThread)
+        return 0;
+    const bool wasRunning = m_bRunning.load();
+    AskStop();
     const int result = KOLT_Thread_Wait(m_hThread);
     if (result == 0)
         m_hThread = nullptr;

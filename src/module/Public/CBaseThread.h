@@ -31,7 +31,9 @@ public:
 
     // True when the thread runs; false when one already runs, it could not be made, or InitInstance failed.
     bool Start();
-    // 0 when nothing ran or the thread ended and was waited for; -1 when waiting failed.
+    // 0 when nothing ran or the thread ended and was waited for; -1 when waiting failed or the worker
+    // asked its own stop (it ends after its current step). Safe from any thread; a second stop in
+    // flight waits for the first.
     int32_t Stop();
     bool IsRunning() const;
 
@@ -44,10 +46,12 @@ protected:
 
 private:
     static void* WorkThread(void* param);
+    void AskStop();
     void ThreadBody();
     void ReleaseStarter(bool initSucceeded);
 
-    // Owned by the starting thread only; the worker never touches it.
+    // Under m_mtxHandle (start, stop and the end); the worker never touches it.
+    std::mutex m_mtxHandle;
     KOLT_HANDLE m_hThread = nullptr;
     std::atomic<bool> m_bRunning{false};
     std::atomic<int32_t> m_iThreadId{0};

@@ -1,8 +1,11 @@
 #include "CMatrixDev.h"
 
 #include "module/WalluxLog.h"
+
+#include "DataProcess/CSecretStore.h"
 #include <quadrel/Quadrel.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Wallux
@@ -47,28 +50,62 @@ CMatrixDev::~CMatrixDev()
 
 bool CMatrixDev::Login()
 {
-    KOLT_Guard guard(m_mutex);
-    if (m_iUserID >= 0)
-        return true;
+    // The device is asked without the lock, so that a matrix that does not answer holds no caller that
+    // only reads it; the session is taken under the lock once the device has answered.
+    tagMatrixData rec;
+    uint64_t u64Session = 0;
+    bool bAskAbility = false;
+    {
+        KOLT_Guard guard(m_mutex);
+        if (m_iUserID >= 0)
+            return true;
+        rec = m_struData;
+        u64Session = m_u64Session;
+        bAskAbility =
+            std::all_of(m_vecAbility.begin(), m_vecAbility.begin() + 4, [](uint8_t b) { return b == 0; });
+    }
     QDR_DEVICEINFO_V30 info{};
-    const int32_t iUserID =
-        QDR_Login_V30(m_struData.DeviceIP, m_struData.Port, m_struData.UserName, m_struData.UserPwd, &info);
+    const int32_t iUserID = QDR_Login_V30(rec.DeviceIP, rec.Port, rec.UserName, rec.UserPwd, &info);
+    Vexmira::CSecretStore::Wipe(rec.UserPwd);
     if (iUserID < 0)
     {
-        SetErrorCode(kDevModule, 1, QDR_GetLastError());
+        const uint32_t uError = QDR_GetLastError();
+        KOLT_Guard guard(m_mutex);
+        SetErrorCode(kDevModule, 1, uError);
         Notify(Event::LoginFailed);
         return false;
     }
-    m_iUserID = iUserID;
-    if (m_vecAbility[0] == 0 && m_vecAbility[1] == 0 && m_vecAbility[2] == 0 && m_vecAbility[3] == 0)
+    // A failed request leaves the block zero, so the next login asks again.
+    std::vector<uint8_t> vecAbility;
+    if (bAskAbility)
     {
-        // A failed request leaves the block zero, so the next login asks again.
-        if (!QDR_GetDeviceAbility(m_iUserID, ABILITY_MATRIX, nullptr, 0, m_vecAbility.data(),
-                                  static_cast<uint32_t>(m_vecAbility.size())))
-            std::fill(m_vecAbility.begin(), m_vecAbility.end(), 0);
+        vecAbility.assign(ABILITY_SIZE, 0);
+        if (!QDR_GetDeviceAbility(iUserID, ABILITY_MATRIX, nullptr, 0, vecAbility.data(),
+                                  static_cast<uint32_t>(vecAbility.size())))
+            vecAbility.clear();
+    }
+    bool bTaken = false;
+    bool bLoggedIn = false;
+    {
+        KOLT_Guard guard(m_mutex);
+        // Logged out (or in by another caller) while the device answered: this session is not the matrix's.
+        bTaken = m_iUserID < 0 && m_u64Session == u64Session;
+        if (bTaken)
+        {
+            m_iUserID = iUserID;
+            if (!vecAbility.empty())
+                m_vecAbility = std::move(vecAbility);
+        }
+        bLoggedIn = m_iUserID >= 0;
+    }
+    if (!bTaken)
+    {
+        QDR_Logout_V30(iUserID);
+        return bLoggedIn;
     }
     if (m_pBigScreenMgr->RefreshFromDevice())
         m_pBigScreenMgr->MatchSavedScreens();
+    KOLT_Guard guard(m_mutex);
     Notify(Event::Login);
     return true;
 }
@@ -79,6 +116,7 @@ bool CMatrixDev::Logout()
     if (m_iUserID >= 0)
         QDR_Logout_V30(m_iUserID);
     m_iUserID = -1;
+    ++m_u64Session;
     Notify(Event::Logout);
     return true;
 }

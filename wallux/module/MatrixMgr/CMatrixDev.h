@@ -19,7 +19,7 @@ namespace Wallux
 
 // A video matrix: its TMatrix record, its one device login and the ability that describes its boards.
 // Every member takes the matrix's re-entrant lock unless it says otherwise; notifications are sent with
-// it held.
+// it held. A login calls the device without it.
 class CMatrixDev : public CObservableMatrix, public Vexmira::CBaseErrorCode
 {
 public:
@@ -42,6 +42,7 @@ public:
     CMatrixDev(const CMatrixDev&) = delete;
     CMatrixDev& operator=(const CMatrixDev&) = delete;
 
+    // Any thread. A logout while the device answers wins: the new session is closed again.
     bool Login();
     bool Logout();
     bool IsLoggedIn() const;
@@ -67,6 +68,8 @@ private:
     // Read without the lock: the manager looks matrices up by key under its own lock.
     std::atomic<int32_t> m_iKey;
     int32_t m_iUserID = -1;
+    // Counts logouts, so that a login that began before one does not take the matrix.
+    uint64_t m_u64Session = 0;
     std::vector<uint8_t> m_vecAbility;
     std::unique_ptr<CBigScreenMgr_Matrix> m_pBigScreenMgr;
 };

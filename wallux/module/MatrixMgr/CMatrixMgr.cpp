@@ -242,19 +242,4 @@ bool CMatrixMgr::IsLoaded() const
     return m_bLoaded;
 }
 
-bool CMatrixMgr::LoginAll()
-{
-    std::vector<CHandle<CMatrixDev>> vecMatrices;
-    {
-        std::shared_lock lock(m_mutex);
-        vecMatrices = m_vecMatrices;
-    }
-    for (const auto& hMatrix : vecMatrices)
-    {
-        if (const auto pMatrix = hMatrix.TryPin())
-            pMatrix->Login();
-    }
-    return true;
-}
-
 } // namespace Wallux

@@ -20,7 +20,7 @@ namespace Wallux
 {
 
 // The wall's matrices, in load and insertion order; it owns them and hands out handles. Reached through
-// Vexmira::CSingleton<CMatrixMgr>.
+// Vexmira::CSingleton<CMatrixMgr>. It logs none in: the wall page does, on workers.
 class CMatrixMgr : public Vexmira::CNoncopyable, public Vexmira::CBaseErrorCode
 {
     friend class Vexmira::CSingleton<CMatrixMgr>;
@@ -49,7 +49,6 @@ public:
     bool IsValidIndex(int32_t iIndex) const;
     int32_t GetCount() const;
     void GetAllMatrices(std::vector<CHandle<CMatrixDev>>& out) const;
-    bool LoginAll();
     bool ModifyMatrix(const tagMatrixData&) { return false; }
     bool IsLoaded() const;
 

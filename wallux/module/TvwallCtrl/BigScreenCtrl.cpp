@@ -145,20 +145,39 @@ bool BigScreenCtrl::GetJoinScreenInfo_Matrix(int iMatrixLsh, int iScreenNo, QDR_
 
 bool BigScreenCtrl::GetJoinScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOIN_CFG* pJoin)
 {
-    if (pJoin == nullptr || !CheckRight(false))
+    if (pJoin == nullptr)
         return false;
+    std::optional<tagJoinReadJob> job = PrepareJoinRead(iDecoderLsh, iScreenIndex);
+    if (!job)
+        return false;
+    RunJoinRead(*job);
+    if (job->Read)
+        *pJoin = job->Join;
+    return job->Read;
+}
+
+std::optional<tagJoinReadJob> BigScreenCtrl::PrepareJoinRead(int iDecoderLsh, int iScreenIndex)
+{
+    if (!CheckRight(false))
+        return std::nullopt;
     const auto pDecoder = BsDecoder(iDecoderLsh).TryPin();
     const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
     if (!pDecoder || iLoginId < 0)
-        return false;
-    pJoin->size = sizeof(*pJoin);
+        return std::nullopt;
+    tagJoinReadJob job;
+    job.LoginId = iLoginId;
     // The channel its join was stored and is cleared on; the ability extension says nothing of it.
-    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iScreenIndex + 1, pJoin, sizeof(*pJoin), nullptr))
-    {
+    job.Channel = iScreenIndex + 1;
+    return job;
+}
+
+void BigScreenCtrl::RunJoinRead(tagJoinReadJob& job)
+{
+    job.Join.size = sizeof(job.Join);
+    job.Read = QDR_GetDVRConfig(job.LoginId, QDR_GET_JOIN_CFG, job.Channel, &job.Join, sizeof(job.Join),
+                                nullptr) != 0;
+    if (!job.Read)
         BsLog("[Wallux][BigScreenCtrl]GetJoinScreenInfo faild:QDR_GetDVRConfig,lastError:%d");
-        return false;
-    }
-    return true;
 }
 
 bool BigScreenCtrl::StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack,
@@ -222,8 +241,12 @@ std::optional<tagMatrixJoinJob> BigScreenCtrl::PrepareMatrixJoin(int iMatrixLsh,
     join.mainSlot = static_cast<uint8_t>(iMainSlot);
     if (pMatrix->IsBigScreenMainSlotAuto() != 0)
         join.mainSlot = 255;
-    else if (!SetJoinMainOutput(iMatrixLsh, iMainSlot, iMainValue, false))
-        return std::nullopt;
+    else
+    {
+        job.MainOutput = PrepareJoinMainOutput(iMatrixLsh, iMainSlot, iMainValue, false);
+        if (!job.MainOutput)
+            return std::nullopt;
+    }
     for (size_t i = 0; i < vecEntries.size(); ++i)
         std::memcpy(&join.members[i], vecEntries[i].data(), sizeof(join.members[i]));
     return job;
@@ -231,6 +254,12 @@ std::optional<tagMatrixJoinJob> BigScreenCtrl::PrepareMatrixJoin(int iMatrixLsh,
 
 void BigScreenCtrl::RunMatrixJoin(tagMatrixJoinJob& job)
 {
+    if (job.MainOutput)
+    {
+        CTvwallCtrl::RunOutputConfig(*job.MainOutput);
+        if (!job.MainOutput->Written)
+            return;
+    }
     job.Stored = StoreJoin(
         job.LoginId, job.ScreenNo, job.Join, true,
         "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d",
@@ -240,6 +269,8 @@ void BigScreenCtrl::RunMatrixJoin(tagMatrixJoinJob& job)
 bool BigScreenCtrl::FinishMatrixJoin(const tagMatrixJoinJob& job, int* pMainSlot, int* pMainValue,
                                      int* pMainDisplayNo)
 {
+    if (job.MainOutput)
+        Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->FinishOutputConfig(*job.MainOutput);
     const auto pMatrix = BsMatrix(job.MatrixLsh).TryPin();
     if (!job.Stored || !pMatrix)
         return false;
@@ -266,46 +297,98 @@ bool BigScreenCtrl::FinishMatrixJoin(const tagMatrixJoinJob& job, int* pMainSlot
 
 bool BigScreenCtrl::SetJoinMainOutput(int iMatrixLsh, int iSlot, int iValue, bool bClear)
 {
+    std::optional<tagOutputConfigJob> job = PrepareJoinMainOutput(iMatrixLsh, iSlot, iValue, bClear);
+    if (!job)
+        return false;
+    CTvwallCtrl::RunOutputConfig(*job);
+    return Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->FinishOutputConfig(*job);
+}
+
+std::optional<tagOutputConfigJob> BigScreenCtrl::PrepareJoinMainOutput(int iMatrixLsh, int iSlot, int iValue,
+                                                                       bool bClear)
+{
     CHandle<CDecoder> hDecoder;
     if (!Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderBySlot(iMatrixLsh, iSlot, hDecoder))
-        return false;
+        return std::nullopt;
     const auto pDecoder = hDecoder.TryPin();
     const CHandle<CDecOutput> hOutput = pDecoder ? pDecoder->GetOutputAt(0) : CHandle<CDecOutput>();
     const auto pOutput = hOutput.TryPin();
     if (!pOutput)
-        return false;
+        return std::nullopt;
     std::vector<tagSlotChannel> vecWindows;
     if (!bClear)
         vecWindows.push_back({iSlot, iValue});
-    return Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->SetDecoderOutputConfig(
+    return Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->PrepareOutputConfig(
         hDecoder, pOutput->GetOutputData()->OutputNo, vecWindows, bClear ? 0 : 1);
 }
 
 bool BigScreenCtrl::ClearJoinConfig_Matrix(int iMatrixLsh, int iScreenNo)
 {
-    if (iMatrixLsh < 0 || iScreenNo < 0 || !CheckRight(false))
+    std::optional<tagJoinClearJob> job = PrepareJoinClear(true, iMatrixLsh, iScreenNo, 0);
+    if (!job)
         return false;
-    const auto pMatrix = BsMatrix(iMatrixLsh).TryPin();
-    const int32_t iLoginId = GetMatrixUserID(iMatrixLsh);
-    if (!pMatrix || iLoginId < 0)
+    RunJoinClear(*job);
+    if (!job->Read)
         return false;
-    QDR_JOIN_CFG join{};
-    join.size = sizeof(join);
-    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iScreenNo, &join, sizeof(join), nullptr))
-    {
-        BsLog("[Wallux][BigScreenCtrl][ClearJoinConfig_Matrix]faild-QDR_GetDVRConfig,lastError:%d");
-        return false;
-    }
-    const int iMainSlot = join.mainSlot;
-    join.enable = 0;
     // The entry goes even when the store fails: the wall no longer shows the screen.
-    if (!QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iScreenNo, &join, sizeof(join)))
-        BsLog("[Wallux][BigScreenCtrl][ClearJoinConfig_Matrix]faild-[QDR_SetDVRConfig],lastError:%d");
+    const auto pMatrix = BsMatrix(iMatrixLsh).TryPin();
+    if (!pMatrix)
+        return true;
     if (pMatrix->IsBigScreenMainSlotAuto() == 0)
-        SetJoinMainOutput(iMatrixLsh, iMainSlot, 0, true);
+        SetJoinMainOutput(iMatrixLsh, job->MainSlot, 0, true);
     if (CBigScreenMgr_Base* pMgr = pMatrix->GetBigScreenMgr())
         pMgr->RemoveJoinScreen(iScreenNo);
     return true;
+}
+
+std::optional<tagJoinClearJob> BigScreenCtrl::PrepareJoinClear(bool bMatrix, int iOwner, int iScreenNo,
+                                                               int iMainSlot)
+{
+    if (iOwner < 0 || iScreenNo < 0 || !CheckRight(false))
+        return std::nullopt;
+    tagJoinClearJob job;
+    job.Matrix = bMatrix;
+    if (bMatrix)
+    {
+        const auto pMatrix = BsMatrix(iOwner).TryPin();
+        job.LoginId = GetMatrixUserID(iOwner);
+        job.Channel = iScreenNo;
+        if (!pMatrix || job.LoginId < 0)
+            return std::nullopt;
+        if (iMainSlot > 0 && pMatrix->IsBigScreenMainSlotAuto() == 0)
+            job.MainOutput = PrepareJoinMainOutput(iOwner, iMainSlot, 0, true);
+        return job;
+    }
+    const auto pDecoder = BsDecoder(iOwner).TryPin();
+    job.LoginId = GetDecoderUserID(iOwner);
+    // The channel its join was stored on.
+    job.Channel = iScreenNo + 1;
+    if (!pDecoder || job.LoginId < 0)
+        return std::nullopt;
+    return job;
+}
+
+void BigScreenCtrl::RunJoinClear(tagJoinClearJob& job)
+{
+    QDR_JOIN_CFG join{};
+    join.size = sizeof(join);
+    if (!QDR_GetDVRConfig(job.LoginId, QDR_GET_JOIN_CFG, job.Channel, &join, sizeof(join), nullptr))
+    {
+        BsLog(job.Matrix
+                  ? "[Wallux][BigScreenCtrl][ClearJoinConfig_Matrix]faild-QDR_GetDVRConfig,lastError:%d"
+                  : "[Wallux][BigScreenCtrl][ClearJoinConfig_Decoder]faild-QDR_GetDVRConfig,lastError:%d");
+        return;
+    }
+    job.Read = true;
+    job.MainSlot = join.mainSlot;
+    join.enable = 0;
+    job.Cleared = QDR_SetDVRConfig(job.LoginId, QDR_SET_JOIN_CFG, job.Channel, &join, sizeof(join)) != 0;
+    if (!job.Cleared)
+        BsLog(job.Matrix
+                  ? "[Wallux][BigScreenCtrl][ClearJoinConfig_Matrix]faild-[QDR_SetDVRConfig],lastError:%d"
+                  : "[Wallux][BigScreenCtrl][ClearJoinConfig_Decoder]faild-[QDR_SetDVRConfig],lastError:%d");
+    if (job.MainOutput)
+        CTvwallCtrl::RunOutputConfig(*job.MainOutput);
 }
 
 bool BigScreenCtrl::SetDecoderJoinConfig_Decoder(const MONITORINFO_ID& mainId, int iScreenIndex,
@@ -406,26 +489,14 @@ bool BigScreenCtrl::FinishDecoderJoin(const tagDecoderJoinJob& job)
 
 bool BigScreenCtrl::ClearJoinConfig_Decoder(int iDecoderLsh, int iScreenIndex)
 {
-    if (iDecoderLsh < 0 || iScreenIndex < 0 || !CheckRight(false))
+    std::optional<tagJoinClearJob> job = PrepareJoinClear(false, iDecoderLsh, iScreenIndex, 0);
+    if (!job)
+        return false;
+    RunJoinClear(*job);
+    if (!job->Cleared)
         return false;
     const auto pDecoder = BsDecoder(iDecoderLsh).TryPin();
-    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
-    if (!pDecoder || iLoginId < 0)
-        return false;
-    QDR_JOIN_CFG join{};
-    join.size = sizeof(join);
-    if (!QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iScreenIndex + 1, &join, sizeof(join), nullptr))
-    {
-        BsLog("[Wallux][BigScreenCtrl][ClearJoinConfig_Decoder]faild-QDR_GetDVRConfig,lastError:%d");
-        return false;
-    }
-    join.enable = 0;
-    if (!QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iScreenIndex + 1, &join, sizeof(join)))
-    {
-        BsLog("[Wallux][BigScreenCtrl][ClearJoinConfig_Decoder]faild-[QDR_SetDVRConfig],lastError:%d");
-        return false;
-    }
-    if (CBigScreenMgr_Base* pMgr = pDecoder->GetBigScreenMgr())
+    if (CBigScreenMgr_Base* pMgr = pDecoder ? pDecoder->GetBigScreenMgr() : nullptr)
         pMgr->RemoveJoinScreen(iScreenIndex);
     return true;
 }

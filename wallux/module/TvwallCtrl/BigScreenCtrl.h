@@ -2,6 +2,7 @@
 
 #include "module/DecoderMgr/CDecoder.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
+#include "module/TvwallCtrl/CTvwallCtrl.h"
 
 #include "Public/CNoncopyable.h"
 #include <quadrel/Quadrel.h>
@@ -45,7 +46,8 @@ struct tagDecoderJoinJob
     int Error = 0; // -1: the main output decodes no channel to join on
 };
 
-// A matrix join in the same way; the main output was set on the GUI thread before it.
+// A matrix join in the same way; the main board's output, unless the matrix picks it itself, is written
+// on the worker before the join.
 struct tagMatrixJoinJob
 {
     int32_t LoginId = -1;
@@ -53,8 +55,32 @@ struct tagMatrixJoinJob
     int ScreenNo = -1;
     int MainValue = 0;
     QDR_JOIN_CFG Join{};
+    std::optional<tagOutputConfigJob> MainOutput;
     std::function<void(int)> Wait;
     bool Stored = false;
+};
+
+// A join cleared on its device as a value for a worker: read back, disabled and stored again; a matrix's
+// main output, when one was prepared, is cleared after it.
+struct tagJoinClearJob
+{
+    int32_t LoginId = -1;
+    int Channel = -1;
+    bool Matrix = false;
+    std::optional<tagOutputConfigJob> MainOutput;
+    // The answer: whether the join was read and the clear taken, and the main slot the join named.
+    bool Read = false;
+    bool Cleared = false;
+    int MainSlot = 0;
+};
+
+// A decoder's join read as a value for a worker.
+struct tagJoinReadJob
+{
+    int32_t LoginId = -1;
+    int Channel = -1;
+    QDR_JOIN_CFG Join{};
+    bool Read = false;
 };
 
 // A big screen's changed settings stored on its decoder, as a value for a worker in the same way.
@@ -108,7 +134,7 @@ struct tagDecoderScreenJob
 // Carries out the operations of joined screens, their rove windows and a decoder's scenes on the devices,
 // and records what was joined in the big-screen managers. Holds no state but the wait it uses after a
 // store whose answer was lost. GUI thread only, except the round trips of the job records, which are
-// static and touch the device alone.
+// static and touch the devices alone (and log in a board whose output they write).
 class BigScreenCtrl : public Vexmira::CNoncopyable
 {
     friend class Vexmira::CSingleton<BigScreenCtrl>;
@@ -129,10 +155,17 @@ public:
     // Joined screens.
     bool GetJoinScreenInfo_Matrix(int iMatrixLsh, int iScreenNo, QDR_JOIN_CFG* pJoin);
     bool GetJoinScreenInfo(int iDecoderLsh, int iScreenIndex, QDR_JOIN_CFG* pJoin);
+    // The one above in two steps: Prepare on the GUI thread (nothing without the right or the login), the
+    // read on any thread.
+    std::optional<tagJoinReadJob> PrepareJoinRead(int iDecoderLsh, int iScreenIndex);
+    static void RunJoinRead(tagJoinReadJob& job);
     bool SetDecoderJoinConfig_Matrix(int iMatrixLsh, int iScreenNo, const tagRowColumn& rowColumn,
                                      const std::vector<tagJoinEntry>& vecEntries, int* pMainSlot,
                                      int* pMainValue, int* pMainDisplayNo);
     bool SetJoinMainOutput(int iMatrixLsh, int iSlot, int iValue, bool bClear);
+    // The write of SetJoinMainOutput as a value for a worker; nothing without the board or its output.
+    std::optional<tagOutputConfigJob> PrepareJoinMainOutput(int iMatrixLsh, int iSlot, int iValue,
+                                                            bool bClear);
     bool ClearJoinConfig_Matrix(int iMatrixLsh, int iScreenNo);
     bool SetDecoderJoinConfig_Decoder(const MONITORINFO_ID& mainId, int iScreenIndex,
                                       const tagRowColumn& rowColumn,
@@ -154,6 +187,11 @@ public:
                                                       int iMainSlot, int iMainValue);
     static void RunMatrixJoin(tagMatrixJoinJob& job);
     bool FinishMatrixJoin(const tagMatrixJoinJob& job, int* pMainSlot, int* pMainValue, int* pMainDisplayNo);
+    // The device's part of the clears for a worker: nothing without the right or the login. A matrix's
+    // main output is cleared in the same round trip when iMainSlot names its board (the matrix does not
+    // pick it itself); the big-screen manager's entry is the caller's.
+    std::optional<tagJoinClearJob> PrepareJoinClear(bool bMatrix, int iOwner, int iScreenNo, int iMainSlot);
+    static void RunJoinClear(tagJoinClearJob& job);
     // ModifyDecoderScreenInfo in the same way; the round trip leaves the device's answer in job.Join.
     std::optional<tagScreenModifyJob> PrepareScreenModify(int iDecoderLsh, int iScreenIndex,
                                                           const QDR_JOIN_CFG& join);

@@ -358,16 +358,6 @@ bool CTvwallCtrl::SetDecoderOutputConfig(const CHandle<CDecoder>& hDecoder, int 
     return FinishOutputConfig(*job);
 }
 
-bool CTvwallCtrl::SetDecoderOutputConfig(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
-                                         int iOutputNo, bool bEnable)
-{
-    std::optional<tagOutputConfigJob> job = PrepareWallPosConfig(monitorId, hDecoder, iOutputNo, bEnable);
-    if (!job)
-        return false;
-    RunOutputConfig(*job);
-    return FinishOutputConfig(*job);
-}
-
 std::optional<tagOutputConfigJob> CTvwallCtrl::PrepareOutputConfig(
     const CHandle<CDecoder>& hDecoder, int iOutputNo, const std::vector<tagSlotChannel>& vecWindows,
     int iWindowMode)
@@ -383,18 +373,94 @@ std::optional<tagOutputConfigJob> CTvwallCtrl::PrepareOutputConfig(
     CHandle<CDecOutput> hOutput;
     pDecoder->GetOutputByNo(iOutputNo, hOutput);
     const auto pOutput = hOutput.TryPin();
+    if (!pOutput)
+        return std::nullopt;
     tagOutputConfigJob job;
     job.Decoder = hDecoder;
     job.OutputNo = iOutputNo;
     job.Windows = vecWindows;
-    job.WindowMode = iWindowMode;
-    job.Decoding = pDecoder->CopyDecoderData().DecodingResolution;
-    job.DefaultVideoFormat = ClientLanguageProperty() == 1 ? 2 : 1;
-    // An output the decoder no longer lists is not configured.
-    if (!pOutput)
-        return std::nullopt;
-    job.Typed = pOutput->GetOutputData()->OutputType != 0;
+    job.WindowMode = static_cast<uint32_t>(ToWindowMode(iWindowMode));
+    job.DecodeResolution = static_cast<uint8_t>(
+        GetWndDecodeResolution(iWindowMode, pDecoder->CopyDecoderData().DecodingResolution));
+    job.VideoFormat = static_cast<uint8_t>(ClientLanguageProperty() == 1 ? 2 : 1);
+    job.Resolution = pOutput->GetOutputData()->OutputType != 0 ? DEFAULT_RESOLUTION : 0;
     return job;
+}
+
+void CTvwallCtrl::RunOutputConfig(tagOutputConfigJob& job)
+{
+    const auto pDecoder = job.Decoder.TryPin();
+    if (!pDecoder)
+        return;
+    if (!pDecoder->IsLoggedIn() && !pDecoder->Login())
+    {
+        job.LoginFailed = true;
+        return;
+    }
+    const int32_t iLoginId = pDecoder->GetUserID();
+    if (job.WallPos)
+    {
+        QDR_OUTPUT_WALL_POS pos{};
+        pos.size = sizeof(pos);
+        pos.enable = job.Enable ? 1 : 0;
+        pos.outputNo = static_cast<uint32_t>(job.OutputNo);
+        pos.column = static_cast<uint16_t>(job.Column * 128);
+        pos.row = static_cast<uint16_t>(job.Row * 128);
+        uint32_t uCondition = static_cast<uint32_t>(job.OutputNo);
+        uint32_t uStatus = 0;
+        if (!QDR_SetDeviceConfig(iLoginId, QDR_SET_OUTPUT_WALL_POS, 1, &uCondition, sizeof(uCondition),
+                                 &uStatus, &pos, sizeof(pos)))
+        {
+            TwLogFail("[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_SetDeviceConfig],lastError:%d");
+            return;
+        }
+    }
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(job.OutputNo), &cfg))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixGetDisplayCfg_V41],lastError:%d");
+        return;
+    }
+    if (!job.WallPos)
+    {
+        cfg.windowMode = job.WindowMode;
+        for (size_t i = 0; i < 36; ++i)
+        {
+            const bool bUsed = i < job.Windows.size();
+            cfg.joinSlots[i] = bUsed ? static_cast<uint8_t>(job.Windows[i].Slot) : 0;
+            cfg.joinChannels[i] = bUsed ? static_cast<uint8_t>(job.Windows[i].Channel) : 0;
+            cfg.decodeResolutions[i] = bUsed ? job.DecodeResolution : 0;
+        }
+    }
+    if (cfg.videoFormat == 0)
+        cfg.videoFormat = job.VideoFormat;
+    if (cfg.resolution == 0 && job.Resolution != 0)
+        cfg.resolution = job.Resolution;
+    if (!QDR_MatrixSetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(job.OutputNo), &cfg))
+    {
+        TwLogFail(
+            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixSetDisplayCfg_V41],lastError:%d");
+        return;
+    }
+    job.Written = true;
+}
+
+bool CTvwallCtrl::FinishOutputConfig(const tagOutputConfigJob& job)
+{
+    if (job.LoginFailed)
+        SetErrorCode(MODULE, 0, ERR_LOGIN);
+    return job.Written;
+}
+
+bool CTvwallCtrl::SetDecoderOutputConfig(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
+                                         int iOutputNo, bool bEnable)
+{
+    std::optional<tagOutputConfigJob> job = PrepareWallPosConfig(monitorId, hDecoder, iOutputNo, bEnable);
+    if (!job)
+        return false;
+    RunOutputConfig(*job);
+    return FinishOutputConfig(*job);
 }
 
 std::optional<tagOutputConfigJob> CTvwallCtrl::PrepareWallPosConfig(const MONITORINFO_ID& monitorId,
@@ -419,77 +485,9 @@ std::optional<tagOutputConfigJob> CTvwallCtrl::PrepareWallPosConfig(const MONITO
     job.Enable = bEnable;
     pInfo->GetRow(&job.Row);
     pInfo->GetColumn(&job.Column);
-    job.DefaultVideoFormat = ClientLanguageProperty() == 1 ? 2 : 1;
-    job.Typed = true;
+    job.VideoFormat = static_cast<uint8_t>(ClientLanguageProperty() == 1 ? 2 : 1);
+    job.Resolution = DEFAULT_RESOLUTION;
     return job;
-}
-
-void CTvwallCtrl::RunOutputConfig(tagOutputConfigJob& job)
-{
-    const auto pDecoder = job.Decoder.TryPin();
-    if (!pDecoder)
-        return;
-    if (!pDecoder->IsLoggedIn() && !pDecoder->Login())
-    {
-        job.ErrorNumber = ERR_LOGIN;
-        return;
-    }
-    const int32_t iLoginId = pDecoder->GetUserID();
-    const auto uOutputNo = static_cast<uint32_t>(job.OutputNo);
-    if (job.WallPos)
-    {
-        QDR_OUTPUT_WALL_POS pos{};
-        pos.size = sizeof(pos);
-        pos.enable = job.Enable ? 1 : 0;
-        pos.outputNo = uOutputNo;
-        pos.column = static_cast<uint16_t>(job.Column * 128);
-        pos.row = static_cast<uint16_t>(job.Row * 128);
-        uint32_t uCondition = uOutputNo;
-        uint32_t uStatus = 0;
-        if (!QDR_SetDeviceConfig(iLoginId, QDR_SET_OUTPUT_WALL_POS, 1, &uCondition, sizeof(uCondition),
-                                 &uStatus, &pos, sizeof(pos)))
-        {
-            TwLogFail("[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_SetDeviceConfig],lastError:%d");
-            return;
-        }
-    }
-    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
-    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, uOutputNo, &cfg))
-    {
-        TwLogFail(
-            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixGetDisplayCfg_V41],lastError:%d");
-        return;
-    }
-    if (!job.WallPos)
-    {
-        cfg.windowMode = static_cast<uint32_t>(ToWindowMode(job.WindowMode));
-        for (size_t i = 0; i < 36; ++i)
-        {
-            const bool bUsed = i < job.Windows.size();
-            cfg.joinSlots[i] = bUsed ? static_cast<uint8_t>(job.Windows[i].Slot) : 0;
-            cfg.joinChannels[i] = bUsed ? static_cast<uint8_t>(job.Windows[i].Channel) : 0;
-            cfg.decodeResolutions[i] =
-                bUsed ? static_cast<uint8_t>(GetWndDecodeResolution(job.WindowMode, job.Decoding)) : 0;
-        }
-    }
-    if (cfg.videoFormat == 0)
-        cfg.videoFormat = static_cast<uint8_t>(job.DefaultVideoFormat);
-    if (cfg.resolution == 0 && job.Typed)
-        cfg.resolution = DEFAULT_RESOLUTION;
-    if (!QDR_MatrixSetDisplayCfg_V41(iLoginId, uOutputNo, &cfg))
-    {
-        TwLogFail(
-            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixSetDisplayCfg_V41],lastError:%d");
-        return;
-    }
-    job.Done = true;
-}
-
-bool CTvwallCtrl::FinishOutputConfig(const tagOutputConfigJob& job)
-{
-    if (job.ErrorNumber != 0)
-        SetErrorCode(MODULE, 0, job.ErrorNumber);
-    return job.Done;
 }
 
 bool CTvwallCtrl::ModifyDecoderOutput(const CHandle<CDecoder>& hDecoder, int iOutputNo,

@@ -74,24 +74,27 @@ struct tagLoopJob
     std::shared_ptr<QDR_MATRIX_LOOP_LIST> List;
 };
 
-// A division's output configuration as a value for a worker. A video-wall decoder places the output on
-// its wall instead of taking window channels.
+// A decoder output's display configuration as a value for a worker: the windows' slots and channels and
+// what the decoder's record decides, settled on the GUI thread. The round trip logs the decoder in when it
+// is not, reads the output's configuration, puts the windows in and writes it back. A video-wall decoder's
+// output is placed on its wall instead, and keeps its windows.
 struct tagOutputConfigJob
 {
     CHandle<CDecoder> Decoder;
     int OutputNo = -1;
+    // A video-wall decoder's output placed on its wall at this row and column (in cells).
     bool WallPos = false;
     bool Enable = true;
     int Row = 0;
     int Column = 0;
     std::vector<tagSlotChannel> Windows;
-    int WindowMode = 0;
-    int Decoding = 0;
-    int DefaultVideoFormat = 1;
-    bool Typed = false;
-    // The answer: stored, or the object's error to set.
-    bool Done = false;
-    uint32_t ErrorNumber = 0;
+    uint32_t WindowMode = 1;
+    uint8_t DecodeResolution = 0; // of each window used
+    uint8_t VideoFormat = 1;      // when the device has none
+    uint32_t Resolution = 0;      // when the device has none; 0 leaves it
+    // The answer.
+    bool LoginFailed = false;
+    bool Written = false;
 };
 
 // Turns wall operations into decoder calls: it finds the decoder, output, window and decoding channel
@@ -123,8 +126,19 @@ public:
     // Outputs.
     bool SetDecoderOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo,
                                 const std::vector<tagSlotChannel>& vecWindows, int iWindowMode);
+    // The one above in three steps: Prepare on the GUI thread (nothing when refused before the device),
+    // the round trip on any thread, Finish on the GUI thread (the error of a failed login).
+    std::optional<tagOutputConfigJob> PrepareOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo,
+                                                          const std::vector<tagSlotChannel>& vecWindows,
+                                                          int iWindowMode);
+    static void RunOutputConfig(tagOutputConfigJob& job);
+    bool FinishOutputConfig(const tagOutputConfigJob& job);
     bool SetDecoderOutputConfig(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
                                 int iOutputNo, bool bEnable);
+    // Its job (a video-wall decoder's output placed on its wall), run as the one above.
+    std::optional<tagOutputConfigJob> PrepareWallPosConfig(const MONITORINFO_ID& monitorId,
+                                                           const CHandle<CDecoder>& hDecoder, int iOutputNo,
+                                                           bool bEnable);
     bool ModifyDecoderOutput(const CHandle<CDecoder>& hDecoder, int iOutputNo, const std::string& strName,
                              int iVideoFormat, int iResolution, int iDisplayFormat);
     bool GetDecOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo, int* pVideoFormat,
@@ -157,15 +171,6 @@ public:
                                                  const std::vector<tagStreamData>& vecStreams);
     static void RunLoopCameras(tagLoopJob& job);
     bool FinishLoopCameras(const tagLoopJob& job);
-    // The output configuration of a division: Prepare copies what the device needs, Run stores it.
-    std::optional<tagOutputConfigJob> PrepareOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo,
-                                                          const std::vector<tagSlotChannel>& vecWindows,
-                                                          int iWindowMode);
-    std::optional<tagOutputConfigJob> PrepareWallPosConfig(const MONITORINFO_ID& monitorId,
-                                                           const CHandle<CDecoder>& hDecoder, int iOutputNo,
-                                                           bool bEnable);
-    static void RunOutputConfig(tagOutputConfigJob& job);
-    bool FinishOutputConfig(const tagOutputConfigJob& job);
     bool MonitorRegionEnableShow(const MONITORINFO_ID& monitorId, bool bEnable);
     bool GetMonitorRegionEnableShow(const MONITORINFO_ID& monitorId);
     bool MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& monitorId,
