@@ -6,7 +6,6 @@
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/ScreenMgr/CScreenBuilder.h"
 #include "module/TvwallCtrl/CTvwallCtrlCenter.h"
-#include "ui/DecoderScreenRead.h"
 
 #include <QIcon>
 
@@ -282,30 +281,14 @@ void TvwallGroupModelEx::OnDecoderEvent(const HDecoder& hDecoder, int iEvent)
     }
 }
 
-void TvwallGroupModelEx::OnRefreshDecoderSlot(const Wallux::HDecoder& hDecoder, int /*iUnused*/)
+void TvwallGroupModelEx::OnRefreshDecoderSlot(const Wallux::HDecoder& hDecoder, int iUnused)
 {
     const auto pDecoder = hDecoder.TryPin();
     if (!pDecoder)
         return;
-    RestoreScreens(hDecoder, pDecoder->CopyDecoderData().LSH);
-}
-
-void TvwallGroupModelEx::RestoreScreens(const HDecoder& hDecoder, int iLsh)
-{
-    CBackgroundJob& read = m_mapScreenReads[iLsh];
-    if (read.IsPending())
-    {
-        m_setRereads.insert(iLsh);
-        return;
-    }
-    read = RestoreDecoderScreensInBackground(iLsh,
-                                             [this, hDecoder, iLsh]
-                                             {
-                                                 m_mapScreenReads[iLsh] = CBackgroundJob();
-                                                 RefreshDecoderOutputs(hDecoder);
-                                                 if (m_setRereads.erase(iLsh) != 0)
-                                                     RestoreScreens(hDecoder, iLsh);
-                                             });
+    const int iLsh = pDecoder->CopyDecoderData().LSH;
+    Vexmira::CSingleton<CScreenBuilder>::GetInstance()->RefreshDecoderBigScreens(iLsh, iUnused);
+    RefreshDecoderOutputs(hDecoder);
 }
 
 void TvwallGroupModelEx::OnModifyDecoderSlot(const Wallux::HDecoder& hDecoder)

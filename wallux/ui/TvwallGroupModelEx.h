@@ -2,15 +2,12 @@
 
 #include "ui/WallTreeSupport.h"
 
-#include "Public/CBackgroundJob.h"
-
 #include "module/DecoderMgr/CDecOutput.h"
 
 #include <QStandardItemModel>
 
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace Vexmira
@@ -99,14 +96,9 @@ private:
                                       const QModelIndex& decoderIndex);
     void AddOutputs(const HDecoder& hDecoder, int iRow);
     void Follow(const HDecoder& hDecoder);
-    // A logged-in decoder's big screens, its layout read on a worker; a refresh while one is read is
-    // read again once the first is drawn.
-    void RestoreScreens(const HDecoder& hDecoder, int iLsh);
 
     std::vector<HDecoder> m_vecDecoders;
     std::map<HDecoder, std::unique_ptr<Vexmira::CObserverBridge>> m_mapBridges;
-    std::map<int, CBackgroundJob> m_mapScreenReads;
-    std::set<int> m_setRereads;
 };
 
 } // namespace Wallux
