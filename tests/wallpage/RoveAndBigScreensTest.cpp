@@ -113,6 +113,32 @@ TEST_F(RoveAndBigScreens, TheNewRoveWindowTakesTheFreeNumberTheNextLayerAndTheCe
     EXPECT_EQ(LogCodes(), (std::vector<int>{1713}));
 }
 
+// The lower of two rove windows raised goes on top on the device, and in the page's model once the
+// decoder has answered.
+TEST_F(RoveAndBigScreens, ARaisedRoveWindowGoesOnTopOnceTheDecoderHasAnswered)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hScene, 1));
+    MONITORINFO_ID first;
+    MONITORINFO_ID second;
+    Click(pCell, 0);
+    ASSERT_TRUE(m_pFrame->OpenDecoderRoveWindow(&first));
+    Click(pCell, 0);
+    ASSERT_TRUE(m_pFrame->OpenDecoderRoveWindow(&second));
+    m_pFrame->GetScene()->GetCanvas()->OnMonitorAreaClick(first, 0, true);
+    ASSERT_EQ(m_pFrame->GetScene()->GetCurrentMonitorID(), first);
+    m_pFrame->SetWindowTop();
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    WaitForDevice();
+    EXPECT_EQ(DeviceWindow(1).layer, 2u);
+    EXPECT_EQ(DeviceWindow(2).layer, 1u);
+    int iLayer = 0;
+    ASSERT_TRUE(RoveNumbered(1));
+    RoveNumbered(1)->GetLayerNo(&iLayer);
+    EXPECT_EQ(iLayer, 2);
+    RoveNumbered(2)->GetLayerNo(&iLayer);
+    EXPECT_EQ(iLayer, 1);
+}
+
 TEST_F(RoveAndBigScreens, ADecoderWhoseRoveWindowsReachLayerThirtyTwoOpensNoMore)
 {
     ExistingRove(1, 32);

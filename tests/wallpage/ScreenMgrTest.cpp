@@ -9,11 +9,15 @@
 #include "ui/TvWall/ui_AddScreenDlg.h"
 #include "ui/ui_CScreenMgrFrame.h"
 
+#include "support/WaitDialogCancel.h"
+
 #include <QAbstractItemModelTester>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTest>
+
+#include <algorithm>
 
 namespace
 {
@@ -250,6 +254,38 @@ TEST_F(ScreenMgr, ARenameAloneRefreshesNothingAChangedColumnCountDoes)
     Form().m_pAddBtn_2->click();
     EXPECT_EQ(Table()->currentIndex().row(), m_pPage->Proxy()->rowCount() - 1);
     EXPECT_NE(Table()->currentIndex().data().toString(), "A first");
+}
+
+// A stored screen has the video walls' layouts read again while the operator waits: a decoder that does
+// not answer keeps the wait dialog up, Cancel frees the window at once, and the late layout is drawn
+// nowhere.
+TEST_F(ScreenMgr, AVideoWallLayoutReadCanBeCancelledAndItsLateAnswerIsDropped)
+{
+    Page(1);
+    const auto hWall = WallDecoder("10.1.2.20", 706);
+    QDR_DEC_WINDOW_CFG window{};
+    window.size = sizeof(window);
+    window.open = 1;
+    window.layer = 1;
+    window.width = 128;
+    window.height = 128;
+    uint32_t uWindow = 1;
+    uint32_t uStatus = 0;
+    ASSERT_TRUE(QDR_SetDeviceConfig(hWall->GetUserID(), QDR_SET_DEC_WINDOW, 1, &uWindow, sizeof(uWindow),
+                                    &uStatus, &window, sizeof(window)));
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetDeviceConfig";
+    hang.command = QDR_GET_DEC_WINDOW;
+    const auto release = wallops::HoldCalls(hang);
+    AnswerScreenDialog("Hall", "2", "2", false);
+    ExpectFreedAtOnce(CancelWhileHung([this] { Form().m_pAddBtn_2->click(); }));
+    ReleaseAndWait("QDR_GetDeviceConfig");
+    EXPECT_EQ(Wallux::ScreenListModel()->rowCount(), 2);
+    std::vector<Wallux::MONITORINFO_ID> vecOfWall;
+    Monitors().GetMonitorsOfDecoder(Data(hWall).LSH, vecOfWall);
+    EXPECT_TRUE(std::none_of(vecOfWall.begin(), vecOfWall.end(),
+                             [](const Wallux::MONITORINFO_ID& id) { return id.type == 4; }));
+    EXPECT_TRUE(m_vecPopups.empty());
 }
 
 TEST_F(ScreenMgr, ARefusedInsertSaysSaveFailedAndLeavesTheModelAndTheDialog)

@@ -65,6 +65,7 @@ TEST_F(WallOperations, TheButtonsFollowTheWindowAndTheDecodedCameraIsMarkedInThe
     ASSERT_FALSE(vecLoops.empty());
     EXPECT_NE(vecLoops.back().arguments.find("cameras=2"), std::string::npos) << vecLoops.back().arguments;
     m_pFrame->OnBtnPauseCycleClick();
+    WaitForDevice();
     cycling.erase("PauseCycle");
     cycling.insert("Cycle");
     EXPECT_EQ(cycling, Enabled());
@@ -130,13 +131,16 @@ TEST_F(WallOperations, ACyclingTheDecoderRefusesIsToldAndNotLogged)
     const std::vector<int> vecBefore = LogCodes();
     QuadrelSim::FailNext("QDR_MatrixSetLoopDecChanEnable", 23);
     m_pFrame->OnBtnPauseCycleClick();
+    WaitForDevice();
     EXPECT_EQ(m_vecPopups, (std::vector<QString>{"The decoder did not pause cycling in this window."}));
     EXPECT_EQ(Enabled().count("PauseCycle"), 1u);
     m_pFrame->OnBtnPauseCycleClick();
+    WaitForDevice();
     ASSERT_EQ(Enabled().count("Cycle"), 1u);
     m_vecPopups.clear();
     QuadrelSim::FailNext("QDR_MatrixSetLoopDecChanEnable", 23);
     m_pFrame->OnBtnCycleClick();
+    WaitForDevice();
     EXPECT_EQ(m_vecPopups, (std::vector<QString>{"The decoder did not start cycling in this window."}));
     EXPECT_EQ(Enabled().count("Cycle"), 1u);
     std::vector<int> vecAfter = vecBefore;
@@ -173,6 +177,7 @@ TEST_F(WallOperations, AGroupWithNothingToCycleIsRefusedWithANotice)
         QuadrelSim::ClearJournal();
         SelectInTree(0);
         m_pFrame->LoopDecodeGroup();
+        WaitForDevice();
         EXPECT_EQ(m_vecPopups, (std::vector<QString>{"The group has no camera to cycle."}));
         EXPECT_EQ(QuadrelSim::CountCalls("QDR_MatrixSetLoopDecChanInfo_V30"), 0);
     }
@@ -213,6 +218,7 @@ TEST_F(WallOperations, DivisionDisablesTheWindowsTheOutputCouldNotGetAndFailures
     Monitor* pCell = Show(BoundMonitor(hNine, 1));
     Click(pCell, 0);
     m_pFrame->DivideWindow(16);
+    WaitForDevice();
     int iWindows = 0;
     Monitors().GetMonitorInfo(pCell->GetMonitorId())->GetWndNum(&iWindows);
     EXPECT_EQ(iWindows, 16);
@@ -225,6 +231,7 @@ TEST_F(WallOperations, DivisionDisablesTheWindowsTheOutputCouldNotGetAndFailures
 
     QuadrelSim::FailNext("QDR_MatrixGetDisplayCfg_V41", 1);
     m_pFrame->DivideWindow(4);
+    WaitForDevice();
     ASSERT_EQ(m_vecPopups.size(), 1u);
     EXPECT_EQ(m_vecPopups[0], Wallux::GetRcErrorText(1130, 1));
     EXPECT_EQ(LogCodes().size(), 1u);
@@ -393,14 +400,7 @@ TEST_P(HangingDecode, ACameraOnAWindowLeavesTheWallFreeAndLandsInNoClosedPage)
         m_hDecoder->Logout();
     QuadrelSim::Fault hang;
     hang.function = pszHanging;
-    hang.delayMs = -1;
-    QuadrelSim::InjectFault(hang);
-    const auto release = qScopeGuard(
-        []
-        {
-            QuadrelSim::ReleaseHangs();
-            QThreadPool::globalInstance()->waitForDone();
-        });
+    const auto release = HoldCalls(hang);
     QuadrelSim::ClearJournal();
     const std::vector<int> vecLogged = LogCodes();
     CGuiGapProbe probe;
@@ -411,17 +411,7 @@ TEST_P(HangingDecode, ACameraOnAWindowLeavesTheWallFreeAndLandsInNoClosedPage)
     DeliverQueuedEvents();
     EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
 
-    QElapsedTimer leaving;
-    leaving.start();
-    m_pFrame.reset();
-    EXPECT_LT(leaving.elapsed(), TimeLimit(100));
-    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
-    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
-
-    QuadrelSim::ReleaseHangs();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
-                                TimeLimit(5000)));
-    QCoreApplication::sendPostedEvents();
+    LeaveWhileHeld(probe);
     // The journal keeps a call as it ends: the held one went to the device once.
     EXPECT_EQ(Calls(pszHanging).size(), 1u);
     EXPECT_EQ(LogCodes(), vecLogged);
@@ -430,6 +420,65 @@ TEST_P(HangingDecode, ACameraOnAWindowLeavesTheWallFreeAndLandsInNoClosedPage)
 
 INSTANTIATE_TEST_SUITE_P(WallOperations, HangingDecode,
                          ::testing::Values("QDR_Login_V30", "QDR_MatrixStartDynamic_V30"));
+
+// A window operation whose decoder does not answer: a cycle's pause, a camera group cycled on the window
+// or a division. The wall goes on meanwhile, another operation is not sent, leaving the page frees it at
+// once, and the late answer lands in no closed page.
+struct tagHangingOperation
+{
+    const char* Name;
+    const char* Function;
+    void (*Request)(DisplayMainFrame& frame);
+};
+
+const tagHangingOperation kHangingOperations[] = {
+    {"CyclePause", "QDR_MatrixSetLoopDecChanEnable",
+     [](DisplayMainFrame& frame) { frame.OnBtnPauseCycleClick(); }},
+    {"CameraGroup", "QDR_MatrixSetLoopDecChanInfo_V30",
+     [](DisplayMainFrame& frame) { frame.LoopDecodeGroup(); }},
+    {"Division", "QDR_MatrixSetDisplayCfg_V41", [](DisplayMainFrame& frame) { frame.DivideWindow(4); }},
+};
+
+class HangingOperation : public WallPageFixture, public ::testing::WithParamInterface<tagHangingOperation>
+{
+};
+
+TEST_P(HangingOperation, LeavesTheWallFreeAndLandsInNoClosedPage)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    SelectInTree(0);
+    Drop(pCell->GetMonitorId());
+    Click(pCell, 0);
+    ASSERT_EQ(Enabled().count("PauseCycle"), 1u);
+    QuadrelSim::Fault hang;
+    hang.function = GetParam().Function;
+    const auto release = HoldCalls(hang);
+    QuadrelSim::ClearJournal();
+    m_vecPopups.clear();
+    const std::vector<int> vecLogged = LogCodes();
+    // A camera group is cycled from the tree's row of the group.
+    SelectInTree(0);
+    CGuiGapProbe probe;
+    GetParam().Request(*m_pFrame);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    // Neither the same operation nor another one goes out meanwhile.
+    for (const tagHangingOperation& other : kHangingOperations)
+        other.Request(*m_pFrame);
+    DeliverQueuedEvents();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    LeaveWhileHeld(probe);
+    // The operation ran to its end on the device; nothing of it reached the closed page.
+    EXPECT_GE(Calls(GetParam().Function).size(), 1u);
+    EXPECT_EQ(LogCodes(), vecLogged);
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WallOperations, HangingOperation, ::testing::ValuesIn(kHangingOperations),
+                         [](const ::testing::TestParamInfo<tagHangingOperation>& info)
+                         { return std::string(info.param.Name); });
 
 } // namespace
 

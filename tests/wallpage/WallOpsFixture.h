@@ -3,6 +3,9 @@
 // of monitors the test places, the operator's clicks and what the operator is told and the log keeps.
 #include "wallux/WallFixture.h"
 
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+
 #include "DataProcess/CSQLite3Database.h"
 #include "module/CallBack/CLogCallBack.h"
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
@@ -63,6 +66,20 @@ inline void FillStream(int iStream, Wallux::tagStreamData* pStream)
     pStream->GroupLSH = kGroup;
     pStream->ChannelLSH = 100 + iStream;
     std::snprintf(pStream->Name, sizeof(pStream->Name), "%s", kNames[iStream]);
+}
+
+// Holds the calls the fault names until the hangs are released; the guard releases them and waits for
+// the workers, so that no test leaves a thread behind.
+[[nodiscard]] inline auto HoldCalls(QuadrelSim::Fault fault)
+{
+    fault.delayMs = -1;
+    QuadrelSim::InjectFault(fault);
+    return qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QThreadPool::globalInstance()->waitForDone();
+        });
 }
 
 class WallPageFixture : public WallWorld
@@ -201,6 +218,12 @@ protected:
     void Drop(const MONITORINFO_ID& id)
     {
         emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, id, 0);
+        WaitForDevice();
+    }
+
+    // The page has had the devices' answer to what it sent.
+    void WaitForDevice()
+    {
         EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
     }
 
@@ -307,19 +330,6 @@ protected:
     std::vector<std::string> Texts(int iOutputNo) const
     {
         return QuadrelSim::DecoderOutputTexts(m_iWorldId, iOutputNo);
-    }
-    // Holds the calls the fault names until the hangs are released; the guard releases them and waits for
-    // the workers, so that no test leaves a thread behind.
-    [[nodiscard]] static auto HoldCalls(QuadrelSim::Fault fault)
-    {
-        fault.delayMs = -1;
-        QuadrelSim::InjectFault(fault);
-        return qScopeGuard(
-            []
-            {
-                QuadrelSim::ReleaseHangs();
-                QThreadPool::globalInstance()->waitForDone();
-            });
     }
     // Leaves the page while a call is held: it goes at once and the GUI thread never stalled since the
     // probe began. Then the call is let go, and what the worker handed back has been delivered on return.

@@ -6,6 +6,11 @@
 #include "ui/TvWall/CPTZTarget.h"
 #include "ui/TvWall/CTvwallPTZControl.h"
 
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
+
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -26,14 +31,27 @@ protected:
         auto* pButton = Panel()->findChild<QPushButton*>(pszButton);
         ASSERT_NE(pButton, nullptr);
         QTest::mousePress(pButton, Qt::LeftButton);
+        Settle();
         QuadrelSim::AdvanceClock(2000);
         QTest::mouseRelease(pButton, Qt::LeftButton);
+        Settle();
     }
     void Press(const char* pszButton)
     {
         auto* pButton = Panel()->findChild<QToolButton*>(pszButton);
         ASSERT_NE(pButton, nullptr);
         QTest::mouseClick(pButton, Qt::LeftButton);
+        Settle();
+    }
+    void ClickButton(QPushButton* pButton)
+    {
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        Settle();
+    }
+    // The panel's commands have reached the decoder and their answers the panel.
+    void Settle() const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Panel()->PendingCommands() == 0; }, TimeLimit(5000)));
     }
     // A window of the wall decoding the lobby camera, selected.
     Monitor* DecodeLobby()
@@ -160,6 +178,7 @@ TEST_F(WallPtzPanel, LightWiperAndAutomaticTurningAreSwitchedAndKeptPerWindow)
     Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
     Click(pCell, 0);
     m_pFrame->DivideWindow(4);
+    WaitForDevice();
     Click(pCell, 1);
     m_pFrame->OnBtnStopClick();
     Click(pCell, 0);
@@ -175,8 +194,8 @@ TEST_F(WallPtzPanel, LightWiperAndAutomaticTurningAreSwitchedAndKeptPerWindow)
     EXPECT_TRUE(pLight->isVisible() && pWiper->isVisible() && pAuto->isEnabled());
     QuadrelSim::PauseClock();
 
-    QTest::mouseClick(pLight, Qt::LeftButton);
-    QTest::mouseClick(pWiper, Qt::LeftButton);
+    ClickButton(pLight);
+    ClickButton(pWiper);
     EXPECT_TRUE(QuadrelSim::GetPtzState(iLobby, 1).light);
     EXPECT_TRUE(QuadrelSim::GetPtzState(iLobby, 1).wiper);
     EXPECT_TRUE(Panel()->Target().GetLightState());
@@ -186,27 +205,27 @@ TEST_F(WallPtzPanel, LightWiperAndAutomaticTurningAreSwitchedAndKeptPerWindow)
     ASSERT_EQ(Panel()->Target().GetWindow(), 1);
     EXPECT_FALSE(LooksOn(pLight) || LooksOn(pWiper));
     const size_t nIdle = PtzCalls();
-    QTest::mouseClick(pLight, Qt::LeftButton);
+    ClickButton(pLight);
     EXPECT_EQ(PtzCalls(), nIdle);
     EXPECT_FALSE(Panel()->Target().GetLightState());
 
     Click(pCell, 0);
     ASSERT_EQ(Panel()->Target().GetWindow(), 0);
     EXPECT_TRUE(LooksOn(pLight) && LooksOn(pWiper));
-    QTest::mouseClick(pLight, Qt::LeftButton);
+    ClickButton(pLight);
     EXPECT_FALSE(QuadrelSim::GetPtzState(iLobby, 1).light);
     EXPECT_FALSE(LooksOn(pLight));
     EXPECT_TRUE(LooksOn(pWiper));
 
-    QTest::mouseClick(pAuto, Qt::LeftButton);
+    ClickButton(pAuto);
     EXPECT_TRUE(QuadrelSim::GetPtzState(iLobby, 1).autoScan);
     EXPECT_TRUE(Panel()->Target().GetAutoTurnState());
     EXPECT_TRUE(LooksOn(pAuto));
     Hold("m_pBtnUp");
     EXPECT_FALSE(Panel()->Target().GetAutoTurnState());
     EXPECT_FALSE(LooksOn(pAuto));
-    QTest::mouseClick(pAuto, Qt::LeftButton);
-    QTest::mouseClick(pAuto, Qt::LeftButton);
+    ClickButton(pAuto);
+    ClickButton(pAuto);
     EXPECT_FALSE(QuadrelSim::GetPtzState(iLobby, 1).autoScan);
     EXPECT_FALSE(LooksOn(pAuto));
 }
@@ -269,6 +288,94 @@ TEST_F(WallPtzPanel, ARefusedLoginLeavesThePanelAsItWas)
     EXPECT_EQ(m_vecPopups.back(), "Login Decoder failed.");
     EXPECT_EQ(Panel()->GetTarget(), pBound);
     EXPECT_EQ(Tabs()->currentIndex(), 2);
+}
+
+// A press whose decoder does not answer: the panel and the page go on, the release waits behind the press
+// instead of overtaking it, leaving the page frees it at once, and nothing lands in the closed page. The
+// release still reaches the camera after the press, so it does not keep turning.
+TEST_F(WallPtzPanel, AHungPressLeavesThePageFreeAndItsReleaseFollowsIt)
+{
+    DecodeLobby();
+    m_pFrame->OnBtnPtzClick();
+    ASSERT_TRUE(Panel()->isVisible());
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_PTZControlWithSpeed_Other";
+    const auto release = HoldCalls(hang);
+    QuadrelSim::ClearJournal();
+    const std::vector<int> vecLogged = LogCodes();
+    m_vecPopups.clear();
+    CGuiGapProbe probe;
+    auto* pLeft = Button("m_pBtnLeft");
+    QTest::mousePress(pLeft, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    QTest::mouseRelease(pLeft, Qt::LeftButton);
+    DeliverQueuedEvents();
+    EXPECT_EQ(Panel()->PendingCommands(), 2);
+    EXPECT_TRUE(Calls("QDR_PTZControlWithSpeed_Other").empty());
+
+    QElapsedTimer leaving;
+    leaving.start();
+    m_pFrame.reset();
+    EXPECT_LT(leaving.elapsed(), TimeLimit(100));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+
+    QuadrelSim::ReleaseHangs();
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return Calls("QDR_PTZControlWithSpeed_Other").size() == 2; }, TimeLimit(5000)));
+    QCoreApplication::sendPostedEvents();
+    const auto vecCalls = Calls("QDR_PTZControlWithSpeed_Other");
+    EXPECT_NE(vecCalls[0].arguments.find("stop=0"), std::string::npos) << vecCalls[0].arguments;
+    EXPECT_NE(vecCalls[1].arguments.find("stop=1"), std::string::npos) << vecCalls[1].arguments;
+    EXPECT_EQ(LogCodes(), vecLogged);
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
+// A slow decoder (each command answered late, none hung): presses and releases given faster than it
+// answers reach it in the order they were given, and the page never waits for it.
+TEST_F(WallPtzPanel, ASlowDecoderGetsPressesAndReleasesInTheirOrder)
+{
+    DecodeLobby();
+    m_pFrame->OnBtnPtzClick();
+    ASSERT_TRUE(Panel()->isVisible());
+    QuadrelSim::Fault slow;
+    slow.function = "QDR_PTZControlWithSpeed_Other";
+    slow.delayMs = 15;
+    slow.count = 6;
+    QuadrelSim::InjectFault(slow);
+    QuadrelSim::ClearJournal();
+    CGuiGapProbe probe;
+    const struct
+    {
+        const char* Name;
+        int Command;
+    } keys[] = {
+        {"m_pBtnLeft", QDR_PTZ_PAN_LEFT}, {"m_pBtnUp", QDR_PTZ_TILT_UP}, {"m_pBtnZoomAdd", QDR_PTZ_ZOOM_IN}};
+    std::vector<std::string> vecGiven;
+    for (const auto& key : keys)
+    {
+        QTest::mousePress(Button(key.Name), Qt::LeftButton);
+        QTest::mouseRelease(Button(key.Name), Qt::LeftButton);
+        for (const int iStop : {0, 1})
+            vecGiven.push_back("command=" + std::to_string(key.Command) + ", stop=" + std::to_string(iStop));
+    }
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    // The world's clock moves on while the decoder takes its time over each command.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this]
+        {
+            QuadrelSim::AdvanceClock(5);
+            return Panel()->PendingCommands() == 0;
+        },
+        TimeLimit(5000)));
+    std::vector<std::string> vecReached;
+    for (const auto& call : Calls("QDR_PTZControlWithSpeed_Other"))
+    {
+        const size_t uAt = call.arguments.find("command=");
+        const size_t uEnd = call.arguments.find(", speed=");
+        vecReached.push_back(call.arguments.substr(uAt, uEnd - uAt));
+    }
+    EXPECT_EQ(vecReached, vecGiven);
 }
 
 } // namespace

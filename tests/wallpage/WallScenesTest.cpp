@@ -166,6 +166,51 @@ TEST_F(WallScenes, TheWallSavedIntoASceneComesBackWhenTheDecoderSwitchesToItWhil
     EXPECT_EQ(pChosen->GetSceneNo(), 3);
 }
 
+// The layout of the scene switched to is read from a decoder that does not answer: the page stays
+// disabled but answers, leaving it frees it at once, and the late layout is drawn on no closed page.
+TEST_F(WallScenes, AHungLayoutReadAfterASwitchLeavesThePageFreeAndDrawsNothingOnAClosedPage)
+{
+    const std::vector<Monitor*> vecCells = Background();
+    std::vector<Wallux::CHandle<Wallux::CDecOutput>> vecOutputs;
+    m_hScene->GetOutputs(vecOutputs);
+    ASSERT_FALSE(vecOutputs.empty());
+    const Wallux::tagDecoderOutputData output = *vecOutputs.front()->GetOutputData();
+    Monitors()
+        .GetMonitorInfo(vecCells[0]->GetMonitorId())
+        ->SetOutput(Data(m_hScene).LSH, output.OutputNo, output.LSH, -1);
+    Click(vecCells[0], 0);
+    ASSERT_TRUE(m_pFrame->OpenDecoderRoveWindow(nullptr));
+    // Scene 3 keeps the window; the switch to it empties the page's model until its layout is read.
+    SelectScene(CurrentScene());
+    OnNextDialog<Wallux::CTvWallSceneCopy>(
+        [](Wallux::CTvWallSceneCopy& dialog)
+        {
+            dialog.SceneCombo()->setCurrentIndex(dialog.SceneCombo()->findData(3));
+            dialog.OkButton()->click();
+        });
+    m_pFrame->CopyCurrentScene();
+    SelectScene(3);
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetDeviceConfig";
+    hang.command = QDR_GET_DEC_WINDOW;
+    const auto release = HoldCalls(hang);
+    const std::vector<int> vecLogged = LogCodes();
+    m_vecPopups.clear();
+    CGuiGapProbe probe;
+    QModelIndex unused;
+    m_pFrame->OnSceneTreeDbClick(unused);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_FALSE(m_pFrame->isEnabled());
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    EXPECT_TRUE(ModelRoves().empty());
+
+    LeaveWhileHeld(probe);
+    EXPECT_EQ(DeviceWindows(), (std::vector<int>{1}));
+    EXPECT_TRUE(ModelRoves().empty());
+    EXPECT_EQ(LogCodes(), vecLogged);
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
 TEST_F(WallScenes, TheMenuOffersTheCopyOnlyForTheCurrentSceneAndInitialisingAnotherLeavesTheWall)
 {
     ASSERT_EQ(CurrentScene(), 1);

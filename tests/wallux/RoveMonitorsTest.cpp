@@ -6,11 +6,18 @@
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/Monitor/RoveMonitor.h"
 
+#include "support/GuiGapProbe.h"
+#include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 
 using namespace Wallux;
@@ -132,6 +139,7 @@ TEST_F(RoveMonitors, OnlyRealMovesAreCommittedAndARefusedOneSpringsBack)
         EXPECT_EQ(moved, StoredRect(id));
     }
     EXPECT_FALSE(pRove->IsPressed());
+    EXPECT_TRUE(QTest::qWaitFor([pRove] { return !pRove->IsMoving(); }));
 
     // Moves that no drag caused are not sent on a release without a press.
     pRove->setGeometry(QRect(90, 90, 100, 100));
@@ -223,6 +231,51 @@ TEST_F(RoveMonitors, PresentScaleRescalesNothingAndResetsDropRoveWindowsOnly)
     EXPECT_TRUE(pLoose.isNull()) << "so is a forgotten pool widget without a parent";
     EXPECT_EQ(&scene, pPlaced->parentWidget()) << "a placed one stays with its scene";
     EXPECT_FALSE(pScreenRove.isNull());
+}
+
+// A drag whose decoder does not answer: the wall goes on meanwhile, a second drag waits for the first
+// instead of going out beside it, and once the window has gone the late refusal springs nothing back and
+// tells no one, and the waiting place is not sent for a window that is gone.
+TEST_F(RoveMonitors, AHungMoveLeavesTheWallFreeAndLandsInNoClosedWindow)
+{
+    RoveMonitor* pRove = NewRove(QRect(50, 40, 200, 150), AddLoggedInDecoder("10.9.1.2"));
+    const MONITORINFO_ID id = pRove->GetMonitorId();
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_SetDeviceConfig";
+    hang.error = 23;
+    hang.delayMs = -1;
+    QuadrelSim::InjectFault(hang);
+    const auto release = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QThreadPool::globalInstance()->waitForDone();
+        });
+    QuadrelSim::ClearJournal();
+    CGuiGapProbe probe;
+    Drag(pRove, QRect(60, 40, 200, 150));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(pRove->IsMoving());
+    Drag(pRove, QRect(70, 40, 200, 150));
+    EXPECT_EQ(QRect(70, 40, 200, 150), StoredRect(id));
+    DeliverQueuedEvents();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    QElapsedTimer closing;
+    closing.start();
+    EXPECT_TRUE(Registry().RemoveMonitorWidget(id));
+    FlushDeletes();
+    EXPECT_LT(closing.elapsed(), TimeLimit(100));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    EXPECT_GE(QuadrelSim::HangingCalls(), 1);
+
+    QuadrelSim::ReleaseHangs();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                TimeLimit(5000)));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetDeviceConfig"), 1);
+    EXPECT_EQ(QRect(70, 40, 200, 150), StoredRect(id));
+    EXPECT_TRUE(Notice().isEmpty());
 }
 
 TEST_F(RoveMonitors, RemovingAMonitorWhileItIsDraggedIsClean)

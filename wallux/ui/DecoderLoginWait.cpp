@@ -14,19 +14,14 @@
 namespace Wallux
 {
 
-namespace
+WaitDialogOptions DecoderWaitOptions(const tagDecoderData& rec)
 {
-
-// The dialog names the device it waits for: its name is data, not a text to translate.
-WaitDialogOptions LoginWait(const tagDecoderData& rec)
-{
+    // The device's name is data, not a text to translate.
     WaitDialogOptions options;
     options.strTitle = QString::fromUtf8(Vexmira::FixedText(rec.Name).c_str());
     options.bCancelAllowed = true;
     return options;
 }
-
-} // namespace
 
 std::optional<bool> LoginBehindWaitDialog(QWidget* pParent, const CHandle<CDecoder>& hDecoder, bool bFresh)
 {
@@ -36,7 +31,7 @@ std::optional<bool> LoginBehindWaitDialog(QWidget* pParent, const CHandle<CDecod
     // Logged in already: nothing to wait for.
     if (!bFresh && pDecoder->IsLoggedIn())
         return true;
-    return RunBehindWaitDialog(pParent, LoginWait(pDecoder->CopyDecoderData()),
+    return RunBehindWaitDialog(pParent, DecoderWaitOptions(pDecoder->CopyDecoderData()),
                                [hDecoder, bFresh]
                                {
                                    const auto pWorking = hDecoder.TryPin();
@@ -63,7 +58,7 @@ std::optional<tagLegalCheck> CheckLegalBehindWaitDialog(QWidget* pParent, tagDec
         std::shared_ptr<tagDecoderData> Rec;
     };
     std::optional<tagChecked> checked = RunBehindWaitDialog(
-        pParent, LoginWait(rec),
+        pParent, DecoderWaitOptions(rec),
         [pCopy]
         {
             tagChecked out;

@@ -5,9 +5,13 @@
 #include <optional>
 
 class QWidget;
+struct WaitDialogOptions;
 
 namespace Wallux
 {
+
+// The wait dialog of a round trip to the decoder, with Cancel: it names the device it waits for.
+WaitDialogOptions DecoderWaitOptions(const tagDecoderData& rec);
 
 // Logs the decoder in on a worker behind the wait dialog with Cancel, as the host's login thread does
 // (the decoder keeps its own lock). Gives whether it logged in, or nothing when the user stopped waiting:

@@ -40,6 +40,10 @@ class CDecoderSceneItem;
 class CTvwallStreamModelEx;
 struct tagLogoInfo;
 struct tagStartShowJob;
+struct tagWndJob;
+struct tagLoopJob;
+struct tagDecWindowJob;
+struct tagRcDisplayRead;
 
 // The TV-wall page (page 6): the camera and matrix tree and the scene tree beside the wall scene of the
 // chosen background, with the bar of window operations below. Building it starts the library: it loads
@@ -102,7 +106,8 @@ public:
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
     // True while a join, a big screen's settings, the scene decoders' or the matrices' logins, a camera
-    // shown on a window or for an alarm, or a scene's switch, initialisation or rename wait for the devices.
+    // shown on a window or for an alarm, a scene's switch, initialisation or rename or a window operation
+    // wait for the devices.
     bool IsWaitingForDevice() const;
 
     // Lays the matrix big screen of the camera tree's current item over the cells from the current one on.
@@ -206,6 +211,16 @@ private:
     CDecoderSceneItem* FindSceneItem(const HDecoder& hDecoder, int iSceneNo) const;
     void FinishSceneSwitch(const HDecoder& hDecoder, int iDecoderLsh, int iSceneNo, bool bDone);
     void FinishSceneInitialize(const HDecoder& hDecoder, int iDecoderLsh, bool bCurrent, bool bDone);
+    // The window operations' answers from the decoder.
+    void SwitchCycle(bool bOn);
+    void FinishCycleSwitch(const tagWndJob& job, bool bOn);
+    void FinishLoopCameras(const tagLoopJob& job);
+    // A division of the window once its decoder's displays were read (pRead null: nothing to read).
+    void StartDivide(const MONITORINFO_ID& id, const MONITORINFO_ID& monitorId, int iCount,
+                     const std::vector<bool>& vecEnabled, const tagRcDisplayRead* pRead);
+    // The split buttons as they were before a division of the window, while it is still the current one.
+    void RestoreSplitButtons(const MONITORINFO_ID& id, const std::vector<bool>& vecSplitsEnabled);
+    void FinishWindowTop(const tagDecWindowJob& job, const MONITORINFO_ID& id);
     void SetWindowUsage(int iUsage);
     // Decoders that keep scenes show their scenes and their row of the wall only once logged in; the host's
     // patrol may have run before the library loaded them, so the page logs them in as it shows.
@@ -241,8 +256,12 @@ private:
     CBackgroundJob m_sceneLogins;
     // A camera on its way to a window: one at a time, a drop meanwhile is ignored.
     CBackgroundJob m_decode;
-    // A scene switch, initialisation or rename on its way to the decoder: one at a time.
+    // A scene switch, initialisation or rename, or the layout of the scene then shown, on its way to the
+    // decoder: one at a time.
     CBackgroundJob m_scene;
+    // A window's cycle switch or camera group, a division or a rove window raised, on its way to the
+    // decoder: one at a time, another meanwhile is not sent.
+    CBackgroundJob m_windowOp;
     // The matrix logins on their way, by matrix key: one at a time per matrix.
     struct tagMatrixLogin
     {

@@ -13,6 +13,7 @@
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
 #include "module/ScreenMgr/CScreenBuilder.h"
+#include "module/TvwallCtrl/BigScreenCtrl.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
 #include "module/TvwallCtrl/CTvwallCtrlCenter.h"
 #include "ui/CTvwallStreamModelEx.h"
@@ -306,33 +307,52 @@ void DisplayMainFrame::OnBtnStopClick()
 
 void DisplayMainFrame::OnBtnCycleClick()
 {
-    const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
-    if (id.id == -1)
-        return;
-    if (!Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, true))
-    {
-        ShowInfoPopup(tr("The decoder did not start cycling in this window."), this);
-        UpdateOperateState(true);
-        return;
-    }
-    if (m_pPtzPanel != nullptr && m_pPtzPanel->isVisible())
-        m_pPtzPanel->hide();
-    WriteWallOperationLog(1704, tr("Start Cycle Decode"));
-    UpdateOperateState(true);
+    SwitchCycle(true);
 }
 
 void DisplayMainFrame::OnBtnPauseCycleClick()
 {
+    SwitchCycle(false);
+}
+
+void DisplayMainFrame::SwitchCycle(bool bOn)
+{
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
-    if (id.id == -1)
+    if (id.id == -1 || m_windowOp.IsPending())
         return;
-    if (!Get<CTvwallCtrl>().MonitorRegionEnableLoopSwitch(id, false))
+    std::optional<tagWndJob> job = Get<CTvwallCtrl>().PrepareLoopSwitch(id);
+    if (!job)
     {
-        ShowInfoPopup(tr("The decoder did not pause cycling in this window."), this);
+        tagWndJob refused;
+        refused.Monitor = id;
+        FinishCycleSwitch(refused, bOn);
+        return;
+    }
+    m_windowOp = RunInBackground(
+        [job = std::move(*job), bOn]() mutable
+        {
+            CTvwallCtrl::RunLoopSwitch(job, bOn);
+            return job;
+        },
+        [this, bOn](const tagWndJob& done) { FinishCycleSwitch(done, bOn); });
+}
+
+void DisplayMainFrame::FinishCycleSwitch(const tagWndJob& job, bool bOn)
+{
+    if (!Get<CTvwallCtrl>().FinishLoopSwitch(job, bOn))
+    {
+        ShowInfoPopup(bOn ? tr("The decoder did not start cycling in this window.")
+                          : tr("The decoder did not pause cycling in this window."),
+                      this);
         UpdateOperateState(true);
         return;
     }
-    WriteWallOperationLog(1705, tr("Stop Cycle Decode"));
+    if (bOn && m_pPtzPanel != nullptr && m_pPtzPanel->isVisible())
+        m_pPtzPanel->hide();
+    if (bOn)
+        WriteWallOperationLog(1704, tr("Start Cycle Decode"));
+    else
+        WriteWallOperationLog(1705, tr("Stop Cycle Decode"));
     UpdateOperateState(true);
 }
 
@@ -360,29 +380,84 @@ void DisplayMainFrame::DivideWindow(int iCount)
 {
     Monitor* pMonitor = nullptr;
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
-    if (id.id == -1 || !Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pMonitor) || pMonitor == nullptr)
+    if (m_windowOp.IsPending() || id.id == -1 || !Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pMonitor) ||
+        pMonitor == nullptr)
+        return;
+    // The split buttons wait for the decoder's answer.
+    std::vector<bool> vecEnabled;
+    for (QToolButton* pSplit :
+         {m_pUi->m_pBtnSplit1, m_pUi->m_pBtnSplit4, m_pUi->m_pBtnSplit9, m_pUi->m_pBtnSplit16})
+    {
+        vecEnabled.push_back(pSplit->isEnabled());
+        pSplit->setEnabled(false);
+    }
+    const MONITORINFO_ID monitorId = pMonitor->GetMonitorId();
+    std::optional<tagDivideRead> read = Get<CTvwallCtrlCenter>().PrepareDivideRead(monitorId);
+    if (!read)
+    {
+        StartDivide(id, monitorId, iCount, vecEnabled, nullptr);
+        return;
+    }
+    // The decoder's displays are read first: the resources are taken from what they show.
+    m_windowOp = RunInBackground(
+        [read = std::move(*read)]() mutable
+        {
+            CTvwallCtrlCenter::RunDivideRead(read);
+            return read;
+        },
+        [this, id, monitorId, iCount, vecEnabled](const tagDivideRead& done)
+        { StartDivide(id, monitorId, iCount, vecEnabled, &done.Read); });
+}
+
+void DisplayMainFrame::StartDivide(const MONITORINFO_ID& id, const MONITORINFO_ID& monitorId, int iCount,
+                                   const std::vector<bool>& vecEnabled, const tagRcDisplayRead* pRead)
+{
+    int iCode = -1;
+    std::optional<tagDivideJob> job =
+        Get<CTvwallCtrlCenter>().PrepareDivide(monitorId, iCount, &iCode, pRead);
+    if (!job)
+    {
+        ShowInfoPopup(DivideFailureText(iCode), this);
+        RestoreSplitButtons(id, vecEnabled);
+        return;
+    }
+    m_windowOp = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            CTvwallCtrlCenter::RunDivide(job);
+            return job;
+        },
+        [this, id, vecEnabled](const tagDivideJob& done)
+        {
+            int iDoneCode = -1;
+            int iChannels = 0;
+            Monitor* pDivided = nullptr;
+            if (Get<CTvwallCtrlCenter>().FinishDivide(done, &iDoneCode, &iChannels))
+            {
+                if (Get<CMonitorWidgetMgr>().FindMonitorWidget(done.Monitor, pDivided) && pDivided != nullptr)
+                {
+                    pDivided->SetWindowCount(done.WndCount);
+                    for (int i = std::max(iChannels, 0); i < done.WndCount; ++i)
+                        pDivided->EnableSubArea(i, false);
+                }
+                WriteWallOperationLog(1710, tr("Decode Window Divide"));
+            }
+            else
+                ShowInfoPopup(DivideFailureText(iDoneCode), this);
+            RestoreSplitButtons(id, vecEnabled);
+        });
+}
+
+void DisplayMainFrame::RestoreSplitButtons(const MONITORINFO_ID& id,
+                                           const std::vector<bool>& vecSplitsEnabled)
+{
+    // Another window chosen meanwhile has set the buttons for itself.
+    if (m_pScene == nullptr || m_pScene->GetCurrentMonitorID() != id)
         return;
     QToolButton* const aSplits[] = {m_pUi->m_pBtnSplit1, m_pUi->m_pBtnSplit4, m_pUi->m_pBtnSplit9,
                                     m_pUi->m_pBtnSplit16};
-    bool aEnabled[4] = {};
-    for (size_t i = 0; i < 4; ++i)
-    {
-        aEnabled[i] = aSplits[i]->isEnabled();
-        aSplits[i]->setEnabled(false);
-    }
-    int iCode = -1;
-    int iChannels = 0;
-    if (Get<CTvwallCtrlCenter>().SetWindowDivide(pMonitor->GetMonitorId(), iCount, &iCode, &iChannels))
-    {
-        pMonitor->SetWindowCount(iCount);
-        for (int i = std::max(iChannels, 0); i < iCount; ++i)
-            pMonitor->EnableSubArea(i, false);
-        WriteWallOperationLog(1710, tr("Decode Window Divide"));
-    }
-    else
-        ShowInfoPopup(DivideFailureText(iCode), this);
-    for (size_t i = 0; i < 4; ++i)
-        aSplits[i]->setEnabled(aEnabled[i]);
+    for (size_t i = 0; i < std::size(aSplits) && i < vecSplitsEnabled.size(); ++i)
+        aSplits[i]->setEnabled(vecSplitsEnabled[i]);
 }
 
 QString DisplayMainFrame::DivideFailureText(int iCode)
@@ -454,10 +529,25 @@ void DisplayMainFrame::OnBtnResetClick() {}
 void DisplayMainFrame::SetWindowTop()
 {
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
-    if (id.id == -1 || !Get<CTvwallCtrlCenter>().RaiseDecoderRove(id))
+    if (id.id == -1 || m_windowOp.IsPending())
         return;
+    std::optional<tagDecWindowJob> job = Get<CTvwallCtrlCenter>().PrepareRaiseRove(id);
+    if (!job)
+        return;
+    m_windowOp = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            BigScreenCtrl::RunDecoderWindow(job);
+            return job;
+        },
+        [this, id](const tagDecWindowJob& done) { FinishWindowTop(done, id); });
+}
+
+void DisplayMainFrame::FinishWindowTop(const tagDecWindowJob& job, const MONITORINFO_ID& id)
+{
     Monitor* pMonitor = nullptr;
-    if (Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pMonitor) && pMonitor != nullptr)
+    if (Get<BigScreenCtrl>().FinishDecoderWindow(job) &&
+        Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pMonitor) && pMonitor != nullptr)
         pMonitor->raise();
 }
 
@@ -571,7 +661,7 @@ void DisplayMainFrame::LoopDecodeGroup()
     CTvwallStreamModelEx* pTree = StreamTreeModel();
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
     const int iGroupLsh = pTree != nullptr ? pTree->GetGroupLsh(m_pUi->m_pGroupTree->currentIndex()) : -1;
-    if (id.id == -1 || iGroupLsh == -1)
+    if (id.id == -1 || iGroupLsh == -1 || m_windowOp.IsPending())
         return;
     CGroupStreamCallBack& host = Get<CGroupStreamCallBack>();
     tagGroupData group;
@@ -593,7 +683,24 @@ void DisplayMainFrame::LoopDecodeGroup()
         ShowInfoPopup(tr("The group has no camera to cycle."), this);
         return;
     }
-    if (Get<CTvwallCtrl>().MonitorRegionSetLoopDecChanInfo(id, vecKept))
+    std::optional<tagLoopJob> job = Get<CTvwallCtrl>().PrepareLoopCameras(id, vecKept);
+    if (!job)
+    {
+        UpdateOperateState(false);
+        return;
+    }
+    m_windowOp = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            CTvwallCtrl::RunLoopCameras(job);
+            return job;
+        },
+        [this](const tagLoopJob& done) { FinishLoopCameras(done); });
+}
+
+void DisplayMainFrame::FinishLoopCameras(const tagLoopJob& job)
+{
+    if (Get<CTvwallCtrl>().FinishLoopCameras(job))
         WriteWallOperationLog(1703, ObjectText("Set loop decoder channel info"));
     UpdateOperateState(false);
 }

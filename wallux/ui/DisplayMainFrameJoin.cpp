@@ -730,7 +730,8 @@ bool DisplayMainFrame::IsWaitingForDevice() const
     return m_pJoin->IsJoining() || m_screenModify.IsPending() || m_sceneLogins.IsPending() ||
            m_decode.IsPending() || m_scene.IsPending() || m_alarmShow.IsPending() ||
            std::any_of(m_mapMatrixLogins.begin(), m_mapMatrixLogins.end(),
-                       [](const auto& login) { return login.second.Job.IsPending(); });
+                       [](const auto& login) { return login.second.Job.IsPending(); }) ||
+           m_windowOp.IsPending();
 }
 
 void DisplayMainFrame::OnSigSelectRubberBand()

@@ -11,6 +11,7 @@
 #include "module/TvwallCtrl/BigScreenCtrl.h"
 #include "module/TvwallCtrl/CTvwallCtrlCenter.h"
 #include "ui/CWallModels.h"
+#include "ui/DecoderScreenRead.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CTvWallSceneCopy.h"
 #include "ui/TvWall/LibrarySheet.h"
@@ -108,12 +109,17 @@ void DisplayMainFrame::FinishSceneSwitch(const HDecoder& hDecoder, int iDecoderL
         return;
     }
     OnScreenBackGroundChanged();
+    // The switched scene's layout is read on a worker; the page stays disabled until it is drawn.
     QTimer::singleShot(m_iSceneSettleMs, this,
                        [this, iDecoderLsh, hDecoder, iSceneNo]
                        {
-                           Get<CScreenBuilder>().RefreshDecoderBigScreens(iDecoderLsh, 0);
-                           MarkSceneSelected(hDecoder, iSceneNo);
-                           setEnabled(true);
+                           m_scene =
+                               RestoreDecoderScreensInBackground(iDecoderLsh,
+                                                                 [this, hDecoder, iSceneNo]
+                                                                 {
+                                                                     MarkSceneSelected(hDecoder, iSceneNo);
+                                                                     setEnabled(true);
+                                                                 });
                        });
 }
 
@@ -222,7 +228,7 @@ void DisplayMainFrame::FinishSceneInitialize(const HDecoder& hDecoder, int iDeco
         if (!ClearSceneDecoderFromWall(iDecoderLsh, true))
             return;
         OnScreenBackGroundChanged();
-        Get<CScreenBuilder>().RefreshDecoderBigScreens(iDecoderLsh, 0);
+        m_scene = RestoreDecoderScreensInBackground(iDecoderLsh, {});
     }
     if (TvwallSceneModelEx* pModel = SceneTreeModel())
         pModel->RefreshScenes(hDecoder);

@@ -137,11 +137,20 @@ bool DECRCCDecoder::ReadDisplays(const std::vector<int32_t>& vecDisplays, const 
     if (m_pRc == nullptr)
         return SetLastRcError(RC_ERR_INIT), false;
     m_pRc->ReleaseAllRc();
+    const CRcDeviceStandIn* pStandIn = CRcDeviceStandIn::Current();
     for (const int32_t iDisplay : vecDisplays)
     {
         QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
         cfg.size = sizeof(cfg);
-        if (!QDR_MatrixGetDisplayCfg_V41(iUserID, static_cast<uint32_t>(iDisplay), &cfg))
+        if (pStandIn != nullptr && pStandIn->Refused(iUserID, iDisplay))
+        {
+            LogSdkFail(pszFailText);
+            return SetLastRcError(RC_ERR_GET_DISPLAY), false;
+        }
+        if (const QDR_MATRIX_DISPLAY_CFG_V41* pRead =
+                pStandIn != nullptr ? pStandIn->Find(iUserID, iDisplay) : nullptr)
+            cfg = *pRead;
+        else if (!QDR_MatrixGetDisplayCfg_V41(iUserID, static_cast<uint32_t>(iDisplay), &cfg))
         {
             LogSdkFail(pszFailText);
             return SetLastRcError(RC_ERR_GET_DISPLAY), false;
@@ -151,10 +160,8 @@ bool DECRCCDecoder::ReadDisplays(const std::vector<int32_t>& vecDisplays, const 
     return true;
 }
 
-bool DECRCCDecoder::RefreshRcFrmDevice()
+std::vector<int32_t> DECRCCDecoder::DeviceDisplays() const
 {
-    if (CurrentUserID() < 0)
-        return SetLastRcError(RC_ERR_LOGIN_DECODER), false;
     const tagDecoderData& r = m_struData;
     std::vector<int32_t> vecDisplays;
     for (const auto& [iFirst, iCount] : {std::pair{r.VGAStartNo, r.VGAOutputNum},
@@ -165,8 +172,15 @@ bool DECRCCDecoder::RefreshRcFrmDevice()
         for (int32_t i = 0; i < std::min(iCount, kMaxOutputsOfKind); ++i)
             vecDisplays.push_back(iFirst + i);
     }
+    return vecDisplays;
+}
+
+bool DECRCCDecoder::RefreshRcFrmDevice()
+{
+    if (CurrentUserID() < 0)
+        return SetLastRcError(RC_ERR_LOGIN_DECODER), false;
     return ReadDisplays(
-        vecDisplays,
+        DeviceDisplays(),
         "[Wallux][DECRCCDecoder]RefreshRcFrmDevice faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
 }
 
@@ -306,32 +320,95 @@ bool DECRCCDecoder::AllocRcFromList(const std::vector<int32_t>& vecCandidates, i
 bool DECRCCDecoder::ClearDisplay(int32_t iUserID, int32_t iDisplay, const std::vector<int32_t>& vecWindows,
                                  bool bAll)
 {
-    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
-    cfg.size = sizeof(cfg);
-    if (!QDR_MatrixGetDisplayCfg_V41(iUserID, static_cast<uint32_t>(iDisplay), &cfg))
+    tagRcClear clear{iUserID, iDisplay, vecWindows, bAll};
+    if (CRcDeviceStandIn* pStandIn = CRcDeviceStandIn::Current())
     {
-        LogSdkFail("[Wallux][DECRCCDecoder]ClearRcToDevice faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
-        return SetLastRcError(RC_ERR_GET_DISPLAY), false;
+        pStandIn->m_vecClears.push_back(std::move(clear));
+        return true;
     }
-    if (bAll)
+    const int iError = CRcDeviceStandIn::SendClears({clear});
+    return iError == RC_ERR_NONE || (SetLastRcError(iError), false);
+}
+
+namespace
+{
+
+thread_local CRcDeviceStandIn* t_pStandIn = nullptr;
+
+} // namespace
+
+CRcDeviceStandIn::CRcDeviceStandIn(tagRcDisplayRead read) : m_read(std::move(read)), m_pOuter(t_pStandIn)
+{
+    t_pStandIn = this;
+}
+
+CRcDeviceStandIn::~CRcDeviceStandIn()
+{
+    t_pStandIn = m_pOuter;
+}
+
+CRcDeviceStandIn* CRcDeviceStandIn::Current()
+{
+    return t_pStandIn;
+}
+
+const QDR_MATRIX_DISPLAY_CFG_V41* CRcDeviceStandIn::Find(int32_t iUserId, int32_t iDisplay) const
+{
+    const auto it = m_read.Displays.find(iDisplay);
+    return m_read.UserId == iUserId && it != m_read.Displays.end() ? &it->second : nullptr;
+}
+
+tagRcDisplayRead CRcDeviceStandIn::ReadDisplays(int32_t iUserId, const std::vector<int32_t>& vecDisplays)
+{
+    tagRcDisplayRead read;
+    read.UserId = iUserId;
+    for (const int32_t iDisplay : vecDisplays)
     {
-        cfg.windowMode = 0;
-        for (uint32_t i = 0; i < kMaxRcWindows; ++i)
-            cfg.joinChannels[i] = cfg.joinSlots[i] = cfg.decodeResolutions[i] = 0;
+        QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+        cfg.size = sizeof(cfg);
+        if (!QDR_MatrixGetDisplayCfg_V41(iUserId, static_cast<uint32_t>(iDisplay), &cfg))
+        {
+            read.Failed = iDisplay;
+            break;
+        }
+        read.Displays.emplace(iDisplay, cfg);
     }
-    for (const int32_t w : vecWindows)
+    return read;
+}
+
+int CRcDeviceStandIn::SendClears(const std::vector<tagRcClear>& vecClears)
+{
+    for (const tagRcClear& clear : vecClears)
     {
-        if (w < 1 || w > 36)
-            continue;
-        cfg.joinChannels[w - 1] = 0;
-        cfg.joinSlots[w - 1] = 0;
+        QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+        cfg.size = sizeof(cfg);
+        if (!QDR_MatrixGetDisplayCfg_V41(clear.UserId, static_cast<uint32_t>(clear.Display), &cfg))
+        {
+            LogSdkFail(
+                "[Wallux][DECRCCDecoder]ClearRcToDevice faild:QDR_MatrixGetDisplayCfg_V41,lastError:%d");
+            return RC_ERR_GET_DISPLAY;
+        }
+        if (clear.All)
+        {
+            cfg.windowMode = 0;
+            for (uint32_t i = 0; i < kMaxRcWindows; ++i)
+                cfg.joinChannels[i] = cfg.joinSlots[i] = cfg.decodeResolutions[i] = 0;
+        }
+        for (const int32_t w : clear.Windows)
+        {
+            if (w < 1 || w > 36)
+                continue;
+            cfg.joinChannels[w - 1] = 0;
+            cfg.joinSlots[w - 1] = 0;
+        }
+        if (!QDR_MatrixSetDisplayCfg_V41(clear.UserId, static_cast<uint32_t>(clear.Display), &cfg))
+        {
+            LogSdkFail(
+                "[Wallux][DECRCCDecoder]ClearRcToDevice faild:QDR_MatrixSetDisplayCfg_V41,lastError:%d");
+            return RC_ERR_SET_DISPLAY;
+        }
     }
-    if (!QDR_MatrixSetDisplayCfg_V41(iUserID, static_cast<uint32_t>(iDisplay), &cfg))
-    {
-        LogSdkFail("[Wallux][DECRCCDecoder]ClearRcToDevice faild:QDR_MatrixSetDisplayCfg_V41,lastError:%d");
-        return SetLastRcError(RC_ERR_SET_DISPLAY), false;
-    }
-    return true;
+    return RC_ERR_NONE;
 }
 
 bool DECRCCDecoder::ClearRcToDevice(const std::vector<RcWindow>& vecWindows)

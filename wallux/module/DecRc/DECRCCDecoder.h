@@ -5,7 +5,10 @@
 
 #include <wallux/WalluxApi.h>
 
+#include <quadrel/QuadrelDecoder.h>
+
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,6 +18,55 @@ namespace Wallux
 
 // (display channel, window from 1): a window whose decoding must be cleared on the device.
 using RcWindow = std::pair<int32_t, int32_t>;
+
+// A display's windows an allocation clears on the device; all of them with All.
+struct tagRcClear
+{
+    int32_t UserId = -1;
+    int32_t Display = 0;
+    std::vector<int32_t> Windows;
+    bool All = false;
+};
+
+// A decoder's displays read on a worker before an allocation, for CRcDeviceStandIn.
+struct tagRcDisplayRead
+{
+    int32_t UserId = -1;
+    std::map<int32_t, QDR_MATRIX_DISPLAY_CFG_V41> Displays;
+    // The display whose read failed; the allocation fails on it as it would have on the device.
+    int32_t Failed = -1;
+};
+
+// Takes an allocation's device round trips off the GUI thread: while one lives on this thread, the
+// displays read beforehand on a worker stand in for the device's answers (a display not read is asked
+// of the device as before), and the clears are kept for the caller to send from a worker.
+class CRcDeviceStandIn
+{
+public:
+    explicit CRcDeviceStandIn(tagRcDisplayRead read);
+    ~CRcDeviceStandIn();
+    CRcDeviceStandIn(const CRcDeviceStandIn&) = delete;
+    CRcDeviceStandIn& operator=(const CRcDeviceStandIn&) = delete;
+
+    std::vector<tagRcClear> TakeClears() { return std::move(m_vecClears); }
+    // The round trips themselves, on any thread. Reading stops at the first display that fails; sending
+    // gives RC_ERR_NONE or the error of the first clear that failed.
+    static tagRcDisplayRead ReadDisplays(int32_t iUserId, const std::vector<int32_t>& vecDisplays);
+    static int SendClears(const std::vector<tagRcClear>& vecClears);
+
+private:
+    friend class DECRCCDecoder;
+    static CRcDeviceStandIn* Current();
+    const QDR_MATRIX_DISPLAY_CFG_V41* Find(int32_t iUserId, int32_t iDisplay) const;
+    bool Refused(int32_t iUserId, int32_t iDisplay) const
+    {
+        return m_read.UserId == iUserId && m_read.Failed == iDisplay;
+    }
+
+    tagRcDisplayRead m_read;
+    std::vector<tagRcClear> m_vecClears;
+    CRcDeviceStandIn* m_pOuter = nullptr;
+};
 
 // What a resource object keeps of its decoder, copied out and back as one block.
 struct tagRcDecoderBlock
@@ -56,6 +108,8 @@ public:
     bool IsLoggedIn() const { return m_iUserID >= 0; }
     int32_t GetUserID() const { return m_iUserID; }
     tagRcDecoderBlock GetDecoderData() const;
+    // The displays RefreshRcFrmDevice reads.
+    std::vector<int32_t> DeviceDisplays() const;
     void SetDecoderData(const tagRcDecoderBlock& block);
     int32_t GetDecoderLsh() const { return m_struData.LSH; }
     int32_t GetSlotNum() const { return m_struData.SlotNum; }

@@ -352,16 +352,15 @@ void CScreenBuilder::BindCell(MonitorInfo_Base& cell, const tagDecoderData& deco
         cell.SetWndValue(i, UsageOfStored(vecRegions[static_cast<size_t>(i)].Usage));
 }
 
-bool CScreenBuilder::RestoreVideoWallWindows(int iBackGroundLsh, int iDecoderLsh)
+bool CScreenBuilder::RestoreVideoWallWindows(int iBackGroundLsh, int iDecoderLsh,
+                                             const tagDecoderScreenJob& read)
 {
     const CHandle<CDecoder> hDecoder =
         Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iDecoderLsh);
     if (hDecoder.IsEmpty() || hDecoder->GetUserID() < 0)
         return false;
-    std::vector<std::pair<int, QDR_OUTPUT_WALL_POS>> vecSplices;
-    std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>> vecWindows;
-    Vexmira::CSingleton<BigScreenCtrl>::GetInstance()->GetDecoderBigScreenInfo(iDecoderLsh, vecSplices,
-                                                                               vecWindows);
+    const auto& vecSplices = read.Splices;
+    const auto& vecWindows = read.Windows;
     const tagDecoderData decoder = *hDecoder->GetDecoderData();
     // 128 device units to a cell, 240 scene units to a cell.
     constexpr int UNITS = 128;
@@ -417,7 +416,33 @@ bool CScreenBuilder::FrameRefresh()
     return true;
 }
 
+int CScreenBuilder::VideoWallBackGround()
+{
+    std::vector<tagScreenBackGroundData> vecWalls;
+    Vexmira::CSingleton<CScreenBackGroundMgr>::GetInstance()->GetAllBackGrounds(vecWalls);
+    return vecWalls.empty() ? -1 : vecWalls.front().LSH;
+}
+
 bool CScreenBuilder::RestoreDecoderBigScreens(int iDecoderLsh, int /*iUnused*/)
+{
+    std::optional<tagDecoderScreenJob> read = PrepareDecoderScreenRead(iDecoderLsh);
+    if (read)
+        BigScreenCtrl::RunDecoderBigScreenInfo(*read);
+    return RestoreDecoderBigScreensFrom(iDecoderLsh, read);
+}
+
+std::optional<tagDecoderScreenJob> CScreenBuilder::PrepareDecoderScreenRead(int iDecoderLsh)
+{
+    const CHandle<CDecoder> hDecoder =
+        Vexmira::CSingleton<CDecoderMgr>::GetInstance()->FindDecoderByLsh(iDecoderLsh);
+    if (StreamTree() == nullptr || hDecoder.IsEmpty() || hDecoder->GetUserID() < 0 ||
+        hDecoder->GetDecoderData()->SubSysType != 706 || VideoWallBackGround() == -1)
+        return std::nullopt;
+    return Vexmira::CSingleton<BigScreenCtrl>::GetInstance()->PrepareDecoderBigScreenInfo(iDecoderLsh);
+}
+
+bool CScreenBuilder::RestoreDecoderBigScreensFrom(int iDecoderLsh,
+                                                  const std::optional<tagDecoderScreenJob>& read)
 {
     if (StreamTree() == nullptr)
         return false;
@@ -429,10 +454,9 @@ bool CScreenBuilder::RestoreDecoderBigScreens(int iDecoderLsh, int /*iUnused*/)
     // The video-wall controllers lay their outputs and windows out on the first wall.
     if (hDecoder->GetDecoderData()->SubSysType == 706)
     {
-        std::vector<tagScreenBackGroundData> vecWalls;
-        Vexmira::CSingleton<CScreenBackGroundMgr>::GetInstance()->GetAllBackGrounds(vecWalls);
-        if (!vecWalls.empty() && vecWalls.front().LSH != -1)
-            RestoreVideoWallWindows(vecWalls.front().LSH, iDecoderLsh);
+        const int iWall = VideoWallBackGround();
+        if (iWall != -1 && read)
+            RestoreVideoWallWindows(iWall, iDecoderLsh, *read);
     }
     else if (pScreens != nullptr)
     {

@@ -4,12 +4,14 @@
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
 #include "module/ResourceData/CDecoderOutputDataProcess.h"
 #include "module/ResourceData/CScreenBackGroundDataProcess.h"
+#include "module/TvwallCtrl/BigScreenCtrl.h"
 #include <wallux/WalluxApi.h>
 
 #include <quadrel/QuadrelDecoder.h>
 
 #include <QRect>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,11 @@ public:
     // registered, for an unknown or logged-out decoder or an unknown matrix, and when no monitor widget
     // shows the wall yet (the monitors are built all the same).
     bool RestoreDecoderBigScreens(int iDecoderLsh, int iUnused = 0);
+    // A video-wall decoder's outputs and windows come from the device. A caller that does not wait on the
+    // GUI thread reads them on a worker (BigScreenCtrl::RunDecoderBigScreenInfo) from what this prepares
+    // (nothing for another decoder or when there is nothing to read) and builds with what was read.
+    std::optional<tagDecoderScreenJob> PrepareDecoderScreenRead(int iDecoderLsh);
+    bool RestoreDecoderBigScreensFrom(int iDecoderLsh, const std::optional<tagDecoderScreenJob>& read);
     bool RefreshDecoderBigScreens(int iDecoderLsh, int iUnused = 0)
     {
         return RestoreDecoderBigScreens(iDecoderLsh, iUnused);
@@ -124,7 +131,9 @@ private:
                                    const QRect& content);
     static bool FrameRefresh();
     // Binds a 706 decoder's outputs to the cells its layout places them on and makes its windows.
-    bool RestoreVideoWallWindows(int iBackGroundLsh, int iDecoderLsh);
+    bool RestoreVideoWallWindows(int iBackGroundLsh, int iDecoderLsh, const tagDecoderScreenJob& read);
+    // The wall a video-wall decoder lays its outputs and windows out on; -1 when there is none.
+    static int VideoWallBackGround();
     // Binds the cell to the output: name, window count, kind and the stored window usages.
     static void BindCell(MonitorInfo_Base& cell, const tagDecoderData& decoder,
                          const tagDecoderOutputData& output);

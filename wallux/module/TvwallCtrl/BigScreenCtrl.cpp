@@ -722,31 +722,48 @@ bool BigScreenCtrl::GetDecoderBigScreenInfo(int iDecoderLsh,
                                             std::vector<std::pair<int, QDR_OUTPUT_WALL_POS>>& vecSplices,
                                             std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>>& vecWindows)
 {
-    const auto pDecoder = BsDecoder(iDecoderLsh).TryPin();
-    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
-    if (!pDecoder || iLoginId < 0 || !CheckRight(false))
+    std::optional<tagDecoderScreenJob> job = PrepareDecoderBigScreenInfo(iDecoderLsh);
+    if (!job)
         return false;
+    RunDecoderBigScreenInfo(*job);
+    vecSplices.insert(vecSplices.end(), job->Splices.begin(), job->Splices.end());
+    vecWindows.insert(vecWindows.end(), job->Windows.begin(), job->Windows.end());
+    return job->Read;
+}
+
+std::optional<tagDecoderScreenJob> BigScreenCtrl::PrepareDecoderBigScreenInfo(int iDecoderLsh)
+{
+    const auto pDecoder = BsDecoder(iDecoderLsh).TryPin();
+    tagDecoderScreenJob job;
+    job.LoginId = GetDecoderUserID(iDecoderLsh);
+    if (!pDecoder || job.LoginId < 0 || !CheckRight(false))
+        return std::nullopt;
+    job.DecoderLsh = iDecoderLsh;
     const tagDecoderData rec = pDecoder->CopyDecoderData();
-    std::vector<uint32_t> vecOutputs;
     for (int i = 0; i < rec.VGAOutputNum; ++i)
-        vecOutputs.push_back(static_cast<uint32_t>(rec.VGAStartNo + i));
+        job.Outputs.push_back(static_cast<uint32_t>(rec.VGAStartNo + i));
     for (int i = 0; i < rec.HDMIOutputNum; ++i)
-        vecOutputs.push_back(static_cast<uint32_t>(rec.HDMIStartNo + i));
-    if (!vecOutputs.empty())
+        job.Outputs.push_back(static_cast<uint32_t>(rec.HDMIStartNo + i));
+    return job;
+}
+
+void BigScreenCtrl::RunDecoderBigScreenInfo(tagDecoderScreenJob& job)
+{
+    if (!job.Outputs.empty())
     {
-        const auto uCount = static_cast<uint32_t>(vecOutputs.size());
+        const auto uCount = static_cast<uint32_t>(job.Outputs.size());
         std::vector<uint32_t> vecStatus(uCount, 0);
         std::vector<QDR_OUTPUT_WALL_POS> vecPos(uCount);
-        if (!QDR_GetDeviceConfig(iLoginId, QDR_GET_OUTPUT_SPLICE, uCount, vecOutputs.data(), uCount * 4,
+        if (!QDR_GetDeviceConfig(job.LoginId, QDR_GET_OUTPUT_SPLICE, uCount, job.Outputs.data(), uCount * 4,
                                  vecStatus.data(), vecPos.data(), uCount * sizeof(QDR_OUTPUT_WALL_POS)))
         {
             BsLog("[Wallux][BigScreenCtrl]GetDecoderBigScreenInfo faild:QDR_GetDeviceConfig,lastError:%d");
-            return false;
+            return;
         }
         for (uint32_t i = 0; i < uCount; ++i)
         {
             if (vecPos[i].enable != 0 && vecStatus[i] == kNoError)
-                vecSplices.emplace_back(static_cast<int>(vecOutputs[i]), vecPos[i]);
+                job.Splices.emplace_back(static_cast<int>(job.Outputs[i]), vecPos[i]);
         }
     }
     std::array<uint32_t, 32> aWindows{};
@@ -754,20 +771,20 @@ bool BigScreenCtrl::GetDecoderBigScreenInfo(int iDecoderLsh,
     std::array<QDR_DEC_WINDOW_CFG, 32> aCfg{};
     for (uint32_t i = 0; i < 32; ++i)
         aWindows[i] = i + 1;
-    if (!QDR_GetDeviceConfig(iLoginId, QDR_GET_DEC_WINDOW, 32, aWindows.data(), sizeof(aWindows),
+    if (!QDR_GetDeviceConfig(job.LoginId, QDR_GET_DEC_WINDOW, 32, aWindows.data(), sizeof(aWindows),
                              aStatus.data(), aCfg.data(), sizeof(aCfg)))
     {
         BsLog("[Wallux][BigScreenCtrl]GetDecoderBigScreenInfo faild:QDR_GetDeviceConfig,lastError:%d");
-        return false;
+        return;
     }
     for (size_t i = 0; i < 32; ++i)
     {
         if (aCfg[i].open == 1 && aStatus[i] == kNoError)
-            vecWindows.emplace_back(static_cast<int>(i + 1), aCfg[i]);
+            job.Windows.emplace_back(static_cast<int>(i + 1), aCfg[i]);
     }
-    std::stable_sort(vecWindows.begin(), vecWindows.end(),
+    std::stable_sort(job.Windows.begin(), job.Windows.end(),
                      [](const auto& a, const auto& b) { return a.second.layer < b.second.layer; });
-    return true;
+    job.Read = true;
 }
 
 bool BigScreenCtrl::StoreDecoderWindow(int32_t iLoginId, int iWndNo, const QDR_DEC_WINDOW_CFG& cfg,
@@ -790,82 +807,70 @@ bool BigScreenCtrl::StoreDecoderWindow(int32_t iLoginId, int iWndNo, const QDR_D
     return true;
 }
 
-bool BigScreenCtrl::OpenRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow)
+std::optional<tagDecWindowJob> BigScreenCtrl::PrepareDecoderWindow(int iDecoderLsh, int iLayer, int iWndNo,
+                                                                   const QRect& rcWindow, bool bOpen)
 {
-    if (iLayer < 0 || !FitsDevice(rcWindow))
-        return false;
-    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
-    if (iLoginId < 0 || !CheckRight(false))
-        return false;
-    QDR_DEC_WINDOW_CFG cfg{};
-    cfg.size = sizeof(cfg);
-    cfg.open = 1;
-    cfg.layer = static_cast<uint32_t>(iLayer);
-    cfg.x = static_cast<uint16_t>(rcWindow.x());
-    cfg.y = static_cast<uint16_t>(rcWindow.y());
-    cfg.width = static_cast<uint16_t>(rcWindow.width());
-    cfg.height = static_cast<uint16_t>(rcWindow.height());
-    return StoreDecoderWindow(iLoginId, iWndNo, cfg, "OpenRove_Decoder");
+    if (iLayer < 0 || (bOpen ? !FitsDevice(rcWindow) : iWndNo <= 0))
+        return std::nullopt;
+    tagDecWindowJob job;
+    job.LoginId = GetDecoderUserID(iDecoderLsh);
+    if (job.LoginId < 0 || !CheckRight(false))
+        return std::nullopt;
+    job.DecoderLsh = iDecoderLsh;
+    job.WndNo = iWndNo;
+    job.Layer = iLayer;
+    job.Cfg.size = sizeof(job.Cfg);
+    job.Cfg.open = bOpen ? 1 : 0;
+    job.Cfg.layer = static_cast<uint32_t>(iLayer);
+    if (bOpen)
+    {
+        job.Cfg.x = static_cast<uint16_t>(rcWindow.x());
+        job.Cfg.y = static_cast<uint16_t>(rcWindow.y());
+        job.Cfg.width = static_cast<uint16_t>(rcWindow.width());
+        job.Cfg.height = static_cast<uint16_t>(rcWindow.height());
+    }
+    return job;
 }
 
-bool BigScreenCtrl::MoveRoveWindow_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow)
-{
-    if (iLayer < 0 || !FitsDevice(rcWindow))
-        return false;
-    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
-    if (iLoginId < 0 || !CheckRight(false))
-        return false;
-    QDR_DEC_WINDOW_CFG cfg{};
-    cfg.size = sizeof(cfg);
-    cfg.open = 1;
-    cfg.layer = static_cast<uint32_t>(iLayer);
-    cfg.x = static_cast<uint16_t>(rcWindow.x());
-    cfg.y = static_cast<uint16_t>(rcWindow.y());
-    cfg.width = static_cast<uint16_t>(rcWindow.width());
-    cfg.height = static_cast<uint16_t>(rcWindow.height());
-    return StoreDecoderWindow(iLoginId, iWndNo, cfg, "MoveRoveWindow_Decoder");
-}
-
-bool BigScreenCtrl::CloseRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo)
-{
-    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
-    if (iLayer < 0 || iWndNo <= 0 || iLoginId < 0 || !CheckRight(false))
-        return false;
-    QDR_DEC_WINDOW_CFG cfg{};
-    cfg.size = sizeof(cfg);
-    cfg.open = 0;
-    cfg.layer = static_cast<uint32_t>(iLayer);
-    return StoreDecoderWindow(iLoginId, iWndNo, cfg, "CloseRove_Decoder");
-}
-
-bool BigScreenCtrl::RaiseRoveWindow_Decoder(const MONITORINFO_ID& roveId)
+std::optional<tagDecWindowJob> BigScreenCtrl::PrepareRaise_Decoder(const MONITORINFO_ID& roveId)
 {
     if (!CheckRight(false))
-        return false;
+        return std::nullopt;
     const auto pRove = BsMonitors().GetRoveMonitorInfo(roveId);
-    int iDecoderLsh = -1;
-    int iLayer = 0;
-    int iWndNo = 0;
-    if (pRove == nullptr || !pRove->GetDecoderLsh(&iDecoderLsh) || !pRove->GetLayerNo(&iLayer) ||
-        !pRove->GetWndNo(&iWndNo))
-        return false;
-    const int32_t iLoginId = GetDecoderUserID(iDecoderLsh);
-    if (iLoginId < 0 || iLayer == 0 || iWndNo == 0 || iWndNo > 32)
-        return false;
+    tagDecWindowJob job;
+    job.Raise = true;
+    if (pRove == nullptr || !pRove->GetDecoderLsh(&job.DecoderLsh) || !pRove->GetLayerNo(&job.Layer) ||
+        !pRove->GetWndNo(&job.WndNo))
+        return std::nullopt;
+    job.LoginId = GetDecoderUserID(job.DecoderLsh);
+    if (job.LoginId < 0 || job.Layer == 0 || job.WndNo == 0 || job.WndNo > 32)
+        return std::nullopt;
+    return job;
+}
+
+void BigScreenCtrl::RunDecoderWindow(tagDecWindowJob& job)
+{
+    if (!job.Raise)
+    {
+        job.Done = StoreDecoderWindow(job.LoginId, job.WndNo, job.Cfg, "DecoderWindow");
+        return;
+    }
     std::array<uint32_t, 32> aWindows{};
     std::array<uint32_t, 32> aStatus{};
     std::array<QDR_DEC_WINDOW_CFG, 32> aCfg{};
     for (uint32_t i = 0; i < 32; ++i)
         aWindows[i] = i + 1;
-    if (!QDR_GetDeviceConfig(iLoginId, QDR_GET_DEC_WINDOW, 32, aWindows.data(), sizeof(aWindows),
+    if (!QDR_GetDeviceConfig(job.LoginId, QDR_GET_DEC_WINDOW, 32, aWindows.data(), sizeof(aWindows),
                              aStatus.data(), aCfg.data(), sizeof(aCfg)))
     {
         BsLog("[Wallux][BigScreenCtrl][RaiseRoveWindow_Decoder]faild-[QDR_GetDeviceConfig],lastError:%d");
-        return false;
+        return;
     }
     uint32_t uTop = 0;
-    const auto raised = [&](size_t i)
-    { return aCfg[i].open == 1 && aStatus[i] == kNoError && aCfg[i].layer >= static_cast<uint32_t>(iLayer); };
+    const auto raised = [&](size_t i) {
+        return aCfg[i].open == 1 && aStatus[i] == kNoError &&
+               aCfg[i].layer >= static_cast<uint32_t>(job.Layer);
+    };
     std::array<bool, 32> aMoved{};
     for (size_t i = 0; i < 32; ++i)
     {
@@ -875,26 +880,66 @@ bool BigScreenCtrl::RaiseRoveWindow_Decoder(const MONITORINFO_ID& roveId)
         uTop = std::max(uTop, aCfg[i].layer);
         --aCfg[i].layer;
     }
-    aCfg[static_cast<size_t>(iWndNo - 1)].layer = uTop;
+    aCfg[static_cast<size_t>(job.WndNo - 1)].layer = uTop;
     aStatus.fill(0);
-    if (!QDR_SetDeviceConfig(iLoginId, QDR_SET_DEC_WINDOW, 32, aWindows.data(), sizeof(aWindows),
+    if (!QDR_SetDeviceConfig(job.LoginId, QDR_SET_DEC_WINDOW, 32, aWindows.data(), sizeof(aWindows),
                              aStatus.data(), aCfg.data(), sizeof(aCfg)))
     {
         BsLog("[Wallux][BigScreenCtrl][RaiseRoveWindow_Decoder]faild-[QDR_SetDeviceConfig],lastError:%d");
-        return false;
+        return;
     }
     for (size_t i = 0; i < 32; ++i)
+        job.NewLayers[i] = aCfg[i].layer;
+    job.Moved = aMoved;
+    job.Done = true;
+}
+
+bool BigScreenCtrl::FinishDecoderWindow(const tagDecWindowJob& job)
+{
+    if (!job.Done || !job.Raise)
+        return job.Done;
+    for (size_t i = 0; i < 32; ++i)
     {
-        if (!aMoved[i])
-            continue;
         MONITORINFO_ID id;
-        if (BsMonitors().FindRoveByWindow(iDecoderLsh, static_cast<int>(i + 1), id))
+        if (job.Moved[i] && BsMonitors().FindRoveByWindow(job.DecoderLsh, static_cast<int>(i + 1), id))
         {
             if (const auto pWindow = BsMonitors().GetRoveMonitorInfo(id))
-                pWindow->SetLayerNo(static_cast<int>(aCfg[i].layer));
+                pWindow->SetLayerNo(static_cast<int>(job.NewLayers[i]));
         }
     }
     return true;
+}
+
+bool BigScreenCtrl::OpenRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow)
+{
+    std::optional<tagDecWindowJob> job = PrepareDecoderWindow(iDecoderLsh, iLayer, iWndNo, rcWindow, true);
+    if (!job)
+        return false;
+    RunDecoderWindow(*job);
+    return FinishDecoderWindow(*job);
+}
+
+bool BigScreenCtrl::MoveRoveWindow_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow)
+{
+    return OpenRove_Decoder(iDecoderLsh, iLayer, iWndNo, rcWindow);
+}
+
+bool BigScreenCtrl::CloseRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo)
+{
+    std::optional<tagDecWindowJob> job = PrepareDecoderWindow(iDecoderLsh, iLayer, iWndNo, QRect(), false);
+    if (!job)
+        return false;
+    RunDecoderWindow(*job);
+    return FinishDecoderWindow(*job);
+}
+
+bool BigScreenCtrl::RaiseRoveWindow_Decoder(const MONITORINFO_ID& roveId)
+{
+    std::optional<tagDecWindowJob> job = PrepareRaise_Decoder(roveId);
+    if (!job)
+        return false;
+    RunDecoderWindow(*job);
+    return FinishDecoderWindow(*job);
 }
 
 bool BigScreenCtrl::GetDecoderSceneInfo(const CHandle<CDecoder>& hDecoder,

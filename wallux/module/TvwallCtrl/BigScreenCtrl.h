@@ -103,6 +103,34 @@ struct tagSceneJob
     bool Done = false;
 };
 
+// A stand-alone decoder's window stored (opened, moved, closed) or raised over the others, as a value
+// for a worker. A raise reads the decoder's windows and writes them back with new layers.
+struct tagDecWindowJob
+{
+    int32_t LoginId = -1;
+    int DecoderLsh = -1;
+    int WndNo = 0;
+    int Layer = 0;
+    bool Raise = false;
+    QDR_DEC_WINDOW_CFG Cfg{};
+    // Filled by the round trip: the windows a raise moved and their new layers.
+    bool Done = false;
+    std::array<bool, 32> Moved{};
+    std::array<uint32_t, 32> NewLayers{};
+};
+
+// A stand-alone decoder's outputs placed on its wall and its open windows, read on a worker.
+struct tagDecoderScreenJob
+{
+    int32_t LoginId = -1;
+    int DecoderLsh = -1;
+    std::vector<uint32_t> Outputs;
+    // Filled by the round trip.
+    bool Read = false;
+    std::vector<std::pair<int, QDR_OUTPUT_WALL_POS>> Splices;
+    std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>> Windows;
+};
+
 // Carries out the operations of joined screens, their rove windows and a decoder's scenes on the devices,
 // and records what was joined in the big-screen managers. Holds no state but the wait it uses after a
 // store whose answer was lost. GUI thread only, except the round trips of the job records, which are
@@ -183,10 +211,21 @@ public:
     bool GetDecoderBigScreenInfo(int iDecoderLsh,
                                  std::vector<std::pair<int, QDR_OUTPUT_WALL_POS>>& vecSplices,
                                  std::vector<std::pair<int, QDR_DEC_WINDOW_CFG>>& vecWindows);
+    // The same in two steps: Prepare on the GUI thread (nothing when refused before the device), the
+    // round trip on any thread.
+    std::optional<tagDecoderScreenJob> PrepareDecoderBigScreenInfo(int iDecoderLsh);
+    static void RunDecoderBigScreenInfo(tagDecoderScreenJob& job);
     bool OpenRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow);
     bool MoveRoveWindow_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow);
     bool CloseRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo);
     bool RaiseRoveWindow_Decoder(const MONITORINFO_ID& roveId);
+    // The four above in three steps: Prepare on the GUI thread (nothing when refused before the device),
+    // the round trip on any thread, Finish writes a raise's layers into the rove windows.
+    std::optional<tagDecWindowJob> PrepareDecoderWindow(int iDecoderLsh, int iLayer, int iWndNo,
+                                                        const QRect& rcWindow, bool bOpen);
+    std::optional<tagDecWindowJob> PrepareRaise_Decoder(const MONITORINFO_ID& roveId);
+    static void RunDecoderWindow(tagDecWindowJob& job);
+    bool FinishDecoderWindow(const tagDecWindowJob& job);
 
     // Scenes of a decoder.
     bool GetDecoderSceneInfo(const CHandle<CDecoder>& hDecoder,
@@ -207,7 +246,8 @@ private:
     static bool StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack,
                           const char* pSetText, const char* pGetText, const std::function<void(int)>& fnWait);
     bool RoveLoginId(int iKey, int iKind, int32_t* pLoginId);
-    bool StoreDecoderWindow(int32_t iLoginId, int iWndNo, const QDR_DEC_WINDOW_CFG& cfg, const char* pName);
+    static bool StoreDecoderWindow(int32_t iLoginId, int iWndNo, const QDR_DEC_WINDOW_CFG& cfg,
+                                   const char* pName);
 
     std::function<void(int)> m_fnWait;
 };

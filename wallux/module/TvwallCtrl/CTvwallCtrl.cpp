@@ -16,6 +16,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -270,6 +271,83 @@ bool CTvwallCtrl::ResolveWindow(const MONITORINFO_ID& monitorId, LoginMode mode,
                               &out.LoginId);
 }
 
+std::optional<tagWndJob> CTvwallCtrl::PrepareWindowJob(const MONITORINFO_ID& monitorId, bool bRoveLogin,
+                                                       int iWndOverride)
+{
+    tagWndJob job;
+    job.Monitor = monitorId;
+    if (monitorId.type == 4)
+    {
+        const auto pRove = TwMonitors().GetRoveMonitorInfo(monitorId);
+        if (pRove == nullptr || !pRove->GetDecoderLsh(&job.DecoderLsh) || !pRove->GetWndNo(&job.RoveChannel))
+            return std::nullopt;
+        job.Decoder = TwDecoders().FindDecoderByLsh(job.DecoderLsh);
+        job.Rove = true;
+        job.RoveLogin = bRoveLogin;
+    }
+    else
+    {
+        CHandle<CDecOutput> hOutput;
+        if (!GetMonitorDecOutput(monitorId, job.Decoder, hOutput, &job.Wnd))
+            return std::nullopt;
+        const auto pOutput = hOutput.TryPin();
+        if (!pOutput)
+            return std::nullopt;
+        job.OutputNo = pOutput->GetOutputData()->OutputNo;
+        if (iWndOverride >= 0)
+            job.Wnd = iWndOverride;
+        if (!TwValidWnd(job.Wnd))
+            return std::nullopt;
+    }
+    const auto pDecoder = job.Decoder.TryPin();
+    if (!pDecoder)
+        return std::nullopt;
+    job.DecoderLsh = pDecoder->CopyDecoderData().LSH;
+    return job;
+}
+
+bool CTvwallCtrl::RunWindowJob(tagWndJob& job, const char* pLoginText,
+                               const std::function<bool(int32_t iLoginId, int iChannel)>& fnCall)
+{
+    const auto pDecoder = job.Decoder.TryPin();
+    if (!pDecoder)
+        return false;
+    if (job.Rove && !job.RoveLogin)
+    {
+        if (!pDecoder->IsLoggedIn())
+            return false;
+    }
+    else if (!pDecoder->Login())
+    {
+        TwLogFail(pLoginText);
+        job.ErrorNumber = ERR_LOGIN;
+        return false;
+    }
+    int iChannel = job.RoveChannel;
+    int32_t iLoginId = pDecoder->GetUserID();
+    if (!job.Rove)
+    {
+        bool bNoResource = false;
+        if (!FindJoinChannel(job.Decoder, job.OutputNo, job.Wnd, nullptr, &iChannel, &iLoginId, &bNoResource))
+        {
+            if (bNoResource)
+                job.ErrorNumber = ERR_NO_RESOURCE;
+            return false;
+        }
+    }
+    job.Done = fnCall(iLoginId, iChannel);
+    if (!job.Done)
+        job.DeviceError = QDR_GetLastError();
+    return job.Done;
+}
+
+bool CTvwallCtrl::FinishWindowJob(const tagWndJob& job)
+{
+    if (job.ErrorNumber != 0)
+        SetErrorCode(MODULE, 0, job.ErrorNumber);
+    return job.Done;
+}
+
 bool CTvwallCtrl::SetDecoderOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo,
                                          const std::vector<tagSlotChannel>& vecWindows, int iWindowMode)
 {
@@ -320,6 +398,23 @@ void CTvwallCtrl::RunOutputConfig(tagOutputConfigJob& job)
         return;
     }
     const int32_t iLoginId = pDecoder->GetUserID();
+    if (job.WallPos)
+    {
+        QDR_OUTPUT_WALL_POS pos{};
+        pos.size = sizeof(pos);
+        pos.enable = job.Enable ? 1 : 0;
+        pos.outputNo = static_cast<uint32_t>(job.OutputNo);
+        pos.column = static_cast<uint16_t>(job.Column * 128);
+        pos.row = static_cast<uint16_t>(job.Row * 128);
+        uint32_t uCondition = static_cast<uint32_t>(job.OutputNo);
+        uint32_t uStatus = 0;
+        if (!QDR_SetDeviceConfig(iLoginId, QDR_SET_OUTPUT_WALL_POS, 1, &uCondition, sizeof(uCondition),
+                                 &uStatus, &pos, sizeof(pos)))
+        {
+            TwLogFail("[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_SetDeviceConfig],lastError:%d");
+            return;
+        }
+    }
     QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
     if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(job.OutputNo), &cfg))
     {
@@ -327,13 +422,16 @@ void CTvwallCtrl::RunOutputConfig(tagOutputConfigJob& job)
             "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixGetDisplayCfg_V41],lastError:%d");
         return;
     }
-    cfg.windowMode = job.WindowMode;
-    for (size_t i = 0; i < 36; ++i)
+    if (!job.WallPos)
     {
-        const bool bUsed = i < job.Windows.size();
-        cfg.joinSlots[i] = bUsed ? static_cast<uint8_t>(job.Windows[i].Slot) : 0;
-        cfg.joinChannels[i] = bUsed ? static_cast<uint8_t>(job.Windows[i].Channel) : 0;
-        cfg.decodeResolutions[i] = bUsed ? job.DecodeResolution : 0;
+        cfg.windowMode = job.WindowMode;
+        for (size_t i = 0; i < 36; ++i)
+        {
+            const bool bUsed = i < job.Windows.size();
+            cfg.joinSlots[i] = bUsed ? static_cast<uint8_t>(job.Windows[i].Slot) : 0;
+            cfg.joinChannels[i] = bUsed ? static_cast<uint8_t>(job.Windows[i].Channel) : 0;
+            cfg.decodeResolutions[i] = bUsed ? job.DecodeResolution : 0;
+        }
     }
     if (cfg.videoFormat == 0)
         cfg.videoFormat = job.VideoFormat;
@@ -358,59 +456,38 @@ bool CTvwallCtrl::FinishOutputConfig(const tagOutputConfigJob& job)
 bool CTvwallCtrl::SetDecoderOutputConfig(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
                                          int iOutputNo, bool bEnable)
 {
-    if (!CheckWallRight())
+    std::optional<tagOutputConfigJob> job = PrepareWallPosConfig(monitorId, hDecoder, iOutputNo, bEnable);
+    if (!job)
         return false;
+    RunOutputConfig(*job);
+    return FinishOutputConfig(*job);
+}
+
+std::optional<tagOutputConfigJob> CTvwallCtrl::PrepareWallPosConfig(const MONITORINFO_ID& monitorId,
+                                                                    const CHandle<CDecoder>& hDecoder,
+                                                                    int iOutputNo, bool bEnable)
+{
+    if (!CheckWallRight())
+        return std::nullopt;
     const auto pDecoder = hDecoder.TryPin();
     if (!pDecoder || iOutputNo < 0)
     {
         SetErrorCode(MODULE, 0, ERR_ARGUMENT);
-        return false;
-    }
-    if (!pDecoder->IsLoggedIn() && !pDecoder->Login())
-    {
-        SetErrorCode(MODULE, 0, ERR_LOGIN);
-        return false;
+        return std::nullopt;
     }
     const auto pInfo = TwMonitors().GetMonitorInfo(monitorId);
     if (pInfo == nullptr)
-        return false;
-    int iRow = 0;
-    int iColumn = 0;
-    pInfo->GetRow(&iRow);
-    pInfo->GetColumn(&iColumn);
-    const int32_t iLoginId = pDecoder->GetUserID();
-    QDR_OUTPUT_WALL_POS pos{};
-    pos.size = sizeof(pos);
-    pos.enable = bEnable ? 1 : 0;
-    pos.outputNo = static_cast<uint32_t>(iOutputNo);
-    pos.column = static_cast<uint16_t>(iColumn * 128);
-    pos.row = static_cast<uint16_t>(iRow * 128);
-    uint32_t uCondition = static_cast<uint32_t>(iOutputNo);
-    uint32_t uStatus = 0;
-    if (!QDR_SetDeviceConfig(iLoginId, QDR_SET_OUTPUT_WALL_POS, 1, &uCondition, sizeof(uCondition), &uStatus,
-                             &pos, sizeof(pos)))
-    {
-        TwLogFail("[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_SetDeviceConfig],lastError:%d");
-        return false;
-    }
-    QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
-    if (!QDR_MatrixGetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
-    {
-        TwLogFail(
-            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixGetDisplayCfg_V41],lastError:%d");
-        return false;
-    }
-    if (cfg.videoFormat == 0)
-        cfg.videoFormat = ClientLanguageProperty() == 1 ? 2 : 1;
-    if (cfg.resolution == 0)
-        cfg.resolution = DEFAULT_RESOLUTION;
-    if (!QDR_MatrixSetDisplayCfg_V41(iLoginId, static_cast<uint32_t>(iOutputNo), &cfg))
-    {
-        TwLogFail(
-            "[Wallux][TvwallCtrl]SetDecoderOutputConfig faild:[QDR_MatrixSetDisplayCfg_V41],lastError:%d");
-        return false;
-    }
-    return true;
+        return std::nullopt;
+    tagOutputConfigJob job;
+    job.Decoder = hDecoder;
+    job.OutputNo = iOutputNo;
+    job.WallPos = true;
+    job.Enable = bEnable;
+    pInfo->GetRow(&job.Row);
+    pInfo->GetColumn(&job.Column);
+    job.VideoFormat = static_cast<uint8_t>(ClientLanguageProperty() == 1 ? 2 : 1);
+    job.Resolution = DEFAULT_RESOLUTION;
+    return job;
 }
 
 bool CTvwallCtrl::ModifyDecoderOutput(const CHandle<CDecoder>& hDecoder, int iOutputNo,
@@ -572,35 +649,21 @@ std::optional<tagStartShowJob> CTvwallCtrl::PrepareStartShow(const MONITORINFO_I
 {
     if (!CheckWallRight())
         return std::nullopt;
-    tagStartShowJob job;
-    job.Monitor = monitorId;
-    if (monitorId.type != 4)
+    const std::optional<tagWndJob> wnd = PrepareWindowJob(monitorId, true, iWnd);
+    if (!wnd)
     {
-        CHandle<CDecOutput> hOutput;
-        if (!GetMonitorDecOutput(monitorId, job.Decoder, hOutput, &job.Wnd))
-            return std::nullopt;
-        const auto pOutput = hOutput.TryPin();
-        if (!pOutput)
-            return std::nullopt;
-        job.OutputNo = pOutput->GetOutputData()->OutputNo;
-        if (iWnd >= 0)
-            job.Wnd = iWnd;
-    }
-    else
-    {
-        const auto pRove = TwMonitors().GetRoveMonitorInfo(monitorId);
-        int iDecoderLsh = -1;
-        if (pRove == nullptr || !pRove->GetDecoderLsh(&iDecoderLsh) || !pRove->GetWndNo(&job.RoveChannel))
-            return std::nullopt;
-        job.Decoder = TwDecoders().FindDecoderByLsh(iDecoderLsh);
-        job.Rove = true;
-    }
-    if (!job.Decoder.TryPin())
-    {
-        if (job.Rove && pErr != nullptr)
+        // A rove window whose decoder has gone gives the SDK's last error.
+        if (monitorId.type == 4 && pErr != nullptr && TwMonitors().GetRoveMonitorInfo(monitorId) != nullptr)
             *pErr = TwLastError();
         return std::nullopt;
     }
+    tagStartShowJob job;
+    job.Monitor = monitorId;
+    job.Decoder = wnd->Decoder;
+    job.Rove = wnd->Rove;
+    job.Wnd = wnd->Wnd;
+    job.OutputNo = wnd->OutputNo;
+    job.RoveChannel = wnd->RoveChannel;
     job.Source =
         std::shared_ptr<QDR_MATRIX_DYNAMIC_SOURCE>(new QDR_MATRIX_DYNAMIC_SOURCE{},
                                                    [](QDR_MATRIX_DYNAMIC_SOURCE* p)
@@ -711,96 +774,100 @@ bool CTvwallCtrl::GetMonitorRegionEnableShow(const MONITORINFO_ID& monitorId)
 bool CTvwallCtrl::MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& monitorId,
                                                   const std::vector<tagStreamData>& vecStreams)
 {
-    if (!CheckWallRight())
+    std::optional<tagLoopJob> job = PrepareLoopCameras(monitorId, vecStreams);
+    if (!job)
         return false;
+    RunLoopCameras(*job);
+    return FinishLoopCameras(*job);
+}
+
+std::optional<tagLoopJob> CTvwallCtrl::PrepareLoopCameras(const MONITORINFO_ID& monitorId,
+                                                          const std::vector<tagStreamData>& vecStreams)
+{
+    if (!CheckWallRight())
+        return std::nullopt;
     // A loop with nothing in it would leave the window cycling over no camera.
     if (vecStreams.empty())
     {
         SetErrorCode(MODULE, 0, ERR_ARGUMENT);
-        return false;
+        return std::nullopt;
     }
-    tagWndTarget target;
-    const char* pLoginText = "[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo faild:Login,lastError:%d";
-    if (monitorId.type == 4)
-    {
-        if (!ResolveWindow(monitorId, LoginMode::Login, pLoginText, target, true, -1))
-            return false;
-    }
-    else
-    {
-        if (!GetMonitorDecOutput(monitorId, target.Decoder, target.Output, &target.Wnd))
-            return false;
-        const auto pDecoder = target.Decoder.TryPin();
-        if (!pDecoder)
-            return false;
-        if (!pDecoder->Login())
-        {
-            TwLogFail(pLoginText);
-            SetErrorCode(MODULE, 0, ERR_LOGIN);
-            return false;
-        }
-        if (!TwValidWnd(target.Wnd))
-            return false;
-    }
+    std::optional<tagWndJob> wnd = PrepareWindowJob(monitorId, true, -1);
+    if (!wnd)
+        return std::nullopt;
     SYSTEM_PARAM_DATA param;
     const GetSystemParamDataCallBack pParam =
         Vexmira::CSingleton<CSystemParamCallBack>::GetInstance()->GetGetSystemParamDataCallBack();
     if (pParam == nullptr || !pParam(&param))
-        return false;
-    auto pList = std::make_unique<QDR_MATRIX_LOOP_LIST>();
-    std::memset(pList.get(), 0, sizeof(*pList));
+        return std::nullopt;
+    tagLoopJob job;
+    job.Wnd = std::move(*wnd);
     // The passwords leave with the call and nothing else keeps them.
-    struct CListWiper
-    {
-        QDR_MATRIX_LOOP_LIST& list;
-        ~CListWiper()
-        {
-            for (QDR_MATRIX_LOOP_ENTRY& entry : list.entries)
-                Vexmira::CSecretStore::Wipe(entry.device.password);
-        }
-    } wipeList{*pList};
-    pList->size = sizeof(*pList);
-    pList->cycleTime = static_cast<uint32_t>(param.TVWallCycleTime);
+    job.List =
+        std::shared_ptr<QDR_MATRIX_LOOP_LIST>(new QDR_MATRIX_LOOP_LIST{},
+                                              [](QDR_MATRIX_LOOP_LIST* pList)
+                                              {
+                                                  for (QDR_MATRIX_LOOP_ENTRY& entry : pList->entries)
+                                                      Vexmira::CSecretStore::Wipe(entry.device.password);
+                                                  delete pList;
+                                              });
+    QDR_MATRIX_LOOP_LIST& list = *job.List;
+    list.size = sizeof(list);
+    list.cycleTime = static_cast<uint32_t>(param.TVWallCycleTime);
     if (vecStreams.size() > static_cast<size_t>(MAX_LOOP_CAMERAS))
         qDebug("[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo: %d cameras, the first %d loop",
                static_cast<int>(vecStreams.size()), MAX_LOOP_CAMERAS);
     const size_t uCount = std::min(vecStreams.size(), static_cast<size_t>(MAX_LOOP_CAMERAS));
     for (size_t i = 0; i < uCount; ++i)
     {
-        QDR_MATRIX_LOOP_ENTRY& entry = pList->entries[i];
+        QDR_MATRIX_LOOP_ENTRY& entry = list.entries[i];
         entry.inUse = 1;
         QDR_MATRIX_DYNAMIC_SOURCE source{};
         const CTwSourceWiper wipe{source};
         if (!GetDeviceInfoByStream(vecStreams[i], &source))
         {
             SetErrorCode(MODULE, 0, ERR_ARGUMENT);
-            return false;
+            return std::nullopt;
         }
         entry.server = source.server;
         entry.device = source.device;
     }
-    if (!target.Rove && !GetDecJoinChanInfo(monitorId, target.Decoder, target.Output, target.Wnd,
-                                            &target.Slot, &target.Channel, &target.LoginId))
+    return job;
+}
+
+void CTvwallCtrl::RunLoopCameras(tagLoopJob& job)
+{
+    QDR_MATRIX_LOOP_LIST* pList = job.List.get();
+    RunWindowJob(job.Wnd, "[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo faild:Login,lastError:%d",
+                 [pList](int32_t iLoginId, int iChannel)
+                 {
+                     if (!QDR_MatrixSetLoopDecChanInfo_V30(iLoginId, static_cast<uint32_t>(iChannel), pList))
+                     {
+                         TwLogFail("[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo "
+                                   "faild:QDR_MatrixSetLoopDecChanInfo_V30,lastError:%d");
+                         return false;
+                     }
+                     if (!QDR_MatrixSetLoopDecChanEnable(iLoginId, static_cast<uint32_t>(iChannel), 1))
+                     {
+                         TwLogFail("[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo "
+                                   "faild:QDR_MatrixSetLoopDecChanEnable,lastError:%d");
+                         return false;
+                     }
+                     return true;
+                 });
+}
+
+bool CTvwallCtrl::FinishLoopCameras(const tagLoopJob& job)
+{
+    if (!FinishWindowJob(job.Wnd))
         return false;
-    if (!QDR_MatrixSetLoopDecChanInfo_V30(target.LoginId, static_cast<uint32_t>(target.Channel), pList.get()))
+    if (const auto pInfo = TwMonitors().GetMonitorInfo(job.Wnd.Monitor))
     {
-        TwLogFail(
-            "[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo faild:QDR_MatrixSetLoopDecChanInfo_V30,"
-            "lastError:%d");
-        return false;
-    }
-    if (!QDR_MatrixSetLoopDecChanEnable(target.LoginId, static_cast<uint32_t>(target.Channel), 1))
-    {
-        TwLogFail("[Wallux][TvwallCtrl]MonitorRegionSetLoopDecChanInfo faild:QDR_MatrixSetLoopDecChanEnable,"
-                  "lastError:%d");
-        return false;
-    }
-    if (const auto pInfo = TwMonitors().GetMonitorInfo(monitorId))
-    {
-        pInfo->SetWndShowState(target.Wnd, 1);
-        pInfo->SetWndLoopState(target.Wnd, 1);
-        pInfo->SetWndLoopFlag(target.Wnd, true);
-        pInfo->SetLoopSource(target.Wnd, reinterpret_cast<const uint8_t*>(pList.get()), sizeof(*pList));
+        pInfo->SetWndShowState(job.Wnd.Wnd, 1);
+        pInfo->SetWndLoopState(job.Wnd.Wnd, 1);
+        pInfo->SetWndLoopFlag(job.Wnd.Wnd, true);
+        pInfo->SetLoopSource(job.Wnd.Wnd, reinterpret_cast<const uint8_t*>(job.List.get()),
+                             sizeof(*job.List));
     }
     return true;
 }
@@ -818,21 +885,42 @@ bool CTvwallCtrl::GetMonitorRegionLoopDecChanInfo(const MONITORINFO_ID& monitorI
 
 bool CTvwallCtrl::MonitorRegionEnableLoopSwitch(const MONITORINFO_ID& monitorId, bool bOn)
 {
-    tagWndTarget target;
-    if (!CheckWallRight() ||
-        !ResolveWindow(monitorId, LoginMode::Require,
-                       "[Wallux][TvwallCtrl]MonitorRegionEnableLoopSwitch faild:Login,lastError:%d", target,
-                       true, -1))
+    std::optional<tagWndJob> job = PrepareLoopSwitch(monitorId);
+    if (!job)
         return false;
-    if (!QDR_MatrixSetLoopDecChanEnable(target.LoginId, static_cast<uint32_t>(target.Channel), bOn ? 1 : 0))
-    {
-        SetErrorCode(MODULE, 1, QDR_GetLastError());
-        TwLogFail("[Wallux][TvwallCtrl]MonitorRegionEnableLoopSwitch "
-                  "faild:QDR_MatrixSetLoopDecChanEnable,lastError:%d");
+    RunLoopSwitch(*job, bOn);
+    return FinishLoopSwitch(*job, bOn);
+}
+
+std::optional<tagWndJob> CTvwallCtrl::PrepareLoopSwitch(const MONITORINFO_ID& monitorId)
+{
+    if (!CheckWallRight())
+        return std::nullopt;
+    return PrepareWindowJob(monitorId, false, -1);
+}
+
+void CTvwallCtrl::RunLoopSwitch(tagWndJob& job, bool bOn)
+{
+    RunWindowJob(
+        job, "[Wallux][TvwallCtrl]MonitorRegionEnableLoopSwitch faild:Login,lastError:%d",
+        [bOn](int32_t iLoginId, int iChannel)
+        {
+            if (QDR_MatrixSetLoopDecChanEnable(iLoginId, static_cast<uint32_t>(iChannel), bOn ? 1 : 0))
+                return true;
+            TwLogFail("[Wallux][TvwallCtrl]MonitorRegionEnableLoopSwitch "
+                      "faild:QDR_MatrixSetLoopDecChanEnable,lastError:%d");
+            return false;
+        });
+}
+
+bool CTvwallCtrl::FinishLoopSwitch(const tagWndJob& job, bool bOn)
+{
+    if (job.DeviceError != 0)
+        SetErrorCode(MODULE, 1, job.DeviceError);
+    if (!FinishWindowJob(job))
         return false;
-    }
-    if (const auto pInfo = TwMonitors().GetMonitorInfo(monitorId))
-        pInfo->SetWndLoopState(target.Wnd, bOn ? 1 : 2);
+    if (const auto pInfo = TwMonitors().GetMonitorInfo(job.Monitor))
+        pInfo->SetWndLoopState(job.Wnd, bOn ? 1 : 2);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <wallux/WalluxApi.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,13 +45,48 @@ struct tagStartShowJob
     uint32_t ErrorNumber = 0;
 };
 
+// A round trip to the decoding channel of one window, as a value for a worker: the GUI thread settles
+// the window from the monitor (copies only); the worker logs the decoder in when it may, finds the
+// window's channel and calls the device.
+struct tagWndJob
+{
+    MONITORINFO_ID Monitor;
+    CHandle<CDecoder> Decoder;
+    int DecoderLsh = -1;
+    bool Rove = false;
+    // A rove window's decoder must be logged in already unless this is set.
+    bool RoveLogin = false;
+    int Wnd = 0;
+    int OutputNo = -1;
+    int RoveChannel = 0;
+    // The answer: the call went through, or the object's error to set (ErrorNumber of source 0) or the
+    // device's last error when the call itself failed.
+    bool Done = false;
+    uint32_t ErrorNumber = 0;
+    uint32_t DeviceError = 0;
+};
+
+// A group's cycle for a window: the window's round trip and the list it sends. The list holds the
+// cameras' passwords and is wiped when its last holder lets it go.
+struct tagLoopJob
+{
+    tagWndJob Wnd;
+    std::shared_ptr<QDR_MATRIX_LOOP_LIST> List;
+};
+
 // A decoder output's display configuration as a value for a worker: the windows' slots and channels and
 // what the decoder's record decides, settled on the GUI thread. The round trip logs the decoder in when it
-// is not, reads the output's configuration, puts the windows in and writes it back.
+// is not, reads the output's configuration, puts the windows in and writes it back. A video-wall decoder's
+// output is placed on its wall instead, and keeps its windows.
 struct tagOutputConfigJob
 {
     CHandle<CDecoder> Decoder;
     int OutputNo = -1;
+    // A video-wall decoder's output placed on its wall at this row and column (in cells).
+    bool WallPos = false;
+    bool Enable = true;
+    int Row = 0;
+    int Column = 0;
     std::vector<tagSlotChannel> Windows;
     uint32_t WindowMode = 1;
     uint8_t DecodeResolution = 0; // of each window used
@@ -99,6 +135,10 @@ public:
     bool FinishOutputConfig(const tagOutputConfigJob& job);
     bool SetDecoderOutputConfig(const MONITORINFO_ID& monitorId, const CHandle<CDecoder>& hDecoder,
                                 int iOutputNo, bool bEnable);
+    // Its job (a video-wall decoder's output placed on its wall), run as the one above.
+    std::optional<tagOutputConfigJob> PrepareWallPosConfig(const MONITORINFO_ID& monitorId,
+                                                           const CHandle<CDecoder>& hDecoder, int iOutputNo,
+                                                           bool bEnable);
     bool ModifyDecoderOutput(const CHandle<CDecoder>& hDecoder, int iOutputNo, const std::string& strName,
                              int iVideoFormat, int iResolution, int iDisplayFormat);
     bool GetDecOutputConfig(const CHandle<CDecoder>& hDecoder, int iOutputNo, int* pVideoFormat,
@@ -115,6 +155,22 @@ public:
                                                     const tagStreamData& stream, int* pErr);
     static void RunStartShow(tagStartShowJob& job);
     bool FinishStartShow(const tagStartShowJob& job, int* pErr);
+    // A window's round trip in three steps, for a caller that does not wait on the GUI thread: Prepare
+    // settles the window on the GUI thread (nothing when it has no decoder), Run calls the device on any
+    // thread with the login and channel it found, Finish sets the object's error on the GUI thread.
+    std::optional<tagWndJob> PrepareWindowJob(const MONITORINFO_ID& monitorId, bool bRoveLogin,
+                                              int iWndOverride);
+    static bool RunWindowJob(tagWndJob& job, const char* pLoginText,
+                             const std::function<bool(int32_t iLoginId, int iChannel)>& fnCall);
+    bool FinishWindowJob(const tagWndJob& job);
+    // The cycle's switch and a group's cycle in the same three steps.
+    std::optional<tagWndJob> PrepareLoopSwitch(const MONITORINFO_ID& monitorId);
+    static void RunLoopSwitch(tagWndJob& job, bool bOn);
+    bool FinishLoopSwitch(const tagWndJob& job, bool bOn);
+    std::optional<tagLoopJob> PrepareLoopCameras(const MONITORINFO_ID& monitorId,
+                                                 const std::vector<tagStreamData>& vecStreams);
+    static void RunLoopCameras(tagLoopJob& job);
+    bool FinishLoopCameras(const tagLoopJob& job);
     bool MonitorRegionEnableShow(const MONITORINFO_ID& monitorId, bool bEnable);
     bool GetMonitorRegionEnableShow(const MONITORINFO_ID& monitorId);
     bool MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& monitorId,
@@ -151,6 +207,12 @@ public:
     bool PTZCruise(const MONITORINFO_ID& monitorId, int iWnd, int iCommand, int iRoute, int iPoint,
                    uint16_t usValue);
     bool PTZTrack(const MONITORINFO_ID& monitorId, int iWnd, int iCommand);
+    // The window a PTZ command goes to, settled on the GUI thread; the commands on any thread.
+    std::optional<tagWndJob> PreparePtz(const MONITORINFO_ID& monitorId, int iWnd);
+    static bool RunPtzControl(tagWndJob& job, int iCommand, int iStop, int iSpeed);
+    static bool RunPtzPreset(tagWndJob& job, int iCommand, int iPreset);
+    static bool RunPtzCruise(tagWndJob& job, int iCommand, int iRoute, int iPoint, uint16_t usValue);
+    static bool RunPtzTrack(tagWndJob& job, int iCommand);
 
     // Helpers shared with the PTZ path and the control centre.
     bool GetMonitorDecOutput(const MONITORINFO_ID& monitorId, CHandle<CDecoder>& hDecoder,
@@ -196,8 +258,6 @@ private:
                                 int* pChannel, int32_t* pLoginId, bool* pNoResource);
     // The decoder output dialog belongs to screen management: its right alone.
     bool CheckScreenRight();
-    // The login and channel a PTZ command of the window goes to; false (text logged) when there is none.
-    bool ResolvePtz(const MONITORINFO_ID& monitorId, int iWnd, const char* pLoginText, tagWndTarget& out);
 };
 
 } // namespace Wallux

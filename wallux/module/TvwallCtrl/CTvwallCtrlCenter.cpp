@@ -103,6 +103,119 @@ bool CTvwallCtrlCenter::SetWindowDivide(const MONITORINFO_ID& id, int iWndCount,
 
 bool CTvwallCtrlCenter::DivideWindows(const MONITORINFO_ID& id, int iWndCount, int* pCode, int* pChannelCount)
 {
+    std::optional<tagDivideJob> job = PrepareDivideJob(id, iWndCount, pCode);
+    if (!job)
+        return false;
+    RunDivide(*job);
+    return FinishDivide(*job, pCode, pChannelCount);
+}
+
+std::optional<tagDivideRead> CTvwallCtrlCenter::PrepareDivideRead(const MONITORINFO_ID& id)
+{
+    tagChain chain;
+    DECRCCDecoder* pRc = nullptr;
+    if (!CheckRight(false) || !CcResolve(id, chain) ||
+        !DECRCCDecoderMgr::GetInstance().FindDecoderRc(chain.DecoderLsh, pRc) || pRc == nullptr)
+        return std::nullopt;
+    tagDivideRead read;
+    read.Decoder = chain.Decoder;
+    read.Displays = pRc->DeviceDisplays();
+    return read;
+}
+
+void CTvwallCtrlCenter::RunDivideRead(tagDivideRead& read)
+{
+    const auto pDecoder = read.Decoder.TryPin();
+    if (pDecoder && pDecoder->Login())
+        read.Read = CRcDeviceStandIn::ReadDisplays(pDecoder->GetUserID(), read.Displays);
+}
+
+std::optional<tagDivideJob> CTvwallCtrlCenter::PrepareDivide(const MONITORINFO_ID& id, int iWndCount,
+                                                             int* pCode, const tagRcDisplayRead* pRead)
+{
+    if (!CheckRight(false))
+    {
+        if (pCode != nullptr)
+            *pCode = DIVIDE_OK;
+        return std::nullopt;
+    }
+    if (pRead == nullptr)
+        return PrepareDivideJob(id, iWndCount, pCode);
+    CRcDeviceStandIn standIn(*pRead);
+    std::optional<tagDivideJob> job = PrepareDivideJob(id, iWndCount, pCode);
+    if (job)
+        job->Clears = standIn.TakeClears();
+    return job;
+}
+
+void CTvwallCtrlCenter::RunDivide(tagDivideJob& job)
+{
+    if (!job.Clears.empty())
+    {
+        const int iError = CRcDeviceStandIn::SendClears(job.Clears);
+        if (iError != RC_ERR_NONE)
+        {
+            job.ClearError = iError;
+            return;
+        }
+    }
+    if (job.Config)
+        CTvwallCtrl::RunOutputConfig(*job.Config);
+}
+
+std::optional<tagDivideJob> CTvwallCtrlCenter::PrepareDivideJob(const MONITORINFO_ID& id, int iWndCount,
+                                                                int* pCode)
+{
+    const auto refused = [&](int iRefusal) -> std::optional<tagDivideJob>
+    {
+        if (pCode != nullptr)
+            *pCode = iRefusal;
+        return std::nullopt;
+    };
+    if (id.id == -1)
+        return refused(DIVIDE_NO_ID);
+    tagChain chain;
+    chain.Info = CcMonitors().GetMonitorInfo(id);
+    if (chain.Info == nullptr)
+        return refused(DIVIDE_NO_INFO);
+    if (!CcResolve(id, chain))
+        return refused(DIVIDE_NOT_BOUND);
+    DECRCCDecoder* pRc = nullptr;
+    if (!DECRCCDecoderMgr::GetInstance().FindDecoderRc(chain.DecoderLsh, pRc) || pRc == nullptr)
+        return refused(DIVIDE_NO_RESOURCE);
+    const auto pDecoder = chain.Decoder.TryPin();
+    if (!pDecoder || !chain.Output.TryPin())
+        return refused(DIVIDE_OK);
+    const tagDecoderData rec = pDecoder->CopyDecoderData();
+    tagDivideJob job;
+    job.Monitor = id;
+    job.WndCount = iWndCount;
+    if (rec.SubSysType == 706)
+    {
+        job.Channels = 1;
+        job.Config = CcWall().PrepareWallPosConfig(id, chain.Decoder, chain.OutputNo, true);
+        if (!job.Config)
+            return refused(DIVIDE_CONFIG_FAILED);
+    }
+    else
+    {
+        std::vector<tagSlotChannel> vecChannels;
+        RcEntry conflict;
+        if (!pRc->AllocRcForDisplay(chain.OutputNo, iWndCount, vecChannels, conflict))
+            return refused(GetLastRcError());
+        job.Channels = static_cast<int>(vecChannels.size());
+        if (rec.SubSysType != 20)
+        {
+            job.Config = CcWall().PrepareOutputConfig(chain.Decoder, chain.OutputNo, vecChannels, iWndCount);
+            if (!job.Config)
+                return refused(DIVIDE_CONFIG_FAILED);
+        }
+    }
+    return job;
+}
+
+bool CTvwallCtrlCenter::FinishDivide(const tagDivideJob& job, int* pCode, int* pChannelCount)
+{
     int iCode = DIVIDE_OK;
     const auto done = [&](bool bResult)
     {
@@ -110,36 +223,14 @@ bool CTvwallCtrlCenter::DivideWindows(const MONITORINFO_ID& id, int iWndCount, i
             *pCode = iCode;
         return bResult;
     };
-    if (id.id == -1)
-        return iCode = DIVIDE_NO_ID, done(false);
+    if (job.ClearError != 0)
+        return iCode = job.ClearError, done(false);
+    if (job.Config && !CcWall().FinishOutputConfig(*job.Config))
+        return iCode = DIVIDE_CONFIG_FAILED, done(false);
+    // The monitor may have gone while the device was asked.
     tagChain chain;
-    chain.Info = CcMonitors().GetMonitorInfo(id);
-    if (chain.Info == nullptr)
+    if (!CcResolve(job.Monitor, chain))
         return iCode = DIVIDE_NO_INFO, done(false);
-    if (!CcResolve(id, chain))
-        return iCode = DIVIDE_NOT_BOUND, done(false);
-    DECRCCDecoder* pRc = nullptr;
-    if (!DECRCCDecoderMgr::GetInstance().FindDecoderRc(chain.DecoderLsh, pRc) || pRc == nullptr)
-        return iCode = DIVIDE_NO_RESOURCE, done(false);
-    const auto pDecoder = chain.Decoder.TryPin();
-    if (!pDecoder)
-        return done(false);
-    const tagDecoderData rec = pDecoder->CopyDecoderData();
-    std::vector<tagSlotChannel> vecChannels;
-    if (rec.SubSysType == 706)
-    {
-        if (!CcWall().SetDecoderOutputConfig(id, chain.Decoder, chain.OutputNo, true))
-            return iCode = DIVIDE_CONFIG_FAILED, done(false);
-    }
-    else
-    {
-        RcEntry conflict;
-        if (!pRc->AllocRcForDisplay(chain.OutputNo, iWndCount, vecChannels, conflict))
-            return iCode = GetLastRcError(), done(false);
-        if (rec.SubSysType != 20 &&
-            !CcWall().SetDecoderOutputConfig(chain.Decoder, chain.OutputNo, vecChannels, iWndCount))
-            return iCode = DIVIDE_CONFIG_FAILED, done(false);
-    }
     const auto pOutput = chain.Output.TryPin();
     if (!pOutput)
         return done(false);
@@ -150,12 +241,11 @@ bool CTvwallCtrlCenter::DivideWindows(const MONITORINFO_ID& id, int iWndCount, i
     chain.Info->GetRow(&iRow);
     chain.Info->GetColumn(&iColumn);
     pOutput->SetBackGroundPos(iBackGround, iRow, iColumn);
-    pOutput->SetDivideType(iWndCount);
+    pOutput->SetDivideType(job.WndCount);
     pOutput->SetScreenType(1);
-    const int iChannels = rec.SubSysType == 706 ? 1 : static_cast<int>(vecChannels.size());
-    pOutput->SetEnableWnd(iChannels);
+    pOutput->SetEnableWnd(job.Channels);
     if (pChannelCount != nullptr)
-        *pChannelCount = iChannels;
+        *pChannelCount = job.Channels;
     return done(true);
 }
 
@@ -630,11 +720,20 @@ QRect CTvwallCtrlCenter::ToDecoderRect(const QRect& rc)
 
 bool CTvwallCtrlCenter::MoveRoveWindow(const MONITORINFO_ID& roveId)
 {
-    if (!CheckRight(false))
+    std::optional<tagDecWindowJob> job = PrepareMoveRove(roveId);
+    if (!job)
         return false;
+    BigScreenCtrl::RunDecoderWindow(*job);
+    return CcBigScreens().FinishDecoderWindow(*job);
+}
+
+std::optional<tagDecWindowJob> CTvwallCtrlCenter::PrepareMoveRove(const MONITORINFO_ID& roveId)
+{
+    if (!CheckRight(false))
+        return std::nullopt;
     const auto pRove = CcMonitors().GetRoveMonitorInfo(roveId);
     if (pRove == nullptr)
-        return false;
+        return std::nullopt;
     QRect rc;
     int iDecoderLsh = -1;
     int iLayer = 0;
@@ -643,12 +742,23 @@ bool CTvwallCtrlCenter::MoveRoveWindow(const MONITORINFO_ID& roveId)
     pRove->GetDecoderLsh(&iDecoderLsh);
     pRove->GetLayerNo(&iLayer);
     pRove->GetWndNo(&iWndNo);
-    return CcBigScreens().MoveRoveWindow_Decoder(iDecoderLsh, iLayer, iWndNo, ToDecoderRect(rc));
+    return CcBigScreens().PrepareDecoderWindow(iDecoderLsh, iLayer, iWndNo, ToDecoderRect(rc), true);
 }
 
 bool CTvwallCtrlCenter::RaiseDecoderRove(const MONITORINFO_ID& id)
 {
-    return id.type == 4 && CheckRight(false) && CcBigScreens().RaiseRoveWindow_Decoder(id);
+    std::optional<tagDecWindowJob> job = PrepareRaiseRove(id);
+    if (!job)
+        return false;
+    BigScreenCtrl::RunDecoderWindow(*job);
+    return CcBigScreens().FinishDecoderWindow(*job);
+}
+
+std::optional<tagDecWindowJob> CTvwallCtrlCenter::PrepareRaiseRove(const MONITORINFO_ID& id)
+{
+    if (id.type != 4 || !CheckRight(false))
+        return std::nullopt;
+    return CcBigScreens().PrepareRaise_Decoder(id);
 }
 
 bool CTvwallCtrlCenter::SetWindowState(const MONITORINFO_ID& id, int iWnd, int iState)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/DecRc/DECRCCDecoder.h"
 #include "module/DecoderMgr/CDecoder.h"
 #include "module/MatrixMgr/CMatrixMgr.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
@@ -8,6 +9,7 @@
 #include "module/ResourceData/CScreenBackGroundDataProcess.h"
 #include "module/ResourceData/CScreenCtrlDataProcess.h"
 #include "module/TvwallCtrl/BigScreenCtrl.h"
+#include "module/TvwallCtrl/CTvwallCtrl.h"
 
 #include "Public/CNoncopyable.h"
 
@@ -26,6 +28,28 @@ template <typename T> class CSingleton;
 
 namespace Wallux
 {
+
+// A window division: what the GUI thread settled (the decoding resources taken for the windows) and the
+// output configuration a worker stores on the decoder; none is stored for a decoder without one.
+struct tagDivideJob
+{
+    MONITORINFO_ID Monitor;
+    int WndCount = 1;
+    int Channels = 0;
+    // Windows of other displays the resources were taken from, cleared before the configuration is
+    // stored; the error of a clear that failed.
+    std::vector<tagRcClear> Clears;
+    int ClearError = 0;
+    std::optional<tagOutputConfigJob> Config;
+};
+
+// The displays of the window's decoder, read on a worker before a division takes its resources.
+struct tagDivideRead
+{
+    CHandle<CDecoder> Decoder;
+    std::vector<int32_t> Displays;
+    tagRcDisplayRead Read;
+};
 
 // The one place through which pages and monitor widgets change what the wall does: it resolves a monitor
 // to its decoder, output and decoding resources, drives the wall and big-screen controls and brings the
@@ -55,6 +79,17 @@ public:
 
     bool SetWindowDivide(const MONITORINFO_ID& id, int iWndCount, int* pCode, int* pChannelCount);
     bool ResetWindowDivide(const MONITORINFO_ID& id, int* pCode);
+    // SetWindowDivide in three steps, for a page that stores the configuration on a worker
+    // (CTvwallCtrl::RunOutputConfig on the job's Config): nothing, with the code, when refused before the
+    // device; Finish brings the output up to date when the device took it.
+    // The resources are taken with the displays read beforehand (PrepareDivideRead, RunDivideRead on a
+    // worker) standing in for the device's answers, when given.
+    std::optional<tagDivideRead> PrepareDivideRead(const MONITORINFO_ID& id);
+    static void RunDivideRead(tagDivideRead& read);
+    std::optional<tagDivideJob> PrepareDivide(const MONITORINFO_ID& id, int iWndCount, int* pCode,
+                                              const tagRcDisplayRead* pRead = nullptr);
+    static void RunDivide(tagDivideJob& job);
+    bool FinishDivide(const tagDivideJob& job, int* pCode, int* pChannelCount);
     bool ReleaseMonitor(const MONITORINFO_ID& id);
     bool RemoveMonitor(const MONITORINFO_ID& id);
     bool ClearNormalMonitor(const MONITORINFO_ID& id);
@@ -87,6 +122,10 @@ public:
     bool OpenDecoderRove(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rect);
     bool MoveRoveWindow(const MONITORINFO_ID& roveId);
     bool RaiseDecoderRove(const MONITORINFO_ID& id);
+    // The two above as a round trip the caller runs on a worker (BigScreenCtrl::RunDecoderWindow); the
+    // move takes the rectangle stored in the rove window's information.
+    std::optional<tagDecWindowJob> PrepareMoveRove(const MONITORINFO_ID& roveId);
+    std::optional<tagDecWindowJob> PrepareRaiseRove(const MONITORINFO_ID& id);
     // The decoder rectangle of a rove window's scene rectangle: edges on screen borders stay there.
     static QRect ToDecoderRect(const QRect& rcScene);
 
@@ -126,6 +165,7 @@ private:
     bool CheckRight(bool bScreen) const;
     // The operations without their right checks, for the paths that checked their own.
     bool DivideWindows(const MONITORINFO_ID& id, int iWndCount, int* pCode, int* pChannelCount);
+    std::optional<tagDivideJob> PrepareDivideJob(const MONITORINFO_ID& id, int iWndCount, int* pCode);
     bool Release(const MONITORINFO_ID& id);
 };
 

@@ -2,6 +2,7 @@
 
 #include "MonitorSheet.h"
 #include "Public/CSingleton.h"
+#include "Public/OffGuiThread.h"
 #include "module/TvwallCtrl/CTvwallCtrlCenter.h"
 
 #include <QCoreApplication>
@@ -110,13 +111,57 @@ void RoveMonitor::OnTimerMoveMonitor()
     if (std::abs(rc.x() - rcStored.x()) <= 1 && std::abs(rc.y() - rcStored.y()) <= 1 &&
         std::abs(rc.width() - rcStored.width()) <= 1 && std::abs(rc.height() - rcStored.height()) <= 1)
         return;
+    if (!m_move.IsPending())
+        m_rcTaken = rcStored;
     pInfo->SetRect(rc);
-    if (CSingleton<CTvwallCtrlCenter>::GetInstance()->MoveRoveWindow(m_monitorId))
+    SendPlace();
+}
+
+void RoveMonitor::SendPlace()
+{
+    if (m_move.IsPending())
+    {
+        m_bPlaceWaiting = true;
+        return;
+    }
+    m_bPlaceWaiting = false;
+    const auto pInfo = CSingleton<CMonitorInfoMgr>::GetInstance()->GetMonitorInfo(m_monitorId);
+    QRect rcSent;
+    std::optional<tagDecWindowJob> job =
+        CSingleton<CTvwallCtrlCenter>::GetInstance()->PrepareMoveRove(m_monitorId);
+    if (!pInfo || !pInfo->GetRect(&rcSent) || !job)
+    {
+        FinishPlace(false, rcSent);
+        return;
+    }
+    m_move = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            BigScreenCtrl::RunDecoderWindow(job);
+            return job.Done;
+        },
+        [this, rcSent](bool bTaken) { FinishPlace(bTaken, rcSent); });
+}
+
+void RoveMonitor::FinishPlace(bool bTaken, const QRect& rcSent)
+{
+    // The answer is in: the next place may go.
+    m_move = CBackgroundJob();
+    if (bTaken)
+        m_rcTaken = rcSent;
+    // A later drag goes to the decoder whatever became of this one.
+    if (m_bPlaceWaiting)
+    {
+        SendPlace();
+        return;
+    }
+    if (bTaken)
         return;
     ShowInformationAtScreenRightBottom(QCoreApplication::translate("RoveMonitor", "Move the window failed"),
                                        this, false);
-    pInfo->SetRect(rcStored);
-    setGeometry(rcStored);
+    if (const auto pInfo = CSingleton<CMonitorInfoMgr>::GetInstance()->GetMonitorInfo(m_monitorId))
+        pInfo->SetRect(m_rcTaken);
+    setGeometry(m_rcTaken);
 }
 
 bool RoveMonitor::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -2,11 +2,16 @@
 
 #include "Monitor.h"
 
+#include "Public/CBackgroundJob.h"
+
+#include <QRect>
+
 namespace Wallux
 {
 
 // A decoding window laid freely over a big screen: moved by its body or title strip, resized by its
-// edges and corners; a finished drag is committed to the wall, and a refused one springs back.
+// edges and corners; a finished drag is committed to the wall on a worker, and a refused one springs back.
+// A drag finished while the last is on its way waits, and only the latest place is sent.
 class RoveMonitor : public Monitor
 {
     Q_OBJECT
@@ -37,6 +42,8 @@ public:
 
     bool IsMoved() const { return m_bMoved; }
     bool IsPressed() const { return m_bPressed; }
+    // True while a place is on its way to the decoder.
+    bool IsMoving() const { return m_move.IsPending(); }
 
 public slots:
     void OnTimerMoveMonitor();
@@ -47,8 +54,15 @@ protected:
     void moveEvent(QMoveEvent* pEvent) override;
 
 private:
+    void SendPlace();
+    void FinishPlace(bool bTaken, const QRect& rcSent);
+
     bool m_bMoved = false;
     bool m_bPressed = false;
+    CBackgroundJob m_move;
+    bool m_bPlaceWaiting = false;
+    // The place the decoder holds, where a refused drag springs back to.
+    QRect m_rcTaken;
 };
 
 } // namespace Wallux

@@ -13,6 +13,7 @@
 #include "module/TvwallCtrl/CTvwallCtrlCenter.h"
 #include "module/WalluxGuard.h"
 #include "ui/CWallModels.h"
+#include "ui/DecoderScreenRead.h"
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/LibrarySheet.h"
 #include "ui/TvwallGroupModelEx.h"
@@ -128,15 +129,18 @@ void AddScreenDlg::OnAddScreenClicked()
     Vexmira::CSingleton<CDecoderMgr>::GetInstance()->GetAllDecoders(vecDecoders);
     for (const HDecoder& hDecoder : vecDecoders)
     {
-        const auto pDecoder = hDecoder.TryPin();
-        if (!pDecoder || pDecoder->CopyDecoderData().SubSysType != 706)
+        tagDecoderData decoder{};
+        if (const auto pDecoder = hDecoder.TryPin())
+            decoder = pDecoder->CopyDecoderData();
+        if (decoder.SubSysType != 706)
             continue;
+        // The operator waits for the wall; a cancelled read leaves the decoder's layout undrawn.
+        const int iLsh = decoder.LSH;
+        bool bDrawn = true;
         GuardedVoid("AddScreenDlg::RestoreDecoderBigScreens",
-                    [&]
-                    {
-                        Vexmira::CSingleton<CScreenBuilder>::GetInstance()->RestoreDecoderBigScreens(
-                            pDecoder->CopyDecoderData().LSH);
-                    });
+                    [&] { bDrawn = RestoreDecoderScreensBehindWaitDialog(this, iLsh); });
+        if (!bDrawn)
+            continue;
         if (TvwallGroupModelEx* pTree = DecoderTreeModel())
             pTree->RefreshDecoderOutputs(hDecoder);
         if (TvwallSceneModelEx* pScenes = SceneTreeModel())

@@ -1,11 +1,15 @@
 #include "CPTZControlWnd.h"
 
+#include "Public/CSingleton.h"
+#include "Public/OffGuiThread.h"
 #include "Public/UiUtilities.h"
+#include "module/TvwallCtrl/CTvwallCtrl.h"
 #include "ui/TvWall/CPTZMgr.h"
 #include "ui/TvWall/CTvwallPTZControl.h"
 #include "ui/TvWall/LibrarySheet.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,8 +20,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
 
 #include <quadrel/Quadrel.h>
 
@@ -36,6 +44,20 @@ const char* const kIconLight = ":/images/MainView/PTZ/light.png";
 const char* const kIconLightOff = ":/images/MainView/PTZ/LightFalse.png";
 const char* const kIconWiper = ":/images/MainView/PTZ/rain_brush.png";
 const char* const kIconWiperOff = ":/images/MainView/PTZ/WiperLeft.png";
+
+// One queue per decoder: its commands reach it one after another in the order given, and a decoder
+// that does not answer holds up only its own. The queues live as long as the application.
+QThreadPool* DecoderQueue(int iDecoderLsh)
+{
+    static std::map<int, QThreadPool*> s_mapQueues;
+    QThreadPool*& pQueue = s_mapQueues[iDecoderLsh];
+    if (pQueue == nullptr)
+    {
+        pQueue = new QThreadPool(QCoreApplication::instance());
+        pQueue->setMaxThreadCount(1);
+    }
+    return pQueue;
+}
 
 } // namespace
 
@@ -343,32 +365,77 @@ void CPTZControlWnd::OnPreset(int iCommand)
 {
     const int iPreset = CurrentPreset();
     if (Ready() && iPreset >= 1)
-        m_target.PTZPreset(iCommand, iPreset);
+        Send([iCommand, iPreset](tagWndJob& job)
+             { return CTvwallCtrl::RunPtzPreset(job, iCommand, iPreset); },
+             {});
 }
 
 void CPTZControlWnd::OnCruise(int iCommand)
 {
+    const int iRoute = CurrentRoute();
     if (Ready())
-        m_target.PTZCruise(iCommand, CurrentRoute(), 0, 0);
+        Send([iCommand, iRoute](tagWndJob& job)
+             { return CTvwallCtrl::RunPtzCruise(job, iCommand, iRoute, 0, 0); },
+             {});
 }
 
 void CPTZControlWnd::OnTrack(int iCommand)
 {
     if (Ready())
-        m_target.PTZTrack(iCommand);
+        Send([iCommand](tagWndJob& job) { return CTvwallCtrl::RunPtzTrack(job, iCommand); }, {});
 }
 
-bool CPTZControlWnd::SendControl(int iCommand, int iStop)
+int CPTZControlWnd::PendingCommands() const
 {
-    if (!m_target.PTZControl(iCommand, iStop, GetSpeed()))
-        return false;
-    const bool bTurning = iCommand == QDR_PTZ_AUTO_PAN && iStop == 0;
-    if (bTurning != m_target.GetAutoTurnState())
-    {
-        m_target.SetAutoTurnState(bTurning);
-        CPTZMgr::Instance().UpdateAllPanels();
-    }
-    return true;
+    return static_cast<int>(std::count_if(m_vecCommands.begin(), m_vecCommands.end(),
+                                          [](const CBackgroundJob& command) { return command.IsPending(); }));
+}
+
+void CPTZControlWnd::Send(std::function<bool(tagWndJob&)> fnCall, std::function<void(bool)> fnAnswer)
+{
+    CTvwallPTZControl* pTarget =
+        m_target.GetKind() == CPTZTarget::KIND_TVWALL ? m_target.GetTarget() : nullptr;
+    if (pTarget == nullptr)
+        return;
+    const MONITORINFO_ID id = pTarget->GetMonitorId();
+    const int iWnd = pTarget->GetWindow();
+    std::optional<tagWndJob> job = Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->PreparePtz(id, iWnd);
+    if (!job)
+        return;
+    QThreadPool* pQueue = DecoderQueue(job->DecoderLsh);
+    std::erase_if(m_vecCommands, [](const CBackgroundJob& command) { return !command.IsPending(); });
+    m_vecCommands.push_back(RunInBackground(
+        [job = std::move(*job), fnCall = std::move(fnCall)]() mutable
+        {
+            fnCall(job);
+            return job;
+        },
+        [this, id, iWnd, fnAnswer = std::move(fnAnswer)](const tagWndJob& done)
+        {
+            const bool bDone = Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->FinishWindowJob(done);
+            if (fnAnswer && m_target.GetMonitorId() == id && m_target.GetWindow() == iWnd)
+                fnAnswer(bDone);
+        },
+        pQueue));
+}
+
+void CPTZControlWnd::SendControl(int iCommand, int iStop, std::function<void()> fnTaken)
+{
+    Send([iCommand, iStop, iSpeed = GetSpeed()](tagWndJob& job)
+         { return CTvwallCtrl::RunPtzControl(job, iCommand, iStop, iSpeed); },
+         [this, iCommand, iStop, fnTaken = std::move(fnTaken)](bool bDone)
+         {
+             if (!bDone)
+                 return;
+             const bool bTurning = iCommand == QDR_PTZ_AUTO_PAN && iStop == 0;
+             if (bTurning != m_target.GetAutoTurnState())
+             {
+                 m_target.SetAutoTurnState(bTurning);
+                 CPTZMgr::Instance().UpdateAllPanels();
+             }
+             if (fnTaken)
+                 fnTaken();
+         });
 }
 
 void CPTZControlWnd::OnAutoTurn()
@@ -384,21 +451,25 @@ void CPTZControlWnd::OnLight()
 {
     const bool bOn = m_target.GetLightState();
     // The switch is sent to the camera; the state follows only what the camera took.
-    if (m_target.IsDecoding() && SendControl(QDR_PTZ_LIGHT_POWER, bOn ? 1 : 0))
-    {
-        m_target.SetLightState(!bOn);
-        CPTZMgr::Instance().UpdateAllPanels();
-    }
+    if (m_target.IsDecoding())
+        SendControl(QDR_PTZ_LIGHT_POWER, bOn ? 1 : 0,
+                    [this, bOn]
+                    {
+                        m_target.SetLightState(!bOn);
+                        CPTZMgr::Instance().UpdateAllPanels();
+                    });
 }
 
 void CPTZControlWnd::OnWiper()
 {
     const bool bOn = m_target.GetWiperState();
-    if (m_target.IsDecoding() && SendControl(QDR_PTZ_WIPER_POWER, bOn ? 1 : 0))
-    {
-        m_target.SetWiperState(!bOn);
-        CPTZMgr::Instance().UpdateAllPanels();
-    }
+    if (m_target.IsDecoding())
+        SendControl(QDR_PTZ_WIPER_POWER, bOn ? 1 : 0,
+                    [this, bOn]
+                    {
+                        m_target.SetWiperState(!bOn);
+                        CPTZMgr::Instance().UpdateAllPanels();
+                    });
 }
 
 int CPTZControlWnd::GetSpeed() const
@@ -417,8 +488,12 @@ bool CPTZControlWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
     if (iCommand != 0 && pEvent->type() == QEvent::MouseButtonPress)
     {
         StopHeldCommand();
-        if (Ready() && SendControl(iCommand, 0))
+        // The press is held from now on: its release follows it on the decoder's queue.
+        if (Ready())
+        {
+            SendControl(iCommand, 0);
             m_iHeldCommand = iCommand;
+        }
     }
     else if (iCommand != 0 && pEvent->type() == QEvent::MouseButtonRelease)
         StopHeldCommand();

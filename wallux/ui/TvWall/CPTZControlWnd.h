@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Public/CBackgroundJob.h"
 #include "Public/CBaseDialog.h"
 #include "ui/TvWall/CPTZTarget.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -16,11 +19,14 @@ namespace Wallux
 {
 
 class CTvwallPTZControl;
+struct tagWndJob;
 
 // The wall page's PTZ panel: the direction pad, zoom, focus and iris, and the speed, sent to the camera
 // on the selected wall window through its decoder. A command runs while its button is held. The pad's
 // centre starts and stops automatic turning; the light and wiper switch while the window decodes, and
 // their states are kept per wall window. Below them, the tabs of presets, patrols and the pattern.
+// Commands go to the decoder on a worker queue of their decoder, in the order given, so a release
+// follows its press and the panel never waits; an answer after the panel has gone lands nowhere.
 class CPTZControlWnd : public CBaseDialog
 {
     Q_OBJECT
@@ -44,6 +50,8 @@ public:
     int CurrentPreset() const;
     void SelectPreset(int iPreset);
     int CurrentRoute() const;
+    // The panel's commands whose answers have not come yet.
+    int PendingCommands() const;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -64,8 +72,11 @@ private:
     void OnLight();
     void OnWiper();
     // Sends a command with the panel's speed; a success ends a stored automatic turning unless the
-    // command starts one.
-    bool SendControl(int iCommand, int iStop);
+    // command starts one, then fnTaken runs.
+    void SendControl(int iCommand, int iStop, std::function<void()> fnTaken = {});
+    // Queues the call for the bound window's decoder; fnAnswer gets whether it went through, unless the
+    // panel was bound to another window meanwhile.
+    void Send(std::function<bool(tagWndJob&)> fnCall, std::function<void(bool)> fnAnswer);
     void StopHeldCommand();
 
     CPTZTarget m_target;
@@ -78,6 +89,7 @@ private:
     QTableWidget* m_pTablePreset = nullptr;
     QComboBox* m_pComboPatrol = nullptr;
     int m_iHeldCommand = 0;
+    std::vector<CBackgroundJob> m_vecCommands;
 };
 
 } // namespace Wallux
