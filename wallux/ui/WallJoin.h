@@ -58,6 +58,8 @@ private:
 
     DisplayMainFrame& m_frame; // its wall, and the parent of the notices
     CBackgroundJob m_join;
+    // Cuts the join's pause short when the page closes.
+    CJobStopOnExit m_joinStop;
 };
 
 } // namespace Wallux
