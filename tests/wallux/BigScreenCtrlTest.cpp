@@ -140,6 +140,23 @@ TEST_F(BigScreenCtrl, AStoppedJobCutsThePauseBeforeTheReadBackShort)
         if (bStop)
             EXPECT_LT(waited, std::chrono::milliseconds(Wallux::BigScreenCtrl::LOST_ANSWER_WAIT_MS));
     }
+
+    // A screen's changed settings the same way: stopped before the store, it reads nothing back.
+    QuadrelSim::Fault fault;
+    fault.function = "QDR_SetDVRConfig";
+    fault.command = QDR_SET_JOIN_CFG;
+    fault.error = 10;
+    fault.lostAnswer = true;
+    QuadrelSim::InjectFault(fault);
+    QDR_JOIN_CFG join{};
+    join.size = sizeof(join);
+    std::optional<Wallux::tagScreenModifyJob> modify = BigScreens().PrepareScreenModify(m_iLsh, 0, join);
+    ASSERT_TRUE(modify.has_value());
+    const int iReads = QuadrelSim::CountCalls("QDR_GetDVRConfig");
+    modify->Stop->Stop();
+    std::thread([&modify] { Wallux::BigScreenCtrl::RunScreenModify(*modify); }).join();
+    EXPECT_FALSE(modify->Stored);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDVRConfig"), iReads);
 }
 
 TEST_F(BigScreenCtrl, AJoinStoreFailingOtherwiseIsNotRetried)

@@ -81,6 +81,8 @@ QDR_ROVE_WINDOW MakeRoveEntry(const QRect& rcWindow, const QRect& rcScreen)
 // wall, so there it is refused and the store read back at once.
 bool PauseBeforeReadBack(const std::function<void(int)>& fnWait, CJobStop& stop)
 {
+    if (stop.IsStopped())
+        return false;
     if (fnWait)
     {
         fnWait(BigScreenCtrl::LOST_ANSWER_WAIT_MS);
