@@ -254,12 +254,7 @@ TEST_F(JoinScreen, TheReadBackAfterALostAnswerWaitsOffTheGuiThread)
 {
     QThread* pWaitedOn = nullptr;
     BigScreens().SetWaitFunction([&pWaitedOn](int) { pWaitedOn = QThread::currentThread(); });
-    QuadrelSim::Fault lost;
-    lost.function = "QDR_SetDVRConfig";
-    lost.command = QDR_SET_JOIN_CFG;
-    lost.error = 10;
-    lost.lostAnswer = true;
-    QuadrelSim::InjectFault(lost);
+    LoseTheNextJoinAnswer();
     Band(Block(2, 2));
     AnswerNextQuestion(true);
     m_pFrame->OnSigSelectRubberBand();
@@ -274,12 +269,7 @@ TEST_F(JoinScreen, TheReadBackAfterALostAnswerWaitsOffTheGuiThread)
 TEST_F(JoinScreen, ClosingThePageCutsThePauseBeforeTheReadBackShort)
 {
     BigScreens().SetWaitFunction({});
-    QuadrelSim::Fault lost;
-    lost.function = "QDR_SetDVRConfig";
-    lost.command = QDR_SET_JOIN_CFG;
-    lost.error = 10;
-    lost.lostAnswer = true;
-    QuadrelSim::InjectFault(lost);
+    LoseTheNextJoinAnswer();
     const int iStores = QuadrelSim::CountCalls("QDR_SetDVRConfig");
     const int iReads = QuadrelSim::CountCalls("QDR_GetDVRConfig");
     Band(Block(2, 2));

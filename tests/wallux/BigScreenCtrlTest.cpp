@@ -71,12 +71,7 @@ TEST_F(BigScreenCtrl, AJoinWhoseAnswerIsLostIsReadBackAfterTheWait)
 {
     const MONITORINFO_ID main = BoundMonitor(m_hDecoder, 25);
     ASSERT_TRUE(Wall().SetDecoderOutputConfig(m_hDecoder, 25, {{0, 3}}, 1));
-    QuadrelSim::Fault fault;
-    fault.function = "QDR_SetDVRConfig";
-    fault.command = QDR_SET_JOIN_CFG;
-    fault.error = 10;
-    fault.lostAnswer = true;
-    QuadrelSim::InjectFault(fault);
+    LoseTheNextJoinAnswer();
     const int64_t iStart = QuadrelSim::Now();
 
     int iMainValue = 0;
@@ -117,12 +112,7 @@ TEST_F(BigScreenCtrl, AStoppedJobCutsThePauseBeforeTheReadBackShort)
     for (const bool bStop : {true, false})
     {
         SCOPED_TRACE(bStop ? "stopped" : "left alone");
-        QuadrelSim::Fault fault;
-        fault.function = "QDR_SetDVRConfig";
-        fault.command = QDR_SET_JOIN_CFG;
-        fault.error = 10;
-        fault.lostAnswer = true;
-        QuadrelSim::InjectFault(fault);
+        LoseTheNextJoinAnswer();
         std::optional<Wallux::tagDecoderJoinJob> job =
             BigScreens().PrepareDecoderJoin(main, 0, {1, 2}, Members({25, 26}));
         ASSERT_TRUE(job.has_value());
@@ -142,12 +132,7 @@ TEST_F(BigScreenCtrl, AStoppedJobCutsThePauseBeforeTheReadBackShort)
     }
 
     // A screen's changed settings the same way: stopped before the store, it reads nothing back.
-    QuadrelSim::Fault fault;
-    fault.function = "QDR_SetDVRConfig";
-    fault.command = QDR_SET_JOIN_CFG;
-    fault.error = 10;
-    fault.lostAnswer = true;
-    QuadrelSim::InjectFault(fault);
+    LoseTheNextJoinAnswer();
     QDR_JOIN_CFG join{};
     join.size = sizeof(join);
     std::optional<Wallux::tagScreenModifyJob> modify = BigScreens().PrepareScreenModify(m_iLsh, 0, join);
