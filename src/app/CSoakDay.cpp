@@ -26,6 +26,7 @@
 #include "Playback/CStreamDownloader.h"
 #include "Playback/CStreamDownloaderParam.h"
 #include "Public/CGuiStallMeter.h"
+#include "Public/CObserver.h"
 #include "Public/CSingleton.h"
 #include "Public/Video/CVideoSurface.h"
 
@@ -41,11 +42,14 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <malloc.h>
+#include <mutex>
 
 // The alarms the alarm centre passes on, as any listener of the program hears them.
 class CSoakDay::CAlarmCounter : public Vexmira::CAlarmListener
@@ -74,6 +78,36 @@ const char* const kWallScenes[] = {"Night shift", "Day shift"};
 qint64 s_i64LogSearches = 0;
 // The highest output number a decoder of the world has.
 constexpr int kMaxDecoderOutput = 64;
+
+// Wakes a waiting thread at each notice of a downloader: a download ends with one.
+class CDownloadNotices : public Vexmira::CObserver
+{
+public:
+    explicit CDownloadNotices(Vexmira::CStreamDownloader& downloader) : m_downloader(downloader)
+    {
+        Attach(&m_downloader);
+    }
+    ~CDownloadNotices() override { DetachAll(); }
+
+    void Update() override
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mtx);
+        }
+        m_cv.notify_all();
+    }
+    // True once the download has ended; false when the time ran out first.
+    template <class Duration> bool WaitForEnd(Duration wait)
+    {
+        std::unique_lock<std::mutex> lock(m_mtx);
+        return m_cv.wait_for(lock, wait, [this] { return !m_downloader.IsDownloading(); });
+    }
+
+private:
+    Vexmira::CStreamDownloader& m_downloader;
+    std::mutex m_mtx;
+    std::condition_variable m_cv;
+};
 } // namespace
 
 CSoakDay::CSoakDay(CMainWindow* pMain, const Options& options)
@@ -416,22 +450,25 @@ void CSoakDay::StartDownload()
                 // runs out of room is stopped.
                 if (g_CheckVideoDiskSpace(QString()) != DISK_SPACE_ENOUGH)
                     DriverSay(QStringLiteral("soak: download refused: the video folder is full"));
-                else if (downloader.Download({file}, {}, {}))
+                else
                 {
-                    QElapsedTimer waited;
-                    waited.start();
-                    bool bFull = false;
-                    // Polled on the soak's own worker, as the download dialog's timer does: the disk-space
-                    // check has no notice of its own when the folder fills.
-                    while (downloader.IsDownloading() && waited.elapsed() < kWaitMs && !bFull)
+                    CDownloadNotices notices(downloader);
+                    if (downloader.Download({file}, {}, {}))
                     {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                        bFull = g_CheckVideoDiskSpace(QString()) != DISK_SPACE_ENOUGH;
+                        QElapsedTimer waited;
+                        waited.start();
+                        bool bFull = false;
+                        // The end wakes the wait at once; the disk-space check has no notice of its own
+                        // when the folder fills, so it is made every 50 ms, as the download dialog's
+                        // timer makes it.
+                        while (!notices.WaitForEnd(std::chrono::milliseconds(50)) &&
+                               waited.elapsed() < kWaitMs && !bFull)
+                            bFull = g_CheckVideoDiskSpace(QString()) != DISK_SPACE_ENOUGH;
+                        if (downloader.IsDownloading())
+                            downloader.StopDownload();
+                        else if (!bFull)
+                            strPath = downloader.GetFinishedPath();
                     }
-                    if (downloader.IsDownloading())
-                        downloader.StopDownload();
-                    else if (!bFull)
-                        strPath = downloader.GetFinishedPath();
                 }
                 uError = downloader.GetErrorCode();
             }

@@ -5,11 +5,15 @@
 #include "DataProcessTestFixture.h"
 #include "support/ThreadTestSupport.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -247,6 +251,92 @@ TEST_F(CSQLite3WrapperTest, AThreadWaitingForTheConnectionGoesBeforeTheNextTrans
     for (; !rs.IsEOF(); rs.MoveNext())
         names.push_back(rs.GetString(0));
     EXPECT_EQ((std::vector<std::string>{"first batch", "waiting", "next batch"}), names);
+}
+
+// LetWaitersIn returns as soon as the waiting thread has the connection, while that thread still holds
+// it; a waiter that cannot get in is waited for until the limit only.
+TEST_F(CSQLite3WrapperTest, LetWaitersInReturnsOnceTheWaiterHasTheConnection)
+{
+    std::mutex mtx;
+    std::condition_variable cv;
+    bool bRelease = false;
+    auto holdUntilReleased = [&]
+    {
+        ASSERT_TRUE(m_db.BeginTransaction());
+        std::unique_lock<std::mutex> lock(mtx);
+        cv.wait(lock, [&] { return bRelease; });
+        lock.unlock();
+        EXPECT_TRUE(m_db.Commit());
+    };
+    auto release = [&]
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mtx);
+            bRelease = true;
+        }
+        cv.notify_all();
+    };
+
+    ASSERT_TRUE(m_db.BeginTransaction());
+    std::thread waiting(holdUntilReleased);
+    ASSERT_TRUE(PollUntil([this] { return m_db.HasWaiters(); }));
+    ASSERT_TRUE(m_db.Commit());
+    // Returns with the waiter inside its transaction, which it leaves only once released below.
+    m_db.LetWaitersIn(std::chrono::hours(1));
+    EXPECT_FALSE(m_db.HasWaiters());
+    release();
+    waiting.join();
+
+    // A holder that does not let go: the waiter behind it stays out, and the wait ends at the limit.
+    bRelease = false;
+    std::atomic<bool> bHolding{false};
+    std::thread holder(
+        [&]
+        {
+            ASSERT_TRUE(m_db.BeginTransaction());
+            bHolding = true;
+            std::unique_lock<std::mutex> lock(mtx);
+            cv.wait(lock, [&] { return bRelease; });
+            lock.unlock();
+            EXPECT_TRUE(m_db.Commit());
+        });
+    ASSERT_TRUE(PollUntil([&] { return bHolding.load(); }));
+    std::thread blocked([this] { m_db.Exec("INSERT INTO T (Name) VALUES (?);", {"late"}); });
+    ASSERT_TRUE(PollUntil([this] { return m_db.HasWaiters(); }));
+    constexpr auto kLimit = std::chrono::milliseconds(20);
+    const auto start = std::chrono::steady_clock::now();
+    m_db.LetWaitersIn(kLimit);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, kLimit);
+    EXPECT_TRUE(m_db.HasWaiters());
+    release();
+    holder.join();
+    blocked.join();
+    EXPECT_FALSE(m_db.HasWaiters());
+    EXPECT_EQ(Count(), 1);
+}
+
+// WaitUntilWritable waits on the lock another connection holds on the file, up to the deadline, and
+// answers once the file is free; a closed connection has nothing to wait for.
+TEST_F(CSQLite3WrapperTest, WaitUntilWritableWaitsForAnotherConnectionsLock)
+{
+    using Clock = std::chrono::steady_clock;
+    EXPECT_TRUE(m_db.WaitUntilWritable(Clock::now() + std::chrono::hours(1)));
+    sqlite3* pOther = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(m_strPath.c_str(), &pOther));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(pOther, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr));
+    constexpr auto kLimit = std::chrono::milliseconds(20);
+    const auto start = Clock::now();
+    EXPECT_FALSE(m_db.WaitUntilWritable(start + kLimit));
+    EXPECT_GE(Clock::now() - start, kLimit);
+    std::atomic<bool> bWritable{false};
+    std::thread waiting([&] { bWritable = m_db.WaitUntilWritable(Clock::now() + std::chrono::hours(1)); });
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(pOther, "COMMIT;", nullptr, nullptr, nullptr));
+    waiting.join();
+    EXPECT_TRUE(bWritable);
+    sqlite3_close(pOther);
+    ASSERT_TRUE(m_db.Close());
+    EXPECT_FALSE(m_db.WaitUntilWritable(Clock::now() + std::chrono::hours(1)));
+    m_db.Open(m_strPath);
 }
 
 TEST_F(CSQLite3WrapperTest, NestedLevelsCommitOnceAndAnInnerRollbackDoomsTheBatch)

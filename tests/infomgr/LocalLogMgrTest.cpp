@@ -18,6 +18,7 @@
 #include "Public/FormatDateTime.h"
 #include "SignedInTestFixture.h"
 #include "support/ThreadTestSupport.h"
+#include "support/TimeLimitTestSupport.h"
 
 #include <sqlite3.h>
 #include <stowen/Stowen.h>
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -227,6 +229,7 @@ TEST_F(CLocalLogMgrTest, AFloodOfRowsLeavesTheConnectionToALoginBetweenShortTran
         writer.join();
     // The transaction running when the login asked, and the few begun while a busy machine kept the
     // login's thread from running at all; the whole backlog in one would be many times more.
+    std::printf("most rows stored during one of %d logins: %d\n", logins, mostRowsMeanwhile);
     EXPECT_LE(mostRowsMeanwhile, 3 * kTransactionRows);
     // However long a busy machine takes for the rest, the writer goes on storing rows.
     for (int64_t rows = 0; (rows = Count("TLog_System")) < kThreads * kRows;)
@@ -313,6 +316,26 @@ TEST_F(CLocalLogMgrTest, ReleaseWritesWhatIsStillQueuedAndTextsAreCut)
     Mgr().Release();
     EXPECT_EQ(1, QueryValue("SELECT COUNT(*) FROM TLog_Alarm WHERE Comment = ? AND Details = ?;",
                             {longComment, std::string("d'tail")}));
+}
+
+// The shut-down waits for a database another connection holds, on the file's own lock: what was
+// queued is written as soon as the other connection lets go.
+TEST_F(CLocalLogMgrTest, ReleaseWaitsForADatabaseAnotherConnectionHolds)
+{
+    m_pHandler = std::make_unique<CAcceptingHandler>();
+    CSingleton<CErrorHandleCenter>::GetInstance()->Register(m_pHandler.get());
+    sqlite3* pOther = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(GetNetSysDB()->GetPath().c_str(), &pOther));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(pOther, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr));
+    Mgr().AddSystemLog(g_i64Now.load(), SYSLOG_USER_LOGIN, "held", 1);
+    std::thread releasing([] { Mgr().Release(); });
+    // The first batch was refused once the connection's own busy wait ran out.
+    EXPECT_TRUE(PollUntil([this] { return m_pHandler->m_iCount.load() > 0; },
+                          TimeLimit(std::chrono::milliseconds(10000))));
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(pOther, "ROLLBACK;", nullptr, nullptr, nullptr));
+    sqlite3_close(pOther);
+    releasing.join();
+    EXPECT_EQ(1, QueryValue("SELECT COUNT(*) FROM TLog_System WHERE Content = ?;", {std::string("held")}));
 }
 
 // Two alarms alike in one second: each row is named by the key its alarm was handed, a row queued

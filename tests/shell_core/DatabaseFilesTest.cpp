@@ -4,6 +4,9 @@
 #include "AppFolderFixture.h"
 #include "support/TimeLimitTestSupport.h"
 
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <chrono>
 
 using namespace ShellCoreTest;
@@ -136,6 +139,10 @@ TEST_F(DatabaseFilesTest, UpgradeThroughTheTool)
         EXPECT_FALSE(UpgradeNetSysDb(error));
         // Ended, not waited out: the sleeper would last an hour.
         EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(std::chrono::seconds(30)));
+        // Reaped, the one ended at its time-out too: no process of the tool is left behind.
+        errno = 0;
+        EXPECT_EQ(-1, ::waitpid(-1, nullptr, WNOHANG));
+        EXPECT_EQ(ECHILD, errno);
         EXPECT_EQ(c.error, error.toStdString());
         EXPECT_FALSE(Exists("maintain/NetSys.db"));
         EXPECT_EQ(kOlder, Version("NetSys.db"));

@@ -7,6 +7,7 @@
 #include "module/TvwallCtrl/IMonitorWidgetSink.h"
 #include "support/GuiGapProbe.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 
 #include <QComboBox>
 #include <QScopeGuard>
@@ -241,12 +242,7 @@ TEST_F(JoinScreen, TheReadBackAfterALostAnswerWaitsOffTheGuiThread)
 {
     QThread* pWaitedOn = nullptr;
     BigScreens().SetWaitFunction([&pWaitedOn](int) { pWaitedOn = QThread::currentThread(); });
-    QuadrelSim::Fault lost;
-    lost.function = "QDR_SetDVRConfig";
-    lost.command = QDR_SET_JOIN_CFG;
-    lost.error = 10;
-    lost.lostAnswer = true;
-    QuadrelSim::InjectFault(lost);
+    LoseTheNextJoinAnswer();
     Band(Block(2, 2));
     AnswerNextQuestion(true);
     m_pFrame->OnSigSelectRubberBand();
@@ -409,6 +405,32 @@ TEST_F(JoinScreen, AJoinTheWallCannotShowIsClearedOnTheDeviceFromAWorker)
     ASSERT_TRUE(QuadrelSim::PeekWall(m_iJoinWorld, &wall));
     ASSERT_EQ(wall.joins.size(), 1u);
     EXPECT_EQ(wall.joins.begin()->second.at(4), 0);
+}
+
+// The page that closes during the pause before a lost answer is read back cuts the pause short: the
+// worker ends at once, reads nothing back and nothing lands in the closed page.
+TEST_F(JoinScreen, ClosingThePageCutsThePauseBeforeTheReadBackShort)
+{
+    BigScreens().SetWaitFunction({});
+    LoseTheNextJoinAnswer();
+    const int iStores = QuadrelSim::CountCalls("QDR_SetDVRConfig");
+    const int iReads = QuadrelSim::CountCalls("QDR_GetDVRConfig");
+    Band(Block(2, 2));
+    AnswerNextQuestion(true);
+    m_pFrame->OnSigSelectRubberBand();
+    ASSERT_TRUE(QTest::qWaitFor([iStores] { return QuadrelSim::CountCalls("QDR_SetDVRConfig") > iStores; },
+                                TimeLimit(5000)));
+
+    QElapsedTimer closing;
+    closing.start();
+    m_pFrame.reset();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; },
+                                TimeLimit(5000)));
+    EXPECT_LT(closing.elapsed(), Wallux::BigScreenCtrl::LOST_ANSWER_WAIT_MS);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDVRConfig"), iReads);
+    DeliverQueuedEvents();
+    EXPECT_TRUE(DecoderScreens().empty());
+    EXPECT_TRUE(m_vecPopups.empty());
 }
 
 } // namespace

@@ -7,7 +7,13 @@
 #include "module/ScreenMgr/CBigScreenMgr_Base.h"
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
 
+#include "support/ThreadTestSupport.h"
+
 #include <QImage>
+
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace
 {
@@ -65,12 +71,7 @@ TEST_F(BigScreenCtrl, AJoinWhoseAnswerIsLostIsReadBackAfterTheWait)
 {
     const MONITORINFO_ID main = BoundMonitor(m_hDecoder, 25);
     ASSERT_TRUE(Wall().SetDecoderOutputConfig(m_hDecoder, 25, {{0, 3}}, 1));
-    QuadrelSim::Fault fault;
-    fault.function = "QDR_SetDVRConfig";
-    fault.command = QDR_SET_JOIN_CFG;
-    fault.error = 10;
-    fault.lostAnswer = true;
-    QuadrelSim::InjectFault(fault);
+    LoseTheNextJoinAnswer();
     const int64_t iStart = QuadrelSim::Now();
 
     int iMainValue = 0;
@@ -99,6 +100,48 @@ TEST_F(BigScreenCtrl, AJoinWhoseAnswerIsLostIsReadBackAfterTheWait)
 
     ASSERT_TRUE(BigScreens().ClearJoinConfig_Decoder(m_iLsh, 0));
     EXPECT_TRUE(JoinScreens(m_hDecoder).empty());
+}
+
+// The pause before a lost answer is read back waits on the job's stop: the page's cancel or close ends
+// it at once, nothing is read back and the job reports nothing stored; left alone it reads back.
+TEST_F(BigScreenCtrl, AStoppedJobCutsThePauseBeforeTheReadBackShort)
+{
+    const MONITORINFO_ID main = BoundMonitor(m_hDecoder, 25);
+    ASSERT_TRUE(Wall().SetDecoderOutputConfig(m_hDecoder, 25, {{0, 3}}, 1));
+    BigScreens().SetWaitFunction({});
+    for (const bool bStop : {true, false})
+    {
+        SCOPED_TRACE(bStop ? "stopped" : "left alone");
+        LoseTheNextJoinAnswer();
+        std::optional<Wallux::tagDecoderJoinJob> job =
+            BigScreens().PrepareDecoderJoin(main, 0, {1, 2}, Members({25, 26}));
+        ASSERT_TRUE(job.has_value());
+        const int iStores = QuadrelSim::CountCalls("QDR_SetDVRConfig");
+        const int iReads = QuadrelSim::CountCalls("QDR_GetDVRConfig");
+        std::thread worker([&job] { Wallux::BigScreenCtrl::RunDecoderJoin(*job); });
+        EXPECT_TRUE(PollUntil([iStores] { return QuadrelSim::CountCalls("QDR_SetDVRConfig") > iStores; }));
+        const auto stopped = std::chrono::steady_clock::now();
+        if (bStop)
+            job->Stop->Stop();
+        worker.join();
+        const auto waited = std::chrono::steady_clock::now() - stopped;
+        EXPECT_EQ(!bStop, job->Stored);
+        EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDVRConfig") - iReads, bStop ? 0 : 1);
+        if (bStop)
+            EXPECT_LT(waited, std::chrono::milliseconds(Wallux::BigScreenCtrl::LOST_ANSWER_WAIT_MS));
+    }
+
+    // A screen's changed settings the same way: stopped before the store, it reads nothing back.
+    LoseTheNextJoinAnswer();
+    QDR_JOIN_CFG join{};
+    join.size = sizeof(join);
+    std::optional<Wallux::tagScreenModifyJob> modify = BigScreens().PrepareScreenModify(m_iLsh, 0, join);
+    ASSERT_TRUE(modify.has_value());
+    const int iReads = QuadrelSim::CountCalls("QDR_GetDVRConfig");
+    modify->Stop->Stop();
+    std::thread([&modify] { Wallux::BigScreenCtrl::RunScreenModify(*modify); }).join();
+    EXPECT_FALSE(modify->Stored);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDVRConfig"), iReads);
 }
 
 TEST_F(BigScreenCtrl, AJoinStoreFailingOtherwiseIsNotRetried)

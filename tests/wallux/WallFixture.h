@@ -95,6 +95,16 @@ protected:
     {
         return *Vexmira::CSingleton<Wallux::BigScreenCtrl>::GetInstance();
     }
+    // The next join store reaches the device, but its answer is lost (error 10).
+    static void LoseTheNextJoinAnswer()
+    {
+        QuadrelSim::Fault fault;
+        fault.function = "QDR_SetDVRConfig";
+        fault.command = QDR_SET_JOIN_CFG;
+        fault.error = 10;
+        fault.lostAnswer = true;
+        QuadrelSim::InjectFault(fault);
+    }
     static Wallux::CTvwallCtrlCenter& Centre()
     {
         return *Vexmira::CSingleton<Wallux::CTvwallCtrlCenter>::GetInstance();

@@ -2,6 +2,7 @@
 
 #include "Frame/CBaseFrame.h"
 #include "Public/CBackgroundJob.h"
+#include "module/TvwallCtrl/CJobStop.h"
 
 #include "ui/Monitor/Monitor.h"
 #include "ui/WallTreeSupport.h"
@@ -250,8 +251,10 @@ private:
     bool m_bNativeChoosers = true;
     // The last accepted logo upload, the defaults of the next on any monitor.
     std::unique_ptr<tagLogoInfo> m_pLogo;
-    // A big screen's modified settings on their way to the decoder.
+    // A big screen's modified settings on their way to the decoder; the stop cuts its pause short when
+    // the page closes.
     CBackgroundJob m_screenModify;
+    CJobStopOnExit m_screenModifyStop;
     // The logins of the scene decoders the page started as it showed.
     CBackgroundJob m_sceneLogins;
     // A camera on its way to a window: one at a time, a drop meanwhile is ignored.

@@ -353,6 +353,7 @@ void CWallJoin::JoinSelection(int iBackGround)
     }
     // The device's answer may take long: the wall goes on meanwhile, and a page that has gone by then
     // drops the answer with this job.
+    m_joinStop = CJobStopOnExit(job->Stop);
     m_join = RunInBackground(
         [job = std::move(*job)]() mutable
         {
@@ -372,6 +373,7 @@ void CWallJoin::SendMatrixJoin(const tagJoinPlan& plan, const tagMatrixRcRead* p
                       &m_frame);
         return;
     }
+    m_joinStop = CJobStopOnExit(job->Stop);
     m_join = RunInBackground(
         [job = std::move(*job)]() mutable
         {

@@ -142,6 +142,7 @@ void DisplayMainFrame::ModifyScreen()
         return;
     }
     // A store whose answer was lost is read back after a pause: on a worker, while the wall goes on.
+    m_screenModifyStop = CJobStopOnExit(job->Stop);
     m_screenModify = RunInBackground(
         [job = std::move(*job)]() mutable
         {

@@ -64,6 +64,8 @@ private:
     DisplayMainFrame& m_frame; // its wall, and the parent of the notices
     CBackgroundJob m_join;
     CBackgroundJob m_clear;
+    // Cuts the join's pause short when the page closes.
+    CJobStopOnExit m_joinStop;
 };
 
 } // namespace Wallux

@@ -6,10 +6,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <climits>
 #include <fcntl.h>
-#include <thread>
 #include <unistd.h>
 
 namespace Vexmira
@@ -19,22 +20,22 @@ namespace
 {
 
 // Takes one level of the lock; a thread that has to wait for it is counted meanwhile.
-void LockCounted(KOLT_Mutex& mutex, std::atomic<int>& waiting)
+void LockCounted(KOLT_Mutex& mutex, CSQLite3Database::CWaiters& waiters)
 {
     if (mutex.TryLock())
         return;
-    ++waiting;
+    waiters.Enter();
     mutex.Lock();
-    --waiting;
+    waiters.Leave();
 }
 
 // Holds one level of the connection lock for a scope.
 class CConnectionLock
 {
 public:
-    CConnectionLock(KOLT_Mutex& mutex, std::atomic<int>& waiting) : m_mutex(mutex)
+    CConnectionLock(KOLT_Mutex& mutex, CSQLite3Database::CWaiters& waiters) : m_mutex(mutex)
     {
-        LockCounted(mutex, waiting);
+        LockCounted(mutex, waiters);
     }
     ~CConnectionLock()
     {
@@ -128,7 +129,7 @@ void CSQLite3Database::OpenReadOnly(const std::string& path)
 
 void CSQLite3Database::OpenWithFlags(const std::string& path, int flags)
 {
-    CConnectionLock lock(m_mtxConnection, m_iWaiting);
+    CConnectionLock lock(m_mtxConnection, m_waiters);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK)
@@ -148,14 +149,14 @@ void CSQLite3Database::OpenWithFlags(const std::string& path, int flags)
 
 void CSQLite3Database::SetBusyTimeout(int iMilliseconds)
 {
-    CConnectionLock lock(m_mtxConnection, m_iWaiting);
+    CConnectionLock lock(m_mtxConnection, m_waiters);
     if (m_pDb)
         sqlite3_busy_timeout(m_pDb, iMilliseconds);
 }
 
 bool CSQLite3Database::Close()
 {
-    CConnectionLock lock(m_mtxConnection, m_iWaiting);
+    CConnectionLock lock(m_mtxConnection, m_waiters);
     if (!m_pDb)
         return true;
     if (!sqlite3_get_autocommit(m_pDb))
@@ -177,7 +178,7 @@ bool CSQLite3Database::Close()
 
 bool CSQLite3Database::IsOpen() const
 {
-    CConnectionLock lock(m_mtxConnection, m_iWaiting);
+    CConnectionLock lock(m_mtxConnection, m_waiters);
     return m_pDb != nullptr;
 }
 
@@ -217,7 +218,7 @@ void CSQLite3Database::ThrowLastError()
 
 bool CSQLite3Database::Exec(const std::string& sql)
 {
-    CConnectionLock lock(m_mtxConnection, m_iWaiting);
+    CConnectionLock lock(m_mtxConnection, m_waiters);
     if (!m_pDb)
         return false;
     char* error = nullptr;
@@ -346,7 +347,7 @@ void CSQLite3Database::FinalizeIdleStatements()
 
 bool CSQLite3Database::Exec(const std::string& sql, const CSQLiteParams& params)
 {
-    CConnectionLock lock(m_mtxConnection, m_iWaiting);
+    CConnectionLock lock(m_mtxConnection, m_waiters);
     if (!m_pDb)
         return false;
     const StatementUse use = Prepare(sql, params, false);
@@ -365,7 +366,7 @@ bool CSQLite3Database::Query(const std::string& sql, CSQLite3Recordset& recordse
 bool CSQLite3Database::Query(const std::string& sql, const CSQLiteParams& params,
                              CSQLite3Recordset& recordset)
 {
-    CConnectionLock lock(m_mtxConnection, m_iWaiting);
+    CConnectionLock lock(m_mtxConnection, m_waiters);
     if (!m_pDb)
         return false;
     const StatementUse use = Prepare(sql, params, true);
@@ -384,7 +385,7 @@ bool CSQLite3Database::Insert(const std::string& sql, const CSQLiteParams& param
 bool CSQLite3Database::InsertValues(const std::string& sql, std::span<const CSQLiteValue> params,
                                     int64_t& newKey)
 {
-    CConnectionLock lock(m_mtxConnection, m_iWaiting);
+    CConnectionLock lock(m_mtxConnection, m_waiters);
     if (!m_pDb)
         return false;
     const StatementUse use = Prepare(sql, params, false);
@@ -398,7 +399,7 @@ bool CSQLite3Database::InsertValues(const std::string& sql, std::span<const CSQL
 
 void CSQLite3Database::BeginTransactionOrThrow()
 {
-    CConnectionLock lock(m_mtxConnection, m_iWaiting);
+    CConnectionLock lock(m_mtxConnection, m_waiters);
     if (m_iTransactionDepth > 0)
     {
         ++m_iTransactionDepth;
@@ -516,14 +517,63 @@ bool CSQLite3Database::Rollback()
 
 void CSQLite3Database::Lock() const
 {
-    LockCounted(m_mtxConnection, m_iWaiting);
+    LockCounted(m_mtxConnection, m_waiters);
+}
+
+void CSQLite3Database::CWaiters::Leave()
+{
+    // Sequentially consistent with WaitUntilNone's count and check: either the watcher sees no waiter
+    // left, or this sees the watcher and wakes it under the mutex, after its check.
+    if (--m_iWaiting == 0 && m_iWatching.load() > 0)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mtx);
+        }
+        m_cv.notify_all();
+    }
+}
+
+void CSQLite3Database::CWaiters::WaitUntilNone(std::chrono::steady_clock::time_point deadline)
+{
+    ++m_iWatching;
+    {
+        std::unique_lock<std::mutex> lock(m_mtx);
+        m_cv.wait_until(lock, deadline, [this] { return m_iWaiting.load() == 0; });
+    }
+    --m_iWatching;
 }
 
 void CSQLite3Database::LetWaitersIn(std::chrono::milliseconds limit) const
 {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (HasWaiters() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    m_waiters.WaitUntilNone(std::chrono::steady_clock::now() + limit);
+}
+
+bool CSQLite3Database::WaitUntilWritable(std::chrono::steady_clock::time_point deadline) const
+{
+    std::string path;
+    {
+        CConnectionLock lock(m_mtxConnection, m_waiters);
+        if (!m_pDb)
+            return false;
+        path = m_strPath;
+    }
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0)
+        return false;
+    // SQLite's own wait for the file lock, on a connection that keeps the shared one free meanwhile.
+    sqlite3* probe = nullptr;
+    bool writable = false;
+    if (sqlite3_open_v2(path.c_str(), &probe, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK)
+    {
+        sqlite3_busy_timeout(probe, static_cast<int>(std::min<int64_t>(left.count(), INT_MAX)));
+        writable = sqlite3_exec(probe, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (writable)
+            sqlite3_exec(probe, "ROLLBACK;", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(probe);
+    return writable;
 }
 
 bool CSQLite3Database::IsInTransaction() const

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -90,10 +92,31 @@ public:
     // fair, so a writer that takes it straight back could keep a waiting login out for many turns.
     void LetWaitersIn(std::chrono::milliseconds limit) const;
     // True while some thread is blocked waiting for the connection.
-    bool HasWaiters() const { return m_iWaiting.load() > 0; }
+    bool HasWaiters() const { return m_waiters.Any(); }
+    // For a thread that holds no level of the lock: waits, on a connection of its own, until no other
+    // connection holds the file against a write, or until the deadline. False at the deadline, when the
+    // connection is closed, or when the file cannot be written for another cause.
+    bool WaitUntilWritable(std::chrono::steady_clock::time_point deadline) const;
 
     sqlite3* GetHandle() const { return m_pDb; }
     const std::string& GetPath() const { return m_strPath; }
+
+    // Threads blocked on the connection lock, and a wait for the last of them to get in.
+    class CWaiters
+    {
+    public:
+        void Enter() { ++m_iWaiting; }
+        void Leave();
+        bool Any() const { return m_iWaiting.load() > 0; }
+        void WaitUntilNone(std::chrono::steady_clock::time_point deadline);
+
+    private:
+        std::atomic<int> m_iWaiting{0};
+        // Threads in WaitUntilNone: only then does the last waiter to get in take the mutex.
+        std::atomic<int> m_iWatching{0};
+        std::mutex m_mtx;
+        std::condition_variable m_cv;
+    };
 
 private:
     friend class CSQLite3Recordset;
@@ -134,7 +157,7 @@ private:
 
     mutable KOLT_Mutex m_mtxConnection;
     // Threads blocked on m_mtxConnection right now.
-    mutable std::atomic<int> m_iWaiting{0};
+    mutable CWaiters m_waiters;
     sqlite3* m_pDb;
     std::string m_strPath;
     int m_iTransactionDepth;

@@ -16,9 +16,11 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,8 +28,13 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -469,6 +476,82 @@ constexpr int kNotStarted = -1000;
 constexpr int kTimedOut = -1001;
 constexpr int kAbnormalEnd = -1002;
 
+using Clock = std::chrono::steady_clock;
+
+// How the wait for a child ended. The child is never reaped by the wait, so its id cannot pass to
+// another process before it is killed or reaped.
+enum class ChildEnd
+{
+    Ended,
+    TimedOut,
+    NoWait, // the wait could not be set up: the child is ended
+    Lost,   // the child is not ours to wait for any more
+};
+
+// The child's pidfd becomes readable when the child ends.
+ChildEnd PollChildEnd(int iPidFd, Clock::time_point deadline)
+{
+    for (;;)
+    {
+        const int64_t i64LeftMs =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (i64LeftMs <= 0)
+            return ChildEnd::TimedOut;
+        pollfd entry{iPidFd, POLLIN, 0};
+        const int rc = ::poll(&entry, 1, static_cast<int>(std::min<int64_t>(i64LeftMs, INT_MAX)));
+        if (rc > 0)
+            return ChildEnd::Ended;
+        if (rc < 0 && errno != EINTR)
+            return ChildEnd::NoWait;
+    }
+}
+
+// Without a pidfd (an older kernel, no descriptor free) a thread of its own blocks until the child
+// ends; a child still running at the deadline is killed here, so that the thread can be joined.
+ChildEnd WaitChildEnd(pid_t pid, Clock::time_point deadline)
+{
+    struct Shared
+    {
+        std::mutex mtx;
+        std::condition_variable cv;
+        bool bDone = false;
+        bool bEnded = false;
+    };
+    const auto pShared = std::make_shared<Shared>();
+    std::thread waiter;
+    try
+    {
+        waiter = std::thread(
+            [pid, pShared]
+            {
+                siginfo_t info{};
+                int rc = 0;
+                while ((rc = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT)) < 0 &&
+                       errno == EINTR)
+                {
+                }
+                const std::lock_guard<std::mutex> lock(pShared->mtx);
+                pShared->bDone = true;
+                pShared->bEnded = rc == 0;
+                pShared->cv.notify_all();
+            });
+    }
+    catch (const std::system_error&)
+    {
+        return ChildEnd::NoWait;
+    }
+    std::unique_lock<std::mutex> lock(pShared->mtx);
+    const bool bDone = pShared->cv.wait_until(lock, deadline, [&pShared] { return pShared->bDone; });
+    const bool bEnded = pShared->bEnded;
+    lock.unlock();
+    if (!bDone)
+        ::kill(pid, SIGKILL);
+    waiter.join();
+    if (!bDone)
+        return ChildEnd::TimedOut;
+    return bEnded ? ChildEnd::Ended : ChildEnd::Lost;
+}
+
 // Runs a program with its standard input and output from and to files (/dev/null when empty; a new
 // output file is owner-only), standard error discarded, and waits for it. posix_spawn rather than a
 // QProcess: no event loop is needed, and the thread checker sees the child start.
@@ -498,27 +581,31 @@ int Spawn(const QString& program, const QStringList& args, const QString& input,
     if (rc != 0)
         return kNotStarted;
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iTimeoutMs);
-    auto pause = std::chrono::milliseconds(1);
-    int status = 0;
-    for (;;)
+    const auto deadline = Clock::now() + std::chrono::milliseconds(iTimeoutMs);
+    ChildEnd end = ChildEnd::NoWait;
+    // The system call itself: the C library's declaration of its wrapper is not usable from C++ here.
+    const int iPidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (iPidFd >= 0)
     {
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid)
-            break;
-        if (done < 0 && errno != EINTR)
-            return kAbnormalEnd;
-        if (std::chrono::steady_clock::now() >= deadline)
-        {
-            ::kill(pid, SIGKILL);
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
-            {
-            }
-            return kTimedOut;
-        }
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+        end = PollChildEnd(iPidFd, deadline);
+        ::close(iPidFd);
     }
+    if (end == ChildEnd::NoWait)
+        end = WaitChildEnd(pid, deadline);
+    if (end == ChildEnd::Lost)
+        return kAbnormalEnd;
+    // Not reaped yet, so the id is still the child's.
+    if (end != ChildEnd::Ended)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    pid_t reaped = 0;
+    while ((reaped = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR)
+    {
+    }
+    if (reaped != pid || end == ChildEnd::NoWait)
+        return kAbnormalEnd;
+    if (end == ChildEnd::TimedOut)
+        return kTimedOut;
     return WIFEXITED(status) ? WEXITSTATUS(status) : kAbnormalEnd;
 }
 

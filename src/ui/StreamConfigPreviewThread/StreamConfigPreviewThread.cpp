@@ -10,9 +10,6 @@
 
 #include <QCoreApplication>
 
-#include <chrono>
-#include <thread>
-
 using Vexmira::CHandle;
 using Vexmira::CStream;
 
@@ -28,19 +25,51 @@ StreamConfigPreviewThread::StreamConfigPreviewThread(Vexmira::CPreviewStream* pP
 
 StreamConfigPreviewThread::~StreamConfigPreviewThread()
 {
-    CBaseThread::Stop();
+    EndWorker();
 }
 
 bool StreamConfigPreviewThread::Start()
 {
+    {
+        const std::lock_guard<std::mutex> lock(m_mtxRequest);
+        m_bStopping = false;
+    }
     return CBaseThread::Start();
 }
 
 void StreamConfigPreviewThread::Stop()
 {
     // The worker may still be inside a start: stopping it first keeps the preview from outliving us.
-    CBaseThread::Stop();
+    EndWorker();
     DoStopPreview();
+}
+
+void StreamConfigPreviewThread::EndWorker()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mtxRequest);
+        m_bStopping = true;
+    }
+    m_cvRequest.notify_all();
+    CBaseThread::Stop();
+}
+
+void StreamConfigPreviewThread::QueueWake()
+{
+    // The worker is woken when this turn of the GUI thread ends, not at once: the camera changes of
+    // one turn collapse into the last without a pause on either side.
+    if (!m_bWakeQueued.exchange(true))
+        QMetaObject::invokeMethod(this, &StreamConfigPreviewThread::WakeWorker, Qt::QueuedConnection);
+}
+
+void StreamConfigPreviewThread::WakeWorker()
+{
+    m_bWakeQueued = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_mtxRequest);
+        m_bWoken = true;
+    }
+    m_cvRequest.notify_one();
 }
 
 void StreamConfigPreviewThread::RequestStart(const CHandle<CStream>& hStream, uintptr_t uWindow)
@@ -52,6 +81,7 @@ void StreamConfigPreviewThread::RequestStart(const CHandle<CStream>& hStream, ui
     m_uWindow = uWindow;
     m_bStart = true;
     m_bPending = true;
+    QueueWake();
 }
 
 void StreamConfigPreviewThread::RequestStop()
@@ -61,6 +91,7 @@ void StreamConfigPreviewThread::RequestStop()
     const std::lock_guard<std::mutex> lock(m_mtxRequest);
     m_bStart = false;
     m_bPending = true;
+    QueueWake();
 }
 
 bool StreamConfigPreviewThread::InitInstance()
@@ -76,17 +107,17 @@ void StreamConfigPreviewThread::ExitInstance()
 
 bool StreamConfigPreviewThread::Run()
 {
-    if (!m_bPending.load())
-    {
-        // Polled, not woken: the pause lets a burst of camera changes collapse into its last request.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return true;
-    }
     bool bStart = false;
     CHandle<CStream> hStream;
     uintptr_t uWindow = 0;
     {
-        const std::lock_guard<std::mutex> lock(m_mtxRequest);
+        std::unique_lock<std::mutex> lock(m_mtxRequest);
+        m_cvRequest.wait(lock, [this] { return m_bStopping || m_bWoken; });
+        if (m_bStopping)
+            return false;
+        m_bWoken = false;
+        if (!m_bPending.load())
+            return true;
         bStart = m_bStart;
         hStream = m_hStream;
         uWindow = m_uWindow;

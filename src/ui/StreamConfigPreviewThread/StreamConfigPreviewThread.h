@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 
@@ -17,7 +18,7 @@ class CStream;
 
 // Starts and stops the camera settings page's preview on a thread of its own, so a device login or a
 // stream connection never holds the GUI thread. Requests collapse: of a burst of camera changes only
-// the last is carried out.
+// the last is carried out. Requests come from the GUI thread; the worker sleeps until one comes.
 class StreamConfigPreviewThread : public QObject, public Vexmira::CBaseThread
 {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     ~StreamConfigPreviewThread() override;
 
     bool Start();
-    // Stops the preview on the calling thread, then ends the worker.
+    // Ends the worker, then stops the preview on the calling thread.
     void Stop();
     void RequestStart(const Vexmira::CHandle<Vexmira::CStream>& hStream, uintptr_t uWindow);
     void RequestStop();
@@ -47,12 +48,20 @@ signals:
     void SignalNotice(const QString& strText);
 
 private:
+    void EndWorker();
+    void QueueWake();
+    // Runs on the GUI thread once the turn that made requests has ended.
+    void WakeWorker();
     void DoStopPreview();
     void DoStartPreview(const Vexmira::CHandle<Vexmira::CStream>& hStream, uintptr_t uWindow);
     bool StartChecked(const Vexmira::CHandle<Vexmira::CStream>& hStream, uintptr_t uWindow);
 
     std::mutex m_mtxRequest;
+    std::condition_variable m_cvRequest;
     std::atomic<bool> m_bPending{false};
+    std::atomic<bool> m_bWakeQueued{false};
+    bool m_bWoken = false;    // guarded by m_mtxRequest
+    bool m_bStopping = false; // guarded by m_mtxRequest
     bool m_bStart = false;
     Vexmira::CHandle<Vexmira::CStream> m_hStream;
     uintptr_t m_uWindow = 0;

@@ -4,7 +4,9 @@
 #include "PreviewEx/Preview/Preview.h"
 #include "Public/Video/CVideoSurface.h"
 #include "StreamConfigPreviewThread/StreamConfigPreviewThread.h"
+#include "support/ThreadTestSupport.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitTestSupport.h"
 #include "ui_players/LiveWorldFixture.h"
 
 #include <QDateTime>
@@ -13,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -82,6 +87,39 @@ TEST_F(PreviewOverlayTest, ThreeQuickCameraChangesStartOnlyTheLast)
     wnd.Release();
     EXPECT_FALSE(wnd.IsReady());
     EXPECT_EQ(nullptr, wnd.PreviewThread());
+}
+
+// The worker sleeps until a request comes and takes it as soon as the turn that made it ends: the time
+// from a start asked to the start taken up is the wake-up's alone, with no poll period (100 ms, half of
+// it on average) before it.
+TEST_F(PreviewOverlayTest, ARequestIsTakenWithoutWaitingForAPoll)
+{
+    const auto cameras = Cameras("192.0.2.92", 1);
+    ASSERT_EQ(1U, cameras.size());
+    Wnd wnd(nullptr);
+    wnd.show();
+    QSignalSpy started(&wnd, &Wnd::SingalPreviewStarted);
+    QSignalSpy stopped(&wnd, &Wnd::SignalPreviewStopped);
+    std::vector<double> vecLagsMs;
+    for (int i = 1; i <= 5; ++i)
+    {
+        const auto asked = std::chrono::steady_clock::now();
+        ASSERT_TRUE(wnd.StartPreview(cameras[0]));
+        // The turn ends: the wake-up queued on the GUI thread runs.
+        DeliverQueuedEvents();
+        ASSERT_TRUE(PollUntil([&] { return wnd.PreviewThread()->StartsRun() == i; },
+                              TimeLimit(std::chrono::milliseconds(5000)), std::chrono::milliseconds(1)));
+        vecLagsMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() == i; }, TimeLimit(5000)));
+        wnd.StopPreview();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() == i; }, TimeLimit(5000)));
+    }
+    std::sort(vecLagsMs.begin(), vecLagsMs.end());
+    std::printf("preview start taken after %.2f ms (median of 5; longest %.2f ms)\n", vecLagsMs[2],
+                vecLagsMs[4]);
+    EXPECT_LT(vecLagsMs[2], 25.0);
+    wnd.Release();
 }
 
 TEST_F(PreviewOverlayTest, TheHookPaintsTheAreasIntoTheVideoWhileGesturesGoOn)

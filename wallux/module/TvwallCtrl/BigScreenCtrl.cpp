@@ -76,25 +76,30 @@ QDR_ROVE_WINDOW MakeRoveEntry(const QRect& rcWindow, const QRect& rcScreen)
     return entry;
 }
 
-// The pause before a lost answer is read back. It runs on the worker that carries the store: a second's
-// sleep on the GUI thread would freeze the wall, so there it is refused and the store read back at once.
-void PauseOnWorker(int iMs)
+// The pause before a lost answer is read back; false when the job was stopped, and then nothing is read
+// back. It runs on the worker that carries the store: a second's wait on the GUI thread would freeze the
+// wall, so there it is refused and the store read back at once.
+bool PauseBeforeReadBack(const std::function<void(int)>& fnWait, CJobStop& stop)
 {
+    if (stop.IsStopped())
+        return false;
+    if (fnWait)
+    {
+        fnWait(BigScreenCtrl::LOST_ANSWER_WAIT_MS);
+        return !stop.IsStopped();
+    }
     const QCoreApplication* pApp = QCoreApplication::instance();
-    VX_ASSERT(pApp == nullptr || QThread::currentThread() != pApp->thread(), return );
-    QThread::msleep(static_cast<unsigned long>(iMs));
+    VX_ASSERT(pApp == nullptr || QThread::currentThread() != pApp->thread(), return !stop.IsStopped());
+    return stop.Pause(std::chrono::milliseconds(BigScreenCtrl::LOST_ANSWER_WAIT_MS));
 }
 
 } // namespace
 
-BigScreenCtrl::BigScreenCtrl() : m_fnWait(&PauseOnWorker) {}
+BigScreenCtrl::BigScreenCtrl() = default;
 
 void BigScreenCtrl::SetWaitFunction(std::function<void(int)> fnWait)
 {
-    if (fnWait)
-        m_fnWait = std::move(fnWait);
-    else
-        m_fnWait = &PauseOnWorker;
+    m_fnWait = std::move(fnWait);
 }
 
 bool BigScreenCtrl::CheckRight(bool bScreen)
@@ -182,7 +187,7 @@ void BigScreenCtrl::RunJoinRead(tagJoinReadJob& job)
 
 bool BigScreenCtrl::StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack,
                               const char* pSetText, const char* pGetText,
-                              const std::function<void(int)>& fnWait)
+                              const std::function<void(int)>& fnWait, CJobStop& stop)
 {
     if (QDR_SetDVRConfig(iLoginId, QDR_SET_JOIN_CFG, iChannel, &join, sizeof(join)))
     {
@@ -192,9 +197,8 @@ bool BigScreenCtrl::StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join
     else
     {
         BsLog(pSetText);
-        if (QDR_GetLastError() != kLostAnswer)
+        if (QDR_GetLastError() != kLostAnswer || !PauseBeforeReadBack(fnWait, stop))
             return false;
-        fnWait(LOST_ANSWER_WAIT_MS);
     }
     join.size = sizeof(join);
     if (QDR_GetDVRConfig(iLoginId, QDR_GET_JOIN_CFG, iChannel, &join, sizeof(join), nullptr))
@@ -260,10 +264,11 @@ void BigScreenCtrl::RunMatrixJoin(tagMatrixJoinJob& job)
         if (!job.MainOutput->Written)
             return;
     }
-    job.Stored = StoreJoin(
-        job.LoginId, job.ScreenNo, job.Join, true,
-        "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d",
-        "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d", job.Wait);
+    job.Stored =
+        StoreJoin(job.LoginId, job.ScreenNo, job.Join, true,
+                  "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_SetDVRConfig,lastError:%d",
+                  "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Matrix faild:QDR_GetDVRConfig,lastError:%d",
+                  job.Wait, *job.Stop);
 }
 
 bool BigScreenCtrl::FinishMatrixJoin(const tagMatrixJoinJob& job, int* pMainSlot, int* pMainValue,
@@ -462,10 +467,11 @@ void BigScreenCtrl::RunDecoderJoin(tagDecoderJoinJob& job)
         job.Error = -1;
         return;
     }
-    job.Stored = StoreJoin(
-        job.LoginId, job.ScreenIndex + 1, job.Join, false,
-        "[Wallux][BigScreenCtrl][SetDecoderJoinConfig_Decoder] faild:QDR_SetDVRConfig,lastError:%d",
-        "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Decoder faild:QDR_GetDVRConfig,lastError:%d", job.Wait);
+    job.Stored =
+        StoreJoin(job.LoginId, job.ScreenIndex + 1, job.Join, false,
+                  "[Wallux][BigScreenCtrl][SetDecoderJoinConfig_Decoder] faild:QDR_SetDVRConfig,lastError:%d",
+                  "[Wallux][BigScreenCtrl]SetDecoderJoinConfig_Decoder faild:QDR_GetDVRConfig,lastError:%d",
+                  job.Wait, *job.Stop);
 }
 
 bool BigScreenCtrl::FinishDecoderJoin(const tagDecoderJoinJob& job)
@@ -538,9 +544,8 @@ void BigScreenCtrl::RunScreenModify(tagScreenModifyJob& job)
         return;
     }
     BsLog("[Wallux][BigScreenCtrl][ModifyDecoderScreenInfo] faild:QDR_SetDVRConfig,lastError:%d");
-    if (QDR_GetLastError() != kLostAnswer)
+    if (QDR_GetLastError() != kLostAnswer || !PauseBeforeReadBack(job.Wait, *job.Stop))
         return;
-    job.Wait(LOST_ANSWER_WAIT_MS);
     job.Join = QDR_JOIN_CFG{};
     job.Join.size = sizeof(job.Join);
     job.Stored = QDR_GetDVRConfig(job.LoginId, QDR_GET_JOIN_CFG, job.ScreenIndex + 1, &job.Join,

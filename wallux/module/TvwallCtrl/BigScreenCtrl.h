@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CJobStop.h"
 #include "module/DecoderMgr/CDecoder.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -38,8 +40,10 @@ struct tagDecoderJoinJob
     int ScreenIndex = -1;
     int OutputNo = -1;
     QDR_JOIN_CFG Join{};
-    // The pacing after a store whose answer was lost; it runs on the worker.
+    // The pacing after a store whose answer was lost, for tests; empty, the job pauses on its stop.
     std::function<void(int)> Wait;
+    // The page's cancel or close cuts the pause short, and the lost answer is not read back.
+    std::shared_ptr<CJobStop> Stop = std::make_shared<CJobStop>();
     // Filled by the round trip.
     bool Stored = false;
     int MainValue = 0;
@@ -57,6 +61,7 @@ struct tagMatrixJoinJob
     QDR_JOIN_CFG Join{};
     std::optional<tagOutputConfigJob> MainOutput;
     std::function<void(int)> Wait;
+    std::shared_ptr<CJobStop> Stop = std::make_shared<CJobStop>();
     bool Stored = false;
 };
 
@@ -90,6 +95,7 @@ struct tagScreenModifyJob
     int ScreenIndex = -1;
     QDR_JOIN_CFG Join{};
     std::function<void(int)> Wait;
+    std::shared_ptr<CJobStop> Stop = std::make_shared<CJobStop>();
     bool Stored = false;
 };
 
@@ -132,7 +138,7 @@ struct tagDecoderScreenJob
 };
 
 // Carries out the operations of joined screens, their rove windows and a decoder's scenes on the devices,
-// and records what was joined in the big-screen managers. Holds no state but the wait it uses after a
+// and records what was joined in the big-screen managers. Holds no state but the tests' wait after a
 // store whose answer was lost. GUI thread only, except the round trips of the job records, which are
 // static and touch the devices alone (and log in a board whose output they write).
 class BigScreenCtrl : public Vexmira::CNoncopyable
@@ -146,7 +152,8 @@ public:
 
     virtual ~BigScreenCtrl() = default;
 
-    // The wait after a join store that failed with error 10; tests advance the world clock instead.
+    // The wait after a join store that failed with error 10; tests advance the world clock instead. Empty
+    // restores the pause on the job's stop.
     void SetWaitFunction(std::function<void(int)> fnWait);
 
     int32_t GetMatrixUserID(int iMatrixLsh);
@@ -244,7 +251,8 @@ private:
 
     bool CheckRight(bool bScreen);
     static bool StoreJoin(int32_t iLoginId, int iChannel, QDR_JOIN_CFG& join, bool bReadBack,
-                          const char* pSetText, const char* pGetText, const std::function<void(int)>& fnWait);
+                          const char* pSetText, const char* pGetText, const std::function<void(int)>& fnWait,
+                          CJobStop& stop);
     bool RoveLoginId(int iKey, int iKind, int32_t* pLoginId);
     static bool StoreDecoderWindow(int32_t iLoginId, int iWndNo, const QDR_DEC_WINDOW_CFG& cfg,
                                    const char* pName);

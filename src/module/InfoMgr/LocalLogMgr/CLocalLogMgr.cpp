@@ -22,7 +22,6 @@
 #include <ctime>
 #include <map>
 #include <span>
-#include <thread>
 
 namespace Vexmira
 {
@@ -35,13 +34,14 @@ constexpr unsigned int kPassIntervalMs = 100;
 // A backlog this large is written at once: under a burst the writer would otherwise sit out the pass
 // interval while rows pile up, and the batches would only grow.
 constexpr size_t kBacklogRows = 2048;
-// How long the shut-down waits for a database held by another process, and how often it tries.
+// How long the shut-down waits for a database held by another process, and how often a file found
+// free may refuse the batch before the shut-down gives up: a refusal while another process holds the
+// file costs the connection's busy wait (a second), so that limit comes first.
 constexpr int kDrainMs = 10000;
-constexpr int kDrainRetryMs = 50;
+constexpr int kDrainFreeButRefused = 10;
 // One transaction holds the shared connection for at most this many rows or about this long.
 constexpr size_t kTransactionRows = 2048;
 constexpr auto kTransactionTime = std::chrono::milliseconds(50);
-constexpr auto kBetweenTransactions = std::chrono::milliseconds(1);
 
 int64_t RunTimeNow()
 {
@@ -147,8 +147,10 @@ void CLocalLogMgr::Release()
     m_cvWake.notify_all();
     Stop();
     // What was queued is written before the module goes. A database locked by another process is
-    // waited out for a while; rows still unwritten then are counted in the log, not dropped unseen.
+    // waited out for a while, on the file's own lock; rows still unwritten then are counted in the log,
+    // not dropped unseen.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDrainMs);
+    int iFreeButRefused = 0;
     while (TakeQueues())
     {
         ExecuteCmds();
@@ -156,20 +158,26 @@ void CLocalLogMgr::Release()
                                           [](const CLogRowQueue& batch) { return !batch.IsEmpty(); });
         if (!bWaiting)
             continue;
-        if (std::chrono::steady_clock::now() >= deadline)
+        // A file found free that refuses the batch again and again is not held by another process:
+        // waiting would not help.
+        const bool bFree = std::chrono::steady_clock::now() < deadline &&
+                           iFreeButRefused < kDrainFreeButRefused &&
+                           GetNetSysDB()->WaitUntilWritable(deadline);
+        if (bFree)
         {
-            size_t uRows = 0;
-            for (CLogRowQueue& batch : m_batches)
-            {
-                uRows += batch.RowCount();
-                batch.Clear();
-            }
-            WriteLog(LOG_ERR, __FILE__, __LINE__,
-                     "[qe][CLocalLogMgr::Release]%zu log rows could not be stored: the database stayed busy",
-                     uRows);
-            break;
+            ++iFreeButRefused;
+            continue;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(kDrainRetryMs));
+        size_t uRows = 0;
+        for (CLogRowQueue& batch : m_batches)
+        {
+            uRows += batch.RowCount();
+            batch.Clear();
+        }
+        WriteLog(LOG_ERR, __FILE__, __LINE__,
+                 "[qe][CLocalLogMgr::Release]%zu log rows could not be stored: the database stayed busy",
+                 uRows);
+        break;
     }
     CAlarmLogDataProcess::ForgetKeys();
 }
@@ -393,10 +401,7 @@ void CLocalLogMgr::ExecuteCmds()
     {
         // Between transactions a login or search waiting for the shared connection takes it.
         if (!bFirst)
-        {
-            std::this_thread::sleep_for(kBetweenTransactions);
             GetNetSysDB()->LetWaitersIn(kTransactionTime);
-        }
         if (!WriteSlice(vecRows, uAt, bPurge))
         {
             if (bFirst)
