@@ -38,6 +38,18 @@ protected:
         EXPECT_TRUE(QDR_GetVideoEffect(m_hDevice->GetUserID(), 1, &arr[0], &arr[1], &arr[2], &arr[3]));
         return arr;
     }
+    // The sends go out from a worker: the camera has the levels once they came back.
+    void ExpectDeviceLevels(const std::array<uint32_t, 4>& arrLevels) const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return DeviceLevels() == arrLevels; }, TimeLimit(5000)))
+            << DeviceLevels()[0] << " " << DeviceLevels()[1] << " " << DeviceLevels()[2] << " "
+            << DeviceLevels()[3];
+    }
+    void ExpectDeviceLevel(size_t nValue, uint32_t nLevel) const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return DeviceLevels()[nValue] == nLevel; }, TimeLimit(5000)))
+            << DeviceLevels()[nValue];
+    }
     static int PictureRows(const std::string& strText)
     {
         int iCount = 0;
@@ -78,14 +90,14 @@ TEST_F(PicturePageTest, SlidersSendWhileTheVideoRunsAndReleasesAreLoggedOncePerC
     ui.m_pSlider_Brightness->setValue(8);
     EXPECT_LE(EffectWrites(), 3);
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(8);
-    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{8, 4, 5, 7}));
+    ExpectDeviceLevels({8, 4, 5, 7});
     EXPECT_EQ(PictureRows("Picture Settings: Brightness"), 1);
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(8);
     EXPECT_EQ(PictureRows("Picture Settings: Brightness"), 1) << "the same value again is no change";
 
     // Default puts the four values in the middle.
     QTest::mouseClick(ui.m_pbtnPictureDefault, Qt::LeftButton);
-    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{6, 6, 6, 6}));
+    ExpectDeviceLevels({6, 6, 6, 6});
     EXPECT_EQ(ui.m_pSlider_Hue->value(), 6);
     page.CanClose();
     // The preview's worker carries the stop out.
@@ -129,7 +141,7 @@ TEST_F(PicturePageTest, ThePreviewFollowsTheBrightnessToBothEnds)
         SCOPED_TRACE(step.iLevel);
         ui.m_pSlider_Brightness->setValue(step.iLevel);
         emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(step.iLevel);
-        EXPECT_EQ(DeviceLevels()[0], static_cast<uint32_t>(step.iLevel));
+        ExpectDeviceLevel(0, static_cast<uint32_t>(step.iLevel));
         EXPECT_TRUE(QTest::qWaitFor(
             [&]
             {
@@ -163,12 +175,12 @@ TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)
     QuadrelSim::ClearJournal();
     ui.m_pSlider_Hue->setValue(7);
     emit ui.m_pSlider_Hue->SignalSliderChangedReleased(7);
+    ExpectDeviceLevel(3, 7u); // 160 on the device scale is level 7
     EXPECT_EQ(EffectWrites(), 0) << "no four-value write";
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_RemoteControl"), 1);
-    EXPECT_EQ(DeviceLevels()[3], 7u) << "160 on the device scale is level 7";
     ui.m_pSlider_Brightness->setValue(1);
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(1);
-    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{1, 6, 6, 7}));
+    ExpectDeviceLevels({1, 6, 6, 7});
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_RemoteControl"), 2);
 }
 
@@ -270,11 +282,11 @@ TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
     // Default moves the sliders back to the mode's defaults, and the moved ones are sent.
     ui.m_pSlider_Brightness->setValue(3);
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(3);
-    ASSERT_EQ(DeviceLevels()[0], 3u);
+    ExpectDeviceLevel(0, 3u);
     ui.m_pbtnPictureDefault->click();
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(7);
     EXPECT_EQ(ui.m_pSlider_Brightness->value(), 7);
-    EXPECT_EQ(DeviceLevels()[0], 7u);
+    ExpectDeviceLevel(0, 7u);
 }
 
 // A camera that is already in Mode1 when it loads gets Mode1's defaults from Default, not Standard's.

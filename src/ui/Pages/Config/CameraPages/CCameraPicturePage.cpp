@@ -15,6 +15,7 @@
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
+#include "Public/OffGuiThread.h"
 #include "ui_CStreamConfigClass.h"
 
 #include <QComboBox>
@@ -165,6 +166,9 @@ void CCameraPicturePage::Clear()
     m_effectMode = {};
     m_ccdParam = {};
     m_mapEffectDefaults.clear();
+    // A send for the last camera still out answers nothing here.
+    m_sendJob.Cancel();
+    m_bSendWhole = false;
 }
 
 void CCameraPicturePage::ApplyEffectModeVisibility(int iMode)
@@ -477,61 +481,87 @@ bool CCameraPicturePage::SendsSingleValues() const
            std::find(vecModes.begin(), vecModes.end(), "selfDefine") != vecModes.end();
 }
 
-bool CCameraPicturePage::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter)
+CCameraPicturePage::PictureSend CCameraPicturePage::SendPicture(int32_t iUserID, int32_t iChannel,
+                                                                PictureSend send)
 {
-    const int iLive = m_arrLive[static_cast<size_t>(iParameter)];
-    const uint32_t nValue = static_cast<uint32_t>(iParameter <= 3 ? ConvertEffectLevel(true, iLive) : iLive);
-    QDR_SINGLE_EFFECT_SET record{};
-    record.channel = iChannel;
-    record.parameter = static_cast<uint32_t>(iParameter);
-    record.value = nValue;
-    const bool bSent =
-        Vexmira::CChannelConfigApp().SetSingleVideoEffect(iUserID, iChannel, AsServiceBlock(record)) == 0;
-    // A refused value stays where the operator left it; the next move sends again.
-    m_arrSent[static_cast<size_t>(iParameter)] = bSent ? iLive : -1;
-    return bSent;
+    Vexmira::CChannelConfigApp channels;
+    if (send.bWhole)
+    {
+        Vexmira::tagVideoEffect effect;
+        effect.dwBrightness = static_cast<uint32_t>(send.arrValues[0]);
+        effect.dwContrast = static_cast<uint32_t>(send.arrValues[1]);
+        effect.dwSaturation = static_cast<uint32_t>(send.arrValues[2]);
+        effect.dwHue = static_cast<uint32_t>(send.arrValues[3]);
+        send.bTaken = channels.SetVideoEffect(iUserID, iChannel, &effect) == 0;
+        return send;
+    }
+    for (size_t i = 0; i < VALUES; ++i)
+    {
+        if (!send.arrChanged[i])
+        {
+            continue;
+        }
+        const int iValue = send.arrValues[i];
+        QDR_SINGLE_EFFECT_SET record{};
+        record.channel = iChannel;
+        record.parameter = static_cast<uint32_t>(i);
+        record.value = static_cast<uint32_t>(i <= 3 ? ConvertEffectLevel(true, iValue) : iValue);
+        send.arrTaken[i] = channels.SetSingleVideoEffect(iUserID, iChannel, AsServiceBlock(record)) == 0;
+    }
+    return send;
 }
 
 void CCameraPicturePage::SendPictureNow()
 {
     m_pSendTimer->stop();
     m_sendClock.start();
-    if (m_arrLive == m_arrSent)
+    // One send at a time: the values moved meanwhile go out when it has come back.
+    if (m_sendJob.IsPending() || (m_arrLive == m_arrSent && !m_bSendWhole))
     {
         return;
     }
-    if (!SendsSingleValues())
+    PictureSend send;
+    send.bWhole = m_bSendWhole || !SendsSingleValues();
+    m_bSendWhole = false;
+    send.arrValues = m_arrLive;
+    for (size_t i = 0; i < VALUES; ++i)
     {
-        SetCameraEffect(m_shared.iUserID, m_shared.iChannelNo);
-        return;
+        send.arrChanged[i] = m_arrLive[i] != m_arrSent[i];
     }
-    for (int i = 0; i < VALUES; ++i)
-    {
-        if (m_arrLive[static_cast<size_t>(i)] != m_arrSent[static_cast<size_t>(i)])
-        {
-            SetSingleVideoEffect(m_shared.iUserID, m_shared.iChannelNo, i);
-        }
-    }
+    m_sendJob = RunInBackground([iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, send]
+                                { return SendPicture(iUserID, iChannel, send); },
+                                [this](const PictureSend& sent) { OnPictureSent(sent); });
 }
 
-bool CCameraPicturePage::SetCameraEffect(int32_t iUserID, int32_t iChannel)
+void CCameraPicturePage::OnPictureSent(const PictureSend& sent)
 {
-    Vexmira::tagVideoEffect effect;
-    effect.dwBrightness = static_cast<uint32_t>(m_arrLive[0]);
-    effect.dwContrast = static_cast<uint32_t>(m_arrLive[1]);
-    effect.dwSaturation = static_cast<uint32_t>(m_arrLive[2]);
-    effect.dwHue = static_cast<uint32_t>(m_arrLive[3]);
-    if (Vexmira::CChannelConfigApp().SetVideoEffect(iUserID, iChannel, &effect) == 0)
+    // This is the job's delivery: the job counts as out until it returns.
+    m_sendJob.Detach();
+    if (sent.bWhole && !sent.bTaken)
     {
+        std::copy(m_arrConfirmed.begin(), m_arrConfirmed.begin() + 4, m_arrLive.begin());
         m_arrSent = m_arrLive;
-        return true;
+        SetSlidersQuietly(m_arrLive, 4);
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            CStreamConfig::tr("Set camera parameters failed. "), m_shared.pWidget);
+        return;
     }
-    std::copy(m_arrConfirmed.begin(), m_arrConfirmed.begin() + 4, m_arrLive.begin());
-    m_arrSent = m_arrLive;
-    SetSlidersQuietly(m_arrLive, 4);
-    CBusinessInterfaceMgr::Instance()->ShowInformation(CStreamConfig::tr("Set camera parameters failed. "),
-                                                       m_shared.pWidget);
-    return false;
+    for (size_t i = 0; i < VALUES; ++i)
+    {
+        if (sent.bWhole)
+        {
+            m_arrSent[i] = sent.arrValues[i];
+        }
+        else if (sent.arrChanged[i])
+        {
+            // A refused value stays where the operator left it; the next move sends again.
+            m_arrSent[i] = sent.arrTaken[i] ? sent.arrValues[i] : -1;
+        }
+    }
+    if (m_arrLive != sent.arrValues && !m_pSendTimer->isActive())
+    {
+        SendPictureNow();
+    }
 }
 
 void CCameraPicturePage::OnSliderReleased(int iValue, int iPosition)
@@ -581,13 +611,11 @@ void CCameraPicturePage::OnBtnPictureDefault()
         }
         return;
     }
+    // The four values go out as one write; a refused one puts the sliders back.
     std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 6);
-    if (!SetCameraEffect(m_shared.iUserID, m_shared.iChannelNo))
-    {
-        return;
-    }
-    // The sliders follow quietly: the values are on the camera already.
     SetSlidersQuietly(m_arrLive, 4);
+    m_bSendWhole = true;
+    SendPictureNow();
 }
 
 void CCameraPicturePage::OnBtnCCDParamClick()

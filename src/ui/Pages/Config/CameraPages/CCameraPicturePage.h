@@ -2,6 +2,8 @@
 
 #include "CCameraPage.h"
 
+#include "Public/CBackgroundJob.h"
+
 #include <QElapsedTimer>
 #include <QMetaObject>
 
@@ -56,11 +58,21 @@ private:
     bool PreviewRuns() const;
     void OnPictureSliderChanged(int iValue, int iPosition);
     void OnSliderReleased(int iValue, int iPosition);
+    // What one send writes and what the camera took of it.
+    struct PictureSend
+    {
+        bool bWhole = false; // the four levels in one write, else each changed value alone
+        std::array<int, VALUES> arrValues{};
+        std::array<bool, VALUES> arrChanged{};
+        std::array<bool, VALUES> arrTaken{};
+        bool bTaken = false;
+    };
+    // On a worker, with copies only.
+    static PictureSend SendPicture(int32_t iUserID, int32_t iChannel, PictureSend send);
     void SendPictureNow();
-    bool SetCameraEffect(int32_t iUserID, int32_t iChannel);
+    void OnPictureSent(const PictureSend& sent);
     // A camera whose picture ability lists "selfDefine" takes one value at a time.
     bool SendsSingleValues() const;
-    bool SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter);
     void OnVideoEffectModeChange();
     void OnRefreshStreamConfig();
     void OnLOPChangeReboot();
@@ -83,6 +95,8 @@ private:
     std::array<QMetaObject::Connection, VALUES> m_arrSliderLinks;
     QTimer* m_pSendTimer = nullptr;
     QElapsedTimer m_sendClock;
+    CBackgroundJob m_sendJob;
+    bool m_bSendWhole = false; // Default writes the four levels at once
 
     QDR_EFFECT_MODE_CFG m_effectMode{};
     QDR_CCDPARAM_CFG m_ccdParam{};
