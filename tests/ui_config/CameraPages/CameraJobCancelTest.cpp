@@ -99,7 +99,8 @@ protected:
     std::unique_ptr<CStreamConfig> OpenPicture()
     {
         auto pPage = Open();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pPage->PreviewWnd()->IsReady(); }, TimeLimit(5000)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pPage->PreviewWnd()->IsReady() && pPage->PictureSettled(); },
+                                    TimeLimit(5000)));
         QuadrelSim::ClearJournal();
         return pPage;
     }
@@ -329,6 +330,46 @@ TEST_F(CameraJobCancel, AHeldPictureWriteSendsNothingAfterThePageWent)
     ReleaseWritesAndWait(1);
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetVideoEffect"), 1);
     EXPECT_EQ(DeviceBrightness(), 6u) << "the held write landed, the later move was never sent";
+}
+
+// The camera's picture values are read once its video runs; that read hangs: the page answers, a slider
+// moved meanwhile sends nothing, and the values show when the read comes back; after the page went
+// the late values land nowhere.
+TEST_F(CameraJobCancel, AHeldPictureReadLeavesThePageAnsweringAndItsSlidersQuiet)
+{
+    for (const bool bPageGoes : {false, true})
+    {
+        SCOPED_TRACE(bPageGoes ? "the page goes" : "the page stays");
+        AddCamera();
+        ASSERT_TRUE(QDR_SetVideoEffect(m_hDevice->GetUserID(), 1, 3, 4, 5, 7));
+        auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::InjectFault({"QDR_GetVideoEffect", 0, -1, 1});
+        CGuiGapProbe probe;
+        auto pPage = ShowSettingsPage(m_cameras[0]);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+        RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
+        probe.Restart();
+        CSlider* pSlider = PageForm(*pPage).m_pSlider_Brightness;
+        QuadrelSim::ClearJournal();
+        pSlider->setValue(9);
+        emit pSlider->SignalSliderChangedReleased(9);
+        DeliverQueuedEvents();
+        EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+        EXPECT_EQ(QuadrelSim::HangingCalls(), 1) << "the read is still held";
+        if (bPageGoes)
+        {
+            pPage->CanClose();
+            pPage.reset();
+        }
+        ReleaseAndWait("QDR_GetVideoEffect");
+        EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetVideoEffect"), 0)
+            << "nothing sent before the values were in";
+        if (!bPageGoes)
+        {
+            EXPECT_EQ(pSlider->value(), 3);
+            EXPECT_EQ(pPage->PictureValues()[3], 7);
+        }
+    }
 }
 
 } // namespace

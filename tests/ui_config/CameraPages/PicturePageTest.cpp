@@ -76,8 +76,9 @@ TEST_F(PicturePageTest, SlidersSendWhileTheVideoRunsAndReleasesAreLoggedOncePerC
 
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && page.PictureValues()[3] == 7; },
-                                TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.PreviewWnd()->IsReady() && page.PictureSettled() && page.PictureValues()[3] == 7; },
+        TimeLimit(5000)));
     EXPECT_EQ(ui.m_pSlider_Brightness->value(), 3);
     EXPECT_EQ(ui.m_pSlider_Hue->value(), 7);
     EXPECT_FALSE(ui.m_pSlider_Brightness->isHidden());
@@ -127,8 +128,9 @@ TEST_F(PicturePageTest, ThePreviewFollowsTheBrightnessToBothEnds)
                 dSum += qGray(image.pixel(x, y));
         return dSum / ((image.height() + 1) / 2 * ((image.width() + 1) / 2));
     };
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && luminance() >= 0; }, TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.PreviewWnd()->IsReady() && page.PictureSettled() && luminance() >= 0; },
+        TimeLimit(5000)));
     ASSERT_EQ(ui.m_pSlider_Brightness->value(), 6);
     const double dMiddle = luminance();
     const struct
@@ -168,8 +170,9 @@ TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)
     QSignalSpy started(page.PreviewWnd(), &CStreamPreviewWnd::SingalPreviewStarted);
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && started.count() > 0; },
-                                TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.PreviewWnd()->IsReady() && page.PictureSettled() && started.count() > 0; },
+        TimeLimit(5000)));
     Ui::CStreamConfigClass& ui = *page.Form();
     ASSERT_EQ(ui.m_pSlider_Brightness->value(), 6) << "the camera's values are loaded";
     QuadrelSim::ClearJournal();
@@ -248,7 +251,8 @@ TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
     page.show();
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && page.PictureSettled(); },
+                                TimeLimit(5000)));
     Ui::CStreamConfigClass& ui = *page.Form();
     QStringList lstModes;
     for (int i = 0; i < ui.m_pVideoEffectModeCmb->count(); ++i)
@@ -310,7 +314,8 @@ TEST_F(PicturePageTest, DefaultTakesTheDefaultsOfTheModeTheCameraLoadedIn)
     page.show();
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && page.PictureSettled(); },
+                                TimeLimit(5000)));
     Ui::CStreamConfigClass& ui = *page.Form();
     ASSERT_EQ(ui.m_pVideoEffectModeCmb->currentData().toInt(), 1);
     page.OnBtnPictureDefault();

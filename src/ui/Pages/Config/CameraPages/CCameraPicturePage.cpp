@@ -13,6 +13,7 @@
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "InfoMgr/CapabilitySet/CVideoPicCapability.h"
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "Pages/Config/DevicePages/FactoryReset.h"
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
 #include "Public/OffGuiThread.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,9 @@ void CCameraPicturePage::Clear()
     m_mapEffectDefaults.clear();
     // A send for the last camera still out answers nothing here.
     m_sendJob.Cancel();
+    m_loadJob.Cancel();
+    m_videoOutJob.Cancel();
+    m_bLoaded = false;
     m_bSendWhole = false;
 }
 
@@ -413,20 +418,35 @@ std::array<int, CCameraPicturePage::VALUES> CCameraPicturePage::EffectDefaults(i
 
 void CCameraPicturePage::LoadVideoEffect()
 {
-    std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 0);
     if (CStreamConfig::GetChannelNo(m_shared.hStream) < 0)
     {
+        m_loadJob.Cancel();
+        std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 0);
         return;
     }
-    Vexmira::tagVideoEffect effect;
-    if (Vexmira::CChannelConfigApp().GetVideoEffect(m_shared.iUserID, m_shared.iChannelNo, &effect) == 0)
+    m_loadJob = RunInBackground(
+        [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo]() -> std::optional<std::array<int, 4>>
+        {
+            Vexmira::tagVideoEffect effect;
+            if (Vexmira::CChannelConfigApp().GetVideoEffect(iUserID, iChannel, &effect) != 0)
+            {
+                return std::nullopt;
+            }
+            return std::array<int, 4>{static_cast<int>(effect.dwBrightness),
+                                      static_cast<int>(effect.dwContrast),
+                                      static_cast<int>(effect.dwSaturation), static_cast<int>(effect.dwHue)};
+        },
+        [this](const std::optional<std::array<int, 4>>& levels) { ShowVideoEffect(levels); });
+}
+
+void CCameraPicturePage::ShowVideoEffect(const std::optional<std::array<int, 4>>& levels)
+{
+    m_loadJob.Detach();
+    m_bLoaded = true;
+    std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 0);
+    if (levels)
     {
-        m_arrLive = {static_cast<int>(effect.dwBrightness),
-                     static_cast<int>(effect.dwContrast),
-                     static_cast<int>(effect.dwSaturation),
-                     static_cast<int>(effect.dwHue),
-                     m_arrLive[4],
-                     m_arrLive[5]};
+        std::copy(levels->begin(), levels->end(), m_arrLive.begin());
     }
     if (HasExtendedPicture())
     {
@@ -449,9 +469,15 @@ void CCameraPicturePage::LoadVideoEffect()
     SetSlidersQuietly(m_arrLive, 4);
 }
 
+bool CCameraPicturePage::Settled() const
+{
+    return m_bLoaded && !m_loadJob.IsPending() && !m_sendJob.IsPending() && !m_pSendTimer->isActive();
+}
+
 bool CCameraPicturePage::PreviewRuns() const
 {
-    return m_shared.pPreviewWnd != nullptr && m_shared.pPreviewWnd->IsReady();
+    // Until the camera's values are in, a move would send the others' stale values with it.
+    return m_shared.pPreviewWnd != nullptr && m_shared.pPreviewWnd->IsReady() && !m_loadJob.IsPending();
 }
 
 void CCameraPicturePage::OnPictureSliderChanged(int iValue, int iPosition)
@@ -665,9 +691,26 @@ void CCameraPicturePage::OnBtnCCDParamClick()
 
 void CCameraPicturePage::OnRefreshStreamConfig()
 {
-    Vexmira::CRemoteConfigApp().GetVideoOutCfg(m_shared.iUserID, AsServiceBlock(*m_shared.pVideoOutCfg));
-    emit VideoOutChanged();
     m_bRebootNeeded = true;
+    m_videoOutJob = RunInBackground(
+        [iUserID = m_shared.iUserID]() -> std::optional<QDR_VIDEOOUT_CFG>
+        {
+            QDR_VIDEOOUT_CFG videoOut{};
+            if (Vexmira::CRemoteConfigApp().GetVideoOutCfg(iUserID, AsServiceBlock(videoOut)) != 0)
+            {
+                return std::nullopt;
+            }
+            return videoOut;
+        },
+        [this](const std::optional<QDR_VIDEOOUT_CFG>& videoOut)
+        {
+            // A failed read leaves the block as it was, as before.
+            if (videoOut)
+            {
+                *m_shared.pVideoOutCfg = *videoOut;
+            }
+            emit VideoOutChanged();
+        });
 }
 
 void CCameraPicturePage::OnLOPChangeReboot()
@@ -703,7 +746,8 @@ void CCameraPicturePage::RebootDevice()
     {
         return;
     }
-    if (Vexmira::CRemoteConfigApp().RebootDevice(m_shared.iUserID) > 0)
+    // The device cannot stop a reboot once asked: the wait dialog has no Cancel.
+    if (RebootBehindWaitDialog(m_shared.iUserID, m_shared.pWidget))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             CStreamConfig::tr("Reboot successful."), m_shared.pWidget, false);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 class CSlider;
 class QTimer;
@@ -33,12 +34,15 @@ public:
     void Show() override;
     void Clear() override;
 
-    // The camera's values into the sliders, once its preview runs.
+    // The camera's values into the sliders, once its preview runs; read on a worker, the sliders send
+    // nothing until they are in.
     void LoadVideoEffect();
     // The levels back to the middle (or to the effect mode's defaults from the device).
     void OnBtnPictureDefault();
     // The CCD parameters dialog of the camera.
     void OnBtnCCDParamClick();
+    // The camera's values came in and no write of them is out or waiting.
+    bool Settled() const;
     // The values as the camera has them (slider levels).
     const std::array<int, VALUES>& LiveValues() const { return m_arrLive; }
 
@@ -56,6 +60,7 @@ private:
     void SetSlidersQuietly(const std::array<int, VALUES>& arrValues, int iCount);
     void ApplyEffectModeVisibility(int iMode);
     bool PreviewRuns() const;
+    void ShowVideoEffect(const std::optional<std::array<int, 4>>& levels);
     void OnPictureSliderChanged(int iValue, int iPosition);
     void OnSliderReleased(int iValue, int iPosition);
     // What one send writes and what the camera took of it.
@@ -96,6 +101,9 @@ private:
     QTimer* m_pSendTimer = nullptr;
     QElapsedTimer m_sendClock;
     CBackgroundJob m_sendJob;
+    CBackgroundJob m_loadJob;
+    CBackgroundJob m_videoOutJob;
+    bool m_bLoaded = false;
     bool m_bSendWhole = false; // Default writes the four levels at once
 
     QDR_EFFECT_MODE_CFG m_effectMode{};
