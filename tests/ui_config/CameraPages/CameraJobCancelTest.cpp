@@ -347,13 +347,13 @@ TEST_F(CameraJobCancel, AHeldPictureReadLeavesThePageAnsweringAndItsSlidersQuiet
         CGuiGapProbe probe;
         auto pPage = ShowSettingsPage(m_cameras[0]);
         ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
-        RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
         probe.Restart();
         CSlider* pSlider = PageForm(*pPage).m_pSlider_Brightness;
         QuadrelSim::ClearJournal();
         pSlider->setValue(9);
         emit pSlider->SignalSliderChangedReleased(9);
         DeliverQueuedEvents();
+        RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
         EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
         EXPECT_EQ(QuadrelSim::HangingCalls(), 1) << "the read is still held";
         if (bPageGoes)
@@ -370,6 +370,36 @@ TEST_F(CameraJobCancel, AHeldPictureReadLeavesThePageAnsweringAndItsSlidersQuiet
             EXPECT_EQ(pPage->PictureValues()[3], 7);
         }
     }
+}
+
+// A camera whose picture values come per effect mode: a mode change asks the device for that mode's
+// values behind the wait dialog; that read hangs: Cancel frees the window at once, and the mode's values
+// are asked again on its next choice.
+TEST_F(CameraJobCancel, ACancelledEffectModeReadIsAskedAgainOnTheNextChoice)
+{
+    m_cameras = Cameras("192.0.2.150", 1, &m_id, 196);
+    ASSERT_TRUE(QuadrelSim::SetAbilityAnswer(
+        m_id, 14,
+        "<VideoPicAbility><VideoInputEffect><mode opt=\"standard,mode1,mode2,mode3\"/>"
+        "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>"
+        "<sharpness min=\"0\" max=\"100\"/><denoising min=\"0\" max=\"100\"/>"
+        "</VideoInputEffect></VideoPicAbility>"));
+    auto pPage = ShowSettingsPage(m_cameras[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPage->PreviewWnd()->IsReady() && pPage->PictureSettled(); },
+                                TimeLimit(5000)));
+    QComboBox* pModes = PageForm(*pPage).m_pVideoEffectModeCmb;
+    auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    QuadrelSim::InjectFault({"QDR_GetDeviceConfig", 0, -1, 1});
+    const CancelledWait cancelled = CancelWhileHung([&] { pModes->setCurrentIndex(pModes->findData(1)); });
+    ExpectFreedAtOnce(cancelled);
+    ReleaseAndWait("QDR_GetDeviceConfig");
+
+    pModes->setCurrentIndex(pModes->findData(0));
+    QuadrelSim::ClearJournal();
+    pModes->setCurrentIndex(pModes->findData(1));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 1) << "asked again";
+    // The world's Mode1 answers brightness 160 (level 7).
+    EXPECT_EQ(PageForm(*pPage).m_pSlider_Brightness->value(), 7);
 }
 
 } // namespace

@@ -50,6 +50,11 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return DeviceLevels()[nValue] == nLevel; }, TimeLimit(5000)))
             << DeviceLevels()[nValue];
     }
+    static int EffectModeOnCamera(int iWorldId)
+    {
+        std::vector<uint8_t> vecBlock;
+        return QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock) && vecBlock.size() > 4 ? vecBlock[4] : -1;
+    }
     static int PictureRows(const std::string& strText)
     {
         int iCount = 0;
@@ -229,9 +234,8 @@ TEST_F(PicturePageTest, TheEffectModeFamilyShowsItsModeAndAModeChangeIsWrittenTo
     const int iCustom = ui.m_pVideoEffectModeCmb->findData(255);
     ASSERT_GE(iCustom, 0);
     ui.m_pVideoEffectModeCmb->setCurrentIndex(iCustom);
-    std::vector<uint8_t> vecBlock;
-    ASSERT_TRUE(QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock));
-    EXPECT_EQ(vecBlock[4], 255);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EffectModeOnCamera(iWorldId) == 255; }, TimeLimit(5000)))
+        << "the mode is written from a worker";
     EXPECT_FALSE(ui.m_pSlider_Brightness->isHidden()) << "Custom shows the rows";
 }
 
@@ -271,9 +275,9 @@ TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
     EXPECT_EQ(ui.m_pSlider_Noisa->value(), 50);
     EXPECT_EQ(EffectWrites(), 0) << "a mode change sends no values";
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EffectModeOnCamera(iWorldId) == 1; }, TimeLimit(5000)));
     std::vector<uint8_t> vecBlock;
     ASSERT_TRUE(QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock));
-    EXPECT_EQ(vecBlock[4], 1);
     uint32_t nBrightness = 0;
     std::memcpy(&nBrightness, vecBlock.data() + 152, 4);
     EXPECT_EQ(nBrightness, 160u);

@@ -373,8 +373,11 @@ void CCameraPicturePage::OnVideoEffectModeChange()
     {
         LoadVideoEffect();
     }
-    Vexmira::CChannelConfigApp().SetCameraExtCfg(m_shared.iUserID, m_shared.iChannelNo,
-                                                 AsServiceBlock(m_effectMode));
+    // The mode goes out on a worker; nothing comes back to show.
+    m_modeJob = RunInBackground(
+        [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, effectMode = m_effectMode]() mutable
+        { Vexmira::CChannelConfigApp().SetCameraExtCfg(iUserID, iChannel, AsServiceBlock(effectMode)); },
+        [] {});
 }
 
 std::array<int, CCameraPicturePage::VALUES> CCameraPicturePage::EffectDefaults(int iMode, bool* pKnown)
@@ -388,20 +391,41 @@ std::array<int, CCameraPicturePage::VALUES> CCameraPicturePage::EffectDefaults(i
         }
         return it->second;
     }
+    using Answer = std::optional<QDR_SINGLE_EFFECT_RESULT>;
+    const std::optional<Answer> read =
+        RunConfigJob(m_shared.pWidget, CConfigFrame::ReadWait(),
+                     [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, iMode]() -> Answer
+                     {
+                         QDR_SINGLE_EFFECT_COND request{};
+                         request.size = sizeof(request);
+                         request.channel = iChannel;
+                         request.mode = iMode;
+                         QDR_SINGLE_EFFECT_RESULT answer{};
+                         QDR_SINGLE_EFFECT_STATUS status{};
+                         if (Vexmira::CChannelConfigApp().GetSingleVideoEffect(
+                                 iUserID, 1, AsServiceBlock(request), AsServiceBlock(answer),
+                                 AsServiceBlock(status)) != 0 ||
+                             status.status != 0)
+                         {
+                             return std::nullopt;
+                         }
+                         return answer;
+                     });
+    if (!read)
+    {
+        // Cancelled: the middle levels for now, and the device is asked again next time.
+        if (pKnown != nullptr)
+        {
+            *pKnown = false;
+        }
+        return {6, 6, 6, 6, 0, 0};
+    }
     // A mode the device does not answer for keeps the middle levels.
     std::array<int, VALUES>& arrEntry = m_mapEffectDefaults[iMode];
     arrEntry = {6, 6, 6, 6, 0, 0};
-    QDR_SINGLE_EFFECT_COND request{};
-    request.size = sizeof(request);
-    request.channel = m_shared.iChannelNo;
-    request.mode = iMode;
-    QDR_SINGLE_EFFECT_RESULT answer{};
-    QDR_SINGLE_EFFECT_STATUS status{};
-    if (Vexmira::CChannelConfigApp().GetSingleVideoEffect(m_shared.iUserID, 1, AsServiceBlock(request),
-                                                          AsServiceBlock(answer),
-                                                          AsServiceBlock(status)) == 0 &&
-        status.status == 0)
+    if (*read)
     {
+        const QDR_SINGLE_EFFECT_RESULT& answer = **read;
         SetEffectLevels(m_effectMode, answer.levels);
         for (size_t i = 0; i < VALUES; ++i)
         {

@@ -103,6 +103,7 @@ private:
     CBackgroundJob m_sendJob;
     CBackgroundJob m_loadJob;
     CBackgroundJob m_videoOutJob;
+    CBackgroundJob m_modeJob;
     bool m_bLoaded = false;
     bool m_bSendWhole = false; // Default writes the four levels at once
 
