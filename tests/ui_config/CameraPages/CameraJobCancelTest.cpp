@@ -5,6 +5,7 @@
 #include "InfoMgr/CStream.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
+#include "Public/CSlider.h"
 #include "support/WaitDialogCancel.h"
 
 #include <QScopeGuard>
@@ -92,6 +93,38 @@ protected:
             0, Vexmira::CRemoteConfigApp().GetDeviceCfgV40(m_hDevice->GetUserID(), AsServiceBlock(device)));
         EXPECT_EQ(pPage->DeviceType(), device.deviceType);
         EXPECT_FALSE(pPage->IsPending(CStreamConfig::PAGE_PICTURE));
+    }
+
+    // The Picture page shown with the camera's values loaded and its video running, the journal cleared.
+    std::unique_ptr<CStreamConfig> OpenPicture()
+    {
+        auto pPage = Open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pPage->PreviewWnd()->IsReady() && pPage->PictureSettled(); },
+                                    TimeLimit(5000)));
+        QuadrelSim::ClearJournal();
+        return pPage;
+    }
+    uint32_t DeviceBrightness() const
+    {
+        std::array<uint32_t, 4> arr{};
+        EXPECT_TRUE(QDR_GetVideoEffect(m_hDevice->GetUserID(), 1, &arr[0], &arr[1], &arr[2], &arr[3]));
+        return arr[0];
+    }
+    // The held write came back and what the page sent after it ended too.
+    static void ReleaseWritesAndWait(int iWrites)
+    {
+        ReleaseAndWait("QDR_SetVideoEffect");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [iWrites]
+            {
+                const std::vector<QuadrelSim::JournalEntry> journal = QuadrelSim::Journal();
+                return std::count_if(journal.begin(), journal.end(),
+                                     [](const QuadrelSim::JournalEntry& entry) {
+                                         return entry.function == "QDR_SetVideoEffect" && entry.endMs != 0;
+                                     }) >= iWrites;
+            },
+            TimeLimit(5000)));
+        DeliverQueuedEvents();
     }
 
     QDR_PTZ_DECODER_CFG DevicePtz() const
@@ -244,6 +277,129 @@ TEST_F(CameraJobCancel, ACancelledSaveTakesNothingAsWritten)
     EXPECT_EQ(CRoundTripAccess::JournalSets(), std::vector<std::string>{"1043/1"});
     EXPECT_EQ(CBusinessInterfaceMgr::Instance()->LastNotice(), QStringLiteral("Save successful."));
     EXPECT_EQ(pPage->PtzRecord().fetched.address, nAddress);
+}
+
+// A slider moved while its first write hangs: the page answers at once, the moves wait for that write,
+// and after it only the last value goes out, in one more write.
+TEST_F(CameraJobCancel, SliderMovesWhileAWriteIsOutSendOnlyTheLastValueAfterIt)
+{
+    auto pPage = OpenPicture();
+    auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    CSlider* pSlider = PageForm(*pPage).m_pSlider_Brightness;
+    const int iFirst = pSlider->value() == 2 ? 3 : 2;
+    QuadrelSim::InjectFault({"QDR_SetVideoEffect", 0, -1, 1});
+    CGuiGapProbe probe;
+    pSlider->setValue(iFirst);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+    probe.Restart();
+    for (const int iValue : {4, 9, 5, 10, 8})
+        pSlider->setValue(iValue);
+    emit pSlider->SignalSliderChangedReleased(8);
+    DeliverQueuedEvents();
+    const qint64 i64Gap = probe.LongestGapMs();
+    RecordProperty("longest_gap_ms", std::to_string(i64Gap));
+    EXPECT_LT(i64Gap, TimeLimit(50));
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1) << "the first write is still held";
+    // A write besides the held one would have come back by now.
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetVideoEffect"), 0) << "nothing more goes out meanwhile";
+
+    ReleaseWritesAndWait(2);
+    EXPECT_EQ(DeviceBrightness(), 8u);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetVideoEffect"), 2) << "exactly one more write";
+    EXPECT_EQ(pPage->PictureValues()[0], 8);
+}
+
+// Default and a slider move while a write hangs, then the page goes: nothing of the page is sent or
+// touched when the write comes back.
+TEST_F(CameraJobCancel, AHeldPictureWriteSendsNothingAfterThePageWent)
+{
+    auto pPage = OpenPicture();
+    auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    Ui::CStreamConfigClass& ui = PageForm(*pPage);
+    QuadrelSim::InjectFault({"QDR_SetVideoEffect", 0, -1, 1});
+    CGuiGapProbe probe;
+    QTest::mouseClick(ui.m_pbtnPictureDefault, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    EXPECT_EQ(ui.m_pSlider_Hue->value(), 6) << "the sliders show the values on their way";
+    ui.m_pSlider_Brightness->setValue(9);
+    emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(9);
+    pPage->CanClose();
+    pPage.reset();
+
+    ReleaseWritesAndWait(1);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetVideoEffect"), 1);
+    EXPECT_EQ(DeviceBrightness(), 6u) << "the held write landed, the later move was never sent";
+}
+
+// The camera's picture values are read once its video runs; that read hangs: the page answers, a slider
+// moved meanwhile sends nothing, and the values show when the read comes back; after the page went
+// the late values land nowhere.
+TEST_F(CameraJobCancel, AHeldPictureReadLeavesThePageAnsweringAndItsSlidersQuiet)
+{
+    for (const bool bPageGoes : {false, true})
+    {
+        SCOPED_TRACE(bPageGoes ? "the page goes" : "the page stays");
+        AddCamera();
+        ASSERT_TRUE(QDR_SetVideoEffect(m_hDevice->GetUserID(), 1, 3, 4, 5, 7));
+        auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::InjectFault({"QDR_GetVideoEffect", 0, -1, 1});
+        CGuiGapProbe probe;
+        auto pPage = ShowSettingsPage(m_cameras[0]);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+        probe.Restart();
+        CSlider* pSlider = PageForm(*pPage).m_pSlider_Brightness;
+        QuadrelSim::ClearJournal();
+        pSlider->setValue(9);
+        emit pSlider->SignalSliderChangedReleased(9);
+        DeliverQueuedEvents();
+        RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
+        EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+        EXPECT_EQ(QuadrelSim::HangingCalls(), 1) << "the read is still held";
+        if (bPageGoes)
+        {
+            pPage->CanClose();
+            pPage.reset();
+        }
+        ReleaseAndWait("QDR_GetVideoEffect");
+        EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetVideoEffect"), 0)
+            << "nothing sent before the values were in";
+        if (!bPageGoes)
+        {
+            EXPECT_EQ(pSlider->value(), 3);
+            EXPECT_EQ(pPage->PictureValues()[3], 7);
+        }
+    }
+}
+
+// A camera whose picture values come per effect mode: a mode change asks the device for that mode's
+// values behind the wait dialog; that read hangs: Cancel frees the window at once, and the mode's values
+// are asked again on its next choice.
+TEST_F(CameraJobCancel, ACancelledEffectModeReadIsAskedAgainOnTheNextChoice)
+{
+    m_cameras = Cameras("192.0.2.150", 1, &m_id, 196);
+    ASSERT_TRUE(QuadrelSim::SetAbilityAnswer(
+        m_id, 14,
+        "<VideoPicAbility><VideoInputEffect><mode opt=\"standard,mode1,mode2,mode3\"/>"
+        "<bright min=\"0\" max=\"100\"/><contrast min=\"0\" max=\"100\"/>"
+        "<sharpness min=\"0\" max=\"100\"/><denoising min=\"0\" max=\"100\"/>"
+        "</VideoInputEffect></VideoPicAbility>"));
+    auto pPage = ShowSettingsPage(m_cameras[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPage->PreviewWnd()->IsReady() && pPage->PictureSettled(); },
+                                TimeLimit(5000)));
+    QComboBox* pModes = PageForm(*pPage).m_pVideoEffectModeCmb;
+    auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    QuadrelSim::InjectFault({"QDR_GetDeviceConfig", 0, -1, 1});
+    const CancelledWait cancelled = CancelWhileHung([&] { pModes->setCurrentIndex(pModes->findData(1)); });
+    ExpectFreedAtOnce(cancelled);
+    ReleaseAndWait("QDR_GetDeviceConfig");
+
+    pModes->setCurrentIndex(pModes->findData(0));
+    QuadrelSim::ClearJournal();
+    pModes->setCurrentIndex(pModes->findData(1));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 1) << "asked again";
+    // The world's Mode1 answers brightness 160 (level 7).
+    EXPECT_EQ(PageForm(*pPage).m_pSlider_Brightness->value(), 7);
 }
 
 } // namespace

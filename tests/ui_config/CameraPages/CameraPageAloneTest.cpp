@@ -161,6 +161,8 @@ TEST_F(CameraPageAlone, ThePicturePageShowsTheCamerasLevelsAndSendsThemOnlyWhile
     ASSERT_TRUE(page.ReadFromDevice());
     page.Show();
     page.LoadVideoEffect();
+    // The values are read on a worker.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Settled(); }, TimeLimit(5000)));
     EXPECT_EQ(SliderLevels(), (std::array<int, 4>{3, 4, 5, 7}));
     EXPECT_EQ(page.LiveValues()[3], 7);
 
@@ -176,11 +178,14 @@ TEST_F(CameraPageAlone, ThePicturePageShowsTheCamerasLevelsAndSendsThemOnlyWhile
     preview.StartPreview(m_cameras[0]);
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview.IsReady(); }, TimeLimit(5000)));
     page.LoadVideoEffect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Settled(); }, TimeLimit(5000)));
     EXPECT_EQ(SliderLevels(), (std::array<int, 4>{3, 4, 5, 7})) << "the slider moved without video is undone";
     m_ui.m_pSlider_Brightness->setValue(8);
     emit m_ui.m_pSlider_Brightness->SignalSliderChangedReleased(8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Settled(); }, TimeLimit(5000)));
     EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{8, 4, 5, 7}));
     page.OnBtnPictureDefault();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Settled(); }, TimeLimit(5000)));
     EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{6, 6, 6, 6}));
     EXPECT_EQ(SliderLevels(), (std::array<int, 4>{6, 6, 6, 6}));
     preview.StopPreview();

@@ -55,15 +55,17 @@ void SaveQuality(CStreamConfig& page)
 // The picture values load once the preview runs: the world's camera starts at level 6.
 void WaitForPicture(CStreamConfig& page)
 {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return page.PreviewWnd()->IsReady() && PageForm(page).m_pSlider_Brightness->value() == 6; },
-        TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && page.PictureSettled(); },
+                                TimeLimit(5000)));
+    ASSERT_EQ(PageForm(page).m_pSlider_Brightness->value(), 6);
 }
 
-void MoveSlider(CSlider* pSlider, int iValue)
+// The writes go out from a worker: the move is done once they came back.
+void MoveSlider(CStreamConfig& page, CSlider* pSlider, int iValue)
 {
     pSlider->setValue(iValue);
     emit pSlider->SignalSliderChangedReleased(iValue);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.PictureSettled(); }, TimeLimit(5000)));
 }
 
 std::vector<RoundTripRow> QualityRows()
@@ -175,14 +177,14 @@ std::vector<RoundTripRow> PictureRows()
     hue.editCamera = [](CStreamConfig& page)
     {
         WaitForPicture(page);
-        MoveSlider(PageForm(page).m_pSlider_Hue, 7);
+        MoveSlider(page, PageForm(page).m_pSlider_Hue, 7);
     };
     hue.vecSets = {"6106/3=160"};
     RoundTripRow bright = CameraRow("camera picture self defined brightness 1", "btnPicture", 205);
     bright.editCamera = [](CStreamConfig& page)
     {
         WaitForPicture(page);
-        MoveSlider(PageForm(page).m_pSlider_Brightness, 1);
+        MoveSlider(page, PageForm(page).m_pSlider_Brightness, 1);
     };
     bright.vecSets = {"6106/0=0"};
 
@@ -210,7 +212,7 @@ std::vector<RoundTripRow> PictureRows()
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return page.PreviewWnd()->IsReady() && ui.m_pSlider_Sharpness->value() == 30; },
             TimeLimit(5000)));
-        MoveSlider(ui.m_pSlider_Hue, 7);
+        MoveSlider(page, ui.m_pSlider_Hue, 7);
         ASSERT_TRUE(ui.m_pbtnPictureDefault->isVisibleTo(&page));
         QTest::mouseClick(ui.m_pbtnPictureDefault, Qt::LeftButton);
         // Moves inside the send interval go out together when it ends.

@@ -38,6 +38,23 @@ protected:
         EXPECT_TRUE(QDR_GetVideoEffect(m_hDevice->GetUserID(), 1, &arr[0], &arr[1], &arr[2], &arr[3]));
         return arr;
     }
+    // The sends go out from a worker: the camera has the levels once they came back.
+    void ExpectDeviceLevels(const std::array<uint32_t, 4>& arrLevels) const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return DeviceLevels() == arrLevels; }, TimeLimit(5000)))
+            << DeviceLevels()[0] << " " << DeviceLevels()[1] << " " << DeviceLevels()[2] << " "
+            << DeviceLevels()[3];
+    }
+    void ExpectDeviceLevel(size_t nValue, uint32_t nLevel) const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return DeviceLevels()[nValue] == nLevel; }, TimeLimit(5000)))
+            << DeviceLevels()[nValue];
+    }
+    static int EffectModeOnCamera(int iWorldId)
+    {
+        std::vector<uint8_t> vecBlock;
+        return QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock) && vecBlock.size() > 4 ? vecBlock[4] : -1;
+    }
     static int PictureRows(const std::string& strText)
     {
         int iCount = 0;
@@ -64,8 +81,9 @@ TEST_F(PicturePageTest, SlidersSendWhileTheVideoRunsAndReleasesAreLoggedOncePerC
 
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && page.PictureValues()[3] == 7; },
-                                TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.PreviewWnd()->IsReady() && page.PictureSettled() && page.PictureValues()[3] == 7; },
+        TimeLimit(5000)));
     EXPECT_EQ(ui.m_pSlider_Brightness->value(), 3);
     EXPECT_EQ(ui.m_pSlider_Hue->value(), 7);
     EXPECT_FALSE(ui.m_pSlider_Brightness->isHidden());
@@ -78,14 +96,14 @@ TEST_F(PicturePageTest, SlidersSendWhileTheVideoRunsAndReleasesAreLoggedOncePerC
     ui.m_pSlider_Brightness->setValue(8);
     EXPECT_LE(EffectWrites(), 3);
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(8);
-    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{8, 4, 5, 7}));
+    ExpectDeviceLevels({8, 4, 5, 7});
     EXPECT_EQ(PictureRows("Picture Settings: Brightness"), 1);
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(8);
     EXPECT_EQ(PictureRows("Picture Settings: Brightness"), 1) << "the same value again is no change";
 
     // Default puts the four values in the middle.
     QTest::mouseClick(ui.m_pbtnPictureDefault, Qt::LeftButton);
-    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{6, 6, 6, 6}));
+    ExpectDeviceLevels({6, 6, 6, 6});
     EXPECT_EQ(ui.m_pSlider_Hue->value(), 6);
     page.CanClose();
     // The preview's worker carries the stop out.
@@ -115,8 +133,9 @@ TEST_F(PicturePageTest, ThePreviewFollowsTheBrightnessToBothEnds)
                 dSum += qGray(image.pixel(x, y));
         return dSum / ((image.height() + 1) / 2 * ((image.width() + 1) / 2));
     };
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && luminance() >= 0; }, TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.PreviewWnd()->IsReady() && page.PictureSettled() && luminance() >= 0; },
+        TimeLimit(5000)));
     ASSERT_EQ(ui.m_pSlider_Brightness->value(), 6);
     const double dMiddle = luminance();
     const struct
@@ -129,7 +148,7 @@ TEST_F(PicturePageTest, ThePreviewFollowsTheBrightnessToBothEnds)
         SCOPED_TRACE(step.iLevel);
         ui.m_pSlider_Brightness->setValue(step.iLevel);
         emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(step.iLevel);
-        EXPECT_EQ(DeviceLevels()[0], static_cast<uint32_t>(step.iLevel));
+        ExpectDeviceLevel(0, static_cast<uint32_t>(step.iLevel));
         EXPECT_TRUE(QTest::qWaitFor(
             [&]
             {
@@ -156,19 +175,20 @@ TEST_F(PicturePageTest, ACameraWithSelfDefinedPicturesTakesOneValueAtATime)
     QSignalSpy started(page.PreviewWnd(), &CStreamPreviewWnd::SingalPreviewStarted);
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && started.count() > 0; },
-                                TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.PreviewWnd()->IsReady() && page.PictureSettled() && started.count() > 0; },
+        TimeLimit(5000)));
     Ui::CStreamConfigClass& ui = *page.Form();
     ASSERT_EQ(ui.m_pSlider_Brightness->value(), 6) << "the camera's values are loaded";
     QuadrelSim::ClearJournal();
     ui.m_pSlider_Hue->setValue(7);
     emit ui.m_pSlider_Hue->SignalSliderChangedReleased(7);
+    ExpectDeviceLevel(3, 7u); // 160 on the device scale is level 7
     EXPECT_EQ(EffectWrites(), 0) << "no four-value write";
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_RemoteControl"), 1);
-    EXPECT_EQ(DeviceLevels()[3], 7u) << "160 on the device scale is level 7";
     ui.m_pSlider_Brightness->setValue(1);
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(1);
-    EXPECT_EQ(DeviceLevels(), (std::array<uint32_t, 4>{1, 6, 6, 7}));
+    ExpectDeviceLevels({1, 6, 6, 7});
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_RemoteControl"), 2);
 }
 
@@ -214,9 +234,8 @@ TEST_F(PicturePageTest, TheEffectModeFamilyShowsItsModeAndAModeChangeIsWrittenTo
     const int iCustom = ui.m_pVideoEffectModeCmb->findData(255);
     ASSERT_GE(iCustom, 0);
     ui.m_pVideoEffectModeCmb->setCurrentIndex(iCustom);
-    std::vector<uint8_t> vecBlock;
-    ASSERT_TRUE(QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock));
-    EXPECT_EQ(vecBlock[4], 255);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EffectModeOnCamera(iWorldId) == 255; }, TimeLimit(5000)))
+        << "the mode is written from a worker";
     EXPECT_FALSE(ui.m_pSlider_Brightness->isHidden()) << "Custom shows the rows";
 }
 
@@ -236,7 +255,8 @@ TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
     page.show();
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && page.PictureSettled(); },
+                                TimeLimit(5000)));
     Ui::CStreamConfigClass& ui = *page.Form();
     QStringList lstModes;
     for (int i = 0; i < ui.m_pVideoEffectModeCmb->count(); ++i)
@@ -255,9 +275,9 @@ TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
     EXPECT_EQ(ui.m_pSlider_Noisa->value(), 50);
     EXPECT_EQ(EffectWrites(), 0) << "a mode change sends no values";
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EffectModeOnCamera(iWorldId) == 1; }, TimeLimit(5000)));
     std::vector<uint8_t> vecBlock;
     ASSERT_TRUE(QuadrelSim::PeekConfig(iWorldId, 1286, 1, &vecBlock));
-    EXPECT_EQ(vecBlock[4], 1);
     uint32_t nBrightness = 0;
     std::memcpy(&nBrightness, vecBlock.data() + 152, 4);
     EXPECT_EQ(nBrightness, 160u);
@@ -270,11 +290,11 @@ TEST_F(PicturePageTest, AnExtendedCameraTakesEachModesDefaultsFromTheDeviceOnce)
     // Default moves the sliders back to the mode's defaults, and the moved ones are sent.
     ui.m_pSlider_Brightness->setValue(3);
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(3);
-    ASSERT_EQ(DeviceLevels()[0], 3u);
+    ExpectDeviceLevel(0, 3u);
     ui.m_pbtnPictureDefault->click();
     emit ui.m_pSlider_Brightness->SignalSliderChangedReleased(7);
     EXPECT_EQ(ui.m_pSlider_Brightness->value(), 7);
-    EXPECT_EQ(DeviceLevels()[0], 7u);
+    ExpectDeviceLevel(0, 7u);
 }
 
 // A camera that is already in Mode1 when it loads gets Mode1's defaults from Default, not Standard's.
@@ -298,7 +318,8 @@ TEST_F(PicturePageTest, DefaultTakesTheDefaultsOfTheModeTheCameraLoadedIn)
     page.show();
     page.OnPageOpen();
     ASSERT_EQ(page.SelectedStream(), cameras[0]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady(); }, TimeLimit(5000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.PreviewWnd()->IsReady() && page.PictureSettled(); },
+                                TimeLimit(5000)));
     Ui::CStreamConfigClass& ui = *page.Form();
     ASSERT_EQ(ui.m_pVideoEffectModeCmb->currentData().toInt(), 1);
     page.OnBtnPictureDefault();

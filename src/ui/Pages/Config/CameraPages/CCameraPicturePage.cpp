@@ -13,8 +13,10 @@
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
 #include "InfoMgr/CapabilitySet/CVideoPicCapability.h"
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "Pages/Config/DevicePages/FactoryReset.h"
 #include "Public/CSingleton.h"
 #include "Public/CWarningDlg.h"
+#include "Public/OffGuiThread.h"
 #include "ui_CStreamConfigClass.h"
 
 #include <QComboBox>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +168,12 @@ void CCameraPicturePage::Clear()
     m_effectMode = {};
     m_ccdParam = {};
     m_mapEffectDefaults.clear();
+    // A send for the last camera still out answers nothing here.
+    m_sendJob.Cancel();
+    m_loadJob.Cancel();
+    m_videoOutJob.Cancel();
+    m_bLoaded = false;
+    m_bSendWhole = false;
 }
 
 void CCameraPicturePage::ApplyEffectModeVisibility(int iMode)
@@ -364,8 +373,11 @@ void CCameraPicturePage::OnVideoEffectModeChange()
     {
         LoadVideoEffect();
     }
-    Vexmira::CChannelConfigApp().SetCameraExtCfg(m_shared.iUserID, m_shared.iChannelNo,
-                                                 AsServiceBlock(m_effectMode));
+    // The mode goes out on a worker; nothing comes back to show.
+    m_modeJob = RunInBackground(
+        [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, effectMode = m_effectMode]() mutable
+        { Vexmira::CChannelConfigApp().SetCameraExtCfg(iUserID, iChannel, AsServiceBlock(effectMode)); },
+        [] {});
 }
 
 std::array<int, CCameraPicturePage::VALUES> CCameraPicturePage::EffectDefaults(int iMode, bool* pKnown)
@@ -379,20 +391,41 @@ std::array<int, CCameraPicturePage::VALUES> CCameraPicturePage::EffectDefaults(i
         }
         return it->second;
     }
+    using Answer = std::optional<QDR_SINGLE_EFFECT_RESULT>;
+    const std::optional<Answer> read =
+        RunConfigJob(m_shared.pWidget, CConfigFrame::ReadWait(),
+                     [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, iMode]() -> Answer
+                     {
+                         QDR_SINGLE_EFFECT_COND request{};
+                         request.size = sizeof(request);
+                         request.channel = iChannel;
+                         request.mode = iMode;
+                         QDR_SINGLE_EFFECT_RESULT answer{};
+                         QDR_SINGLE_EFFECT_STATUS status{};
+                         if (Vexmira::CChannelConfigApp().GetSingleVideoEffect(
+                                 iUserID, 1, AsServiceBlock(request), AsServiceBlock(answer),
+                                 AsServiceBlock(status)) != 0 ||
+                             status.status != 0)
+                         {
+                             return std::nullopt;
+                         }
+                         return answer;
+                     });
+    if (!read)
+    {
+        // Cancelled: the middle levels for now, and the device is asked again next time.
+        if (pKnown != nullptr)
+        {
+            *pKnown = false;
+        }
+        return {6, 6, 6, 6, 0, 0};
+    }
     // A mode the device does not answer for keeps the middle levels.
     std::array<int, VALUES>& arrEntry = m_mapEffectDefaults[iMode];
     arrEntry = {6, 6, 6, 6, 0, 0};
-    QDR_SINGLE_EFFECT_COND request{};
-    request.size = sizeof(request);
-    request.channel = m_shared.iChannelNo;
-    request.mode = iMode;
-    QDR_SINGLE_EFFECT_RESULT answer{};
-    QDR_SINGLE_EFFECT_STATUS status{};
-    if (Vexmira::CChannelConfigApp().GetSingleVideoEffect(m_shared.iUserID, 1, AsServiceBlock(request),
-                                                          AsServiceBlock(answer),
-                                                          AsServiceBlock(status)) == 0 &&
-        status.status == 0)
+    if (*read)
     {
+        const QDR_SINGLE_EFFECT_RESULT& answer = **read;
         SetEffectLevels(m_effectMode, answer.levels);
         for (size_t i = 0; i < VALUES; ++i)
         {
@@ -409,20 +442,35 @@ std::array<int, CCameraPicturePage::VALUES> CCameraPicturePage::EffectDefaults(i
 
 void CCameraPicturePage::LoadVideoEffect()
 {
-    std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 0);
     if (CStreamConfig::GetChannelNo(m_shared.hStream) < 0)
     {
+        m_loadJob.Cancel();
+        std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 0);
         return;
     }
-    Vexmira::tagVideoEffect effect;
-    if (Vexmira::CChannelConfigApp().GetVideoEffect(m_shared.iUserID, m_shared.iChannelNo, &effect) == 0)
+    m_loadJob = RunInBackground(
+        [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo]() -> std::optional<std::array<int, 4>>
+        {
+            Vexmira::tagVideoEffect effect;
+            if (Vexmira::CChannelConfigApp().GetVideoEffect(iUserID, iChannel, &effect) != 0)
+            {
+                return std::nullopt;
+            }
+            return std::array<int, 4>{static_cast<int>(effect.dwBrightness),
+                                      static_cast<int>(effect.dwContrast),
+                                      static_cast<int>(effect.dwSaturation), static_cast<int>(effect.dwHue)};
+        },
+        [this](const std::optional<std::array<int, 4>>& levels) { ShowVideoEffect(levels); });
+}
+
+void CCameraPicturePage::ShowVideoEffect(const std::optional<std::array<int, 4>>& levels)
+{
+    m_loadJob.Detach();
+    m_bLoaded = true;
+    std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 0);
+    if (levels)
     {
-        m_arrLive = {static_cast<int>(effect.dwBrightness),
-                     static_cast<int>(effect.dwContrast),
-                     static_cast<int>(effect.dwSaturation),
-                     static_cast<int>(effect.dwHue),
-                     m_arrLive[4],
-                     m_arrLive[5]};
+        std::copy(levels->begin(), levels->end(), m_arrLive.begin());
     }
     if (HasExtendedPicture())
     {
@@ -445,9 +493,15 @@ void CCameraPicturePage::LoadVideoEffect()
     SetSlidersQuietly(m_arrLive, 4);
 }
 
+bool CCameraPicturePage::Settled() const
+{
+    return m_bLoaded && !m_loadJob.IsPending() && !m_sendJob.IsPending() && !m_pSendTimer->isActive();
+}
+
 bool CCameraPicturePage::PreviewRuns() const
 {
-    return m_shared.pPreviewWnd != nullptr && m_shared.pPreviewWnd->IsReady();
+    // Until the camera's values are in, a move would send the others' stale values with it.
+    return m_shared.pPreviewWnd != nullptr && m_shared.pPreviewWnd->IsReady() && !m_loadJob.IsPending();
 }
 
 void CCameraPicturePage::OnPictureSliderChanged(int iValue, int iPosition)
@@ -477,61 +531,87 @@ bool CCameraPicturePage::SendsSingleValues() const
            std::find(vecModes.begin(), vecModes.end(), "selfDefine") != vecModes.end();
 }
 
-bool CCameraPicturePage::SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter)
+CCameraPicturePage::PictureSend CCameraPicturePage::SendPicture(int32_t iUserID, int32_t iChannel,
+                                                                PictureSend send)
 {
-    const int iLive = m_arrLive[static_cast<size_t>(iParameter)];
-    const uint32_t nValue = static_cast<uint32_t>(iParameter <= 3 ? ConvertEffectLevel(true, iLive) : iLive);
-    QDR_SINGLE_EFFECT_SET record{};
-    record.channel = iChannel;
-    record.parameter = static_cast<uint32_t>(iParameter);
-    record.value = nValue;
-    const bool bSent =
-        Vexmira::CChannelConfigApp().SetSingleVideoEffect(iUserID, iChannel, AsServiceBlock(record)) == 0;
-    // A refused value stays where the operator left it; the next move sends again.
-    m_arrSent[static_cast<size_t>(iParameter)] = bSent ? iLive : -1;
-    return bSent;
+    Vexmira::CChannelConfigApp channels;
+    if (send.bWhole)
+    {
+        Vexmira::tagVideoEffect effect;
+        effect.dwBrightness = static_cast<uint32_t>(send.arrValues[0]);
+        effect.dwContrast = static_cast<uint32_t>(send.arrValues[1]);
+        effect.dwSaturation = static_cast<uint32_t>(send.arrValues[2]);
+        effect.dwHue = static_cast<uint32_t>(send.arrValues[3]);
+        send.bTaken = channels.SetVideoEffect(iUserID, iChannel, &effect) == 0;
+        return send;
+    }
+    for (size_t i = 0; i < VALUES; ++i)
+    {
+        if (!send.arrChanged[i])
+        {
+            continue;
+        }
+        const int iValue = send.arrValues[i];
+        QDR_SINGLE_EFFECT_SET record{};
+        record.channel = iChannel;
+        record.parameter = static_cast<uint32_t>(i);
+        record.value = static_cast<uint32_t>(i <= 3 ? ConvertEffectLevel(true, iValue) : iValue);
+        send.arrTaken[i] = channels.SetSingleVideoEffect(iUserID, iChannel, AsServiceBlock(record)) == 0;
+    }
+    return send;
 }
 
 void CCameraPicturePage::SendPictureNow()
 {
     m_pSendTimer->stop();
     m_sendClock.start();
-    if (m_arrLive == m_arrSent)
+    // One send at a time: the values moved meanwhile go out when it has come back.
+    if (m_sendJob.IsPending() || (m_arrLive == m_arrSent && !m_bSendWhole))
     {
         return;
     }
-    if (!SendsSingleValues())
+    PictureSend send;
+    send.bWhole = m_bSendWhole || !SendsSingleValues();
+    m_bSendWhole = false;
+    send.arrValues = m_arrLive;
+    for (size_t i = 0; i < VALUES; ++i)
     {
-        SetCameraEffect(m_shared.iUserID, m_shared.iChannelNo);
-        return;
+        send.arrChanged[i] = m_arrLive[i] != m_arrSent[i];
     }
-    for (int i = 0; i < VALUES; ++i)
-    {
-        if (m_arrLive[static_cast<size_t>(i)] != m_arrSent[static_cast<size_t>(i)])
-        {
-            SetSingleVideoEffect(m_shared.iUserID, m_shared.iChannelNo, i);
-        }
-    }
+    m_sendJob = RunInBackground([iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, send]
+                                { return SendPicture(iUserID, iChannel, send); },
+                                [this](const PictureSend& sent) { OnPictureSent(sent); });
 }
 
-bool CCameraPicturePage::SetCameraEffect(int32_t iUserID, int32_t iChannel)
+void CCameraPicturePage::OnPictureSent(const PictureSend& sent)
 {
-    Vexmira::tagVideoEffect effect;
-    effect.dwBrightness = static_cast<uint32_t>(m_arrLive[0]);
-    effect.dwContrast = static_cast<uint32_t>(m_arrLive[1]);
-    effect.dwSaturation = static_cast<uint32_t>(m_arrLive[2]);
-    effect.dwHue = static_cast<uint32_t>(m_arrLive[3]);
-    if (Vexmira::CChannelConfigApp().SetVideoEffect(iUserID, iChannel, &effect) == 0)
+    // This is the job's delivery: the job counts as out until it returns.
+    m_sendJob.Detach();
+    if (sent.bWhole && !sent.bTaken)
     {
+        std::copy(m_arrConfirmed.begin(), m_arrConfirmed.begin() + 4, m_arrLive.begin());
         m_arrSent = m_arrLive;
-        return true;
+        SetSlidersQuietly(m_arrLive, 4);
+        CBusinessInterfaceMgr::Instance()->ShowInformation(
+            CStreamConfig::tr("Set camera parameters failed. "), m_shared.pWidget);
+        return;
     }
-    std::copy(m_arrConfirmed.begin(), m_arrConfirmed.begin() + 4, m_arrLive.begin());
-    m_arrSent = m_arrLive;
-    SetSlidersQuietly(m_arrLive, 4);
-    CBusinessInterfaceMgr::Instance()->ShowInformation(CStreamConfig::tr("Set camera parameters failed. "),
-                                                       m_shared.pWidget);
-    return false;
+    for (size_t i = 0; i < VALUES; ++i)
+    {
+        if (sent.bWhole)
+        {
+            m_arrSent[i] = sent.arrValues[i];
+        }
+        else if (sent.arrChanged[i])
+        {
+            // A refused value stays where the operator left it; the next move sends again.
+            m_arrSent[i] = sent.arrTaken[i] ? sent.arrValues[i] : -1;
+        }
+    }
+    if (m_arrLive != sent.arrValues && !m_pSendTimer->isActive())
+    {
+        SendPictureNow();
+    }
 }
 
 void CCameraPicturePage::OnSliderReleased(int iValue, int iPosition)
@@ -581,13 +661,11 @@ void CCameraPicturePage::OnBtnPictureDefault()
         }
         return;
     }
+    // The four values go out as one write; a refused one puts the sliders back.
     std::fill(m_arrLive.begin(), m_arrLive.begin() + 4, 6);
-    if (!SetCameraEffect(m_shared.iUserID, m_shared.iChannelNo))
-    {
-        return;
-    }
-    // The sliders follow quietly: the values are on the camera already.
     SetSlidersQuietly(m_arrLive, 4);
+    m_bSendWhole = true;
+    SendPictureNow();
 }
 
 void CCameraPicturePage::OnBtnCCDParamClick()
@@ -637,9 +715,26 @@ void CCameraPicturePage::OnBtnCCDParamClick()
 
 void CCameraPicturePage::OnRefreshStreamConfig()
 {
-    Vexmira::CRemoteConfigApp().GetVideoOutCfg(m_shared.iUserID, AsServiceBlock(*m_shared.pVideoOutCfg));
-    emit VideoOutChanged();
     m_bRebootNeeded = true;
+    m_videoOutJob = RunInBackground(
+        [iUserID = m_shared.iUserID]() -> std::optional<QDR_VIDEOOUT_CFG>
+        {
+            QDR_VIDEOOUT_CFG videoOut{};
+            if (Vexmira::CRemoteConfigApp().GetVideoOutCfg(iUserID, AsServiceBlock(videoOut)) != 0)
+            {
+                return std::nullopt;
+            }
+            return videoOut;
+        },
+        [this](const std::optional<QDR_VIDEOOUT_CFG>& videoOut)
+        {
+            // A failed read leaves the block as it was, as before.
+            if (videoOut)
+            {
+                *m_shared.pVideoOutCfg = *videoOut;
+            }
+            emit VideoOutChanged();
+        });
 }
 
 void CCameraPicturePage::OnLOPChangeReboot()
@@ -675,7 +770,8 @@ void CCameraPicturePage::RebootDevice()
     {
         return;
     }
-    if (Vexmira::CRemoteConfigApp().RebootDevice(m_shared.iUserID) > 0)
+    // The device cannot stop a reboot once asked: the wait dialog has no Cancel.
+    if (RebootBehindWaitDialog(m_shared.iUserID, m_shared.pWidget))
     {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
             CStreamConfig::tr("Reboot successful."), m_shared.pWidget, false);

@@ -2,11 +2,14 @@
 
 #include "CCameraPage.h"
 
+#include "Public/CBackgroundJob.h"
+
 #include <QElapsedTimer>
 #include <QMetaObject>
 
 #include <array>
 #include <map>
+#include <optional>
 
 class CSlider;
 class QTimer;
@@ -31,12 +34,15 @@ public:
     void Show() override;
     void Clear() override;
 
-    // The camera's values into the sliders, once its preview runs.
+    // The camera's values into the sliders, once its preview runs; read on a worker, the sliders send
+    // nothing until they are in.
     void LoadVideoEffect();
     // The levels back to the middle (or to the effect mode's defaults from the device).
     void OnBtnPictureDefault();
     // The CCD parameters dialog of the camera.
     void OnBtnCCDParamClick();
+    // The camera's values came in and no write of them is out or waiting.
+    bool Settled() const;
     // The values as the camera has them (slider levels).
     const std::array<int, VALUES>& LiveValues() const { return m_arrLive; }
 
@@ -54,13 +60,24 @@ private:
     void SetSlidersQuietly(const std::array<int, VALUES>& arrValues, int iCount);
     void ApplyEffectModeVisibility(int iMode);
     bool PreviewRuns() const;
+    void ShowVideoEffect(const std::optional<std::array<int, 4>>& levels);
     void OnPictureSliderChanged(int iValue, int iPosition);
     void OnSliderReleased(int iValue, int iPosition);
+    // What one send writes and what the camera took of it.
+    struct PictureSend
+    {
+        bool bWhole = false; // the four levels in one write, else each changed value alone
+        std::array<int, VALUES> arrValues{};
+        std::array<bool, VALUES> arrChanged{};
+        std::array<bool, VALUES> arrTaken{};
+        bool bTaken = false;
+    };
+    // On a worker, with copies only.
+    static PictureSend SendPicture(int32_t iUserID, int32_t iChannel, PictureSend send);
     void SendPictureNow();
-    bool SetCameraEffect(int32_t iUserID, int32_t iChannel);
+    void OnPictureSent(const PictureSend& sent);
     // A camera whose picture ability lists "selfDefine" takes one value at a time.
     bool SendsSingleValues() const;
-    bool SetSingleVideoEffect(int32_t iUserID, int32_t iChannel, int iParameter);
     void OnVideoEffectModeChange();
     void OnRefreshStreamConfig();
     void OnLOPChangeReboot();
@@ -83,6 +100,12 @@ private:
     std::array<QMetaObject::Connection, VALUES> m_arrSliderLinks;
     QTimer* m_pSendTimer = nullptr;
     QElapsedTimer m_sendClock;
+    CBackgroundJob m_sendJob;
+    CBackgroundJob m_loadJob;
+    CBackgroundJob m_videoOutJob;
+    CBackgroundJob m_modeJob;
+    bool m_bLoaded = false;
+    bool m_bSendWhole = false; // Default writes the four levels at once
 
     QDR_EFFECT_MODE_CFG m_effectMode{};
     QDR_CCDPARAM_CFG m_ccdParam{};

@@ -610,6 +610,11 @@ void CStreamConfig::OnBtnPTZTestClick()
     SetPtzPanelPreview(true);
 }
 
+bool CStreamConfig::PictureSettled() const
+{
+    return m_pPicturePage->Settled();
+}
+
 void CStreamConfig::OnPreviewStarted()
 {
     m_pPicturePage->LoadVideoEffect();

@@ -107,6 +107,8 @@ public:
     CStreamPreviewWnd* PreviewWnd() const { return m_shared.pPreviewWnd; }
     // The Picture page's values as the camera has them (slider levels).
     const std::array<int, PICTURE_VALUES>& PictureValues() const { return m_pPicturePage->LiveValues(); }
+    // The Picture page has the camera's values and sends none.
+    bool PictureSettled() const;
 
     // The device channel of the camera; -1 for none.
     static int32_t GetChannelNo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
