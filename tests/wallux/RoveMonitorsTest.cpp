@@ -35,6 +35,10 @@ protected:
             Registry().RemoveMonitorWidget(id);
         Registry().ResetRoveMonitors();
         FlushDeletes();
+        // A notice stays up for a while: the next test in the same process must not see it as its own.
+        for (QWidget* pWidget : QApplication::topLevelWidgets())
+            if (pWidget->objectName() == "walluxInformation")
+                pWidget->hide();
         MonitorWorld::TearDown();
     }
 

@@ -11,10 +11,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -274,7 +276,15 @@ TEST_F(DeviceConfigSaveTest, AHeldRestartAfterASaveKeepsTheWindowAnswering)
     const auto hDevice = AddProfileDevice(196, "192.0.2.96");
     const auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
     HeldWait held;
-    QString strToldMeanwhile;
+    // Counted from the signal: the last notice may still be an earlier test's in a shared process.
+    int iToldMeanwhile = -1;
+    QSignalSpy told(Notices(), &CBusinessInterfaceMgr::SignalNoticeShown);
+    const auto reboots = [&told]
+    {
+        return static_cast<int>(std::count_if(told.begin(), told.end(),
+                                              [](const QList<QVariant>& args)
+                                              { return args.value(0).toString() == "Reboot successful."; }));
+    };
     ASSERT_TRUE(RunDialog(hDevice,
                           [&](CDeviceConfig& dialog)
                           {
@@ -287,12 +297,13 @@ TEST_F(DeviceConfigSaveTest, AHeldRestartAfterASaveKeepsTheWindowAnswering)
                               QuadrelSim::InjectFault(hang);
                               CQuestionAnswerer answerer;
                               held = ReleaseWhileHeld([&] { Save(dialog); },
-                                                      [&] { strToldMeanwhile = Notices()->LastNotice(); });
+                                                      [&] { iToldMeanwhile = reboots(); });
                               EXPECT_EQ(QuadrelSim::CountCalls("QDR_RebootDVR"), 1);
                               EXPECT_EQ(Notices()->LastNotice(), "Reboot successful.");
                           }));
     ExpectAnsweringWithoutCancel(held);
-    EXPECT_NE(strToldMeanwhile, "Reboot successful.") << "nothing told while the call is held";
+    EXPECT_EQ(iToldMeanwhile, 0) << "nothing told while the call is held";
+    EXPECT_EQ(reboots(), 1);
 }
 
 // The device's login user without the remote parameter right may not save; closing after a change
