@@ -305,6 +305,8 @@ TEST(LibraryControls, TheLibrarySheetLiesOnceAfterTheHostsAndKeepsToTheLibrarysW
 // after the host's, again only when the host laid its own sheet anew, and the monitors' layouts.
 TEST(LibraryControls, StartingTheLibraryUiLaysItsSheetOnceAfterTheHostsAndReadsTheMonitorLayouts)
 {
+    // The application's one sheet is what is tested: the host lays its own as the program does, and the
+    // test puts the saved one back.
     const QString strSaved = qApp->styleSheet();
     const QString strHost = QStringLiteral("QWidget#hostOnly { color: red; }");
     qApp->setStyleSheet(strHost);
