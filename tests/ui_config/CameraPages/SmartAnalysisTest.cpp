@@ -212,14 +212,20 @@ TEST_F(SmartAnalysis, ThePageShowsTheNoticeWhenTheLibraryCannotStart)
         const char* pszName;
         std::function<void()> arrange;
         bool bShown;   // the dialog ran
+        int iInits;    // the library was started
         int iDestroys; // after the launch
     };
     const Case cases[] = {
-        {"every step passes", [] {}, true, 1},
-        // The device stays logged in with the old password; the library logs in with the kept one.
-        {"a wrong password", [this] { ASSERT_TRUE(m_hDevice->UpdateLoginPassword("Wrong-pw-1")); }, false, 1},
-        {"a stream source answer of 1", [] { QuadrelSim::FailNext("TessviaSetStreamSource", 1); }, false, 1},
-        {"the window refused", [] { QuadrelSim::FailNext("TessviaInit", 17); }, false, 0},
+        {"every step passes", [] {}, true, 1, 1},
+        // The device stays logged in with the old password; the account's login is refused before the
+        // library starts.
+        {"a wrong password", [this] { ASSERT_TRUE(m_hDevice->UpdateLoginPassword("Wrong-pw-1")); }, false, 0,
+         0},
+        {"the library's own login refused", [] { QuadrelSim::FailNext("TessviaSetChanTessvia", 1); }, false,
+         1, 1},
+        {"a stream source answer of 1", [] { QuadrelSim::FailNext("TessviaSetStreamSource", 1); }, false, 1,
+         1},
+        {"the window refused", [] { QuadrelSim::FailNext("TessviaInit", 17); }, false, 1, 0},
     };
     int iAddress = 154;
     for (const Case& c : cases)
@@ -241,7 +247,7 @@ TEST_F(SmartAnalysis, ThePageShowsTheNoticeWhenTheLibraryCannotStart)
         EXPECT_EQ(c.bShown, bShown);
         // The preview may report on its camera meanwhile: only the launcher's notices count.
         EXPECT_EQ(c.bShown ? 0 : 1, lstNotices.count(kFailed)) << lstNotices.join('\n').toStdString();
-        EXPECT_EQ(1, Calls("TessviaInit"));
+        EXPECT_EQ(c.iInits, Calls("TessviaInit"));
         EXPECT_EQ(c.iDestroys, Calls("TessviaDestroy"));
         EXPECT_FALSE(Tessvia::IsOpen());
         EXPECT_EQ(iSessions, QuadrelSim::SessionCount()) << "no login of the library is left";
@@ -263,7 +269,8 @@ TEST_F(SmartAnalysis, TheLibraryNeedsTheCameraRightOrTheDeviceRight)
              Vexmira::StreamInfo info;
              m_cameras[1]->GetInfo(info);
              return Vexmira::CSingleton<Vexmira::CUserMgr>::GetInstance()->HasRight(kind, info.LSH);
-         }});
+         },
+         {}});
     struct Case
     {
         const char* pszName;

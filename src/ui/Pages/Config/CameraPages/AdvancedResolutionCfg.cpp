@@ -4,6 +4,7 @@
 #include "InfoMgr/CapabilitySet/CAudioVideoCompressInfoCapability.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CDeviceTypeSet.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Public/CIntValidator.h"
 #include "Public/CPushButton.h"
 #include "Public/CSingleton.h"
@@ -238,7 +239,7 @@ void AdvancedResolutionCfg::FillBitratesFromCapability()
     QComboBox* pList = BitrateBox();
     QLineEdit* pCustom = m_pUi->m_plineEdit_customise;
     // The custom edit takes what the device allows and what a record can hold.
-    const auto customRange = [this, pCustom](uint32_t nBottom, uint32_t nMin, uint32_t nMax)
+    const auto customRange = [pCustom](uint32_t nBottom, uint32_t nMin, uint32_t nMax)
     {
         const int iTop = EncodingChoices::CustomTop(nMax);
         pCustom->setValidator(new CIntValidator(
@@ -399,8 +400,37 @@ void AdvancedResolutionCfg::SelectEventValues()
     ui.m_pcomboBox_VideoEncType->clear();
 }
 
-void AdvancedResolutionCfg::BuildChoices()
+std::optional<std::shared_ptr<const QDR_COMPRESSION_ABILITY>> AdvancedResolutionCfg::ReadLimits() const
 {
+    if (m_iUserID < 0)
+        return std::shared_ptr<const QDR_COMPRESSION_ABILITY>();
+    QDR_COMPRESS_LIMITS_COND request{};
+    request.size = sizeof(request);
+    request.channel = m_iChannel;
+    request.streamKind = static_cast<uint8_t>(m_iStream + 1);
+    request.record = m_block;
+    return RunConfigJob(
+        parentWidget(), CConfigFrame::ReadWait(),
+        [iUserID = m_iUserID, request]() mutable -> std::shared_ptr<const QDR_COMPRESSION_ABILITY>
+        {
+            auto pAnswer = std::make_shared<QDR_COMPRESSION_ABILITY>();
+            if (!Vexmira::CDeviceOperationApp().GetCompressLimits(iUserID, AsServiceRef(request),
+                                                                  AsServiceBlock(*pAnswer)))
+                return nullptr;
+            return pAnswer;
+        });
+}
+
+bool AdvancedResolutionCfg::BuildChoices()
+{
+    // The stream's own limits, asked with the record as it stands; the page's lists when that fails.
+    const std::optional<std::shared_ptr<const QDR_COMPRESSION_ABILITY>> limits = ReadLimits();
+    if (!limits)
+    {
+        m_bReadCancelled = true;
+        return false;
+    }
+    const QDR_COMPRESSION_ABILITY* pLimits = limits->get();
     Ui::AdvancedResolutionCfgClass& ui = *m_pUi;
     FillComplexity();
     FillDefaultBitrates();
@@ -412,16 +442,11 @@ void AdvancedResolutionCfg::BuildChoices()
     if (m_pAbility != nullptr && m_pAbility->valid && m_pAbility->VideoCompressInfo.valid)
         FillBitratesFromCapability();
 
-    // The stream's own limits, asked with the record as it stands; the page's lists when that fails.
-    QDR_COMPRESS_LIMITS_COND request{};
-    request.size = sizeof(request);
-    request.channel = m_iChannel;
-    request.streamKind = static_cast<uint8_t>(m_iStream + 1);
-    request.record = m_block;
     auto pAnswer = std::make_unique<QDR_COMPRESSION_ABILITY>();
-    if (!Vexmira::CDeviceOperationApp().GetCompressLimits(m_iUserID, AsServiceRef(request),
-                                                          AsServiceBlock(*pAnswer)))
-        *pAnswer = m_pLists != nullptr ? *m_pLists : QDR_COMPRESSION_ABILITY{};
+    if (pLimits != nullptr)
+        *pAnswer = *pLimits;
+    else if (m_pLists != nullptr)
+        *pAnswer = *m_pLists;
     const std::span<const uint8_t> answer = Vexmira::RecordBytes(*pAnswer);
     FillFrameRates(std::vector<uint8_t>(answer.begin(), answer.end()));
 
@@ -441,6 +466,15 @@ void AdvancedResolutionCfg::BuildChoices()
         ui.m_pcomboBox_VideoEncType->hide();
     }
     m_vecShown = ShownIndexes();
+    return true;
+}
+
+int AdvancedResolutionCfg::exec()
+{
+    // The operator gave up on the device's answer: there is nothing to edit.
+    if (m_bReadCancelled)
+        return QDialog::Rejected;
+    return CBaseDialog::exec();
 }
 
 std::vector<QComboBox*> AdvancedResolutionCfg::Lists() const

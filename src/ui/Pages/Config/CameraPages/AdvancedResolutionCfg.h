@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -56,8 +57,11 @@ public:
     }
     // True shows the drawn-frame switch (382 x 342), false hides it (382 x 322).
     void SetDrawnFrameVisible(bool bVisible);
-    // Fills every list from the members and selects the edited stream's values; once per opening.
-    void BuildChoices();
+    // Fills every list from the members and selects the edited stream's values; once per opening. The
+    // stream's limits are asked of the device behind the wait dialog: false when the operator cancelled
+    // that, and exec() then opens nothing.
+    bool BuildChoices();
+    int exec() override;
     const QDR_COMPRESS_CFG& CompressBlock() const { return m_block; }
     Ui::AdvancedResolutionCfgClass& Form() const { return *m_pUi; }
     QComboBox* BitrateBox() const;
@@ -80,6 +84,8 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
+    // The device's limits for the stream, null when it gave none; nothing when the operator cancelled.
+    std::optional<std::shared_ptr<const QDR_COMPRESSION_ABILITY>> ReadLimits() const;
     void FillDefaultBitrates();
     bool HasResolutionFrameRates() const;
     bool HasResolutionBitrateList() const;
@@ -105,6 +111,7 @@ private:
     int m_iStream = 0;
     int m_iDeviceType = 0;
     bool m_bEncodeType = false;
+    bool m_bReadCancelled = false;
     QDR_COMPRESS_CFG m_block{};
     const QDR_COMPRESSION_ABILITY* m_pLists = nullptr;
     const Vexmira::CAudioVideoCompressInfoCapability* m_pAbility = nullptr;

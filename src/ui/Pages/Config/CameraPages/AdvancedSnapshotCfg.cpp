@@ -3,6 +3,7 @@
 #include "EncodingChoices.h"
 #include "InfoMgr/CapabilitySet/CDeviceOperationApp.h"
 #include "InfoMgr/CapabilitySet/CJpegCaptureCapability.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Public/CComboBox.h"
 #include "Public/CIntValidator.h"
 #include "Public/CPushButton.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -118,7 +120,7 @@ int AdvancedSnapshotCfg::RankToQuality(int iRank)
     }
 }
 
-void AdvancedSnapshotCfg::SetSnapshotCfg(int32_t iUserID, int32_t iChannel, const QDR_CAPTURE_CFG& record,
+bool AdvancedSnapshotCfg::SetSnapshotCfg(int32_t iUserID, int32_t iChannel, const QDR_CAPTURE_CFG& record,
                                          const Vexmira::CJpegCaptureCapability* pCapability,
                                          bool bTimingEnabled, bool bResolutionOffered)
 {
@@ -128,7 +130,37 @@ void AdvancedSnapshotCfg::SetSnapshotCfg(int32_t iUserID, int32_t iChannel, cons
     m_pCapability = pCapability;
     m_bTimingEnabled = bTimingEnabled;
     m_bResolutionOffered = bResolutionOffered;
-    ShowSettings();
+    std::shared_ptr<const QDR_PICTURE_ABILITY> pResolutions;
+    // Without the capability's resolutions the device is asked for its list.
+    if ((m_pCapability == nullptr || !m_pCapability->SchedCapture.TimingCap.valid) && m_iUserID >= 0)
+    {
+        std::optional<std::shared_ptr<const QDR_PICTURE_ABILITY>> answer = RunConfigJob(
+            parentWidget(), CConfigFrame::ReadWait(),
+            [iUserID = m_iUserID, iChannel = m_iChannel]() -> std::shared_ptr<const QDR_PICTURE_ABILITY>
+            {
+                auto pAnswer = std::make_shared<QDR_PICTURE_ABILITY>();
+                if (!Vexmira::CDeviceOperationApp().GetSnapshotResolutions(iUserID, iChannel,
+                                                                           AsServiceBlock(*pAnswer)))
+                    return nullptr;
+                return pAnswer;
+            });
+        if (!answer)
+        {
+            m_bReadCancelled = true;
+            return false;
+        }
+        pResolutions = std::move(*answer);
+    }
+    ShowSettings(pResolutions.get());
+    return true;
+}
+
+int AdvancedSnapshotCfg::exec()
+{
+    // The operator gave up on the device's answer: there is nothing to edit.
+    if (m_bReadCancelled)
+        return QDialog::Rejected;
+    return CBaseDialog::exec();
 }
 
 void AdvancedSnapshotCfg::OnContinuousStateChanged(int iState)
@@ -153,7 +185,7 @@ void AdvancedSnapshotCfg::OnEventStateChanged(int iState)
         pWidget->setEnabled(bOn);
 }
 
-void AdvancedSnapshotCfg::ShowSettings()
+void AdvancedSnapshotCfg::ShowSettings(const QDR_PICTURE_ABILITY* pResolutions)
 {
     Ui::AdvancedSnapshotCfgClass& ui = *m_pUi;
     SnapRowShown({ui.m_plabel_Interval_Editline, ui.m_plineEditInterval_Continuous, ui.m_label_Continuous_ms},
@@ -219,7 +251,7 @@ void AdvancedSnapshotCfg::ShowSettings()
     }
     SnapRowShown({ui.m_plabelCount, ui.m_plineEditCount}, bCountShown);
 
-    FillResolutions();
+    FillResolutions(pResolutions);
     const auto showPart = [&](QComboBox* pResolution, QWidget* pResolutionLabel, CRankButton* pRank,
                               uint16_t nResolution, uint16_t nQuality)
     {
@@ -271,7 +303,7 @@ void AdvancedSnapshotCfg::ShowInterval(bool bEditMode, QCheckBox* pBox, QComboBo
     }
 }
 
-void AdvancedSnapshotCfg::FillResolutions()
+void AdvancedSnapshotCfg::FillResolutions(const QDR_PICTURE_ABILITY* pResolutions)
 {
     Ui::AdvancedSnapshotCfgClass& ui = *m_pUi;
     ui.m_pTimeResolutionCmb->clear();
@@ -284,8 +316,18 @@ void AdvancedSnapshotCfg::FillResolutions()
             ui.m_pEventResolutionCmb->addItem(LocalToQString(entry.resolutionName.c_str()), entry.index);
         return;
     }
-    if (FillResolutionsFromDevice())
+    if (pResolutions != nullptr)
+    {
+        // Counts as the device gives them are cut to the room the answer has.
+        for (const EncodingChoices::Item& item :
+             EncodingChoices::ResolutionsFromAnswer(Vexmira::ReadAbilityLists(
+                 Vexmira::RecordBytes(*pResolutions).data(), sizeof(*pResolutions))))
+        {
+            ui.m_pTimeResolutionCmb->addItem(item.strText, item.iData);
+            ui.m_pEventResolutionCmb->addItem(item.strText, item.iData);
+        }
         return;
+    }
     for (QComboBox* pList : {static_cast<QComboBox*>(ui.m_pTimeResolutionCmb),
                              static_cast<QComboBox*>(ui.m_pEventResolutionCmb)})
     {
@@ -293,22 +335,6 @@ void AdvancedSnapshotCfg::FillResolutions()
         pList->addItem("CIF", 0);
         pList->addItem("4CIF", 2);
     }
-}
-
-bool AdvancedSnapshotCfg::FillResolutionsFromDevice()
-{
-    auto pAnswer = std::make_unique<QDR_PICTURE_ABILITY>();
-    if (!Vexmira::CDeviceOperationApp().GetSnapshotResolutions(m_iUserID, m_iChannel,
-                                                               AsServiceBlock(*pAnswer)))
-        return false;
-    // Counts as the device gives them are cut to the room the answer has.
-    for (const EncodingChoices::Item& item : EncodingChoices::ResolutionsFromAnswer(
-             Vexmira::ReadAbilityLists(Vexmira::RecordBytes(*pAnswer).data(), sizeof(*pAnswer))))
-    {
-        m_pUi->m_pTimeResolutionCmb->addItem(item.strText, item.iData);
-        m_pUi->m_pEventResolutionCmb->addItem(item.strText, item.iData);
-    }
-    return true;
 }
 
 bool AdvancedSnapshotCfg::ReadChecked(QLineEdit* pEdit, const Range& range, const char* pszText,

@@ -2,6 +2,7 @@
 
 #include "Public/CBaseDialog.h"
 
+#include <quadrel/Quadrel.h>
 #include <quadrel/QuadrelChannelConfig.h>
 
 #include <cstdint>
@@ -31,10 +32,13 @@ public:
     explicit AdvancedSnapshotCfg(QWidget* pParent);
     ~AdvancedSnapshotCfg() override;
 
-    // The capability is the caller's record and may be null; the dialog reads it while it runs.
-    void SetSnapshotCfg(int32_t iUserID, int32_t iChannel, const QDR_CAPTURE_CFG& record,
+    // The capability is the caller's record and may be null; the dialog reads it while it runs. Without
+    // its resolutions the device's list is asked behind the wait dialog: false when the operator
+    // cancelled that, and exec() then opens nothing.
+    bool SetSnapshotCfg(int32_t iUserID, int32_t iChannel, const QDR_CAPTURE_CFG& record,
                         const Vexmira::CJpegCaptureCapability* pCapability, bool bTimingEnabled,
                         bool bResolutionOffered);
+    int exec() override;
     void GetSnapshotCfg(QDR_CAPTURE_CFG& record) const { record = m_record; }
     const QDR_CAPTURE_CFG& CaptureBlock() const { return m_record; }
     Ui::AdvancedSnapshotCfgClass& Form() const { return *m_pUi; }
@@ -53,9 +57,10 @@ private:
         int32_t iMin = 0;
         int32_t iMax = 0;
     };
-    void ShowSettings();
-    void FillResolutions();
-    bool FillResolutionsFromDevice();
+    // The device's resolution list, when it was asked, goes to the lists; null: the capability's or
+    // the fixed ones.
+    void ShowSettings(const QDR_PICTURE_ABILITY* pResolutions);
+    void FillResolutions(const QDR_PICTURE_ABILITY* pResolutions);
     // The interval or count typed into the edit, checked against its range; false after showing why.
     bool ReadChecked(QLineEdit* pEdit, const Range& range, const char* pszText, uint32_t& nValue);
     void ShowInterval(bool bEditMode, QCheckBox* pBox, QComboBox* pList, QLineEdit* pEdit, uint32_t nInterval,
@@ -71,6 +76,7 @@ private:
     int32_t m_iChannel = -1;
     bool m_bTimingEnabled = false;
     bool m_bResolutionOffered = false;
+    bool m_bReadCancelled = false;
     bool m_bContinuousOffered = false;
     bool m_bEventOffered = false;
     bool m_bContinuousEditMode = false;

@@ -5,6 +5,9 @@
 #include "DataProcess/CSecretStore.h"
 #include "DataProcess/FixedText.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
+
+#include <quadrel/Quadrel.h>
 
 #include <tessvia/TessviaHost.h>
 
@@ -13,6 +16,33 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace
+{
+
+// Whether the device takes a login of the record's account; the session is closed again at once.
+bool DeviceTakesLogin(const TESSVIA_CHANNEL& channel)
+{
+    const std::string strAddress(channel.szAddress, strnlen(channel.szAddress, sizeof(channel.szAddress)));
+    const std::string strUser(channel.szUserName, strnlen(channel.szUserName, sizeof(channel.szUserName)));
+    std::array<char, sizeof(channel.szPassword) + 1> password{};
+    std::memcpy(password.data(), channel.szPassword, sizeof(channel.szPassword));
+    QDR_DEVICEINFO_V30 info{};
+    const int32_t iLoginId = QDR_Login_V30(strAddress.c_str(), static_cast<uint16_t>(channel.uPort),
+                                           strUser.c_str(), password.data(), &info);
+    Vexmira::CSecretStore::Wipe(password.data(), password.size());
+    if (iLoginId < 0)
+        return false;
+    QDR_Logout_V30(iLoginId);
+    return true;
+}
+
+} // namespace
 
 CSmartDevCfg::CSmartDevCfg(QWidget* pParent)
     : CBaseDialog(pParent, true, true, true, false, true), m_pUi(std::make_unique<Ui::CSmartDevCfg>())
@@ -65,6 +95,24 @@ QWidget* CSmartDevCfg::InfoWidget() const
 
 bool CSmartDevCfg::InitLibrary()
 {
+    // The library logs in on the GUI thread, where a device that does not answer would hold the window:
+    // the same account logs in from a worker first, behind the wait dialog. The worker's copy of the
+    // password is wiped when its last holder lets go.
+    const std::shared_ptr<const TESSVIA_CHANNEL> pChannel(new TESSVIA_CHANNEL(m_record),
+                                                          [](TESSVIA_CHANNEL* p)
+                                                          {
+                                                              Vexmira::CSecretStore::Wipe(p->szPassword);
+                                                              delete p;
+                                                          });
+    const std::optional<bool> answered = RunConfigJob(parentWidget(), CConfigFrame::ReadWait(),
+                                                      [pChannel] { return DeviceTakesLogin(*pChannel); });
+    if (!answered || !*answered)
+    {
+        Vexmira::CSecretStore::Wipe(m_record.szPassword);
+        // A Cancel is no failure to report: the dialog then opens nothing.
+        m_bStartCancelled = !answered.has_value();
+        return m_bStartCancelled;
+    }
     TESSVIA_WINDOW window{};
     window.uWindow = m_uWindowToken;
     window.iRight = m_pUi->m_pInfowidget->width();
@@ -84,6 +132,14 @@ bool CSmartDevCfg::InitLibrary()
         return false;
     }
     return true;
+}
+
+int CSmartDevCfg::exec()
+{
+    // The operator gave up on the device's answer: the library was never started.
+    if (m_bStartCancelled)
+        return QDialog::Rejected;
+    return CBaseDialog::exec();
 }
 
 void CSmartDevCfg::ReleaseLibrary()

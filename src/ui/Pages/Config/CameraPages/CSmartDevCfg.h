@@ -36,8 +36,11 @@ public:
 
     void SetChannelInfo(const TESSVIA_CHANNEL& record);
     // Puts the library's panel into the window and gives it the channel: false, with the library
-    // released again, when any step fails. The dialog's copy of the password is wiped either way.
+    // released again, when any step fails. The device is first asked to take the account's login behind
+    // the wait dialog: a refusal fails before the library starts, and a Cancel there is no failure (true,
+    // and exec() then opens nothing). The dialog's copy of the password is wiped either way.
     bool InitLibrary();
+    int exec() override;
 
     // The window the library draws into.
     QWidget* InfoWidget() const;
@@ -55,4 +58,5 @@ private:
     TESSVIA_CHANNEL m_record{};
     uint32_t m_uWindowToken = 0;
     bool m_bLibraryOpen = false;
+    bool m_bStartCancelled = false;
 };
