@@ -85,9 +85,12 @@ TEST_F(WallOperations, AWindowShowsTheCameraItDecodesAndItsState)
     Click(pCell, 0);
     EXPECT_EQ(pLabel->StateText(), "Lobby\nDecoding");
     EXPECT_EQ(pLabel->toolTip(), "Lobby\nDecoding");
+    // The caption follows the decoder's state once it has answered.
     m_pFrame->OnBtnStopClick();
+    WaitForDevice();
     EXPECT_EQ(pLabel->StateText(), "Stopped");
     m_pFrame->OnBtnStartClick();
+    WaitForDevice();
     SelectInTree(0);
     Drop(pCell->GetMonitorId());
     Click(pCell, 0);
@@ -479,6 +482,75 @@ TEST_P(HangingOperation, LeavesTheWallFreeAndLandsInNoClosedPage)
 INSTANTIATE_TEST_SUITE_P(WallOperations, HangingOperation, ::testing::ValuesIn(kHangingOperations),
                          [](const ::testing::TestParamInfo<tagHangingOperation>& info)
                          { return std::string(info.param.Name); });
+
+// A window chosen while its decoder does not answer the read of its state: the page shows what it knows
+// meanwhile, windows chosen while the read is out are read once after it, leaving the page frees it at
+// once, and the late state lands in no closed page.
+TEST_F(WallOperations, AHeldStateReadLeavesTheSelectionFreeAndLandsInNoClosedPage)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    const std::set<std::string> setShown = Enabled();
+    QuadrelSim::ClearJournal();
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_MatrixGetDecChanInfo_V30";
+    const auto release = HoldCalls(hang);
+    CGuiGapProbe probe;
+    QElapsedTimer choosing;
+    choosing.start();
+    pCell->ClearSelection();
+    pCell->SelectSubArea(0, true);
+    EXPECT_LT(choosing.elapsed(), TimeLimit(100));
+    EXPECT_EQ(Enabled(), setShown);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    for (int i = 0; i < 3; ++i)
+    {
+        pCell->ClearSelection();
+        pCell->SelectSubArea(0, true);
+    }
+    DeliverQueuedEvents();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    LeaveWhileHeld(probe);
+    EXPECT_EQ(Calls("QDR_MatrixGetDecChanInfo_V30").size(), 1u);
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
+// The same read answered: the selections made while it was out are read once more, and the buttons
+// show the decoder's state.
+TEST_F(WallOperations, SelectionsWhileAStateReadIsOutAreReadOnceAfterIt)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    m_pFrame->OnBtnStopClick();
+    WaitForDevice();
+    const std::set<std::string> setStopped = Enabled();
+    ASSERT_EQ(setStopped.count("Start"), 1u);
+    // The decoder started the window by itself meanwhile.
+    ASSERT_TRUE(Vexmira::CSingleton<Wallux::CTvwallCtrl>::GetInstance()->MonitorRegionEnableShow(
+        pCell->GetMonitorId(), true));
+    Monitors().GetMonitorInfo(pCell->GetMonitorId())->SetWndShowState(0, 2);
+    QuadrelSim::ClearJournal();
+    {
+        QuadrelSim::Fault hang;
+        hang.function = "QDR_MatrixGetDecChanInfo_V30";
+        const auto release = HoldCalls(hang);
+        pCell->ClearSelection();
+        pCell->SelectSubArea(0, true);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+        for (int i = 0; i < 3; ++i)
+        {
+            pCell->ClearSelection();
+            pCell->SelectSubArea(0, true);
+        }
+        EXPECT_EQ(Enabled(), setStopped);
+    }
+    WaitForDevice();
+    EXPECT_EQ(Calls("QDR_MatrixGetDecChanInfo_V30").size(), 2u);
+    EXPECT_EQ(Enabled().count("Stop"), 1u);
+    EXPECT_EQ(Enabled().count("Start"), 0u);
+}
 
 } // namespace
 

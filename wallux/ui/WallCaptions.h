@@ -4,6 +4,7 @@
 
 #include <quadrel/QuadrelDecoder.h>
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QStringList>
 
@@ -24,10 +25,12 @@ public:
     static QStringList DecodedCameraNames(const MonitorInfo_Base& info, int iWnd,
                                           std::vector<tagStreamData>* pStreams);
     // The window shows what it decodes and whether it decodes, cycles, has no camera, cannot reach it or
-    // stands stopped; pChan is the channel's record as the decoder gave it, when read.
+    // stands stopped; pChan is the channel's record as the decoder gave it, when read, and pPicture the
+    // still (JPEG bytes) read with it (without one, the still is asked for here).
     static void ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iState, bool bLoop,
                                   const QStringList& lstCameras,
-                                  const QDR_MATRIX_DEC_CHAN_INFO* pChan = nullptr);
+                                  const QDR_MATRIX_DEC_CHAN_INFO* pChan = nullptr,
+                                  const QByteArray* pPicture = nullptr);
     // A still of what the window decodes, where its decoder gives one; null otherwise.
     static QPixmap DecodedPicture(const MONITORINFO_ID& id, int iWnd);
     // Every window of the shown wall is told what its decoder shows, also what was set before the page
