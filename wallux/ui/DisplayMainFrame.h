@@ -113,8 +113,8 @@ public:
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
     // True while a join, a big screen's settings, the scene decoders' or the matrices' logins, a camera
     // shown on a window or for an alarm, a scene's switch, initialisation or rename, a window operation,
-    // a rove window's close, the current window's state or a decoder's video-wall layout wait for the
-    // devices.
+    // a rove window's close, the current window's state, the wall's captions or a decoder's video-wall
+    // layout wait for the devices.
     bool IsWaitingForDevice() const;
     bool IsReadingWindowState() const { return m_stateRead.IsPending(); }
 
@@ -245,6 +245,7 @@ private:
     bool ReadWindowState(const MONITORINFO_ID& id, int iWnd);
     // UpdateOperateState with the decoder's answer, when one came, standing for the window's state.
     bool ShowOperateState(const tagWndStateJob* pRead, bool bQueryDevice);
+    void ReadWallCaptions(const std::vector<MONITORINFO_ID>& vecIds);
     void StartDecodeCamera(const MONITORINFO_ID& target, const tagStreamData& stream, bool bNewRove);
     MONITORINFO_ID FinishRoveOpen(const tagRoveOpen& open, const tagDecWindowJob& done);
     void StartAlarmShow(tagStartShowJob job);
@@ -290,6 +291,11 @@ private:
         std::vector<int32_t> vecLogouts;
     };
     std::map<int32_t, tagMatrixLogin> m_mapMatrixLogins;
+    // The shown wall's window states on their way from their decoders for the captions, and whether the
+    // wall was refreshed meanwhile.
+    CBackgroundJob m_captions;
+    bool m_bCaptionsAgain = false;
+    std::vector<MONITORINFO_ID> m_vecCaptionIds;
     // The current window's state on its way from its decoder, and whether the selection changed meanwhile.
     CBackgroundJob m_stateRead;
     bool m_bStateReadAgain = false;

@@ -312,9 +312,11 @@ QStringList DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, i
     return lstNames;
 }
 
-void CWallCaptions::ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds)
+CBackgroundJob CWallCaptions::ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds,
+                                               std::function<void()> fnShown)
 {
     CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
+    std::vector<tagWndStateJob> vecReads;
     for (const MONITORINFO_ID& id : vecIds)
     {
         const auto pInfo = id.type != 5 && id.type != 6 ? infos.GetMonitorInfo(id) : nullptr;
@@ -330,16 +332,37 @@ void CWallCaptions::ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds)
             pInfo->GetWndNum(&iWindows);
         for (int iWnd = 0; iWnd < std::clamp(iWindows, 1, 16); ++iWnd)
         {
-            QDR_MATRIX_DEC_CHAN_INFO chan{};
-            if (!infos.RefreshMonitorState(id, iWnd, &chan))
-                continue;
-            int iState = 0;
-            bool bLoop = false;
-            pInfo->GetWndShowState(iWnd, &iState);
-            pInfo->GetWndLoopFlag(iWnd, &bLoop);
-            ShowWindowCaption(id, iWnd, iState, bLoop, DecodedCameraNames(*pInfo, iWnd, nullptr), &chan);
+            if (std::optional<tagWndStateJob> read = Get<CTvwallCtrl>().PrepareWndStateRead(id, iWnd, true))
+                vecReads.push_back(std::move(*read));
         }
     }
+    return RunInBackground(
+        [vecReads = std::move(vecReads)]() mutable
+        {
+            for (tagWndStateJob& read : vecReads)
+                CTvwallCtrl::RunWndStateRead(read);
+            return vecReads;
+        },
+        [fnShown = std::move(fnShown)](const std::vector<tagWndStateJob>& vecDone)
+        {
+            for (const tagWndStateJob& done : vecDone)
+            {
+                // A window its decoder did not tell about keeps what it showed.
+                const auto pInfo = Get<CMonitorInfoMgr>().GetMonitorInfo(done.Wnd.Monitor);
+                if (!done.Read || !pInfo)
+                    continue;
+                Get<CTvwallCtrl>().FinishWndStateRead(done);
+                const int iWnd = done.Wnd.Wnd;
+                int iState = 0;
+                bool bLoop = false;
+                pInfo->GetWndShowState(iWnd, &iState);
+                pInfo->GetWndLoopFlag(iWnd, &bLoop);
+                ShowWindowCaption(done.Wnd.Monitor, iWnd, iState, bLoop,
+                                  DecodedCameraNames(*pInfo, iWnd, nullptr), &done.Info, &done.Picture);
+            }
+            if (fnShown)
+                fnShown();
+        });
 }
 
 void DisplayMainFrame::OnBtnStartClick()

@@ -735,7 +735,7 @@ bool DisplayMainFrame::IsWaitingForDevice() const
            m_decode.IsPending() || m_scene.IsPending() || m_alarmShow.IsPending() ||
            std::any_of(m_mapMatrixLogins.begin(), m_mapMatrixLogins.end(),
                        [](const auto& login) { return login.second.Job.IsPending(); }) ||
-           m_windowOp.IsPending() || m_stateRead.IsPending() ||
+           m_windowOp.IsPending() || m_stateRead.IsPending() || m_captions.IsPending() ||
            (m_pScene != nullptr && m_pScene->GetCanvas()->IsReleasingRoves()) ||
            (DecoderTreeModel() != nullptr && DecoderTreeModel()->IsReadingLayouts());
 }

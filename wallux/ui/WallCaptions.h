@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Public/CBackgroundJob.h"
 #include "module/MonitorInfo/MONITORINFO_ID.h"
 
 #include <quadrel/QuadrelDecoder.h>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace Wallux
@@ -34,8 +36,10 @@ public:
     // A still of what the window decodes, where its decoder gives one; null otherwise.
     static QPixmap DecodedPicture(const MONITORINFO_ID& id, int iWnd);
     // Every window of the shown wall is told what its decoder shows, also what was set before the page
-    // opened.
-    static void ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds);
+    // opened: the windows' states are read on a worker and shown when they come, then fnShown runs; the
+    // holder of the job going drops them.
+    static CBackgroundJob ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds,
+                                           std::function<void()> fnShown);
 };
 
 } // namespace Wallux

@@ -986,9 +986,12 @@ void CTvwallCtrl::RunWndStateRead(tagWndStateJob& job)
                              param.pictureSize = 0; // 352 x 288, plenty for a wall window
                              param.pictureQuality = 2;
                              if (QDR_CaptureJPEGPicture(iLoginId, iChannel, &param,
-                                                        QFile::encodeName(file.fileName()).constData()) &&
-                                 file.open())
-                                 job.Picture = file.readAll();
+                                                        QFile::encodeName(file.fileName()).constData()))
+                             {
+                                 QFile still(file.fileName());
+                                 if (still.open(QIODevice::ReadOnly))
+                                     job.Picture = still.readAll();
+                             }
                          }
                      }
                      return true;
