@@ -12,10 +12,10 @@
 //   "splash: TEXT", "dialog: TITLE | TEXTS", "logged in", "main window shown MS", "page visible: TYPE", "page
 //   opened: TYPE", "shot: FILE", "wallux: loaded" or "wallux: missing REASON" (the TV-wall library), and 4 s
 //   after the show "live: WINDOW CAMERA" for each window of the first live view that shows a camera; the
-//   TV-wall page adds "tvwall: backgrounds=N monitors=N" (under --demo its database gets the demo wall
-//   first when it holds no decoder), the decoder management page "decoders: rows=N" and the screen management
-//   page "screens: rows=N". --demo
-//   adds the devices of QuadrelSim.xml (armed), a group of their cameras and a restore file
+//   TV-wall page adds "tvwall: backgrounds=N monitors=N" once its wall has settled (under --demo its database
+//   gets the demo wall first when it holds no decoder), the decoder management page "decoders: rows=N" and
+//   the screen management page "screens: rows=N". --demo adds the devices of QuadrelSim.xml (armed), a group
+//   of their cameras and a restore file
 // holding the control panel and the main view, and previews the group. --page opens a page of the
 // table below in a tab once the main window shows; --menu holds the title bar's menu of that text open; the
 // alarm panel under --demo arms the devices, switches its sound and automatic preview on and has the world
@@ -50,11 +50,11 @@
 // cameras, and says "memory: VmHWM: ... VmRSS: ... Threads: ... playing: N players: N decoding: N" as
 // --quit-after ends it.
 // --wall, with --demo --page tvwall and --shot, fills the screen with the main window and, shortly before the
-// shot and once the TV-wall page is usable, draws a band over the wall decoder's four cells (join; "tvwall:
-// band over the wall decoder") or double-clicks the video wall's scene "Night shift" (scene; "tvwall: scene
-// Night shift", then "tvwall: camera NAME chosen" for the camera tree's first camera); show does nothing
-// more. The e-map page under --demo gets a "Yard" group, a map per group with hot spots and a hot region each
-// way, a motion alarm on a Lobby camera 2 s after it opens, and the line
+// shot and once the TV-wall page is usable and its wall settled, draws a band over the wall decoder's four
+// cells (join; "tvwall: band over the wall decoder") or double-clicks the video wall's scene "Night shift"
+// (scene; "tvwall: scene Night shift", then "tvwall: camera NAME chosen" for the camera tree's first camera);
+// show does nothing more. The e-map page under --demo gets a "Yard" group, a map per group with hot spots and
+// a hot region each way, a motion alarm on a Lobby camera 2 s after it opens, and the line
 //   "emap: MAP spots=N regions=N alarms=N picture=ready|loading" once the alarm shows (or after 60 s); the
 //   shot waits for that line.
 // --soak MINUTES plays an operator's day on the program for that long (see CSoakDay): alarms at
@@ -401,6 +401,46 @@ void SayWallPage()
                   .arg(iMonitors));
 }
 
+// The TV-wall page is usable and its wall settled: the decoders' first logins ended and no device answer
+// the wall waits for (a decoder's video-wall layout among them) is still out.
+bool WallPageSettled(const CBaseFrame* pPage)
+{
+    if (pPage == nullptr || !pPage->isEnabled())
+        return false;
+    QList<const QObject*> lstFrames{pPage};
+    for (const QWidget* pWidget : pPage->findChildren<QWidget*>())
+        if (pWidget->inherits("Wallux::DisplayMainFrame"))
+            lstFrames.push_back(pWidget);
+    return std::none_of(lstFrames.begin(), lstFrames.end(),
+                        [](const QObject* pFrame) { return pFrame->property("waitingForDevice").toBool(); });
+}
+
+// Runs fnReady once the TV-wall page is usable (and, with bSettled, its wall settled), or fnGaveUp after
+// about a minute (longer on a busy machine) of waiting.
+void WhenWallPageReady(QWidget* pWindow, bool bSettled, std::function<void(CBaseFrame*)> fnReady,
+                       std::function<void()> fnGaveUp)
+{
+    auto* pTimer = new QTimer(pWindow);
+    auto iTries = std::make_shared<int>(0);
+    QObject::connect(pTimer, &QTimer::timeout, pWindow,
+                     [pTimer, iTries, bSettled, fnReady = std::move(fnReady), fnGaveUp = std::move(fnGaveUp)]
+                     {
+                         CBaseFrame* pPage =
+                             Vexmira::CSingleton<CPageMgr>::GetInstance()->FindPage(PageType::TVWall);
+                         const bool bReady =
+                             bSettled ? WallPageSettled(pPage) : pPage != nullptr && pPage->isEnabled();
+                         if (!bReady && ++*iTries < 300 * DriverTimeFactor())
+                             return;
+                         pTimer->stop();
+                         pTimer->deleteLater();
+                         if (bReady)
+                             fnReady(pPage);
+                         else
+                             fnGaveUp();
+                     });
+    pTimer->start(200);
+}
+
 // The wall canvas of the TV-wall page and its monitors that stand on it, by their places.
 QWidget* WallCanvas(CBaseFrame* pPage)
 {
@@ -513,26 +553,12 @@ void FillScreenForWall(QWidget* pWindow)
     }
 }
 
-// The wall step waits for the page to be usable: it stays disabled until the decoders' first logins end.
-void DemoWallStep(QWidget* pWindow, const QString& strStep)
+// The wall step waits for the page to be usable; the demo's shot step for its wall to settle too.
+void DemoWallStep(QWidget* pWindow, const QString& strStep, bool bSettled)
 {
-    auto* pTimer = new QTimer(pWindow);
-    auto iTries = std::make_shared<int>(0);
-    QObject::connect(pTimer, &QTimer::timeout, pWindow,
-                     [pTimer, iTries, strStep]
-                     {
-                         CBaseFrame* pPage =
-                             Vexmira::CSingleton<CPageMgr>::GetInstance()->FindPage(PageType::TVWall);
-                         if ((pPage == nullptr || !pPage->isEnabled()) && ++*iTries < 300)
-                             return;
-                         pTimer->stop();
-                         pTimer->deleteLater();
-                         if (pPage != nullptr && pPage->isEnabled())
-                             RunWallStep(pPage, strStep);
-                         else
-                             DriverSay("tvwall: the page stayed disabled");
-                     });
-    pTimer->start(200);
+    WhenWallPageReady(
+        pWindow, bSettled, [strStep](CBaseFrame* pPage) { RunWallStep(pPage, strStep); },
+        [] { DriverSay("tvwall: the page stayed disabled"); });
 }
 
 // What the decoder management page lists.
@@ -1871,51 +1897,52 @@ int main(int argc, char* argv[])
             // Timed from the page's opening, after what the page reports: a slow opening on a busy
             // machine would otherwise put an empty page in the shot.
             const int iShotMs = bShot ? std::max(options.iShotAfter * 1000 - kPageOpenMs, 900) : -1;
-            QTimer::singleShot(kPageOpenMs, pWindow,
-                               [iPage, bDemo, pWindow, options, iShotMs]
-                               {
-                                   if (bDemo && iPage == PageType::Emap)
-                                       AddDemoMaps();
-                                   Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(iPage);
-                                   DriverSay(QStringLiteral("page opened: %1").arg(iPage));
-                                   auto* pMain = qobject_cast<CMainWindow*>(pWindow);
-                                   if (bDemo && iPage == PageType::AlarmEvent && pMain != nullptr)
-                                       RaiseDemoAlarms(pMain);
-                                   if (bDemo && iPage == PageType::EventSearch)
-                                       DemoEventSearch();
-                                   if (bDemo && iPage == PageType::Emap)
-                                       DemoEmap();
-                                   if (bDemo && iPage == PageType::Playback)
-                                       DemoPlayback(options);
-                                   if (iPage == PageType::TVWall)
-                                       QTimer::singleShot(500, pWindow, [] { SayWallPage(); });
-                                   if (bDemo && iPage == PageType::TVWall && !options.strWallStep.isEmpty())
-                                   {
-                                       FillScreenForWall(pWindow);
-                                       // Shortly before the shot, so that what the step shows is still
-                                       // there: the refusal's notice goes after 3 s, a scene switch
-                                       // settles in 1 s.
-                                       const QString strStep = options.strWallStep;
-                                       const int iLeadMs = strStep == QLatin1String("scene") ? 4000 : 1500;
-                                       QTimer::singleShot(std::max(100, iShotMs - iLeadMs), pWindow,
-                                                          [pWindow, strStep]
-                                                          { DemoWallStep(pWindow, strStep); });
-                                   }
-                                   if (iPage == PageType::DecoderManagement)
-                                       QTimer::singleShot(500, pWindow, [] { SayDecoderPage(); });
-                                   if (iPage == PageType::ScreenManagement)
-                                       QTimer::singleShot(500, pWindow, [] { SayScreensPage(); });
-                                   if (!options.strDialog.isEmpty())
-                                       OpenAskedDialog(options.strDialog);
-                                   if (iShotMs >= 0)
-                                   {
-                                       QPointer<QWidget> guard(pWindow);
-                                       QTimer::singleShot(iShotMs, pWindow,
-                                                          [guard, strShot = options.strShot,
-                                                           iAgainMs = options.iAgain * 1000]
-                                                          { ShootWhenReady(guard, strShot, iAgainMs); });
-                                   }
-                               });
+            QTimer::singleShot(
+                kPageOpenMs, pWindow,
+                [iPage, bDemo, pWindow, options, iShotMs]
+                {
+                    if (bDemo && iPage == PageType::Emap)
+                        AddDemoMaps();
+                    Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(iPage);
+                    DriverSay(QStringLiteral("page opened: %1").arg(iPage));
+                    auto* pMain = qobject_cast<CMainWindow*>(pWindow);
+                    if (bDemo && iPage == PageType::AlarmEvent && pMain != nullptr)
+                        RaiseDemoAlarms(pMain);
+                    if (bDemo && iPage == PageType::EventSearch)
+                        DemoEventSearch();
+                    if (bDemo && iPage == PageType::Emap)
+                        DemoEmap();
+                    if (bDemo && iPage == PageType::Playback)
+                        DemoPlayback(options);
+                    if (iPage == PageType::TVWall)
+                        WhenWallPageReady(
+                            pWindow, true, [](CBaseFrame*) { SayWallPage(); }, [] { SayWallPage(); });
+                    if (bDemo && iPage == PageType::TVWall && !options.strWallStep.isEmpty())
+                    {
+                        FillScreenForWall(pWindow);
+                        // Shortly before the shot, so that what the step shows is still
+                        // there: the refusal's notice goes after 3 s, a scene switch
+                        // settles in 1 s.
+                        const QString strStep = options.strWallStep;
+                        const int iLeadMs = strStep == QLatin1String("scene") ? 4000 : 1500;
+                        QTimer::singleShot(std::max(100, iShotMs - iLeadMs), pWindow,
+                                           [pWindow, strStep] { DemoWallStep(pWindow, strStep, true); });
+                    }
+                    if (iPage == PageType::DecoderManagement)
+                        QTimer::singleShot(500, pWindow, [] { SayDecoderPage(); });
+                    if (iPage == PageType::ScreenManagement)
+                        QTimer::singleShot(500, pWindow, [] { SayScreensPage(); });
+                    if (!options.strDialog.isEmpty())
+                        OpenAskedDialog(options.strDialog);
+                    if (iShotMs >= 0)
+                    {
+                        QPointer<QWidget> guard(pWindow);
+                        QTimer::singleShot(
+                            iShotMs, pWindow,
+                            [guard, strShot = options.strShot, iAgainMs = options.iAgain * 1000]
+                            { ShootWhenReady(guard, strShot, iAgainMs); });
+                    }
+                });
         }
         for (const auto& [pTarget, strDevice] : {std::make_pair(&kDeviceConfig, options.strDeviceConfig),
                                                  std::make_pair(&kNVRConfig, options.strNVRConfig)})
@@ -2007,7 +2034,7 @@ int main(int argc, char* argv[])
             soak.switchWallScene = [pMain](const QString& strScene)
             {
                 Vexmira::CSingleton<CPageMgr>::GetInstance()->OpenPage(PageType::TVWall);
-                DemoWallStep(pMain, "scene:" + strScene);
+                DemoWallStep(pMain, "scene:" + strScene, false);
             };
             QTimer::singleShot(1000, pMain, [pMain, soak] { (new CSoakDay(pMain, soak))->Start(); });
         }

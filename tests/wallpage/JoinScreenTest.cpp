@@ -314,6 +314,76 @@ TEST_F(MatrixJoin, ALoggedOutMatrixIsLoggedInOnTheWorkerAndTheJoinGoesOn)
     EXPECT_EQ(LogCodes(), (std::vector<int>{1711}));
 }
 
+// The main group's channel feeds a second window of board 1's output, which the wall does not show: the
+// join's first step gives the channel up, and that window is cleared on board 1 from the join's worker,
+// ahead of the main output and the join, while the wall goes on.
+TEST_F(MatrixJoin, TheWindowThatGivesUpTheMainGroupIsClearedFromTheWorker)
+{
+    const auto& hBoard = m_matrix.Boards[0];
+    const int iOutputNo = hBoard->GetOutputAt(0)->GetOutputData()->OutputNo;
+    QDR_MATRIX_DISPLAY_CFG_V41 cfg = Display(m_matrix.BoardWorldIds[0], iOutputNo);
+    cfg.size = sizeof(cfg);
+    cfg.windowMode = 4;
+    cfg.joinSlots[1] = 5;
+    cfg.joinChannels[1] = 1;
+    ASSERT_TRUE(QDR_MatrixSetDisplayCfg_V41(hBoard->GetUserID(), static_cast<uint32_t>(iOutputNo), &cfg));
+    {
+        QuadrelSim::Fault hang;
+        hang.function = "QDR_MatrixSetDisplayCfg_V41";
+        const auto release = HoldCalls(hang);
+        QuadrelSim::ClearJournal();
+        Band(m_vecCells);
+        AnswerNextQuestion(true);
+        CGuiGapProbe probe;
+        m_pFrame->OnSigSelectRubberBand();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+        EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+        EXPECT_TRUE(Calls("QDR_SetDVRConfig").empty());
+        EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    }
+    WaitForDevice();
+    EXPECT_EQ(MatrixScreens().size(), 1u)
+        << (m_vecPopups.empty() ? QString() : m_vecPopups.back()).toStdString();
+    EXPECT_EQ(Display(m_matrix.BoardWorldIds[0], iOutputNo).joinChannels[1], 0);
+    const QDR_MATRIX_DISPLAY_CFG_V41 main =
+        Display(m_matrix.BoardWorldIds[4], m_matrix.Boards[4]->GetOutputAt(0)->GetOutputData()->OutputNo);
+    EXPECT_EQ(main.joinSlots[0], 5);
+    EXPECT_EQ(main.joinChannels[0], 1);
+}
+
+// A division of a board's window reads the board's matrix, whose boards lend their resources, on the
+// worker with the board's displays: the division goes through as before.
+TEST_F(MatrixJoin, ABoardsDivisionReadsItsMatrixOnTheWorker)
+{
+    Click(m_vecCells[0], 0);
+    QuadrelSim::ClearJournal();
+    m_pFrame->DivideWindow(4);
+    WaitForDevice();
+    EXPECT_TRUE(m_vecPopups.empty()) << m_vecPopups.front().toStdString();
+    EXPECT_EQ(LogCodes(), (std::vector<int>{1710}));
+    EXPECT_EQ(Calls("QDR_MatrixGetSubDecSystemJoinInfo_V40").size(), 1u);
+}
+
+// The same read held at the matrix: the wall goes on, nothing is written, leaving the page frees it at
+// once, and the matrix's late answer lands in no closed page.
+TEST_F(MatrixJoin, ABoardsDivisionHeldAtItsMatrixLeavesTheWallFree)
+{
+    Click(m_vecCells[0], 0);
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_MatrixGetSubDecSystemJoinInfo_V40";
+    const auto release = HoldCalls(hang);
+    QuadrelSim::ClearJournal();
+    CGuiGapProbe probe;
+    m_pFrame->DivideWindow(4);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+
+    LeaveWhileHeld(probe);
+    EXPECT_TRUE(Calls("QDR_MatrixSetDisplayCfg_V41").empty());
+    EXPECT_TRUE(LogCodes().empty());
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
 // A matrix join held at the device: the main output's write, or the login of a logged-out matrix.
 struct tagHeldMatrixJoin
 {

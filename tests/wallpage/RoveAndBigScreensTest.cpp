@@ -3,8 +3,10 @@
 #include "WallOpsFixture.h"
 
 #include "module/ScreenMgr/CScreenBackGroundMgr.h"
+#include "support/WaitTestSupport.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 
 namespace
 {
@@ -40,6 +42,23 @@ protected:
         EXPECT_TRUE(QDR_GetDeviceConfig(m_hScene->GetUserID(), QDR_GET_DEC_WINDOW, 1, &uCondition,
                                         sizeof(uCondition), &uStatus, &cfg, sizeof(cfg)));
         return cfg;
+    }
+    // Two rove windows opened over the cell, numbered 1 and 2 on layers 1 and 2; the lower one, or
+    // {-1, 1} when either did not open.
+    MONITORINFO_ID LowerOfTwoRoves(Monitor* pCell)
+    {
+        Click(pCell, 0);
+        const MONITORINFO_ID lower = OpenedRove();
+        Click(pCell, 0);
+        return OpenedRove().id != -1 ? lower : MONITORINFO_ID{};
+    }
+    // The layer the page's model gives the rove window of that number; -1 without one.
+    int ModelLayer(int iWndNo) const
+    {
+        int iLayer = -1;
+        if (const auto pRove = RoveNumbered(iWndNo))
+            pRove->GetLayerNo(&iLayer);
+        return iLayer;
     }
     std::unique_ptr<Wallux::RoveMointorInfo> RoveNumbered(int iWndNo) const
     {
@@ -92,8 +111,8 @@ TEST_F(RoveAndBigScreens, TheNewRoveWindowTakesTheFreeNumberTheNextLayerAndTheCe
     Monitors().GetMonitorInfo(cell)->SetRect(QRect(240, 480, 240, 240));
     Monitor* pCell = Show(cell);
     Click(pCell, 0);
-    MONITORINFO_ID rove;
-    ASSERT_TRUE(m_pFrame->OpenDecoderRoveWindow(&rove));
+    const MONITORINFO_ID rove = OpenedRove();
+    ASSERT_NE(rove.id, -1);
     const auto pRove = RoveNumbered(3);
     ASSERT_TRUE(pRove);
     int iLayer = 0;
@@ -118,12 +137,11 @@ TEST_F(RoveAndBigScreens, TheNewRoveWindowTakesTheFreeNumberTheNextLayerAndTheCe
 TEST_F(RoveAndBigScreens, ARaisedRoveWindowGoesOnTopOnceTheDecoderHasAnswered)
 {
     Monitor* pCell = Show(BoundMonitor(m_hScene, 1));
-    MONITORINFO_ID first;
-    MONITORINFO_ID second;
     Click(pCell, 0);
-    ASSERT_TRUE(m_pFrame->OpenDecoderRoveWindow(&first));
+    const MONITORINFO_ID first = OpenedRove();
+    ASSERT_NE(first.id, -1);
     Click(pCell, 0);
-    ASSERT_TRUE(m_pFrame->OpenDecoderRoveWindow(&second));
+    ASSERT_NE(OpenedRove().id, -1);
     m_pFrame->GetScene()->GetCanvas()->OnMonitorAreaClick(first, 0, true);
     ASSERT_EQ(m_pFrame->GetScene()->GetCurrentMonitorID(), first);
     m_pFrame->SetWindowTop();
@@ -137,6 +155,85 @@ TEST_F(RoveAndBigScreens, ARaisedRoveWindowGoesOnTopOnceTheDecoderHasAnswered)
     EXPECT_EQ(iLayer, 2);
     RoveNumbered(2)->GetLayerNo(&iLayer);
     EXPECT_EQ(iLayer, 1);
+}
+
+// The lower of two rove windows closed leaves the wall at once; the decoder closes it on the top layer,
+// the upper window comes down one layer, and the page's model follows once the decoder has answered.
+TEST_F(RoveAndBigScreens, AClosedRoveWindowLeavesTheWallAtOnceAndTheOneOverItComesDown)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hScene, 1));
+    const MONITORINFO_ID lower = LowerOfTwoRoves(pCell);
+    ASSERT_NE(lower.id, -1);
+    m_pFrame->GetScene()->GetCanvas()->OnMonitorBtnClose(lower);
+    EXPECT_FALSE(RoveNumbered(1));
+    Monitor* pGone = nullptr;
+    EXPECT_FALSE(Widgets().FindMonitorWidget(lower, pGone));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    WaitForDevice();
+    EXPECT_EQ(DeviceWindow(1).open, 0);
+    EXPECT_EQ(DeviceWindow(2).layer, 1u);
+    EXPECT_EQ(ModelLayer(2), 1);
+    EXPECT_EQ(LogCodes(), (std::vector<int>{1713, 1713, 1714}));
+}
+
+// A rove window's open or close whose decoder does not answer: the wall goes on meanwhile and opens no
+// other rove window, leaving the page frees it at once, and the late answer lands in no closed page.
+TEST_F(RoveAndBigScreens, AHeldOpenLeavesTheWallFreeAndLandsInNoClosedPage)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hScene, 1));
+    Click(pCell, 0);
+    SelectInTree(1);
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_SetDeviceConfig";
+    hang.command = QDR_SET_DEC_WINDOW;
+    const auto release = HoldCalls(hang);
+    CGuiGapProbe probe;
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    emit m_pFrame->GetScene()->MonitorDropSignal(0, 0, pCell->GetMonitorId(), 0);
+    EXPECT_FALSE(m_pFrame->OpenDecoderRoveWindow(nullptr));
+    DeliverQueuedEvents();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    LeaveWhileHeld(probe);
+    // The decoder opened the window; the closed page built no rove window and started no camera.
+    EXPECT_EQ(DeviceWindow(1).open, 1);
+    EXPECT_FALSE(RoveNumbered(1));
+    EXPECT_TRUE(Calls("QDR_MatrixStartDynamic_V30").empty());
+    EXPECT_TRUE(LogCodes().empty());
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
+TEST_F(RoveAndBigScreens, AHeldCloseLeavesTheWallFreeAndLandsInNoClosedPage)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hScene, 1));
+    const MONITORINFO_ID lower = LowerOfTwoRoves(pCell);
+    ASSERT_NE(lower.id, -1);
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_SetDeviceConfig";
+    hang.command = QDR_SET_DEC_WINDOW;
+    const auto release = HoldCalls(hang);
+    CGuiGapProbe probe;
+    QElapsedTimer closing;
+    closing.start();
+    m_pFrame->GetScene()->GetCanvas()->OnMonitorBtnClose(lower);
+    EXPECT_LT(closing.elapsed(), TimeLimit(100));
+    EXPECT_FALSE(RoveNumbered(1));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    // The layers change with the close's answer: no rove window opens meanwhile.
+    Click(pCell, 0);
+    EXPECT_FALSE(m_pFrame->OpenDecoderRoveWindow(nullptr));
+    DeliverQueuedEvents();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    LeaveWhileHeld(probe);
+    EXPECT_EQ(DeviceWindow(1).open, 0);
+    EXPECT_EQ(DeviceWindow(2).layer, 1u);
+    // The answer came to no page: the model keeps the upper window's layer.
+    EXPECT_EQ(ModelLayer(2), 2);
+    EXPECT_TRUE(m_vecPopups.empty());
 }
 
 TEST_F(RoveAndBigScreens, ADecoderWhoseRoveWindowsReachLayerThirtyTwoOpensNoMore)

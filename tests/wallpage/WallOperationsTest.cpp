@@ -25,6 +25,39 @@ using Wallux::MONITORINFO_ID;
 
 class WallOperations : public WallPageFixture
 {
+protected:
+    // The decoders' answers to the reads of a window's state are held until the guard goes.
+    [[nodiscard]] static auto HoldStateReads()
+    {
+        QuadrelSim::Fault hang;
+        hang.function = "QDR_MatrixGetDecChanInfo_V30";
+        return HoldCalls(hang);
+    }
+    // Output 1 of the decoder decodes the Lobby camera before the page shows a 1 x 2 wall of outputs 1 and 2.
+    void DecodingBeforeThePageShows()
+    {
+        QDR_MATRIX_DYNAMIC_SOURCE source{};
+        source.size = sizeof(source);
+        std::snprintf(source.device.deviceAddress, sizeof(source.device.deviceAddress), "10.1.1.31");
+        source.device.devicePort = 8000;
+        source.device.channel = 1;
+        std::snprintf(source.device.userName, sizeof(source.device.userName), "admin");
+        std::snprintf(source.device.password, sizeof(source.device.password), "%s", kCameraPassword);
+        ASSERT_TRUE(QDR_MatrixStartDynamic_V30(m_hDecoder->GetUserID(), 1, &source));
+        for (const int iOutputNo : {1, 2})
+        {
+            Wallux::CHandle<Wallux::CDecOutput> hOutput;
+            ASSERT_TRUE(m_hDecoder->GetOutputByNo(iOutputNo, hOutput));
+            hOutput->SetBackGroundPos(7, 0, iOutputNo - 1);
+        }
+        Wallux::tagScreenBackGroundData rec;
+        rec.LSH = 7;
+        std::snprintf(rec.BackgroundName, sizeof(rec.BackgroundName), "Control room");
+        rec.RowNum = 1;
+        rec.ColumnNum = 2;
+        ASSERT_NE(Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildStoredBackGround(rec),
+                  nullptr);
+    }
 };
 
 using Names = std::set<std::string>;
@@ -85,9 +118,12 @@ TEST_F(WallOperations, AWindowShowsTheCameraItDecodesAndItsState)
     Click(pCell, 0);
     EXPECT_EQ(pLabel->StateText(), "Lobby\nDecoding");
     EXPECT_EQ(pLabel->toolTip(), "Lobby\nDecoding");
+    // The caption follows the decoder's state once it has answered.
     m_pFrame->OnBtnStopClick();
+    WaitForDevice();
     EXPECT_EQ(pLabel->StateText(), "Stopped");
     m_pFrame->OnBtnStartClick();
+    WaitForDevice();
     SelectInTree(0);
     Drop(pCell->GetMonitorId());
     Click(pCell, 0);
@@ -480,6 +516,71 @@ INSTANTIATE_TEST_SUITE_P(WallOperations, HangingOperation, ::testing::ValuesIn(k
                          [](const ::testing::TestParamInfo<tagHangingOperation>& info)
                          { return std::string(info.param.Name); });
 
+// A window chosen while its decoder does not answer the read of its state: the page shows what it knows
+// meanwhile, windows chosen while the read is out are read once after it, leaving the page frees it at
+// once, and the late state lands in no closed page.
+TEST_F(WallOperations, AHeldStateReadLeavesTheSelectionFreeAndLandsInNoClosedPage)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    const std::set<std::string> setShown = Enabled();
+    QuadrelSim::ClearJournal();
+    const auto release = HoldStateReads();
+    CGuiGapProbe probe;
+    QElapsedTimer choosing;
+    choosing.start();
+    pCell->ClearSelection();
+    pCell->SelectSubArea(0, true);
+    EXPECT_LT(choosing.elapsed(), TimeLimit(100));
+    EXPECT_EQ(Enabled(), setShown);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    for (int i = 0; i < 3; ++i)
+    {
+        pCell->ClearSelection();
+        pCell->SelectSubArea(0, true);
+    }
+    DeliverQueuedEvents();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+
+    LeaveWhileHeld(probe);
+    EXPECT_EQ(Calls("QDR_MatrixGetDecChanInfo_V30").size(), 1u);
+    EXPECT_TRUE(m_vecPopups.empty());
+}
+
+// The same read answered: the selections made while it was out are read once more, and the buttons
+// show the decoder's state.
+TEST_F(WallOperations, SelectionsWhileAStateReadIsOutAreReadOnceAfterIt)
+{
+    Monitor* pCell = Show(BoundMonitor(m_hDecoder, 1));
+    Click(pCell, 0);
+    m_pFrame->OnBtnStopClick();
+    WaitForDevice();
+    const std::set<std::string> setStopped = Enabled();
+    ASSERT_EQ(setStopped.count("Start"), 1u);
+    // The decoder started the window by itself meanwhile.
+    ASSERT_TRUE(Vexmira::CSingleton<Wallux::CTvwallCtrl>::GetInstance()->MonitorRegionEnableShow(
+        pCell->GetMonitorId(), true));
+    Monitors().GetMonitorInfo(pCell->GetMonitorId())->SetWndShowState(0, 2);
+    QuadrelSim::ClearJournal();
+    {
+        const auto release = HoldStateReads();
+        pCell->ClearSelection();
+        pCell->SelectSubArea(0, true);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+        for (int i = 0; i < 3; ++i)
+        {
+            pCell->ClearSelection();
+            pCell->SelectSubArea(0, true);
+        }
+        EXPECT_EQ(Enabled(), setStopped);
+    }
+    WaitForDevice();
+    EXPECT_EQ(Calls("QDR_MatrixGetDecChanInfo_V30").size(), 2u);
+    EXPECT_EQ(Enabled().count("Stop"), 1u);
+    EXPECT_EQ(Enabled().count("Start"), 0u);
+}
+
 } // namespace
 
 // Windows that decoded before the page showed its wall say what they decode once it shows: the camera
@@ -487,28 +588,10 @@ INSTANTIATE_TEST_SUITE_P(WallOperations, HangingOperation, ::testing::ValuesIn(k
 // says so.
 TEST_F(WallOperations, WindowsDecodingBeforeThePageOpenedShowTheirCameras)
 {
-    QDR_MATRIX_DYNAMIC_SOURCE source{};
-    source.size = sizeof(source);
-    std::snprintf(source.device.deviceAddress, sizeof(source.device.deviceAddress), "10.1.1.31");
-    source.device.devicePort = 8000;
-    source.device.channel = 1;
-    std::snprintf(source.device.userName, sizeof(source.device.userName), "admin");
-    std::snprintf(source.device.password, sizeof(source.device.password), "%s", kCameraPassword);
-    ASSERT_TRUE(QDR_MatrixStartDynamic_V30(m_hDecoder->GetUserID(), 1, &source));
-    for (const int iOutputNo : {1, 2})
-    {
-        Wallux::CHandle<Wallux::CDecOutput> hOutput;
-        ASSERT_TRUE(m_hDecoder->GetOutputByNo(iOutputNo, hOutput));
-        hOutput->SetBackGroundPos(7, 0, iOutputNo - 1);
-    }
-    Wallux::tagScreenBackGroundData rec;
-    rec.LSH = 7;
-    std::snprintf(rec.BackgroundName, sizeof(rec.BackgroundName), "Control room");
-    rec.RowNum = 1;
-    rec.ColumnNum = 2;
-    ASSERT_NE(Vexmira::CSingleton<Wallux::CScreenBuilder>::GetInstance()->BuildStoredBackGround(rec),
-              nullptr);
+    DecodingBeforeThePageShows();
     emit m_pFrame->RefreshFrameSiganl();
+    // The windows' states come from the decoder on a worker.
+    WaitForDevice();
 
     std::map<int, QString> mapCaptions;
     std::map<int, bool> mapPictures;
@@ -530,4 +613,25 @@ TEST_F(WallOperations, WindowsDecodingBeforeThePageOpenedShowTheirCameras)
     // The decoder gives a still of the camera it decodes; the window without a camera stays a plain tile.
     EXPECT_TRUE(mapPictures[1]);
     EXPECT_FALSE(mapPictures[2]);
+}
+
+// The same read held at the decoder: the wall shows at once and the page goes on, leaving it frees it at
+// once, and the late states land in no closed page.
+TEST_F(WallOperations, AWallWhoseDecoderHoldsTheStateReadShowsAtOnce)
+{
+    DecodingBeforeThePageShows();
+    const auto release = HoldStateReads();
+    CGuiGapProbe probe;
+    QElapsedTimer showing;
+    showing.start();
+    emit m_pFrame->RefreshFrameSiganl();
+    EXPECT_LT(showing.elapsed(), TimeLimit(100));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    std::vector<MONITORINFO_ID> vecIds;
+    Vexmira::CSingleton<Wallux::CScreenBackGroundMgr>::GetInstance()->GetMonitors(7, vecIds);
+    EXPECT_FALSE(vecIds.empty());
+
+    LeaveWhileHeld(probe);
+    EXPECT_TRUE(m_vecPopups.empty());
 }

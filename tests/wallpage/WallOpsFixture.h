@@ -206,11 +206,13 @@ protected:
         EXPECT_TRUE(m_pFrame->GetScene()->AddMonitor(id, pMonitor));
         return pMonitor;
     }
-    // The operator clicks window n of the monitor.
-    static void Click(Monitor* pMonitor, int iWnd)
+    // The operator clicks window n of the monitor; the page has had the decoder's answer about the
+    // window's state on return.
+    void Click(Monitor* pMonitor, int iWnd)
     {
         pMonitor->ClearSelection();
         pMonitor->SelectSubArea(iWnd, true);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsReadingWindowState(); }));
     }
 
     // The operator drops the camera tree's current item on the monitor; the page has had the devices'
@@ -225,6 +227,16 @@ protected:
     void WaitForDevice()
     {
         EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pFrame->IsWaitingForDevice(); }));
+    }
+
+    // A rove window of the current cell's decoder, opened over the cell once the decoder answered;
+    // {-1, 1} when none was opened.
+    MONITORINFO_ID OpenedRove()
+    {
+        MONITORINFO_ID rove;
+        if (m_pFrame->OpenDecoderRoveWindow([&rove](const MONITORINFO_ID& id) { rove = id; }))
+            WaitForDevice();
+        return rove;
     }
 
     // The names of the enabled operation buttons.

@@ -6,6 +6,7 @@
 #include "support/TimeLimitTestSupport.h"
 #include "support/WaitTestSupport.h"
 #include "ui/TvWall/CTvWallSceneCopy.h"
+#include "ui/TvwallGroupModelEx.h"
 #include "ui/TvwallSceneModelEx.h"
 
 #include <QComboBox>
@@ -123,7 +124,7 @@ TEST_F(WallScenes, TheWallSavedIntoASceneComesBackWhenTheDecoderSwitchesToItWhil
     const Wallux::tagDecoderOutputData output = *vecOutputs.front()->GetOutputData();
     Monitors().GetMonitorInfo(cell)->SetOutput(Data(m_hScene).LSH, output.OutputNo, output.LSH, -1);
     Click(vecCells[0], 0);
-    ASSERT_TRUE(m_pFrame->OpenDecoderRoveWindow(nullptr));
+    ASSERT_NE(OpenedRove().id, -1);
     const std::vector<int> vecFirstDevice = DeviceWindows();
     const std::vector<int> vecFirstModel = ModelRoves();
     ASSERT_EQ(vecFirstDevice, (std::vector<int>{1}));
@@ -141,7 +142,7 @@ TEST_F(WallScenes, TheWallSavedIntoASceneComesBackWhenTheDecoderSwitchesToItWhil
 
     // Changed: a second rove window.
     Click(vecCells[0], 0);
-    ASSERT_TRUE(m_pFrame->OpenDecoderRoveWindow(nullptr));
+    ASSERT_NE(OpenedRove().id, -1);
     ASSERT_EQ(DeviceWindows(), (std::vector<int>{1, 2}));
 
     SelectScene(3);
@@ -179,7 +180,7 @@ TEST_F(WallScenes, AHungLayoutReadAfterASwitchLeavesThePageFreeAndDrawsNothingOn
         .GetMonitorInfo(vecCells[0]->GetMonitorId())
         ->SetOutput(Data(m_hScene).LSH, output.OutputNo, output.LSH, -1);
     Click(vecCells[0], 0);
-    ASSERT_TRUE(m_pFrame->OpenDecoderRoveWindow(nullptr));
+    ASSERT_NE(OpenedRove().id, -1);
     // Scene 3 keeps the window; the switch to it empties the page's model until its layout is read.
     SelectScene(CurrentScene());
     OnNextDialog<Wallux::CTvWallSceneCopy>(
@@ -209,6 +210,45 @@ TEST_F(WallScenes, AHungLayoutReadAfterASwitchLeavesThePageFreeAndDrawsNothingOn
     EXPECT_TRUE(ModelRoves().empty());
     EXPECT_EQ(LogCodes(), vecLogged);
     EXPECT_TRUE(m_vecPopups.empty());
+}
+
+// A decoder's login reads its video-wall layout on a worker: the GUI thread goes on while the decoder
+// does not answer, logins meanwhile are read once after the read out, and the page waits for it.
+TEST_F(WallScenes, ALoginReadsTheLayoutOnAWorkerAndLoginsMeanwhileAreReadOnceAfterIt)
+{
+    // The video wall lays its layout out on the first wall.
+    ASSERT_FALSE(Background().empty());
+    Wallux::TvwallGroupModelEx* pModel = Wallux::DecoderTreeModel();
+    ASSERT_NE(pModel, nullptr);
+    QuadrelSim::ClearJournal();
+    pModel->OnDecoderEvent(m_hScene, 1);
+    WaitForDevice();
+    const size_t uOneRead = Calls("QDR_GetDeviceConfig").size();
+    ASSERT_GE(uOneRead, 1u);
+
+    QuadrelSim::Fault hang;
+    hang.function = "QDR_GetDeviceConfig";
+    hang.command = QDR_GET_DEC_WINDOW;
+    const auto release = HoldCalls(hang);
+    QuadrelSim::ClearJournal();
+    CGuiGapProbe probe;
+    QElapsedTimer refreshing;
+    refreshing.start();
+    pModel->OnDecoderEvent(m_hScene, 1);
+    EXPECT_LT(refreshing.elapsed(), TimeLimit(100));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
+    EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
+    EXPECT_TRUE(m_pFrame->property("waitingForDevice").toBool());
+    for (int i = 0; i < 3; ++i)
+        pModel->OnDecoderEvent(m_hScene, 1);
+    DeliverQueuedEvents();
+    EXPECT_EQ(QuadrelSim::HangingCalls(), 1);
+    EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+    ::testing::Test::RecordProperty("longest_gap_ms", std::to_string(probe.LongestGapMs()));
+
+    QuadrelSim::ReleaseHangs();
+    WaitForDevice();
+    EXPECT_EQ(Calls("QDR_GetDeviceConfig").size(), 2 * uOneRead);
 }
 
 TEST_F(WallScenes, TheMenuOffersTheCopyOnlyForTheCurrentSceneAndInitialisingAnotherLeavesTheWall)

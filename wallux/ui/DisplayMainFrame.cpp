@@ -389,7 +389,25 @@ void DisplayMainFrame::BuildScene()
         m_pScene->AddMonitor(rove.first, pRove);
         m_pScene->SetMonitorOperateMode(rove.first, 1, true);
     }
-    CWallCaptions::ShowWallCaptions(vecIds);
+    ReadWallCaptions(vecIds);
+}
+
+void DisplayMainFrame::ReadWallCaptions(const std::vector<MONITORINFO_ID>& vecIds)
+{
+    // A wall built again while the captions are read is read once more after them.
+    m_vecCaptionIds = vecIds;
+    if (m_captions.IsPending())
+    {
+        m_bCaptionsAgain = true;
+        return;
+    }
+    m_captions = CWallCaptions::ShowWallCaptions(vecIds,
+                                                 [this]
+                                                 {
+                                                     m_captions = CBackgroundJob();
+                                                     if (std::exchange(m_bCaptionsAgain, false))
+                                                         ReadWallCaptions(m_vecCaptionIds);
+                                                 });
 }
 
 void DisplayMainFrame::OnDisplayScaleCombox()

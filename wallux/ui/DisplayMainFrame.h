@@ -44,7 +44,9 @@ struct tagStartShowJob;
 struct tagWndJob;
 struct tagLoopJob;
 struct tagDecWindowJob;
-struct tagRcDisplayRead;
+struct tagDivideRead;
+struct tagRoveOpen;
+struct tagWndStateJob;
 
 // The TV-wall page (page 6): the camera and matrix tree and the scene tree beside the wall scene of the
 // chosen background, with the bar of window operations below. Building it starts the library: it loads
@@ -52,6 +54,8 @@ struct tagRcDisplayRead;
 class DisplayMainFrame : public CBaseFrame
 {
     Q_OBJECT
+    // For a host that waits for the wall to settle without the library's headers.
+    Q_PROPERTY(bool waitingForDevice READ IsWaitingForDevice)
 
 public:
     // A first login of a waiting decoder that never ends frees the page after this long.
@@ -86,7 +90,8 @@ public:
     // told on the page when it answers.
     bool MonitorAlarmShow(int32_t iStreamLSH);
     // Enables the operation buttons the current window's state allows and marks the cameras it decodes;
-    // with bQueryDevice the window's state is read from its decoder first. True when a state was shown.
+    // with bQueryDevice the window's state is read from its decoder on a worker too, and shown again when
+    // it comes. True when a state was shown.
     bool UpdateOperateState(bool bQueryDevice);
 
     // What the operator is told when a division fails with that code.
@@ -107,9 +112,11 @@ public:
     bool CheckDecoderJoinScreen(std::vector<MONITORINFO_ID> vecIds, int* pCode, int* pRows, int* pColumns);
     static QString GetJoinErrorText(int iCode, int iDecoderLsh);
     // True while a join, a big screen's settings, the scene decoders' or the matrices' logins, a camera
-    // shown on a window or for an alarm, a scene's switch, initialisation or rename or a window operation
-    // wait for the devices.
+    // shown on a window or for an alarm, a scene's switch, initialisation or rename, a window operation,
+    // a rove window's close, the current window's state, the wall's captions or a decoder's video-wall
+    // layout wait for the devices.
     bool IsWaitingForDevice() const;
+    bool IsReadingWindowState() const { return m_stateRead.IsPending(); }
 
     // Lays the matrix big screen of the camera tree's current item over the cells from the current one on.
     void OnSetMatrixBigScreen();
@@ -132,8 +139,10 @@ public:
     // Tests open file choosers without the desktop's.
     void SetNativeChoosers(bool bNative) { m_bNativeChoosers = bNative; }
 
-    // A rove window of the current cell's decoder opened over the cell; true with its id.
-    bool OpenDecoderRoveWindow(MONITORINFO_ID* pOut);
+    // A rove window of the current cell's decoder opened over the cell from a worker; fnOpened gets its id
+    // once the decoder has opened it and the wall shows it. False when refused before the device, or while
+    // another camera or rove window of the page is out.
+    bool OpenDecoderRoveWindow(std::function<void(const MONITORINFO_ID&)> fnOpened);
 
     TvwallScene* GetScene() const { return m_pScene; }
     CPTZControlWnd* GetPtzPanel() const { return m_pPtzPanel; }
@@ -218,7 +227,7 @@ private:
     void FinishLoopCameras(const tagLoopJob& job);
     // A division of the window once its decoder's displays were read (pRead null: nothing to read).
     void StartDivide(const MONITORINFO_ID& id, const MONITORINFO_ID& monitorId, int iCount,
-                     const std::vector<bool>& vecEnabled, const tagRcDisplayRead* pRead);
+                     const std::vector<bool>& vecEnabled, const tagDivideRead* pRead);
     // The split buttons as they were before a division of the window, while it is still the current one.
     void RestoreSplitButtons(const MONITORINFO_ID& id, const std::vector<bool>& vecSplitsEnabled);
     void FinishWindowTop(const tagDecWindowJob& job, const MONITORINFO_ID& id);
@@ -231,6 +240,14 @@ private:
     // iLogoutFirst, when not -1, is a session of the matrix's old address, logged out before the login.
     void LoginMatrix(int32_t iKey, int32_t iLogoutFirst = -1);
     void FinishMatrixLogin(int32_t iKey, bool bLoggedIn);
+    // The window's state read from its decoder; a selection while a read is out is read after it. False
+    // when refused before the device (the window's state is then unknown).
+    bool ReadWindowState(const MONITORINFO_ID& id, int iWnd);
+    // UpdateOperateState with the decoder's answer, when one came, standing for the window's state.
+    bool ShowOperateState(const tagWndStateJob* pRead, bool bQueryDevice);
+    void ReadWallCaptions(const std::vector<MONITORINFO_ID>& vecIds);
+    void StartDecodeCamera(const MONITORINFO_ID& target, const tagStreamData& stream, bool bNewRove);
+    MONITORINFO_ID FinishRoveOpen(const tagRoveOpen& open, const tagDecWindowJob& done);
     void StartAlarmShow(tagStartShowJob job);
     void FinishAlarmShow(const tagStartShowJob& job);
     void ShowAlarmShowFailure(int iErr);
@@ -257,7 +274,8 @@ private:
     CJobStopOnExit m_screenModifyStop;
     // The logins of the scene decoders the page started as it showed.
     CBackgroundJob m_sceneLogins;
-    // A camera on its way to a window: one at a time, a drop meanwhile is ignored.
+    // A camera, or the rove window opened for it, on its way to a window: one at a time, a drop meanwhile
+    // is ignored.
     CBackgroundJob m_decode;
     // A scene switch, initialisation or rename, or the layout of the scene then shown, on its way to the
     // decoder: one at a time.
@@ -273,6 +291,14 @@ private:
         std::vector<int32_t> vecLogouts;
     };
     std::map<int32_t, tagMatrixLogin> m_mapMatrixLogins;
+    // The shown wall's window states on their way from their decoders for the captions, and whether the
+    // wall was refreshed meanwhile.
+    CBackgroundJob m_captions;
+    bool m_bCaptionsAgain = false;
+    std::vector<MONITORINFO_ID> m_vecCaptionIds;
+    // The current window's state on its way from its decoder, and whether the selection changed meanwhile.
+    CBackgroundJob m_stateRead;
+    bool m_bStateReadAgain = false;
     // An alarm's camera on its way to the alarm window, and the latest alarm that came meanwhile.
     CBackgroundJob m_alarmShow;
     std::unique_ptr<tagStartShowJob> m_pNextAlarm;

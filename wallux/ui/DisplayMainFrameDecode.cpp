@@ -24,6 +24,7 @@
 #include "ui/TvWall/CPTZControlWnd.h"
 #include "ui/TvWall/CTvwallPTZControl.h"
 #include "ui/TvWall/TvwallScene.h"
+#include "ui/TvWall/TvwallSceneReal.h"
 #include "ui/TvWall/WallOperationLog.h"
 #include <quadrel/Quadrel.h>
 
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace
@@ -55,6 +57,48 @@ namespace Wallux
 {
 
 bool DisplayMainFrame::UpdateOperateState(bool bQueryDevice)
+{
+    return ShowOperateState(nullptr, bQueryDevice);
+}
+
+bool DisplayMainFrame::ReadWindowState(const MONITORINFO_ID& id, int iWnd)
+{
+    // The latest selection is read once the read out has answered.
+    if (m_stateRead.IsPending())
+    {
+        m_bStateReadAgain = true;
+        return true;
+    }
+    m_bStateReadAgain = false;
+    std::optional<tagWndStateJob> job = Get<CTvwallCtrl>().PrepareWndStateRead(id, iWnd, true);
+    if (!job)
+    {
+        // Refused before the device: as a read that failed.
+        tagWndStateJob refused;
+        refused.Wnd.Monitor = id;
+        refused.Wnd.Wnd = iWnd;
+        Get<CTvwallCtrl>().FinishWndStateRead(refused);
+        return false;
+    }
+    m_stateRead = RunInBackground(
+        [job = std::move(*job)]() mutable
+        {
+            CTvwallCtrl::RunWndStateRead(job);
+            return job;
+        },
+        [this](const tagWndStateJob& done)
+        {
+            m_stateRead = CBackgroundJob();
+            Get<CTvwallCtrl>().FinishWndStateRead(done);
+            if (std::exchange(m_bStateReadAgain, false))
+                UpdateOperateState(true);
+            else
+                ShowOperateState(&done, false);
+        });
+    return true;
+}
+
+bool DisplayMainFrame::ShowOperateState(const tagWndStateJob* pRead, bool bQueryDevice)
 {
     for (QWidget* pButton : std::initializer_list<QWidget*>{
              m_pUi->m_pBtnStart, m_pUi->m_pBtnStop, m_pUi->m_pBtnCycle, m_pUi->m_pBtnPauseCycle,
@@ -111,34 +155,39 @@ bool DisplayMainFrame::UpdateOperateState(bool bQueryDevice)
         return false;
     if (iWnd < 0 || iWnd > 15)
         return false;
-    QDR_MATRIX_DEC_CHAN_INFO chan{};
-    const bool bRead = bQueryDevice && Get<CMonitorInfoMgr>().RefreshMonitorState(id, iWnd, &chan);
-    if (bQueryDevice && !bRead)
-    {
-        pInfo->SetWndShowState(iWnd, 0);
+    // Shown from what the page knows until the decoder's answer comes.
+    if (bQueryDevice && !ReadWindowState(id, iWnd))
         return false;
-    }
+    // A read of another window, chosen before, says nothing of this one.
+    if (pRead != nullptr && (pRead->Wnd.Monitor != id || pRead->Wnd.Wnd != iWnd))
+        pRead = nullptr;
+    if (pRead != nullptr && !pRead->Read)
+        return false;
     int iState = 0;
     pInfo->GetWndShowState(iWnd, &iState);
     bool bLoop = false;
     pInfo->GetWndLoopFlag(iWnd, &bLoop);
     if (iState == 2)
         m_pUi->m_pBtnStart->setEnabled(true);
-    const QDR_MATRIX_DEC_CHAN_INFO* pChan = bRead ? &chan : nullptr;
+    const QDR_MATRIX_DEC_CHAN_INFO* pChan = pRead != nullptr ? &pRead->Info : nullptr;
+    const QByteArray* pPicture = pRead != nullptr ? &pRead->Picture : nullptr;
     if (iState != 1)
     {
         CWallCaptions::ShowWindowCaption(id, iWnd, iState, bLoop,
-                                         CWallCaptions::DecodedCameraNames(*pInfo, iWnd, nullptr), pChan);
+                                         CWallCaptions::DecodedCameraNames(*pInfo, iWnd, nullptr), pChan,
+                                         pPicture);
         return true;
     }
     m_pUi->m_pBtnStop->setEnabled(true);
-    CWallCaptions::ShowWindowCaption(id, iWnd, iState, bLoop, MarkDecodedCameras(*pInfo, iWnd), pChan);
+    CWallCaptions::ShowWindowCaption(id, iWnd, iState, bLoop, MarkDecodedCameras(*pInfo, iWnd), pChan,
+                                     pPicture);
     m_pUi->m_pBtnPtz->setEnabled(true);
     return true;
 }
 
 void CWallCaptions::ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iState, bool bLoop,
-                                      const QStringList& lstCameras, const QDR_MATRIX_DEC_CHAN_INFO* pChan)
+                                      const QStringList& lstCameras, const QDR_MATRIX_DEC_CHAN_INFO* pChan,
+                                      const QByteArray* pPicture)
 {
     Monitor* pMonitor = nullptr;
     if (!Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pMonitor) || pMonitor == nullptr)
@@ -163,8 +212,16 @@ void CWallCaptions::ShowWindowCaption(const MONITORINFO_ID& id, int iWnd, int iS
     pMonitor->SetWindowCaption(iWnd, strCamera.isEmpty() ? strState : strCamera + '\n' + strState);
     if (iState != 1)
         pMonitor->SetWindowPicture(iWnd, {});
+    else if (pChan != nullptr && pChan->state != 1)
+        pMonitor->SetWindowPicture(iWnd, QPixmap());
+    else if (pChan != nullptr && pPicture == nullptr)
+        pMonitor->SetWindowPicture(iWnd, DecodedPicture(id, iWnd));
     else if (pChan != nullptr)
-        pMonitor->SetWindowPicture(iWnd, pChan->state == 1 ? DecodedPicture(id, iWnd) : QPixmap());
+    {
+        QPixmap picture;
+        picture.loadFromData(*pPicture, "JPG");
+        pMonitor->SetWindowPicture(iWnd, picture);
+    }
 }
 
 QPixmap CWallCaptions::DecodedPicture(const MONITORINFO_ID& id, int iWnd)
@@ -255,9 +312,11 @@ QStringList DisplayMainFrame::MarkDecodedCameras(const MonitorInfo_Base& info, i
     return lstNames;
 }
 
-void CWallCaptions::ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds)
+CBackgroundJob CWallCaptions::ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds,
+                                               std::function<void()> fnShown)
 {
     CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
+    std::vector<tagWndStateJob> vecReads;
     for (const MONITORINFO_ID& id : vecIds)
     {
         const auto pInfo = id.type != 5 && id.type != 6 ? infos.GetMonitorInfo(id) : nullptr;
@@ -273,16 +332,37 @@ void CWallCaptions::ShowWallCaptions(const std::vector<MONITORINFO_ID>& vecIds)
             pInfo->GetWndNum(&iWindows);
         for (int iWnd = 0; iWnd < std::clamp(iWindows, 1, 16); ++iWnd)
         {
-            QDR_MATRIX_DEC_CHAN_INFO chan{};
-            if (!infos.RefreshMonitorState(id, iWnd, &chan))
-                continue;
-            int iState = 0;
-            bool bLoop = false;
-            pInfo->GetWndShowState(iWnd, &iState);
-            pInfo->GetWndLoopFlag(iWnd, &bLoop);
-            ShowWindowCaption(id, iWnd, iState, bLoop, DecodedCameraNames(*pInfo, iWnd, nullptr), &chan);
+            if (std::optional<tagWndStateJob> read = Get<CTvwallCtrl>().PrepareWndStateRead(id, iWnd, true))
+                vecReads.push_back(std::move(*read));
         }
     }
+    return RunInBackground(
+        [vecReads = std::move(vecReads)]() mutable
+        {
+            for (tagWndStateJob& read : vecReads)
+                CTvwallCtrl::RunWndStateRead(read);
+            return vecReads;
+        },
+        [fnShown = std::move(fnShown)](const std::vector<tagWndStateJob>& vecDone)
+        {
+            for (const tagWndStateJob& done : vecDone)
+            {
+                // A window its decoder did not tell about keeps what it showed.
+                const auto pInfo = Get<CMonitorInfoMgr>().GetMonitorInfo(done.Wnd.Monitor);
+                if (!done.Read || !pInfo)
+                    continue;
+                Get<CTvwallCtrl>().FinishWndStateRead(done);
+                const int iWnd = done.Wnd.Wnd;
+                int iState = 0;
+                bool bLoop = false;
+                pInfo->GetWndShowState(iWnd, &iState);
+                pInfo->GetWndLoopFlag(iWnd, &bLoop);
+                ShowWindowCaption(done.Wnd.Monitor, iWnd, iState, bLoop,
+                                  DecodedCameraNames(*pInfo, iWnd, nullptr), &done.Info, &done.Picture);
+            }
+            if (fnShown)
+                fnShown();
+        });
 }
 
 void DisplayMainFrame::OnBtnStartClick()
@@ -406,11 +486,11 @@ void DisplayMainFrame::DivideWindow(int iCount)
             return read;
         },
         [this, id, monitorId, iCount, vecEnabled](const tagDivideRead& done)
-        { StartDivide(id, monitorId, iCount, vecEnabled, &done.Read); });
+        { StartDivide(id, monitorId, iCount, vecEnabled, &done); });
 }
 
 void DisplayMainFrame::StartDivide(const MONITORINFO_ID& id, const MONITORINFO_ID& monitorId, int iCount,
-                                   const std::vector<bool>& vecEnabled, const tagRcDisplayRead* pRead)
+                                   const std::vector<bool>& vecEnabled, const tagDivideRead* pRead)
 {
     int iCode = -1;
     std::optional<tagDivideJob> job =
@@ -705,6 +785,18 @@ void DisplayMainFrame::FinishLoopCameras(const tagLoopJob& job)
     UpdateOperateState(false);
 }
 
+// A rove window of a scene decoder on its way to the decoder: where it goes on the wall and on the device.
+struct tagRoveOpen
+{
+    MONITORINFO_ID Cell;
+    int OwnerKey = -1;
+    int DecoderLsh = -1;
+    int Layer = 0;
+    int WndNo = 0;
+    QRect SceneRect;
+    tagDecWindowJob Job;
+};
+
 void DisplayMainFrame::DecodeCamera()
 {
     // A camera still on its way to a window is not followed by a second one.
@@ -740,10 +832,19 @@ void DisplayMainFrame::DecodeCamera()
                       this);
         return;
     }
-    MONITORINFO_ID target = id;
-    const bool bNewRove = pDecoder->CopyDecoderData().SubSysType == kSubSystemScene && id.type == 1;
-    if (bNewRove && !OpenDecoderRoveWindow(&target))
+    if (pDecoder->CopyDecoderData().SubSysType == kSubSystemScene && id.type == 1)
+    {
+        // The camera goes to a rove window opened for it once the decoder has opened it.
+        OpenDecoderRoveWindow([this, stream](const MONITORINFO_ID& rove)
+                              { StartDecodeCamera(rove, stream, true); });
         return;
+    }
+    StartDecodeCamera(id, stream, false);
+}
+
+void DisplayMainFrame::StartDecodeCamera(const MONITORINFO_ID& target, const tagStreamData& stream,
+                                         bool bNewRove)
+{
     int iErr = 0;
     std::optional<tagStartShowJob> job = Get<CTvwallCtrl>().PrepareStartShow(target, -1, stream, &iErr);
     if (!job)
@@ -773,7 +874,7 @@ void DisplayMainFrame::FinishDecodeCamera(const tagStartShowJob& job, bool bNewR
         // A rove window opened for this camera alone goes again when the camera cannot be shown in it.
         if (bNewRove)
         {
-            Get<CTvwallCtrlCenter>().ReleaseMonitor(job.Monitor);
+            m_pScene->GetCanvas()->ReleaseMonitor(job.Monitor);
             m_pScene->UpdateScene();
         }
         // After these two the page is left as it was: nothing on the wall changed.
@@ -791,66 +892,92 @@ void DisplayMainFrame::FinishDecodeCamera(const tagStartShowJob& job, bool bNewR
     UpdateOperateState(false);
 }
 
-bool DisplayMainFrame::OpenDecoderRoveWindow(MONITORINFO_ID* pOut)
+bool DisplayMainFrame::OpenDecoderRoveWindow(std::function<void(const MONITORINFO_ID&)> fnOpened)
 {
+    // One rove window operation of the page at a time: a close still out changes the layers.
+    if (m_decode.IsPending() || m_pScene->GetCanvas()->IsReleasingRoves())
+        return false;
     const MONITORINFO_ID id = m_pScene->GetCurrentMonitorID();
     const auto pInfo = id.id == -1 ? nullptr : Get<CMonitorInfoMgr>().GetMonitorInfo(id);
-    int iDecoderLsh = -1;
-    if (!pInfo || !pInfo->GetDecoderLsh(&iDecoderLsh) ||
-        Get<CDecoderMgr>().FindDecoderByLsh(iDecoderLsh).IsEmpty())
+    tagRoveOpen open;
+    open.Cell = id;
+    if (!pInfo || !pInfo->GetDecoderLsh(&open.DecoderLsh) ||
+        Get<CDecoderMgr>().FindDecoderByLsh(open.DecoderLsh).IsEmpty())
         return false;
     CMonitorInfoMgr& infos = Get<CMonitorInfoMgr>();
-    int iLayer = 0;
-    infos.GetMaxDecoderRoveLayer(iDecoderLsh, &iLayer);
-    if (iLayer >= 32)
+    infos.GetMaxDecoderRoveLayer(open.DecoderLsh, &open.Layer);
+    if (open.Layer >= 32)
     {
         ShowInfoPopup(tr("No empty decoder layer."), this);
         return false;
     }
-    ++iLayer;
-    int iWndNo = 0;
-    if (!infos.GetFreeRoveWndNo(iDecoderLsh, &iWndNo))
+    ++open.Layer;
+    if (!infos.GetFreeRoveWndNo(open.DecoderLsh, &open.WndNo))
         return false;
     Monitor* pCell = nullptr;
     if (!Get<CMonitorWidgetMgr>().FindMonitorWidget(id, pCell) || pCell == nullptr)
         return false;
     const auto pShown = infos.GetMonitorInfo(pCell->GetMonitorId());
-    QRect rcScene;
-    if (!pShown || !pShown->GetRect(&rcScene))
+    if (!pShown || !pShown->GetRect(&open.SceneRect))
         return false;
     // 128 device units a cell; a place the device cannot hold is refused by the control, not wrapped.
     const auto toDevice = [](int iValue) { return iValue * 128 / 240; };
-    const QRect rcDevice(toDevice(rcScene.x()), toDevice(rcScene.y()), toDevice(rcScene.width()),
-                         toDevice(rcScene.height()));
-    if (!Get<CTvwallCtrlCenter>().OpenDecoderRove(iDecoderLsh, iLayer, iWndNo, rcDevice))
+    const QRect rcDevice(toDevice(open.SceneRect.x()), toDevice(open.SceneRect.y()),
+                         toDevice(open.SceneRect.width()), toDevice(open.SceneRect.height()));
+    std::optional<tagDecWindowJob> job =
+        Get<CTvwallCtrlCenter>().PrepareOpenDecoderRove(open.DecoderLsh, open.Layer, open.WndNo, rcDevice);
+    if (!job)
     {
         ShowInfoPopup(tr("Open the rove failed"), this);
         return false;
     }
+    open.OwnerKey = m_pUi->comboBox->currentData(Qt::UserRole).toInt();
+    open.Job = std::move(*job);
+    m_decode = RunInBackground(
+        [job = open.Job]() mutable
+        {
+            BigScreenCtrl::RunDecoderWindow(job);
+            return job;
+        },
+        [this, open, fnOpened = std::move(fnOpened)](const tagDecWindowJob& done)
+        {
+            const MONITORINFO_ID rove = FinishRoveOpen(open, done);
+            if (rove.id != -1 && fnOpened)
+                fnOpened(rove);
+        });
+    return true;
+}
+
+MONITORINFO_ID DisplayMainFrame::FinishRoveOpen(const tagRoveOpen& open, const tagDecWindowJob& done)
+{
+    m_decode = CBackgroundJob();
+    if (!Get<BigScreenCtrl>().FinishDecoderWindow(done))
+    {
+        ShowInfoPopup(tr("Open the rove failed"), this);
+        return {};
+    }
     tagMonitorBuildInfo build;
-    build.OwnerKey = m_pUi->comboBox->currentData(Qt::UserRole).toInt();
+    build.OwnerKey = open.OwnerKey;
     build.MonitorType = 4;
-    build.ParentId = id;
+    build.ParentId = open.Cell;
     build.Param1 = -1;
-    build.Param2 = iLayer;
-    build.Param3 = iWndNo;
-    build.Param4 = iDecoderLsh;
-    build.Rect = rcScene;
-    build.ParentRect = rcScene;
-    std::snprintf(build.Name, sizeof(build.Name), "%d", iWndNo);
+    build.Param2 = open.Layer;
+    build.Param3 = open.WndNo;
+    build.Param4 = open.DecoderLsh;
+    build.Rect = open.SceneRect;
+    build.ParentRect = open.SceneRect;
+    std::snprintf(build.Name, sizeof(build.Name), "%d", open.WndNo);
     const MONITORINFO_ID rove = Get<CScreenBuilder>().BuildMonitor(build);
     Monitor* pRove = nullptr;
     if (rove.id == -1 || !Get<CMonitorWidgetMgr>().FindMonitorWidget(rove, pRove) || pRove == nullptr)
-        return false;
+        return {};
     // A decoder's rove window is named by its number alone.
-    if (const auto pRoveInfo = infos.GetMonitorInfo(rove))
+    if (const auto pRoveInfo = Get<CMonitorInfoMgr>().GetMonitorInfo(rove))
         pRoveInfo->SetName(build.Name);
     m_pScene->AddMonitor(rove, pRove);
     m_pScene->UpdateScene();
     WriteWallOperationLog(1713, ObjectText("Add Matrix RoveWindow"));
-    if (pOut != nullptr)
-        *pOut = rove;
-    return true;
+    return rove;
 }
 
 bool DisplayMainFrame::MonitorAlarmShow(int32_t iStreamLSH)

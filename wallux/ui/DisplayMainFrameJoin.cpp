@@ -23,7 +23,9 @@
 #include "ui/TvWall/CInfoPopup.h"
 #include "ui/TvWall/CWarnDlg.h"
 #include "ui/TvWall/TvwallScene.h"
+#include "ui/TvWall/TvwallSceneReal.h"
 #include "ui/TvWall/WallOperationLog.h"
+#include "ui/TvwallGroupModelEx.h"
 
 #include "Public/OffGuiThread.h"
 
@@ -733,7 +735,9 @@ bool DisplayMainFrame::IsWaitingForDevice() const
            m_decode.IsPending() || m_scene.IsPending() || m_alarmShow.IsPending() ||
            std::any_of(m_mapMatrixLogins.begin(), m_mapMatrixLogins.end(),
                        [](const auto& login) { return login.second.Job.IsPending(); }) ||
-           m_windowOp.IsPending();
+           m_windowOp.IsPending() || m_stateRead.IsPending() || m_captions.IsPending() ||
+           (m_pScene != nullptr && m_pScene->GetCanvas()->IsReleasingRoves()) ||
+           (DecoderTreeModel() != nullptr && DecoderTreeModel()->IsReadingLayouts());
 }
 
 void DisplayMainFrame::OnSigSelectRubberBand()

@@ -6,6 +6,7 @@
 #include "module/DecoderMgr/CDecoderMgr.h"
 #include "module/ScreenMgr/CScreenBuilder.h"
 #include "module/TvwallCtrl/CTvwallCtrlCenter.h"
+#include "ui/DecoderScreenRead.h"
 
 #include <QIcon>
 
@@ -281,14 +282,36 @@ void TvwallGroupModelEx::OnDecoderEvent(const HDecoder& hDecoder, int iEvent)
     }
 }
 
-void TvwallGroupModelEx::OnRefreshDecoderSlot(const Wallux::HDecoder& hDecoder, int iUnused)
+void TvwallGroupModelEx::OnRefreshDecoderSlot(const Wallux::HDecoder& hDecoder, int /*iUnused*/)
 {
     const auto pDecoder = hDecoder.TryPin();
     if (!pDecoder)
         return;
-    const int iLsh = pDecoder->CopyDecoderData().LSH;
-    Vexmira::CSingleton<CScreenBuilder>::GetInstance()->RefreshDecoderBigScreens(iLsh, iUnused);
-    RefreshDecoderOutputs(hDecoder);
+    RestoreScreens(hDecoder, pDecoder->CopyDecoderData().LSH);
+}
+
+void TvwallGroupModelEx::RestoreScreens(const HDecoder& hDecoder, int iLsh)
+{
+    CBackgroundJob& read = m_mapScreenReads[iLsh];
+    if (read.IsPending())
+    {
+        m_setRereads.insert(iLsh);
+        return;
+    }
+    read = RestoreDecoderScreensInBackground(iLsh,
+                                             [this, hDecoder, iLsh]
+                                             {
+                                                 m_mapScreenReads[iLsh] = CBackgroundJob();
+                                                 RefreshDecoderOutputs(hDecoder);
+                                                 if (m_setRereads.erase(iLsh) != 0)
+                                                     RestoreScreens(hDecoder, iLsh);
+                                             });
+}
+
+bool TvwallGroupModelEx::IsReadingLayouts() const
+{
+    return std::any_of(m_mapScreenReads.begin(), m_mapScreenReads.end(),
+                       [](const auto& read) { return read.second.IsPending(); });
 }
 
 void TvwallGroupModelEx::OnModifyDecoderSlot(const Wallux::HDecoder& hDecoder)

@@ -2,12 +2,15 @@
 
 #include "ui/WallTreeSupport.h"
 
+#include "Public/CBackgroundJob.h"
+
 #include "module/DecoderMgr/CDecOutput.h"
 
 #include <QStandardItemModel>
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Vexmira
@@ -79,6 +82,8 @@ public:
 
     // A decoder's event as the model handles it on the GUI thread (1 login, 3 logout, 6 deleted, 8 changed).
     void OnDecoderEvent(const HDecoder& hDecoder, int iEvent);
+    // True while a decoder's video-wall layout is read for its big screens.
+    bool IsReadingLayouts() const;
 
 signals:
     void RefreshDecoderSiganl(const Wallux::HDecoder& hDecoder, int iUnused);
@@ -96,9 +101,14 @@ private:
                                       const QModelIndex& decoderIndex);
     void AddOutputs(const HDecoder& hDecoder, int iRow);
     void Follow(const HDecoder& hDecoder);
+    // A logged-in decoder's big screens, its layout read on a worker; a refresh while one is read is
+    // read again once the first is drawn.
+    void RestoreScreens(const HDecoder& hDecoder, int iLsh);
 
     std::vector<HDecoder> m_vecDecoders;
     std::map<HDecoder, std::unique_ptr<Vexmira::CObserverBridge>> m_mapBridges;
+    std::map<int, CBackgroundJob> m_mapScreenReads;
+    std::set<int> m_setRereads;
 };
 
 } // namespace Wallux

@@ -161,6 +161,8 @@ bool DECRCCMatrix::Logout()
 
 bool DECRCCMatrix::RefreshRcFrmDevice()
 {
+    if (m_pStandIn != nullptr)
+        return TakeRead(*m_pStandIn);
     const int32_t iUserID = CurrentUserID();
     if (iUserID < 0)
         return SetLastRcError(RC_ERR_LOGIN_MATRIX), false;

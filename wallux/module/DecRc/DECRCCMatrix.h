@@ -54,6 +54,24 @@ public:
     DECRCCMatrix(const DECRCCMatrix&) = delete;
     DECRCCMatrix& operator=(const DECRCCMatrix&) = delete;
 
+    // While one lives, the matrix's refreshes from the device take what a worker read (ReadForJoin)
+    // instead, so an allocation's matrix round trip runs off the GUI thread. The read outlives it.
+    class CReadStandIn
+    {
+    public:
+        CReadStandIn(DECRCCMatrix& rc, const tagMatrixRcRead& read) : m_rc(rc), m_pOuter(rc.m_pStandIn)
+        {
+            m_rc.m_pStandIn = &read;
+        }
+        ~CReadStandIn() { m_rc.m_pStandIn = m_pOuter; }
+        CReadStandIn(const CReadStandIn&) = delete;
+        CReadStandIn& operator=(const CReadStandIn&) = delete;
+
+    private:
+        DECRCCMatrix& m_rc;
+        const tagMatrixRcRead* m_pOuter;
+    };
+
     bool Login();
     bool IsLoggedIn() const { return m_iUserID >= 0; }
     int32_t GetUserID() const { return m_iUserID; }
@@ -102,6 +120,7 @@ private:
     int32_t m_iUserID = -1;
     MatrixLoginRecord m_struLogin;
     std::array<uint8_t, JOIN_INFO_SIZE> m_joinInfo{};
+    const tagMatrixRcRead* m_pStandIn = nullptr;
 };
 
 // What a worker read from a matrix for its resources, as a value: the session it read with (-1 when the

@@ -384,33 +384,23 @@ int CMonitorInfoMgr::GetMonitorCount() const
 
 bool CMonitorInfoMgr::RefreshMonitorState(const MONITORINFO_ID& id, int iWnd, QDR_MATRIX_DEC_CHAN_INFO* pRead)
 {
-    auto pInfo = GetMonitorInfo(id);
-    if (pInfo == nullptr || !ValidWnd(iWnd))
+    if (GetMonitorInfo(id) == nullptr || !ValidWnd(iWnd))
         return false;
     CTvwallCtrl& ctrl = *Vexmira::CSingleton<CTvwallCtrl>::GetInstance();
-    const int iOldWnd = [&]
+    std::optional<tagWndStateJob> job = ctrl.PrepareWndStateRead(id, iWnd, false);
+    if (!job)
+        return false;
+    CTvwallCtrl::RunWndStateRead(*job);
+    if (!job->Read)
     {
-        int i = -1;
-        pInfo->GetCurWnd(&i);
-        return i;
-    }();
-    pInfo->SetCurWnd(iWnd);
-    QDR_MATRIX_DEC_CHAN_INFO info{};
-    const bool bRead = ctrl.GetMonitorDecChanInfo(id, &info);
-    if (bRead)
-    {
-        pInfo->SetWndShowState(iWnd, ctrl.GetMonitorRegionEnableShow(id) ? 1 : 2);
-        pInfo->SetWndLoopFlag(iWnd, info.sourceKind == 2);
-        pInfo->SetWndLoopState(iWnd, ctrl.GetMonitorRegionEnableLoopSwitch(id) ? 1 : 2);
-        pInfo->SetWndSound(iWnd, ctrl.GetDecOutputSoundSwitch(id));
-        // A camera set before the page opened is known by what the decoder says it decodes.
-        if (info.sourceKind == 1)
-            pInfo->SetDecodeSource(iWnd, reinterpret_cast<const uint8_t*>(&info.device), sizeof(info.device));
-        if (pRead != nullptr)
-            *pRead = info;
+        // Only the failure's error: the window's state stays as it was.
+        ctrl.FinishWindowJob(job->Wnd);
+        return false;
     }
-    pInfo->SetCurWnd(iOldWnd);
-    return bRead;
+    ctrl.FinishWndStateRead(*job);
+    if (pRead != nullptr)
+        *pRead = job->Info;
+    return true;
 }
 
 } // namespace Wallux

@@ -258,6 +258,15 @@ std::optional<tagMatrixJoinJob> BigScreenCtrl::PrepareMatrixJoin(int iMatrixLsh,
 
 void BigScreenCtrl::RunMatrixJoin(tagMatrixJoinJob& job)
 {
+    if (!job.BoardClears.empty())
+    {
+        const int iError = CRcDeviceStandIn::SendClears(job.BoardClears);
+        if (iError != RC_ERR_NONE)
+        {
+            job.ClearError = iError;
+            return;
+        }
+    }
     if (job.MainOutput)
     {
         CTvwallCtrl::RunOutputConfig(*job.MainOutput);
@@ -274,6 +283,11 @@ void BigScreenCtrl::RunMatrixJoin(tagMatrixJoinJob& job)
 bool BigScreenCtrl::FinishMatrixJoin(const tagMatrixJoinJob& job, int* pMainSlot, int* pMainValue,
                                      int* pMainDisplayNo)
 {
+    if (job.ClearError != 0)
+    {
+        SetLastRcError(job.ClearError);
+        return false;
+    }
     if (job.MainOutput)
         Vexmira::CSingleton<CTvwallCtrl>::GetInstance()->FinishOutputConfig(*job.MainOutput);
     const auto pMatrix = BsMatrix(job.MatrixLsh).TryPin();
@@ -853,6 +867,25 @@ std::optional<tagDecWindowJob> BigScreenCtrl::PrepareRaise_Decoder(const MONITOR
     return job;
 }
 
+std::optional<tagDecWindowJob> BigScreenCtrl::PrepareRoveClose_Decoder(const MONITORINFO_ID& roveId)
+{
+    const auto pRove = BsMonitors().GetRoveMonitorInfo(roveId);
+    int iDecoderLsh = -1;
+    int iLayer = 0;
+    int iWndNo = 0;
+    int iTop = 0;
+    if (pRove == nullptr || !pRove->GetDecoderLsh(&iDecoderLsh) || !pRove->GetLayerNo(&iLayer) ||
+        !pRove->GetWndNo(&iWndNo))
+        return std::nullopt;
+    BsMonitors().GetMaxDecoderRoveLayer(iDecoderLsh, &iTop);
+    std::optional<tagDecWindowJob> job =
+        iLayer != iTop ? PrepareRaise_Decoder(roveId)
+                       : PrepareDecoderWindow(iDecoderLsh, iLayer, iWndNo, QRect(), false);
+    if (job)
+        job->Close = true;
+    return job;
+}
+
 void BigScreenCtrl::RunDecoderWindow(tagDecWindowJob& job)
 {
     if (!job.Raise)
@@ -896,13 +929,19 @@ void BigScreenCtrl::RunDecoderWindow(tagDecWindowJob& job)
     for (size_t i = 0; i < 32; ++i)
         job.NewLayers[i] = aCfg[i].layer;
     job.Moved = aMoved;
-    job.Done = true;
+    if (!job.Close)
+    {
+        job.Done = true;
+        return;
+    }
+    QDR_DEC_WINDOW_CFG closed{};
+    closed.size = sizeof(closed);
+    closed.layer = uTop;
+    job.Done = StoreDecoderWindow(job.LoginId, job.WndNo, closed, "CloseRove_Decoder");
 }
 
 bool BigScreenCtrl::FinishDecoderWindow(const tagDecWindowJob& job)
 {
-    if (!job.Done || !job.Raise)
-        return job.Done;
     for (size_t i = 0; i < 32; ++i)
     {
         MONITORINFO_ID id;
@@ -912,7 +951,7 @@ bool BigScreenCtrl::FinishDecoderWindow(const tagDecWindowJob& job)
                 pWindow->SetLayerNo(static_cast<int>(job.NewLayers[i]));
         }
     }
-    return true;
+    return job.Done;
 }
 
 bool BigScreenCtrl::OpenRove_Decoder(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rcWindow)

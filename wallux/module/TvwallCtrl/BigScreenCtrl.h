@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CJobStop.h"
+#include "module/DecRc/DECRCCDecoder.h"
 #include "module/DecoderMgr/CDecoder.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
 #include "module/TvwallCtrl/CTvwallCtrl.h"
@@ -51,7 +52,8 @@ struct tagDecoderJoinJob
 };
 
 // A matrix join in the same way; the main board's output, unless the matrix picks it itself, is written
-// on the worker before the join.
+// on the worker before the join, after the windows of the board that gave up its decoding for the main
+// output are cleared.
 struct tagMatrixJoinJob
 {
     int32_t LoginId = -1;
@@ -59,9 +61,12 @@ struct tagMatrixJoinJob
     int ScreenNo = -1;
     int MainValue = 0;
     QDR_JOIN_CFG Join{};
+    std::vector<tagRcClear> BoardClears;
     std::optional<tagOutputConfigJob> MainOutput;
     std::function<void(int)> Wait;
     std::shared_ptr<CJobStop> Stop = std::make_shared<CJobStop>();
+    // Filled by the round trip: the error of a board clear that failed, and whether the join was stored.
+    int ClearError = 0;
     bool Stored = false;
 };
 
@@ -110,7 +115,8 @@ struct tagSceneJob
 };
 
 // A stand-alone decoder's window stored (opened, moved, closed) or raised over the others, as a value
-// for a worker. A raise reads the decoder's windows and writes them back with new layers.
+// for a worker. A raise reads the decoder's windows and writes them back with new layers; with Close the
+// raised window is then closed on the top layer, so the windows over it come down one layer.
 struct tagDecWindowJob
 {
     int32_t LoginId = -1;
@@ -118,6 +124,7 @@ struct tagDecWindowJob
     int WndNo = 0;
     int Layer = 0;
     bool Raise = false;
+    bool Close = false;
     QDR_DEC_WINDOW_CFG Cfg{};
     // Filled by the round trip: the windows a raise moved and their new layers.
     bool Done = false;
@@ -231,7 +238,11 @@ public:
     std::optional<tagDecWindowJob> PrepareDecoderWindow(int iDecoderLsh, int iLayer, int iWndNo,
                                                         const QRect& rcWindow, bool bOpen);
     std::optional<tagDecWindowJob> PrepareRaise_Decoder(const MONITORINFO_ID& roveId);
+    // A rove window closed: raised to the top first when it is not there.
+    std::optional<tagDecWindowJob> PrepareRoveClose_Decoder(const MONITORINFO_ID& roveId);
     static void RunDecoderWindow(tagDecWindowJob& job);
+    // Writes the layers a raise moved into the rove windows still on the wall (also when a close after
+    // the raise failed); true when the device took the whole job.
     bool FinishDecoderWindow(const tagDecWindowJob& job);
 
     // Scenes of a decoder.

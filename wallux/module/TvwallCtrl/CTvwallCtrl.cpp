@@ -15,6 +15,9 @@
 #include "Public/Utilities/Utilities.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstring>
@@ -921,6 +924,100 @@ bool CTvwallCtrl::FinishLoopSwitch(const tagWndJob& job, bool bOn)
         return false;
     if (const auto pInfo = TwMonitors().GetMonitorInfo(job.Monitor))
         pInfo->SetWndLoopState(job.Wnd, bOn ? 1 : 2);
+    return true;
+}
+
+std::optional<tagWndStateJob> CTvwallCtrl::PrepareWndStateRead(const MONITORINFO_ID& monitorId, int iWnd,
+                                                               bool bCapture)
+{
+    if (!CheckWallRight() || !TwValidWnd(iWnd))
+        return std::nullopt;
+    // A rove window's decoder is read only while it is logged in; a cell's is logged in on the way.
+    std::optional<tagWndJob> wnd = PrepareWindowJob(monitorId, false, iWnd);
+    if (!wnd)
+        return std::nullopt;
+    tagWndStateJob job;
+    job.Wnd = std::move(*wnd);
+    // The window's own number, for a rove window too (its channel is its window number).
+    job.Wnd.Wnd = iWnd;
+    job.Capture = bCapture;
+    return job;
+}
+
+void CTvwallCtrl::RunWndStateRead(tagWndStateJob& job)
+{
+    const int32_t iDecoderLogin = [&job]
+    {
+        const auto pDecoder = job.Wnd.Decoder.TryPin();
+        return pDecoder ? pDecoder->GetUserID() : -1;
+    }();
+    const int iWnd = job.Wnd.Wnd;
+    const int iOutputNo = job.Wnd.OutputNo;
+    RunWindowJob(job.Wnd, "[Wallux][TvwallCtrl]GetMonitorDecChanInfo faild:Login,lastError:%d",
+                 [&job, iDecoderLogin, iWnd, iOutputNo](int32_t iLoginId, int iChannel)
+                 {
+                     const auto uChannel = static_cast<uint32_t>(iChannel);
+                     job.Info.size = sizeof(job.Info);
+                     if (!QDR_MatrixGetDecChanInfo_V30(iLoginId, uChannel, &job.Info))
+                     {
+                         TwLogFail("[Wallux][TvwallCtrl]GetMonitorDecChanInfo "
+                                   "faild:QDR_MatrixGetDecChanInfo_V30,lastError:%d");
+                         return false;
+                     }
+                     job.Read = true;
+                     uint32_t uValue = 0;
+                     job.Shown = QDR_MatrixGetDecChanEnable(iLoginId, uChannel, &uValue) && uValue == 1;
+                     uValue = 0;
+                     job.Looping = QDR_MatrixGetLoopDecChanEnable(iLoginId, uChannel, &uValue) && uValue == 1;
+                     QDR_MATRIX_DISPLAY_CFG_V41 cfg{};
+                     cfg.size = sizeof(cfg);
+                     const int iDisplay = job.Wnd.Rove ? iChannel : iOutputNo;
+                     job.Sound =
+                         QDR_MatrixGetDisplayCfg_V41(iDecoderLogin, static_cast<uint32_t>(iDisplay), &cfg) &&
+                         cfg.audioOn == 1 && cfg.audioWindow == (job.Wnd.Rove ? 0 : iWnd) + 1;
+                     if (job.Capture && job.Shown && job.Info.state == 1)
+                     {
+                         // The decoder writes the still to a file of our own, gone with the object.
+                         QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vx-wall-XXXXXX.jpg"));
+                         if (file.open())
+                         {
+                             file.close();
+                             QDR_JPEGPARA param{};
+                             param.pictureSize = 0; // 352 x 288, plenty for a wall window
+                             param.pictureQuality = 2;
+                             if (QDR_CaptureJPEGPicture(iLoginId, iChannel, &param,
+                                                        QFile::encodeName(file.fileName()).constData()))
+                             {
+                                 QFile still(file.fileName());
+                                 if (still.open(QIODevice::ReadOnly))
+                                     job.Picture = still.readAll();
+                             }
+                         }
+                     }
+                     return true;
+                 });
+}
+
+bool CTvwallCtrl::FinishWndStateRead(const tagWndStateJob& job)
+{
+    FinishWindowJob(job.Wnd);
+    const auto pInfo = TwMonitors().GetMonitorInfo(job.Wnd.Monitor);
+    if (pInfo == nullptr)
+        return false;
+    const int iWnd = job.Wnd.Wnd;
+    if (!job.Read)
+    {
+        pInfo->SetWndShowState(iWnd, 0);
+        return false;
+    }
+    pInfo->SetWndShowState(iWnd, job.Shown ? 1 : 2);
+    pInfo->SetWndLoopFlag(iWnd, job.Info.sourceKind == 2);
+    pInfo->SetWndLoopState(iWnd, job.Looping ? 1 : 2);
+    pInfo->SetWndSound(iWnd, job.Sound);
+    // A camera set before the page opened is known by what the decoder says it decodes.
+    if (job.Info.sourceKind == 1)
+        pInfo->SetDecodeSource(iWnd, reinterpret_cast<const uint8_t*>(&job.Info.device),
+                               sizeof(job.Info.device));
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <quadrel/Quadrel.h>
 #include <wallux/WalluxApi.h>
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,6 +66,22 @@ struct tagWndJob
     bool Done = false;
     uint32_t ErrorNumber = 0;
     uint32_t DeviceError = 0;
+};
+
+// A window's state read back from its decoder, as a value for a worker: the channel's record, whether it
+// decodes, cycles and sounds, and with Capture a still (JPEG bytes) of what it decodes when it decodes a
+// picture.
+struct tagWndStateJob
+{
+    tagWndJob Wnd;
+    bool Capture = false;
+    // The answer: Read when the channel's record came; the rest is read only then.
+    bool Read = false;
+    QDR_MATRIX_DEC_CHAN_INFO Info{};
+    bool Shown = false;
+    bool Looping = false;
+    bool Sound = false;
+    QByteArray Picture;
 };
 
 // A group's cycle for a window: the window's round trip and the list it sends. The list holds the
@@ -171,6 +189,12 @@ public:
                                                  const std::vector<tagStreamData>& vecStreams);
     static void RunLoopCameras(tagLoopJob& job);
     bool FinishLoopCameras(const tagLoopJob& job);
+    // The state of window iWnd read in the same three steps; Finish writes it into the monitor (a failed
+    // read leaves the window's state unknown) and is true when it was read.
+    std::optional<tagWndStateJob> PrepareWndStateRead(const MONITORINFO_ID& monitorId, int iWnd,
+                                                      bool bCapture);
+    static void RunWndStateRead(tagWndStateJob& job);
+    bool FinishWndStateRead(const tagWndStateJob& job);
     bool MonitorRegionEnableShow(const MONITORINFO_ID& monitorId, bool bEnable);
     bool GetMonitorRegionEnableShow(const MONITORINFO_ID& monitorId);
     bool MonitorRegionSetLoopDecChanInfo(const MONITORINFO_ID& monitorId,

@@ -120,6 +120,12 @@ std::optional<tagDivideRead> CTvwallCtrlCenter::PrepareDivideRead(const MONITORI
     tagDivideRead read;
     read.Decoder = chain.Decoder;
     read.Displays = pRc->DeviceDisplays();
+    DECRCCMatrix* pMatrixRc = nullptr;
+    if (pRc->GetMatrixLsh() > 0 &&
+        DECRCCDecoderMgr::GetInstance().FindMatrixRc(pRc->GetMatrixLsh(), pMatrixRc) &&
+        pMatrixRc != nullptr &&
+        Vexmira::CSingleton<CMatrixMgr>::GetInstance()->FindMatrix(pRc->GetMatrixLsh(), read.Matrix))
+        read.KnownMatrixUser = pMatrixRc->GetUserID();
     return read;
 }
 
@@ -128,10 +134,12 @@ void CTvwallCtrlCenter::RunDivideRead(tagDivideRead& read)
     const auto pDecoder = read.Decoder.TryPin();
     if (pDecoder && pDecoder->Login())
         read.Read = CRcDeviceStandIn::ReadDisplays(pDecoder->GetUserID(), read.Displays);
+    if (!read.Matrix.IsEmpty())
+        read.MatrixRead = DECRCCMatrix::ReadForJoin(read.Matrix, read.KnownMatrixUser);
 }
 
 std::optional<tagDivideJob> CTvwallCtrlCenter::PrepareDivide(const MONITORINFO_ID& id, int iWndCount,
-                                                             int* pCode, const tagRcDisplayRead* pRead)
+                                                             int* pCode, const tagDivideRead* pRead)
 {
     if (!CheckRight(false))
     {
@@ -141,7 +149,14 @@ std::optional<tagDivideJob> CTvwallCtrlCenter::PrepareDivide(const MONITORINFO_I
     }
     if (pRead == nullptr)
         return PrepareDivideJob(id, iWndCount, pCode);
-    CRcDeviceStandIn standIn(*pRead);
+    CRcDeviceStandIn standIn(pRead->Read);
+    // A board's matrix is refreshed from what the worker read: it is not logged in or read here.
+    DECRCCMatrix* pMatrixRc = nullptr;
+    std::optional<DECRCCMatrix::CReadStandIn> matrixStandIn;
+    const auto pMatrix = pRead->Matrix.TryPin();
+    if (pRead->MatrixRead && pMatrix &&
+        DECRCCDecoderMgr::GetInstance().FindMatrixRc(pMatrix->GetKey(), pMatrixRc) && pMatrixRc != nullptr)
+        matrixStandIn.emplace(*pMatrixRc, *pRead->MatrixRead);
     std::optional<tagDivideJob> job = PrepareDivideJob(id, iWndCount, pCode);
     if (job)
         job->Clears = standIn.TakeClears();
@@ -358,24 +373,23 @@ bool CTvwallCtrlCenter::ReleaseDecoderBigScreen(const MONITORINFO_ID& id)
 
 bool CTvwallCtrlCenter::CloseDecoderRove(const MONITORINFO_ID& id)
 {
-    auto pRove = CcMonitors().GetRoveMonitorInfo(id);
-    if (pRove == nullptr)
+    std::optional<tagDecWindowJob> job = CcBigScreens().PrepareRoveClose_Decoder(id);
+    if (!job)
         return false;
-    int iDecoderLsh = -1;
-    int iLayer = 0;
-    int iWndNo = 0;
-    int iTop = 0;
-    pRove->GetDecoderLsh(&iDecoderLsh);
-    pRove->GetLayerNo(&iLayer);
-    pRove->GetWndNo(&iWndNo);
-    CcMonitors().GetMaxDecoderRoveLayer(iDecoderLsh, &iTop);
-    if (iLayer != iTop)
-    {
-        if (!RaiseDecoderRove(id))
-            return false;
-        pRove->GetLayerNo(&iLayer);
-    }
-    return CcBigScreens().CloseRove_Decoder(iDecoderLsh, iLayer, iWndNo);
+    BigScreenCtrl::RunDecoderWindow(*job);
+    return CcBigScreens().FinishDecoderWindow(*job);
+}
+
+std::optional<tagDecWindowJob> CTvwallCtrlCenter::PrepareReleaseRove(const MONITORINFO_ID& id,
+                                                                     bool* pReleased)
+{
+    *pReleased = false;
+    if (id.type != 4 || !CheckRight(false))
+        return std::nullopt;
+    std::optional<tagDecWindowJob> job = CcBigScreens().PrepareRoveClose_Decoder(id);
+    // Off the wall whatever the device answers, as the operator asked.
+    *pReleased = RemoveMonitor(id);
+    return job;
 }
 
 bool CTvwallCtrlCenter::SetMonitorScreenType(const MONITORINFO_ID& id, int iState)
@@ -562,18 +576,31 @@ std::optional<tagMatrixJoinJob> CTvwallCtrlCenter::PrepareMatrixJoin(
         return std::nullopt;
     int iMainSlot = 0;
     int iMainValue = 0;
+    std::vector<tagRcClear> vecClears;
     if (pMatrix->IsBigScreenMainSlotAuto() == 0)
     {
         DECRCCMatrix* pRc = nullptr;
         tagSlotChannel main;
-        if (!DECRCCDecoderMgr::GetInstance().FindMatrixRc(iMatrixLsh, pRc) || pRc == nullptr ||
-            !(pRead != nullptr ? pRc->GetFreeRcForBigScreen(*pRead, main) : pRc->GetFreeRcForBigScreen(main)))
+        if (!DECRCCDecoderMgr::GetInstance().FindMatrixRc(iMatrixLsh, pRc) || pRc == nullptr)
+            return std::nullopt;
+        if (pRead != nullptr)
+        {
+            // The windows of the board that gives up its decoding are cleared with the join, on its worker.
+            CRcDeviceStandIn standIn{tagRcDisplayRead{}};
+            if (!pRc->GetFreeRcForBigScreen(*pRead, main))
+                return std::nullopt;
+            vecClears = standIn.TakeClears();
+        }
+        else if (!pRc->GetFreeRcForBigScreen(main))
             return std::nullopt;
         iMainSlot = main.Slot;
         iMainValue = main.Channel;
     }
-    return CcBigScreens().PrepareMatrixJoin(iMatrixLsh, iScreenNo, rowColumn, vecEntries, iMainSlot,
-                                            iMainValue);
+    std::optional<tagMatrixJoinJob> job =
+        CcBigScreens().PrepareMatrixJoin(iMatrixLsh, iScreenNo, rowColumn, vecEntries, iMainSlot, iMainValue);
+    if (job)
+        job->BoardClears = std::move(vecClears);
+    return job;
 }
 
 bool CTvwallCtrlCenter::FinishMatrixJoin(const tagMatrixJoinJob& job,
@@ -694,6 +721,14 @@ bool CTvwallCtrlCenter::OpenRoveWindow(const MONITORINFO_ID& mainId, int iWndNo,
 bool CTvwallCtrlCenter::OpenDecoderRove(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rect)
 {
     return CheckRight(false) && CcBigScreens().OpenRove_Decoder(iDecoderLsh, iLayer, iWndNo, rect);
+}
+
+std::optional<tagDecWindowJob> CTvwallCtrlCenter::PrepareOpenDecoderRove(int iDecoderLsh, int iLayer,
+                                                                         int iWndNo, const QRect& rect)
+{
+    if (!CheckRight(false))
+        return std::nullopt;
+    return CcBigScreens().PrepareDecoderWindow(iDecoderLsh, iLayer, iWndNo, rect, true);
 }
 
 QRect CTvwallCtrlCenter::ToDecoderRect(const QRect& rc)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/DecRc/DECRCCDecoder.h"
+#include "module/DecRc/DECRCCMatrix.h"
 #include "module/DecoderMgr/CDecoder.h"
 #include "module/MatrixMgr/CMatrixMgr.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
@@ -43,12 +44,16 @@ struct tagDivideJob
     std::optional<tagOutputConfigJob> Config;
 };
 
-// The displays of the window's decoder, read on a worker before a division takes its resources.
+// The displays of the window's decoder, read on a worker before a division takes its resources; for a
+// board of a matrix the matrix too (logged in on the worker when it is not), whose boards lend resources.
 struct tagDivideRead
 {
     CHandle<CDecoder> Decoder;
     std::vector<int32_t> Displays;
     tagRcDisplayRead Read;
+    CHandle<CMatrixDev> Matrix;
+    int32_t KnownMatrixUser = -1;
+    std::optional<tagMatrixRcRead> MatrixRead;
 };
 
 // The one place through which pages and monitor widgets change what the wall does: it resolves a monitor
@@ -87,7 +92,7 @@ public:
     std::optional<tagDivideRead> PrepareDivideRead(const MONITORINFO_ID& id);
     static void RunDivideRead(tagDivideRead& read);
     std::optional<tagDivideJob> PrepareDivide(const MONITORINFO_ID& id, int iWndCount, int* pCode,
-                                              const tagRcDisplayRead* pRead = nullptr);
+                                              const tagDivideRead* pRead = nullptr);
     static void RunDivide(tagDivideJob& job);
     bool FinishDivide(const tagDivideJob& job, int* pCode, int* pChannelCount);
     bool ReleaseMonitor(const MONITORINFO_ID& id);
@@ -120,6 +125,13 @@ public:
 
     bool OpenRoveWindow(const MONITORINFO_ID& mainId, int iWndNo, int iLayer, const QRect& rect);
     bool OpenDecoderRove(int iDecoderLsh, int iLayer, int iWndNo, const QRect& rect);
+    // The two-step forms of a decoder's rove window opened or released, for a page that runs the round trip
+    // on a worker (BigScreenCtrl::RunDecoderWindow, then BigScreenCtrl::FinishDecoderWindow): nothing when
+    // refused before the device. A release takes the rove window off the wall at once (pReleased), as
+    // ReleaseMonitor does whatever the device answers; without the right it stays.
+    std::optional<tagDecWindowJob> PrepareOpenDecoderRove(int iDecoderLsh, int iLayer, int iWndNo,
+                                                          const QRect& rect);
+    std::optional<tagDecWindowJob> PrepareReleaseRove(const MONITORINFO_ID& id, bool* pReleased);
     bool MoveRoveWindow(const MONITORINFO_ID& roveId);
     bool RaiseDecoderRove(const MONITORINFO_ID& id);
     // The two above as a round trip the caller runs on a worker (BigScreenCtrl::RunDecoderWindow); the

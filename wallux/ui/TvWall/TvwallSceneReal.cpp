@@ -4,6 +4,7 @@
 #include "ui/TvWall/WallOperationLog.h"
 
 #include "Public/CSingleton.h"
+#include "Public/OffGuiThread.h"
 #include "module/CallBack/CLogCallBack.h"
 #include "module/MonitorInfo/CMonitorInfoMgr.h"
 #include "module/MonitorInfo/MonitorInfo_Base.h"
@@ -82,9 +83,51 @@ void TvwallSceneReal::OnMonitorAreaClick(Wallux::MONITORINFO_ID id, int iWnd, bo
         emit OperatorSceneMonitorAreaClick(id, iWnd);
 }
 
+void TvwallSceneReal::ReleaseMonitor(const MONITORINFO_ID& id)
+{
+    if (id.type != 4)
+    {
+        Vexmira::CSingleton<CTvwallCtrlCenter>::GetInstance()->ReleaseMonitor(id);
+        return;
+    }
+    if (std::find(m_dqRoveCloses.begin(), m_dqRoveCloses.end(), id) == m_dqRoveCloses.end())
+        m_dqRoveCloses.push_back(id);
+    if (!m_roveClose.IsPending())
+        ReleaseNextRove();
+}
+
+void TvwallSceneReal::ReleaseNextRove()
+{
+    // The layers of the windows over a closed one come down with its answer, so the next close is
+    // prepared only then.
+    while (!m_dqRoveCloses.empty())
+    {
+        const MONITORINFO_ID id = m_dqRoveCloses.front();
+        m_dqRoveCloses.pop_front();
+        bool bReleased = false;
+        std::optional<tagDecWindowJob> job =
+            Vexmira::CSingleton<CTvwallCtrlCenter>::GetInstance()->PrepareReleaseRove(id, &bReleased);
+        if (!job)
+            continue;
+        m_roveClose = RunInBackground(
+            [job = std::move(*job)]() mutable
+            {
+                BigScreenCtrl::RunDecoderWindow(job);
+                return job;
+            },
+            [this](const tagDecWindowJob& done)
+            {
+                Vexmira::CSingleton<BigScreenCtrl>::GetInstance()->FinishDecoderWindow(done);
+                m_roveClose = CBackgroundJob();
+                ReleaseNextRove();
+            });
+        return;
+    }
+}
+
 void TvwallSceneReal::OnMonitorBtnClose(Wallux::MONITORINFO_ID id)
 {
-    Vexmira::CSingleton<CTvwallCtrlCenter>::GetInstance()->ReleaseMonitor(id);
+    ReleaseMonitor(id);
     // Logged whatever the device answered: the operator asked for it.
     switch (id.type)
     {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Public/CBackgroundJob.h"
 #include "module/MonitorInfo/MONITORINFO_ID.h"
 #include "ui/Monitor/Monitor.h"
 
 #include <QFrame>
 #include <QPoint>
+
+#include <deque>
 
 class QRubberBand;
 
@@ -55,6 +58,13 @@ public:
     QPoint ClampMove(QWidget* pWidget, const QPoint& raw) const;
     QPoint ClampResize(QWidget* pWidget, const QPoint& raw, int iArea) const;
 
+    // A monitor given up on the wall, as its close button does without the log entry. A decoder's rove
+    // window leaves the wall at once and is closed on the decoder from a worker, one after the other:
+    // a rove window released while another's close is out waits on the wall for its turn.
+    void ReleaseMonitor(const MONITORINFO_ID& id);
+    // True while a rove window's close is out or waits.
+    bool IsReleasingRoves() const { return m_roveClose.IsPending() || !m_dqRoveCloses.empty(); }
+
 signals:
     void MonitorDropSignal(int iGroup, int iStream, Wallux::MONITORINFO_ID id, int iReserved);
     void OperatorSceneMonitorAreaClick(Wallux::MONITORINFO_ID id, int iWnd);
@@ -75,6 +85,7 @@ protected:
 private:
     bool FilterMonitorEvent(Monitor* pMonitor, QEvent* pEvent);
     void EndBand();
+    void ReleaseNextRove();
 
     TvwallSceneSelector* m_pSelector = nullptr;
     QRubberBand* m_pRubberBand = nullptr;
@@ -87,6 +98,8 @@ private:
     QPoint m_ptResized;
     int m_iOperateMode = 1;
     int m_iCanvasSize = SIZE_SCALE_0;
+    CBackgroundJob m_roveClose;
+    std::deque<MONITORINFO_ID> m_dqRoveCloses;
 };
 
 } // namespace Wallux
