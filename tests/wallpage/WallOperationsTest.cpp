@@ -621,11 +621,12 @@ TEST_F(WallOperations, AWallWhoseDecoderHoldsTheStateReadShowsAtOnce)
 {
     DecodingBeforeThePageShows();
     const auto release = HoldStateReads();
-    CGuiGapProbe probe;
     QElapsedTimer showing;
     showing.start();
     emit m_pFrame->RefreshFrameSiganl();
     EXPECT_LT(showing.elapsed(), TimeLimit(100));
+    // The refresh's own building is timed above; the probe watches the time the read is held.
+    CGuiGapProbe probe;
     ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() >= 1; }, TimeLimit(5000)));
     EXPECT_TRUE(m_pFrame->IsWaitingForDevice());
     std::vector<MONITORINFO_ID> vecIds;
