@@ -587,4 +587,35 @@ TEST_F(CameraJobCancel, TheCcdDialogsWritesWaitWithoutCancelAndItsReadCancels)
     ReleaseAndWait("QDR_GetDeviceAbility");
 }
 
+// The device configuration button of a camera whose device was logged out after the load: the login goes
+// behind the wait dialog, which Cancel frees at once without opening the dialog; the next click opens it.
+TEST_F(CameraJobCancel, TheDeviceDialogsLoginIsBehindTheWaitDialog)
+{
+    auto pPage = Open();
+    QPushButton* pButton = PageForm(*pPage).m_pBtnDvrCfg;
+    ASSERT_TRUE(pButton->isEnabled());
+    int iOpened = 0;
+    CStreamConfig::SetDeviceConfigOpener([&iOpened](const Vexmira::CHandle<Vexmira::CDevice>&, QWidget*)
+                                         { ++iOpened; });
+    auto restore = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            CStreamConfig::SetDeviceConfigOpener({});
+        });
+    m_hDevice->Logout();
+    QuadrelSim::InjectFault({"QDR_Login_V30", 0, -1, 1});
+    ExpectFreedAtOnce(CancelWhileHung([&] { QTest::mouseClick(pButton, Qt::LeftButton); }));
+    ReleaseAndWait("QDR_Login_V30");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_hDevice->IsLogin(); }, TimeLimit(5000)))
+        << "the dropped login still ends";
+    DeliverQueuedEvents();
+    EXPECT_EQ(iOpened, 0);
+
+    QuadrelSim::ClearJournal();
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_EQ(iOpened, 1);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_Login_V30"), 0) << "logged in already";
+}
+
 } // namespace
