@@ -3,11 +3,17 @@
 // cancelled read is made again on the page's next showing.
 #include "CameraRoundTrip.h"
 #include "InfoMgr/CStream.h"
+#include "InfoMgr/CapabilitySet/CCameraParamCapability.h"
 #include "InfoMgr/CapabilitySet/CRemoteConfigApp.h"
+#include "InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "InfoMgr/DeviceMgr/CDevice.h"
+#include "Pages/Config/CameraPages/CCDParam.h"
+#include "Pages/Config/CameraPages/ui_CCDParamClass.h"
+#include "Public/CBaseDialog.h"
 #include "Public/CSlider.h"
 #include "support/WaitDialogCancel.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -140,6 +146,37 @@ protected:
     {
         return page.findChild<QWidget*>(pszName);
     }
+
+    // The CCD dialog over the camera's capability and block as the device has them, shown.
+    std::unique_ptr<CCDParam> OpenCcd() const
+    {
+        Vexmira::CCameraParamCapability ability;
+        int32_t iError = 0;
+        EXPECT_TRUE(Vexmira::CCapabilityApp::GetCameraParam(ability, iError, m_hDevice->GetUserID(), {1}));
+        CCDParam::Block block;
+        std::vector<uint8_t> vecBytes;
+        EXPECT_TRUE(QuadrelSim::PeekConfig(m_id, CCD_READ_COMMAND, 1, &vecBytes));
+        std::memcpy(block.data(), vecBytes.data(), std::min<size_t>(block.SIZE, vecBytes.size()));
+        auto pDialog = std::make_unique<CCDParam>(nullptr);
+        EXPECT_TRUE(pDialog->SetParam(m_hDevice->GetUserID(), 1, "Yard camera", ability, block));
+        pDialog->HostDialog()->show();
+        return pDialog;
+    }
+    static QString Notice() { return CBusinessInterfaceMgr::Instance()->LastNotice(); }
+    // The Quality page's compression writes the journal holds.
+    static int CompressWrites()
+    {
+        const std::vector<QuadrelSim::JournalEntry> journal = QuadrelSim::Journal();
+        return static_cast<int>(std::count_if(journal.begin(), journal.end(),
+                                              [](const QuadrelSim::JournalEntry& entry)
+                                              {
+                                                  return entry.function == "QDR_SetDVRConfig" &&
+                                                         CRoundTripAccess::Argument(entry.arguments,
+                                                                                    "command") == "1041";
+                                              }));
+    }
+
+    static constexpr uint32_t CCD_READ_COMMAND = 1067;
 
     std::vector<Vexmira::CHandle<Vexmira::CStream>> m_cameras;
     int m_id = -1;
@@ -400,6 +437,185 @@ TEST_F(CameraJobCancel, ACancelledEffectModeReadIsAskedAgainOnTheNextChoice)
     EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDeviceConfig"), 1) << "asked again";
     // The world's Mode1 answers brightness 160 (level 7).
     EXPECT_EQ(PageForm(*pPage).m_pSlider_Brightness->value(), 7);
+}
+
+// The Quality page's access-camera write of a camera that selects its interface: a held start leaves the
+// page answering and, the page gone meanwhile, the write it opened is closed by its worker with nothing
+// reported; a held close of the write the page left open lets the page go at once.
+TEST_F(CameraJobCancel, TheAccessCameraWriteStartsAndClosesOnWorkers)
+{
+    m_cameras = Cameras("192.0.2.151", 1, &m_id, 205);
+    auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    {
+        SCOPED_TRACE("the start held, the page goes");
+        auto pPage = ShowSettingsPage(m_cameras[0]);
+        Click(*pPage, "btnQuality");
+        Ui::CStreamConfigClass& ui = PageForm(*pPage);
+        ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(2));
+        QuadrelSim::ClearJournal();
+        QuadrelSim::InjectFault({"QDR_SetAccessCameraInfo", 0, -1, 1});
+        // The Save's own write ends while the start is held.
+        QTest::mouseClick(ui.m_pbtnQalitySave, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+        EXPECT_EQ(CompressWrites(), 1);
+        CGuiGapProbe probe;
+        int iTurns = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ++iTurns > 5; }, TimeLimit(1000)));
+        RecordProperty("start_longest_gap_ms", std::to_string(probe.LongestGapMs()));
+        EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+        EXPECT_EQ(QuadrelSim::HangingCalls(), 1) << "the start is still held";
+        pPage->CanClose();
+        pPage.reset();
+        const QString strNotice = Notice();
+        QuadrelSim::ReleaseHangs();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_CloseLongCfgHandle") == 1; },
+                                    TimeLimit(5000)))
+            << "the write opened after the page went is closed";
+        EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetAccessCameraInfo"), 1);
+        QuadrelSim::AdvanceClock(1500);
+        DeliverQueuedEvents();
+        EXPECT_EQ(Notice(), strNotice) << "nothing reported";
+    }
+    {
+        SCOPED_TRACE("the close held");
+        auto pPage = ShowSettingsPage(m_cameras[0]);
+        Click(*pPage, "btnQuality");
+        QuadrelSim::ClearJournal();
+        QTest::mouseClick(PageForm(*pPage).m_pbtnQalitySave, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_SetAccessCameraInfo") == 1; },
+                                    TimeLimit(5000)));
+        QuadrelSim::InjectFault({"QDR_CloseLongCfgHandle", 0, -1, 1});
+        pPage->CanClose();
+        QElapsedTimer freed;
+        freed.start();
+        pPage.reset();
+        const qint64 i64Freed = freed.elapsed();
+        RecordProperty("freed_ms", std::to_string(i64Freed));
+        EXPECT_LT(i64Freed, TimeLimit(100));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::HangingCalls() == 1; }, TimeLimit(5000)));
+        CGuiGapProbe probe;
+        int iTurns = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ++iTurns > 5; }, TimeLimit(1000)));
+        RecordProperty("close_longest_gap_ms", std::to_string(probe.LongestGapMs()));
+        EXPECT_LT(probe.LongestGapMs(), TimeLimit(50));
+        EXPECT_EQ(QuadrelSim::HangingCalls(), 1) << "the close is still held";
+        ReleaseAndWait("QDR_CloseLongCfgHandle");
+    }
+}
+
+// The CCD dialog's reads before it opens, the capability or the camera's block, hang: Cancel frees the
+// window at once and opens nothing, and the late answer opens nothing either.
+TEST_F(CameraJobCancel, ACancelledCcdReadOpensNoDialog)
+{
+    const struct
+    {
+        const char* pszFunction;
+        uint32_t nCommand;
+    } ROWS[] = {{"QDR_GetDeviceAbility", 0}, {"QDR_GetDVRConfig", CCD_READ_COMMAND}};
+    for (const auto& row : ROWS)
+    {
+        SCOPED_TRACE(row.pszFunction);
+        auto pPage = Open();
+        QPushButton* pButton = PageForm(*pPage).m_pBtnCCDParam;
+        ASSERT_TRUE(pButton->isEnabled());
+        const QString strNotice = Notice();
+        // A CCD dialog that opens is told and closed.
+        bool bOpened = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &watch,
+                         [&bOpened]
+                         {
+                             auto* pHost = qobject_cast<CBaseDialog*>(QApplication::activeModalWidget());
+                             if (pHost == nullptr || pHost->findChild<CCDParam*>() == nullptr)
+                                 return;
+                             bOpened = true;
+                             pHost->reject();
+                         });
+        watch.start(10);
+        QuadrelSim::ClearJournal();
+        auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::InjectFault({row.pszFunction, 0, -1, 1, -1, row.nCommand, 0});
+        ExpectFreedAtOnce(CancelWhileHung([&] { QTest::mouseClick(pButton, Qt::LeftButton); }));
+        QuadrelSim::ReleaseHangs();
+        // The dropped job ends with the block's read.
+        EXPECT_TRUE(QTest::qWaitFor([] { return Gets(CCD_READ_COMMAND) >= 1; }, TimeLimit(5000)));
+        DeliverQueuedEvents();
+        EXPECT_FALSE(bOpened);
+        EXPECT_EQ(Notice(), strNotice) << "nothing reported";
+    }
+}
+
+// The CCD dialog's writes change what the camera needs a reboot for, so they wait for the device without
+// Cancel while the window answers; the capability read after a save has Cancel and keeps the pages.
+TEST_F(CameraJobCancel, TheCcdDialogsWritesWaitWithoutCancelAndItsReadCancels)
+{
+    AddCamera();
+    std::vector<uint8_t> vecOff;
+    ASSERT_TRUE(QuadrelSim::PeekConfig(m_id, CCD_READ_COMMAND, 1, &vecOff));
+    vecOff[CCDParam::BRIGHTNESS] = 90;
+    ASSERT_TRUE(QuadrelSim::PokeConfig(m_id, CCD_READ_COMMAND, 1, vecOff));
+    const struct
+    {
+        const char* pszButton;
+        const char* pszNotice;
+    } ROWS[] = {{"m_pBtnSave", "Save successful!"}, {"m_pBtnDefault", "Default."}};
+    for (const auto& row : ROWS)
+    {
+        SCOPED_TRACE(row.pszButton);
+        auto pDialog = OpenCcd();
+        Ui::CCDParamClass& ui = pDialog->Form();
+        ui.m_pSliderBrightness->setValue(ui.m_pSliderBrightness->value() == 40 ? 41 : 40);
+        auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::InjectFault({"QDR_SetDVRConfig", 0, -1, 1});
+        const HeldWait held = ReleaseWhileHeld(
+            [&] { QTest::mouseClick(pDialog->findChild<QPushButton*>(row.pszButton), Qt::LeftButton); });
+        ExpectAnsweringWithoutCancel(held);
+        EXPECT_EQ(Notice(), QString::fromLatin1(row.pszNotice));
+        ASSERT_TRUE(QuadrelSim::PokeConfig(m_id, CCD_READ_COMMAND, 1, vecOff));
+    }
+
+    auto pDialog = OpenCcd();
+    Ui::CCDParamClass& ui = pDialog->Form();
+    ui.m_pSliderBrightness->setValue(ui.m_pSliderBrightness->value() == 40 ? 41 : 40);
+    const int iRow = ui.m_pListWidget->currentRow();
+    auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+    QuadrelSim::InjectFault({"QDR_GetDeviceAbility", 0, -1, 1});
+    ExpectFreedAtOnce(CancelWhileHung([&] { QTest::mouseClick(ui.m_pBtnSave, Qt::LeftButton); }));
+    EXPECT_EQ(Notice(), QStringLiteral("Save successful!")) << "the write was done";
+    EXPECT_FALSE(pDialog->IsModified());
+    EXPECT_EQ(ui.m_pListWidget->currentRow(), iRow) << "the pages stay";
+    ReleaseAndWait("QDR_GetDeviceAbility");
+}
+
+// The device configuration button of a camera whose device was logged out after the load: the login goes
+// behind the wait dialog, which Cancel frees at once without opening the dialog; the next click opens it.
+TEST_F(CameraJobCancel, TheDeviceDialogsLoginIsBehindTheWaitDialog)
+{
+    auto pPage = Open();
+    QPushButton* pButton = PageForm(*pPage).m_pBtnDvrCfg;
+    ASSERT_TRUE(pButton->isEnabled());
+    int iOpened = 0;
+    CStreamConfig::SetDeviceConfigOpener([&iOpened](const Vexmira::CHandle<Vexmira::CDevice>&, QWidget*)
+                                         { ++iOpened; });
+    auto restore = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            CStreamConfig::SetDeviceConfigOpener({});
+        });
+    m_hDevice->Logout();
+    QuadrelSim::InjectFault({"QDR_Login_V30", 0, -1, 1});
+    ExpectFreedAtOnce(CancelWhileHung([&] { QTest::mouseClick(pButton, Qt::LeftButton); }));
+    ReleaseAndWait("QDR_Login_V30");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_hDevice->IsLogin(); }, TimeLimit(5000)))
+        << "the dropped login still ends";
+    DeliverQueuedEvents();
+    EXPECT_EQ(iOpened, 0);
+
+    QuadrelSim::ClearJournal();
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_EQ(iOpened, 1);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_Login_V30"), 0) << "logged in already";
 }
 
 } // namespace

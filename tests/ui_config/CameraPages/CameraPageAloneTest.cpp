@@ -9,11 +9,22 @@
 #include "Pages/Config/CameraPages/CCameraSchedulePage.h"
 #include "Public/CSlider.h"
 #include "support/TimeLimitTestSupport.h"
+#include "support/WaitDialogCancel.h"
 
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
+#include "InfoMgr/DeviceMgr/CDevice.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
 
 namespace
 {
+
+constexpr uint32_t PTZ_READ = 1042; // the PTZ record's read
 
 class CameraPageAlone : public CLiveWorldFixture
 {
@@ -82,6 +93,18 @@ protected:
         return videoLoss.enable;
     }
     static QString LastNotice() { return CBusinessInterfaceMgr::Instance()->LastNotice(); }
+    // A call of that function for that configuration command came back.
+    static bool Ended(const std::string& strFunction, uint32_t nCommand)
+    {
+        const std::vector<QuadrelSim::JournalEntry> journal = QuadrelSim::Journal();
+        return std::any_of(journal.begin(), journal.end(),
+                           [&](const QuadrelSim::JournalEntry& entry)
+                           {
+                               return entry.function == strFunction && entry.endMs != 0 &&
+                                      CRoundTripAccess::Argument(entry.arguments, "command") ==
+                                          std::to_string(nCommand);
+                           });
+    }
 
     std::vector<Vexmira::CHandle<Vexmira::CStream>> m_cameras;
     int m_id = -1;
@@ -273,6 +296,108 @@ TEST_F(CameraPageAlone, TheDetectionPagesShowWriteAndRestoreEachItsOwnBlock)
         EXPECT_EQ(DeviceDetectionOn(row.iPage) != 0, !bWasOn);
         EXPECT_FALSE(page.DetectionModified(row.iPage));
     }
+}
+
+// The camera's device logged out after the camera loaded: what runs on the GUI thread reads the login as it
+// stands and asks the device nothing; the page's read makes the login on its worker, and a held login
+// leaves the window free at once, Cancel dropping what the read brings.
+TEST_F(CameraPageAlone, ALoggedOutDeviceIsLoggedInOnlyByTheJobThatNeedsIt)
+{
+    CCameraPtzPage page(m_shared);
+    page.Clear();
+    ASSERT_TRUE(page.ReadFromDevice());
+    page.Show();
+    m_hDevice->Logout();
+    QuadrelSim::ClearJournal();
+    EXPECT_EQ(m_shared.GetDeviceUserID(m_cameras[0]), -1);
+    page.Show();
+    EXPECT_FALSE(page.Modified());
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_Login_V30"), 0) << "no login on the GUI thread";
+    EXPECT_FALSE(m_hDevice->IsLogin());
+
+    const QDR_PTZ_DECODER_CFG fetched = page.Record().fetched;
+    const QString strNotice = LastNotice();
+    auto release = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QuadrelSim::ClearFaults();
+        });
+    QuadrelSim::InjectFault({"QDR_Login_V30", 0, -1, 1});
+    ExpectFreedAtOnce(CancelWhileHung([&] { EXPECT_FALSE(page.ReadFromDevice()); }));
+    EXPECT_FALSE(m_hDevice->IsLogin());
+    QuadrelSim::ReleaseHangs();
+    // The dropped job still ends: the login, then the page's read.
+    EXPECT_TRUE(QTest::qWaitFor([] { return Ended("QDR_GetDVRConfig", PTZ_READ); }, TimeLimit(5000)));
+    DeliverQueuedEvents();
+    EXPECT_TRUE(m_hDevice->IsLogin());
+    EXPECT_EQ(std::memcmp(&page.Record().fetched, &fetched, sizeof(fetched)), 0) << "nothing taken";
+    EXPECT_EQ(LastNotice(), strNotice) << "nothing reported";
+
+    // The next read logs in no more and takes what it read, with the new login.
+    ASSERT_TRUE(page.ReadFromDevice());
+    EXPECT_EQ(m_shared.iUserID, m_hDevice->GetUserID());
+    EXPECT_EQ(page.Record().fetched.address, DevicePtz().address);
+}
+
+// A "Copy to" camera on a device logged out is logged in by the save's job, not before it: its held login
+// leaves the window free at once and the copy choice stays for the next save.
+TEST_F(CameraPageAlone, ACopyTargetIsLoggedInByTheSaveJob)
+{
+    int iOther = -1;
+    const auto others = Cameras("192.0.2.231", 1, &iOther);
+    const Vexmira::CHandle<Vexmira::CDevice> hOther = m_hDevice;
+    hOther->Logout();
+    CCameraPtzPage page(m_shared);
+    page.Clear();
+    ASSERT_TRUE(page.ReadFromDevice());
+    page.Show();
+    Vexmira::StreamInfo info;
+    others[0]->GetInfo(info);
+    m_shared.arrCopy[3] = true;
+    m_shared.arrCopyStreams[3] = {info.LSH};
+    m_ui.m_plineEdit_PTZ_Address->setText(QStringLiteral("23"));
+    const QString strNotice = LastNotice();
+    QuadrelSim::ClearJournal();
+    auto release = qScopeGuard(
+        []
+        {
+            QuadrelSim::ReleaseHangs();
+            QuadrelSim::ClearFaults();
+        });
+    QuadrelSim::InjectFault({"QDR_Login_V30", 0, -1, 1});
+    ExpectFreedAtOnce(CancelWhileHung([&] { page.Save(); }));
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetDVRConfig"), 1) << "the camera's own write came first";
+    EXPECT_FALSE(hOther->IsLogin());
+    QuadrelSim::ReleaseHangs();
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_SetDVRConfig") == 2; }, TimeLimit(5000)));
+    DeliverQueuedEvents();
+    EXPECT_TRUE(hOther->IsLogin());
+    EXPECT_EQ(LastNotice(), strNotice) << "nothing reported";
+    EXPECT_TRUE(m_shared.arrCopy[3]) << "the copy choice stays";
+}
+
+// Whether the device uses holidays, when no page read asked it yet: asked behind the wait dialog, which
+// Cancel frees at once (no holiday row, asked again the next time), then kept.
+TEST_F(CameraPageAlone, TheHolidayQuestionNoReadAskedIsAskedBehindTheWaitDialog)
+{
+    constexpr uint32_t HOLIDAYS = 1240;
+    CCameraSchedulePage page(m_shared);
+    page.Clear();
+    bool bGranted = true;
+    {
+        auto release = qScopeGuard([] { QuadrelSim::ReleaseHangs(); });
+        QuadrelSim::InjectFault({"QDR_GetDVRConfig", 0, -1, 1, -1, HOLIDAYS, 0});
+        ExpectFreedAtOnce(CancelWhileHung([&] { bGranted = page.HolidayRowGranted(); }));
+        EXPECT_FALSE(bGranted);
+        ReleaseAndWait("QDR_GetDVRConfig");
+    }
+    const bool bDevice = Vexmira::CChannelConfigApp().IsHolidayCfgSupported(m_shared.iUserID);
+    QuadrelSim::ClearJournal();
+    EXPECT_EQ(page.HolidayRowGranted(), bDevice);
+    EXPECT_EQ(page.HolidayRowGranted(), bDevice);
+    EXPECT_EQ(QuadrelSim::CountCalls("QDR_GetDVRConfig"), 1) << "asked again once, then kept";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -215,6 +216,9 @@ TEST_F(QualityPageTest, TheInterfaceTypeOfType205GoesOutOnItsOwnHandleClosedBefo
         ASSERT_FALSE(ui.m_labelCameraInfo->isHidden());
         ui.m_pcomboBox_InterfaceType->setCurrentIndex(ui.m_pcomboBox_InterfaceType->findData(2));
         QTest::mouseClick(ui.m_pbtnQalitySave, Qt::LeftButton);
+        // The write starts on a worker.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_SetAccessCameraInfo") == 1; },
+                                    TimeLimit(5000)));
         QuadrelSim::AdvanceClock(1500);
         ASSERT_TRUE(QTest::qWaitFor(
             []
@@ -227,10 +231,21 @@ TEST_F(QualityPageTest, TheInterfaceTypeOfType205GoesOutOnItsOwnHandleClosedBefo
         EXPECT_EQ(ui.m_pcomboBox_InterfaceType->currentData().toInt(), 2);
         // A second save closes the first write's handle before it opens the next.
         QTest::mouseClick(ui.m_pbtnQalitySave, Qt::LeftButton);
-        EXPECT_EQ(QuadrelSim::CountCalls("QDR_SetAccessCameraInfo"), 2);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_SetAccessCameraInfo") == 2; },
+                                    TimeLimit(5000)));
         EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseLongCfgHandle"), 1);
+        const std::vector<QuadrelSim::JournalEntry> journal = QuadrelSim::Journal();
+        const auto close =
+            std::find_if(journal.begin(), journal.end(),
+                         [](const auto& entry) { return entry.function == "QDR_CloseLongCfgHandle"; });
+        const auto second =
+            std::find_if(close, journal.end(),
+                         [](const auto& entry) { return entry.function == "QDR_SetAccessCameraInfo"; });
+        EXPECT_NE(second, journal.end()) << "closed before the next write opened";
     }
-    EXPECT_EQ(QuadrelSim::CountCalls("QDR_CloseLongCfgHandle"), 2) << "the page closes the last one";
+    EXPECT_TRUE(QTest::qWaitFor([] { return QuadrelSim::CountCalls("QDR_CloseLongCfgHandle") == 2; },
+                                TimeLimit(5000)))
+        << "the page closes the last one";
 }
 
 TEST_F(QualityPageTest, WithoutACompressionCapabilityTheDevicesFixedListsAndEventBitrateServe)

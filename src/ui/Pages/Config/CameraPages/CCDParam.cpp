@@ -3,6 +3,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/CapabilitySet/CChannelConfigApp.h"
 #include "InfoMgr/CapabilitySet/CapabilityApp.h"
+#include "Pages/Config/Frame/CConfigFrame.h"
 #include "Public/CBaseDialog.h"
 #include "Public/CComboBox.h"
 #include "Public/CIntValidator.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 namespace
 {
@@ -319,9 +321,14 @@ bool CCDParam::ShowExposureError()
     return true;
 }
 
-bool CCDParam::WriteBlock(const Block& block) const
+bool CCDParam::WriteBlock(const Block& block)
 {
-    return Vexmira::CChannelConfigApp().SetCameraParamCfg(m_iUserID, m_iChannel, &block) == 0;
+    // Without Cancel: a write whose outcome is unknown would leave the reboot it may need unasked.
+    return RunConfigJob(
+               this, WaitDialogOptions{CConfigFrame::WriteWait().strTitle},
+               [iUserID = m_iUserID, iChannel = m_iChannel, block]
+               { return Vexmira::CChannelConfigApp().SetCameraParamCfg(iUserID, iChannel, &block) == 0; })
+        .value_or(false);
 }
 
 void CCDParam::OnSave()
@@ -344,7 +351,24 @@ void CCDParam::OnSave()
     pNotices->ShowInformationAtScreenRightBottom(tr(bPowerLine ? CCD_SAVED_POWER_LINE : CCD_SAVED), this,
                                                  false);
     m_applied = m_edited;
-    Vexmira::CCapabilityApp::GetCameraParam(m_scratch, m_iCapabilityError, m_iUserID, {m_iChannel});
+    // The capability follows what was written; a cancelled read leaves the pages as they are.
+    struct Capability
+    {
+        Vexmira::CCameraParamCapability ability;
+        int32_t iError = 0;
+    };
+    std::optional<Capability> read = RunConfigJob(this, CConfigFrame::ReadWait(),
+                                                  [iUserID = m_iUserID, iChannel = m_iChannel]
+                                                  {
+                                                      Capability result;
+                                                      Vexmira::CCapabilityApp::GetCameraParam(
+                                                          result.ability, result.iError, iUserID, {iChannel});
+                                                      return result;
+                                                  });
+    if (!read)
+        return;
+    m_scratch = std::move(read->ability);
+    m_iCapabilityError = read->iError;
     if (!m_scratch.valid)
     {
         m_scratch = m_ability;

@@ -147,7 +147,8 @@ private:
     const Vexmira::CChannelParamCapability* Entry() const;
     void InitialPages();
     bool ShowExposureError();
-    bool WriteBlock(const Block& block) const;
+    // Writes a block behind the wait dialog; true when the device took it.
+    bool WriteBlock(const Block& block);
     void ClearUnwrittenFlags();
 
     // The common rules: a slider by its range, a list by its value list and table.

@@ -123,9 +123,7 @@ int CCameraDisplayPage::DrawMode() const
 
 std::function<CConfigPage::FetchApply()> CCameraDisplayPage::FetchJob()
 {
-    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
-        return {};
-    return [this, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo]() -> FetchApply
+    auto read = [this, iChannel = m_shared.iChannelNo](int32_t iUserID) -> FetchApply
     {
         Vexmira::CChannelConfigApp channels;
         Vexmira::tagOsdCfg osd{};
@@ -146,6 +144,7 @@ std::function<CConfigPage::FetchApply()> CCameraDisplayPage::FetchJob()
             m_privacySaved = privacy;
         };
     };
+    return LoggedInRead(std::move(read));
 }
 
 void CCameraDisplayPage::Show()
@@ -359,20 +358,14 @@ bool CCameraDisplayPage::IsTextOverlayModified() const
 
 void CCameraDisplayPage::Save()
 {
+    // The writes log the device in when it is not.
     if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
-        m_shared.GetDeviceUserID(m_shared.hStream) < 0)
+        CameraConfigShared::LoginOf(m_shared.hStream).IsEmpty())
         return;
     Read();
     std::vector<CameraConfigShared::CopyTarget> vecTargets = m_shared.CopyTargets(2);
     std::erase_if(vecTargets,
                   [](const CameraConfigShared::CopyTarget& target) { return target.iChannel < 0; });
-    std::vector<int32_t> vecUsers;
-    std::vector<int32_t> vecChannels;
-    for (const auto& target : vecTargets)
-    {
-        vecUsers.push_back(target.iUserID);
-        vecChannels.push_back(target.iChannel);
-    }
     struct Written
     {
         bool bOsd = false;
@@ -380,10 +373,9 @@ void CCameraDisplayPage::Save()
         bool bPrivacy = false;
         std::vector<bool> vecCopies;
     };
-    const std::optional<Written> written = WriteJob(
-        [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, osd = m_osd,
-         texts = m_showString.working, bTexts = m_iTextAvailable == 0, privacy = m_privacy, vecUsers,
-         vecChannels]
+    const std::optional<Written> written = LoggedInWriteJob(
+        [iChannel = m_shared.iChannelNo, osd = m_osd, texts = m_showString.working,
+         bTexts = m_iTextAvailable == 0, privacy = m_privacy, vecTargets](int32_t iUserID)
         {
             Vexmira::CChannelConfigApp channels;
             Written result;
@@ -392,9 +384,12 @@ void CCameraDisplayPage::Save()
             result.bTexts =
                 !bTexts || channels.SetShowStringCfg(iUserID, iChannel, AsServiceBlock(texts)) == 0;
             result.bPrivacy = channels.SetPrivacyMaskCfg(iUserID, iChannel, &privacy) == 0;
-            for (size_t i = 0; i < vecUsers.size(); ++i)
-                result.vecCopies.push_back(vecUsers[i] >= 0 &&
-                                           channels.SetOsdCfg(vecUsers[i], vecChannels[i], &osd, true) == 0);
+            for (const auto& target : vecTargets)
+            {
+                const int32_t iCopyUser = target.login();
+                result.vecCopies.push_back(iCopyUser >= 0 &&
+                                           channels.SetOsdCfg(iCopyUser, target.iChannel, &osd, true) == 0);
+            }
             return result;
         });
     if (!written)

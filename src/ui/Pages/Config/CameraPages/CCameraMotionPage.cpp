@@ -280,13 +280,12 @@ void CCameraMotionPage::EditArmSchedule(int iPage)
 
 std::function<CConfigPage::FetchApply()> CCameraMotionPage::DetectionFetchJob(int iPage)
 {
-    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
-        return {};
     const uint32_t nHolidayGet = iPage == CStreamConfig::PAGE_MOTION  ? QDR_GET_MOTION_HOLIDAY_CFG
                                  : iPage == CStreamConfig::PAGE_COVER ? QDR_GET_TAMPER_HOLIDAY_CFG
                                                                       : QDR_GET_VIDEOLOSS_HOLIDAY_CFG;
-    return [this, iPage, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, nHolidayGet,
-            bHoliday = DetectionTypes().IsHolidayScheduleType(m_shared.DeviceType())]() -> FetchApply
+    auto read = [this, iPage, iChannel = m_shared.iChannelNo, nHolidayGet,
+                 bHoliday = DetectionTypes().IsHolidayScheduleType(m_shared.DeviceType())](
+                    int32_t iUserID) -> FetchApply
     {
         Vexmira::CChannelConfigApp channels;
         std::shared_ptr<QDR_MOTION_CFG> pMotion;
@@ -334,6 +333,7 @@ std::function<CConfigPage::FetchApply()> CCameraMotionPage::DetectionFetchJob(in
             }
         };
     };
+    return LoggedInRead(std::move(read));
 }
 
 bool CCameraMotionPage::ReadDetectionFromDevice(int iPage)
@@ -527,8 +527,9 @@ void CCameraMotionPage::ReadVideoLoss()
 
 void CCameraMotionPage::SaveDetection(int iPage)
 {
+    // The writes log the device in when it is not.
     if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
-        m_shared.GetDeviceUserID(m_shared.hStream) < 0)
+        CameraConfigShared::LoginOf(m_shared.hStream).IsEmpty())
         return;
     const Detection page = VX_DETECTION(static_cast<CStreamConfig::Page>(iPage));
     std::shared_ptr<const QDR_MOTION_CFG> pMotion;
@@ -552,10 +553,9 @@ void CCameraMotionPage::SaveDetection(int iPage)
         int iHolidayResult = 0;
         QDR_HOLIDAY_SCHED_CFG holiday{};
     };
-    const std::optional<Written> written = WriteJob(
-        [iPage, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, pMotion,
-         tamper = m_tamper.working, videoLoss = m_videoLoss.working, bHoliday, holiday,
-         nHolidaySet = page.nHolidaySet]
+    const std::optional<Written> written = LoggedInWriteJob(
+        [iPage, iChannel = m_shared.iChannelNo, pMotion, tamper = m_tamper.working,
+         videoLoss = m_videoLoss.working, bHoliday, holiday, nHolidaySet = page.nHolidaySet](int32_t iUserID)
         {
             Vexmira::CChannelConfigApp channels;
             Written result{-1, 0, holiday};

@@ -26,31 +26,49 @@ CameraConfigShared::CameraConfigShared()
 
 CameraConfigShared::~CameraConfigShared() = default;
 
-int32_t CameraConfigShared::GetDeviceUserID(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+int32_t CameraConfigShared::DeviceLogin::operator()() const
 {
-    if (hStream.IsEmpty())
-    {
+    if (hDevice.IsEmpty())
         return -1;
-    }
     try
     {
-        const Vexmira::CHandle<Vexmira::CDevice> hDevice =
-            Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(
-                hStream->GetChannel());
-        if (hDevice.IsEmpty())
-        {
-            iUserID = -1;
-            return -1;
-        }
         if (!hDevice->IsLogin())
-        {
             hDevice->Login();
-        }
-        iUserID = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
+        return hDevice->IsLogin() ? hDevice->GetUserID() : -1;
     }
     catch (const Vexmira::CHandleException&)
     {
-        // The channel or its device went: no login to use.
+        // The device was deleted meanwhile.
+        return DEVICE_GONE;
+    }
+}
+
+CameraConfigShared::DeviceLogin CameraConfigShared::LoginOf(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    if (hStream.IsEmpty())
+        return {};
+    try
+    {
+        return {Vexmira::CSingleton<Vexmira::CDeviceMgr>::GetInstance()->GetDeviceByChannel(
+            hStream->GetChannel())};
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        // The channel or its device went: nothing to log in.
+        return {};
+    }
+}
+
+int32_t CameraConfigShared::GetDeviceUserID(const Vexmira::CHandle<Vexmira::CStream>& hStream)
+{
+    const DeviceLogin login = LoginOf(hStream);
+    try
+    {
+        iUserID = !login.IsEmpty() && login.hDevice->IsLogin() ? login.hDevice->GetUserID() : -1;
+    }
+    catch (const Vexmira::CHandleException&)
+    {
+        // The device went meanwhile: no login to use.
         iUserID = -1;
     }
     return iUserID;
@@ -78,14 +96,13 @@ std::vector<CameraConfigShared::CopyTarget> CameraConfigShared::CopyTargets(size
         return vecTargets;
     for (const int iLsh : arrCopyStreams[nKind])
     {
-        CopyTarget target{CStreamConfig::CopyTarget(iLsh)};
+        CopyTarget target{CStreamConfig::CopyTarget(iLsh), {}, -1};
         if (target.hStream.IsEmpty())
             continue;
         target.iChannel = CStreamConfig::GetChannelNo(target.hStream);
-        target.iUserID = GetDeviceUserID(target.hStream);
+        target.login = LoginOf(target.hStream);
         vecTargets.push_back(std::move(target));
     }
-    GetDeviceUserID(hStream);
     return vecTargets;
 }
 
@@ -106,4 +123,22 @@ bool CCameraPage::ReadFromDevice()
 {
     Fetch();
     return RunFetchJob(m_shared.pWidget, FetchJob());
+}
+
+std::function<CConfigPage::FetchApply()> CCameraPage::LoggedInRead(
+    std::function<FetchApply(int32_t iUserID)> read)
+{
+    return
+        [this, login = CameraConfigShared::LoginOf(m_shared.hStream), read = std::move(read)]() -> FetchApply
+    {
+        const int32_t iUserID = login();
+        if (iUserID < 0)
+            return {};
+        return [this, iUserID, apply = read(iUserID)]
+        {
+            m_shared.iUserID = iUserID;
+            if (apply)
+                apply();
+        };
+    };
 }

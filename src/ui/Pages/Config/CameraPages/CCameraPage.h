@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ class CStreamConfigClass;
 }
 namespace Vexmira
 {
+class CDevice;
 class CStream;
 struct CAudioVideoCompressInfoCapability;
 struct CBasicCapability;
@@ -70,22 +72,34 @@ struct CameraConfigShared
     std::array<bool, 5> arrCopy{};
     std::array<QList<int>, 5> arrCopyStreams;
 
-    // Logs the camera's device in when needed and keeps its login id; -1 when there is none.
+    // A camera's device as a job logs it in: copied into the job and called on its worker, as a login is
+    // a device call and never made on the GUI thread.
+    struct DeviceLogin
+    {
+        static constexpr int32_t DEVICE_GONE = -2;
+        Vexmira::CHandle<Vexmira::CDevice> hDevice;
+        bool IsEmpty() const { return hDevice.IsEmpty(); }
+        // Logs the device in when it is not; its login id, -1 without one, DEVICE_GONE once it went.
+        int32_t operator()() const;
+    };
+    // The camera's device for a job to log in, found without a call; empty when there is none.
+    static DeviceLogin LoginOf(const Vexmira::CHandle<Vexmira::CStream>& hStream);
+    // The login id of the camera's device as it stands, without a call, kept as iUserID; -1 when the
+    // device is not logged in (a job that needs the login makes it).
     int32_t GetDeviceUserID(const Vexmira::CHandle<Vexmira::CStream>& hStream);
     // The 16-bit device type of the device parameters read at the load.
     int DeviceType() const;
     // The device-wide blocks back to zero.
     void ClearDeviceBlocks();
 
-    // A camera a page kind copies to, with the login and channel its writes take.
+    // A camera a page kind copies to, with the device its write job logs in and the channel it writes.
     struct CopyTarget
     {
         Vexmira::CHandle<Vexmira::CStream> hStream;
-        int32_t iUserID = -1;
+        DeviceLogin login;
         int32_t iChannel = -1;
     };
-    // The cameras of a "Copy to" kind that are still there, their devices logged in when needed; the
-    // chosen camera's login is the current one again afterwards. Empty when no copy is asked.
+    // The cameras of a "Copy to" kind that are still there. Empty when no copy is asked.
     std::vector<CopyTarget> CopyTargets(size_t nKind);
     // The copy of a kind was made: the next save copies nowhere until asked again.
     void EndCopy(size_t nKind);
@@ -119,6 +133,19 @@ protected:
     {
         return RunConfigJob(m_shared.pWidget, CConfigFrame::WriteWait(), std::move(work));
     }
+    // A WriteJob whose work gets the login id of the camera's device, logged in on the job's worker when
+    // it is not (-1 without a login: the writes fail as refused).
+    template <class Work> auto LoggedInWriteJob(Work work)
+    {
+        auto result = WriteJob([login = CameraConfigShared::LoginOf(m_shared.hStream),
+                                work = std::move(work)]() mutable { return work(login()); });
+        m_shared.GetDeviceUserID(m_shared.hStream);
+        return result;
+    }
+    // A read of FetchJob that needs the camera's device logged in: the job logs it in on its worker when
+    // it is not, then reads with the login id, and the page keeps that id when the read is applied.
+    // Nothing is read without a login.
+    std::function<FetchApply()> LoggedInRead(std::function<FetchApply(int32_t iUserID)> read);
 
     CameraConfigShared& m_shared;
     Ui::CStreamConfigClass* const m_pUi;

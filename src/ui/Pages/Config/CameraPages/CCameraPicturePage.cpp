@@ -253,14 +253,6 @@ std::function<CConfigPage::FetchApply()> CCameraPicturePage::FetchJob()
     };
 }
 
-bool CCameraPicturePage::ReadCCDParam()
-{
-    m_ccdParam = {};
-    m_ccdParam.size = sizeof(m_ccdParam);
-    return Vexmira::CChannelConfigApp().GetCameraParamCfg(m_shared.iUserID, 0, AsServiceBlock(m_ccdParam)) ==
-           0;
-}
-
 void CCameraPicturePage::FillDefaultEffectModes()
 {
     m_pUi->m_pVideoEffectModeCmb->clear();
@@ -674,9 +666,33 @@ void CCameraPicturePage::OnBtnCCDParamClick()
     {
         return;
     }
-    int32_t iError = 0;
-    Vexmira::CCapabilityApp::GetCameraParam(*m_shared.pCameraParamAbility, iError, m_shared.iUserID,
-                                            {m_shared.iChannelNo});
+    // The camera's capability, then its parameter block: one job, which Cancel leaves unopened.
+    struct CcdRead
+    {
+        Vexmira::CCameraParamCapability ability;
+        int32_t iError = 0;
+        bool bBlock = false;
+        QDR_CCDPARAM_CFG block{};
+    };
+    std::optional<CcdRead> read = RunConfigJob(
+        m_shared.pWidget, CConfigFrame::ReadWait(),
+        [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo]
+        {
+            CcdRead result;
+            Vexmira::CCapabilityApp::GetCameraParam(result.ability, result.iError, iUserID, {iChannel});
+            if (!result.ability.valid)
+                return result;
+            result.block.size = sizeof(result.block);
+            result.bBlock =
+                Vexmira::CChannelConfigApp().GetCameraParamCfg(iUserID, 0, AsServiceBlock(result.block)) == 0;
+            return result;
+        });
+    if (!read)
+    {
+        return;
+    }
+    *m_shared.pCameraParamAbility = std::move(read->ability);
+    const int32_t iError = read->iError;
     if (!m_shared.pCameraParamAbility->valid)
     {
         if (iError == ERR_NO_CAMERA_PARAM)
@@ -693,7 +709,8 @@ void CCameraPicturePage::OnBtnCCDParamClick()
         }
         return;
     }
-    if (!ReadCCDParam())
+    m_ccdParam = read->block;
+    if (!read->bBlock)
     {
         CBusinessInterfaceMgr::Instance()->ShowInformation(
             CStreamConfig::tr("Network anomalies, %1 fails to obtain capability values.")

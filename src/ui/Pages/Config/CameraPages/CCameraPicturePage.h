@@ -85,7 +85,6 @@ private:
     void RebootDevice();
     // The camera's picture ability offers sharpness or noise reduction: values come per effect mode.
     bool HasExtendedPicture() const;
-    bool ReadCCDParam();
     void FillDefaultEffectModes();
     void ShowEffectModeRow(bool bShow);
     // The mode's six default values (levels, then sharpness and noise), asked of the device once;

@@ -85,11 +85,9 @@ void CCameraPtzPage::Restore()
 
 std::function<CConfigPage::FetchApply()> CCameraPtzPage::FetchJob()
 {
-    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
-        return {};
-    return
-        [this, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo,
-         bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType())]() -> FetchApply
+    auto read = [this, iChannel = m_shared.iChannelNo,
+                 bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType())](
+                    int32_t iUserID) -> FetchApply
     {
         Vexmira::CChannelConfigApp channels;
         auto pProtocols = std::make_shared<QDR_PTZ_PROTOCOL_LIST>();
@@ -107,6 +105,7 @@ std::function<CConfigPage::FetchApply()> CCameraPtzPage::FetchJob()
             m_ptz.TakeFetched();
         };
     };
+    return LoggedInRead(std::move(read));
 }
 
 void CCameraPtzPage::Show()
@@ -151,23 +150,28 @@ void CCameraPtzPage::Read()
 
 void CCameraPtzPage::Save()
 {
+    // The writes log the device in when it is not.
     if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
-        m_shared.GetDeviceUserID(m_shared.hStream) < 0)
+        CameraConfigShared::LoginOf(m_shared.hStream).IsEmpty())
         return;
     Read();
     const std::vector<CameraConfigShared::CopyTarget> vecTargets = m_shared.CopyTargets(3);
-    std::vector<std::pair<int32_t, int32_t>> vecLogins = {{m_shared.iUserID, m_shared.iChannelNo}};
+    std::vector<std::pair<CameraConfigShared::DeviceLogin, int32_t>> vecLogins = {
+        {CameraConfigShared::LoginOf(m_shared.hStream), m_shared.iChannelNo}};
     for (const auto& target : vecTargets)
-        vecLogins.emplace_back(target.iUserID, target.iChannel);
+        vecLogins.emplace_back(target.login, target.iChannel);
     // One answer per camera, the chosen one first.
     const std::optional<std::vector<bool>> written = WriteJob(
         [vecLogins, ptz = m_ptz.working]
         {
             Vexmira::CChannelConfigApp channels;
             std::vector<bool> vecDone;
-            for (const auto& [iUserID, iChannel] : vecLogins)
-                vecDone.push_back(iUserID >= 0 && iChannel >= 0 &&
+            for (const auto& [login, iChannel] : vecLogins)
+            {
+                const int32_t iUserID = iChannel >= 0 ? login() : -1;
+                vecDone.push_back(iUserID >= 0 &&
                                   channels.SetPTZDecoderCfg(iUserID, iChannel, AsServiceBlock(ptz)) == 0);
+            }
             return vecDone;
         });
     if (!written)

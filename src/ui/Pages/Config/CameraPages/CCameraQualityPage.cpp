@@ -24,6 +24,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -101,11 +102,49 @@ bool WriteQualityBlocks(int32_t iUserID, int32_t iChannel, const QualityBlocks& 
              !bCameraRecorder);
 }
 
+void CloseAccessWrite(int32_t iHandle)
+{
+    if (iHandle >= 0)
+        Vexmira::CDeviceOperationApp().CloseLongCfgHandle(iHandle);
+}
+
 } // namespace
 
-CCameraQualityPage::CCameraQualityPage(CameraConfigShared& shared)
-    : CCameraPage("Quality", shared), m_pCompressLists(std::make_unique<QDR_PICTURE_ABILITY>())
+// Outlives every handle opened with it: a worker that closes a handle holds it until the close has
+// returned, after which the SDK calls back no more.
+struct CCameraQualityPage::AccessLink
 {
+    std::mutex mutex;
+    CCameraQualityPage* pPage = nullptr;
+    int32_t iHandle = -1;
+
+    // The open write's handle, for its caller to close.
+    int32_t Take()
+    {
+        std::lock_guard lock(mutex);
+        return std::exchange(iHandle, -1);
+    }
+    // Keeps a new write's handle; gives the one to close: a handle kept before, or the new one when the
+    // page went meanwhile.
+    int32_t Keep(int32_t iNew)
+    {
+        std::lock_guard lock(mutex);
+        return pPage == nullptr ? iNew : std::exchange(iHandle, iNew);
+    }
+    // The page goes: no callback reaches it any more.
+    int32_t Detach()
+    {
+        std::lock_guard lock(mutex);
+        pPage = nullptr;
+        return std::exchange(iHandle, -1);
+    }
+};
+
+CCameraQualityPage::CCameraQualityPage(CameraConfigShared& shared)
+    : CCameraPage("Quality", shared), m_pAccessLink(std::make_shared<AccessLink>()),
+      m_pCompressLists(std::make_unique<QDR_PICTURE_ABILITY>())
+{
+    m_pAccessLink->pPage = this;
     const std::array<QPushButton*, 3> arrButtons = {
         m_pUi->m_pBtnAdvMainStreamCfg, m_pUi->m_pBtnAdvSubStreamCfg, m_pUi->m_pBtnAdvEventStreamCfg};
     for (size_t i = 0; i < arrButtons.size(); ++i)
@@ -116,7 +155,10 @@ CCameraQualityPage::CCameraQualityPage(CameraConfigShared& shared)
 
 CCameraQualityPage::~CCameraQualityPage()
 {
-    CloseAccessCameraHandle();
+    // A write still open is closed on a worker, which keeps the link until the close has returned.
+    const int32_t iHandle = m_pAccessLink->Detach();
+    if (iHandle >= 0)
+        RunInBackground([pLink = m_pAccessLink, iHandle] { CloseAccessWrite(iHandle); }, [] {}).Detach();
 }
 
 void CCameraQualityPage::Clear()
@@ -171,14 +213,10 @@ void CCameraQualityPage::OpenAdvanced(int iStream)
 
 std::function<CConfigPage::FetchApply()> CCameraQualityPage::FetchJob()
 {
-    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
-    {
-        return {};
-    }
     const bool bAccessCamera =
         Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsAccessCameraDevice(
             m_shared.DeviceType());
-    return [this, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, bAccessCamera]() -> FetchApply
+    auto read = [this, iChannel = m_shared.iChannelNo, bAccessCamera](int32_t iUserID) -> FetchApply
     {
         Vexmira::CChannelConfigApp channels;
         QDR_COMPRESS_CFG compress{};
@@ -213,6 +251,7 @@ std::function<CConfigPage::FetchApply()> CCameraQualityPage::FetchJob()
             }
         };
     };
+    return LoggedInRead(std::move(read));
 }
 
 void CCameraQualityPage::ShowEventStreamRow(bool bShow)
@@ -526,8 +565,9 @@ void CCameraQualityPage::Restore()
 
 void CCameraQualityPage::Save()
 {
+    // The writes log the device in when it is not.
     if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
-        m_shared.GetDeviceUserID(m_shared.hStream) < 0)
+        CameraConfigShared::LoginOf(m_shared.hStream).IsEmpty())
     {
         return;
     }
@@ -535,39 +575,42 @@ void CCameraQualityPage::Save()
     if (Vexmira::CSingleton<Vexmira::CDeviceTypeSet>::GetInstance()->IsInterfaceSelectDevice(
             m_shared.DeviceType()))
     {
-        SendAccessCameraInfo(m_shared.hStream);
+        SendAccessCameraInfo();
     }
     SaveCompression();
 }
 
-void CCameraQualityPage::CloseAccessCameraHandle()
+void CCameraQualityPage::SendAccessCameraInfo()
 {
-    if (m_iAccessHandle >= 0)
+    const int32_t iChannel = CStreamConfig::GetChannelNo(m_shared.hStream);
+    const CameraConfigShared::DeviceLogin login = CameraConfigShared::LoginOf(m_shared.hStream);
+    if (iChannel < 0 || login.IsEmpty())
     {
-        Vexmira::CDeviceOperationApp().CloseLongCfgHandle(m_iAccessHandle);
-        m_iAccessHandle = -1;
+        return;
     }
-}
-
-bool CCameraQualityPage::SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream)
-{
-    const int32_t iChannel = CStreamConfig::GetChannelNo(hStream);
-    const int32_t iUserID = m_shared.GetDeviceUserID(hStream);
-    if (iChannel < 0 || iUserID < 0)
-    {
-        return false;
-    }
-    // A handle left open by the last write would stay open for good once replaced.
-    CloseAccessCameraHandle();
-    m_iAccessHandle = Vexmira::CDeviceOperationApp().SetAccessCameraInfo(
-        iUserID, iChannel, &m_accessCamera.working, &CCameraQualityPage::AccessCameraInfoCallback, this);
-    return true;
+    m_accessJob = RunInBackground(
+        [pLink = m_pAccessLink, login, iChannel, block = m_accessCamera.working]
+        {
+            // A handle left open by the last write would stay open for good once replaced.
+            CloseAccessWrite(pLink->Take());
+            const int32_t iUserID = login();
+            const int32_t iHandle = iUserID < 0
+                                        ? -1
+                                        : Vexmira::CDeviceOperationApp().SetAccessCameraInfo(
+                                              iUserID, iChannel, &block,
+                                              &CCameraQualityPage::AccessCameraInfoCallback, pLink.get());
+            CloseAccessWrite(pLink->Keep(iHandle));
+        },
+        [] {});
 }
 
 void CCameraQualityPage::AccessCameraInfoCallback(uint32_t, uint32_t nState, void* pUser)
 {
-    // On the SDK's thread: the queued signal takes the state to the page's thread.
-    emit static_cast<CCameraQualityPage*>(pUser)->AccessCameraState(static_cast<long>(nState));
+    // On the SDK's thread: the queued signal takes the state to the page's thread, while the page is there.
+    auto* pLink = static_cast<AccessLink*>(pUser);
+    std::lock_guard lock(pLink->mutex);
+    if (pLink->pPage != nullptr)
+        emit pLink->pPage->AccessCameraState(static_cast<long>(nState));
 }
 
 void CCameraQualityPage::OnAccessCameraState(long lState)
@@ -601,23 +644,18 @@ void CCameraQualityPage::OnAccessCameraState(long lState)
 void CCameraQualityPage::SaveCompression()
 {
     const std::vector<CameraConfigShared::CopyTarget> vecTargets = m_shared.CopyTargets(0);
-    std::vector<std::pair<int32_t, int32_t>> vecCopies;
-    for (const auto& target : vecTargets)
-    {
-        vecCopies.emplace_back(target.iUserID, target.iChannel);
-    }
     const QualityBlocks blocks{m_compress.working, m_audioEncode.working, m_audioIn.working};
     // One answer per camera, the chosen one first; the copies are not tried when it failed.
-    const std::optional<std::vector<bool>> written = WriteJob(
-        [iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo, blocks, vecCopies,
-         ability = *m_shared.pCompressAbility,
-         bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType())]
+    const std::optional<std::vector<bool>> written = LoggedInWriteJob(
+        [iChannel = m_shared.iChannelNo, blocks, vecTargets, ability = *m_shared.pCompressAbility,
+         bCameraRecorder = Vexmira::CDeviceTypeSet::IsCameraRecorder(m_shared.DeviceType())](int32_t iUserID)
         {
             std::vector<bool> vecDone = {
                 WriteQualityBlocks(iUserID, iChannel, blocks, ability, bCameraRecorder)};
-            for (size_t i = 0; vecDone.front() && i < vecCopies.size(); ++i)
+            for (size_t i = 0; vecDone.front() && i < vecTargets.size(); ++i)
             {
-                const auto& [iCopyUser, iCopyChannel] = vecCopies[i];
+                const int32_t iCopyChannel = vecTargets[i].iChannel;
+                const int32_t iCopyUser = iCopyChannel >= 0 ? vecTargets[i].login() : -1;
                 // Each target is written as its own capability allows, not the chosen camera's.
                 Vexmira::CAudioVideoCompressInfoCapability copyAbility;
                 if (iCopyChannel >= 0 && iCopyUser >= 0)

@@ -2,6 +2,7 @@
 
 #include "CCameraPage.h"
 #include "Pages/Config/Frame/CRecordPair.h"
+#include "Public/CBackgroundJob.h"
 
 #include <QList>
 #include <QString>
@@ -47,10 +48,12 @@ private:
     void OpenAdvanced(int iStream);
     void ShowEventStreamRow(bool bShow);
     void UpdateFileSizePerDay();
-    // Starts the access-camera write of the camera (interface type); the SDK reports on its own thread.
-    bool SendAccessCameraInfo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    void CloseAccessCameraHandle();
+    // Starts the access-camera write of the camera (interface type) on a worker, the write it had open
+    // closed there first; the SDK reports on its own thread.
+    void SendAccessCameraInfo();
     static void AccessCameraInfoCallback(uint32_t nType, uint32_t nState, void* pUser);
+    // What the SDK's callbacks reach: the page while it is there, and the open write's handle.
+    struct AccessLink;
     // The device's fixed compression lists (type, names and codes).
     void ForEachCompressList(
         const std::function<void(int32_t, const QList<std::pair<QString, int>>&)>& fnList) const;
@@ -60,7 +63,8 @@ private:
     CRecordPair<QDR_AUDIO_ENCODE_CFG> m_audioEncode;
     CRecordPair<QDR_AUDIO_IN_CFG> m_audioIn;
     CRecordPair<QDR_ACCESS_CAMERA_CFG> m_accessCamera;
-    int32_t m_iAccessHandle = -1;
+    std::shared_ptr<AccessLink> m_pAccessLink;
+    CBackgroundJob m_accessJob;
     // The fixed compression lists, kept for the page's lifetime, and the stream whose advanced dialog
     // opened last (-1 none, 0 main, 1 sub, 2 event).
     std::unique_ptr<QDR_PICTURE_ABILITY> m_pCompressLists;

@@ -68,11 +68,11 @@ struct ScheduleBlocks
     QDR_CAPTURE_CFG capture{};
 };
 
-// A camera a save writes: its login and channel, its device type (-1: asked from the device, as a copy
-// target's is) and whether its stream option block goes too.
+// A camera a save writes: its device to log in and channel, its device type (-1: asked from the device,
+// as a copy target's is) and whether its stream option block goes too.
 struct ScheduleWrite
 {
-    int32_t iUserID = -1;
+    CameraConfigShared::DeviceLogin login;
     int32_t iChannel = -1;
     int iDeviceType = -1;
     bool bCabac = false;
@@ -94,8 +94,8 @@ struct ScheduleResult
 ScheduleResult WriteScheduleBlocks(const ScheduleWrite& camera, const QDR_RECORD_CFG& record,
                                    ScheduleBlocks& blocks)
 {
-    const int32_t iUserID = camera.iUserID;
     const int32_t iChannel = camera.iChannel;
+    const int32_t iUserID = iChannel >= 0 ? camera.login() : -1;
     Vexmira::CChannelConfigApp channels;
     QDR_RECORD_CFG block = record;
     ScheduleResult result;
@@ -385,7 +385,17 @@ bool CCameraSchedulePage::HolidayRowGranted() const
     if (m_shared.iUserID < 0)
         return false;
     if (!m_holidayRows)
-        m_holidayRows = Vexmira::CChannelConfigApp().IsHolidayCfgSupported(m_shared.iUserID);
+    {
+        // No page read asked it yet: asked behind the wait dialog; a cancelled ask counts as no and is
+        // asked again next time.
+        const std::optional<bool> holidays =
+            RunConfigJob(m_shared.pWidget, CConfigFrame::ReadWait(),
+                         [iUserID = m_shared.iUserID]
+                         { return Vexmira::CChannelConfigApp().IsHolidayCfgSupported(iUserID); });
+        if (!holidays)
+            return false;
+        m_holidayRows = *holidays;
+    }
     return *m_holidayRows;
 }
 
@@ -437,10 +447,8 @@ void CCameraSchedulePage::OnBtnEditTempVideoloss()
 
 std::function<CConfigPage::FetchApply()> CCameraSchedulePage::FetchJob()
 {
-    if (m_shared.GetDeviceUserID(m_shared.hStream) < 0)
-        return {};
-    return [this, iUserID = m_shared.iUserID, iChannel = m_shared.iChannelNo,
-            iType = m_shared.DeviceType()]() -> FetchApply
+    auto read = [this, iChannel = m_shared.iChannelNo,
+                 iType = m_shared.DeviceType()](int32_t iUserID) -> FetchApply
     {
         Vexmira::CChannelConfigApp channels;
         // Large together: they travel once, by pointer.
@@ -485,6 +493,7 @@ std::function<CConfigPage::FetchApply()> CCameraSchedulePage::FetchJob()
             *m_pJpegAbility = *pAbility;
         };
     };
+    return LoggedInRead(std::move(read));
 }
 
 void CCameraSchedulePage::UpdateSnapshotControls()
@@ -722,17 +731,19 @@ void CCameraSchedulePage::Read()
 
 void CCameraSchedulePage::Save()
 {
+    // The writes log the device in when it is not.
     if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() ||
-        m_shared.GetDeviceUserID(m_shared.hStream) < 0)
+        CameraConfigShared::LoginOf(m_shared.hStream).IsEmpty())
         return;
     Read();
     const auto& video = m_shared.pCompressAbility->VideoCompressInfo;
     const bool bCabac = !video.entries.empty() && video.entries.front().MainChannel.VideoCabac;
-    std::vector<ScheduleWrite> vecWrites = {
-        {m_shared.iUserID, m_shared.iChannelNo, m_shared.DeviceType(), bCabac && m_cabac.Differs()}};
+    std::vector<ScheduleWrite> vecWrites = {{CameraConfigShared::LoginOf(m_shared.hStream),
+                                             m_shared.iChannelNo, m_shared.DeviceType(),
+                                             bCabac && m_cabac.Differs()}};
     const std::vector<CameraConfigShared::CopyTarget> vecTargets = m_shared.CopyTargets(1);
     for (const auto& target : vecTargets)
-        vecWrites.push_back({target.iUserID, target.iChannel, -1, false});
+        vecWrites.push_back({target.login, target.iChannel, -1, false});
     auto pBlocks = std::make_shared<ScheduleBlocks>(
         ScheduleBlocks{m_record.working, m_cabac.working, m_holidayRecord.working, m_snapshotSchedule.working,
                        m_pCapture->working});

@@ -53,7 +53,7 @@ public:
     void OnBtnEditTempVideoloss();
 
     // The operator's login may give the editor a holiday row: the device uses holidays, as a page read
-    // of the camera found (asked here only when none did).
+    // of the camera found (asked here, behind the wait dialog, only when none did).
     bool HolidayRowGranted() const;
     // What a page read found: whether the device uses holidays.
     void TakeHolidayRows(bool bUsed) { m_holidayRows = bUsed; }

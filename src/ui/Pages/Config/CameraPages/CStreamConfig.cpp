@@ -320,8 +320,9 @@ void CStreamConfig::UpdatePageButtons()
 
 void CStreamConfig::PromptSaveModified()
 {
+    // A save the operator agrees to logs the device in when it is not.
     if (m_shared.hStream.IsEmpty() || !m_shared.hStream->IsOnline() || m_iCurrentPage == PAGE_PICTURE ||
-        m_shared.GetDeviceUserID(m_shared.hStream) < 0 ||
+        CameraConfigShared::LoginOf(m_shared.hStream).IsEmpty() ||
         !g_CheckStreamPermission(Vexmira::RightKind::RIGHT_CAMERA_CONFIGURATION, m_shared.hStream, this,
                                  NOTIFY_SHOW))
     {
@@ -665,9 +666,19 @@ void CStreamConfig::changeEvent(QEvent* pEvent)
     CBaseFrame::changeEvent(pEvent);
 }
 
+int32_t CStreamConfig::LoginBehindWaitDialog()
+{
+    if (m_shared.GetDeviceUserID(m_shared.hStream) >= 0)
+        return m_shared.iUserID;
+    const CameraConfigShared::DeviceLogin login = CameraConfigShared::LoginOf(m_shared.hStream);
+    if (login.IsEmpty() || !RunConfigJob(this, CConfigFrame::ReadWait(), login))
+        return -1;
+    return m_shared.GetDeviceUserID(m_shared.hStream);
+}
+
 void CStreamConfig::OnBtnDvrCfgClick()
 {
-    const int32_t iUserID = m_shared.GetDeviceUserID(m_shared.hStream);
+    const int32_t iUserID = LoginBehindWaitDialog();
     if (iUserID < 0)
     {
         return;
@@ -687,7 +698,7 @@ void CStreamConfig::OnBtnDvrCfgClick()
 
 void CStreamConfig::OnBtnSmartDevClick()
 {
-    const int32_t iUserID = m_shared.GetDeviceUserID(m_shared.hStream);
+    const int32_t iUserID = LoginBehindWaitDialog();
     if (iUserID < 0)
     {
         return;

@@ -112,7 +112,7 @@ public:
 
     // The device channel of the camera; -1 for none.
     static int32_t GetChannelNo(const Vexmira::CHandle<Vexmira::CStream>& hStream);
-    // Logs the camera's device in when needed and keeps its login id; -1 when there is none.
+    // The login id of the camera's device as it stands, without a call, kept; -1 when not logged in.
     int32_t GetDeviceUserID(const Vexmira::CHandle<Vexmira::CStream>& hStream);
     // Adds the camera's name and a blank to a failure text; true (nothing added) for no camera.
     static bool AppendStreamName(QString& strText, const Vexmira::CHandle<Vexmira::CStream>& hStream);
@@ -237,6 +237,9 @@ private:
     void MarkSelected(QToolButton* pButton);
     void UpdatePageButtons();
     void PromptSaveModified();
+    // The chosen camera's login id, its device logged in behind the wait dialog when it is not; -1 when
+    // there is no login or the operator cancelled it.
+    int32_t LoginBehindWaitDialog();
     void LoadStream(Vexmira::CHandle<Vexmira::CStream> hStream);
     // The camera's device logged in where it needs to be, its capabilities read and, with bBlocks, its
     // device-wide blocks: one job behind the wait dialog. False when the operator cancelled it (nothing

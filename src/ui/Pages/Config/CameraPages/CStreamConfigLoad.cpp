@@ -367,26 +367,14 @@ bool CStreamConfig::GetFirstStreamConfig(const Vexmira::CHandle<Vexmira::CDevice
         Vexmira::CAlarmCapability alarmAbility;
         Vexmira::CVideoPicCapability videoPicAbility;
     };
-    constexpr int32_t DEVICE_GONE = -2;
+    constexpr int32_t DEVICE_GONE = CameraConfigShared::DeviceLogin::DEVICE_GONE;
     const std::optional<std::shared_ptr<Loaded>> loaded = RunConfigJob(
         this, CConfigFrame::ReadWait(),
         [hDevice, iChannel = m_shared.iChannelNo, bBlocks]
         {
             auto pLoaded = std::make_shared<Loaded>();
             Loaded& to = *pLoaded;
-            try
-            {
-                if (!hDevice->IsLogin())
-                {
-                    hDevice->Login();
-                }
-                to.iUserID = hDevice->IsLogin() ? hDevice->GetUserID() : -1;
-            }
-            catch (const Vexmira::CHandleException&)
-            {
-                // The device was deleted while the worker logged in: nothing to read.
-                to.iUserID = DEVICE_GONE;
-            }
+            to.iUserID = CameraConfigShared::DeviceLogin{hDevice}();
             const int32_t iUserID = to.iUserID;
             if (iUserID < 0)
             {
