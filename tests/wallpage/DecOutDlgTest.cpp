@@ -1,6 +1,7 @@
 // The decoder output dialog on the world's decoders: what it offers for each kind of output, the nick
 // name checks, and the device taking the configuration before the name and type are stored.
 #include "ScreenMgmtFixture.h"
+#include "StyleChangeCount.h"
 
 #include "module/ClientLanguage.h"
 #include "ui/TvWall/CTVWallDecOut.h"
@@ -42,6 +43,19 @@ protected:
                (dialog.Form()->label_4->isHidden() ? "0" : "1");
     }
 };
+
+// The form is built in the content frame that shows it, so each of its widgets is styled once under the
+// library's sheet; moved there after, every one was styled again.
+TEST_F(DecOutDlg, TheFormIsBuiltInItsFrameAndStyledOnce)
+{
+    const CStyleChangeCount count;
+    CTVWallDecOut dialog(nullptr);
+    auto* pForm = dialog.findChild<QWidget*>(QStringLiteral("DlgTVWallDecOut"));
+    ASSERT_NE(nullptr, pForm);
+    EXPECT_EQ(dialog.GetContentFrame(), pForm->parentWidget());
+    EXPECT_GT(count.Of(dialog.Form()->m_pLineEditOutputName), 0);
+    EXPECT_EQ("", count.StyledAgain(*pForm));
+}
 
 TEST_F(DecOutDlg, EachKindOfOutputShowsTheRowsItSupports)
 {

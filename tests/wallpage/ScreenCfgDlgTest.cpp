@@ -1,6 +1,7 @@
 // The wall editor over a world with 701, 706, type-28 decoders and a matrix board: the splicing rules,
 // the binding and its failures, exchange, clicks, menus and how the dialog closes.
 #include "ScreenMgmtFixture.h"
+#include "StyleChangeCount.h"
 
 #include "ui/Monitor/CMonitorWidgetMgr.h"
 #include "ui/Monitor/Monitor.h"
@@ -8,10 +9,12 @@
 #include "ui/TvWall/CScreenCfgDlg.h"
 #include "ui/TvWall/TreeView.h"
 #include "ui/TvWall/TvwallScene.h"
+#include "ui/TvWall/TvwallSceneReal.h"
 #include "ui/TvWall/ui_CScreenCfgDlg.h"
 
 #include <QComboBox>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -129,6 +132,43 @@ TEST_F(ScreenCfgDlg, InitScreenNeedsAGridAndEnoughMonitors)
         iShown += Cell(i)->isVisibleTo(m_pDialog->GetScene()) ? 1 : 0;
     EXPECT_EQ(iShown, 6);
     EXPECT_TRUE(m_pDialog->BottomFrame()->isHidden());
+}
+
+// A wall with more cells than the pool has: the cells the pool lacks are made in the dialog's wall and
+// styled once there (made alone, they were styled again when the wall took them), and they outlive the
+// dialog in the pool, alone again, as the cells it had.
+TEST_F(ScreenCfgDlg, CellsThePoolLacksAreMadeInTheWallAndOutliveIt)
+{
+    m_pDialog->ReleaseScreen();
+    m_pDialog.reset();
+    const int iHad = Widgets().GetPoolSize();
+    ASSERT_GE(iHad, 6);
+    const Wallux::tagScreenBackGroundData big = Background("Big", 3, 4);
+    std::vector<QPointer<Wallux::Monitor>> vecNew;
+    {
+        const CStyleChangeCount count;
+        Wallux::CScreenCfgDlg dialog(nullptr);
+        ASSERT_TRUE(dialog.InitScreen(big.LSH, 3, 4));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_EQ(12, Widgets().GetPoolSize());
+        for (int i = iHad; i < 12; ++i)
+        {
+            Wallux::Monitor* pCell = nullptr;
+            ASSERT_TRUE(Widgets().GetPoolMonitor(i, pCell));
+            EXPECT_EQ(dialog.GetScene()->GetCanvas(), pCell->parentWidget());
+            EXPECT_TRUE(pCell->isVisible());
+            EXPECT_EQ("", count.StyledAgain(*pCell)) << "cell " << i;
+            vecNew.emplace_back(pCell);
+        }
+        dialog.hide();
+        dialog.ReleaseScreen();
+    }
+    for (const QPointer<Wallux::Monitor>& pCell : vecNew)
+    {
+        ASSERT_FALSE(pCell.isNull());
+        EXPECT_EQ(nullptr, pCell->parentWidget());
+    }
 }
 
 TEST_F(ScreenCfgDlg, TheSplicingRulesOfTheWorldsDecoders)

@@ -4,13 +4,18 @@
 // process; the first open timed up to the first paint, each page's first visit up to its paint, and the
 // resident memory after every close.
 //
-// The cycle count comes from VX_BENCH_CYCLES (50 by default; CI runs a short count).
+// The cycle count comes from VX_BENCH_CYCLES (50 by default; CI runs a short count). Under callgrind the
+// first two opens of the dialog and of its bare twin are dumped apart (parts <dialog>-open-<n> and
+// bare-open-<n>), so that their instructions can be set side by side; with --separate-threads=yes the
+// GUI thread's dump (-01) leaves out the simulated world's threads, which run on meanwhile.
 
 #include "BenchSupport.h"
 
 #include "Pages/Config/Frame/CUnvisitedPages.h"
 
 #include <quadrel/SimControl.h>
+
+#include <valgrind/callgrind.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -222,6 +227,30 @@ struct DialogSteps
     std::function<void(QWidget*)> fnClose;
 };
 
+// Under callgrind: what ran since the last mark goes to a dump of that name. Nothing otherwise.
+class CCountedOpen
+{
+public:
+    CCountedOpen(const std::string& strName, int iCycle)
+        : m_bCounted(RUNNING_ON_VALGRIND != 0 && iCycle < 2),
+          m_strPart(strName + "-open-" + std::to_string(iCycle + 1))
+    {
+        if (m_bCounted)
+            CALLGRIND_ZERO_STATS;
+    }
+    ~CCountedOpen()
+    {
+        if (m_bCounted)
+            CALLGRIND_DUMP_STATS_AT(m_strPart.c_str());
+    }
+    CCountedOpen(const CCountedOpen&) = delete;
+    CCountedOpen& operator=(const CCountedOpen&) = delete;
+
+private:
+    const bool m_bCounted;
+    const std::string m_strPart;
+};
+
 // Runs events until the posted ones (deferred deletes too) are done.
 inline void Settle()
 {
@@ -270,13 +299,15 @@ inline bool RunDialogBench(const DialogSteps& steps)
     {
         {
             Clock::time_point start = Clock::now();
-            QWidget* pDialog = steps.fnOpen();
-            if (pDialog == nullptr)
+            QWidget* pDialog = nullptr;
             {
-                std::printf("dialog=%s did_not_open=1\n", steps.strName.c_str());
-                return false;
-            }
-            {
+                const CCountedOpen counted(steps.strName, iCycle);
+                pDialog = steps.fnOpen();
+                if (pDialog == nullptr)
+                {
+                    std::printf("dialog=%s did_not_open=1\n", steps.strName.c_str());
+                    return false;
+                }
                 CPaintMark mark(pDialog);
                 if (!pDialog->isVisible())
                     pDialog->show();
@@ -304,8 +335,10 @@ inline bool RunDialogBench(const DialogSteps& steps)
         }
         {
             const Clock::time_point start = Clock::now();
-            auto pBare = std::make_unique<CBareDialog>(iWidgets, static_cast<int>(vecPageNames.size()));
+            std::unique_ptr<CBareDialog> pBare;
             {
+                const CCountedOpen counted("bare", iCycle);
+                pBare = std::make_unique<CBareDialog>(iWidgets, static_cast<int>(vecPageNames.size()));
                 CPaintMark mark(pBare.get());
                 pBare->show();
                 mark.Wait();

@@ -47,9 +47,9 @@ Monitor* CMonitorWidgetMgr::GetMonitorWidget(const MONITORINFO_ID& id)
     return pMonitor;
 }
 
-Monitor* CMonitorWidgetMgr::CreatePoolMonitor()
+Monitor* CMonitorWidgetMgr::CreatePoolMonitor(QWidget* pParent)
 {
-    auto* pMonitor = new Monitor();
+    auto* pMonitor = new Monitor(pParent);
     pMonitor->InitMonitor(1);
     m_listPool.append(pMonitor);
     return pMonitor;

@@ -29,7 +29,8 @@ class CMonitorWidgetMgr : public Vexmira::CNoncopyable
 
 public:
     Monitor* GetMonitorWidget(const MONITORINFO_ID& id);
-    Monitor* CreatePoolMonitor();
+    // A new pool monitor, made in the parent given (the wall that shows it) or alone.
+    Monitor* CreatePoolMonitor(QWidget* pParent = nullptr);
     void EnsurePoolSize(int iCount);
     bool GetPoolMonitor(int iIndex, Monitor*& pMonitor) const;
     bool IsValidPoolIndex(int iIndex) const;

@@ -127,13 +127,18 @@ bool CScreenCfgDlg::InitScreen(int iBackGroundLsh, int iRows, int iColumns)
         vecIds.size() < static_cast<size_t>(iRows * iColumns))
         return false;
     CMonitorWidgetMgr& widgets = Get<CMonitorWidgetMgr>();
-    widgets.EnsurePoolSize(iRows * iColumns);
     m_pScene->ClearScene();
+    const int iCells = iRows * iColumns;
     int k = 0;
     for (const MONITORINFO_ID& id : vecIds)
     {
+        if (id.type != 1)
+            continue;
+        // The pool grows one cell at a time, so a cell it lacks is the next one.
         Monitor* pCell = nullptr;
-        if (id.type == 1 && widgets.GetPoolMonitor(k, pCell))
+        if (!widgets.GetPoolMonitor(k, pCell) && k < iCells)
+            pCell = m_pScene->NewPoolCell();
+        if (pCell != nullptr)
         {
             m_pScene->AddMonitor(id, pCell);
             ++k;

@@ -36,13 +36,7 @@ QString Text(const std::string& str)
 CTVWallDecOut::CTVWallDecOut(QWidget* pParent)
     : CBaseDialog(pParent), m_pForm(std::make_unique<Ui::DlgTVWallDecOut>())
 {
-    UseLibraryLook(*this);
-    auto* pContent = new QWidget(this);
-    m_pForm->setupUi(pContent);
-    SetContentWidget(pContent);
-    SetCloseBtnVisible(true);
-    SetAutoAccept(false);
-    disconnect(OkButton(), &QPushButton::clicked, nullptr, nullptr);
+    SetUpFormDialog(*this, *m_pForm);
     connect(OkButton(), &QPushButton::clicked, this, &CTVWallDecOut::OnBtnOkClick);
     connect(m_pForm->m_pcomboBoxDispFormat, &QComboBox::currentIndexChanged, this,
             &CTVWallDecOut::DispFormatComboSelected);

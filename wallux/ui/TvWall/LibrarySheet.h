@@ -28,11 +28,12 @@ void UseLibraryLook(QWidget& widget);
 
 // A library dialog around its generated form: the library's look, the form in the content frame, the
 // close button shown, and an OK button that no longer accepts by itself (the dialog connects its own
-// slot).
+// slot). The form is built in the content frame itself: moved there after, each of its widgets was
+// styled over again under the application's sheet.
 template <typename Form> void SetUpFormDialog(CBaseDialog& dialog, Form& form)
 {
     UseLibraryLook(dialog);
-    auto* pContent = new QWidget(&dialog);
+    auto* pContent = new QWidget(dialog.GetContentFrame());
     form.setupUi(pContent);
     dialog.SetContentWidget(pContent);
     dialog.SetCloseBtnVisible(true);

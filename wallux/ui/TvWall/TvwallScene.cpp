@@ -70,6 +70,13 @@ bool TvwallScene::AddMonitor(const MONITORINFO_ID& id, QWidget* pWidget, QWidget
     return true;
 }
 
+Monitor* TvwallScene::NewPoolCell()
+{
+    Monitor* pMonitor = SceneWidgets().CreatePoolMonitor(m_pCanvas);
+    m_pCanvas->Adopt(pMonitor);
+    return pMonitor;
+}
+
 MONITORINFO_ID TvwallScene::GetCurrentMonitorID() const
 {
     if (QWidget* pCurrent = m_pCanvas->GetSelector()->GetCurrentWidget())

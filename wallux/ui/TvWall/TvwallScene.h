@@ -27,6 +27,9 @@ public:
     void ClearSelection() { ClearScene(); }
     // Places and wires one monitor widget; the parent defaults to the canvas. False for a null widget.
     bool AddMonitor(const MONITORINFO_ID& id, QWidget* pWidget, QWidget* pParent = nullptr);
+    // A new monitor of the shared pool, made in the canvas and wired to it: built where it shows, it is
+    // styled once instead of again when a scene adopts it. The scene's clearing detaches it as any other.
+    Monitor* NewPoolCell();
     // The monitor the selection's current widget shows; {-1, 1} without one.
     MONITORINFO_ID GetCurrentMonitorID() const;
     MONITORINFO_ID GetCurrentMonitor() const { return GetCurrentMonitorID(); }
