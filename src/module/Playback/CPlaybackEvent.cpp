@@ -177,6 +177,7 @@ bool CPlaybackEvent::SearchPages(int32_t iUserID, void* pCondition, int64_t i64S
             const int32_t iResult = QDR_FindNextEvent(hFind, &data);
             if (iResult == QDR_FIND_BUSY)
             {
+                // On the caller's thread, which this search cannot stop; the device gives no notice.
                 KOLT_Sleep(BUSY_WAIT_MS);
                 continue;
             }
